@@ -1,0 +1,101 @@
+# Helpers that keep every target laid out the same way:
+#   <target>/src/<module>/*.cpp      -> static library <prefix><module>
+#   <target>/tests/<module>/*.cpp    -> test program test_<prefix><module>, registered with CTest
+#   <target>/fuzz/<name>.cpp         -> libFuzzer target (clang + QV_FUZZ) and a replay test of
+#                                      <target>/fuzz/corpus/<name>/
+
+# qv_module(<prefix> <module> [DEPENDS <targets>...])
+function(qv_module prefix name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  set(target ${prefix}${name})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/${name}/*.cpp)
+  if(srcs)
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
+  endif()
+  set(test_dir ${CMAKE_CURRENT_SOURCE_DIR}/tests/${name})
+  file(GLOB_RECURSE test_srcs CONFIGURE_DEPENDS ${test_dir}/*.cpp)
+  if(test_srcs)
+    add_executable(test_${target} ${test_srcs})
+    target_link_libraries(test_${target} PRIVATE ${target} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(test_${target} PRIVATE
+      QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    gtest_discover_tests(test_${target} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+# qv_fuzz_target(<name> <source> LINK <targets>...)
+# With clang and QV_FUZZ a libFuzzer program fuzz_<name>; always a replay program that runs every
+# file of corpus/<name>/ (beside the fuzz sources) through the same entry, so inputs that once found faults stay tests.
+function(qv_fuzz_target name source)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+  if(QV_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_executable(fuzz_${name} ${source})
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(fuzz_${name} PRIVATE ${ARG_LINK})
+  endif()
+  add_executable(replay_${name} ${source} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
+  target_link_libraries(replay_${name} PRIVATE ${ARG_LINK})
+  add_test(NAME replay_${name} COMMAND replay_${name} ${corpus})
+endfunction()
+
+# qv_embed(<target> TABLE <function> FILES <files>...)
+# Compiles each file into the program as bytes (assembler .incbin, so large fonts cost no compile
+# time) and defines `std::span<const qv::data::EmbeddedFile> <function>()` listing them by file name.
+function(qv_embed target)
+  cmake_parse_arguments(ARG "" "TABLE" "FILES" ${ARGN})
+  set(gen_dir ${CMAKE_CURRENT_BINARY_DIR}/embed_${target})
+  file(MAKE_DIRECTORY ${gen_dir})
+  set(sources "")
+  set(decls "")
+  set(rows "")
+  set(i 0)
+  foreach(file IN LISTS ARG_FILES)
+    get_filename_component(abs ${file} ABSOLUTE)
+    get_filename_component(name ${file} NAME)
+    set(sym qv_embed_${target}_${i})
+    string(MAKE_C_IDENTIFIER ${sym} sym)
+    set(asm ${gen_dir}/${sym}.S)
+    file(WRITE ${asm}.tmp
+"    .section .rodata
+    .balign 16
+    .global ${sym}_begin
+${sym}_begin:
+    .incbin \"${abs}\"
+    .global ${sym}_end
+${sym}_end:
+    .byte 0
+    .section .note.GNU-stack,\"\",@progbits
+")
+    file(COPY_FILE ${asm}.tmp ${asm} ONLY_IF_DIFFERENT)
+    set_source_files_properties(${asm} PROPERTIES OBJECT_DEPENDS ${abs} LANGUAGE ASM)
+    list(APPEND sources ${asm})
+    string(APPEND decls "extern \"C\" const char ${sym}_begin[];\nextern \"C\" const char ${sym}_end[];\n")
+    string(APPEND rows "    {\"${name}\", std::string_view(${sym}_begin, static_cast<std::size_t>(${sym}_end - ${sym}_begin))},\n")
+    math(EXPR i "${i} + 1")
+  endforeach()
+  set(table ${gen_dir}/${target}_table.cpp)
+  file(WRITE ${table}.tmp
+"// Generated: the embedded files of ${target}.
+#include \"embedded.hpp\"
+${decls}
+namespace qv::data {
+std::span<const EmbeddedFile> ${ARG_TABLE}() {
+  static const EmbeddedFile files[] = {
+${rows}    {\"\", std::string_view()},
+  };
+  return std::span<const EmbeddedFile>(files, sizeof(files) / sizeof(files[0]) - 1);
+}
+}  // namespace qv::data
+")
+  file(COPY_FILE ${table}.tmp ${table} ONLY_IF_DIFFERENT)
+  add_library(${target} STATIC ${sources} ${table})
+  target_link_libraries(${target} PUBLIC qv_data_index)
+endfunction()

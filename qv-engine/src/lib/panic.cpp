@@ -1,0 +1,7 @@
+#include "lib/panic.hpp"
+
+namespace qv {
+
+void panic(const std::string& what) { throw Panic(what); }
+
+}  // namespace qv

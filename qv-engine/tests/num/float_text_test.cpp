@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "num/float_text.hpp"
+
+namespace {
+
+TEST(FloatRepr, SpecialValuesAndLayouts) {
+  struct Case {
+    double x;
+    const char* text;
+  };
+  const Case cases[] = {
+      {NAN, "nan"},       {INFINITY, "inf"},   {-INFINITY, "-inf"},     {0.0, "0.0"},
+      {-0.0, "-0.0"},     {1e16, "1e+16"},     {1e15, "1000000000000000.0"}, {0.0001, "0.0001"},
+      {0.00001, "1e-05"}, {123.45, "123.45"}, {100.0, "100.0"},        {-2.5e-10, "-2.5e-10"},
+      {1.5e300, "1.5e+300"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(qv::float_repr(c.x), c.text);
+}
+
+// Every line of the table: a double as C99 hex text and CPython's repr of it.
+TEST(FloatRepr, AgreesWithCPython) {
+  std::ifstream in(QV_TEST_DATA_DIR "/float_repr.txt");
+  ASSERT_TRUE(in.good());
+  std::string line;
+  int count = 0;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string hex, expected;
+    fields >> hex >> expected;
+    double x = std::strtod(hex.c_str(), nullptr);
+    EXPECT_EQ(qv::float_repr(x), expected) << hex;
+    ++count;
+  }
+  EXPECT_GT(count, 500);
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+// qv-probe: reads one JSON object per line on standard input and writes one reply per line.
+#include <iostream>
+#include <string>
+
+#include "probe.hpp"
+
+int main() {
+  std::ios::sync_with_stdio(false);
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::cout << qv::probe::handle_line(line) << '\n' << std::flush;
+  }
+  return 0;
+}

@@ -1,0 +1,24 @@
+// The table of probe ops. Each engine module that can be driven from outside adds its ops here.
+#include "probe.hpp"
+
+namespace qv::probe {
+
+namespace {
+
+// {"op":"echo","value":V} -> {"value":V}: the JSON reader and writer round trip.
+Json op_echo(const Json& request) {
+  Json reply = Json::object();
+  const Json* value = request.find("value");
+  reply.set("value", value ? *value : Json());
+  return reply;
+}
+
+const Op kOps[] = {
+    {"echo", op_echo},
+};
+
+}  // namespace
+
+std::span<const Op> ops() { return kOps; }
+
+}  // namespace qv::probe
