@@ -12,3 +12,13 @@ namespace qv {
 std::string float_repr(double x);
 
 }  // namespace qv
+
+namespace qv {
+
+// A double with n significant digits, like C's and Python's "g" conversion without the alternate
+// form: correctly rounded (ties to even), exponent form when the decimal exponent is below -4 or at
+// least n, trailing zeros dropped. A count of 0 counts as 1; counts up to 65,536 are supported.
+// "nan", "inf", "-inf", "0" and "-0" for the special values.
+std::string format_significant(double x, unsigned n);
+
+}  // namespace qv
