@@ -1,0 +1,22 @@
+// Any bytes: the Fraction text reader answers with a reduced rational or a refusal, and a rational it
+// reads prints back to a ratio text that reads to the same value.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "pyfrac/pyfrac.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  mpq_class q;
+  if (qv::read_fraction_text(text, q) != qv::FractionTextStatus::Ok) return 0;
+  if (q.get_den() <= 0) std::abort();
+  mpz_class g;
+  mpz_gcd(g.get_mpz_t(), q.get_num().get_mpz_t(), q.get_den().get_mpz_t());
+  if (g != 1) std::abort();
+  mpq_class again;
+  const std::string ratio = q.get_str();  // "n/d", or "n" when d is 1
+  if (qv::read_fraction_text(ratio, again) != qv::FractionTextStatus::Ok || again != q) std::abort();
+  return 0;
+}

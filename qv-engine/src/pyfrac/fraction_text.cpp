@@ -1,0 +1,150 @@
+#include <cstdint>
+#include <string>
+
+#include "pyfrac/pyfrac.hpp"
+
+namespace qv {
+
+namespace {
+
+// A decimal power past this is refused before 10^k is formed, so a short text cannot ask for an
+// enormous number.
+constexpr std::int64_t kMaxDecimalPower = 100000;
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool all_ascii_digits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s) {
+    if (!is_ascii_digit(c)) return false;
+  }
+  return true;
+}
+
+// Decodes one UTF-8 sequence at the start of s; its length, or 0 when the bytes are not valid.
+std::size_t decode_utf8(std::string_view s, char32_t& c) {
+  const auto b0 = static_cast<unsigned char>(s[0]);
+  std::size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+  if (len == 0 || len > s.size()) return 0;
+  c = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+  for (std::size_t i = 1; i < len; ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if ((b & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (b & 0x3F);
+  }
+  return len;
+}
+
+// Length of the UTF-8 sequence that ends s, or 0 when the bytes there are not valid.
+std::size_t last_utf8_length(std::string_view s, char32_t& c) {
+  for (std::size_t len = 1; len <= 4 && len <= s.size(); ++len) {
+    const auto b = static_cast<unsigned char>(s[s.size() - len]);
+    if ((b & 0xC0) == 0x80) continue;
+    return decode_utf8(s.substr(s.size() - len), c) == len ? len : 0;
+  }
+  return 0;
+}
+
+// Digits up to 2^63 - 1, leading zeros allowed; false on overflow.
+bool read_exponent_digits(std::string_view s, std::int64_t& value) {
+  value = 0;
+  for (char c : s) {
+    const int d = c - '0';
+    if (value > (INT64_MAX - d) / 10) return false;
+    value = value * 10 + d;
+  }
+  return true;
+}
+
+FractionTextStatus read_ratio(std::string_view body, std::size_t slash, mpq_class& out) {
+  const std::string_view num = body.substr(0, slash);
+  const std::string_view den = body.substr(slash + 1);
+  if (!all_ascii_digits(num) || !all_ascii_digits(den)) return FractionTextStatus::Invalid;
+  out.get_num().set_str(std::string(num), 10);
+  out.get_den().set_str(std::string(den), 10);
+  if (out.get_den() == 0) return FractionTextStatus::ZeroDenominator;
+  out.canonicalize();
+  return FractionTextStatus::Ok;
+}
+
+FractionTextStatus read_decimal(std::string_view body, mpq_class& out) {
+  const std::size_t epos = body.find_first_of("eE");
+  const std::string_view mantissa = body.substr(0, epos);
+  std::int64_t exponent = 0;
+  if (epos != std::string_view::npos) {
+    std::string_view exp_text = body.substr(epos + 1);
+    bool negative = false;
+    if (!exp_text.empty() && (exp_text[0] == '+' || exp_text[0] == '-')) {
+      negative = exp_text[0] == '-';
+      exp_text.remove_prefix(1);
+    }
+    if (!all_ascii_digits(exp_text) || !read_exponent_digits(exp_text, exponent)) {
+      return FractionTextStatus::Invalid;
+    }
+    if (negative) exponent = -exponent;
+  }
+  const std::size_t point = mantissa.find('.');
+  const std::string_view int_part = mantissa.substr(0, point);
+  const std::string_view frac_part =
+      point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
+  if (int_part.empty() && frac_part.empty()) return FractionTextStatus::Invalid;
+  if (!int_part.empty() && !all_ascii_digits(int_part)) return FractionTextStatus::Invalid;
+  if (!frac_part.empty() && !all_ascii_digits(frac_part)) return FractionTextStatus::Invalid;
+
+  // |exponent| < 2^63 and the fraction digits fit in memory, so the difference fits in 128 bits.
+  const __int128 power = static_cast<__int128>(exponent) - static_cast<__int128>(frac_part.size());
+  if (power > kMaxDecimalPower || power < -kMaxDecimalPower) return FractionTextStatus::ExponentTooLarge;
+
+  mpz_class digits;
+  std::string all(int_part);
+  all.append(frac_part);
+  digits.set_str(all, 10);
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(power < 0 ? -power : power));
+  if (power >= 0) {
+    out = mpq_class(digits * scale);
+  } else {
+    out = mpq_class(digits, scale);
+    out.canonicalize();
+  }
+  return FractionTextStatus::Ok;
+}
+
+}  // namespace
+
+bool is_unicode_white_space(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
+
+std::string_view trim_unicode_white_space(std::string_view text) {
+  char32_t c = 0;
+  while (!text.empty()) {
+    const std::size_t len = decode_utf8(text, c);
+    if (len == 0 || !is_unicode_white_space(c)) break;
+    text.remove_prefix(len);
+  }
+  while (!text.empty()) {
+    const std::size_t len = last_utf8_length(text, c);
+    if (len == 0 || !is_unicode_white_space(c)) break;
+    text.remove_suffix(len);
+  }
+  return text;
+}
+
+FractionTextStatus read_fraction_text(std::string_view text, mpq_class& out) {
+  std::string_view body = trim_unicode_white_space(text);
+  bool negative = false;
+  if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
+    negative = body[0] == '-';
+    body.remove_prefix(1);
+  }
+  const std::size_t slash = body.find('/');
+  const FractionTextStatus status =
+      slash != std::string_view::npos ? read_ratio(body, slash, out) : read_decimal(body, out);
+  if (status == FractionTextStatus::Ok && negative) out = -out;
+  return status;
+}
+
+}  // namespace qv

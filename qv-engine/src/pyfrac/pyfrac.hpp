@@ -1,0 +1,29 @@
+// Exact rationals read from text, in the forms Python's fractions.Fraction accepts from a string:
+// a ratio "p/q" or a decimal with an optional exponent, each with an optional sign and white space
+// around. Decimals are read exactly, never through a double.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <string_view>
+
+namespace qv {
+
+enum class FractionTextStatus {
+  Ok,
+  Invalid,            // fits neither form
+  ZeroDenominator,    // "p/0"
+  ExponentTooLarge,   // the decimal power lies beyond plus or minus 100,000
+};
+
+// Reads text into out (reduced, positive denominator) when the status is Ok; out is unspecified
+// otherwise.
+FractionTextStatus read_fraction_text(std::string_view text, mpq_class& out);
+
+// Whether a code point is Unicode White_Space.
+bool is_unicode_white_space(char32_t c);
+
+// The text without Unicode white space at either end; bytes that are not valid UTF-8 are kept.
+std::string_view trim_unicode_white_space(std::string_view text);
+
+}  // namespace qv
