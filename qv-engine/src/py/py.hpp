@@ -1,0 +1,562 @@
+// The script runtime's values and operators. Every script value is a `PyValue`: a kind tag and two
+// machine words, scalars in place and everything else a reference to a shared, reference-counted
+// block. Copying a `PyValue` shares its block (a list changed through one copy is changed for all);
+// counts are plain integers, so values never leave the thread that made them. Operations never
+// throw for script errors: they return a `PyResult`, a value or a `PyError`. A broken invariant
+// (a conflicting borrow) is a `qv::Panic`.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "json/json.hpp"
+#include "num/float_text.hpp"
+#include "py/input_value.hpp"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------------------------
+// Kinds and errors
+
+enum class PyKind : std::uint8_t {
+  None,
+  Bool,
+  Int,
+  BigInt,
+  Float,
+  Complex,
+  Fraction,
+  Str,
+  List,
+  Tuple,
+  Dict,
+  Set,
+  Function,
+  Pattern,  // re.Pattern
+  Match,    // re.Match
+  Expr,     // symbolic expression
+  Poly,
+  Mpf,
+};
+inline constexpr int kPyKindCount = 18;
+
+// The name messages print for a kind ("int" for both int and big int).
+std::string_view py_type_name(PyKind kind);
+
+enum class PyErrorKind : std::uint8_t { Value, ZeroDivision, Overflow, Type, Key, Index, Unsupported, Other };
+
+// A script error. ZeroDivision, Overflow and Index carry no message.
+struct PyError {
+  PyErrorKind kind = PyErrorKind::Other;
+  std::string message;
+
+  static PyError value(std::string m) { return {PyErrorKind::Value, std::move(m)}; }
+  static PyError zero_division() { return {PyErrorKind::ZeroDivision, {}}; }
+  static PyError overflow() { return {PyErrorKind::Overflow, {}}; }
+  static PyError type(std::string m) { return {PyErrorKind::Type, std::move(m)}; }
+  static PyError key(std::string key_repr) { return {PyErrorKind::Key, std::move(key_repr)}; }
+  static PyError index() { return {PyErrorKind::Index, {}}; }
+  static PyError unsupported(std::string m) { return {PyErrorKind::Unsupported, std::move(m)}; }
+  static PyError other(std::string m) { return {PyErrorKind::Other, std::move(m)}; }
+
+  bool has_message() const {
+    return kind != PyErrorKind::ZeroDivision && kind != PyErrorKind::Overflow && kind != PyErrorKind::Index;
+  }
+  bool operator==(const PyError&) const = default;
+};
+
+// "Value", "ZeroDivision", ... as the diagnostic form names them.
+std::string_view py_error_kind_name(PyErrorKind kind);
+// Type "unsupported operand for {}" with the operator text.
+PyError unsupported_operand(std::string_view op);
+
+// A value of type T or a `PyError`.
+template <class T>
+class PyResultOf {
+ public:
+  PyResultOf(T value) : v_(std::in_place_index<0>, std::move(value)) {}
+  PyResultOf(PyError error) : v_(std::in_place_index<1>, std::move(error)) {}
+
+  bool ok() const { return v_.index() == 0; }
+  T& value() & { return std::get<0>(v_); }
+  const T& value() const& { return std::get<0>(v_); }
+  T&& value() && { return std::get<0>(std::move(v_)); }
+  PyError& error() & { return std::get<1>(v_); }
+  const PyError& error() const& { return std::get<1>(v_); }
+  PyError&& error() && { return std::get<1>(std::move(v_)); }
+
+ private:
+  std::variant<T, PyError> v_;
+};
+
+// Success or an error (the work step, in-place changes).
+using PyStatus = std::optional<PyError>;
+
+// ---------------------------------------------------------------------------------------------
+// Shared blocks
+
+// Head of every shared block: strong count, then weak count (one for all strong references
+// together, plus one per weak reference; only function blocks get weak references).
+struct PyBlock {
+  std::uint64_t strong = 1;
+  std::uint64_t weak = 1;
+};
+
+class PyValue;
+struct PySeqBlock;
+struct PyDictBlock;
+struct PyFunctionOps;
+class PyKindBlock;
+
+// The payload of a str: the text bytes follow this header (no terminating zero).
+struct PyStrBlock : PyBlock {
+  char* bytes() { return reinterpret_cast<char*>(this + 1); }
+  const char* bytes() const { return reinterpret_cast<const char*>(this + 1); }
+};
+
+struct PyBigIntBlock : PyBlock {
+  mpz_class value;  // never within the signed 64-bit range
+};
+
+struct PyFractionBlock : PyBlock {
+  mpq_class value;  // lowest terms, positive denominator
+};
+
+// ---------------------------------------------------------------------------------------------
+// PyValue
+
+class PyValue {
+ public:
+  PyValue() noexcept : kind_(PyKind::None) { w_.ref = {nullptr, 0}; }
+  PyValue(const PyValue& other) noexcept : kind_(other.kind_), w_(other.w_) { retain(); }
+  PyValue(PyValue&& other) noexcept : kind_(other.kind_), w_(other.w_) {
+    other.kind_ = PyKind::None;
+  }
+  PyValue& operator=(const PyValue& other) noexcept {
+    PyValue copy(other);
+    swap(copy);
+    return *this;
+  }
+  PyValue& operator=(PyValue&& other) noexcept {
+    PyValue moved(std::move(other));
+    swap(moved);
+    return *this;
+  }
+  ~PyValue() {
+    if (shared()) release();
+  }
+  void swap(PyValue& other) noexcept {
+    std::swap(kind_, other.kind_);
+    std::swap(w_, other.w_);
+  }
+
+  // Scalars, made in place.
+  static PyValue none() { return PyValue(); }
+  static PyValue boolean(bool b) {
+    PyValue v(PyKind::Bool);
+    v.w_.b = b;
+    return v;
+  }
+  static PyValue integer(std::int64_t i) {
+    PyValue v(PyKind::Int);
+    v.w_.i = i;
+    return v;
+  }
+  static PyValue floating(double x) {
+    PyValue v(PyKind::Float);
+    v.w_.f = x;
+    return v;
+  }
+  static PyValue complex(double re, double im) {
+    PyValue v(PyKind::Complex);
+    v.w_.c = {re, im};
+    return v;
+  }
+  // Takes over a block whose strong count already stands for this value. For the kinds whose
+  // block type has no maker of its own (re.Pattern, re.Match, Expr, Poly, mpf).
+  static PyValue adopt_kind_block(PyKind kind, PyKindBlock* block);
+
+  PyKind kind() const { return kind_; }
+  bool is(PyKind k) const { return kind_ == k; }
+  bool is_none() const { return kind_ == PyKind::None; }
+  // bool or int: a value that fits a 64-bit integer without allocation.
+  bool is_small_int() const { return kind_ == PyKind::Bool || kind_ == PyKind::Int; }
+  bool is_integer() const { return is_small_int() || kind_ == PyKind::BigInt; }
+
+  // Accessors of one kind; the caller has checked the kind.
+  bool as_bool() const { return w_.b; }
+  std::int64_t as_int() const { return w_.i; }
+  // bool or int as a 64-bit integer.
+  std::int64_t small_int() const { return kind_ == PyKind::Bool ? std::int64_t(w_.b) : w_.i; }
+  double as_float() const { return w_.f; }
+  double re() const { return w_.c.re; }
+  double im() const { return w_.c.im; }
+  const mpz_class& bigint() const { return static_cast<const PyBigIntBlock*>(w_.ref.block)->value; }
+  const mpq_class& fraction() const { return static_cast<const PyFractionBlock*>(w_.ref.block)->value; }
+  std::string_view str() const {
+    return {static_cast<const PyStrBlock*>(w_.ref.block)->bytes(), static_cast<std::size_t>(w_.ref.aux)};
+  }
+  // list, tuple and set payloads.
+  inline PySeqBlock& seq() const;
+  inline PyDictBlock& dict() const;
+  // re.Pattern, re.Match, Expr, Poly, mpf.
+  inline PyKindBlock& kind_block() const;
+  const PyFunctionOps* function_ops() const { return reinterpret_cast<const PyFunctionOps*>(w_.ref.aux); }
+  PyBlock* block() const { return shared() ? w_.ref.block : nullptr; }
+
+  // True for the kinds that refer to a shared block.
+  bool shared() const { return kind_ == PyKind::BigInt || kind_ >= PyKind::Fraction; }
+
+ private:
+  friend struct PyValueAccess;
+  explicit PyValue(PyKind kind) noexcept : kind_(kind) { w_.ref = {nullptr, 0}; }
+  void retain() const noexcept {
+    if (shared()) ++w_.ref.block->strong;
+  }
+  void release() noexcept;
+
+  struct Ref {
+    PyBlock* block;
+    std::uint64_t aux;  // str: byte length; function: its operation table
+  };
+  struct Pair {
+    double re, im;
+  };
+  union Words {
+    bool b;
+    std::int64_t i;
+    double f;
+    Pair c;
+    Ref ref;
+  };
+  PyKind kind_;
+  Words w_;
+};
+
+using PyResult = PyResultOf<PyValue>;
+
+inline PyValue py_clone(const PyValue& v) { return v; }
+inline void drop_py_value(PyValue v) { (void)v; }
+inline void drop_py_error(PyError e) { (void)e; }
+
+// ---------------------------------------------------------------------------------------------
+// Containers and borrows
+
+// Borrow state of a list, dict or set: 0 idle, n > 0 readers, -1 one writer.
+struct PySeqBlock : PyBlock {
+  std::int64_t borrow = 0;
+  std::vector<PyValue> items;
+};
+
+struct PyDictEntry {
+  PyValue key;
+  PyValue value;
+};
+
+struct PyDictBlock : PyBlock {
+  std::int64_t borrow = 0;
+  std::vector<PyDictEntry> entries;
+};
+
+// Read access to a list, dict or set for the guard's lifetime; a writer at work is a panic.
+class PyReadBorrow {
+ public:
+  explicit PyReadBorrow(std::int64_t& state);
+  explicit PyReadBorrow(const PyValue& container);  // list, dict, set (a tuple needs none)
+  ~PyReadBorrow();
+  PyReadBorrow(const PyReadBorrow&) = delete;
+  PyReadBorrow& operator=(const PyReadBorrow&) = delete;
+
+ private:
+  std::int64_t* state_;
+};
+
+// Write access; any reader or writer at work is a panic.
+class PyWriteBorrow {
+ public:
+  explicit PyWriteBorrow(std::int64_t& state);
+  explicit PyWriteBorrow(const PyValue& container);
+  ~PyWriteBorrow();
+  PyWriteBorrow(const PyWriteBorrow&) = delete;
+  PyWriteBorrow& operator=(const PyWriteBorrow&) = delete;
+
+ private:
+  std::int64_t* state_;
+};
+
+// Makers. None fails; each makes one block with both counts at 1.
+PyValue py_str_new(std::string_view text);  // text must be valid UTF-8
+PyValue py_list_new(std::vector<PyValue> items);
+PyValue py_tuple_new(std::vector<PyValue> items);
+PyValue py_float_list_new(const double* values, std::size_t count);
+PyValue py_dict_new(std::vector<PyDictEntry> entries);
+// A set of items the caller knows to be pairwise unequal (`py_equal`).
+PyValue py_set_from_distinct(std::vector<PyValue> items);
+
+// Number of items of a list, tuple, set or dict, read under a borrow where one is needed.
+std::size_t py_container_size(const PyValue& container);
+
+// ---------------------------------------------------------------------------------------------
+// Functions
+
+// Operation table of a function value. Only `call` is used by the runtime; the environment is
+// read-only during a call.
+struct PyFunctionOps {
+  void (*destroy)(void* env);
+  std::size_t env_size;
+  std::size_t env_align;
+  PyResult (*call_once)(void* env, const PyValue* args, std::size_t count);
+  PyResult (*call_mutable)(void* env, const PyValue* args, std::size_t count);
+  PyResult (*call)(const void* env, const PyValue* args, std::size_t count);
+};
+
+struct PyFunctionBlock : PyBlock {};
+
+// Where the environment lives inside a function block of the given alignment.
+inline std::size_t py_function_env_offset(std::size_t align) {
+  return (sizeof(PyFunctionBlock) + align - 1) / align * align;
+}
+
+// Allocates a function block for the table; the caller constructs the environment at `env`.
+PyValue py_function_alloc(const PyFunctionOps* ops, void** env);
+
+namespace detail {
+template <class F>
+struct PyFunctionTable {
+  static void destroy(void* env) { static_cast<F*>(env)->~F(); }
+  static PyResult call_mut(void* env, const PyValue* args, std::size_t n) {
+    return (*static_cast<const F*>(env))(args, n);
+  }
+  static PyResult call(const void* env, const PyValue* args, std::size_t n) {
+    return (*static_cast<const F*>(env))(args, n);
+  }
+  static constexpr PyFunctionOps ops{&destroy, sizeof(F), alignof(F), &call_mut, &call_mut, &call};
+};
+}  // namespace detail
+
+// A function value whose environment is `f`, callable as f(const PyValue* args, size_t count).
+template <class F>
+PyValue py_function_new(F f) {
+  void* env = nullptr;
+  PyValue v = py_function_alloc(&detail::PyFunctionTable<F>::ops, &env);
+  new (env) F(std::move(f));
+  return v;
+}
+
+// Calls a function value (the caller has checked the kind).
+PyResult py_function_invoke(const PyValue& function, const PyValue* args, std::size_t count);
+
+// A shared cell holding a weak reference to a function: a local function that calls itself
+// captures its cell instead of itself, so that no cycle keeps it alive.
+struct PyFunctionCellBlock : PyBlock {
+  std::int64_t borrow = 0;
+  PyFunctionBlock* function = nullptr;
+  const PyFunctionOps* ops = nullptr;
+};
+
+class FunctionCell {
+ public:
+  FunctionCell(const FunctionCell& other) noexcept : block_(other.block_) { ++block_->strong; }
+  FunctionCell(FunctionCell&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+  FunctionCell& operator=(FunctionCell other) noexcept {
+    std::swap(block_, other.block_);
+    return *this;
+  }
+  ~FunctionCell();
+  PyFunctionCellBlock* block() const { return block_; }
+
+ private:
+  friend FunctionCell new_function_cell();
+  explicit FunctionCell(PyFunctionCellBlock* block) : block_(block) {}
+  PyFunctionCellBlock* block_;
+};
+
+FunctionCell new_function_cell();
+// Stores a weak reference when `value` is a function; any other value leaves the cell as it was.
+void set_function_cell(const FunctionCell& cell, const PyValue& value);
+// The function the cell refers to while it lives, else None.
+PyValue read_function_cell(const FunctionCell& cell);
+
+// ---------------------------------------------------------------------------------------------
+// Kinds made by other modules (re.Pattern, re.Match, Expr, Poly, mpf)
+
+// Orders of two values.
+enum class PyOrdering : std::int8_t { Less = -1, Equal = 0, Greater = 1 };
+enum class PyCompare : std::int8_t { Less = -1, Equal = 0, Greater = 1, Incomparable = 2 };
+
+// The block of a value of the kinds 13 to 17. Its module derives from it and overrides what its
+// kind supports; the defaults are what the runtime does for a kind that does not take part (a
+// hook that declines, a Type error, null). Every operation that involves such a value reaches its
+// module through here, so the runtime calls into those modules without depending on them.
+class PyKindBlock : public PyBlock {
+ public:
+  PyKindBlock() = default;
+  PyKindBlock(const PyKindBlock&) = delete;
+  PyKindBlock& operator=(const PyKindBlock&) = delete;
+  virtual ~PyKindBlock();
+
+  // repr() and str() of the value.
+  virtual std::string repr(const PyValue& self) const = 0;
+  // Truth value; every such value is true unless its kind says otherwise.
+  virtual bool truthy(const PyValue& self) const;
+  // float() of the value: default Type "a number is required".
+  virtual PyResultOf<double> to_float(const PyValue& self) const;
+  // JSON form: default null.
+  virtual Json to_json(const PyValue& self) const;
+  // Unary minus, abs(), int(): default Type "unsupported operand for {}".
+  virtual PyResult neg(const PyValue& self) const;
+  virtual PyResult abs(const PyValue& self) const;
+  virtual PyResult to_int(const PyValue& self) const;
+  // Binary operator hook for + - * / ** ("+", "-", "*", "/", "**"), asked when this value is one
+  // operand (a or b): nothing when the kind does not take the pair (the default), which must
+  // leave everything unchanged.
+  virtual std::optional<PyResult> binary_op(const PyValue& a, const PyValue& b, std::string_view op) const;
+  // Equality with a value of any kind (this value is a or b): default false.
+  virtual bool equal(const PyValue& a, const PyValue& b) const;
+  // mpf only: both operands as arbitrary-precision floats and their order; Incomparable when one
+  // does not convert or is a NaN (the default).
+  virtual PyCompare mpf_compare(const PyValue& a, const PyValue& b) const;
+};
+
+inline PySeqBlock& PyValue::seq() const { return *static_cast<PySeqBlock*>(w_.ref.block); }
+inline PyDictBlock& PyValue::dict() const { return *static_cast<PyDictBlock*>(w_.ref.block); }
+inline PyKindBlock& PyValue::kind_block() const { return *static_cast<PyKindBlock*>(w_.ref.block); }
+
+// The hooks the binary operators ask before their own rules.
+// mpf: every pair with an mpf operand and no complex operand.
+std::optional<PyResult> mpf_binary_op(const PyValue& a, const PyValue& b, std::string_view op);
+// Symbolic: every pair with an Expr or Poly operand.
+std::optional<PyResult> pysym_binary_op(const PyValue& a, const PyValue& b, std::string_view op);
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+
+// Type "Exceeds the limit (4300 digits) ..." beyond this many digits.
+inline constexpr std::size_t kIntMaxStrDigits = 4300;
+
+std::string py_repr(const PyValue& v);
+std::string py_str(const PyValue& v);
+std::string int_to_decimal(std::int64_t n);
+PyResultOf<std::string> bigint_to_decimal(const mpz_class& n);
+// Python's repr of a double: qv::float_repr (num/float_text.hpp).
+std::string complex_part_repr(double x);
+std::string str_repr(std::string_view text);
+// Writes the diagnostic form of an error: Value("message") or ZeroDivision.
+void fmt_pyerror_debug(const PyError& error, std::string& sink);
+std::string pyerror_debug_text(const PyError& error);
+
+// ---------------------------------------------------------------------------------------------
+// Equality, ordering, truthiness
+
+bool py_equal(const PyValue& a, const PyValue& b);
+PyResultOf<PyOrdering> py_sort_compare(const PyValue& a, const PyValue& b);
+// Stable ascending sort; a failing comparison puts its error into `error` and counts as not Less.
+void py_list_sort(std::vector<PyValue>& items, std::optional<PyError>& error);
+bool py_truthy(const PyValue& v);
+PyResultOf<PyCompare> exact_compare(const PyValue& a, const PyValue& b);
+PyCompare mpf_compare(const PyValue& a, const PyValue& b);
+
+struct PyComplexParts {
+  double re;
+  double im;
+};
+std::optional<PyComplexParts> py_to_complex(const PyValue& v);
+std::optional<mpq_class> py_to_rational(const PyValue& v);
+
+// ---------------------------------------------------------------------------------------------
+// Conversions and iteration
+
+PyResultOf<double> py_to_float(const PyValue& v);
+PyResultOf<mpq_class> float_as_ratio(double x);
+PyResultOf<std::int64_t> py_to_index(const PyValue& v);
+PyResultOf<std::vector<PyValue>> py_iterate(const PyValue& v);
+
+// The for-loop iterator: a live list with an index, or a snapshot of any other iterable.
+class PyIter {
+ public:
+  static PyIter owned(std::vector<PyValue> items);
+  static PyIter shared(const PyValue& list);
+
+ private:
+  friend std::optional<PyValue> py_iter_next(PyIter& it);
+  PyValue list_;  // None for an owned iterator
+  std::vector<PyValue> items_;
+  std::size_t pos_ = 0;
+};
+PyResultOf<PyIter> py_iter(const PyValue& v);
+// The next item, or nothing at the end.
+std::optional<PyValue> py_iter_next(PyIter& it);
+
+// ---------------------------------------------------------------------------------------------
+// Procedure boundary
+
+PyValue input_to_py(const InputValue& input);
+Json py_to_json(const PyValue& v);
+
+// ---------------------------------------------------------------------------------------------
+// Arithmetic
+
+// Bit length beyond which an integer product (or a power, a shift) is refused.
+inline constexpr std::size_t kMaxIntBits = 4194304;
+// Largest result of a str or list repetition, in bytes or items, before it is refused.
+inline constexpr std::size_t kMaxRepeatBytes = std::size_t(1) << 30;
+inline constexpr std::size_t kMaxRepeatItems = std::size_t(1) << 27;
+
+PyValue py_int_from_bigint(mpz_class n);
+PyResult py_normalize_int(mpz_class n);
+PyValue py_fraction_new(mpq_class q);  // q in lowest terms (mpq canonical form)
+
+PyResult py_add(const PyValue& a, const PyValue& b);
+PyResult py_sub(const PyValue& a, const PyValue& b);
+PyResult py_mul(const PyValue& a, const PyValue& b);
+PyResult py_truediv(const PyValue& a, const PyValue& b);
+PyResult py_floordiv(const PyValue& a, const PyValue& b);
+PyResult py_neg(const PyValue& a);
+
+struct FloatDivmod {
+  double floordiv;
+  double mod;
+};
+PyResultOf<FloatDivmod> float_divmod(double a, double b);
+
+// ---------------------------------------------------------------------------------------------
+// Comparison operators (a > b is b < a; a >= b is b <= a)
+
+PyResult py_lt(const PyValue& a, const PyValue& b);
+PyResult py_le(const PyValue& a, const PyValue& b);
+bool set_is_subset(const PyValue& a, const PyValue& b);
+
+// ---------------------------------------------------------------------------------------------
+// Work budget, per thread
+
+struct WorkBudget {
+  std::uint64_t counter = 0;
+  std::uint64_t limit = ~std::uint64_t(0);
+  bool exceeded = false;
+};
+extern constinit thread_local WorkBudget work_budget_slot;
+
+PyError work_limit_error();
+// Counts one step; Unsupported "work limit" once the counter passes the limit.
+inline PyStatus work_budget_step() {
+  WorkBudget& b = work_budget_slot;
+  if (++b.counter <= b.limit) [[likely]] return std::nullopt;
+  b.exceeded = true;
+  return work_limit_error();
+}
+std::uint64_t work_count();
+void set_work_allowance(std::uint64_t allowance);
+void clear_work_limit();
+bool take_work_exceeded();
+
+}  // namespace qv

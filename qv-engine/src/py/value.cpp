@@ -1,0 +1,246 @@
+// Value makers, sharing and release, borrows, function values and cells.
+#include <algorithm>
+
+#include "lib/panic.hpp"
+#include "py/py.hpp"
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kTypeNames[kPyKindCount] = {
+    "NoneType", "bool", "int",  "int",      "float",      "complex",  "Fraction", "str",  "list",
+    "tuple",    "dict", "set",  "function", "re.Pattern", "re.Match", "Expr",     "Poly", "mpf",
+};
+
+constexpr std::string_view kErrorNames[] = {"Value", "ZeroDivision", "Overflow",    "Type",
+                                            "Key",   "Index",        "Unsupported", "Other"};
+
+void free_function_block(PyFunctionBlock* block, const PyFunctionOps* ops) {
+  std::size_t align = std::max(ops->env_align, alignof(PyFunctionBlock));
+  ::operator delete(block, std::align_val_t(align));
+}
+
+// One fewer weak reference to a function block whose environment is already gone.
+void release_function_weak(PyFunctionBlock* block, const PyFunctionOps* ops) {
+  if (--block->weak == 0) free_function_block(block, ops);
+}
+
+void* function_env(PyFunctionBlock* block, const PyFunctionOps* ops) {
+  return reinterpret_cast<char*>(block) + py_function_env_offset(std::max(ops->env_align, alignof(PyFunctionBlock)));
+}
+
+}  // namespace
+
+// Friend of PyValue: builds values around freshly made blocks.
+struct PyValueAccess {
+  static PyValue make(PyKind kind, PyBlock* block, std::uint64_t aux = 0) {
+    PyValue v(kind);
+    v.w_.ref = {block, aux};
+    return v;
+  }
+};
+
+std::string_view py_type_name(PyKind kind) { return kTypeNames[static_cast<int>(kind)]; }
+
+std::string_view py_error_kind_name(PyErrorKind kind) { return kErrorNames[static_cast<int>(kind)]; }
+
+PyError unsupported_operand(std::string_view op) {
+  std::string m = "unsupported operand for ";
+  m += op;
+  return PyError::type(std::move(m));
+}
+
+void PyValue::release() noexcept {
+  PyBlock* block = w_.ref.block;
+  if (--block->strong != 0) return;
+  switch (kind_) {
+    case PyKind::BigInt:
+      delete static_cast<PyBigIntBlock*>(block);
+      break;
+    case PyKind::Fraction:
+      delete static_cast<PyFractionBlock*>(block);
+      break;
+    case PyKind::Str:
+      static_cast<PyStrBlock*>(block)->~PyStrBlock();
+      ::operator delete(block);
+      break;
+    case PyKind::List:
+    case PyKind::Tuple:
+    case PyKind::Set: {
+      auto* seq = static_cast<PySeqBlock*>(block);
+      for (PyValue& item : seq->items) item = PyValue();  // release items in order
+      delete seq;
+      break;
+    }
+    case PyKind::Dict: {
+      auto* dict = static_cast<PyDictBlock*>(block);
+      for (PyDictEntry& e : dict->entries) {
+        e.key = PyValue();
+        e.value = PyValue();
+      }
+      delete dict;
+      break;
+    }
+    case PyKind::Function: {
+      auto* fn = static_cast<PyFunctionBlock*>(block);
+      auto* ops = reinterpret_cast<const PyFunctionOps*>(w_.ref.aux);
+      ops->destroy(function_env(fn, ops));
+      release_function_weak(fn, ops);
+      break;
+    }
+    default:
+      delete static_cast<PyKindBlock*>(block);
+      break;
+  }
+}
+
+PyValue PyValue::adopt_kind_block(PyKind kind, PyKindBlock* block) {
+  if (kind < PyKind::Pattern) panic("adopt_kind_block: not a module kind");
+  return PyValueAccess::make(kind, block);
+}
+
+// ---- borrows
+
+PyReadBorrow::PyReadBorrow(std::int64_t& state) : state_(&state) {
+  if (state < 0) panic("read borrow of a container that is being changed");
+  ++state;
+}
+PyReadBorrow::PyReadBorrow(const PyValue& c)
+    : PyReadBorrow(c.is(PyKind::Dict) ? c.dict().borrow : c.seq().borrow) {}
+PyReadBorrow::~PyReadBorrow() { --*state_; }
+
+PyWriteBorrow::PyWriteBorrow(std::int64_t& state) : state_(&state) {
+  if (state != 0) panic("write borrow of a container that is in use");
+  state = -1;
+}
+PyWriteBorrow::PyWriteBorrow(const PyValue& c)
+    : PyWriteBorrow(c.is(PyKind::Dict) ? c.dict().borrow : c.seq().borrow) {}
+PyWriteBorrow::~PyWriteBorrow() { *state_ = 0; }
+
+// ---- makers
+
+PyValue py_str_new(std::string_view text) {
+  void* mem = ::operator new(sizeof(PyStrBlock) + text.size());
+  auto* block = new (mem) PyStrBlock();
+  if (!text.empty()) std::memcpy(block->bytes(), text.data(), text.size());
+  return PyValueAccess::make(PyKind::Str, block, text.size());
+}
+
+namespace {
+PyValue make_seq(PyKind kind, std::vector<PyValue> items) {
+  auto* block = new PySeqBlock();
+  block->items = std::move(items);
+  return PyValueAccess::make(kind, block);
+}
+}  // namespace
+
+PyValue py_list_new(std::vector<PyValue> items) { return make_seq(PyKind::List, std::move(items)); }
+PyValue py_tuple_new(std::vector<PyValue> items) { return make_seq(PyKind::Tuple, std::move(items)); }
+PyValue py_set_from_distinct(std::vector<PyValue> items) { return make_seq(PyKind::Set, std::move(items)); }
+
+PyValue py_float_list_new(const double* values, std::size_t count) {
+  std::vector<PyValue> items;
+  items.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) items.push_back(PyValue::floating(values[i]));
+  return py_list_new(std::move(items));
+}
+
+PyValue py_dict_new(std::vector<PyDictEntry> entries) {
+  auto* block = new PyDictBlock();
+  block->entries = std::move(entries);
+  return PyValueAccess::make(PyKind::Dict, block);
+}
+
+std::size_t py_container_size(const PyValue& c) {
+  switch (c.kind()) {
+    case PyKind::Tuple:
+      return c.seq().items.size();
+    case PyKind::List:
+    case PyKind::Set: {
+      PyReadBorrow borrow(c);
+      return c.seq().items.size();
+    }
+    case PyKind::Dict: {
+      PyReadBorrow borrow(c);
+      return c.dict().entries.size();
+    }
+    default:
+      panic("py_container_size of a value that is not a container");
+  }
+}
+
+// ---- functions
+
+PyValue py_function_alloc(const PyFunctionOps* ops, void** env) {
+  std::size_t align = std::max(ops->env_align, alignof(PyFunctionBlock));
+  std::size_t size = py_function_env_offset(align) + ops->env_size;
+  void* mem = ::operator new(size, std::align_val_t(align));
+  auto* block = new (mem) PyFunctionBlock();
+  *env = function_env(block, ops);
+  return PyValueAccess::make(PyKind::Function, block, reinterpret_cast<std::uint64_t>(ops));
+}
+
+PyResult py_function_invoke(const PyValue& function, const PyValue* args, std::size_t count) {
+  const PyFunctionOps* ops = function.function_ops();
+  auto* block = static_cast<PyFunctionBlock*>(function.block());
+  return ops->call(function_env(block, ops), args, count);
+}
+
+FunctionCell new_function_cell() { return FunctionCell(new PyFunctionCellBlock()); }
+
+FunctionCell::~FunctionCell() {
+  if (block_ == nullptr || --block_->strong != 0) return;
+  if (block_->function != nullptr) release_function_weak(block_->function, block_->ops);
+  delete block_;
+}
+
+void set_function_cell(const FunctionCell& cell, const PyValue& value) {
+  if (!value.is(PyKind::Function)) return;
+  auto* fn = static_cast<PyFunctionBlock*>(value.block());
+  ++fn->weak;
+  PyFunctionCellBlock* c = cell.block();
+  PyWriteBorrow borrow(c->borrow);
+  if (c->function != nullptr) release_function_weak(c->function, c->ops);
+  c->function = fn;
+  c->ops = value.function_ops();
+}
+
+PyValue read_function_cell(const FunctionCell& cell) {
+  PyFunctionCellBlock* c = cell.block();
+  PyReadBorrow borrow(c->borrow);
+  if (c->function == nullptr || c->function->strong == 0) return PyValue();
+  ++c->function->strong;
+  return PyValueAccess::make(PyKind::Function, c->function, reinterpret_cast<std::uint64_t>(c->ops));
+}
+
+// ---- kinds of other modules
+
+PyKindBlock::~PyKindBlock() = default;
+
+bool PyKindBlock::truthy(const PyValue&) const { return true; }
+PyResultOf<double> PyKindBlock::to_float(const PyValue&) const { return PyError::type("a number is required"); }
+Json PyKindBlock::to_json(const PyValue&) const { return Json(); }
+PyResult PyKindBlock::neg(const PyValue&) const { return unsupported_operand("unary -"); }
+PyResult PyKindBlock::abs(const PyValue&) const { return unsupported_operand("abs"); }
+PyResult PyKindBlock::to_int(const PyValue&) const { return unsupported_operand("int"); }
+std::optional<PyResult> PyKindBlock::binary_op(const PyValue&, const PyValue&, std::string_view) const {
+  return std::nullopt;
+}
+bool PyKindBlock::equal(const PyValue&, const PyValue&) const { return false; }
+PyCompare PyKindBlock::mpf_compare(const PyValue&, const PyValue&) const { return PyCompare::Incomparable; }
+
+std::optional<PyResult> mpf_binary_op(const PyValue& a, const PyValue& b, std::string_view op) {
+  if (a.is(PyKind::Complex) || b.is(PyKind::Complex)) return std::nullopt;
+  if (a.is(PyKind::Mpf)) return a.kind_block().binary_op(a, b, op);
+  if (b.is(PyKind::Mpf)) return b.kind_block().binary_op(a, b, op);
+  return std::nullopt;
+}
+
+std::optional<PyResult> pysym_binary_op(const PyValue& a, const PyValue& b, std::string_view op) {
+  if (a.is(PyKind::Expr) || a.is(PyKind::Poly)) return a.kind_block().binary_op(a, b, op);
+  if (b.is(PyKind::Expr) || b.is(PyKind::Poly)) return b.kind_block().binary_op(a, b, op);
+  return std::nullopt;
+}
+
+}  // namespace qv
