@@ -1,0 +1,213 @@
+// Nodes, leaves, the canonical order and structural equality.
+#include <cstring>
+
+#include "sym/node.hpp"
+#include "sym/sym.hpp"
+
+namespace qv::sym {
+
+namespace {
+
+ExprNode* new_node(ExprKind kind) {
+  auto* n = new ExprNode();
+  n->kind = kind;
+  return n;
+}
+
+// Constants shared per thread; each holds its own reference, so the nodes outlive every user.
+struct Constants {
+  Expr zero{[] {
+    auto* n = new_node(ExprKind::Number);
+    return n;
+  }()};
+  Expr one{[] {
+    auto* n = new_node(ExprKind::Number);
+    n->number = 1;
+    return n;
+  }()};
+  Expr pi{new_node(ExprKind::Pi)};
+  Expr e{new_node(ExprKind::E)};
+  Expr zoo{new_node(ExprKind::ComplexInfinity)};
+  Expr nan{new_node(ExprKind::NaN)};
+};
+
+Constants& constants() {
+  thread_local Constants c;
+  return c;
+}
+
+void release(ExprNode* n) {
+  if (n && --n->refs == 0) delete n;
+}
+
+}  // namespace
+
+BigRational make_rational(long p, unsigned long q) {
+  BigRational r(p, q);
+  r.canonicalize();
+  return r;
+}
+
+Expr::Expr() : Expr(constants().zero) {}
+
+Expr& Expr::operator=(const Expr& o) noexcept {
+  if (o.node_) ++o.node_->refs;
+  release(node_);
+  node_ = o.node_;
+  return *this;
+}
+
+Expr& Expr::operator=(Expr&& o) noexcept {
+  if (this != &o) {
+    release(node_);
+    node_ = o.node_;
+    o.node_ = nullptr;
+  }
+  return *this;
+}
+
+Expr::~Expr() { release(node_); }
+
+Expr expr_number(BigRational value) {
+  if (value == 0) return constants().zero;
+  if (value == 1) return constants().one;
+  auto* n = new_node(ExprKind::Number);
+  n->number = std::move(value);
+  return Expr(n);
+}
+
+Expr expr_int(long value) { return expr_number(BigRational(value)); }
+
+Expr expr_symbol(std::string name) {
+  auto* n = new_node(ExprKind::Symbol);
+  n->name = std::move(name);
+  return Expr(n);
+}
+
+Expr expr_pi() { return constants().pi; }
+Expr expr_e() { return constants().e; }
+Expr expr_zoo() { return constants().zoo; }
+Expr expr_nan() { return constants().nan; }
+
+namespace detail {
+
+Expr make_add_node(std::vector<Expr> terms) {
+  auto* n = new_node(ExprKind::Add);
+  n->args = std::move(terms);
+  return Expr(n);
+}
+
+Expr make_mul_node(std::vector<Expr> factors) {
+  auto* n = new_node(ExprKind::Mul);
+  n->args = std::move(factors);
+  return Expr(n);
+}
+
+Expr make_pow_node(Expr base, Expr exponent) {
+  auto* n = new_node(ExprKind::Pow);
+  n->args.reserve(2);
+  n->args.push_back(std::move(base));
+  n->args.push_back(std::move(exponent));
+  return Expr(n);
+}
+
+Expr make_function_node(FunctionKind kind, Expr argument) {
+  auto* n = new_node(ExprKind::Function);
+  n->function = kind;
+  n->args.push_back(std::move(argument));
+  return Expr(n);
+}
+
+}  // namespace detail
+
+namespace {
+
+std::strong_ordering cmp_lists(const std::vector<Expr>& a, const std::vector<Expr>& b) {
+  std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    auto c = expr_cmp(a[i], b[i]);
+    if (c != 0) return c;
+  }
+  return a.size() <=> b.size();
+}
+
+}  // namespace
+
+std::strong_ordering expr_cmp(const Expr& a, const Expr& b) {
+  if (a.same_node(b)) return std::strong_ordering::equal;
+  if (a.kind() != b.kind()) return a.kind() <=> b.kind();
+  switch (a.kind()) {
+    case ExprKind::Number: {
+      int c = cmp(a.number(), b.number());
+      return c <=> 0;
+    }
+    case ExprKind::Symbol: {
+      const std::string& x = a.name();
+      const std::string& y = b.name();
+      std::size_t n = std::min(x.size(), y.size());
+      int c = n ? std::memcmp(x.data(), y.data(), n) : 0;
+      if (c != 0) return c <=> 0;
+      return x.size() <=> y.size();
+    }
+    case ExprKind::Add:
+    case ExprKind::Mul:
+      return cmp_lists(a.args(), b.args());
+    case ExprKind::Pow: {
+      auto c = expr_cmp(a.base(), b.base());
+      if (c != 0) return c;
+      return expr_cmp(a.exponent(), b.exponent());
+    }
+    case ExprKind::Function: {
+      if (a.function() != b.function()) return a.function() <=> b.function();
+      return expr_cmp(a.argument(), b.argument());
+    }
+    case ExprKind::Pi:
+    case ExprKind::E:
+    case ExprKind::ComplexInfinity:
+    case ExprKind::NaN:
+      return std::strong_ordering::equal;
+  }
+  return std::strong_ordering::equal;
+}
+
+bool expr_equal(const Expr& a, const Expr& b) {
+  if (a.same_node(b)) return true;
+  if (a.kind() != b.kind()) return false;
+  switch (a.kind()) {
+    case ExprKind::Number:
+      return a.number() == b.number();
+    case ExprKind::Symbol:
+      return a.name() == b.name();
+    case ExprKind::Add:
+    case ExprKind::Mul: {
+      const auto& x = a.args();
+      const auto& y = b.args();
+      if (x.size() != y.size()) return false;
+      for (std::size_t i = 0; i < x.size(); ++i)
+        if (!expr_equal(x[i], y[i])) return false;
+      return true;
+    }
+    case ExprKind::Pow:
+      return expr_equal(a.base(), b.base()) && expr_equal(a.exponent(), b.exponent());
+    case ExprKind::Function:
+      return a.function() == b.function() && expr_equal(a.argument(), b.argument());
+    case ExprKind::Pi:
+    case ExprKind::E:
+    case ExprKind::ComplexInfinity:
+    case ExprKind::NaN:
+      return true;
+  }
+  return false;
+}
+
+std::pair<BigRational, Expr> split_coefficient(const Expr& e) {
+  if (e.is_number()) return {e.number(), constants().one};
+  if (e.is(ExprKind::Mul) && e.args().front().is_number()) {
+    const auto& f = e.args();
+    if (f.size() == 2) return {f[0].number(), f[1]};
+    return {f[0].number(), detail::make_mul_node(std::vector<Expr>(f.begin() + 1, f.end()))};
+  }
+  return {BigRational(1), e};
+}
+
+}  // namespace qv::sym

@@ -1,0 +1,179 @@
+// Elementary functions: exact values at special arguments and odd/even symmetry.
+#include "sym/node.hpp"
+#include "sym/sym.hpp"
+
+namespace qv::sym {
+
+namespace {
+
+Expr pi_over(long d) { return expr_div(expr_pi(), expr_int(d)); }
+
+// c when x is c*pi (pi alone is 1, the number 0 is 0).
+std::optional<BigRational> pi_multiple(const Expr& x) {
+  if (x.is(ExprKind::Pi)) return BigRational(1);
+  if (x.is_number(0)) return BigRational(0);
+  if (x.is(ExprKind::Mul) && x.args().size() == 2 && x.args()[0].is_number() && x.args()[1].is(ExprKind::Pi))
+    return x.args()[0].number();
+  return std::nullopt;
+}
+
+bool is_even(FunctionKind k) {
+  return k == FunctionKind::Cos || k == FunctionKind::Sec || k == FunctionKind::Cosh || k == FunctionKind::Abs;
+}
+
+bool is_odd(FunctionKind k) {
+  switch (k) {
+    case FunctionKind::Sin:
+    case FunctionKind::Tan:
+    case FunctionKind::Csc:
+    case FunctionKind::Cot:
+    case FunctionKind::Asin:
+    case FunctionKind::Atan:
+    case FunctionKind::Sinh:
+    case FunctionKind::Tanh:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::optional<Expr> trig_value(FunctionKind kind, const Expr& x) {
+  auto c = pi_multiple(x);
+  if (!c) return std::nullopt;
+  auto s = sin_of_pi_multiple(*c);
+  auto co = sin_of_pi_multiple(*c + make_rational(1, 2));
+  if (!s || !co) return std::nullopt;
+  switch (kind) {
+    case FunctionKind::Sin:
+      return *s;
+    case FunctionKind::Cos:
+      return *co;
+    case FunctionKind::Tan:
+      return co->is_number(0) ? expr_zoo() : expr_div(*s, *co);
+    case FunctionKind::Sec:
+      return co->is_number(0) ? expr_zoo() : expr_div(expr_int(1), *co);
+    case FunctionKind::Csc:
+      return s->is_number(0) ? expr_zoo() : expr_div(expr_int(1), *s);
+    case FunctionKind::Cot:
+      return s->is_number(0) ? expr_zoo() : expr_div(*co, *s);
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<Expr> exact_value(FunctionKind kind, const Expr& x) {
+  switch (kind) {
+    case FunctionKind::Sin:
+    case FunctionKind::Cos:
+    case FunctionKind::Tan:
+    case FunctionKind::Sec:
+    case FunctionKind::Csc:
+    case FunctionKind::Cot:
+      return trig_value(kind, x);
+    case FunctionKind::Asin:
+      if (x.is_number(0)) return expr_int(0);
+      if (x.is_number(1)) return pi_over(2);
+      if (x.is_number(-1)) return expr_neg(pi_over(2));
+      return std::nullopt;
+    case FunctionKind::Acos:
+      if (x.is_number(0)) return pi_over(2);
+      if (x.is_number(1)) return expr_int(0);
+      if (x.is_number(-1)) return expr_pi();
+      return std::nullopt;
+    case FunctionKind::Atan:
+      if (x.is_number(0)) return expr_int(0);
+      if (x.is_number(1)) return pi_over(4);
+      if (x.is_number(-1)) return expr_neg(pi_over(4));
+      return std::nullopt;
+    case FunctionKind::Sinh:
+    case FunctionKind::Tanh:
+      if (x.is_number(0)) return expr_int(0);
+      return std::nullopt;
+    case FunctionKind::Cosh:
+      if (x.is_number(0)) return expr_int(1);
+      return std::nullopt;
+    case FunctionKind::Exp:
+      if (x.is_number(0)) return expr_int(1);
+      if (x.is_number(1)) return expr_e();
+      if (x.is(ExprKind::Function) && x.function() == FunctionKind::Log) return x.argument();
+      return std::nullopt;
+    case FunctionKind::Log:
+      if (x.is_number(1)) return expr_int(0);
+      if (x.is_number(0)) return expr_zoo();
+      if (x.is(ExprKind::E)) return expr_int(1);
+      if (x.is(ExprKind::Function) && x.function() == FunctionKind::Exp) return x.argument();
+      return std::nullopt;
+    case FunctionKind::Abs:
+      if (x.is_number()) return expr_number(abs(x.number()));
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Expr apply_function(FunctionKind kind, Expr x) {
+  if (x.is(ExprKind::ComplexInfinity))
+    return (kind == FunctionKind::Log || kind == FunctionKind::Abs) ? expr_zoo() : expr_nan();
+  if (x.is(ExprKind::NaN)) return expr_nan();
+  if (auto v = exact_value(kind, x)) return std::move(*v);
+  if (is_even(kind) || is_odd(kind)) {
+    if (auto y = positive_form(x)) {
+      Expr f = apply_function(kind, std::move(*y));
+      return is_even(kind) ? f : expr_neg(std::move(f));
+    }
+  }
+  if (kind == FunctionKind::Abs) {
+    if (x.is(ExprKind::Function) && x.function() == FunctionKind::Abs) return x;
+    if (x.is(ExprKind::Pow) && x.exponent().is_integer() && mpz_even_p(x.exponent().number().get_num_mpz_t()))
+      return x;
+  }
+  return detail::make_function_node(kind, std::move(x));
+}
+
+std::optional<Expr> sin_of_pi_multiple(const BigRational& c) {
+  // r = c mod 2 with 0 <= r < 2, from the truncated remainder.
+  mpz_class t;
+  mpz_class twice_den = c.get_den() * 2;
+  mpz_tdiv_q(t.get_mpz_t(), c.get_num().get_mpz_t(), twice_den.get_mpz_t());
+  BigRational r = c - BigRational(t * 2);
+  if (sgn(r) < 0) r += 2;
+  long sign = 1;
+  if (r >= 1) {
+    r -= 1;
+    sign = -1;
+  }
+  if (r > make_rational(1, 2)) r = 1 - r;
+  Expr value;
+  if (r == 0)
+    value = expr_int(0);
+  else if (r == make_rational(1, 6))
+    value = expr_number(make_rational(1, 2));
+  else if (r == make_rational(1, 4))
+    value = build_product({expr_number(make_rational(1, 2)), expr_sqrt(expr_int(2))});
+  else if (r == make_rational(1, 3))
+    value = build_product({expr_number(make_rational(1, 2)), expr_sqrt(expr_int(3))});
+  else if (r == make_rational(1, 2))
+    value = expr_int(1);
+  else
+    return std::nullopt;
+  return build_product({expr_int(sign), std::move(value)});
+}
+
+bool looks_negative(const Expr& x) {
+  if (sgn(split_coefficient(x).first) < 0) return true;
+  if (x.is(ExprKind::Add)) {
+    for (const Expr& t : x.args())
+      if (!t.is_number()) return sgn(split_coefficient(t).first) < 0;
+  }
+  return false;
+}
+
+std::optional<Expr> positive_form(const Expr& x) {
+  if (!looks_negative(x)) return std::nullopt;
+  Expr n = build_product({expr_int(-1), x});
+  if (looks_negative(n) && expr_cmp(n, x) > 0) return std::nullopt;
+  return n;
+}
+
+}  // namespace qv::sym

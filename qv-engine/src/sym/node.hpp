@@ -1,0 +1,14 @@
+// Direct node construction, private to the module: only the builders call these, and each keeps
+// the canonical-form invariants of what it makes (the one exception is noted at its caller).
+#pragma once
+
+#include "sym/sym.hpp"
+
+namespace qv::sym::detail {
+
+Expr make_add_node(std::vector<Expr> terms);
+Expr make_mul_node(std::vector<Expr> factors);
+Expr make_pow_node(Expr base, Expr exponent);
+Expr make_function_node(FunctionKind kind, Expr argument);
+
+}  // namespace qv::sym::detail
