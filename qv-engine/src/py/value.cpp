@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "lib/panic.hpp"
+#include "num/bignum.hpp"
 #include "py/py.hpp"
 
 namespace qv {
@@ -168,6 +169,24 @@ std::size_t py_container_size(const PyValue& c) {
     default:
       panic("py_container_size of a value that is not a container");
   }
+}
+
+PyValue py_int_from_bigint(mpz_class n) {
+  if (mpz_fits_slong_p(n.get_mpz_t())) return PyValue::integer(n.get_si());
+  auto* block = new PyBigIntBlock();
+  block->value = std::move(n);
+  return PyValueAccess::make(PyKind::BigInt, block);
+}
+
+PyResult py_normalize_int(mpz_class n) {
+  if (bit_length(n) > kMaxIntBits) return PyError::unsupported("an integer beyond 64 bits");
+  return py_int_from_bigint(std::move(n));
+}
+
+PyValue py_fraction_new(mpq_class q) {
+  auto* block = new PyFractionBlock();
+  block->value = std::move(q);
+  return PyValueAccess::make(PyKind::Fraction, block);
 }
 
 // ---- functions

@@ -1,0 +1,133 @@
+// Number texts read the way Python's float() reads them.
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "py/input_value.hpp"
+#include "py/utf8.hpp"
+
+namespace qv {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_white_space(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE); }
+
+// Strips white space at both ends; texts of invalid UTF-8 keep their bytes and read as no number.
+std::string_view trim(std::string_view s) {
+  std::size_t begin = 0;
+  while (begin < s.size()) {
+    std::size_t pos = begin;
+    if (!is_white_space(utf8::next(s, pos))) break;
+    begin = pos;
+  }
+  std::size_t end = s.size();
+  while (end > begin) {
+    std::size_t start = end - 1;
+    while (start > begin && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+    std::size_t pos = start;
+    if (!is_white_space(utf8::next(s, pos)) || pos != end) break;
+    end = start;
+  }
+  return s.substr(begin, end - begin);
+}
+
+bool equals_ascii_lower(std::string_view s, std::string_view word) {
+  if (s.size() != word.size()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != word[i]) return false;
+  }
+  return true;
+}
+
+// A decimal literal: digits with at most one point and at least one digit, then an optional
+// exponent with an optional sign and at least one digit.
+bool is_decimal_literal(std::string_view s) {
+  std::size_t i = 0, digits = 0;
+  while (i < s.size() && is_digit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && is_digit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t exp_digits = 0;
+    while (i < s.size() && is_digit(s[i])) ++i, ++exp_digits;
+    if (exp_digits == 0) return false;
+  }
+  return i == s.size();
+}
+
+// The decimal order of a literal out of the double range: positive for a magnitude above 1.
+long decimal_order(std::string_view s) {
+  long before_point = 0, leading_zeros = 0;
+  bool in_fraction = false, seen_non_zero = false;
+  std::size_t i = 0;
+  for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
+    if (s[i] == '.') {
+      in_fraction = true;
+      continue;
+    }
+    if (!in_fraction) ++before_point;
+    if (!seen_non_zero) {
+      if (s[i] == '0') {
+        ++leading_zeros;
+      } else {
+        seen_non_zero = true;
+      }
+    }
+  }
+  long exponent = 0;
+  if (i < s.size()) {
+    ++i;
+    bool exp_negative = false;
+    if (s[i] == '+' || s[i] == '-') exp_negative = s[i++] == '-';
+    for (; i < s.size(); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), 100000000L);
+    if (exp_negative) exponent = -exponent;
+  }
+  return before_point - leading_zeros + exponent;
+}
+
+}  // namespace
+
+std::optional<double> parse_float_text(std::string_view text) {
+  std::string_view s = trim(text);
+  bool negative = false;
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+    negative = s[0] == '-';
+    s.remove_prefix(1);
+  }
+  if (equals_ascii_lower(s, "inf") || equals_ascii_lower(s, "infinity")) return negative ? -HUGE_VAL : HUGE_VAL;
+  if (equals_ascii_lower(s, "nan")) return std::nan("");
+  if (s.empty() || s[0] == '_') return std::nullopt;
+  std::string plain;
+  plain.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '_') {
+      if (i + 1 >= s.size() || !is_digit(s[i - 1]) || !is_digit(s[i + 1])) return std::nullopt;
+      continue;
+    }
+    plain += s[i];
+  }
+  if (!is_decimal_literal(plain)) return std::nullopt;
+  double x = 0.0;
+  const char* first = plain.data();
+  const char* last = first + plain.size();
+  auto [ptr, ec] = std::from_chars(first, last, x, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) {
+    x = decimal_order(plain) > 0 ? HUGE_VAL : 0.0;
+  } else if (ec != std::errc() || ptr != last) {
+    return std::nullopt;
+  }
+  return negative ? -x : x;
+}
+
+}  // namespace qv
