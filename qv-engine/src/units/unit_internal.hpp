@@ -1,0 +1,36 @@
+// Private to the units module: checked rational arithmetic, the name tables and the character
+// classes of unit texts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "units/units.hpp"
+
+namespace qv::units_detail {
+
+// num/den in lowest terms with the sign on the numerator; nothing for a zero denominator or when
+// the reduced pair leaves 64 bits (-9223372036854775808/-1).
+std::optional<Rational> make_rational(std::int64_t num, std::int64_t den);
+// Exact results reduced to lowest terms; nothing when the result leaves 64 bits.
+std::optional<Rational> rational_add(Rational a, Rational b);
+std::optional<Rational> rational_sub(Rational a, Rational b);
+std::optional<Rational> rational_mul(Rational a, Rational b);
+
+// Unicode code points of UTF-8 text; each byte of a malformed sequence reads as U+FFFD.
+std::u32string decode_utf8(std::string_view text);
+std::string encode_utf8(std::u32string_view text);
+
+bool is_unicode_space(char32_t c);
+// A letter or digit of any script (alphabetic, or a number of any category).
+bool is_unicode_alnum(char32_t c);
+std::u32string_view trim_unicode_space(std::u32string_view text);
+
+const BaseUnit* find_base_unit(std::string_view name);
+// The five further names for degrees and turns; none takes a prefix.
+std::optional<UnitValue> find_extra_unit(std::string_view name);
+// The factor of an SI prefix character, or nothing.
+std::optional<double> prefix_factor(char32_t c);
+
+}  // namespace qv::units_detail
