@@ -1,0 +1,165 @@
+// Request inputs and their typing. A value a request gives for an input arrives as a `RawInput`,
+// exactly as the request stated it; `coerce_input` turns it into the `InputValue` a procedure
+// receives, by the input's declared type, with the readers of numbers, lists, matrices and edges
+// that form fields need ("1, 2, 3", "[[1, 2], [3, 4]]", "1 2; 3 4", "A-B 4, B-C 2"). Every refusal
+// names the input and writes what was given the way Python's repr writes it.
+//
+// Texts are UTF-8 (the JSON reader and the question reader only make valid UTF-8).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "json/json.hpp"
+#include "py/input_value.hpp"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------------------------
+// Request inputs
+
+// One input value as the request states it, in one of four forms. The Json form only ever holds
+// null, a boolean, an array or an object: numbers are always Int or Float and strings always Text.
+class RawInput {
+ public:
+  enum class Form : std::uint8_t { Json, Text, Int, Float };
+
+  // A JSON null, boolean, array or object; a number or a string is a panic (use json_to_input).
+  static RawInput json(Json value);
+  static RawInput text(std::string value) { return RawInput(Value(std::in_place_index<1>, std::move(value))); }
+  static RawInput integer(std::int64_t value) { return RawInput(Value(std::in_place_index<2>, value)); }
+  static RawInput floating(double value) { return RawInput(Value(std::in_place_index<3>, value)); }
+
+  Form form() const { return static_cast<Form>(value_.index()); }
+  bool is_json() const { return form() == Form::Json; }
+  bool is_text() const { return form() == Form::Text; }
+
+  // Accessors of one form; the caller has checked the form.
+  const Json& as_json() const { return std::get<0>(value_); }
+  const std::string& as_text() const { return std::get<1>(value_); }
+  std::int64_t as_int() const { return std::get<2>(value_); }
+  double as_float() const { return std::get<3>(value_); }
+
+ private:
+  using Value = std::variant<Json, std::string, std::int64_t, double>;
+  explicit RawInput(Value value) : value_(std::move(value)) {}
+  Value value_;
+};
+
+// A JSON value as an input: null, booleans, arrays and objects stay JSON; a string is Text; a
+// number written as an integer that fits 64 bits is Int ("-0" is Int 0); every other number is
+// Float, NaN when it lies beyond the double range (1e400).
+RawInput json_to_input(const Json& value);
+
+// Python's repr of a JSON value: None, True, False, integers in decimal, other numbers by float
+// repr ("2.50" shows as 2.5, "1e400" as nan), quoted strings, [a, b] and {'k': v}.
+std::string input_value_repr(const Json& value);
+// Python's repr of an input, for messages: a Text quoted, numbers as Python prints them.
+std::string raw_input_repr(const RawInput& input);
+// The plain text of an input: a Text as it stands, any other form as its repr.
+std::string raw_input_text(const RawInput& input);
+// "[" + the items' reprs joined with ", " + "]".
+std::string raw_input_list_repr(const std::vector<RawInput>& items);
+
+// ---------------------------------------------------------------------------------------------
+// Declared inputs
+
+// A limit of an integer input: its value and the text messages print for it ("2", "0.5").
+struct InputLimit {
+  double value = 0.0;
+  std::string text;
+};
+
+// One declared input of a procedure, as the model pack gives it.
+struct InputSpec {
+  std::string symbol;   // the input's name in requests; first word of every message about it
+  std::string kind;     // a quantity kind name, or "number" or "integer"
+  std::string meaning;  // short description
+  bool required = true;
+  std::string type;  // "number", "text", "integer", "boolean", "choice", "vector", "matrix", "edges"
+  std::vector<std::string> choices;
+  std::optional<InputLimit> min;
+  std::optional<InputLimit> max;
+  std::optional<std::uint64_t> min_length;
+  std::optional<std::uint64_t> max_length;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Results
+
+// A refusal: a message, or none (a bare failure, which the caller words itself).
+struct CoerceFailure {
+  std::optional<std::string> message;
+  bool operator==(const CoerceFailure&) const = default;
+};
+
+// A value of type T or a `CoerceFailure`.
+template <class T>
+class CoerceResultOf {
+ public:
+  CoerceResultOf(T value) : v_(std::in_place_index<0>, std::move(value)) {}
+  CoerceResultOf(CoerceFailure failure) : v_(std::in_place_index<1>, std::move(failure)) {}
+
+  bool ok() const { return v_.index() == 0; }
+  T& value() & { return std::get<0>(v_); }
+  const T& value() const& { return std::get<0>(v_); }
+  T&& value() && { return std::get<0>(std::move(v_)); }
+  const CoerceFailure& failure() const& { return std::get<1>(v_); }
+  CoerceFailure&& failure() && { return std::get<1>(std::move(v_)); }
+
+ private:
+  std::variant<T, CoerceFailure> v_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Readers of numbers, lists, matrices and edges
+
+// One finite number out of any input form. Texts take "," as a thousands separator (never as a
+// decimal mark) and U+2212 as a minus sign, then Python's float() syntax. Messages:
+// "{symbol}: expected a number, got True", "{symbol}: {repr} is not a number",
+// "{symbol}: {repr} is not a finite number".
+CoerceResultOf<double> read_number(const RawInput& input, std::string_view symbol);
+
+// Whether a text, trimmed, is an optional sign ("+", "-", U+2212) followed by an ASCII digit and
+// then only ASCII digits, "," and "_".
+bool is_integer_text(std::string_view text);
+// The integer of a text for which `is_integer_text` holds, "," and "_" ignored; nothing when it
+// leaves the signed 64-bit range.
+std::optional<std::int64_t> read_integer_text(std::string_view text);
+
+// The items of a list-like input: a JSON array's elements (as `json_to_input` makes them) or a
+// JSON object's keys as Texts; nothing for any other form.
+std::optional<std::vector<RawInput>> raw_input_items(const RawInput& input);
+// The items of one matrix row or one edge given as JSON: a Text gives its characters as
+// one-character Texts, an array or object its items; nothing for any other form.
+std::optional<std::vector<RawInput>> raw_input_row_items(const RawInput& input);
+
+// The entry texts of a vector text: one pair of enclosing brackets dropped, then cut at white
+// space, "," and ";", empty pieces dropped.
+std::vector<std::string> split_vector_text(std::string_view text);
+// The rows of a matrix text: "[[1, 2], [3, 4]]" or "1 2; 3 4", each row cut as a vector text.
+std::vector<std::vector<std::string>> split_matrix_text(std::string_view text);
+
+// Every row's items through `read_number`, in order; the first failure is the result.
+CoerceResultOf<std::vector<std::vector<double>>> read_number_rows(const std::vector<std::vector<RawInput>>& rows,
+                                                                  std::string_view symbol);
+
+// The edges of an edge text ("A-B 4; B–C 2.5", "A B 4"): for each edge the node names and, when
+// written, the weight text. Message: "{symbol}: cannot read the edge {piece}; write 'A-B 4' or
+// 'A B 4'"; a bare failure when the pattern machinery fails.
+CoerceResultOf<std::vector<std::vector<std::string>>> read_edge_text(std::string_view text, std::string_view symbol);
+
+// ---------------------------------------------------------------------------------------------
+// Input typing
+
+// Types one input by its declared type ("text", "integer", "boolean", "choice", "vector",
+// "matrix", "edges"), applying the spec's limits. Numbers with units are typed by the solver, so
+// "number" is refused here like any unknown type. Pure.
+CoerceResultOf<InputValue> coerce_input(const InputSpec& spec, const RawInput& input);
+
+}  // namespace qv

@@ -1,0 +1,46 @@
+// Character-level helpers of the readers.
+#include "coerce/text.hpp"
+
+#include <unicode/bytestream.h>
+#include <unicode/casemap.h>
+
+#include "py/utf8.hpp"
+#include "pyfrac/pyfrac.hpp"
+
+namespace qv::coerce_detail {
+
+std::size_t skip_unicode_white_space(std::string_view text, std::size_t pos) {
+  while (pos < text.size()) {
+    std::size_t next = pos;
+    if (!is_unicode_white_space(utf8::next(text, next))) break;
+    pos = next;
+  }
+  return pos;
+}
+
+std::size_t count_characters(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++count) utf8::next(text, pos);
+  return count;
+}
+
+std::string lower_case(std::string_view text) {
+  bool ascii = true;
+  for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii || text.size() > 0x7FFFFFFF) {
+    std::string out(text);
+    for (char& c : out) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+  }
+  std::string out;
+  icu::StringByteSink<std::string> sink(&out);
+  UErrorCode status = U_ZERO_ERROR;
+  icu::CaseMap::utf8ToLower("", 0, icu::StringPiece(text.data(), static_cast<int32_t>(text.size())), sink, nullptr,
+                            status);
+  if (U_FAILURE(status)) return std::string(text);
+  return out;
+}
+
+}  // namespace qv::coerce_detail
