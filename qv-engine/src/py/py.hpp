@@ -559,4 +559,65 @@ void set_work_allowance(std::uint64_t allowance);
 void clear_work_limit();
 bool take_work_exceeded();
 
+// ---------------------------------------------------------------------------------------------
+// Builtins
+
+// min() (max clear) and max() (max set) of one iterable argument or of two or more arguments.
+PyResult py_min_max(const PyValue* args, std::size_t count, bool max);
+// item in container.
+PyResultOf<bool> py_contains(const PyValue& container, const PyValue& item);
+// fractions.Fraction(x) and Fraction(numerator, denominator).
+PyResult fraction_new(const PyValue* args, std::size_t count);
+// enumerate(iterable) as a list of (index, item) tuples.
+PyResult py_enumerate(const PyValue& iterable);
+
+// bool, int, big int, float or mpf: the operands that float arithmetic takes as they are.
+bool py_is_float_operand(const PyValue& v);
+// a ** b.
+PyResult py_pow(const PyValue& a, const PyValue& b);
+PyResult py_abs(const PyValue& a);
+// round(a) without ndigits: the nearest integer, ties to even.
+PyResult py_round(const PyValue& a);
+PyResult py_int(const PyValue& a);
+// math.gcd(a, b).
+PyResult py_gcd(const PyValue& a, const PyValue& b);
+// r ** n exactly; refused beyond an exponent of 100,000 or a result of kMaxIntBits per term.
+PyResultOf<mpq_class> fraction_pow(const mpq_class& r, std::int64_t n);
+// x ** n exactly; refused when the result could pass kMaxIntBits.
+PyResult bigint_pow(const mpz_class& x, std::uint64_t n);
+// Python's float power: a float, or a complex for a negative base and a fractional exponent.
+PyResult float_pow(double x, double y);
+PyResult complex_pow(PyComplexParts a, PyComplexParts b);
+// |x + yj| as Python's math.hypot computes it.
+double complex_magnitude(double x, double y);
+// The nearest integer to r, ties to even.
+mpz_class fraction_round(const mpq_class& r);
+
+// Calls a function value; any other value is Type "object is not callable".
+PyResult py_call(const PyValue& function, const PyValue* args, std::size_t count);
+// x[key]: the item itself (shared).
+PyResult py_getitem(const PyValue& container, const PyValue& key);
+// x[start:stop] of a str, tuple (same kind) or any other iterable (a list).
+PyResult py_slice(const PyValue& v, std::optional<std::int64_t> start, std::optional<std::int64_t> stop);
+// x[key] = value on a list or dict; the container is unchanged when it fails.
+PyStatus py_setitem(const PyValue& container, const PyValue& key, PyValue value);
+// a += b: a list extended in place by a list or tuple, else a + b.
+PyResult py_iadd(const PyValue& a, const PyValue& b);
+PyResult py_set_new(const PyValue& iterable);
+// The values without later duplicates (`py_equal`), first occurrences in order.
+std::vector<PyValue> dedup_values(std::vector<PyValue> values);
+PyResult py_len(const PyValue& v);
+PyResult py_sorted(const PyValue& iterable, bool reverse);
+// sum(iterable) when start is null, else sum(iterable, *start).
+PyResult py_sum(const PyValue& iterable, const PyValue* start);
+PyResult py_zip(const PyValue& a, const PyValue& b);
+// math.fsum(iterable).
+PyResult py_fsum(const PyValue& iterable);
+// float(v).
+PyResult py_float(const PyValue& v);
+// a is b.
+bool py_is(const PyValue& a, const PyValue& b);
+// v.denominator.
+PyResult py_denominator(const PyValue& v);
+
 }  // namespace qv

@@ -147,4 +147,19 @@ FractionTextStatus read_fraction_text(std::string_view text, mpq_class& out) {
   return status;
 }
 
+PyResultOf<mpq_class> fraction_from_text(std::string_view text) {
+  mpq_class q;
+  switch (read_fraction_text(text, q)) {
+    case FractionTextStatus::Ok:
+      return q;
+    case FractionTextStatus::ZeroDenominator:
+      return PyError::zero_division();
+    case FractionTextStatus::ExponentTooLarge:
+      return PyError::unsupported("a decimal exponent beyond 100000");
+    case FractionTextStatus::Invalid:
+      break;
+  }
+  return PyError::value("Invalid literal for Fraction: " + str_repr(text));
+}
+
 }  // namespace qv

@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "py/py.hpp"
+
 namespace qv {
 
 enum class FractionTextStatus {
@@ -19,6 +21,10 @@ enum class FractionTextStatus {
 // Reads text into out (reduced, positive denominator) when the status is Ok; out is unspecified
 // otherwise.
 FractionTextStatus read_fraction_text(std::string_view text, mpq_class& out);
+
+// The rational a text denotes, or Value "Invalid literal for Fraction: '...'", ZeroDivision, or
+// Unsupported "a decimal exponent beyond 100000".
+PyResultOf<mpq_class> fraction_from_text(std::string_view text);
 
 // Whether a code point is Unicode White_Space.
 bool is_unicode_white_space(char32_t c);

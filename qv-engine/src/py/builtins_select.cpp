@@ -1,0 +1,98 @@
+// min(), max(), the in operator, the Fraction constructor and enumerate().
+#include "pyfrac/pyfrac.hpp"
+#include "py/py.hpp"
+
+namespace qv {
+
+PyResult py_min_max(const PyValue* args, std::size_t count, bool max) {
+  std::vector<PyValue> iterated;
+  const PyValue* candidates = args;
+  std::size_t n = count;
+  if (count == 1) {
+    auto items = py_iterate(args[0]);
+    if (!items.ok()) return std::move(items).error();
+    iterated = std::move(items).value();
+    candidates = iterated.data();
+    n = iterated.size();
+  }
+  // max() reports the same text as min(), so that one message covers both.
+  if (n == 0) return PyError::value("min() arg is an empty sequence");
+  const PyValue* best = &candidates[0];
+  for (std::size_t i = 1; i < n; ++i) {
+    // Only a strictly better candidate replaces the best: the first of equal ones wins.
+    auto better = max ? py_lt(*best, candidates[i]) : py_lt(candidates[i], *best);
+    if (!better.ok()) return std::move(better).error();
+    if (better.value().as_bool()) best = &candidates[i];
+  }
+  return *best;
+}
+
+PyResultOf<bool> py_contains(const PyValue& container, const PyValue& item) {
+  if (container.is(PyKind::Str)) {
+    if (!item.is(PyKind::Str)) return PyError::type("a str is required");
+    return container.str().find(item.str()) != std::string_view::npos;
+  }
+  if (container.is(PyKind::Dict)) {
+    PyReadBorrow borrow(container);
+    for (const auto& entry : container.dict().entries) {
+      if (py_equal(entry.key, item)) return true;
+    }
+    return false;
+  }
+  auto items = py_iterate(container);
+  if (!items.ok()) return std::move(items).error();
+  for (const auto& e : items.value()) {
+    if (py_equal(e, item)) return true;
+  }
+  return false;
+}
+
+PyResult fraction_new(const PyValue* args, std::size_t count) {
+  if (count == 2) {
+    auto num = py_to_rational(args[0]);
+    if (!num) return unsupported_operand("Fraction");
+    auto den = py_to_rational(args[1]);
+    if (!den) return unsupported_operand("Fraction");
+    if (*den == 0) return PyError::zero_division();
+    return py_fraction_new(*num / *den);
+  }
+  if (count == 0) return PyError::type("argument should be a string or a Rational instance");
+  const PyValue& x = args[0];
+  switch (x.kind()) {
+    case PyKind::Float: {
+      auto q = float_as_ratio(x.as_float());
+      if (!q.ok()) return std::move(q).error();
+      return py_fraction_new(std::move(q).value());
+    }
+    case PyKind::Str: {
+      auto q = fraction_from_text(x.str());
+      if (!q.ok()) return std::move(q).error();
+      return py_fraction_new(std::move(q).value());
+    }
+    case PyKind::Bool:
+    case PyKind::Int:
+    case PyKind::BigInt:
+    case PyKind::Fraction:
+      return py_fraction_new(*py_to_rational(x));
+    default:
+      return PyError::type("argument should be a string or a Rational instance");
+  }
+}
+
+PyResult py_enumerate(const PyValue& iterable) {
+  auto items = py_iterate(iterable);
+  if (!items.ok()) return std::move(items).error();
+  std::vector<PyValue> pairs;
+  pairs.reserve(items.value().size());
+  std::int64_t i = 0;
+  for (auto& item : items.value()) {
+    std::vector<PyValue> pair;
+    pair.reserve(2);
+    pair.push_back(PyValue::integer(i++));
+    pair.push_back(std::move(item));
+    pairs.push_back(py_tuple_new(std::move(pair)));
+  }
+  return py_list_new(std::move(pairs));
+}
+
+}  // namespace qv

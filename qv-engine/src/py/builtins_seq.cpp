@@ -1,0 +1,138 @@
+// sorted(), sum(), zip(), math.fsum() and float().
+#include <algorithm>
+#include <cmath>
+
+#include "py/py.hpp"
+
+namespace qv {
+
+namespace {
+
+// The float phase of sum(): a compensated running sum that counts no work steps.
+PyResult compensated_float_sum(const PyValue& total, const std::vector<PyValue>& items, std::size_t from) {
+  auto start = py_to_float(total);
+  if (!start.ok()) return std::move(start).error();
+  double t = start.value(), c = 0.0;
+  for (std::size_t i = from; i < items.size(); ++i) {
+    auto x = py_to_float(items[i]);
+    if (!x.ok()) return std::move(x).error();
+    const double v = x.value();
+    const double s = t + v;
+    if (std::fabs(t) >= std::fabs(v)) {
+      c = c + ((t - s) + v);
+    } else {
+      c = c + ((v - s) + t);
+    }
+    t = s;
+  }
+  // A zero or non-finite correction is left out, so that -0.0 and infinite sums keep their value.
+  if (std::isfinite(c) && c != 0.0) return PyValue::floating(t + c);
+  return PyValue::floating(t);
+}
+
+}  // namespace
+
+PyResult py_sorted(const PyValue& iterable, bool reverse) {
+  auto items = py_iterate(iterable);
+  if (!items.ok()) return std::move(items).error();
+  auto& all = items.value();
+  std::optional<PyError> error;
+  py_list_sort(all, error);
+  if (error) return std::move(*error);
+  if (reverse) std::reverse(all.begin(), all.end());
+  return py_list_new(std::move(all));
+}
+
+PyResult py_sum(const PyValue& iterable, const PyValue* start) {
+  PyValue total = start ? *start : PyValue::integer(0);
+  auto items = py_iterate(iterable);
+  if (!items.ok()) return std::move(items).error();
+  const auto& all = items.value();
+  std::size_t i = 0;
+  while (i < all.size() && (total.is(PyKind::Int) || total.is(PyKind::BigInt)) && all[i].is_integer()) {
+    auto next = py_add(total, all[i]);
+    if (!next.ok()) return std::move(next).error();
+    total = std::move(next).value();
+    ++i;
+  }
+  if (i < all.size() && py_is_float_operand(total) &&
+      std::all_of(all.begin() + static_cast<std::ptrdiff_t>(i), all.end(), py_is_float_operand)) {
+    return compensated_float_sum(total, all, i);
+  }
+  for (; i < all.size(); ++i) {
+    auto next = py_add(total, all[i]);
+    if (!next.ok()) return std::move(next).error();
+    total = std::move(next).value();
+  }
+  return total;
+}
+
+PyResult py_zip(const PyValue& a, const PyValue& b) {
+  auto left = py_iterate(a);
+  if (!left.ok()) return std::move(left).error();
+  auto right = py_iterate(b);
+  if (!right.ok()) return std::move(right).error();
+  const std::size_t m = std::min(left.value().size(), right.value().size());
+  std::vector<PyValue> pairs;
+  pairs.reserve(m);
+  for (std::size_t i = 0; i < m; ++i) {
+    std::vector<PyValue> pair;
+    pair.reserve(2);
+    pair.push_back(std::move(left.value()[i]));
+    pair.push_back(std::move(right.value()[i]));
+    pairs.push_back(py_tuple_new(std::move(pair)));
+  }
+  return py_list_new(std::move(pairs));
+}
+
+PyResult py_fsum(const PyValue& iterable) {
+  auto items = py_iterate(iterable);
+  if (!items.ok()) return std::move(items).error();
+  std::vector<double> partials;
+  for (const auto& item : items.value()) {
+    auto value = py_to_float(item);
+    if (!value.ok()) return std::move(value).error();
+    double x = value.value();
+    std::size_t kept = 0;
+    for (double y : partials) {
+      if (std::fabs(x) < std::fabs(y)) std::swap(x, y);
+      const double hi = x + y;
+      const double lo = y - (hi - x);
+      if (lo != 0.0 || std::isnan(lo)) partials[kept++] = lo;
+      x = hi;
+    }
+    partials.resize(kept);
+    partials.push_back(x);
+  }
+  if (partials.empty()) return PyValue::floating(0.0);
+  std::size_t n = partials.size();
+  double hi = partials[--n];
+  double lo = 0.0;
+  while (n > 0) {
+    const double x = hi;
+    const double y = partials[--n];
+    hi = x + y;
+    lo = y - (hi - x);
+    if (lo != 0.0 || std::isnan(lo)) break;
+  }
+  // Half-even rounding across partials: the sum of the rest decides a tie in the last bit.
+  if (n > 0 && ((lo < 0.0 && partials[n - 1] < 0.0) || (lo > 0.0 && partials[n - 1] > 0.0))) {
+    const double y = lo * 2.0;
+    const double x = hi + y;
+    if (y == x - hi) hi = x;
+  }
+  return PyValue::floating(hi);
+}
+
+PyResult py_float(const PyValue& v) {
+  if (v.is(PyKind::Str)) {
+    auto x = parse_float_text(v.str());
+    if (!x) return PyError::value("could not convert string to float: " + str_repr(v.str()));
+    return PyValue::floating(*x);
+  }
+  auto x = py_to_float(v);
+  if (!x.ok()) return std::move(x).error();
+  return PyValue::floating(x.value());
+}
+
+}  // namespace qv
