@@ -1,0 +1,177 @@
+// Compiling patterns in their four anchored variants, the per-thread pattern cache, and the
+// engine's search call.
+#include <algorithm>
+#include <unordered_map>
+
+#include "pyre/records.hpp"
+
+namespace qv {
+
+namespace re_detail {
+
+namespace {
+
+constexpr std::uint32_t kMatchLimit = 1'000'000;
+constexpr std::uint32_t kCompileOptions = PCRE2_UTF | PCRE2_UCP | PCRE2_NEVER_BACKSLASH_C;
+
+// The engine settings of one thread: LF newlines when compiling, the step limit when searching.
+struct EngineContexts {
+  pcre2_compile_context* compile = nullptr;
+  pcre2_match_context* match = nullptr;
+  EngineContexts() {
+    compile = pcre2_compile_context_create(nullptr);
+    match = pcre2_match_context_create(nullptr);
+    if (compile == nullptr || match == nullptr) throw std::bad_alloc();
+    pcre2_set_newline(compile, PCRE2_NEWLINE_LF);
+    pcre2_set_match_limit(match, kMatchLimit);
+  }
+  ~EngineContexts() {
+    pcre2_match_context_free(match);
+    pcre2_compile_context_free(compile);
+  }
+  EngineContexts(const EngineContexts&) = delete;
+  EngineContexts& operator=(const EngineContexts&) = delete;
+};
+
+EngineContexts& engine_contexts() {
+  thread_local EngineContexts contexts;
+  return contexts;
+}
+
+std::string engine_message(int code) {
+  PCRE2_UCHAR buffer[256];
+  int n = pcre2_get_error_message(code, buffer, sizeof buffer);
+  if (n < 0) return "engine error " + std::to_string(code);
+  return std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n));
+}
+
+PyResultOf<Code> compile_variant(std::string_view t, std::uint32_t anchors) {
+  int code = 0;
+  PCRE2_SIZE offset = 0;
+  pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(t.data()), t.size(), kCompileOptions | anchors,
+                                       &code, &offset, engine_contexts().compile);
+  if (compiled == nullptr) return engine_error(code);
+  return Code(compiled);
+}
+
+std::vector<ReGroupName> read_group_names(const pcre2_code* code) {
+  std::uint32_t count = 0;
+  std::uint32_t entry_size = 0;
+  PCRE2_SPTR table = nullptr;
+  pcre2_pattern_info(code, PCRE2_INFO_NAMECOUNT, &count);
+  pcre2_pattern_info(code, PCRE2_INFO_NAMEENTRYSIZE, &entry_size);
+  pcre2_pattern_info(code, PCRE2_INFO_NAMETABLE, &table);
+  std::vector<ReGroupName> names;
+  names.reserve(count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const unsigned char* entry = table + std::size_t(i) * entry_size;
+    std::int64_t number = (std::int64_t(entry[0]) << 8) | entry[1];
+    names.push_back({std::string(reinterpret_cast<const char*>(entry + 2)), number});
+  }
+  std::sort(names.begin(), names.end(), [](const ReGroupName& a, const ReGroupName& b) { return a.number < b.number; });
+  return names;
+}
+
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+
+// Patterns by their text as written; entries live until the thread ends.
+using PatternCache = std::unordered_map<std::string, PyValue, TextHash, std::equal_to<>>;
+
+PatternCache& pattern_cache() {
+  thread_local PatternCache cache;
+  return cache;
+}
+
+}  // namespace
+
+PyError engine_error(int code) { return PyError::other("re.error: " + engine_message(code)); }
+
+std::string_view group_text(std::string_view subject, const ReGroupSpan& span) {
+  if (!span.matched || span.end <= span.start) return {};
+  return subject.substr(span.start, span.end - span.start);
+}
+
+Searcher::Searcher(const pcre2_code* code)
+    : code_(code), data_(pcre2_match_data_create_from_pattern(code, nullptr)) {
+  if (data_ == nullptr) throw std::bad_alloc();
+}
+
+Searcher::~Searcher() { pcre2_match_data_free(data_); }
+
+PyResultOf<bool> Searcher::find(std::string_view text, std::size_t start) {
+  static constexpr char kEmpty[] = "";
+  const char* bytes = text.data() != nullptr ? text.data() : kEmpty;
+  // Script texts are valid UTF-8 and start offsets fall on character boundaries, so the engine's
+  // own check (a pass over the text on every search) is skipped.
+  int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(bytes), text.size(), start, PCRE2_NO_UTF_CHECK, data_,
+                       engine_contexts().match);
+  if (rc == PCRE2_ERROR_NOMATCH) return false;
+  if (rc < 0) return engine_error(rc);
+  return true;
+}
+
+ReGroupSpan Searcher::whole() const {
+  const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data_);
+  return {true, ov[0], ov[1]};
+}
+
+ReGroups Searcher::groups(std::int64_t group_count) const {
+  const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data_);
+  ReGroups spans(static_cast<std::size_t>(group_count) + 1);
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    if (ov[2 * i] == PCRE2_UNSET) continue;
+    spans[i] = {true, ov[2 * i], ov[2 * i + 1]};
+  }
+  return spans;
+}
+
+std::string PatternRecord::repr(const PyValue&) const { return "re.compile(" + str_repr(text) + ")"; }
+
+}  // namespace re_detail
+
+using namespace re_detail;
+
+PyResult re_compile(std::string_view text) {
+  PatternCache& cache = pattern_cache();
+  if (auto it = cache.find(text); it != cache.end()) return it->second;
+
+  auto translated = translate_pattern(text);
+  if (!translated.ok()) return std::move(translated).error();
+  const std::string& t = translated.value();
+
+  // The anchored variants are the engine's anchoring options rather than \A(?:T) and (?:T)\z
+  // written around the text: the same matches, and a trailing (?x) comment cannot swallow the
+  // closing parenthesis.
+  const std::uint32_t anchors[4] = {0, PCRE2_ANCHORED, PCRE2_ANCHORED | PCRE2_ENDANCHORED, PCRE2_ENDANCHORED};
+  Code variants[4];
+  for (int i = 0; i < 4; ++i) {
+    auto compiled = compile_variant(t, anchors[i]);
+    if (!compiled.ok()) return std::move(compiled).error();
+    variants[i] = std::move(compiled).value();
+  }
+
+  auto* record = new PatternRecord();
+  PyValue value = PyValue::adopt_kind_block(PyKind::Pattern, record);
+  std::uint32_t capture_count = 0;
+  pcre2_pattern_info(variants[0].get(), PCRE2_INFO_CAPTURECOUNT, &capture_count);
+  record->group_count = capture_count;
+  record->group_names = read_group_names(variants[0].get());
+  record->search_regex = std::move(variants[0]);
+  record->match_regex = std::move(variants[1]);
+  record->fullmatch_regex = std::move(variants[2]);
+  record->tail_regex = std::move(variants[3]);
+  record->text = std::string(text);
+  cache.insert_or_assign(std::string(text), value);
+  return value;
+}
+
+std::string_view pattern_text(const PyValue& pattern) { return pattern_record(pattern).text; }
+std::int64_t pattern_group_count(const PyValue& pattern) { return pattern_record(pattern).group_count; }
+const std::vector<ReGroupName>& pattern_group_names(const PyValue& pattern) {
+  return pattern_record(pattern).group_names;
+}
+
+}  // namespace qv

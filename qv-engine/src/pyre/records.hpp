@@ -1,0 +1,75 @@
+// The re.Pattern and re.Match records and the engine calls behind them (private to the module).
+#pragma once
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <memory>
+
+#include "pyre/pyre.hpp"
+
+namespace qv::re_detail {
+
+struct CodeFree {
+  void operator()(pcre2_code* code) const { pcre2_code_free(code); }
+};
+using Code = std::unique_ptr<pcre2_code, CodeFree>;
+
+// A compiled pattern: immutable once built, shared by Pattern values and the thread's cache.
+class PatternRecord final : public PyKindBlock {
+ public:
+  Code search_regex;     // T
+  Code match_regex;      // T anchored at the start of the text
+  Code fullmatch_regex;  // T anchored at both ends
+  Code tail_regex;       // T anchored at the end of the text
+  std::string text;      // as the script wrote it
+  std::vector<ReGroupName> group_names;
+  std::int64_t group_count = 0;
+
+  std::string repr(const PyValue& self) const override;
+};
+
+// One match: group spans in bytes, the pattern's group names and the searched str.
+class MatchRecord final : public PyKindBlock {
+ public:
+  ReGroups spans;
+  std::vector<ReGroupName> group_names;
+  PyValue subject;
+
+  std::string_view subject_text() const { return subject.str(); }
+  std::string repr(const PyValue& self) const override;
+};
+
+inline const PatternRecord& pattern_record(const PyValue& v) {
+  return static_cast<const PatternRecord&>(v.kind_block());
+}
+inline const MatchRecord& match_record(const PyValue& v) { return static_cast<const MatchRecord&>(v.kind_block()); }
+
+// Runs one compiled expression over a text, reusing its match data between searches.
+class Searcher {
+ public:
+  explicit Searcher(const pcre2_code* code);
+  ~Searcher();
+  Searcher(const Searcher&) = delete;
+  Searcher& operator=(const Searcher&) = delete;
+
+  // True on a match at or after byte offset `start`; Other "re.error: {}" when the engine fails
+  // (its backtracking limit included).
+  PyResultOf<bool> find(std::string_view text, std::size_t start);
+  // Group 0 of the last match.
+  ReGroupSpan whole() const;
+  // Groups 0 to group_count of the last match.
+  ReGroups groups(std::int64_t group_count) const;
+
+ private:
+  const pcre2_code* code_;
+  pcre2_match_data* data_;
+};
+
+// Other "re.error: {}" with the engine's message for an error code.
+PyError engine_error(int code);
+
+// The text of one group: its bytes, empty when it took no part.
+std::string_view group_text(std::string_view subject, const ReGroupSpan& span);
+
+}  // namespace qv::re_detail

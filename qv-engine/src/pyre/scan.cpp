@@ -1,0 +1,291 @@
+// split, sub and findall over all the matches in a text, replacement templates, the module calls
+// and the fixed rewrites of the expression reader.
+#include <algorithm>
+#include <charconv>
+
+#include "py/utf8.hpp"
+#include "pyre/records.hpp"
+
+namespace qv {
+
+using namespace re_detail;
+
+namespace {
+
+// Where the scan goes on after an empty match at `end`: past the character there, or one byte
+// past the end of the text, which ends the scan.
+std::size_t after_empty(std::string_view text, std::size_t end) {
+  if (end >= text.size()) return end + 1;
+  return end + utf8::char_length(static_cast<unsigned char>(text[end]));
+}
+
+// A match always ends at or after the offset its search began, so the scan moves on; the guard
+// keeps that true whatever the engine reports.
+std::size_t next_start(std::string_view text, std::size_t search_start, const ReGroupSpan& whole) {
+  std::size_t next = whole.end > whole.start ? whole.end : after_empty(text, whole.end);
+  return next > search_start ? next : search_start + 1;
+}
+
+// The scan that findall uses from a later start: every match is kept, empty ones included.
+PyResultOf<std::vector<ReGroups>> captures_from(const PatternRecord& p, std::string_view text, std::size_t start) {
+  std::vector<ReGroups> found;
+  Searcher searcher(p.search_regex.get());
+  while (start <= text.size()) {
+    auto hit = searcher.find(text, start);
+    if (!hit.ok()) return std::move(hit).error();
+    if (!hit.value()) break;
+    found.push_back(searcher.groups(p.group_count));
+    start = next_start(text, start, searcher.whole());
+  }
+  return found;
+}
+
+PyValue str_of(std::string_view text, std::size_t from, std::size_t to) { return py_str_new(text.substr(from, to - from)); }
+
+// One piece of a parsed replacement template: literal text, or a group's text.
+struct TemplatePiece {
+  std::string literal;
+  std::int64_t group = -1;  // -1 for literal text
+};
+
+PyError invalid_group_reference(std::string_view number) {
+  return PyError::other("re.error: invalid group reference " + std::string(number));
+}
+
+// A \g<...> name that is a group number: ASCII digits after at most one "+", fitting 64 bits.
+std::optional<std::int64_t> group_number_name(std::string_view name) {
+  std::string_view digits = name;
+  if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
+  if (digits.empty()) return std::nullopt;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  std::int64_t value = 0;
+  auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (r.ec != std::errc() || r.ptr != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+char control_escape(char c) {
+  switch (c) {
+    case 'a':
+      return '\a';
+    case 'f':
+      return '\f';
+    case 'n':
+      return '\n';
+    case 'r':
+      return '\r';
+    case 't':
+      return '\t';
+    case 'v':
+      return '\v';
+    default:
+      return 0;
+  }
+}
+
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Reads a template once; every match is then expanded from its pieces. A fault in the template is
+// reported only when there is a match to expand.
+PyResultOf<std::vector<TemplatePiece>> parse_template(const PatternRecord& p, std::string_view t) {
+  std::vector<TemplatePiece> pieces;
+  auto literal = [&]() -> std::string& {
+    if (pieces.empty() || pieces.back().group >= 0) pieces.push_back({});
+    return pieces.back().literal;
+  };
+  auto group = [&](std::int64_t number) { pieces.push_back({{}, number}); };
+  std::size_t pos = 0;
+  while (pos < t.size()) {
+    std::size_t slash = t.find('\\', pos);
+    if (slash == std::string_view::npos) slash = t.size();
+    if (slash > pos) literal().append(t, pos, slash - pos);
+    pos = slash;
+    if (pos >= t.size()) break;
+    if (pos + 1 == t.size()) {
+      literal() += '\\';
+      break;
+    }
+    char c = t[pos + 1];
+    if (c >= '0' && c <= '9') {
+      std::size_t len = pos + 2 < t.size() && t[pos + 2] >= '0' && t[pos + 2] <= '9' ? 2 : 1;
+      std::int64_t number = 0;
+      for (std::size_t i = 0; i < len; ++i) number = number * 10 + (t[pos + 1 + i] - '0');
+      if (number > p.group_count) return invalid_group_reference(int_to_decimal(number));
+      group(number);
+      pos += 1 + len;
+    } else if (c == '\\') {
+      literal() += '\\';
+      pos += 2;
+    } else if (char control = control_escape(c); control != 0) {
+      literal() += control;
+      pos += 2;
+    } else if (c == 'g') {
+      std::size_t close = t.find('>', pos + 1);
+      if (close == std::string_view::npos) return PyError::other("re.error: missing >");
+      // The character after g stands for the opening bracket; the name starts after it.
+      std::size_t name_start = pos + 2;
+      if (name_start < t.size()) name_start += utf8::char_length(static_cast<unsigned char>(t[name_start]));
+      if (close < name_start) return PyError::other("re.error: missing <");
+      std::string_view name = t.substr(name_start, close - name_start);
+      if (auto number = group_number_name(name)) {
+        if (*number > p.group_count) return invalid_group_reference(int_to_decimal(*number));
+        group(*number);
+      } else {
+        auto it = std::find_if(p.group_names.begin(), p.group_names.end(),
+                               [&](const ReGroupName& g) { return g.name == name; });
+        if (it == p.group_names.end()) return PyError::other("re.error: unknown group name '" + std::string(name) + "'");
+        group(it->number);
+      }
+      pos = close + 1;
+    } else if (is_ascii_letter(c)) {
+      return PyError::other(std::string("re.error: bad escape \\") + c);
+    } else {
+      std::size_t n = utf8::char_length(static_cast<unsigned char>(c));
+      n = std::min(n, t.size() - pos - 1);
+      literal().append(t, pos, 1 + n);
+      pos += 1 + n;
+    }
+  }
+  return pieces;
+}
+
+void expand_template(const std::vector<TemplatePiece>& pieces, std::string_view subject, const ReGroups& groups,
+                     std::string& out) {
+  for (const TemplatePiece& piece : pieces) {
+    if (piece.group < 0) {
+      out += piece.literal;
+    } else {
+      out += group_text(subject, groups[static_cast<std::size_t>(piece.group)]);
+    }
+  }
+}
+
+}  // namespace
+
+PyResultOf<std::vector<ReGroups>> pattern_captures_all(const PyValue& pattern, std::string_view text) {
+  const PatternRecord& p = pattern_record(pattern);
+  std::vector<ReGroups> found;
+  Searcher searcher(p.search_regex.get());
+  std::size_t start = 0;
+  std::optional<std::size_t> previous_end;
+  while (start <= text.size()) {
+    auto hit = searcher.find(text, start);
+    if (!hit.ok()) return std::move(hit).error();
+    if (!hit.value()) break;
+    ReGroupSpan whole = searcher.whole();
+    std::size_t next = next_start(text, start, whole);
+    // An empty match where the previous match ended is passed over.
+    bool passed_over = whole.end == whole.start && previous_end == whole.end;
+    if (!passed_over) {
+      found.push_back(searcher.groups(p.group_count));
+      previous_end = whole.end;
+    }
+    start = next;
+  }
+  return found;
+}
+
+PyResult pattern_split(const PyValue& pattern, const PyValue& subject, std::int64_t maxsplit) {
+  std::string_view text = subject.str();
+  auto matches = pattern_captures_all(pattern, text);
+  if (!matches.ok()) return std::move(matches).error();
+  std::vector<PyValue> parts;
+  std::size_t last = 0;
+  std::int64_t splits = 0;
+  for (const ReGroups& groups : matches.value()) {
+    if (maxsplit > 0 && splits >= maxsplit) break;
+    parts.push_back(str_of(text, last, groups[0].start));
+    for (std::size_t g = 1; g < groups.size(); ++g) {
+      parts.push_back(groups[g].matched ? py_str_new(group_text(text, groups[g])) : PyValue::none());
+    }
+    last = groups[0].end;
+    ++splits;
+  }
+  parts.push_back(str_of(text, last, text.size()));
+  return py_list_new(std::move(parts));
+}
+
+PyResult pattern_findall(const PyValue& pattern, const PyValue& subject, std::int64_t pos) {
+  const PatternRecord& p = pattern_record(pattern);
+  std::string_view text = subject.str();
+  std::size_t start = char_index(text, pos);
+  auto matches = start == 0 ? pattern_captures_all(pattern, text) : captures_from(p, text, start);
+  if (!matches.ok()) return std::move(matches).error();
+  std::vector<PyValue> items;
+  items.reserve(matches.value().size());
+  for (const ReGroups& groups : matches.value()) {
+    if (p.group_count == 0) {
+      items.push_back(py_str_new(group_text(text, groups[0])));
+    } else if (p.group_count == 1) {
+      items.push_back(py_str_new(group_text(text, groups[1])));
+    } else {
+      std::vector<PyValue> fields;
+      fields.reserve(groups.size() - 1);
+      for (std::size_t g = 1; g < groups.size(); ++g) fields.push_back(py_str_new(group_text(text, groups[g])));
+      items.push_back(py_tuple_new(std::move(fields)));
+    }
+  }
+  return py_list_new(std::move(items));
+}
+
+PyResult pattern_sub(const PyValue& pattern, const PyValue& repl, const PyValue& subject) {
+  const PatternRecord& p = pattern_record(pattern);
+  std::string_view text = subject.str();
+  auto matches = pattern_captures_all(pattern, text);
+  if (!matches.ok()) return std::move(matches).error();
+  if (matches.value().empty()) return py_str_new(text);
+
+  std::vector<TemplatePiece> pieces;
+  if (repl.is(PyKind::Str)) {
+    auto parsed = parse_template(p, repl.str());
+    if (!parsed.ok()) return std::move(parsed).error();
+    pieces = std::move(parsed).value();
+  } else if (!repl.is(PyKind::Function)) {
+    return PyError::type("repl must be a str or a function");
+  }
+
+  std::string out;
+  out.reserve(text.size());
+  std::size_t last = 0;
+  for (ReGroups& groups : matches.value()) {
+    out.append(text, last, groups[0].start - last);
+    last = groups[0].end;
+    if (repl.is(PyKind::Str)) {
+      expand_template(pieces, text, groups, out);
+      continue;
+    }
+    PyValue match = new_match_record(pattern, subject, std::move(groups));
+    PyResult replaced = py_function_invoke(repl, &match, 1);
+    if (!replaced.ok()) return replaced;
+    out += py_str(replaced.value());
+  }
+  out.append(text, last, text.size() - last);
+  return py_str_new(out);
+}
+
+PyResult re_call(std::string_view name, const PyValue& pattern, std::span<const PyValue> args) {
+  PyValue compiled;
+  if (pattern.is(PyKind::Pattern)) {
+    compiled = pattern;
+  } else if (pattern.is(PyKind::Str)) {
+    PyResult made = re_compile(pattern.str());
+    if (!made.ok()) return made;
+    compiled = std::move(made).value();
+  } else {
+    return PyError::type("a str is required");
+  }
+  if (name == "compile") return compiled;
+  return pattern_method(compiled, name, args);
+}
+
+std::string fixed_pattern_sub(std::string_view pattern, std::string_view templ, std::string_view text) {
+  PyResult compiled = re_compile(pattern);
+  if (!compiled.ok()) return std::string(text);
+  PyResult result = pattern_sub(compiled.value(), py_str_new(templ), py_str_new(text));
+  if (!result.ok() || !result.value().is(PyKind::Str)) return std::string(text);
+  return std::string(result.value().str());
+}
+
+}  // namespace qv

@@ -1,0 +1,90 @@
+"""Writes re_calls.jsonl: module calls re.<fn>(pattern, *args) and what CPython returns.
+
+Each line is {"fn", "args", "expect"}; expect is "ok " + a description of the result or
+"error " + the re.error message without its position. A match result is described as
+repr | groups() | groupdict() | spans of every group, which the test rebuilds the same way.
+Cases where the runtime deliberately differs from CPython are left out here: a scan over the
+whole text that meets an empty match (the runtime passes over an empty match right after a
+match), \\0, \\b, a final backslash and the messages of \\g<-1> and an unclosed \\g<
+in templates, a bad template on a text without a match, escapes CPython refuses in
+patterns, $ under (?m) (always the end of the text here) and a{,} (a literal here).
+"""
+import json
+import re
+import warnings
+
+warnings.simplefilter('ignore', DeprecationWarning)
+
+E = '\u00e9'    # two bytes in UTF-8
+H = '\u4e2d'    # three bytes
+S = '\U0001F600'  # four bytes
+
+TEXTS = ['', 'a', 'ab', 'abc', 'aab', 'a,b,,c', 'a;b', 'one two  three', 'H2O + O2 -> H2O2', 'x' + E + 'y',
+         E + H + S + 'ab' + S, 'line1\nline2\n', 'a\n', 'a\nb', 'CuSO4.5H2O', 'Fe2(SO4)3', '12.5 g of NaCl',
+         'aaa', 'abab', 'Ca(OH)2', 'k=3.2e-5', H + 'x' + E + 'x', '{a}', 'a{2}', 'x{,3}', '[]a]', 'a$b',
+         'mol/L', 'Ab AB ab', 'eat tea ate']
+
+PATTERNS = [
+    'a', 'b', 'ab', 'a|b', '(a)(b)?', '(a)|(b)', r'\d+', r'\d+(\.\d+)?', '[A-Z][a-z]?', r'([A-Z][a-z]?)(\d*)',
+    r'(?P<el>[A-Z][a-z]?)(?P<n>\d*)', r'\(([^)]*)\)', r'\s+', ',', '(,)', '(,)|(;)', r'\w+', r'\b\w', '.',
+    r'.+', 'a$', r'a\Z', '^a', '(?m)^l', '(?i)ab', '(?s).+', 'x{,3}', 'a{2}', 'a{2,}', 'a{}',
+    'a{x}', '}', '[]a]', '[^]a]', '[a[b]', r'(?<=a)b', r'(?<!a)b', r'(\w)\1', r'(?P<c>a)(?P=c)',
+    r'a(?=b)', r'a(?!b)', 'a+?', '(?:ab)+', E, H, S, '[' + E + H + ']', r'[eé]', r'x(.)', '[.]', r'\.',
+    r'(\d+)\s*(g|mg|kg)', r'(?P<num>[\d.]+)(?:[eE](?P<exp>[-+]?\d+))?', '->|=', r'\+', 'O2?',
+    r'([A-Z][a-z]*)(\d*)', '(?x) a  b # spaced', r'\$', 'e(?=a)', 'a++b', '(?>a+)b',
+]
+
+TEMPLATES = ['-', r'\1', r'\2\1', r'\g<1>', r'\g<0>', r'\g<el>', r'<\g<n>>', r'\n', r'\t\\', r'\3', r'\q',
+             r'\.', r'\g<x>', r'\12', r'\g<+1>', r'\g<01>', E + r'\g<0>' + S]
+
+cases = []
+
+
+def describe(value):
+    if isinstance(value, re.Match):
+        spans = [value.span(i) for i in range(len(value.groups()) + 1)]
+        return f'{value!r} | {value.groups()!r} | {value.groupdict()!r} | {spans!r}'
+    return repr(value)
+
+
+def has_empty_match(pattern, text):
+    return any(m.start() == m.end() for m in re.finditer(pattern, text))
+
+
+def add(fn, args, scan_from_start):
+    pattern = args[0]
+    text = args[2] if fn == 'sub' else args[1]
+    if scan_from_start and has_empty_match(pattern, text):
+        return
+    try:
+        # The runtime reads a third argument of re.search and the like as a start position, which
+        # CPython's module function would take for flags: call the compiled pattern's method.
+        expect = 'ok ' + describe(getattr(re.compile(pattern), fn)(*args[1:]))
+    except (re.error, IndexError) as e:
+        if fn != 'sub' or not re.search(pattern, text):
+            return  # compile messages are the engine's own; a bad template with no match is not read
+        expect = 'error ' + re.sub(r' at position \d+$', '', str(e))
+    cases.append({'fn': fn, 'args': list(args), 'expect': expect})
+
+
+for p in PATTERNS:
+    for t in TEXTS:
+        for fn in ('match', 'search', 'fullmatch'):
+            add(fn, (p, t), False)
+        add('findall', (p, t), True)
+        add('split', (p, t), True)
+        for pos in (1, 3):
+            if len(t) >= pos - 1:
+                add(('search', 'match', 'fullmatch', 'findall')[(len(cases) + pos) % 4], (p, t, pos), False)
+        if re.search(p, t):
+            add('split', (p, t, 1), True)
+
+for p in [r'([A-Z][a-z]?)(\d*)', r'(?P<el>[A-Z][a-z]?)(?P<n>\d*)', '(a)(b)', '(a)|(b)', r'\d+', E, '(,)']:
+    for t in TEXTS:
+        for r in TEMPLATES:
+            add('sub', (p, r, t), True)
+
+with open('re_calls.jsonl', 'w', encoding='utf-8') as f:
+    for c in cases:
+        f.write(json.dumps(c, ensure_ascii=False) + '\n')
+print(len(cases), 'cases')
