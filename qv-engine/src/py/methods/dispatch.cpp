@@ -1,0 +1,112 @@
+// Method dispatch by receiver kind, the number methods, and the routing of receivers whose
+// methods live in other modules (re, the symbolic bridge).
+#include <atomic>
+#include <string>
+
+#include "py/methods/method_table.hpp"
+#include "py/methods/methods.hpp"
+#include "pyre/pyre.hpp"
+
+namespace qv {
+
+namespace methods {
+
+PyError no_such_method(std::string_view name) { return PyError::unsupported(std::string("method .") + std::string(name)); }
+
+std::ptrdiff_t find_equal(const std::vector<PyValue>& items, const PyValue& x) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (py_equal(items[i], x)) return static_cast<std::ptrdiff_t>(i);
+  }
+  return -1;
+}
+
+PyValue take_item(const PyValue& container, std::size_t i) {
+  PyWriteBorrow borrow(container);
+  auto& items = container.seq().items;
+  PyValue item = std::move(items[i]);
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+  return item;
+}
+
+}  // namespace methods
+
+namespace {
+
+using methods::Args;
+
+std::atomic<KindMethodFn> expr_method_entry{nullptr};
+std::atomic<KindMethodFn> poly_method_entry{nullptr};
+
+// conjugate is the one method of the numbers.
+PyResult number_method(const PyValue& recv, std::string_view name) {
+  if (name != "conjugate") return methods::no_such_method(name);
+  switch (recv.kind()) {
+    case PyKind::Bool:
+      return PyValue::integer(recv.as_bool() ? 1 : 0);
+    case PyKind::Complex:
+      return PyValue::complex(recv.re(), -recv.im());
+    default:
+      return recv;
+  }
+}
+
+PyResult symbolic_method(const std::atomic<KindMethodFn>& entry, const char* prefix, const PyValue& recv,
+                         std::string_view name, Args args) {
+  if (KindMethodFn fn = entry.load(std::memory_order_acquire)) return fn(recv, name, args);
+  return PyError::unsupported(std::string(prefix) + std::string(name));
+}
+
+}  // namespace
+
+void set_symbolic_methods(SymbolicMethods m) {
+  expr_method_entry.store(m.expr, std::memory_order_release);
+  poly_method_entry.store(m.poly, std::memory_order_release);
+}
+
+PyResult method_arg(std::span<const PyValue> args, std::size_t i, std::string_view name) {
+  if (i < args.size()) return args[i];
+  return PyError::type(std::string(name) + "() missing an argument");
+}
+
+PyResult py_call_method(const PyValue& recv, std::string_view name, std::span<const PyValue> args) {
+  switch (recv.kind()) {
+    case PyKind::Bool:
+    case PyKind::Int:
+    case PyKind::BigInt:
+    case PyKind::Float:
+    case PyKind::Complex:
+    case PyKind::Fraction:
+      return number_method(recv, name);
+    case PyKind::Str: {
+      if (name == "translate") {
+        PyResult table = method_arg(args, 0, name);
+        if (!table.ok()) return table;
+        return str_translate(recv.str(), table.value());
+      }
+      return py_str_method(recv.str(), name, args);
+    }
+    case PyKind::List:
+      return methods::list_method(recv, name, args);
+    case PyKind::Tuple:
+      return methods::tuple_method(recv, name, args);
+    case PyKind::Dict:
+      return methods::dict_method(recv, name, args);
+    case PyKind::Set:
+      return set_method(recv, name, args);
+    case PyKind::Pattern:
+      return pattern_method(recv, name, args);
+    case PyKind::Match:
+      return match_method(recv, name, args);
+    case PyKind::Expr:
+      return symbolic_method(expr_method_entry, "expression method .", recv, name, args);
+    case PyKind::Poly:
+      return symbolic_method(poly_method_entry, "polynomial method .", recv, name, args);
+    case PyKind::None:
+    case PyKind::Function:
+    case PyKind::Mpf:
+      break;
+  }
+  return methods::no_such_method(name);
+}
+
+}  // namespace qv

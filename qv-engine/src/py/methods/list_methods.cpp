@@ -1,0 +1,192 @@
+// The methods of lists and tuples. A list is searched under a read borrow and changed under a
+// write borrow taken only after every argument has been read and checked, so a failing call
+// changes nothing and a list passed to its own method (a.extend(a)) is read before it changes.
+#include <algorithm>
+#include <string>
+
+#include "py/methods/method_table.hpp"
+#include "py/methods/methods.hpp"
+
+namespace qv::methods {
+
+namespace {
+
+using ListFn = PyResult (*)(const PyValue& list, Args args, std::string_view name);
+
+std::vector<PyValue> snapshot(const PyValue& list) {
+  PyReadBorrow borrow(list);
+  return list.seq().items;
+}
+
+std::size_t length(const PyValue& list) {
+  PyReadBorrow borrow(list);
+  return list.seq().items.size();
+}
+
+std::ptrdiff_t position_of(const PyValue& list, const PyValue& x) {
+  PyReadBorrow borrow(list);
+  return find_equal(list.seq().items, x);
+}
+
+void append_all(const PyValue& list, std::vector<PyValue> added) {
+  if (added.empty()) return;
+  PyWriteBorrow borrow(list);
+  auto& items = list.seq().items;
+  items.insert(items.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+}
+
+// index and count of lists and tuples: the items are a snapshot; start and stop are not read.
+PyResult sequence_index(const PyValue& seq, Args args, std::string_view name) {
+  PyResult x = method_arg(args, 0, name);
+  if (!x.ok()) return x;
+  auto items = py_iterate(seq);
+  if (!items.ok()) return std::move(items).error();
+  std::ptrdiff_t i = find_equal(items.value(), x.value());
+  if (i < 0) return PyError::value(py_repr(x.value()) + " is not in list");
+  return PyValue::integer(i);
+}
+
+PyResult sequence_count(const PyValue& seq, Args args, std::string_view name) {
+  PyResult x = method_arg(args, 0, name);
+  if (!x.ok()) return x;
+  auto items = py_iterate(seq);
+  if (!items.ok()) return std::move(items).error();
+  std::int64_t n = 0;
+  for (const PyValue& item : items.value()) n += py_equal(item, x.value()) ? 1 : 0;
+  return PyValue::integer(n);
+}
+
+PyResult list_append(const PyValue& list, Args args, std::string_view name) {
+  PyResult x = method_arg(args, 0, name);
+  if (!x.ok()) return x;
+  append_all(list, {std::move(x).value()});
+  return PyValue::none();
+}
+
+PyResult list_extend(const PyValue& list, Args args, std::string_view name) {
+  PyResult arg = method_arg(args, 0, name);
+  if (!arg.ok()) return arg;
+  auto added = py_iterate(arg.value());
+  if (!added.ok()) return std::move(added).error();
+  append_all(list, std::move(added).value());
+  return PyValue::none();
+}
+
+PyResult list_insert(const PyValue& list, Args args, std::string_view name) {
+  PyResult i_arg = method_arg(args, 0, name);
+  if (!i_arg.ok()) return i_arg;
+  auto i = py_to_index(i_arg.value());
+  if (!i.ok()) return std::move(i).error();
+  PyResult x = method_arg(args, 1, name);
+  if (!x.ok()) return x;
+  PyWriteBorrow borrow(list);
+  auto& items = list.seq().items;
+  auto n = static_cast<std::int64_t>(items.size());
+  std::int64_t at = i.value();
+  if (at < 0) at = std::max<std::int64_t>(at + n, 0);
+  at = std::min(at, n);
+  items.insert(items.begin() + at, std::move(x).value());
+  return PyValue::none();
+}
+
+PyResult list_pop(const PyValue& list, Args args, std::string_view) {
+  auto n = static_cast<std::int64_t>(length(list));
+  if (n == 0) return PyError::index();
+  std::int64_t at = n - 1;
+  if (!args.empty()) {
+    auto i = py_to_index(args[0]);
+    if (!i.ok()) return std::move(i).error();
+    at = i.value() < 0 ? i.value() + n : i.value();
+    if (at < 0 || at >= n) return PyError::index();
+  }
+  return take_item(list, static_cast<std::size_t>(at));
+}
+
+PyResult list_popleft(const PyValue& list, Args, std::string_view) {
+  if (length(list) == 0) return PyError::index();
+  return take_item(list, 0);
+}
+
+PyResult list_remove(const PyValue& list, Args args, std::string_view name) {
+  PyResult x = method_arg(args, 0, name);
+  if (!x.ok()) return x;
+  std::ptrdiff_t i = position_of(list, x.value());
+  if (i < 0) return PyError::value("list.remove(x): x not in list");
+  take_item(list, static_cast<std::size_t>(i));
+  return PyValue::none();
+}
+
+PyResult list_discard(const PyValue& list, Args args, std::string_view name) {
+  PyResult x = method_arg(args, 0, name);
+  if (!x.ok()) return x;
+  std::ptrdiff_t i = position_of(list, x.value());
+  if (i >= 0) take_item(list, static_cast<std::size_t>(i));
+  return PyValue::none();
+}
+
+PyResult list_add(const PyValue& list, Args args, std::string_view name) {
+  PyResult x = method_arg(args, 0, name);
+  if (!x.ok()) return x;
+  if (position_of(list, x.value()) < 0) append_all(list, {std::move(x).value()});
+  return PyValue::none();
+}
+
+PyResult list_update(const PyValue& list, Args args, std::string_view name) {
+  PyResult arg = method_arg(args, 0, name);
+  if (!arg.ok()) return arg;
+  auto candidates = py_iterate(arg.value());
+  if (!candidates.ok()) return std::move(candidates).error();
+  std::vector<PyValue> added;
+  {
+    PyReadBorrow borrow(list);
+    for (PyValue& item : candidates.value()) {
+      if (find_equal(list.seq().items, item) < 0 && find_equal(added, item) < 0) added.push_back(std::move(item));
+    }
+  }
+  append_all(list, std::move(added));
+  return PyValue::none();
+}
+
+PyResult list_clear(const PyValue& list, Args, std::string_view) {
+  std::vector<PyValue> gone;
+  {
+    PyWriteBorrow borrow(list);
+    gone.swap(list.seq().items);
+  }
+  return PyValue::none();
+}
+
+PyResult list_copy(const PyValue& list, Args, std::string_view) { return py_list_new(snapshot(list)); }
+
+PyResult list_reverse(const PyValue& list, Args, std::string_view) {
+  PyWriteBorrow borrow(list);
+  std::reverse(list.seq().items.begin(), list.seq().items.end());
+  return PyValue::none();
+}
+
+const MethodEntry<ListFn> kListMethods[] = {
+    {"pop", list_pop},         {"add", list_add},         {"copy", list_copy},
+    {"index", sequence_index}, {"count", sequence_count}, {"clear", list_clear},
+    {"append", list_append},   {"extend", list_extend},   {"insert", list_insert},
+    {"remove", list_remove},   {"update", list_update},   {"popleft", list_popleft},
+    {"reverse", list_reverse}, {"discard", list_discard},
+};
+
+const MethodEntry<ListFn> kTupleMethods[] = {
+    {"index", sequence_index},
+    {"count", sequence_count},
+};
+
+}  // namespace
+
+PyResult list_method(const PyValue& list, std::string_view name, Args args) {
+  if (const ListFn* fn = find_method(kListMethods, name)) return (*fn)(list, args, name);
+  return no_such_method(name);
+}
+
+PyResult tuple_method(const PyValue& tuple, std::string_view name, Args args) {
+  if (const ListFn* fn = find_method(kTupleMethods, name)) return (*fn)(tuple, args, name);
+  return no_such_method(name);
+}
+
+}  // namespace qv::methods

@@ -1,0 +1,184 @@
+// The methods of set values. Each call works on a snapshot of the elements taken on entry: the set
+// is read once, for that copy, and written at most once, at the end, after every argument has been
+// read and every check has passed.
+#include <string>
+
+#include "py/methods/method_table.hpp"
+#include "py/methods/methods.hpp"
+
+namespace qv {
+
+namespace {
+
+using methods::Args;
+using methods::find_equal;
+using Items = std::vector<PyValue>;
+
+bool contains(const Items& items, const PyValue& x) { return find_equal(items, x) >= 0; }
+
+void replace_elements(const PyValue& set, Items elements) {
+  PyWriteBorrow borrow(set);
+  set.seq().items.swap(elements);
+}
+
+// The arguments of a set method, each as the vector of its items.
+struct SetCall {
+  const PyValue& set;
+  Items snapshot;
+  std::vector<Items> args;
+  std::string_view name;
+};
+
+PyResultOf<const Items*> first_arg(const SetCall& call) {
+  if (call.args.empty()) return PyError::type(std::string(call.name) + "() missing an argument");
+  return &call.args[0];
+}
+
+Items union_of(const SetCall& call) {
+  Items out = call.snapshot;
+  for (const Items& arg : call.args) {
+    for (const PyValue& item : arg) {
+      if (!contains(out, item)) out.push_back(item);
+    }
+  }
+  return out;
+}
+
+Items intersection_of(const SetCall& call) {
+  Items out;
+  for (const PyValue& e : call.snapshot) {
+    bool everywhere = true;
+    for (const Items& arg : call.args) everywhere = everywhere && contains(arg, e);
+    if (everywhere) out.push_back(e);
+  }
+  return out;
+}
+
+Items difference_of(const SetCall& call) {
+  Items out;
+  for (const PyValue& e : call.snapshot) {
+    bool anywhere = false;
+    for (const Items& arg : call.args) anywhere = anywhere || contains(arg, e);
+    if (!anywhere) out.push_back(e);
+  }
+  return out;
+}
+
+PyResult set_pop(SetCall& call) {
+  if (call.snapshot.empty()) return PyError::key("'pop from an empty set'");
+  return methods::take_item(call.set, 0);
+}
+
+PyResult set_copy(SetCall& call) { return py_set_from_distinct(std::move(call.snapshot)); }
+
+PyResult set_clear(SetCall& call) {
+  replace_elements(call.set, {});
+  return PyValue::none();
+}
+
+PyResult set_union(SetCall& call) { return py_set_from_distinct(union_of(call)); }
+PyResult set_intersection(SetCall& call) { return py_set_from_distinct(intersection_of(call)); }
+PyResult set_difference(SetCall& call) { return py_set_from_distinct(difference_of(call)); }
+
+template <Items (*combine)(const SetCall&)>
+PyResult in_place(SetCall& call) {
+  replace_elements(call.set, combine(call));
+  return PyValue::none();
+}
+
+PyResult set_symmetric_difference(SetCall& call) {
+  auto arg = first_arg(call);
+  if (!arg.ok()) return std::move(arg).error();
+  Items other;
+  for (const PyValue& item : *arg.value()) {
+    if (!contains(other, item)) other.push_back(item);
+  }
+  Items out;
+  for (const PyValue& e : call.snapshot) {
+    if (!contains(other, e)) out.push_back(e);
+  }
+  for (const PyValue& item : other) {
+    if (!contains(call.snapshot, item)) out.push_back(item);
+  }
+  return py_set_from_distinct(std::move(out));
+}
+
+PyResult set_issubset(SetCall& call) {
+  auto arg = first_arg(call);
+  if (!arg.ok()) return std::move(arg).error();
+  for (const PyValue& e : call.snapshot) {
+    if (!contains(*arg.value(), e)) return PyValue::boolean(false);
+  }
+  return PyValue::boolean(true);
+}
+
+PyResult set_issuperset(SetCall& call) {
+  auto arg = first_arg(call);
+  if (!arg.ok()) return std::move(arg).error();
+  for (const PyValue& item : *arg.value()) {
+    if (!contains(call.snapshot, item)) return PyValue::boolean(false);
+  }
+  return PyValue::boolean(true);
+}
+
+PyResult set_isdisjoint(SetCall& call) {
+  auto arg = first_arg(call);
+  if (!arg.ok()) return std::move(arg).error();
+  for (const PyValue& e : call.snapshot) {
+    if (contains(*arg.value(), e)) return PyValue::boolean(false);
+  }
+  return PyValue::boolean(true);
+}
+
+using SetFn = PyResult (*)(SetCall& call);
+
+const methods::MethodEntry<SetFn> kSetMethods[] = {
+    {"pop", set_pop},
+    {"copy", set_copy},
+    {"clear", set_clear},
+    {"union", set_union},
+    {"update", in_place<union_of>},
+    {"issubset", set_issubset},
+    {"difference", set_difference},
+    {"isdisjoint", set_isdisjoint},
+    {"issuperset", set_issuperset},
+    {"intersection", set_intersection},
+    {"difference_update", in_place<difference_of>},
+    {"intersection_update", in_place<intersection_of>},
+    {"symmetric_difference", set_symmetric_difference},
+};
+
+}  // namespace
+
+PyResult set_method(const PyValue& set, std::string_view name, std::span<const PyValue> args) {
+  SetCall call{set, {}, {}, name};
+  {
+    PyReadBorrow borrow(set);
+    call.snapshot = set.seq().items;
+  }
+  if (name == "add" || name == "remove" || name == "discard") {
+    PyResult x = method_arg(args, 0, name);
+    if (!x.ok()) return x;
+    std::ptrdiff_t i = find_equal(call.snapshot, x.value());
+    if (name == "add") {
+      if (i < 0) {
+        PyWriteBorrow borrow(set);
+        set.seq().items.push_back(std::move(x).value());
+      }
+    } else if (i >= 0) {
+      methods::take_item(set, static_cast<std::size_t>(i));
+    } else if (name == "remove") {
+      return PyError::key(py_repr(x.value()));
+    }
+    return PyValue::none();
+  }
+  for (const PyValue& arg : args) {
+    auto items = py_iterate(arg);
+    if (!items.ok()) return std::move(items).error();
+    call.args.push_back(std::move(items).value());
+  }
+  if (const SetFn* fn = methods::find_method(kSetMethods, name)) return (*fn)(call);
+  return PyError::unsupported(std::string("method set.") + std::string(name));
+}
+
+}  // namespace qv

@@ -1,0 +1,504 @@
+// The methods of str values. Positions that scripts give and get count characters (code points),
+// never bytes: a search runs over the UTF-8 bytes and the byte offset it finds is turned into a
+// character index by counting the characters before it.
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <string>
+
+#include "py/methods/method_table.hpp"
+#include "py/methods/methods.hpp"
+#include "py/utf8.hpp"
+
+namespace qv {
+
+namespace {
+
+using methods::Args;
+
+bool is_continuation(char b) { return (static_cast<unsigned char>(b) & 0xC0) == 0x80; }
+
+std::int64_t count_chars(std::string_view s) {
+  std::int64_t n = 0;
+  for (char b : s) n += is_continuation(b) ? 0 : 1;
+  return n;
+}
+
+// Byte offset of character `index` (at most the number of characters).
+std::size_t byte_offset(std::string_view s, std::int64_t index) {
+  std::size_t pos = 0;
+  for (; index > 0 && pos < s.size(); --index) pos += utf8::char_length(static_cast<unsigned char>(s[pos]));
+  return std::min(pos, s.size());
+}
+
+std::vector<char32_t> decode(std::string_view s) {
+  std::vector<char32_t> out;
+  for (std::size_t pos = 0; pos < s.size();) out.push_back(utf8::next(s, pos));
+  return out;
+}
+
+// Exact substring search in time linear in the text: short needles use the library search
+// (bounded by the needle's length per position), long ones a prefix-function automaton, so that
+// no text and needle make a search quadratic.
+class SubstringFinder {
+ public:
+  explicit SubstringFinder(std::string_view needle) : needle_(needle) {
+    if (needle.size() <= kShortNeedle) return;
+    border_.assign(needle.size(), 0);
+    for (std::size_t i = 1, k = 0; i < needle.size(); ++i) {
+      while (k > 0 && needle[i] != needle[k]) k = border_[k - 1];
+      if (needle[i] == needle[k]) ++k;
+      border_[i] = k;
+    }
+  }
+
+  // Byte offset of the first occurrence at or after `from`, or npos. The needle is not empty.
+  std::size_t find(std::string_view hay, std::size_t from) const {
+    if (needle_.size() <= kShortNeedle) return hay.find(needle_, from);
+    for (std::size_t i = from, k = 0; i < hay.size(); ++i) {
+      while (k > 0 && hay[i] != needle_[k]) k = border_[k - 1];
+      if (hay[i] == needle_[k]) ++k;
+      if (k == needle_.size()) return i + 1 - k;
+    }
+    return std::string_view::npos;
+  }
+
+ private:
+  static constexpr std::size_t kShortNeedle = 32;
+  std::string_view needle_;
+  std::vector<std::size_t> border_;
+};
+
+// Byte offsets of the non-overlapping occurrences of a non-empty needle, left to right.
+std::vector<std::size_t> occurrences(std::string_view hay, std::string_view needle) {
+  std::vector<std::size_t> out;
+  SubstringFinder finder(needle);
+  for (std::size_t at = finder.find(hay, 0); at != std::string_view::npos; at = finder.find(hay, at + needle.size())) {
+    out.push_back(at);
+  }
+  return out;
+}
+
+PyError result_too_large(std::string_view name) {
+  return PyError::unsupported(std::string("str.") + std::string(name) + " result too large");
+}
+
+PyResult str_result(std::string text) { return py_str_new(text); }
+
+// The start slice of find, index and count: the whole text with one argument.
+PyResultOf<StrSlice> search_slice(std::string_view text, Args args) {
+  if (args.size() < 2) return StrSlice{text, 0, false};
+  return str_start_slice(text, args);
+}
+
+// The character index of the first occurrence of sub, or -1.
+PyResultOf<std::int64_t> find_index(std::string_view text, Args args) {
+  auto sub = str_arg(args, 0);
+  if (!sub.ok()) return std::move(sub).error();
+  auto slice = search_slice(text, args);
+  if (!slice.ok()) return std::move(slice).error();
+  const StrSlice& sl = slice.value();
+  if (sl.beyond_end) return std::int64_t(-1);
+  if (sub.value().empty()) return sl.first_index;
+  std::size_t at = SubstringFinder(sub.value()).find(sl.text, 0);
+  if (at == std::string_view::npos) return std::int64_t(-1);
+  return sl.first_index + count_chars(sl.text.substr(0, at));
+}
+
+PyResult str_find(std::string_view text, Args args, std::string_view) {
+  auto i = find_index(text, args);
+  if (!i.ok()) return std::move(i).error();
+  return PyValue::integer(i.value());
+}
+
+PyResult str_index(std::string_view text, Args args, std::string_view) {
+  auto i = find_index(text, args);
+  if (!i.ok()) return std::move(i).error();
+  if (i.value() < 0) return PyError::value("substring not found");
+  return PyValue::integer(i.value());
+}
+
+PyResult str_count(std::string_view text, Args args, std::string_view) {
+  auto sub = str_arg(args, 0);
+  if (!sub.ok()) return std::move(sub).error();
+  auto slice = search_slice(text, args);
+  if (!slice.ok()) return std::move(slice).error();
+  const StrSlice& sl = slice.value();
+  if (sl.beyond_end) return PyValue::integer(0);
+  if (sub.value().empty()) return PyValue::integer(count_chars(sl.text) + 1);
+  return PyValue::integer(static_cast<std::int64_t>(occurrences(sl.text, sub.value()).size()));
+}
+
+PyResult str_endswith(std::string_view text, Args args, std::string_view) {
+  if (args.empty()) return PyError::type("missing argument");
+  const PyValue& suffix = args[0];
+  std::string_view tail = text;
+  if (args.size() >= 2) {
+    auto slice = str_start_slice(text, args);
+    if (!slice.ok()) return std::move(slice).error();
+    if (slice.value().beyond_end) return PyValue::boolean(false);
+    tail = slice.value().text;
+  }
+  std::vector<PyValue> candidates;
+  if (suffix.is(PyKind::Tuple)) {
+    candidates = suffix.seq().items;
+  } else {
+    candidates.push_back(suffix);
+  }
+  for (const PyValue& c : candidates) {
+    if (!c.is(PyKind::Str)) return PyError::type("a str is required");
+  }
+  for (const PyValue& c : candidates) {
+    if (tail.ends_with(c.str())) return PyValue::boolean(true);
+  }
+  return PyValue::boolean(false);
+}
+
+PyResult str_join(std::string_view sep, Args args, std::string_view name) {
+  if (args.empty()) return PyError::type("join");
+  auto items = py_iterate(args[0]);
+  if (!items.ok()) return std::move(items).error();
+  std::size_t total = 0;
+  for (const PyValue& item : items.value()) {
+    if (!item.is(PyKind::Str)) return PyError::type("a str is required");
+    total += item.str().size() + sep.size();
+  }
+  if (total > kMaxRepeatBytes) return result_too_large(name);
+  std::string out;
+  out.reserve(total);
+  bool first = true;
+  for (const PyValue& item : items.value()) {
+    if (!first) out += sep;
+    out += item.str();
+    first = false;
+  }
+  return str_result(std::move(out));
+}
+
+PyResult str_split(std::string_view text, Args args, std::string_view) {
+  std::vector<PyValue> pieces;
+  if (args.empty()) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+      std::size_t start = pos;
+      std::size_t next = pos;
+      if (is_unicode_whitespace(utf8::next(text, next))) {
+        pos = next;
+        continue;
+      }
+      std::size_t end = start;
+      while (end < text.size()) {
+        std::size_t after = end;
+        if (is_unicode_whitespace(utf8::next(text, after))) break;
+        end = after;
+      }
+      pieces.push_back(py_str_new(text.substr(start, end - start)));
+      pos = end;
+    }
+    return py_list_new(std::move(pieces));
+  }
+  auto sep = str_arg(args, 0);
+  if (!sep.ok()) return std::move(sep).error();
+  std::string_view s = sep.value();
+  if (s.empty()) {
+    pieces.push_back(py_str_new(""));
+    for (std::size_t pos = 0; pos < text.size();) {
+      std::size_t n = utf8::char_length(static_cast<unsigned char>(text[pos]));
+      pieces.push_back(py_str_new(text.substr(pos, n)));
+      pos += n;
+    }
+    pieces.push_back(py_str_new(""));
+    return py_list_new(std::move(pieces));
+  }
+  std::size_t start = 0;
+  for (std::size_t at : occurrences(text, s)) {
+    pieces.push_back(py_str_new(text.substr(start, at - start)));
+    start = at + s.size();
+  }
+  pieces.push_back(py_str_new(text.substr(start)));
+  return py_list_new(std::move(pieces));
+}
+
+PyResult str_replace(std::string_view text, Args args, std::string_view name) {
+  auto old_arg = str_arg(args, 0);
+  if (!old_arg.ok()) return std::move(old_arg).error();
+  auto new_arg = str_arg(args, 1);
+  if (!new_arg.ok()) return std::move(new_arg).error();
+  std::string_view old_text = old_arg.value();
+  std::string_view new_text = new_arg.value();
+  std::string out;
+  if (old_text.empty()) {
+    auto slots = static_cast<std::size_t>(count_chars(text)) + 1;
+    if (new_text.size() > 0 && slots > (kMaxRepeatBytes - text.size()) / new_text.size()) {
+      return result_too_large(name);
+    }
+    out.reserve(text.size() + slots * new_text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+      std::size_t n = utf8::char_length(static_cast<unsigned char>(text[pos]));
+      out += new_text;
+      out += text.substr(pos, n);
+      pos += n;
+    }
+    out += new_text;
+    return str_result(std::move(out));
+  }
+  std::vector<std::size_t> hits = occurrences(text, old_text);
+  if (new_text.size() > old_text.size() &&
+      hits.size() > (kMaxRepeatBytes - text.size()) / (new_text.size() - old_text.size())) {
+    return result_too_large(name);
+  }
+  std::size_t start = 0;
+  for (std::size_t at : hits) {
+    out += text.substr(start, at - start);
+    out += new_text;
+    start = at + old_text.size();
+  }
+  out += text.substr(start);
+  return str_result(std::move(out));
+}
+
+enum class StripSide { Both, Start, End };
+
+template <StripSide side>
+PyResult str_strip(std::string_view text, Args args, std::string_view) {
+  std::vector<char32_t> chars;
+  bool whitespace = args.empty();
+  if (!whitespace) {
+    auto set = str_arg(args, 0);
+    if (!set.ok()) return std::move(set).error();
+    chars = decode(set.value());
+  }
+  auto strips = [&](char32_t c) {
+    return whitespace ? is_unicode_whitespace(c) : std::find(chars.begin(), chars.end(), c) != chars.end();
+  };
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  if (side != StripSide::End) {
+    while (begin < end) {
+      std::size_t next = begin;
+      if (!strips(utf8::next(text, next))) break;
+      begin = next;
+    }
+  }
+  if (side != StripSide::Start) {
+    while (end > begin) {
+      std::size_t lead = end - 1;
+      while (lead > begin && is_continuation(text[lead])) --lead;
+      std::size_t after = lead;
+      if (!strips(utf8::next(text, after))) break;
+      end = lead;
+    }
+  }
+  return py_str_new(text.substr(begin, end - begin));
+}
+
+PyResult str_upper(std::string_view text, Args, std::string_view) { return str_result(unicode_to_upper(text)); }
+PyResult str_lower(std::string_view text, Args, std::string_view) { return str_result(unicode_to_lower(text)); }
+
+// Each space-separated piece gets its first character upper-cased and the rest lower-cased (the
+// rest is lower-cased in the context of the whole piece, so a final sigma stays final).
+PyResult str_title(std::string_view text, Args, std::string_view) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t start = 0;
+  while (true) {
+    std::size_t space = text.find(' ', start);
+    std::string_view piece = text.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start);
+    if (!piece.empty()) {
+      std::size_t first = utf8::char_length(static_cast<unsigned char>(piece[0]));
+      std::string lowered = unicode_to_lower(piece);
+      std::string first_lowered = unicode_to_lower(piece.substr(0, first));
+      out += unicode_to_upper(piece.substr(0, first));
+      out += std::string_view(lowered).substr(first_lowered.size());
+    }
+    if (space == std::string_view::npos) break;
+    out += ' ';
+    start = space + 1;
+  }
+  return str_result(std::move(out));
+}
+
+// A width from `py_to_index`, refused above the bound when the text would have to grow to it.
+PyResultOf<std::int64_t> pad_width(const PyValue& arg, std::int64_t length, std::string_view name) {
+  auto width = py_to_index(arg);
+  if (!width.ok()) return width;
+  if (width.value() > length && width.value() > kMaxPadWidth) {
+    return PyError::unsupported(std::string("str.") + std::string(name) + " width above " + std::to_string(kMaxPadWidth));
+  }
+  return width;
+}
+
+std::string repeat(std::string_view unit, std::int64_t count) {
+  std::string out;
+  out.reserve(unit.size() * static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
+  for (std::int64_t i = 0; i < count; ++i) out += unit;
+  return out;
+}
+
+PyResult str_zfill(std::string_view text, Args args, std::string_view name) {
+  if (args.empty()) return PyError::type("zfill");
+  std::int64_t length = count_chars(text);
+  auto width = pad_width(args[0], length, name);
+  if (!width.ok()) return std::move(width).error();
+  if (width.value() <= length) return py_str_new(text);
+  std::string zeros = repeat("0", width.value() - length);
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    return str_result(std::string(text.substr(0, 1)) + zeros + std::string(text.substr(1)));
+  }
+  return str_result(zeros + std::string(text));
+}
+
+enum class Justify { Left, Right, Center };
+
+template <Justify how>
+PyResult str_justify(std::string_view text, Args args, std::string_view name) {
+  if (args.empty()) return PyError::type("width");
+  std::int64_t length = count_chars(text);
+  auto width = pad_width(args[0], length, name);
+  if (!width.ok()) return std::move(width).error();
+  std::string_view fill = " ";
+  if (args.size() >= 2) {
+    auto fill_arg = str_arg(args, 1);
+    if (!fill_arg.ok()) return std::move(fill_arg).error();
+    if (!fill_arg.value().empty()) {
+      fill = fill_arg.value().substr(0, utf8::char_length(static_cast<unsigned char>(fill_arg.value()[0])));
+    }
+  }
+  std::int64_t w = width.value();
+  if (w <= length) return py_str_new(text);
+  std::int64_t pad = w - length;
+  std::int64_t left = how == Justify::Left ? 0 : how == Justify::Right ? pad : pad / 2 + (pad & w & 1);
+  return str_result(repeat(fill, left) + std::string(text) + repeat(fill, pad - left));
+}
+
+template <bool (*test)(char32_t), bool empty_result>
+PyResult all_chars(std::string_view text) {
+  if (text.empty()) return PyValue::boolean(empty_result);
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (!test(utf8::next(text, pos))) return PyValue::boolean(false);
+  }
+  return PyValue::boolean(true);
+}
+
+bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
+bool is_ascii(char32_t c) { return c < 0x80; }
+
+PyResult str_isdigit(std::string_view text, Args, std::string_view) { return all_chars<is_ascii_digit, false>(text); }
+PyResult str_isascii(std::string_view text, Args, std::string_view) { return all_chars<is_ascii, true>(text); }
+PyResult str_isalpha(std::string_view text, Args, std::string_view) {
+  return all_chars<is_unicode_alphabetic, false>(text);
+}
+PyResult str_isspace(std::string_view text, Args, std::string_view) {
+  return all_chars<is_unicode_whitespace, false>(text);
+}
+
+// isupper and islower: some character is Alphabetic and none has the opposite case property.
+template <bool (*opposite)(char32_t)>
+PyResult cased(std::string_view text, Args, std::string_view) {
+  bool alphabetic = false;
+  for (std::size_t pos = 0; pos < text.size();) {
+    char32_t c = utf8::next(text, pos);
+    if (opposite(c)) return PyValue::boolean(false);
+    alphabetic = alphabetic || is_unicode_alphabetic(c);
+  }
+  return PyValue::boolean(alphabetic);
+}
+
+using StrFn = PyResult (*)(std::string_view text, Args args, std::string_view name);
+
+const methods::MethodEntry<StrFn> kStrMethods[] = {
+    {"join", str_join},
+    {"find", str_find},
+    {"upper", str_upper},
+    {"lower", str_lower},
+    {"title", str_title},
+    {"strip", str_strip<StripSide::Both>},
+    {"split", str_split},
+    {"index", str_index},
+    {"count", str_count},
+    {"zfill", str_zfill},
+    {"ljust", str_justify<Justify::Left>},
+    {"rjust", str_justify<Justify::Right>},
+    {"lstrip", str_strip<StripSide::Start>},
+    {"rstrip", str_strip<StripSide::End>},
+    {"center", str_justify<Justify::Center>},
+    {"replace", str_replace},
+    {"isdigit", str_isdigit},
+    {"isascii", str_isascii},
+    {"isalpha", str_isalpha},
+    {"isupper", cased<is_unicode_lowercase>},
+    {"islower", cased<is_unicode_uppercase>},
+    {"isspace", str_isspace},
+    {"endswith", str_endswith},
+};
+
+}  // namespace
+
+PyResultOf<std::string_view> str_arg(std::span<const PyValue> args, std::size_t i) {
+  if (i >= args.size()) return PyError::type("missing argument");
+  if (!args[i].is(PyKind::Str)) return PyError::type("a str is required");
+  return args[i].str();
+}
+
+PyResultOf<StrSlice> str_start_slice(std::string_view text, std::span<const PyValue> args) {
+  if (args.size() < 2 || args[1].is_none()) return StrSlice{text, 0, false};
+  const PyValue& arg = args[1];
+  if (arg.is(PyKind::BigInt)) return PyError::unsupported("an integer beyond 64 bits");
+  if (!arg.is_small_int()) return PyError::type("an integer is required");
+  std::int64_t n = count_chars(text);
+  std::int64_t start = arg.small_int();
+  if (start < 0) start = std::max<std::int64_t>(n + start, 0);
+  if (start > n) return StrSlice{{}, start, true};
+  return StrSlice{text.substr(byte_offset(text, start)), start, false};
+}
+
+PyResult py_str_method(std::string_view text, std::string_view name, std::span<const PyValue> args) {
+  if (const StrFn* fn = methods::find_method(kStrMethods, name)) return (*fn)(text, args, name);
+  return PyError::unsupported(std::string("str.") + std::string(name));
+}
+
+PyResult str_translate(std::string_view text, const PyValue& table) {
+  if (text.empty()) return py_str_new("");
+  if (!table.is(PyKind::Dict)) return unsupported_operand("translate");
+  std::vector<PyDictEntry> entries;
+  {
+    PyReadBorrow borrow(table);
+    entries = table.dict().entries;
+  }
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t start = pos;
+    char32_t c = utf8::next(text, pos);
+    PyValue code = PyValue::integer(c);
+    const PyDictEntry* hit = nullptr;
+    for (const PyDictEntry& e : entries) {
+      if (py_equal(e.key, code)) {
+        hit = &e;
+        break;
+      }
+    }
+    if (hit == nullptr) {
+      out += text.substr(start, pos - start);
+      continue;
+    }
+    const PyValue& v = hit->value;
+    if (v.is_none()) continue;
+    if (v.is(PyKind::Int)) {
+      std::int64_t cp = v.as_int();
+      if (cp < 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return PyError::value("chr() arg not in range");
+      char bytes[U8_MAX_LENGTH];
+      std::size_t n = 0;
+      U8_APPEND_UNSAFE(bytes, n, static_cast<UChar32>(cp));
+      out.append(bytes, n);
+    } else if (v.is(PyKind::Str)) {
+      out += v.str();
+      if (out.size() > kMaxRepeatBytes) return result_too_large("translate");
+    } else {
+      return PyError::type("character mapping must return integer, None or str");
+    }
+  }
+  return str_result(std::move(out));
+}
+
+}  // namespace qv

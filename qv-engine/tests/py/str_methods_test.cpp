@@ -1,0 +1,277 @@
+// The str methods: character positions in multi-byte text, splitting, joining, stripping,
+// padding, case mapping with the root locale, the character classes and translate.
+#include <gtest/gtest.h>
+#include <unicode/uloc.h>
+
+#include "method_test_values.hpp"
+
+namespace qv {
+namespace {
+
+using namespace method_test;
+
+TEST(StrMethods, SearchesCountCharactersNotBytes) {
+  run_cases({
+      {S("abc"), "find", {S("c")}, "2"},
+      {S("äbc"), "find", {S("c")}, "2"},
+      {S("中文ßé中"), "find", {S("中")}, "0"},
+      {S("中文ßé中"), "find", {S("中"), I(1)}, "4"},
+      {S("中文ßé中"), "find", {S("é"), I(-2)}, "3"},
+      {S("αβγ"), "index", {S("γ")}, "2"},
+      {S("abc"), "find", {S("")}, "0"},
+      {S("abc"), "find", {S(""), I(3)}, "3"},
+      {S("abc"), "find", {S(""), I(4)}, "-1"},
+      {S("abcb"), "find", {S("b"), I(-2)}, "3"},
+      {S("abcb"), "find", {S("b"), I(-99)}, "1"},
+      {S("abc"), "find", {S("b"), None()}, "1"},
+      {S("abc"), "find", {S("b"), B(true)}, "1"},
+      {S("abc"), "find", {S("b"), I(1), I(1)}, "1"},
+      {S("abc"), "find", {S("b"), F(1.0)}, "Type(\"an integer is required\")"},
+      {S("abc"), "find", {S("b"), Big("99999999999999999999")}, "Unsupported(\"an integer beyond 64 bits\")"},
+      {S("abc"), "find", {}, "Type(\"missing argument\")"},
+      {S("abc"), "find", {I(1)}, "Type(\"a str is required\")"},
+      {S("abc"), "find", {I(1), F(1.0)}, "Type(\"a str is required\")"},
+      {S("abc"), "index", {S("x")}, "Value(\"substring not found\")"},
+      {S("abc"), "index", {S("a"), I(9)}, "Value(\"substring not found\")"},
+      {S("aaaa"), "count", {S("aa")}, "2"},
+      {S("abc"), "count", {S("")}, "4"},
+      {S("abc"), "count", {S(""), I(1)}, "3"},
+      {S("abc"), "count", {S("a"), I(5)}, "0"},
+      {S("ééé"), "count", {S("é"), I(-2)}, "2"},
+      {S("ééé"), "count", {S(""), I(-1)}, "2"},
+      {S("abc"), "count", {}, "Type(\"missing argument\")"},
+  });
+}
+
+TEST(StrMethods, LongNeedlesAreFoundInLinearTime) {
+  std::string hay(200000, 'a');
+  std::string needle(5000, 'a');
+  needle += 'b';
+  EXPECT_EQ(call(S(hay), "find", {S(needle)}), "-1");
+  EXPECT_EQ(call(S(hay + needle + "é" + needle), "find", {S(needle)}), "200000");
+  EXPECT_EQ(call(S("é" + hay + needle + needle), "count", {S(needle)}), "2");
+  std::string periodic;
+  for (int i = 0; i < 40; ++i) periodic += "abaabab";
+  EXPECT_EQ(call(S("x" + periodic + periodic), "find", {S(periodic + "a")}), "1");
+  EXPECT_EQ(call(S(periodic + periodic), "count", {S(periodic)}), "2");
+}
+
+TEST(StrMethods, Endswith) {
+  run_cases({
+      {S("abc"), "endswith", {S("bc")}, "True"},
+      {S("abc"), "endswith", {S("")}, "True"},
+      {S("abc"), "endswith", {S("ab")}, "False"},
+      {S("abc"), "endswith", {T({S("x"), S("c")})}, "True"},
+      {S("abc"), "endswith", {T()}, "False"},
+      {S("abc"), "endswith", {S("c"), I(5)}, "False"},
+      {S("abc"), "endswith", {I(5), I(5)}, "False"},
+      {S("abc"), "endswith", {S("bc"), I(2)}, "False"},
+      {S("abc"), "endswith", {S("bc"), I(1)}, "True"},
+      {S("éabc"), "endswith", {S("abc"), I(-3)}, "True"},
+      {S("abc"), "endswith", {T({S("c"), I(1)})}, "Type(\"a str is required\")"},
+      {S("abc"), "endswith", {L({S("c")})}, "Type(\"a str is required\")"},
+      {S("abc"), "endswith", {L({S("c")}), I(0)}, "Type(\"a str is required\")"},
+      {S("abc"), "endswith", {S("c"), S("0")}, "Type(\"an integer is required\")"},
+      {S("abc"), "endswith", {}, "Type(\"missing argument\")"},
+      {S("abc"), "startswith", {S("a")}, "Unsupported(\"str.startswith\")"},
+      {S("abc"), "rfind", {S("a")}, "Unsupported(\"str.rfind\")"},
+      {S("abc"), "format", {}, "Unsupported(\"str.format\")"},
+  });
+}
+
+TEST(StrMethods, SplitJoinReplace) {
+  run_cases({
+      {S("a,b,"), "split", {S(",")}, "['a', 'b', '']"},
+      {S(""), "split", {S(",")}, "['']"},
+      {S("  a \t b\n"), "split", {}, "['a', 'b']"},
+      {S("\u3000a\u00a0b\u2028"), "split", {}, "['a', 'b']"},
+      {S(""), "split", {}, "[]"},
+      {S("   "), "split", {}, "[]"},
+      {S("a b"), "split", {S(" "), I(1)}, "['a', 'b']"},
+      {S("ab"), "split", {S("")}, "['', 'a', 'b', '']"},
+      {S("é中"), "split", {S("")}, "['', 'é', '中', '']"},
+      {S("aXXbXXXc"), "split", {S("XX")}, "['a', 'b', 'Xc']"},
+      {S("a b"), "split", {None()}, "Type(\"a str is required\")"},
+      {S(","), "join", {S("abc")}, "'a,b,c'"},
+      {S("–"), "join", {L({S("é"), S(""), S("中")})}, "'é––中'"},
+      {S(","), "join", {L()}, "''"},
+      {S(","), "join", {D({{S("k"), I(1)}})}, "'k'"},
+      {S(","), "join", {L({I(1)})}, "Type(\"a str is required\")"},
+      {S(","), "join", {}, "Type(\"join\")"},
+      {S(","), "join", {I(3)}, "Type(\"object is not iterable\")"},
+      {S("ab"), "replace", {S(""), S("-")}, "'-a-b-'"},
+      {S("é"), "replace", {S(""), S("-")}, "'-é-'"},
+      {S(""), "replace", {S(""), S("x")}, "'x'"},
+      {S("aaa"), "replace", {S("a"), S("b"), I(1)}, "'bbb'"},
+      {S("aaa"), "replace", {S("aa"), S("b")}, "'ba'"},
+      {S("ßaß"), "replace", {S("ß"), S("ss")}, "'ssass'"},
+      {S("aaa"), "replace", {S("a")}, "Type(\"missing argument\")"},
+      {S("aaa"), "replace", {S("a"), I(1)}, "Type(\"a str is required\")"},
+  });
+}
+
+TEST(StrMethods, Strip) {
+  run_cases({
+      {S("xxaxx"), "strip", {S("x")}, "'a'"},
+      {S("xxaxx"), "lstrip", {S("x")}, "'axx'"},
+      {S("xxaxx"), "rstrip", {S("x")}, "'xxa'"},
+      {S("\t a \n"), "strip", {}, "'a'"},
+      {S("\u2003a\u00a0"), "strip", {}, "'a'"},
+      {S("\u200ba"), "strip", {}, "'\u200ba'"},
+      {S(" a "), "lstrip", {}, "'a '"},
+      {S(" a "), "rstrip", {}, "' a'"},
+      {S("éaé"), "strip", {S("é")}, "'a'"},
+      {S("中a文"), "strip", {S("文中")}, "'a'"},
+      {S("éaè"), "rstrip", {S("é")}, "'éaè'"},
+      {S("xax"), "strip", {S("")}, "'xax'"},
+      {S("xxx"), "strip", {S("x")}, "''"},
+      {S(" a "), "strip", {None()}, "Type(\"a str is required\")"},
+  });
+}
+
+TEST(StrMethods, Padding) {
+  run_cases({
+      {S("-12"), "zfill", {I(5)}, "'-0012'"},
+      {S("+1"), "zfill", {I(4)}, "'+001'"},
+      {S("12"), "zfill", {I(1)}, "'12'"},
+      {S("abc"), "zfill", {I(-5)}, "'abc'"},
+      {S("é"), "zfill", {I(3)}, "'00é'"},
+      {S("1"), "zfill", {}, "Type(\"zfill\")"},
+      {S("1"), "zfill", {F(3.0)}, "Type(\"an integer is required\")"},
+      {S("ab"), "center", {I(5), S("*")}, "'**ab*'"},
+      {S("abc"), "center", {I(6)}, "' abc  '"},
+      {S("abc"), "center", {I(4)}, "'abc '"},
+      {S("ab"), "center", {I(5)}, "'  ab '"},
+      {S("x"), "ljust", {I(3), S("")}, "'x  '"},
+      {S("x"), "ljust", {I(3), S("ab")}, "'xaa'"},
+      {S("x"), "ljust", {I(3), S("中")}, "'x中中'"},
+      {S("é"), "rjust", {I(3), S("é")}, "'ééé'"},
+      {S("x"), "rjust", {I(-3)}, "'x'"},
+      {S("x"), "rjust", {B(true)}, "'x'"},
+      {S("x"), "rjust", {}, "Type(\"width\")"},
+      {S("x"), "ljust", {I(3), I(1)}, "Type(\"a str is required\")"},
+      {S("x"), "ljust", {Big("99999999999999999999")}, "Unsupported(\"an integer beyond 64 bits\")"},
+  });
+}
+
+TEST(StrMethods, HugeWidthsAreRefusedInsteadOfAllocated) {
+  for (std::string_view name : {"ljust", "rjust", "center", "zfill"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(call(S("x"), name, {I(1048577)}), "Unsupported(\"str." + std::string(name) + " width above 1048576\")");
+    EXPECT_EQ(call(S("x"), name, {I(INT64_MAX)}), "Unsupported(\"str." + std::string(name) + " width above 1048576\")");
+    PyResult at_cap = py_call_method(S("x"), name, std::vector<PyValue>{I(1048576)});
+    ASSERT_TRUE(at_cap.ok());
+    EXPECT_EQ(at_cap.value().str().size(), 1048576u);
+  }
+  // A text already wider than the bound is returned as it is.
+  std::string wide(1048580, 'a');
+  EXPECT_EQ(py_call_method(S(wide), "ljust", std::vector<PyValue>{I(1048579)}).value().str().size(), wide.size());
+}
+
+TEST(StrMethods, ResultsBeyondTheTextLimitAreRefused) {
+  std::string big(1 << 20, 'a');
+  EXPECT_EQ(call(S(big), "replace", {S(""), S(big)}), "Unsupported(\"str.replace result too large\")");
+  EXPECT_EQ(call(S(big), "replace", {S("a"), S(std::string(2048, 'b'))}),
+            "Unsupported(\"str.replace result too large\")");
+  std::vector<PyValue> many(2048, S("x"));
+  EXPECT_EQ(call(S(big), "join", {py_list_new(many)}), "Unsupported(\"str.join result too large\")");
+}
+
+TEST(StrMethods, CaseMapping) {
+  run_cases({
+      {S("ß"), "upper", {}, "'SS'"},
+      {S("straße"), "upper", {}, "'STRASSE'"},
+      {S("ΑΣ"), "lower", {}, "'ας'"},
+      {S("ΑΣ Σ"), "lower", {}, "'ας σ'"},
+      {S("ΣΑ"), "lower", {}, "'σα'"},
+      {S("İ"), "lower", {}, "'i̇'"},
+      {S("ﬁ"), "upper", {}, "'FI'"},
+      {S("Hello, Wörld 中"), "upper", {}, "'HELLO, WÖRLD 中'"},
+      {S("Hello, Wörld"), "lower", {}, "'hello, wörld'"},
+      {S("hello world"), "title", {}, "'Hello World'"},
+      {S("hello  world"), "title", {}, "'Hello  World'"},
+      {S(" x "), "title", {}, "' X '"},
+      {S("hello-world"), "title", {}, "'Hello-world'"},
+      {S("mIXED"), "title", {}, "'Mixed'"},
+      {S("ßa"), "title", {}, "'SSa'"},
+      {S("ΑΣ ΟΔΟΣ"), "title", {}, "'Ας Οδος'"},
+      {S("éCOLE"), "title", {}, "'École'"},
+      {S(""), "title", {}, "''"},
+  });
+}
+
+TEST(StrMethods, CaseMappingIgnoresTheUsersLocale) {
+  std::string saved = uloc_getDefault();
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_setDefault("tr_TR", &status);
+  EXPECT_EQ(call(S("i"), "upper"), "'I'");
+  EXPECT_EQ(call(S("iç"), "upper"), "'IÇ'");
+  EXPECT_EQ(call(S("I"), "lower"), "'i'");
+  EXPECT_EQ(call(S("Iç"), "lower"), "'iç'");
+  uloc_setDefault(saved.c_str(), &status);
+}
+
+TEST(StrMethods, CharacterClasses) {
+  run_cases({
+      {S(""), "isspace", {}, "False"},
+      {S(""), "isdigit", {}, "False"},
+      {S(""), "isalpha", {}, "False"},
+      {S(""), "isascii", {}, "True"},
+      {S(""), "isupper", {}, "False"},
+      {S(""), "islower", {}, "False"},
+      {S("0123456789"), "isdigit", {}, "True"},
+      {S("٣"), "isdigit", {}, "False"},
+      {S("²"), "isdigit", {}, "False"},
+      {S("12a"), "isdigit", {}, "False"},
+      {S("abc~\x7f"), "isascii", {}, "True"},
+      {S("é"), "isascii", {}, "False"},
+      {S("éß中Σ"), "isalpha", {}, "True"},
+      {S("a1"), "isalpha", {}, "False"},
+      {S("AB1"), "isupper", {}, "True"},
+      {S("ÉΣ"), "isupper", {}, "True"},
+      {S("Ab"), "isupper", {}, "False"},
+      {S("ab1"), "islower", {}, "True"},
+      {S("éß"), "islower", {}, "True"},
+      {S("aB"), "islower", {}, "False"},
+      {S("中"), "isupper", {}, "True"},
+      {S("中"), "islower", {}, "True"},
+      {S("12"), "isupper", {}, "False"},
+      {S(" \t\n\r\x0b\x0c\u0085\u00a0\u1680\u2000\u200a\u2028\u2029\u202f\u205f\u3000"), "isspace", {}, "True"},
+      {S("\u200b"), "isspace", {}, "False"},
+      {S("\x1c"), "isspace", {}, "False"},
+      {S(" a"), "isspace", {}, "False"},
+  });
+}
+
+TEST(StrMethods, Translate) {
+  run_cases({
+      {S("a-b"), "translate", {D({{I(45), None()}})}, "'ab'"},
+      {S("a-b"), "translate", {D({{I(45), S("+")}})}, "'a+b'"},
+      {S("a-b"), "translate", {D({{I(45), S("")}})}, "'ab'"},
+      {S("a-b"), "translate", {D({{I(45), I(65)}})}, "'aAb'"},
+      {S("a-b"), "translate", {D({{I(45), I(0x4E2D)}})}, "'a中b'"},
+      {S("a-b"), "translate", {D({{I(45), I(0x1F600)}})}, "'a😀b'"},
+      {S("é-ß"), "translate", {D({{I(0xE9), S("e")}, {I(0xDF), S("ss")}})}, "'e-ss'"},
+      {S("a-b"), "translate", {D({{F(45.0), S("+")}})}, "'a+b'"},
+      {S("a-b"), "translate", {D({{S("-"), S("+")}})}, "'a-b'"},
+      {S("a-b"), "translate", {D({{I(45), F(1.5)}})}, "Type(\"character mapping must return integer, None or str\")"},
+      {S("a-b"), "translate", {D({{I(45), B(true)}})}, "Type(\"character mapping must return integer, None or str\")"},
+      {S("a-b"), "translate", {D({{I(45), I(0x110000)}})}, "Value(\"chr() arg not in range\")"},
+      {S("a-b"), "translate", {D({{I(45), I(-1)}})}, "Value(\"chr() arg not in range\")"},
+      {S("a-b"), "translate", {D({{I(45), I(0xD800)}})}, "Value(\"chr() arg not in range\")"},
+      {S(""), "translate", {I(5)}, "''"},
+      {S("a"), "translate", {I(5)}, "Type(\"unsupported operand for translate\")"},
+      {S("a"), "translate", {}, "Type(\"translate() missing an argument\")"},
+  });
+}
+
+TEST(StrMethods, ArgumentsBeyondThoseReadAreIgnored) {
+  run_cases({
+      {S("Ab"), "upper", {I(1), I(2)}, "'AB'"},
+      {S(" a "), "strip", {S(" "), I(9)}, "'a'"},
+      {S("1"), "isdigit", {None()}, "True"},
+  });
+}
+
+}  // namespace
+}  // namespace qv
