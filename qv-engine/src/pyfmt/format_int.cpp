@@ -1,0 +1,103 @@
+// Integers by a format spec: bases, the character presentation, grouping, sign and prefix.
+#include <algorithm>
+
+#include "pyfmt/pyfmt.hpp"
+
+namespace qv {
+
+namespace {
+
+IntFormatResult int_text(std::string text) { return {IntFormatResult::Outcome::Text, std::move(text)}; }
+IntFormatResult int_error(std::string message) { return {IntFormatResult::Outcome::Error, std::move(message)}; }
+IntFormatResult float_fallback() { return {IntFormatResult::Outcome::FloatFallback, {}}; }
+
+// Appends the UTF-8 encoding of a scalar value.
+void append_utf8(std::string& out, std::uint32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Puts `separator` between groups of `size` digits counted from the right.
+std::string group_digits(const std::string& digits, char separator, std::size_t size) {
+  std::string out;
+  out.reserve(digits.size() + digits.size() / size);
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % size == 0) out += separator;
+    out += digits[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+IntFormatResult format_int(bool negative, const mpz_class& magnitude, std::string_view spec_text) {
+  std::optional<FormatSpec> parsed = parse_format_spec(spec_text);
+  if (!parsed) return float_fallback();
+  const FormatSpec& spec = *parsed;
+
+  int base = 10;
+  bool upper = false;
+  const std::string& type = spec.type;
+  if (type.empty() || type == "d" || type == "n") {
+    base = 10;
+  } else if (type == "b") {
+    base = 2;
+  } else if (type == "o") {
+    base = 8;
+  } else if (type == "x") {
+    base = 16;
+  } else if (type == "X") {
+    base = 16;
+    upper = true;
+  } else if (type == "c") {
+    if (negative || magnitude >= 0x110000 || (magnitude >= 0xD800 && magnitude <= 0xDFFF)) {
+      return int_error("%c arg not in range(0x110000)");
+    }
+    std::string ch;
+    append_utf8(ch, static_cast<std::uint32_t>(magnitude.get_ui()));
+    return int_text(pad_to_width(spec, "", "", ch, '<'));
+  } else {
+    return float_fallback();
+  }
+
+  if (spec.precision_given) return int_error("Precision not allowed in integer format specifier");
+  if (spec.grouping == ',' && base != 10) return int_error("Cannot specify ',' with '" + type + "'.");
+
+  std::string digits;
+  if (base == 10) {
+    PyResultOf<std::string> decimal = bigint_to_decimal(magnitude);
+    if (!decimal.ok()) return int_error(std::move(decimal).error().message);
+    digits = std::move(decimal).value();
+  } else {
+    digits = magnitude.get_str(base);
+    if (upper) std::transform(digits.begin(), digits.end(), digits.begin(), [](char c) {
+      return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+  }
+  if (spec.grouping != 0) digits = group_digits(digits, spec.grouping, base == 10 ? 3 : 4);
+
+  std::string_view sign = negative ? "-" : spec.sign == ' ' ? " " : spec.sign == '+' ? "+" : "";
+  std::string_view prefix;
+  if (spec.alternate) {
+    if (type == "b") prefix = "0b";
+    if (type == "o") prefix = "0o";
+    if (type == "x") prefix = "0x";
+    if (type == "X") prefix = "0X";
+  }
+  return int_text(pad_to_width(spec, sign, prefix, digits, '>'));
+}
+
+}  // namespace qv
