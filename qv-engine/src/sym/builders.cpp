@@ -1,6 +1,5 @@
 // The canonical sum, product and power.
 #include <algorithm>
-#include <map>
 
 #include "sym/node.hpp"
 #include "sym/sym.hpp"
@@ -26,6 +25,10 @@ bool is_positive_even_integer(const Expr& e) {
   return e.is_integer() && sgn(e.number()) > 0 && mpz_even_p(e.number().get_num_mpz_t());
 }
 
+bool is_one_half(const Expr& e) {
+  return e.is_number() && e.number().get_num() == 1 && e.number().get_den() == 2;
+}
+
 bool is_even_integer(const Expr& e) { return e.is_integer() && mpz_even_p(e.number().get_num_mpz_t()); }
 
 }  // namespace
@@ -47,6 +50,71 @@ Expr scale_term(const BigRational& c, Expr t) {
   return detail::make_mul_node(std::move(factors));
 }
 
+namespace {
+
+// The term part of a sum's term, seen without building it: a run of factors (a product's
+// factors after its coefficient) or a single expression that is not a product.
+struct PartView {
+  const Expr* single = nullptr;
+  const Expr* first = nullptr;
+  std::size_t count = 0;
+
+  ExprKind kind() const { return single ? single->kind() : ExprKind::Mul; }
+};
+
+PartView part_of(const Expr& t, const BigRational** coefficient, const BigRational& one) {
+  PartView v;
+  *coefficient = &one;
+  if (t.is(ExprKind::Mul)) {
+    const auto& f = t.args();
+    std::size_t skip = f.front().is_number() ? 1 : 0;
+    if (skip) *coefficient = &f.front().number();
+    if (f.size() - skip == 1) {
+      v.single = &f.back();
+    } else {
+      v.first = f.data() + skip;
+      v.count = f.size() - skip;
+    }
+  } else {
+    v.single = &t;
+  }
+  return v;
+}
+
+std::strong_ordering cmp_runs(const Expr* a, std::size_t na, const Expr* b, std::size_t nb) {
+  std::size_t n = std::min(na, nb);
+  for (std::size_t i = 0; i < n; ++i) {
+    auto c = expr_cmp(a[i], b[i]);
+    if (c != 0) return c;
+  }
+  return na <=> nb;
+}
+
+// expr_cmp of the parts as if each were built.
+std::strong_ordering cmp_parts(const PartView& a, const PartView& b) {
+  if (a.single && b.single) return expr_cmp(*a.single, *b.single);
+  if (a.kind() != b.kind()) return a.kind() <=> b.kind();
+  // Both products: a single one is a product without coefficient.
+  const Expr* fa = a.single ? a.single->args().data() : a.first;
+  std::size_t na = a.single ? a.single->args().size() : a.count;
+  const Expr* fb = b.single ? b.single->args().data() : b.first;
+  std::size_t nb = b.single ? b.single->args().size() : b.count;
+  return cmp_runs(fa, na, fb, nb);
+}
+
+Expr part_expr(const PartView& v) {
+  if (v.single) return *v.single;
+  return detail::make_mul_node(std::vector<Expr>(v.first, v.first + v.count));
+}
+
+struct SumEntry {
+  const Expr* term;
+  const BigRational* coefficient;
+  PartView part;
+};
+
+}  // namespace
+
 Expr build_sum(std::vector<Expr> terms) {
   std::vector<Expr> flat;
   flat.reserve(terms.size());
@@ -63,33 +131,62 @@ Expr build_sum(std::vector<Expr> terms) {
   if (infinities >= 2) return expr_nan();
   if (infinities == 1) return expr_zoo();
 
+  // Like terms meet after a stable sort by term part, so the first of them stays the key; the
+  // order of emission is then the ascending order of the parts.
+  const BigRational one(1);
   BigRational constant(0);
-  std::map<Expr, BigRational, ExprLess> collected;
-  for (Expr& t : flat) {
+  std::vector<SumEntry> entries;
+  entries.reserve(flat.size());
+  for (const Expr& t : flat) {
     if (t.is_number()) {
       constant += t.number();
       continue;
     }
-    auto [c, part] = split_coefficient(t);
-    auto it = collected.find(part);
-    if (it != collected.end())
-      it->second += c;
-    else
-      collected.emplace(std::move(part), std::move(c));
+    SumEntry e{&t, nullptr, {}};
+    e.part = part_of(t, &e.coefficient, one);
+    entries.push_back(e);
   }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const SumEntry& a, const SumEntry& b) { return cmp_parts(a.part, b.part) < 0; });
 
   std::vector<Expr> out;
-  out.reserve(collected.size() + 1);
+  out.reserve(entries.size() + 1);
   if (constant != 0) out.push_back(expr_number(constant));
-  for (auto& [part, c] : collected) {
-    if (c == 0) continue;
-    out.push_back(scale_term(c, part));
+  for (std::size_t i = 0; i < entries.size();) {
+    std::size_t j = i + 1;
+    while (j < entries.size() && cmp_parts(entries[i].part, entries[j].part) == 0) ++j;
+    if (j == i + 1) {
+      // A lone term is already its coefficient times its part.
+      out.push_back(*entries[i].term);
+    } else {
+      BigRational c = *entries[i].coefficient;
+      for (std::size_t k = i + 1; k < j; ++k) c += *entries[k].coefficient;
+      if (c != 0) out.push_back(scale_term(c, part_expr(entries[i].part)));
+    }
+    i = j;
   }
   if (out.empty()) return expr_int(0);
   if (out.size() == 1) return std::move(out.front());
   sort_canonical(out);
   return detail::make_add_node(std::move(out));
 }
+
+namespace {
+
+struct ProductEntry {
+  Expr base;
+  Expr exponent;
+  const Expr* factor;
+};
+
+// A lone factor that build_power would give back unchanged: its own base, an exp, or a power that
+// only the last power rule made (every power without two number operands).
+bool is_settled_factor(const Expr& f) {
+  if (f.is(ExprKind::Pow)) return !(f.base().is_number() && f.exponent().is_number());
+  return true;
+}
+
+}  // namespace
 
 Expr build_product(std::vector<Expr> factors) {
   std::vector<Expr> flat;
@@ -111,29 +208,39 @@ Expr build_product(std::vector<Expr> factors) {
   if (zero) return expr_int(0);
 
   BigRational coefficient(1);
-  std::map<Expr, std::vector<Expr>, ExprLess> bases;
-  for (Expr& f : flat) {
+  std::vector<ProductEntry> entries;
+  entries.reserve(flat.size());
+  for (const Expr& f : flat) {
     if (f.is_number()) {
       coefficient *= f.number();
       continue;
     }
-    Expr base, exponent;
-    if (f.is(ExprKind::Function) && f.function() == FunctionKind::Exp) {
-      base = expr_e();
-      exponent = f.argument();
-    } else if (f.is(ExprKind::Pow)) {
-      base = f.base();
-      exponent = f.exponent();
-    } else {
-      base = std::move(f);
-      exponent = expr_int(1);
-    }
-    bases[std::move(base)].push_back(std::move(exponent));
+    if (f.is(ExprKind::Function) && f.function() == FunctionKind::Exp)
+      entries.push_back({expr_e(), f.argument(), &f});
+    else if (f.is(ExprKind::Pow))
+      entries.push_back({f.base(), f.exponent(), &f});
+    else
+      entries.push_back({f, expr_int(1), &f});
   }
+  // Like bases meet after a stable sort, their exponents in order of arrival.
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const ProductEntry& a, const ProductEntry& b) { return expr_cmp(a.base, b.base) < 0; });
 
   std::vector<Expr> out;
-  for (auto& [base, exponents] : bases) {
-    Expr p = build_power(base, build_sum(std::move(exponents)));
+  out.reserve(entries.size());
+  for (std::size_t i = 0; i < entries.size();) {
+    std::size_t j = i + 1;
+    while (j < entries.size() && expr_cmp(entries[i].base, entries[j].base) == 0) ++j;
+    Expr p;
+    if (j == i + 1 && is_settled_factor(*entries[i].factor)) {
+      p = *entries[i].factor;
+    } else {
+      std::vector<Expr> exponents;
+      exponents.reserve(j - i);
+      for (std::size_t k = i; k < j; ++k) exponents.push_back(std::move(entries[k].exponent));
+      p = build_power(entries[i].base, build_sum(std::move(exponents)));
+    }
+    i = j;
     switch (p.kind()) {
       case ExprKind::Number:
         coefficient *= p.number();
@@ -179,7 +286,7 @@ Expr build_power(Expr base, Expr exponent) {
   }
   if (base.is(ExprKind::Function) && base.function() == FunctionKind::Abs && is_even_integer(exponent))
     return build_power(base.argument(), std::move(exponent));
-  if (base.is(ExprKind::Pow) && exponent.is_number() && exponent.number() == make_rational(1, 2) &&
+  if (base.is(ExprKind::Pow) && is_one_half(exponent) &&
       is_positive_even_integer(base.exponent()) && !has_no_free_symbols(base.base())) {
     BigRational half = base.exponent().number() / 2;
     return build_power(apply_function(FunctionKind::Abs, base.base()), expr_number(half));

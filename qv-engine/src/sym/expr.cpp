@@ -8,23 +8,75 @@ namespace qv::sym {
 
 namespace {
 
+constexpr long kSmallIntLimit = 16;
+
+// Freed nodes wait here for reuse, keeping their rational's limbs and their vector's capacity:
+// building expressions is mostly allocation otherwise. Bounded in count and in what each keeps.
+constexpr std::size_t kPoolLimit = 4096;
+constexpr std::size_t kKeptCapacity = 32;
+constexpr std::size_t kKeptLimbs = 4;
+
+// Plain flag without a destructor: tells whether the pool of this thread is still there, so that
+// expressions released late in thread exit are simply deleted.
+thread_local bool pool_alive = false;
+
+struct NodePool {
+  std::vector<ExprNode*> free;
+  NodePool() { pool_alive = true; }
+  ~NodePool() {
+    pool_alive = false;
+    for (ExprNode* n : free) delete n;
+  }
+};
+
+NodePool& pool() {
+  thread_local NodePool p;
+  return p;
+}
+
 ExprNode* new_node(ExprKind kind) {
-  auto* n = new ExprNode();
+  auto& free = pool().free;
+  ExprNode* n;
+  if (free.empty()) {
+    n = new ExprNode();
+  } else {
+    n = free.back();
+    free.pop_back();
+    n->refs = 1;
+  }
   n->kind = kind;
   return n;
 }
 
+void recycle(ExprNode* n) {
+  n->args.clear();  // releases the children
+  if (!pool_alive || pool().free.size() >= kPoolLimit) {
+    delete n;
+    return;
+  }
+  if (n->args.capacity() > kKeptCapacity) std::vector<Expr>().swap(n->args);
+  if (n->name.capacity() > kKeptCapacity) std::string().swap(n->name);
+  if (mpz_size(n->number.get_num_mpz_t()) > kKeptLimbs || mpz_size(n->number.get_den_mpz_t()) > kKeptLimbs)
+    BigRational().swap(n->number);
+  n->function = FunctionKind::Sin;
+  pool().free.push_back(n);
+}
+
 // Constants shared per thread; each holds its own reference, so the nodes outlive every user.
 struct Constants {
-  Expr zero{[] {
-    auto* n = new_node(ExprKind::Number);
-    return n;
-  }()};
-  Expr one{[] {
-    auto* n = new_node(ExprKind::Number);
-    n->number = 1;
-    return n;
-  }()};
+  // Small integers, the most frequent numbers by far (coefficients, exponents, signs).
+  std::vector<Expr> small_ints = [] {
+    std::vector<Expr> v;
+    v.reserve(2 * kSmallIntLimit + 1);
+    for (long i = -kSmallIntLimit; i <= kSmallIntLimit; ++i) {
+      auto* n = new_node(ExprKind::Number);
+      n->number = i;
+      v.emplace_back(n);
+    }
+    return v;
+  }();
+  Expr zero{small_ints[kSmallIntLimit]};
+  Expr one{small_ints[kSmallIntLimit + 1]};
   Expr pi{new_node(ExprKind::Pi)};
   Expr e{new_node(ExprKind::E)};
   Expr zoo{new_node(ExprKind::ComplexInfinity)};
@@ -32,12 +84,13 @@ struct Constants {
 };
 
 Constants& constants() {
+  pool();  // made first, so that it outlives the constants at thread exit
   thread_local Constants c;
   return c;
 }
 
 void release(ExprNode* n) {
-  if (n && --n->refs == 0) delete n;
+  if (n && --n->refs == 0) recycle(n);
 }
 
 }  // namespace
@@ -69,14 +122,18 @@ Expr& Expr::operator=(Expr&& o) noexcept {
 Expr::~Expr() { release(node_); }
 
 Expr expr_number(BigRational value) {
-  if (value == 0) return constants().zero;
-  if (value == 1) return constants().one;
+  if (value.get_den() == 1 && mpz_cmpabs_ui(value.get_num_mpz_t(), kSmallIntLimit) <= 0)
+    return constants().small_ints[static_cast<std::size_t>(value.get_num().get_si() + kSmallIntLimit)];
   auto* n = new_node(ExprKind::Number);
   n->number = std::move(value);
   return Expr(n);
 }
 
-Expr expr_int(long value) { return expr_number(BigRational(value)); }
+Expr expr_int(long value) {
+  if (value >= -kSmallIntLimit && value <= kSmallIntLimit)
+    return constants().small_ints[static_cast<std::size_t>(value + kSmallIntLimit)];
+  return expr_number(BigRational(value));
+}
 
 Expr expr_symbol(std::string name) {
   auto* n = new_node(ExprKind::Symbol);

@@ -133,27 +133,33 @@ Expr apply_function(FunctionKind kind, Expr x) {
 
 std::optional<Expr> sin_of_pi_multiple(const BigRational& c) {
   // r = c mod 2 with 0 <= r < 2, from the truncated remainder.
-  mpz_class t;
+  BigRational r;
   mpz_class twice_den = c.get_den() * 2;
-  mpz_tdiv_q(t.get_mpz_t(), c.get_num().get_mpz_t(), twice_den.get_mpz_t());
-  BigRational r = c - BigRational(t * 2);
+  mpz_tdiv_r(r.get_num_mpz_t(), c.get_num_mpz_t(), twice_den.get_mpz_t());
+  r.get_den() = c.get_den();
+  r.canonicalize();
   if (sgn(r) < 0) r += 2;
   long sign = 1;
   if (r >= 1) {
     r -= 1;
     sign = -1;
   }
-  if (r > make_rational(1, 2)) r = 1 - r;
+  if (cmp(r, make_rational(1, 2)) > 0) r = 1 - r;
+  // r is now 0 or p/d in lowest terms with 0 < p/d <= 1/2.
+  const mpz_class& p = r.get_num();
+  const mpz_class& d = r.get_den();
   Expr value;
-  if (r == 0)
+  if (p == 0)
     value = expr_int(0);
-  else if (r == make_rational(1, 6))
+  else if (p != 1)
+    return std::nullopt;
+  else if (d == 6)
     value = expr_number(make_rational(1, 2));
-  else if (r == make_rational(1, 4))
+  else if (d == 4)
     value = build_product({expr_number(make_rational(1, 2)), expr_sqrt(expr_int(2))});
-  else if (r == make_rational(1, 3))
+  else if (d == 3)
     value = build_product({expr_number(make_rational(1, 2)), expr_sqrt(expr_int(3))});
-  else if (r == make_rational(1, 2))
+  else if (d == 2)
     value = expr_int(1);
   else
     return std::nullopt;

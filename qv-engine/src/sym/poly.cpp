@@ -35,8 +35,15 @@ Expr sum_of_terms(const std::vector<Expr>& coefficients, const Expr& generator) 
 
 std::vector<Expr> coeff_product(const std::vector<Expr>& a, const std::vector<Expr>& b) {
   std::vector<Expr> out(a.size() + b.size() - 1, expr_int(0));
-  for (std::size_t j = 0; j < a.size(); ++j)
-    for (std::size_t k = 0; k < b.size(); ++k) out[j + k] = build_sum({out[j + k], build_product({a[j], b[k]})});
+  for (std::size_t j = 0; j < a.size(); ++j) {
+    // A zero entry adds nothing: every entry is already canonical, so skipping it changes no result.
+    if (a[j].is_number(0)) continue;
+    for (std::size_t k = 0; k < b.size(); ++k) {
+      if (b[k].is_number(0)) continue;
+      Expr term = build_product({a[j], b[k]});
+      out[j + k] = out[j + k].is_number(0) ? std::move(term) : build_sum({out[j + k], std::move(term)});
+    }
+  }
   return out;
 }
 
@@ -225,7 +232,10 @@ std::optional<std::vector<Expr>> expr_coeffs(const Expr& e, const std::string& x
         auto c = expr_coeffs(t, x);
         if (!c) return std::nullopt;
         if (c->size() > acc.size()) acc.resize(c->size(), expr_int(0));
-        for (std::size_t k = 0; k < c->size(); ++k) acc[k] = build_sum({acc[k], (*c)[k]});
+        for (std::size_t k = 0; k < c->size(); ++k) {
+          if ((*c)[k].is_number(0)) continue;
+          acc[k] = acc[k].is_number(0) ? (*c)[k] : build_sum({acc[k], (*c)[k]});
+        }
       }
       return acc;
     }
@@ -241,10 +251,17 @@ std::optional<std::vector<Expr>> expr_coeffs(const Expr& e, const std::string& x
     case ExprKind::Pow: {
       const Expr& n = e.exponent();
       if (!n.is_integer() || sgn(n.number()) < 0 || n.number() > kMaxCoeffsPower) return std::nullopt;
+      long count = n.number().get_num().get_si();
+      if (e.base().is(ExprKind::Symbol)) {
+        // The generator to a power: zeros and a one, what the repeated product gives.
+        std::vector<Expr> acc(static_cast<std::size_t>(count) + 1, expr_int(0));
+        acc.back() = expr_int(1);
+        return acc;
+      }
       auto c = expr_coeffs(e.base(), x);
       if (!c) return std::nullopt;
       std::vector<Expr> acc{expr_int(1)};
-      for (long i = 0, count = n.number().get_num().get_si(); i < count; ++i) acc = coeff_product(acc, *c);
+      for (long i = 0; i < count; ++i) acc = coeff_product(acc, *c);
       return acc;
     }
     default:

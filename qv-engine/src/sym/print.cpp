@@ -29,13 +29,22 @@ void append_number(const BigRational& q, std::string& out) {
 }
 
 void append_sum(const Expr& e, std::string& out) {
-  std::vector<const Expr*> terms;
+  // print_before, with each term's degree worked out once.
+  struct Keyed {
+    const Expr* term;
+    BigRational degree;
+  };
+  std::vector<Keyed> terms;
   terms.reserve(e.args().size());
-  for (const Expr& t : e.args()) terms.push_back(&t);
-  std::stable_sort(terms.begin(), terms.end(), [](const Expr* a, const Expr* b) { return print_before(*a, *b); });
+  for (const Expr& t : e.args()) terms.push_back({&t, print_degree(t)});
+  std::stable_sort(terms.begin(), terms.end(), [](const Keyed& a, const Keyed& b) {
+    int c = cmp(a.degree, b.degree);
+    if (c != 0) return c > 0;
+    return !a.term->is_number() && b.term->is_number();
+  });
   bool first = true;
-  for (const Expr* t : terms) {
-    std::string s = text_of(*t);
+  for (const Keyed& k : terms) {
+    std::string s = text_of(*k.term);
     if (first) {
       out += s;
       first = false;
@@ -116,11 +125,13 @@ void append_power(const Expr& e, std::string& out) {
     return;
   }
   const BigRational& n = x.number();
-  if (n == make_rational(1, 2)) {
+  const mpz_class& nn = n.get_num();
+  const mpz_class& nd = n.get_den();
+  if (nd == 2 && nn == 1) {
     out += "sqrt(" + text_of(b) + ")";
-  } else if (n == -1) {
+  } else if (nd == 1 && nn == -1) {
     out += "1/" + base_text;
-  } else if (n == make_rational(-1, 2)) {
+  } else if (nd == 2 && nn == -1) {
     out += "1/sqrt(" + text_of(b) + ")";
   } else if (n.get_den() == 1 && sgn(n) >= 0) {
     out += base_text + "**" + n.get_num().get_str();

@@ -1,4 +1,5 @@
 // Exact powers of rationals, with perfect powers pulled out of roots.
+#include <bit>
 #include <limits>
 
 #include "num/bignum.hpp"
@@ -22,19 +23,47 @@ mpz_class int_pow(const mpz_class& x, unsigned long n) {
 
 // a**n exactly (n any signed 64-bit value, a not 0 when n < 0).
 BigRational rational_int_pow(const BigRational& a, long n) {
+  if (n == 0) return BigRational(1);
+  if (n == 1) return a;
   unsigned long m = n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
-  BigRational r(int_pow(a.get_num(), m), int_pow(a.get_den(), m));
-  if (n < 0) r = 1 / r;
-  r.canonicalize();
+  BigRational r;
+  mpz_pow_ui(r.get_num_mpz_t(), a.get_num_mpz_t(), m);
+  mpz_pow_ui(r.get_den_mpz_t(), a.get_den_mpz_t(), m);  // still coprime, still positive
+  if (n < 0) mpq_inv(r.get_mpq_t(), r.get_mpq_t());
   return r;
 }
 
-// |x|**n has at least (bit_length(|x|) - 1) * n + 1 bits.
+// |x|**n has at least (bit_length(|x|) - 1) * |n| + 1 bits.
 bool int_power_too_large(const mpz_class& x, const mpz_class& n) {
   std::size_t bits = bit_length(x);
   if (bits <= 1) return false;
-  mpz_class least = mpz_class(static_cast<unsigned long>(bits - 1)) * abs(n);
-  return least >= kMaxExactPowerBits;
+  if (!mpz_fits_slong_p(n.get_mpz_t())) return true;
+  long v = n.get_si();
+  unsigned __int128 an = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+  return static_cast<unsigned __int128>(bits - 1) * an >= kMaxExactPowerBits;
+}
+
+// extract_perfect_power for an x that fits in 64 bits, in machine words.
+std::pair<unsigned long, unsigned long> extract_small(unsigned long x, unsigned long q) {
+  unsigned long k = 1, m = x;
+  for (unsigned long d = 2; d <= 99999 && d * d <= m; ++d) {
+    // d**q, or stop once it exceeds m: then no larger d divides either.
+    unsigned long p = 1;
+    bool exceeds = false;
+    for (unsigned long i = 0; i < q; ++i) {
+      if (p > m / d) {
+        exceeds = true;
+        break;
+      }
+      p *= d;
+    }
+    if (exceeds) break;
+    while (m % p == 0) {
+      m /= p;
+      k *= d;
+    }
+  }
+  return {k, m};
 }
 
 }  // namespace
@@ -46,20 +75,25 @@ bool exact_power_too_large(const BigRational& a, const mpz_class& n) {
 std::pair<mpz_class, mpz_class> extract_perfect_power(const mpz_class& x, unsigned long q) {
   mpz_class k = 1;
   mpz_class m = x;
-  for (unsigned long d = 2; d <= 99999 && mpz_class(d) * d <= m; ++d) {
-    // d**q exceeds m once q*(bit_length(d) - 1) reaches bit_length(m); every larger d too.
-    std::size_t dbits = bit_length(mpz_class(d));
-    if (mpz_class(static_cast<unsigned long>(dbits - 1)) * q >= bit_length(m)) break;
-    mpz_class p = int_pow(mpz_class(d), q);
+  if (mpz_fits_ulong_p(x.get_mpz_t())) {
+    auto [ks, ms] = extract_small(x.get_ui(), q);
+    k = ks;
+    m = ms;
+  } else {
+    mpz_class p;
+    for (unsigned long d = 2; d <= 99999 && mpz_cmp_ui(m.get_mpz_t(), d * d) >= 0; ++d) {
+    // d**q exceeds m once q*(bit_width(d) - 1) reaches bit_length(m); so does every larger d.
+    if (mpz_class(static_cast<unsigned long>(std::bit_width(d) - 1)) * q >= bit_length(m)) break;
+    mpz_ui_pow_ui(p.get_mpz_t(), d, q);
     while (mpz_divisible_p(m.get_mpz_t(), p.get_mpz_t())) {
-      m /= p;
+      mpz_divexact(m.get_mpz_t(), m.get_mpz_t(), p.get_mpz_t());
       k *= d;
+    }
     }
   }
   if (m > 1) {
     mpz_class t;
-    mpz_root(t.get_mpz_t(), m.get_mpz_t(), q);
-    if (int_pow(t, q) == m) {
+    if (mpz_root(t.get_mpz_t(), m.get_mpz_t(), q) != 0) {  // exact root
       k *= t;
       m = 1;
     }
@@ -79,7 +113,7 @@ std::optional<Expr> rational_power(const BigRational& a, const BigRational& e) {
   const mpz_class& q = e.get_den();
   if (a == 0) return sgn(e) < 0 ? expr_zoo() : expr_int(0);
   if (sgn(a) < 0) return std::nullopt;
-  if (q >= mpz_class("4294967296")) return std::nullopt;
+  if (bit_length(q) > 32) return std::nullopt;  // q >= 2**32
   mpz_class k;
   mpz_fdiv_q(k.get_mpz_t(), p.get_mpz_t(), q.get_mpz_t());
   mpz_class r = p - k * q;
@@ -89,10 +123,12 @@ std::optional<Expr> rational_power(const BigRational& a, const BigRational& e) {
   unsigned long ri = r.get_ui();
   BigRational acc = rational_int_pow(a, k.get_si());
   auto [kn, mn] = extract_perfect_power(a.get_num(), qi);
-  auto [kd, md] = extract_perfect_power(a.get_den(), qi);
-  BigRational pulled(int_pow(kn, ri), int_pow(kd, ri));
-  pulled.canonicalize();
-  acc *= pulled;
+  auto [kd, md] = a.get_den() == 1 ? std::pair<mpz_class, mpz_class>(1, 1) : extract_perfect_power(a.get_den(), qi);
+  if (kn != 1 || kd != 1) {
+    BigRational pulled(int_pow(kn, ri), int_pow(kd, ri));
+    pulled.canonicalize();
+    acc *= pulled;
+  }
   BigRational s(r, q);
   s.canonicalize();
   std::vector<Expr> leftovers;
