@@ -322,6 +322,15 @@ TEST(Inspections, MagnitudeReliabilityAndSign) {
   EXPECT_EQ(*qv::log10_magnitude(tree(R"({"n": -1000})"), symbols), 3.0);
   EXPECT_FALSE(qv::log10_magnitude(tree(R"({"n": 0})"), symbols));
 
+  // Powers: reliable when the base is and the exponent's error moves the result by little.
+  EXPECT_TRUE(qv::value_is_reliable(power, symbols));
+  EXPECT_FALSE(qv::value_is_reliable(tree(R"({"^": [{"+": [{"n": 1}, {"n": -1}]}, {"n": 2}]})"), symbols));
+  EXPECT_FALSE(qv::value_is_reliable(tree(R"({"^": [{"n": 2}, {"c": [1, 1]}]})"), symbols));
+  EXPECT_FALSE(qv::value_is_reliable(tree(R"({"f": "exp", "a": [{"c": [1, 1]}]})"), symbols));
+  // A product is as reliable as its least reliable factor.
+  EXPECT_FALSE(qv::value_is_reliable(tree(R"({"*": [{"n": 2}, {"+": [{"n": 1}, {"n": -1}]}]})"), symbols));
+  EXPECT_TRUE(qv::value_is_reliable(tree(R"({"*": []})"), symbols));
+
   EXPECT_TRUE(qv::within_half(tree(R"({"s": "x"})"), symbols));
   EXPECT_TRUE(qv::within_half(tree(R"({"n": 0})"), symbols));
   EXPECT_FALSE(qv::within_half(tree(R"({"+": [{"n": 1}, {"n": -1}]})"), symbols));
