@@ -1,5 +1,6 @@
 // The table of probe ops. Each engine module that can be driven from outside adds its ops here.
 #include "probe.hpp"
+#include "runtime_ops.hpp"
 
 namespace qv::probe {
 
@@ -15,6 +16,10 @@ Json op_echo(const Json& request) {
 
 const Op kOps[] = {
     {"echo", op_echo},
+    {"call", op_call},
+    {"binop", op_binop},
+    {"unary", op_unary},
+    {"method", op_method},
 };
 
 }  // namespace

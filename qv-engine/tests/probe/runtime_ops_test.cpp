@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "json/json.hpp"
+#include "probe.hpp"
+
+namespace {
+
+using qv::Json;
+using qv::probe::handle_line;
+
+Json reply_to(const std::string& line) {
+  auto parsed = qv::json_parse(handle_line(line), qv::DuplicateKeys::Reject);
+  EXPECT_TRUE(parsed.ok()) << line;
+  return parsed.ok() ? *parsed.value : Json();
+}
+
+// What is wrong with a reply, or nothing: the repr must match exactly; an error must have the kind,
+// and the message too when the table gives one (null for the kinds without text).
+std::string mismatch(const Json& got, const Json& expected) {
+  if (const Json* repr = expected.find("repr")) {
+    return got == expected ? std::string() : "expected " + repr->dump() + ", got " + got.dump();
+  }
+  const Json& want = *expected.find("error");
+  const Json* error = got.find("error");
+  if (!error || !(*error->find("kind") == *want.find("kind"))) return "expected " + want.dump() + ", got " + got.dump();
+  if (const Json* message = want.find("message"); message && !(*error->find("message") == *message)) {
+    return "expected " + want.dump() + ", got " + got.dump();
+  }
+  return {};
+}
+
+// Each line of the table: a request and CPython's answer (tests/data/gen_runtime_ops.py).
+TEST(RuntimeOps, AgreeWithCPython) {
+  std::ifstream in(QV_TEST_DATA_DIR "/runtime_ops.jsonl");
+  ASSERT_TRUE(in.good());
+  std::string line;
+  int count = 0, failures = 0;
+  while (std::getline(in, line)) {
+    auto parsed = qv::json_parse(line, qv::DuplicateKeys::Reject);
+    ASSERT_TRUE(parsed.ok());
+    const Json& request = *parsed.value->find("request");
+    std::string problem = mismatch(reply_to(request.dump()), *parsed.value->find("reply"));
+    if (!problem.empty() && ++failures <= 40) ADD_FAILURE() << request.dump().substr(0, 300) << ": " << problem;
+    ++count;
+  }
+  EXPECT_EQ(failures, 0);
+  EXPECT_GT(count, 3000);
+}
+
+TEST(RuntimeOps, RepliesAndRefusals) {
+  struct Case {
+    std::string line;
+    std::string reply;
+  };
+  const Case cases[] = {
+      {R"({"op":"call","fn":"max","args":[{"int":"3"},{"int":"7"}]})", R"({"repr":"7"})"},
+      {R"({"op":"call","fn":"Fraction","args":[{"str":"1/0"}]})", R"({"error":{"kind":"ZeroDivision","message":null}})"},
+      {R"({"op":"call","fn":"min","args":[{"list":[]}]})",
+       R"({"error":{"kind":"Value","message":"min() arg is an empty sequence"}})"},
+      {R"({"op":"binop","operator":"in","left":{"int":"1"},"right":{"dict":[[{"bool":true},{"none":null}]]}})",
+       R"({"repr":"True"})"},
+      {R"({"op":"binop","operator":"**","left":{"int":"2"},"right":{"int":"4194305"}})",
+       R"({"error":{"kind":"Unsupported","message":"an integer beyond 64 bits"}})"},
+      {R"({"op":"call","fn":"repr","args":[{"dict":[[{"int":"1"},{"str":"a"}],[{"float":"0x1p+0"},{"str":"b"}]]}]})",
+       R"({"repr":"\"{1: 'b'}\""})"},
+      {R"({"op":"call","fn":"set","args":[{"list":[{"int":"3"},{"int":"1"},{"int":"3"}]}]})", R"({"repr":"{3, 1}"})"},
+      {R"({"op":"unary","operator":"-","operand":{"complex":["0x0p+0","-inf"]}})", R"j({"repr":"(-0+infj)"})j"},
+      {R"({"op":"call","fn":"sum","args":[{"list":[{"float":"0x1.999999999999ap-4"},{"float":"0x1.999999999999ap-4"},{"float":"0x1.999999999999ap-4"}]}]})",
+       R"({"repr":"0.30000000000000004"})"},
+      {R"({"op":"call","fn":"abs","args":[{"int":"-9223372036854775808"}]})", R"({"repr":"9223372036854775808"})"},
+      {R"({"op":"call","fn":"nope","args":[]})", R"({"error":{"kind":"Other","message":"bad request: unknown function 'nope'"}})"},
+      {R"({"op":"call","fn":"len","args":[]})", R"({"error":{"kind":"Other","message":"bad request: len with 0 arguments"}})"},
+      {R"({"op":"binop","operator":"%","left":{"int":"1"},"right":{"int":"1"}})",
+       R"({"error":{"kind":"Other","message":"bad request: unknown operator '%'"}})"},
+      {R"({"op":"call","fn":"abs","args":[{"int":"1.5"}]})",
+       R"({"error":{"kind":"Other","message":"bad request: int must be decimal digits in a string"}})"},
+      {R"({"op":"call","fn":"abs","args":[{"float":"0x1p+0 "}]})",
+       R"({"error":{"kind":"Other","message":"bad request: float must be C99 hex text, inf, -inf or nan"}})"},
+      {R"({"op":"call","fn":"abs","args":[{"frac":["1","0"]}]})",
+       R"({"error":{"kind":"Other","message":"bad request: frac must hold two integers, the second not zero"}})"},
+      {R"({"op":"call","fn":"abs","args":[{"int":"1","float":"0x1p+0"}]})",
+       R"({"error":{"kind":"Other","message":"bad request: a value must be an object with one member"}})"},
+      {R"({"op":"call","fn":"abs","args":{"int":"1"}})",
+       R"({"error":{"kind":"Other","message":"bad request: items must be an array"}})"},
+      {R"({"op":"unary","operator":"-"})", R"({"error":{"kind":"Other","message":"bad request: missing 'operand'"}})"},
+      {R"({"op":"method","recv":{"str":"abc"},"name":"upper","args":[]})", R"({"repr":"'ABC'"})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(handle_line(c.line), c.reply) << c.line;
+}
+
+TEST(RuntimeOps, DeepAndHugeValuesAreAnsweredWithoutCrashing) {
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += R"({"list":[)";
+  for (int i = 0; i < 100000; ++i) deep += "]}";
+  const std::string reply = handle_line(R"({"op":"call","fn":"len","args":[)" + deep + "]}");
+  EXPECT_NE(reply.find(R"("kind":"Other")"), std::string::npos) << reply.substr(0, 200);
+
+  std::string nested = R"({"int":"1"})";
+  for (int i = 0; i < 150; ++i) nested = R"({"list":[)" + nested + "]}";
+  EXPECT_EQ(handle_line(R"({"op":"binop","operator":"==","left":)" + nested + R"(,"right":)" + nested + "}"),
+            R"({"repr":"True"})");
+
+  const std::string digits(200000, '9');
+  EXPECT_EQ(handle_line(R"({"op":"call","fn":"repr","args":[{"int":")" + digits + R"("}]})"),
+            R"({"repr":"'<int of 664386 bits>'"})");
+  EXPECT_EQ(handle_line(R"({"op":"binop","operator":"*","left":{"int":")" + digits + R"("},"right":{"int":")" +
+                        digits + R"("}})")
+                .substr(0, 9),
+            R"({"repr":")");
+  EXPECT_EQ(handle_line(R"({"op":"binop","operator":"**","left":{"int":")" + digits + R"("},"right":{"int":"100"}})"),
+            R"({"error":{"kind":"Unsupported","message":"an integer beyond 64 bits"}})");
+}
+
+}  // namespace

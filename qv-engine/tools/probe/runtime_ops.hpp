@@ -1,0 +1,24 @@
+// Probe ops of the script runtime: builtins, operators and methods applied to values written as
+// JSON, one request per line, so that the runtime can be compared with CPython from outside.
+//
+// Values: {"none":null}, {"bool":true}, {"int":"123"}, {"float":"0x1.8p+1"} (C99 hex text, or
+// "inf", "-inf", "nan"), {"complex":[F,F]}, {"frac":["1","3"]}, {"str":"..."}, {"list":[V...]},
+// {"tuple":[V...]}, {"dict":[[V,V],...]}, {"set":[V...]}.
+// Replies: {"repr":"..."} with the repr of the result, or {"error":{"kind":K,"message":M}} with M
+// null for the kinds that carry no text.
+#pragma once
+
+#include "json/json.hpp"
+
+namespace qv::probe {
+
+// {"op":"call","fn":NAME,"args":[V...]}
+Json op_call(const Json& request);
+// {"op":"binop","operator":OP,"left":V,"right":V}; OP one of + - * / // ** < <= > >= == in
+Json op_binop(const Json& request);
+// {"op":"unary","operator":"-","operand":V}
+Json op_unary(const Json& request);
+// {"op":"method","recv":V,"name":NAME,"args":[V...]}
+Json op_method(const Json& request);
+
+}  // namespace qv::probe
