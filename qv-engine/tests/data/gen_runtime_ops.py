@@ -12,8 +12,9 @@ import json
 import math
 import random
 import re
-import sys
 from fractions import Fraction
+
+from probe_values import enc
 
 random.seed(3)
 
@@ -26,43 +27,6 @@ SHARED_MESSAGES = [r'^invalid literal for int\(\) with base 10: ', r'^could not 
 nan = float('nan')
 inf = float('inf')
 BIG_DOUBLE = 10**400
-
-
-def fl(x):
-    if math.isnan(x):
-        return 'nan'
-    if math.isinf(x):
-        return 'inf' if x > 0 else '-inf'
-    return x.hex()
-
-
-def enc(v):
-    if v is None:
-        return {'none': None}
-    if isinstance(v, bool):
-        return {'bool': v}
-    if isinstance(v, int):
-        sys.set_int_max_str_digits(0)  # the request may hold any int; CPython's limit applies to results
-        text = str(v)
-        sys.set_int_max_str_digits(4300)
-        return {'int': text}
-    if isinstance(v, float):
-        return {'float': fl(v)}
-    if isinstance(v, complex):
-        return {'complex': [fl(v.real), fl(v.imag)]}
-    if isinstance(v, Fraction):
-        return {'frac': [str(v.numerator), str(v.denominator)]}
-    if isinstance(v, str):
-        return {'str': v}
-    if isinstance(v, list):
-        return {'list': [enc(x) for x in v]}
-    if isinstance(v, tuple):
-        return {'tuple': [enc(x) for x in v]}
-    if isinstance(v, dict):
-        return {'dict': [[enc(k), enc(x)] for k, x in v.items()]}
-    if isinstance(v, (set, frozenset)):
-        return {'set': [enc(x) for x in v]}
-    raise TypeError(v)
 
 
 def is_int(v):
@@ -81,12 +45,18 @@ def has(items, pred):
     return any(pred(x) for x in items)
 
 
+def holds_str(v):
+    return isinstance(v, str) or isinstance(v, (tuple, list)) and has(v, holds_str)
+
+
 def insertion_ordered(s):
     """Whether CPython iterates the set built from these items in first-insertion order."""
     seen = []
     for x in s:
         if not any(x == y for y in seen):
             seen.append(x)
+    if len(seen) > 1 and has(seen, holds_str):
+        return False  # str hashes change from run to run, and so would the table
     try:
         return list(set(s)) == seen
     except TypeError:
