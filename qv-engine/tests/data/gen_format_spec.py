@@ -15,6 +15,8 @@ import json
 import random
 from fractions import Fraction
 
+from table_values import encode
+
 random.seed(11)
 
 INTS = [0, 1, -1, 5, 7, 42, -42, 255, -255, 65, 1000, 1234567, -1234567, 9999, 2**31, -2**31,
@@ -41,20 +43,6 @@ def specs(types, zero_flags=('', '0'), alt_flags=('', '#')):
     for fill, sign, alt, zero, width, group, prec, t in itertools.product(
             FILLS, SIGNS, alt_flags, zero_flags, WIDTHS, GROUPS, PRECS, types):
         yield fill + sign + alt + zero + width + group + prec + t
-
-
-def encode(v):
-    if isinstance(v, bool):
-        return {'bool': v}
-    if isinstance(v, int):
-        return {'int': hex(v)}
-    if isinstance(v, float):
-        return {'float': v.hex()}
-    if isinstance(v, complex):
-        return {'complex': [v.real.hex(), v.imag.hex()]}
-    if isinstance(v, Fraction):
-        return {'frac': [str(v.numerator), str(v.denominator)]}
-    raise TypeError(v)
 
 
 def result(v, spec):

@@ -11,6 +11,8 @@ import math
 import random
 from fractions import Fraction
 
+from table_values import encode
+
 random.seed(5)
 
 NAMES = ['sqrt', 'exp', 'expm1', 'log', 'log2', 'log10', 'log1p', 'sin', 'cos', 'tan', 'asin', 'acos',
@@ -32,18 +34,6 @@ INTS = [0, 1, -1, 2, 7, -7, 10, 23, 24, 171, 172, -3, 2**53 + 1, 2**63 - 1, -2**
 BOOLS = [True, False]
 FRACS = [Fraction(-7, 2), Fraction(7, 2), Fraction(1, 3), Fraction(-1, 3), Fraction(10**30 + 1, 3),
          Fraction(-10**30 - 1, 7), Fraction(5), Fraction(0), Fraction(3, 2), Fraction(1, 10**400)]
-
-
-def encode(v):
-    if isinstance(v, bool):
-        return {'bool': v}
-    if isinstance(v, int):
-        return {'int': hex(v)}
-    if isinstance(v, float):
-        return {'float': v.hex() if math.isfinite(v) else repr(v)}
-    if isinstance(v, Fraction):
-        return {'frac': [str(v.numerator), str(v.denominator)]}
-    raise TypeError(v)
 
 
 def call(name, x):
