@@ -8,9 +8,24 @@ namespace qv::sym {
 
 namespace {
 
+// A stable sort that first looks for the common shapes of builder input: already in order, or in
+// order but for one element added at the end (a sum plus a term, a product times a factor).
+template <class T, class Less>
+void stable_sort_mostly_sorted(std::vector<T>& v, Less less) {
+  if (v.size() < 2) return;
+  std::size_t i = 1;
+  while (i < v.size() && !less(v[i], v[i - 1])) ++i;
+  if (i == v.size()) return;
+  if (i == v.size() - 1) {
+    auto pos = std::upper_bound(v.begin(), v.end() - 1, v.back(), less);
+    std::rotate(pos, v.end() - 1, v.end());
+    return;
+  }
+  std::stable_sort(v.begin(), v.end(), less);
+}
+
 void sort_canonical(std::vector<Expr>& v) {
-  if (v.size() >= 2)
-    std::stable_sort(v.begin(), v.end(), [](const Expr& a, const Expr& b) { return expr_cmp(a, b) < 0; });
+  stable_sort_mostly_sorted(v, [](const Expr& a, const Expr& b) { return expr_cmp(a, b) < 0; });
 }
 
 // c*u over the terms u of a sum: a coefficient never multiplies a sum as a whole.
@@ -146,8 +161,8 @@ Expr build_sum(std::vector<Expr> terms) {
     e.part = part_of(t, &e.coefficient, one);
     entries.push_back(e);
   }
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const SumEntry& a, const SumEntry& b) { return cmp_parts(a.part, b.part) < 0; });
+  stable_sort_mostly_sorted(entries,
+                            [](const SumEntry& a, const SumEntry& b) { return cmp_parts(a.part, b.part) < 0; });
 
   std::vector<Expr> out;
   out.reserve(entries.size() + 1);
@@ -223,8 +238,8 @@ Expr build_product(std::vector<Expr> factors) {
       entries.push_back({f, expr_int(1), &f});
   }
   // Like bases meet after a stable sort, their exponents in order of arrival.
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const ProductEntry& a, const ProductEntry& b) { return expr_cmp(a.base, b.base) < 0; });
+  stable_sort_mostly_sorted(
+      entries, [](const ProductEntry& a, const ProductEntry& b) { return expr_cmp(a.base, b.base) < 0; });
 
   std::vector<Expr> out;
   out.reserve(entries.size());

@@ -96,6 +96,13 @@ Poly poly_pow(const Poly& a, std::uint32_t n) {
   return r;
 }
 
+bool poly_pow_too_large(const Poly& a, std::uint32_t n) {
+  mpz_class e(static_cast<unsigned long>(n));
+  for (const BigRational& c : a.coefficients)
+    if (exact_power_too_large(c, e)) return true;
+  return false;
+}
+
 std::pair<Poly, Poly> poly_divmod(const Poly& f, const Poly& g) {
   if (g.coefficients.empty()) qv::panic("polynomial division by zero");
   std::size_t n = f.coefficients.size();

@@ -33,14 +33,15 @@ BigRational rational_int_pow(const BigRational& a, long n) {
   return r;
 }
 
-// |x|**n has at least (bit_length(|x|) - 1) * |n| + 1 bits.
+// |x|**n has at least (bit_length(|x|) - 1) * |n| + 1 bits; the runtime's integer powers stop at
+// the same measure.
 bool int_power_too_large(const mpz_class& x, const mpz_class& n) {
   std::size_t bits = bit_length(x);
   if (bits <= 1) return false;
   if (!mpz_fits_slong_p(n.get_mpz_t())) return true;
   long v = n.get_si();
   unsigned __int128 an = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
-  return static_cast<unsigned __int128>(bits - 1) * an >= kMaxExactPowerBits;
+  return static_cast<unsigned __int128>(bits - 1) * an > kMaxExactPowerBits;
 }
 
 // extract_perfect_power for an x that fits in 64 bits, in machine words.

@@ -130,12 +130,13 @@ std::optional<Expr> rational_power(const BigRational& a, const BigRational& e);
 // x = k**q * m for x > 0 and q >= 2, k as large as the bounded search finds.
 std::pair<mpz_class, mpz_class> extract_perfect_power(const mpz_class& x, unsigned long q);
 
-// Exact powers are computed only while the result stays within this many bits (numerator and
-// denominator each), the size limit of the runtime's integers; larger powers stay unevaluated.
+// Exact powers are computed only while (bit length - 1) * |exponent| of numerator and denominator
+// stays within this many bits, the size limit of the runtime's integers; larger powers stay
+// unevaluated.
 inline constexpr std::size_t kMaxExactPowerBits = 4194304;
 // The refusal text for callers that report an exact power as too large to compute.
 inline constexpr std::string_view kExactPowerTooLarge = "exact power too large to compute";
-// Whether a**n (n an integer) would exceed kMaxExactPowerBits; decided before computing.
+// Whether a**n (n an integer) would pass kMaxExactPowerBits; decided before computing.
 bool exact_power_too_large(const BigRational& a, const mpz_class& n);
 
 // Elementary functions with their exact values and odd/even symmetry.
@@ -188,6 +189,9 @@ Poly poly_add(const Poly& a, const Poly& b);
 Poly poly_neg(const Poly& a);
 Poly poly_mul(const Poly& a, const Poly& b);
 Poly poly_pow(const Poly& a, std::uint32_t n);
+// Whether a**n would hold a coefficient past the exact-power limit (its lowest and highest
+// coefficients are exact n-th powers); callers refuse such powers before computing.
+bool poly_pow_too_large(const Poly& a, std::uint32_t n);
 // g must not be zero (a zero divisor panics: no caller asks for it).
 std::pair<Poly, Poly> poly_divmod(const Poly& f, const Poly& g);
 Poly poly_gcd(const Poly& a, const Poly& b);

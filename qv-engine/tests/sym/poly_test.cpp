@@ -108,6 +108,16 @@ TEST(PolyArithmetic, EdgeCases) {
   EXPECT_EQ(poly_sqf_part(P({0, 0, -1, 1})).coefficients, (std::vector<BigRational>{0, -1, 1}));
 }
 
+TEST(PolyArithmetic, PowersWithHugeCoefficientsAreRefusedUpFront) {
+  mpz_class big;
+  mpz_ui_pow_ui(big.get_mpz_t(), 2, 100000);
+  Poly p = P({BigRational(big), 1});
+  EXPECT_FALSE(poly_pow_too_large(p, 41));
+  EXPECT_TRUE(poly_pow_too_large(p, 42));
+  EXPECT_FALSE(poly_pow_too_large(P({1, 1}), 512));
+  EXPECT_FALSE(poly_pow_too_large(P({}), 512));
+}
+
 TEST(PolySquareFree, SmallCases) {
   auto [c0, f0] = poly_sqf_list(P({}));
   EXPECT_EQ(c0, 0);

@@ -91,8 +91,11 @@ TEST(RationalPower, AstronomicallyLargeResultsAreRefusedUpFront) {
   EXPECT_EQ(power_text(Q(-1), big_exponent), "1");
   EXPECT_EQ(power_text(Q(0), big_exponent), "0");
   // At the limit and just below it.
-  EXPECT_TRUE(exact_power_too_large(Q(2), mpz_class(static_cast<unsigned long>(kMaxExactPowerBits))));
-  EXPECT_FALSE(exact_power_too_large(Q(2), mpz_class(static_cast<unsigned long>(kMaxExactPowerBits - 1))));
+  EXPECT_FALSE(exact_power_too_large(Q(2), mpz_class(static_cast<unsigned long>(kMaxExactPowerBits))));
+  EXPECT_TRUE(exact_power_too_large(Q(2), mpz_class(static_cast<unsigned long>(kMaxExactPowerBits + 1))));
+  EXPECT_TRUE(exact_power_too_large(Q(1, 2), mpz_class(-static_cast<long>(kMaxExactPowerBits + 1))));
+  EXPECT_FALSE(exact_power_too_large(Q(4), mpz_class(static_cast<unsigned long>(kMaxExactPowerBits / 2))));
+  EXPECT_TRUE(exact_power_too_large(Q(4), mpz_class(static_cast<unsigned long>(kMaxExactPowerBits / 2 + 1))));
   EXPECT_TRUE(rational_power(Q(2), Q(100000)).has_value());
   EXPECT_EQ(kExactPowerTooLarge, "exact power too large to compute");
 }
