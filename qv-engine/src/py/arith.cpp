@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "num/bignum.hpp"
+#include "py/fraction_pool.hpp"
 #include "py/py.hpp"
 
 namespace qv {
@@ -122,23 +123,37 @@ PyResult big_int_rule(Op op, const PyValue& a, const PyValue& b) {
   return unsupported_operand(op_text(op));
 }
 
+// The operand as a rational: a Fraction's own value, or `scratch` holding an integer's.
+const mpq_class& rational_operand(const PyValue& v, mpq_class& scratch) {
+  if (v.is(PyKind::Fraction)) return v.fraction();
+  if (v.is(PyKind::BigInt)) {
+    scratch = v.bigint();
+  } else {
+    mpq_set_si(scratch.get_mpq_t(), static_cast<long>(v.small_int()), 1);
+  }
+  return scratch;
+}
+
 PyResult fraction_rule(Op op, const PyValue& a, const PyValue& b) {
-  mpq_class x = *py_to_rational(a), y = *py_to_rational(b);
+  mpq_class scratch_a, scratch_b;
+  const mpq_class& x = rational_operand(a, scratch_a);
+  const mpq_class& y = rational_operand(b, scratch_b);
   switch (op) {
     case Op::Add:
-      return py_fraction_new(x + y);
+      return py_fraction_of(mpq_add, x, y);
     case Op::Sub:
-      return py_fraction_new(x - y);
+      return py_fraction_of(mpq_sub, x, y);
     case Op::Mul:
-      return py_fraction_new(x * y);
+      return py_fraction_of(mpq_mul, x, y);
     case Op::TrueDiv:
       if (sgn(y) == 0) return PyError::zero_division();
-      return py_fraction_new(x / y);
+      return py_fraction_of(mpq_div, x, y);
     case Op::FloorDiv: {
       if (sgn(y) == 0) return PyError::zero_division();
-      mpq_class q = x / y;
+      mpq_class r;
+      mpq_div(r.get_mpq_t(), x.get_mpq_t(), y.get_mpq_t());
       mpz_class f;
-      mpz_fdiv_q(f.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+      mpz_fdiv_q(f.get_mpz_t(), r.get_num_mpz_t(), r.get_den_mpz_t());
       return py_int_from_bigint(std::move(f));
     }
   }
@@ -175,6 +190,22 @@ PyResult complex_rule(Op op, PyComplexParts x, PyComplexParts y) {
 }
 
 PyResult float_rule(Op op, const PyValue& a, const PyValue& b) {
+  if (py_plain_number(a) && py_plain_number(b)) {
+    double x = py_plain_to_double(a), y = py_plain_to_double(b);
+    switch (op) {
+      case Op::Add:
+        return PyValue::floating(x + y);
+      case Op::Sub:
+        return PyValue::floating(x - y);
+      case Op::Mul:
+        return PyValue::floating(x * y);
+      case Op::TrueDiv:
+        if (y == 0.0) return PyError::zero_division();
+        return PyValue::floating(x / y);
+      case Op::FloorDiv:
+        break;
+    }
+  }
   if (op == Op::TrueDiv) {
     auto y = py_to_float(b);
     if (!y.ok()) return std::move(y).error();
@@ -287,7 +318,7 @@ PyValue set_difference(const PyValue& a, const PyValue& b) {
 
 }  // namespace
 
-PyResult py_add(const PyValue& a, const PyValue& b) {
+PyResult py_add_general(const PyValue& a, const PyValue& b) {
   if (auto e = work_budget_step()) return std::move(*e);
   if (a.is(PyKind::Int) && b.is(PyKind::Int)) return small_int_rule(Op::Add, a.as_int(), b.as_int());
   if (a.is(PyKind::Float) && b.is(PyKind::Float)) return PyValue::floating(a.as_float() + b.as_float());
@@ -305,7 +336,7 @@ PyResult py_add(const PyValue& a, const PyValue& b) {
   return unsupported_operand("+");
 }
 
-PyResult py_sub(const PyValue& a, const PyValue& b) {
+PyResult py_sub_general(const PyValue& a, const PyValue& b) {
   if (auto e = work_budget_step()) return std::move(*e);
   if (a.is(PyKind::Int) && b.is(PyKind::Int)) return small_int_rule(Op::Sub, a.as_int(), b.as_int());
   if (a.is(PyKind::Float) && b.is(PyKind::Float)) return PyValue::floating(a.as_float() - b.as_float());
@@ -315,7 +346,7 @@ PyResult py_sub(const PyValue& a, const PyValue& b) {
   return unsupported_operand("-");
 }
 
-PyResult py_mul(const PyValue& a, const PyValue& b) {
+PyResult py_mul_general(const PyValue& a, const PyValue& b) {
   if (auto e = work_budget_step()) return std::move(*e);
   if (a.is(PyKind::Int) && b.is(PyKind::Int)) return small_int_rule(Op::Mul, a.as_int(), b.as_int());
   if (a.is(PyKind::Float) && b.is(PyKind::Float)) return PyValue::floating(a.as_float() * b.as_float());

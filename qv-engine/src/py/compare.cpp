@@ -148,7 +148,7 @@ bool py_equal(const PyValue& a, const PyValue& b) {
   // Common case first: two small numbers.
   if (is_float_like(ka) && is_float_like(kb)) {
     if (ka != PyKind::Float && kb != PyKind::Float) return a.small_int() == b.small_int();
-    return py_to_float(a).value() == py_to_float(b).value();
+    return py_plain_to_double(a) == py_plain_to_double(b);
   }
   if (ka == PyKind::Mpf || kb == PyKind::Mpf) return mpf_compare(a, b) == PyCompare::Equal;
   if (ka == kb) {
@@ -317,6 +317,10 @@ PyResult ordering_result(const PyResultOf<PyOrdering>& c, bool or_equal) {
 }
 
 PyResult float_compare_result(const PyValue& a, const PyValue& b, bool or_equal) {
+  if (py_plain_number(a) && py_plain_number(b)) {
+    double x = py_plain_to_double(a), y = py_plain_to_double(b);
+    return bool_result(or_equal ? x <= y : x < y);
+  }
   auto x = py_to_float(a);
   if (!x.ok()) return std::move(x).error();
   auto y = py_to_float(b);
@@ -326,7 +330,7 @@ PyResult float_compare_result(const PyValue& a, const PyValue& b, bool or_equal)
 
 }  // namespace
 
-PyResult py_lt(const PyValue& a, const PyValue& b) {
+PyResult py_lt_general(const PyValue& a, const PyValue& b) {
   if (auto e = work_budget_step()) return std::move(*e);
   PyKind ka = a.kind(), kb = b.kind();
   if (a.is_small_int() && b.is_small_int()) return bool_result(a.small_int() < b.small_int());
@@ -343,7 +347,7 @@ PyResult py_lt(const PyValue& a, const PyValue& b) {
   return ordering_result(py_sort_compare(a, b), false);
 }
 
-PyResult py_le(const PyValue& a, const PyValue& b) {
+PyResult py_le_general(const PyValue& a, const PyValue& b) {
   if (auto e = work_budget_step()) return std::move(*e);
   PyKind ka = a.kind(), kb = b.kind();
   if (a.is_small_int() && b.is_small_int()) return bool_result(a.small_int() <= b.small_int());

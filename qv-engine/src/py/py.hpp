@@ -516,9 +516,9 @@ PyValue py_int_from_bigint(mpz_class n);
 PyResult py_normalize_int(mpz_class n);
 PyValue py_fraction_new(mpq_class q);  // q in lowest terms (mpq canonical form)
 
-PyResult py_add(const PyValue& a, const PyValue& b);
-PyResult py_sub(const PyValue& a, const PyValue& b);
-PyResult py_mul(const PyValue& a, const PyValue& b);
+inline PyResult py_add(const PyValue& a, const PyValue& b);
+inline PyResult py_sub(const PyValue& a, const PyValue& b);
+inline PyResult py_mul(const PyValue& a, const PyValue& b);
 PyResult py_truediv(const PyValue& a, const PyValue& b);
 PyResult py_floordiv(const PyValue& a, const PyValue& b);
 PyResult py_neg(const PyValue& a);
@@ -532,8 +532,8 @@ PyResultOf<FloatDivmod> float_divmod(double a, double b);
 // ---------------------------------------------------------------------------------------------
 // Comparison operators (a > b is b < a; a >= b is b <= a)
 
-PyResult py_lt(const PyValue& a, const PyValue& b);
-PyResult py_le(const PyValue& a, const PyValue& b);
+inline PyResult py_lt(const PyValue& a, const PyValue& b);
+inline PyResult py_le(const PyValue& a, const PyValue& b);
 bool set_is_subset(const PyValue& a, const PyValue& b);
 
 // ---------------------------------------------------------------------------------------------
@@ -558,6 +558,77 @@ std::uint64_t work_count();
 void set_work_allowance(std::uint64_t allowance);
 void clear_work_limit();
 bool take_work_exceeded();
+
+// ---------------------------------------------------------------------------------------------
+// Operators on two ints or two floats, the steps of nearly every procedure, without a call; every
+// other pair (and an int overflow, and a refused work step) takes the general path, which counts
+// the step itself.
+
+PyResult py_add_general(const PyValue& a, const PyValue& b);
+PyResult py_sub_general(const PyValue& a, const PyValue& b);
+PyResult py_mul_general(const PyValue& a, const PyValue& b);
+PyResult py_lt_general(const PyValue& a, const PyValue& b);
+PyResult py_le_general(const PyValue& a, const PyValue& b);
+
+// bool, int or float as a double without a call (others: `py_to_float`).
+inline bool py_plain_number(const PyValue& v) { return v.kind() <= PyKind::Int || v.is(PyKind::Float); }
+inline double py_plain_to_double(const PyValue& v) {
+  return v.is(PyKind::Float) ? v.as_float() : static_cast<double>(v.small_int());
+}
+
+// Counts one step when it is within the limit; false (nothing counted) otherwise.
+inline bool work_step_within_limit() {
+  WorkBudget& w = work_budget_slot;
+  if (w.counter >= w.limit) return false;
+  ++w.counter;
+  return true;
+}
+
+inline PyResult py_add(const PyValue& a, const PyValue& b) {
+  std::int64_t r;
+  if (a.is(PyKind::Int) && b.is(PyKind::Int)) {
+    if (!__builtin_add_overflow(a.as_int(), b.as_int(), &r) && work_step_within_limit()) return PyValue::integer(r);
+  } else if (a.is(PyKind::Float) && b.is(PyKind::Float) && work_step_within_limit()) {
+    return PyValue::floating(a.as_float() + b.as_float());
+  }
+  return py_add_general(a, b);
+}
+
+inline PyResult py_sub(const PyValue& a, const PyValue& b) {
+  std::int64_t r;
+  if (a.is(PyKind::Int) && b.is(PyKind::Int)) {
+    if (!__builtin_sub_overflow(a.as_int(), b.as_int(), &r) && work_step_within_limit()) return PyValue::integer(r);
+  } else if (a.is(PyKind::Float) && b.is(PyKind::Float) && work_step_within_limit()) {
+    return PyValue::floating(a.as_float() - b.as_float());
+  }
+  return py_sub_general(a, b);
+}
+
+inline PyResult py_mul(const PyValue& a, const PyValue& b) {
+  std::int64_t r;
+  if (a.is(PyKind::Int) && b.is(PyKind::Int)) {
+    if (!__builtin_mul_overflow(a.as_int(), b.as_int(), &r) && work_step_within_limit()) return PyValue::integer(r);
+  } else if (a.is(PyKind::Float) && b.is(PyKind::Float) && work_step_within_limit()) {
+    return PyValue::floating(a.as_float() * b.as_float());
+  }
+  return py_mul_general(a, b);
+}
+
+inline PyResult py_lt(const PyValue& a, const PyValue& b) {
+  if (a.is(PyKind::Int) && b.is(PyKind::Int) && work_step_within_limit())
+    return PyValue::boolean(a.as_int() < b.as_int());
+  if (a.is(PyKind::Float) && b.is(PyKind::Float) && work_step_within_limit())
+    return PyValue::boolean(a.as_float() < b.as_float());
+  return py_lt_general(a, b);
+}
+
+inline PyResult py_le(const PyValue& a, const PyValue& b) {
+  if (a.is(PyKind::Int) && b.is(PyKind::Int) && work_step_within_limit())
+    return PyValue::boolean(a.as_int() <= b.as_int());
+  if (a.is(PyKind::Float) && b.is(PyKind::Float) && work_step_within_limit())
+    return PyValue::boolean(a.as_float() <= b.as_float());
+  return py_le_general(a, b);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Builtins

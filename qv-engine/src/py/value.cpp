@@ -3,6 +3,7 @@
 
 #include "lib/panic.hpp"
 #include "num/bignum.hpp"
+#include "py/fraction_pool.hpp"
 #include "py/py.hpp"
 
 namespace qv {
@@ -29,6 +30,48 @@ void release_function_weak(PyFunctionBlock* block, const PyFunctionOps* ops) {
 
 void* function_env(PyFunctionBlock* block, const PyFunctionOps* ops) {
   return reinterpret_cast<char*>(block) + py_function_env_offset(std::max(ops->env_align, alignof(PyFunctionBlock)));
+}
+
+// Released Fraction blocks kept per thread with their digit storage. The pool's own destructor
+// runs at thread exit; blocks released after it are freed at once.
+constexpr int kFractionPoolSize = 64;
+struct FractionPool {
+  PyFractionBlock* blocks[kFractionPoolSize] = {};
+  int size = 0;
+  ~FractionPool();
+};
+constinit thread_local bool fraction_pool_closed = false;
+thread_local FractionPool fraction_pool;
+
+FractionPool::~FractionPool() {
+  fraction_pool_closed = true;
+  for (int i = 0; i < size; ++i) delete blocks[i];
+  size = 0;
+}
+
+PyFractionBlock* take_fraction_block() {
+  if (!fraction_pool_closed) {
+    FractionPool& pool = fraction_pool;
+    if (pool.size > 0) {
+      PyFractionBlock* block = pool.blocks[--pool.size];
+      block->strong = 1;
+      block->weak = 1;
+      return block;
+    }
+  }
+  return new PyFractionBlock();
+}
+
+void give_fraction_block(PyFractionBlock* block) {
+  if (!fraction_pool_closed) {
+    FractionPool& pool = fraction_pool;
+    if (pool.size < kFractionPoolSize && mpz_size(block->value.get_num_mpz_t()) <= 4 &&
+        mpz_size(block->value.get_den_mpz_t()) <= 4) {
+      pool.blocks[pool.size++] = block;
+      return;
+    }
+  }
+  delete block;
 }
 
 }  // namespace
@@ -60,7 +103,7 @@ void PyValue::release() noexcept {
       delete static_cast<PyBigIntBlock*>(block);
       break;
     case PyKind::Fraction:
-      delete static_cast<PyFractionBlock*>(block);
+      give_fraction_block(static_cast<PyFractionBlock*>(block));
       break;
     case PyKind::Str:
       static_cast<PyStrBlock*>(block)->~PyStrBlock();
@@ -184,8 +227,14 @@ PyResult py_normalize_int(mpz_class n) {
 }
 
 PyValue py_fraction_new(mpq_class q) {
-  auto* block = new PyFractionBlock();
-  block->value = std::move(q);
+  PyFractionBlock* block = take_fraction_block();
+  mpq_swap(block->value.get_mpq_t(), q.get_mpq_t());
+  return PyValueAccess::make(PyKind::Fraction, block);
+}
+
+PyValue py_fraction_of(MpqBinaryOp op, const mpq_class& x, const mpq_class& y) {
+  PyFractionBlock* block = take_fraction_block();
+  op(block->value.get_mpq_t(), x.get_mpq_t(), y.get_mpq_t());
   return PyValueAccess::make(PyKind::Fraction, block);
 }
 

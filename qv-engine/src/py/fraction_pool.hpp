@@ -1,0 +1,16 @@
+// Fraction results made in place: each thread keeps a few released Fraction blocks with their digit
+// storage, so that exact arithmetic on small fractions allocates nothing in the steady state.
+#pragma once
+
+#include <gmp.h>
+
+#include "py/py.hpp"
+
+namespace qv {
+
+using MpqBinaryOp = void (*)(mpq_ptr, mpq_srcptr, mpq_srcptr);
+
+// The Fraction op(x, y) (mpq_add, mpq_sub, mpq_mul or mpq_div; y non-zero for mpq_div).
+PyValue py_fraction_of(MpqBinaryOp op, const mpq_class& x, const mpq_class& y);
+
+}  // namespace qv
