@@ -1,6 +1,8 @@
 """The work of sym_bench.cpp in sympy; run with /usr/bin/python3 (Debian's sympy).
 
-Prints one line per benchmark: its name and the time of one iteration in microseconds.
+Prints one line per benchmark: its name and the time of one iteration in microseconds. sympy
+remembers the results of its constructors, so repeated identical work mostly hits that cache; run
+with SYMPY_USE_CACHE=no in the environment to time the work itself.
 """
 import timeit
 

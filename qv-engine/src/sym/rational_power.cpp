@@ -115,14 +115,24 @@ std::optional<Expr> rational_power(const BigRational& a, const BigRational& e) {
   if (a == 0) return sgn(e) < 0 ? expr_zoo() : expr_int(0);
   if (sgn(a) < 0) return std::nullopt;
   if (bit_length(q) > 32) return std::nullopt;  // q >= 2**32
-  mpz_class k;
-  mpz_fdiv_q(k.get_mpz_t(), p.get_mpz_t(), q.get_mpz_t());
-  mpz_class r = p - k * q;
-  if (!fits_i64(k)) return std::nullopt;
-  if (exact_power_too_large(a, k)) return std::nullopt;
   unsigned long qi = q.get_ui();
-  unsigned long ri = r.get_ui();
-  BigRational acc = rational_int_pow(a, k.get_si());
+  // e = k + r/q with 0 < r < q.
+  long k;
+  unsigned long ri;
+  if (mpz_fits_slong_p(p.get_mpz_t())) {
+    long pl = p.get_si();
+    long ql = static_cast<long>(qi);
+    k = pl / ql - (pl % ql < 0 ? 1 : 0);
+    ri = static_cast<unsigned long>(static_cast<__int128>(pl) - static_cast<__int128>(k) * ql);
+  } else {
+    mpz_class kz;
+    mpz_fdiv_q(kz.get_mpz_t(), p.get_mpz_t(), q.get_mpz_t());
+    if (!fits_i64(kz)) return std::nullopt;
+    k = kz.get_si();
+    ri = mpz_class(p - kz * q).get_ui();
+  }
+  if (exact_power_too_large(a, mpz_class(k))) return std::nullopt;
+  BigRational acc = rational_int_pow(a, k);
   auto [kn, mn] = extract_perfect_power(a.get_num(), qi);
   auto [kd, md] = a.get_den() == 1 ? std::pair<mpz_class, mpz_class>(1, 1) : extract_perfect_power(a.get_den(), qi);
   if (kn != 1 || kd != 1) {
@@ -130,12 +140,13 @@ std::optional<Expr> rational_power(const BigRational& a, const BigRational& e) {
     pulled.canonicalize();
     acc *= pulled;
   }
-  BigRational s(r, q);
-  s.canonicalize();
+  // r/q is in lowest terms already: gcd(r, q) = gcd(p, q) = 1.
+  BigRational s;
+  mpq_set_ui(s.get_mpq_t(), ri, qi);
   std::vector<Expr> leftovers;
-  if (mn != 1) leftovers.push_back(detail::make_pow_node(expr_number(BigRational(mn)), expr_number(s)));
-  if (md != 1) leftovers.push_back(detail::make_pow_node(expr_number(BigRational(md)), expr_number(-s)));
-  if (leftovers.empty()) return expr_number(acc);
+  if (mn != 1) leftovers.push_back(detail::make_pow_node(expr_number(BigRational(std::move(mn))), expr_number(s)));
+  if (md != 1) leftovers.push_back(detail::make_pow_node(expr_number(BigRational(std::move(md))), expr_number(-s)));
+  if (leftovers.empty()) return expr_number(std::move(acc));
   if (leftovers.size() == 1) return scale_term(acc, std::move(leftovers.front()));
   // The numerator's root stays before the denominator's: the one product outside canonical order.
   return scale_term(acc, detail::make_mul_node(std::move(leftovers)));

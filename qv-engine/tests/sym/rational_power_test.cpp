@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "sym/sym.hpp"
 
 namespace {
@@ -73,6 +75,13 @@ TEST(RationalPower, BeyondExactRangeStaysAPower) {
   Expr p = build_power(expr_int(2), expr_number(BigRational(huge)));
   ASSERT_TRUE(p.is(ExprKind::Pow));
   EXPECT_EQ(expr_to_text(p), "2**100000000000000000000");
+  // Exponents at the edges of the machine-word range.
+  BigRational lowest(mpz_class(std::numeric_limits<long>::min()), mpz_class(3));
+  EXPECT_FALSE(rational_power(Q(2), lowest).has_value());
+  EXPECT_EQ(power_text(Q(1), lowest), "1");
+  BigRational beyond(mpz_class("-9223372036854775809"), mpz_class(2));
+  EXPECT_FALSE(rational_power(Q(3), beyond).has_value());
+  EXPECT_EQ(power_text(Q(4), BigRational(mpz_class("-9223372036854775809"), mpz_class(4294967295UL))), "none");
   mpz_class q32("4294967296");
   EXPECT_FALSE(rational_power(Q(2), BigRational(mpz_class(1), q32)).has_value());
   EXPECT_TRUE(rational_power(Q(2), BigRational(mpz_class(1), q32 - 1)).has_value());
