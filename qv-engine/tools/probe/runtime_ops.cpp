@@ -10,6 +10,7 @@
 #include "py/methods/methods.hpp"
 #include "py/py.hpp"
 #include "pyfmt/pyfmt.hpp"
+#include "pymath/pymath.hpp"
 
 namespace qv::probe {
 
@@ -246,6 +247,13 @@ Json op_call(const Json& request) {
       return error_reply("Other", "bad request: " + fn + " with " + std::to_string(values.size()) + " arguments");
     }
     return result_reply(b.run(values));
+  }
+  // Every other math.NAME is a one-argument function of the math module.
+  if (std::string_view(fn).starts_with("math.")) {
+    if (values.size() != 1) {
+      return error_reply("Other", "bad request: " + fn + " with " + std::to_string(values.size()) + " arguments");
+    }
+    return result_reply(math_call(std::string_view(fn).substr(5), values[0]));
   }
   return error_reply("Other", "bad request: unknown function '" + fn + "'");
 }
