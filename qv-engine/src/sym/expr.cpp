@@ -71,16 +71,16 @@ struct Constants {
     for (long i = -kSmallIntLimit; i <= kSmallIntLimit; ++i) {
       auto* n = new_node(ExprKind::Number);
       n->number = i;
-      v.emplace_back(n);
+      v.push_back(NodeAccess::adopt(n));
     }
     return v;
   }();
   Expr zero{small_ints[kSmallIntLimit]};
   Expr one{small_ints[kSmallIntLimit + 1]};
-  Expr pi{new_node(ExprKind::Pi)};
-  Expr e{new_node(ExprKind::E)};
-  Expr zoo{new_node(ExprKind::ComplexInfinity)};
-  Expr nan{new_node(ExprKind::NaN)};
+  Expr pi{NodeAccess::adopt(new_node(ExprKind::Pi))};
+  Expr e{NodeAccess::adopt(new_node(ExprKind::E))};
+  Expr zoo{NodeAccess::adopt(new_node(ExprKind::ComplexInfinity))};
+  Expr nan{NodeAccess::adopt(new_node(ExprKind::NaN))};
 };
 
 Constants& constants() {
@@ -126,7 +126,7 @@ Expr expr_number(BigRational value) {
     return constants().small_ints[static_cast<std::size_t>(value.get_num().get_si() + kSmallIntLimit)];
   auto* n = new_node(ExprKind::Number);
   n->number = std::move(value);
-  return Expr(n);
+  return NodeAccess::adopt(n);
 }
 
 Expr expr_int(long value) {
@@ -138,7 +138,7 @@ Expr expr_int(long value) {
 Expr expr_symbol(std::string name) {
   auto* n = new_node(ExprKind::Symbol);
   n->name = std::move(name);
-  return Expr(n);
+  return NodeAccess::adopt(n);
 }
 
 Expr expr_pi() { return constants().pi; }
@@ -151,13 +151,13 @@ namespace detail {
 Expr make_add_node(std::vector<Expr> terms) {
   auto* n = new_node(ExprKind::Add);
   n->args = std::move(terms);
-  return Expr(n);
+  return NodeAccess::adopt(n);
 }
 
 Expr make_mul_node(std::vector<Expr> factors) {
   auto* n = new_node(ExprKind::Mul);
   n->args = std::move(factors);
-  return Expr(n);
+  return NodeAccess::adopt(n);
 }
 
 Expr make_pow_node(Expr base, Expr exponent) {
@@ -165,14 +165,14 @@ Expr make_pow_node(Expr base, Expr exponent) {
   n->args.reserve(2);
   n->args.push_back(std::move(base));
   n->args.push_back(std::move(exponent));
-  return Expr(n);
+  return NodeAccess::adopt(n);
 }
 
 Expr make_function_node(FunctionKind kind, Expr argument) {
   auto* n = new_node(ExprKind::Function);
   n->function = kind;
   n->args.push_back(std::move(argument));
-  return Expr(n);
+  return NodeAccess::adopt(n);
 }
 
 }  // namespace detail

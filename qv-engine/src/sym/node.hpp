@@ -4,6 +4,14 @@
 
 #include "sym/sym.hpp"
 
+namespace qv::sym {
+
+struct NodeAccess {
+  static Expr adopt(ExprNode* n) noexcept { return Expr(n); }
+};
+
+}  // namespace qv::sym
+
 namespace qv::sym::detail {
 
 Expr make_add_node(std::vector<Expr> terms);

@@ -78,10 +78,9 @@ class Expr {
   // The same node (not merely equal).
   bool same_node(const Expr& o) const { return node_ == o.node_; }
 
-  explicit Expr(ExprNode* adopted) noexcept : node_(adopted) {}
-  const ExprNode* node() const { return node_; }
-
  private:
+  friend struct NodeAccess;  // the module's node makers, the only code that wraps new nodes
+  explicit Expr(ExprNode* adopted) noexcept : node_(adopted) {}
   std::uint32_t& refs() const;
   ExprNode* node_;
 };
