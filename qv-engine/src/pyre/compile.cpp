@@ -12,6 +12,9 @@ namespace re_detail {
 namespace {
 
 constexpr std::uint32_t kMatchLimit = 1'000'000;
+// The engine keeps one frame per open backtracking point, and a frame grows with the group count:
+// within the step limit a pattern with a few hundred groups could otherwise take gigabytes.
+constexpr std::uint32_t kHeapLimitKiB = 128 * 1024;
 constexpr std::uint32_t kCompileOptions = PCRE2_UTF | PCRE2_UCP | PCRE2_NEVER_BACKSLASH_C;
 
 // The engine settings of one thread: LF newlines when compiling, the step limit when searching.
@@ -24,6 +27,7 @@ struct EngineContexts {
     if (compile == nullptr || match == nullptr) throw std::bad_alloc();
     pcre2_set_newline(compile, PCRE2_NEWLINE_LF);
     pcre2_set_match_limit(match, kMatchLimit);
+    pcre2_set_heap_limit(match, kHeapLimitKiB);
   }
   ~EngineContexts() {
     pcre2_match_context_free(match);

@@ -375,5 +375,16 @@ TEST(ReLimit, CatastrophicBacktrackingFailsPromptly) {
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(60));
 }
 
+TEST(ReLimit, DeepBacktrackingWithManyGroupsStaysWithinBoundedMemory) {
+  std::string pattern;
+  for (int i = 0; i < 300; ++i) pattern += "(a)?";
+  pattern += "(?:(a)|b)*\\d";
+  std::string text;
+  for (int i = 0; i < 200000; ++i) text += "ab";
+  PyResult r = re_call("search", str(pattern), std::vector<PyValue>{str(text)});
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error(), PyError::other("re.error: heap limit exceeded"));
+}
+
 }  // namespace
 }  // namespace qv
