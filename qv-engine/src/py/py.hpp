@@ -508,9 +508,10 @@ Json py_to_json(const PyValue& v);
 
 // Bit length beyond which an integer product (or a power, a shift) is refused.
 inline constexpr std::size_t kMaxIntBits = 4194304;
-// Largest result of a str or list repetition, in bytes or items, before it is refused.
-inline constexpr std::size_t kMaxRepeatBytes = std::size_t(1) << 30;
-inline constexpr std::size_t kMaxRepeatItems = std::size_t(1) << 27;
+// Largest result of a str or list repetition, in bytes (256 MiB) or items (8,388,608), before it
+// is refused with Unsupported "repetition result too large".
+inline constexpr std::size_t kMaxRepeatBytes = std::size_t(1) << 28;
+inline constexpr std::size_t kMaxRepeatItems = std::size_t(1) << 23;
 
 PyValue py_int_from_bigint(mpz_class n);
 PyResult py_normalize_int(mpz_class n);
