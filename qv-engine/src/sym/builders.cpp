@@ -8,20 +8,29 @@ namespace qv::sym {
 
 namespace {
 
-// A stable sort that first looks for the common shapes of builder input: already in order, or in
-// order but for one element added at the end (a sum plus a term, a product times a factor).
+// A stable sort that merges the runs already in order: builder input is mostly a few sorted runs
+// (the terms of a sum followed by a new term, two sorted sums), so this costs little more than
+// finding the runs.
 template <class T, class Less>
 void stable_sort_mostly_sorted(std::vector<T>& v, Less less) {
   if (v.size() < 2) return;
-  std::size_t i = 1;
-  while (i < v.size() && !less(v[i], v[i - 1])) ++i;
-  if (i == v.size()) return;
-  if (i == v.size() - 1) {
-    auto pos = std::upper_bound(v.begin(), v.end() - 1, v.back(), less);
-    std::rotate(pos, v.end() - 1, v.end());
-    return;
+  std::vector<std::size_t> bounds{0};
+  for (std::size_t i = 1; i < v.size(); ++i)
+    if (less(v[i], v[i - 1])) bounds.push_back(i);
+  if (bounds.size() == 1) return;
+  bounds.push_back(v.size());
+  while (bounds.size() > 2) {
+    std::vector<std::size_t> merged{0};
+    std::size_t i = 0;
+    for (; i + 2 < bounds.size(); i += 2) {
+      std::inplace_merge(v.begin() + static_cast<std::ptrdiff_t>(bounds[i]),
+                         v.begin() + static_cast<std::ptrdiff_t>(bounds[i + 1]),
+                         v.begin() + static_cast<std::ptrdiff_t>(bounds[i + 2]), less);
+      merged.push_back(bounds[i + 2]);
+    }
+    if (merged.back() != v.size()) merged.push_back(v.size());
+    bounds.swap(merged);
   }
-  std::stable_sort(v.begin(), v.end(), less);
 }
 
 void sort_canonical(std::vector<Expr>& v) {

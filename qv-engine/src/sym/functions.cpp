@@ -131,6 +131,27 @@ Expr apply_function(FunctionKind kind, Expr x) {
   return detail::make_function_node(kind, std::move(x));
 }
 
+namespace {
+
+// The exact sines, 0, 1/2, sqrt(2)/2, sqrt(3)/2 and 1, with either sign: made once per thread.
+struct SineTable {
+  std::vector<Expr> values;
+  SineTable() {
+    Expr half = expr_number(make_rational(1, 2));
+    const Expr base[] = {expr_int(0), half, build_product({half, expr_sqrt(expr_int(2))}),
+                         build_product({half, expr_sqrt(expr_int(3))}), expr_int(1)};
+    for (long sign : {1L, -1L})
+      for (const Expr& b : base) values.push_back(build_product({expr_int(sign), b}));
+  }
+};
+
+const Expr& sine_value(int index, bool negative) {
+  thread_local SineTable table;
+  return table.values[static_cast<std::size_t>(index + (negative ? 5 : 0))];
+}
+
+}  // namespace
+
 std::optional<Expr> sin_of_pi_multiple(const BigRational& c) {
   // r = c mod 2 with 0 <= r < 2, from the truncated remainder.
   BigRational r;
@@ -139,31 +160,31 @@ std::optional<Expr> sin_of_pi_multiple(const BigRational& c) {
   r.get_den() = c.get_den();
   r.canonicalize();
   if (sgn(r) < 0) r += 2;
-  long sign = 1;
+  bool negative = false;
   if (r >= 1) {
     r -= 1;
-    sign = -1;
+    negative = true;
   }
   if (cmp(r, make_rational(1, 2)) > 0) r = 1 - r;
   // r is now 0 or p/d in lowest terms with 0 < p/d <= 1/2.
   const mpz_class& p = r.get_num();
   const mpz_class& d = r.get_den();
-  Expr value;
+  int index;
   if (p == 0)
-    value = expr_int(0);
+    index = 0;
   else if (p != 1)
     return std::nullopt;
   else if (d == 6)
-    value = expr_number(make_rational(1, 2));
+    index = 1;
   else if (d == 4)
-    value = build_product({expr_number(make_rational(1, 2)), expr_sqrt(expr_int(2))});
+    index = 2;
   else if (d == 3)
-    value = build_product({expr_number(make_rational(1, 2)), expr_sqrt(expr_int(3))});
+    index = 3;
   else if (d == 2)
-    value = expr_int(1);
+    index = 4;
   else
     return std::nullopt;
-  return build_product({expr_int(sign), std::move(value)});
+  return sine_value(index, negative);
 }
 
 bool looks_negative(const Expr& x) {
