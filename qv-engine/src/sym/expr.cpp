@@ -122,6 +122,7 @@ Expr& Expr::operator=(Expr&& o) noexcept {
 Expr::~Expr() { release(node_); }
 
 Expr expr_number(BigRational value) {
+  if (value.get_den() != 1) value.canonicalize();  // callers may hand over p/q as written
   if (value.get_den() == 1 && mpz_cmpabs_ui(value.get_num_mpz_t(), kSmallIntLimit) <= 0)
     return constants().small_ints[static_cast<std::size_t>(value.get_num().get_si() + kSmallIntLimit)];
   auto* n = new_node(ExprKind::Number);

@@ -85,7 +85,8 @@ class Expr {
   ExprNode* node_;
 };
 
-// Leaves. Symbols are compared by name; constants are shared per thread.
+// Leaves. Symbols are compared by name; constants are shared per thread. A number's value is
+// reduced if it is not already (its denominator must not be 0).
 Expr expr_number(BigRational value);
 Expr expr_int(long value);
 Expr expr_symbol(std::string name);

@@ -46,6 +46,16 @@ INPUTS = [
     "exp(-x)", "Abs(-3)", "Abs(Rational(-3, 4))", "Abs(-x)", "Abs(x**2)", "Abs(Abs(x))",
     "Abs(x)", "sin(zoo)", "exp(zoo)", "log(zoo)", "Abs(zoo)", "sin(x + 1)", "exp(x + y)",
     "sin(-2*x)", "cos(-x - 1)", "Abs(-x - y)",
+    # mixed products, quotients and sums
+    "x - Rational(1, 2)", "-x/2 - Rational(1, 3)", "2*pi*x", "pi*x/2", "E*x", "x*exp(x)",
+    "exp(x)/x", "x*sin(x)", "sqrt(x)*y", "y/sqrt(x)", "sin(x)/cos(x)", "1/(2*x)", "3/(4*x*y)",
+    "-5*x**3*y**2/7", "x**2*y + x*y**2", "x*y*z + x + y + z + 1", "(x + 1)/(x - 1)",
+    "(x + y)*(x - y)", "2**x*3**x", "x**(-y)", "(-x)**3", "(-x)**Rational(1, 2)", "(-x)**y",
+    "x**2/2 + x/3 + Rational(1, 4)", "pi**2", "E*pi", "sqrt(pi)", "pi**(-1)", "2*E**2",
+    "log(x)/log(2)", "exp(2*x + 1)", "sin(x)**2 + cos(x)**2", "Abs(x)*Abs(y)", "x*Abs(x)",
+    "10**20*x", "x/10**20", "Rational(-7, 3)*x*y", "x - 2*y + 3*z - 4", "-x - y - z",
+    "sqrt(3)*x/3", "1/(1 + sqrt(2))", "atan(x)/pi", "acos(x) + asin(x)", "tan(x)*cot(x)",
+    "sinh(x)/cosh(x)", "sec(x)**2 - tan(x)**2", "csc(2*x)", "Abs(x - 1)", "log(2*x) - log(x)",
 ]
 
 # Texts where this system's canonical form and sympy's printer part ways on purpose.
@@ -84,6 +94,17 @@ OURS = {
     "sin(pi/12)": "sin(pi/12)",
     "sin(-pi/12)": "-sin(pi/12)",
     "acos(Rational(1, 2))": "acos(1/2)",
+    # products print in canonical order: numbers, pi, E, symbols, sums, products, powers, functions
+    "sqrt(x)*y": "y*sqrt(x)",
+    "sqrt(3)*x/3": "x*sqrt(3)/3",
+    "E*pi": "pi*E",
+    "(x + y)*(x - y)": "(x + y)*(x - y)",
+    # terms of equal degree keep canonical order, numbers last
+    "x**2*y + x*y**2": "x*y**2 + y*x**2",
+    "1/(1 + sqrt(2))": "1/(sqrt(2) + 1)",
+    "acos(x) + asin(x)": "asin(x) + acos(x)",
+    # powers of different bases stay apart
+    "2**x*3**x": "2**x*3**x",
 }
 
 ns = {name: getattr(sympy, name) for name in dir(sympy) if not name.startswith("_")}

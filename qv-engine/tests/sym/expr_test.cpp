@@ -49,6 +49,7 @@ TEST(ExprOrder, KindsThenValues) {
 TEST(ExprEquality, CanonicalFormMakesEqualValuesEqual) {
   EXPECT_TRUE(expr_equal(expr_nan(), expr_nan()));
   EXPECT_TRUE(expr_equal(num(2), expr_div(num(4), num(2))));
+  EXPECT_TRUE(expr_equal(expr_number(BigRational(mpz_class(4), mpz_class(-6))), num(-2, 3)));
   EXPECT_TRUE(expr_equal(read("x*y + 1"), read("1 + y*x")));
   EXPECT_TRUE(expr_equal(read("(x + 1)*(y + 2)"), read("(2 + y)*(1 + x)")));
   EXPECT_TRUE(expr_equal(read("sin(x)**2"), read("sin(x)*sin(x)")));
