@@ -1,0 +1,287 @@
+// The procedure path of `solve`: inputs checked in request order, typed and converted to SI, then
+// required inputs, whole numbers and conditions, then the run and the residual gate.
+#include <cmath>
+#include <string>
+#include <unordered_set>
+#include <utility>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include "engine/engine.hpp"
+#include "units/units.hpp"
+
+namespace qv {
+
+namespace {
+
+std::string join(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i) out += separator;
+    out += parts[i];
+  }
+  return out;
+}
+
+std::string with_spaces(std::string_view kind_name) {
+  std::string out(kind_name);
+  for (char& c : out) {
+    if (c == '_') c = ' ';
+  }
+  return out;
+}
+
+// Every code point of `text` in order; a malformed byte reads as U+FFFD, which is neither white
+// space nor a letter of concern here (it makes the number unreadable anyway).
+template <class F>
+void for_each_code_point(std::string_view text, F&& f) {
+  int32_t i = 0;
+  const auto n = static_cast<int32_t>(text.size());
+  while (i < n) {
+    const int32_t start = i;
+    UChar32 c;
+    U8_NEXT(text.data(), i, n, c);
+    f(c < 0 ? UChar32(0xFFFD) : c, text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
+  }
+}
+
+// A numeric condition value: the real part when the imaginary part is negligible, else NaN.
+double condition_value(const NumExpr& diff, const SymbolValues& numbers) {
+  ComplexResult z = eval_complex(diff, numbers);
+  if (!z.ok()) return std::nan("");
+  if (std::fabs(z.value.im) <= 1e-12 * std::fmax(std::fabs(z.value.re), 1.0)) return z.value.re;
+  return std::nan("");
+}
+
+bool condition_holds(std::string_view op, double x) {
+  if (op == ">") return x > 0;
+  if (op == "<") return x < 0;
+  if (op == ">=") return x >= 0;
+  if (op == "<=") return x <= 0;
+  if (op == "!=") return std::fabs(x) > 1e-12;
+  return false;
+}
+
+// |lhs - rhs| / max(|lhs| + |rhs|, 1); +infinity when a side does not evaluate.
+double equation_term(const Equation& eq, const SymbolValues& values) {
+  ComplexResult lhs = eval_complex(eq.lhs, values);
+  ComplexResult rhs = eval_complex(eq.rhs, values);
+  if (!lhs.ok() || !rhs.ok()) return INFINITY;
+  // An infinite side would make the quotient inf/inf, a NaN that is skipped: the check would pass
+  // without checking anything, so such a side fails like one that does not evaluate.
+  if (std::isinf(lhs.value.re) || std::isinf(lhs.value.im) || std::isinf(rhs.value.re) || std::isinf(rhs.value.im)) {
+    return INFINITY;
+  }
+  const double diff = complex_abs(ComplexValue{lhs.value.re - rhs.value.re, lhs.value.im - rhs.value.im});
+  return diff / std::fmax(complex_abs(lhs.value) + complex_abs(rhs.value), 1.0);
+}
+
+// Either the outputs of a formula procedure with their residual, or the refusal that ends it.
+struct FormulaRun {
+  std::vector<OutputValue> values;
+  double residual = 0.0;
+  std::optional<SolveResult> refusal;
+};
+
+FormulaRun run_formulas(const Procedure& procedure, const Model& model, const ProcedureInputs& inputs) {
+  FormulaRun run;
+  for (const OutputSpec& out : procedure.outputs) {
+    if (!out.expr) return FormulaRun{{}, 0.0, internal_error_outcome()};
+    ComplexResult z = eval_complex(*out.expr, inputs.numbers);
+    if (!z.ok() || !std::isfinite(z.value.re) || !std::isfinite(z.value.im)) {
+      return FormulaRun{{}, 0.0, internal_error_outcome()};
+    }
+    const double re = z.value.re;
+    if (std::fabs(z.value.im) > 1e-12 * std::fmax(std::fabs(re), 1.0)) {
+      return FormulaRun{{}, 0.0, rejected_outcome(procedure, inputs.si, out.symbol + " has no real value for these inputs")};
+    }
+    const int cls = std::fpclassify(re);
+    if (cls == FP_ZERO || cls == FP_SUBNORMAL) {
+      std::optional<double> e = magnitude_exponent(*out.expr, inputs.numbers);
+      if (e && std::isfinite(*e) && *e < -307) {
+        const auto exponent = static_cast<long long>(std::floor(*e));
+        return FormulaRun{{}, 0.0,
+                          rejected_outcome(procedure, inputs.si,
+                                           "with these inputs, " + out.symbol + " comes out at about 1e" +
+                                               std::to_string(exponent) +
+                                               ", smaller than the smallest number this program can represent "
+                                               "(about 1e-308): it is effectively zero")};
+      }
+    }
+    run.values.push_back(OutputValue{out.symbol, Json::number(re + 0.0), kind_unit_text(model, out.kind)});
+  }
+  SymbolValues checked = inputs.numbers;
+  for (const OutputValue& v : run.values) {
+    if (!v.value.is_number()) continue;
+    std::optional<double> x = v.value.as_double();
+    set_symbol_value(checked, v.name, x && std::isfinite(*x) ? *x : std::nan(""));
+  }
+  double residual = 0.0;
+  for (const Equation& eq : procedure.equations) {
+    const double term = equation_term(eq, checked);
+    if (!std::isnan(term) && term > residual) residual = term;
+  }
+  run.residual = residual;
+  return run;
+}
+
+}  // namespace
+
+std::optional<double> read_plain_number(const RawInput& input) {
+  switch (input.form()) {
+    case RawInput::Form::Int:
+      return static_cast<double>(input.as_int());
+    case RawInput::Form::Float:
+      return input.as_float();
+    case RawInput::Form::Json:
+      if (input.as_json().is_bool()) return input.as_json().as_bool() ? 1.0 : 0.0;
+      return std::nullopt;
+    case RawInput::Form::Text:
+      break;
+  }
+  std::string text;
+  bool has_letter = false;
+  for_each_code_point(input.as_text(), [&](UChar32 c, std::string_view bytes) {
+    if (u_isUWhiteSpace(c)) return;
+    if (c < 0x80) {
+      if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'e' && c != 'E') has_letter = true;
+    } else if (c >= 0xAA && u_hasBinaryProperty(c, UCHAR_ALPHABETIC)) {
+      has_letter = true;
+    }
+    text.append(bytes);
+  });
+  const std::size_t slash = text.find('/');
+  if (slash != std::string::npos) {
+    std::optional<double> a = read_decimal_float(std::string_view(text).substr(0, slash));
+    std::optional<double> b = read_decimal_float(std::string_view(text).substr(slash + 1));
+    if (!a || !b || *b == 0.0) return std::nullopt;
+    return *a / *b;
+  }
+  if (has_letter) return std::nullopt;
+  return read_decimal_float(text);
+}
+
+SolveResult unreadable_quantity_message(std::string_view name, const RawInput& input, const QuantityKind& kind) {
+  return solve_failure(kInvalidInput, "cannot read " + std::string(name) + "=" + raw_input_repr(input) +
+                                          ": give a number and a unit of " + with_spaces(kind.name) + " (e.g. '3 " +
+                                          kind.unit + "').");
+}
+
+SolveResult solve_procedure(const Model& model, std::string_view key, const RequestInputs& request) {
+  const Procedure* found = find_procedure(model.procedures, key);
+  if (!found) return solve_failure(kInvalidInput, "unknown capability '" + std::string(key) + "'");
+  const Procedure& procedure = *found;
+
+  TypedInputs typed;
+  ProcedureInputs inputs;
+
+  for (const auto& [name, raw] : request) {
+    const InputSpec* spec = nullptr;
+    for (const InputSpec& s : procedure.inputs) {
+      if (s.symbol == name) {
+        spec = &s;
+        break;
+      }
+    }
+    if (!spec) {
+      std::vector<std::string> takes;
+      for (const InputSpec& s : procedure.inputs) takes.push_back(s.symbol + " (" + s.meaning + ")");
+      return solve_failure(kInvalidInput, "'" + name + "' is not an input of " + std::string(key) +
+                                              ". It takes: " + join(takes, ", ") + ".");
+    }
+
+    if (!spec->type.empty() && spec->type != "number") {
+      if (spec->type != "choice" && !procedure.native) {
+        return solve_failure(kInvalidInput, name + ": a " + spec->type + " input is not supported by this build.");
+      }
+      CoerceResultOf<InputValue> typed_value = coerce_input(*spec, raw);
+      if (!typed_value.ok()) {
+        const CoerceFailure& failure = typed_value.failure();
+        if (failure.message) return solve_failure(kInvalidInput, *failure.message + ".");
+        return solve_failure(kInvalidInput,
+                             name + ": expected a " + spec->type + ", got " + raw_input_repr(raw) + ".");
+      }
+      if (const auto* text = std::get_if<InputText>(&typed_value.value())) {
+        inputs.texts.insert_or_assign(name, text->value);
+      }
+      typed.insert_or_assign(name, std::move(typed_value).value());
+      continue;
+    }
+
+    double si_value = 0.0;
+    auto kind_it = spec->kind == "number" ? model.kinds.end() : model.kinds.find(spec->kind);
+    if (kind_it != model.kinds.end()) {
+      const QuantityKind& kind = kind_it->second;
+      std::optional<SplitQuantity> split = split_quantity(raw, kind.unit);
+      if (!split) return unreadable_quantity_message(name, raw, kind);
+      UnitParse unit = parse_unit(split->unit);
+      if (!unit.ok()) return unreadable_quantity_message(name, raw, kind);
+      if (unit.value->exponents != kind.dim) {
+        return solve_failure(kInvalidInput, name + " is a " + with_spaces(kind.name) + ": its unit must be like " +
+                                                kind.unit + ", not '" + split->unit + "'.");
+      }
+      si_value = split->number * unit.value->scale;
+      if (!kind.difference) si_value = si_value + unit.value->offset;
+    } else {
+      std::optional<double> x = read_plain_number(raw);
+      if (!x) return solve_failure(kInvalidInput, name + "=" + raw_input_repr(raw) + " is not a number.");
+      si_value = *x;
+    }
+    if (!inputs.numbers.contains(name)) inputs.order.push_back(name);
+    set_symbol_value(inputs.numbers, name, si_value);
+    typed.insert_or_assign(name, InputNumber{si_value});
+  }
+
+  std::vector<std::string> missing;
+  std::vector<std::string> missing_meanings;
+  for (const InputSpec& s : procedure.inputs) {
+    if (s.required && !typed.contains(s.symbol)) {
+      missing.push_back(s.symbol);
+      missing_meanings.push_back(s.meaning);
+    }
+  }
+  if (!missing.empty()) {
+    return solve_failure(kNeedsInput, std::string(key) + " needs " + join(missing, ", ") + " (" +
+                                          join(missing_meanings, "; ") + "). Example: " +
+                                          procedure.structured_example + ".");
+  }
+
+  for (const std::string& symbol : inputs.order) inputs.si.emplace_back(symbol, inputs.numbers.at(symbol));
+
+  for (const InputSpec& s : procedure.inputs) {
+    if (s.kind != "integer") continue;
+    auto it = inputs.numbers.find(s.symbol);
+    if (it == inputs.numbers.end()) continue;
+    const double x = it->second;
+    if (std::isnan(x) || std::trunc(x) != x) {
+      return rejected_outcome(procedure, inputs.si, s.symbol + " must be a whole number");
+    }
+  }
+
+  for (const Condition& c : procedure.conditions) {
+    if (!condition_holds(c.op, condition_value(c.diff, inputs.numbers))) {
+      return rejected_outcome(procedure, inputs.si, "the condition " + c.text + " does not hold for these inputs");
+    }
+  }
+
+  if (procedure.native) {
+    if (!model.native) return internal_error_outcome();
+    NativeOutcome outcome;
+    model.native(outcome, procedure.key, typed);
+    if (auto* rejected = std::get_if<NativeOutcome::Rejected>(&outcome.result)) {
+      return rejected_outcome(procedure, inputs.si, rejected->text);
+    }
+    if (auto* solved = std::get_if<NativeOutcome::Solved>(&outcome.result)) {
+      std::vector<OutputValue> values = output_values(std::move(solved->outputs), procedure, model);
+      return finish_outcome(procedure, std::move(values), solved->residual, inputs, model);
+    }
+    return internal_error_outcome();
+  }
+
+  FormulaRun run = run_formulas(procedure, model, inputs);
+  if (run.refusal) return std::move(*run.refusal);
+  return finish_outcome(procedure, std::move(run.values), run.residual, inputs, model);
+}
+
+}  // namespace qv

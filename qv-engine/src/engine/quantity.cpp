@@ -1,0 +1,215 @@
+// Quantity references, quantity texts and the small lists and texts that solver messages show.
+#include <string>
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include "engine/engine.hpp"
+#include "lib/panic.hpp"
+#include "num/float_text.hpp"
+
+namespace qv {
+
+namespace {
+
+std::string lower_case(std::string_view text) {
+  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  u.toLower(icu::Locale::getRoot());
+  std::string out;
+  u.toUTF8String(out);
+  return out;
+}
+
+std::string replace_all(std::string text, char from, char to) {
+  for (char& c : text) {
+    if (c == from) c = to;
+  }
+  return text;
+}
+
+// The one symbol that `pred` accepts, or nothing when none or several do.
+template <class Pred>
+std::optional<std::string> only_symbol(const std::vector<SymbolSpec>& symbols, Pred pred) {
+  const SymbolSpec* found = nullptr;
+  for (const SymbolSpec& s : symbols) {
+    if (!pred(s)) continue;
+    if (found) return std::nullopt;
+    found = &s;
+  }
+  if (!found) return std::nullopt;
+  return found->name;
+}
+
+std::size_t count_symbols(const std::vector<SymbolSpec>& symbols, std::string_view kind, std::string_view role) {
+  std::size_t n = 0;
+  for (const SymbolSpec& s : symbols) n += (s.kind == kind && s.role == role) ? 1 : 0;
+  return n;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::optional<std::string> resolve_quantity(const std::vector<SymbolSpec>& symbols, const Model& model,
+                                            std::string_view reference) {
+  for (const SymbolSpec& s : symbols) {
+    if (s.name == reference) return s.name;
+  }
+  const std::string normal = replace_all(lower_case(trim_white_space(reference)), '_', ' ');
+
+  if (const std::size_t slash = reference.find('/'); slash != std::string_view::npos) {
+    const std::string_view kind = reference.substr(0, slash);
+    std::string_view role = reference.substr(slash + 1);
+    if (role.empty()) role = "plain";
+    return only_symbol(symbols, [&](const SymbolSpec& s) { return s.kind == kind && s.role == role; });
+  }
+
+  const std::string as_kind = replace_all(normal, ' ', '_');
+  if (auto by_kind = only_symbol(symbols, [&](const SymbolSpec& s) { return s.kind == as_kind; })) return by_kind;
+
+  if (auto label = model.labels.find(normal); label != model.labels.end()) {
+    const PhraseLabel& l = label->second;
+    const std::size_t with_role = count_symbols(symbols, l.kind, l.role);
+    if (with_role == 1) {
+      return only_symbol(symbols, [&](const SymbolSpec& s) { return s.kind == l.kind && s.role == l.role; });
+    }
+    if (with_role > 1) return std::nullopt;
+    return only_symbol(symbols, [&](const SymbolSpec& s) { return s.kind == l.kind; });
+  }
+
+  return only_symbol(symbols, [&](const SymbolSpec& s) { return !s.desc.empty() && lower_case(s.desc) == normal; });
+}
+
+std::optional<SplitQuantity> split_quantity(const RawInput& input, std::string_view default_unit) {
+  switch (input.form()) {
+    case RawInput::Form::Int:
+      return SplitQuantity{static_cast<double>(input.as_int()), std::string(default_unit)};
+    case RawInput::Form::Float:
+      return SplitQuantity{input.as_float(), std::string(default_unit)};
+    case RawInput::Form::Json:
+      return std::nullopt;
+    case RawInput::Form::Text:
+      break;
+  }
+  const std::string& full = input.as_text();
+  // Leading white space: trimming both ends and then finding where the kept text starts.
+  const std::string_view kept = trim_white_space(full);
+  if (kept.empty()) return std::nullopt;
+  const std::string_view text(full.data() + (kept.data() - full.data()), full.size() - (kept.data() - full.data()));
+
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t int_start = i;
+  while (i < text.size() && is_digit(text[i])) ++i;
+  if (i > int_start) {
+    if (i < text.size() && text[i] == '.') {
+      ++i;
+      while (i < text.size() && is_digit(text[i])) ++i;
+    }
+  } else {
+    if (i + 1 >= text.size() || text[i] != '.' || !is_digit(text[i + 1])) return std::nullopt;
+    ++i;
+    while (i < text.size() && is_digit(text[i])) ++i;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const std::size_t exponent_start = j;
+    while (j < text.size() && is_digit(text[j])) ++j;
+    if (j > exponent_start) i = j;
+  }
+  std::optional<double> number = read_decimal_float(text.substr(0, i));
+  if (!number) return std::nullopt;
+  const std::string_view unit = trim_white_space(text.substr(i));
+  return SplitQuantity{*number, unit.empty() ? std::string(default_unit) : std::string(unit)};
+}
+
+void set_symbol_value(SymbolValues& values, std::string_view name, double value) {
+  values.insert_or_assign(std::string(name), value);
+}
+
+const SymbolSpec* find_symbol(const std::vector<SymbolSpec>& symbols, std::string_view name) {
+  for (const SymbolSpec& s : symbols) {
+    if (s.name == name) return &s;
+  }
+  return nullptr;
+}
+
+std::string kind_unit_of(const Model& model, std::string_view kind) {
+  auto it = model.kinds.find(std::string(kind));
+  return it == model.kinds.end() ? std::string() : it->second.unit;
+}
+
+std::vector<std::string> display_names(const std::vector<std::string>& names) {
+  std::vector<std::string> out;
+  out.reserve(names.size());
+  for (const std::string& n : names) out.push_back(replace_all(n, '_', ' '));
+  return out;
+}
+
+std::vector<std::string> other_names(const std::vector<std::string>& names, std::optional<std::string_view> left_out) {
+  std::vector<std::string> out;
+  for (const std::string& n : names) {
+    if (!left_out || n != *left_out) out.push_back(n);
+  }
+  return out;
+}
+
+std::vector<std::pair<std::string, double>> named_values(const std::vector<std::string>& names,
+                                                         const SymbolValues& values) {
+  std::vector<std::pair<std::string, double>> out;
+  out.reserve(names.size());
+  for (const std::string& n : names) {
+    auto it = values.find(n);
+    if (it == values.end()) panic("named_values: no value for " + n);
+    out.emplace_back(n, it->second);
+  }
+  return out;
+}
+
+std::vector<std::string> value_texts(const std::vector<double>& values) {
+  std::vector<std::string> out;
+  out.reserve(values.size());
+  for (double v : values) out.push_back(format_significant(v, 6));
+  return out;
+}
+
+std::vector<std::string> needed_input_texts(const std::vector<std::string>& names,
+                                            const std::vector<SymbolSpec>& symbols, const Model& model) {
+  std::vector<std::string> out;
+  out.reserve(names.size());
+  for (const std::string& n : names) {
+    const SymbolSpec* s = find_symbol(symbols, n);
+    if (!s) panic("needed_input_texts: no symbol " + n);
+    out.push_back(n + " (" + (s->desc.empty() ? s->kind : s->desc) + ", " + kind_unit_of(model, s->kind) + ")");
+  }
+  return out;
+}
+
+std::vector<std::string> example_placeholders(const std::vector<SymbolSpec>& symbols, const Model& model,
+                                              std::string_view left_out) {
+  std::vector<std::string> out;
+  for (const SymbolSpec& s : symbols) {
+    if (s.name == left_out) continue;
+    out.push_back(s.name + "='... " + kind_unit_of(model, s.kind) + "'");
+  }
+  return out;
+}
+
+std::vector<SolvedValue> given_list(const std::vector<std::string>& names, const std::vector<SymbolSpec>& symbols,
+                                    const Model& model, const SymbolValues& values,
+                                    const std::unordered_map<std::string, std::string>& display_texts) {
+  std::vector<SolvedValue> out;
+  out.reserve(names.size());
+  for (const std::string& n : names) {
+    const SymbolSpec* s = find_symbol(symbols, n);
+    auto v = values.find(n);
+    if (v == values.end()) panic("given_list: no value for " + n);
+    auto t = display_texts.find(n);
+    out.push_back(SolvedValue{n, s ? kind_unit_of(model, s->kind) : std::string(), v->second,
+                              t == display_texts.end() ? std::string() : t->second});
+  }
+  return out;
+}
+
+}  // namespace qv
