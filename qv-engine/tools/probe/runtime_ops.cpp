@@ -11,6 +11,7 @@
 #include "py/py.hpp"
 #include "pyfmt/pyfmt.hpp"
 #include "pymath/pymath.hpp"
+#include "pyre/pyre.hpp"
 
 namespace qv::probe {
 
@@ -205,6 +206,11 @@ struct Builtin {
 
 PyResult str_result(std::string text) { return py_str_new(text); }
 
+// re.NAME(pattern, *args).
+PyResult re_module_call(std::string_view name, const Args& a) {
+  return re_call(name, a[0], std::span<const PyValue>(a).subspan(1));
+}
+
 const Builtin kBuiltins[] = {
     {"repr", 1, 1, [](const Args& a) { return str_result(py_repr(a[0])); }},
     {"str", 1, 1, [](const Args& a) { return str_result(py_str(a[0])); }},
@@ -232,6 +238,13 @@ const Builtin kBuiltins[] = {
     {"math.gcd", 2, 2, [](const Args& a) { return py_gcd(a[0], a[1]); }},
     {"math.fsum", 1, 1, [](const Args& a) { return py_fsum(a[0]); }},
     {"denominator", 1, 1, [](const Args& a) { return py_denominator(a[0]); }},
+    {"re.compile", 1, SIZE_MAX, [](const Args& a) { return re_module_call("compile", a); }},
+    {"re.match", 1, SIZE_MAX, [](const Args& a) { return re_module_call("match", a); }},
+    {"re.search", 1, SIZE_MAX, [](const Args& a) { return re_module_call("search", a); }},
+    {"re.fullmatch", 1, SIZE_MAX, [](const Args& a) { return re_module_call("fullmatch", a); }},
+    {"re.sub", 1, SIZE_MAX, [](const Args& a) { return re_module_call("sub", a); }},
+    {"re.split", 1, SIZE_MAX, [](const Args& a) { return re_module_call("split", a); }},
+    {"re.findall", 1, SIZE_MAX, [](const Args& a) { return re_module_call("findall", a); }},
 };
 
 }  // namespace
