@@ -4,7 +4,8 @@
 // that form fields need ("1, 2, 3", "[[1, 2], [3, 4]]", "1 2; 3 4", "A-B 4, B-C 2"). Every refusal
 // names the input and writes what was given the way Python's repr writes it.
 //
-// Texts are UTF-8 (the JSON reader and the question reader only make valid UTF-8).
+// Texts are UTF-8 (the JSON reader and the question reader only make valid UTF-8); malformed bytes
+// are never a fault, and the edge-text reader refuses them before they reach the pattern engine.
 #pragma once
 
 #include <cstdint>

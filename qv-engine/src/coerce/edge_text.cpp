@@ -3,6 +3,7 @@
 #include <array>
 
 #include "coerce/coerce.hpp"
+#include "coerce/text.hpp"
 #include "pyfrac/pyfrac.hpp"
 #include "pyre/pyre.hpp"
 
@@ -36,6 +37,8 @@ std::optional<std::vector<std::string>> matched_groups(const PyValue& match) {
 }  // namespace
 
 CoerceResultOf<std::vector<std::vector<std::string>>> read_edge_text(std::string_view text, std::string_view symbol) {
+  // The pattern engine trusts its subjects to be UTF-8.
+  if (!coerce_detail::is_valid_utf8(text)) return bare_failure();
   PyResult separator = re_compile(kEdgeSeparatorPattern);
   PyResult dash = re_compile(kEdgeDashPattern);
   PyResult space = re_compile(kEdgeSpacePattern);

@@ -12,6 +12,8 @@ inline constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 
 // The position of the first character at or after `pos` that is not Unicode white space.
 std::size_t skip_unicode_white_space(std::string_view text, std::size_t pos);
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool is_valid_utf8(std::string_view text);
 // Number of characters (Unicode scalar values).
 std::size_t count_characters(std::string_view text);
 // Full Unicode lower-casing, not tied to any locale.

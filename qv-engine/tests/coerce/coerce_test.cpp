@@ -265,4 +265,13 @@ TEST(CoerceInput, ValuesJsonCannotCarry) {
   EXPECT_EQ(edges[0].weight, 4.0);
 }
 
+// Malformed UTF-8 never reaches the pattern engine, and the other readers take it byte-safely.
+TEST(CoerceInput, MalformedTextIsRefusedNotTrusted) {
+  EXPECT_EQ(qv::read_edge_text("A-\xFF 1", "g").failure(), qv::CoerceFailure{});
+  EXPECT_EQ(qv::read_edge_text("A-\xE2\x88", "g").failure(), qv::CoerceFailure{});
+  EXPECT_EQ(*qv::read_number(RawInput::text("1\xFF"), "x").failure().message, "x: '1\xFF' is not a number");
+  EXPECT_EQ(qv::split_vector_text("1 \xC3"), (std::vector<std::string>{"1", "\xC3"}));
+  EXPECT_FALSE(qv::coerce_input(qv::InputSpec{.symbol = "b", .type = "boolean"}, RawInput::text("\xC3")).ok());
+}
+
 }  // namespace
