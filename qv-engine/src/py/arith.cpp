@@ -359,14 +359,14 @@ PyResult py_mul_general(const PyValue& a, const PyValue& b) {
   return unsupported_operand("*");
 }
 
-PyResult py_truediv(const PyValue& a, const PyValue& b) {
+PyResult py_truediv_general(const PyValue& a, const PyValue& b) {
   if (auto e = work_budget_step()) return std::move(*e);
   if (auto r = ask_hooks(a, b, "/")) return std::move(*r);
   if (auto r = numeric_rules(Op::TrueDiv, a, b)) return std::move(*r);
   return unsupported_operand("/");
 }
 
-PyResult py_floordiv(const PyValue& a, const PyValue& b) {
+PyResult py_floordiv_general(const PyValue& a, const PyValue& b) {
   if (auto r = numeric_rules(Op::FloorDiv, a, b)) return std::move(*r);
   return unsupported_operand("//");
 }

@@ -520,8 +520,8 @@ PyValue py_fraction_new(mpq_class q);  // q in lowest terms (mpq canonical form)
 inline PyResult py_add(const PyValue& a, const PyValue& b);
 inline PyResult py_sub(const PyValue& a, const PyValue& b);
 inline PyResult py_mul(const PyValue& a, const PyValue& b);
-PyResult py_truediv(const PyValue& a, const PyValue& b);
-PyResult py_floordiv(const PyValue& a, const PyValue& b);
+inline PyResult py_truediv(const PyValue& a, const PyValue& b);
+inline PyResult py_floordiv(const PyValue& a, const PyValue& b);
 PyResult py_neg(const PyValue& a);
 
 struct FloatDivmod {
@@ -561,18 +561,20 @@ void clear_work_limit();
 bool take_work_exceeded();
 
 // ---------------------------------------------------------------------------------------------
-// Operators on two ints or two floats, the steps of nearly every procedure, without a call; every
-// other pair (and an int overflow, and a refused work step) takes the general path, which counts
-// the step itself.
+// Operators on two plain numbers (bool, int, float), the steps of nearly every procedure, without a
+// call; every other pair (and an int overflow, a zero divisor, a refused work step) takes the
+// general path, which counts the step itself.
 
 PyResult py_add_general(const PyValue& a, const PyValue& b);
 PyResult py_sub_general(const PyValue& a, const PyValue& b);
 PyResult py_mul_general(const PyValue& a, const PyValue& b);
 PyResult py_lt_general(const PyValue& a, const PyValue& b);
 PyResult py_le_general(const PyValue& a, const PyValue& b);
+PyResult py_truediv_general(const PyValue& a, const PyValue& b);
+PyResult py_floordiv_general(const PyValue& a, const PyValue& b);
 
 // bool, int or float as a double without a call (others: `py_to_float`).
-inline bool py_plain_number(const PyValue& v) { return v.kind() <= PyKind::Int || v.is(PyKind::Float); }
+inline bool py_plain_number(const PyValue& v) { return v.is_small_int() || v.is(PyKind::Float); }
 inline double py_plain_to_double(const PyValue& v) {
   return v.is(PyKind::Float) ? v.as_float() : static_cast<double>(v.small_int());
 }
@@ -585,50 +587,76 @@ inline bool work_step_within_limit() {
   return true;
 }
 
-inline PyResult py_add(const PyValue& a, const PyValue& b) {
+namespace detail {
+// `int_op` reports overflow as __builtin_add_overflow does.
+template <class IntOp, class FloatOp>
+inline PyResult plain_arith(const PyValue& a, const PyValue& b, IntOp int_op, FloatOp float_op,
+                            PyResult (*general)(const PyValue&, const PyValue&)) {
   std::int64_t r;
-  if (a.is(PyKind::Int) && b.is(PyKind::Int)) {
-    if (!__builtin_add_overflow(a.as_int(), b.as_int(), &r) && work_step_within_limit()) return PyValue::integer(r);
-  } else if (a.is(PyKind::Float) && b.is(PyKind::Float) && work_step_within_limit()) {
-    return PyValue::floating(a.as_float() + b.as_float());
+  if (a.is_small_int() && b.is_small_int()) {
+    if (!int_op(a.small_int(), b.small_int(), &r) && work_step_within_limit()) return PyValue::integer(r);
+  } else if (py_plain_number(a) && py_plain_number(b) && work_step_within_limit()) {
+    return PyValue::floating(float_op(py_plain_to_double(a), py_plain_to_double(b)));
   }
-  return py_add_general(a, b);
+  return general(a, b);
+}
+
+template <class Compare>
+inline PyResult plain_compare(const PyValue& a, const PyValue& b, Compare compare,
+                              PyResult (*general)(const PyValue&, const PyValue&)) {
+  if (py_plain_number(a) && py_plain_number(b) && work_step_within_limit()) {
+    if (a.is_small_int() && b.is_small_int()) return PyValue::boolean(compare(a.small_int(), b.small_int()));
+    return PyValue::boolean(compare(py_plain_to_double(a), py_plain_to_double(b)));
+  }
+  return general(a, b);
+}
+}  // namespace detail
+
+inline PyResult py_add(const PyValue& a, const PyValue& b) {
+  return detail::plain_arith(
+      a, b, [](std::int64_t x, std::int64_t y, std::int64_t* r) { return __builtin_add_overflow(x, y, r); },
+      [](double x, double y) { return x + y; }, py_add_general);
 }
 
 inline PyResult py_sub(const PyValue& a, const PyValue& b) {
-  std::int64_t r;
-  if (a.is(PyKind::Int) && b.is(PyKind::Int)) {
-    if (!__builtin_sub_overflow(a.as_int(), b.as_int(), &r) && work_step_within_limit()) return PyValue::integer(r);
-  } else if (a.is(PyKind::Float) && b.is(PyKind::Float) && work_step_within_limit()) {
-    return PyValue::floating(a.as_float() - b.as_float());
-  }
-  return py_sub_general(a, b);
+  return detail::plain_arith(
+      a, b, [](std::int64_t x, std::int64_t y, std::int64_t* r) { return __builtin_sub_overflow(x, y, r); },
+      [](double x, double y) { return x - y; }, py_sub_general);
 }
 
 inline PyResult py_mul(const PyValue& a, const PyValue& b) {
-  std::int64_t r;
-  if (a.is(PyKind::Int) && b.is(PyKind::Int)) {
-    if (!__builtin_mul_overflow(a.as_int(), b.as_int(), &r) && work_step_within_limit()) return PyValue::integer(r);
-  } else if (a.is(PyKind::Float) && b.is(PyKind::Float) && work_step_within_limit()) {
-    return PyValue::floating(a.as_float() * b.as_float());
-  }
-  return py_mul_general(a, b);
+  return detail::plain_arith(
+      a, b, [](std::int64_t x, std::int64_t y, std::int64_t* r) { return __builtin_mul_overflow(x, y, r); },
+      [](double x, double y) { return x * y; }, py_mul_general);
 }
 
 inline PyResult py_lt(const PyValue& a, const PyValue& b) {
-  if (a.is(PyKind::Int) && b.is(PyKind::Int) && work_step_within_limit())
-    return PyValue::boolean(a.as_int() < b.as_int());
-  if (a.is(PyKind::Float) && b.is(PyKind::Float) && work_step_within_limit())
-    return PyValue::boolean(a.as_float() < b.as_float());
-  return py_lt_general(a, b);
+  return detail::plain_compare(a, b, [](auto x, auto y) { return x < y; }, py_lt_general);
 }
 
 inline PyResult py_le(const PyValue& a, const PyValue& b) {
-  if (a.is(PyKind::Int) && b.is(PyKind::Int) && work_step_within_limit())
-    return PyValue::boolean(a.as_int() <= b.as_int());
-  if (a.is(PyKind::Float) && b.is(PyKind::Float) && work_step_within_limit())
-    return PyValue::boolean(a.as_float() <= b.as_float());
-  return py_le_general(a, b);
+  return detail::plain_compare(a, b, [](auto x, auto y) { return x <= y; }, py_le_general);
+}
+
+// Plain numbers divide as doubles; a zero divisor takes the general path for its error.
+inline PyResult py_truediv(const PyValue& a, const PyValue& b) {
+  if (py_plain_number(a) && py_plain_number(b)) {
+    double y = py_plain_to_double(b);
+    if (y != 0.0 && work_step_within_limit()) return PyValue::floating(py_plain_to_double(a) / y);
+  }
+  return py_truediv_general(a, b);
+}
+
+inline PyResult py_floordiv(const PyValue& a, const PyValue& b) {
+  if (a.is_small_int() && b.is_small_int()) {
+    std::int64_t x = a.small_int(), y = b.small_int();
+    if (y != 0 && !(y == -1 && x == INT64_MIN)) {
+      std::int64_t q = x / y;
+      if (x % y != 0 && ((x < 0) != (y < 0))) --q;
+      return PyValue::integer(q);
+    }
+  }
+  return py_floordiv_general(a, b);
 }
 
 // ---------------------------------------------------------------------------------------------
