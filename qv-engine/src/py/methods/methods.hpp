@@ -19,11 +19,6 @@ PyResult py_call_method(const PyValue& recv, std::string_view name, std::span<co
 // Argument i, or Type "{name}() missing an argument" when there are no more than i arguments.
 PyResult method_arg(std::span<const PyValue> args, std::size_t i, std::string_view name);
 
-// Largest width that the padding methods (ljust, rjust, center, zfill) fill to, in characters;
-// the same bound as the width of a format specification. A wider request is refused rather than
-// allocated.
-inline constexpr std::int64_t kMaxPadWidth = 1048576;
-
 // ---------------------------------------------------------------------------------------------
 // str
 

@@ -9,6 +9,7 @@
 #include "py/methods/method_table.hpp"
 #include "py/methods/methods.hpp"
 #include "py/utf8.hpp"
+#include "pyfmt/pyfmt.hpp"
 
 namespace qv {
 
@@ -318,12 +319,14 @@ PyResult str_title(std::string_view text, Args, std::string_view) {
   return str_result(std::move(out));
 }
 
-// A width from `py_to_index`, refused above the bound when the text would have to grow to it.
+// A width from `py_to_index`. A text is never padded beyond the width a format specification
+// may ask for: a larger width is refused rather than allocated.
 PyResultOf<std::int64_t> pad_width(const PyValue& arg, std::int64_t length, std::string_view name) {
   auto width = py_to_index(arg);
   if (!width.ok()) return width;
-  if (width.value() > length && width.value() > kMaxPadWidth) {
-    return PyError::unsupported(std::string("str.") + std::string(name) + " width above " + std::to_string(kMaxPadWidth));
+  constexpr auto kMaxWidth = static_cast<std::int64_t>(kMaxFormatWidth);
+  if (width.value() > length && width.value() > kMaxWidth) {
+    return PyError::unsupported("str." + std::string(name) + " width above " + std::to_string(kMaxWidth));
   }
   return width;
 }
