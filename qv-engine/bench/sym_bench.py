@@ -1,12 +1,15 @@
 """The work of sym_bench.cpp in sympy; run with /usr/bin/python3 (Debian's sympy).
 
-Prints one line per benchmark: its name and the time of one iteration in microseconds. sympy
-remembers the results of its constructors, so repeated identical work mostly hits that cache; run
-with SYMPY_USE_CACHE=no in the environment to time the work itself.
+Prints one line per benchmark: its name and the time of one iteration in microseconds, twice.
+sympy remembers the results of its constructors, so repeated identical work mostly hits that
+cache: the first figure is with the cache warm from the previous iteration, the second with the
+cache cleared before each iteration (the cost of doing the work for the first time). Running with
+SYMPY_USE_CACHE=no in the environment switches the cache off altogether.
 """
 import timeit
 
-from sympy import Add, Integer, Mul, Poly, Rational, cos, pi, sin, sqrt, symbols
+from sympy import Add, Integer, Poly, Rational, cos, pi, sin, sqrt, symbols
+from sympy.core.cache import clear_cache
 
 x, y, z = symbols("x y z")
 
@@ -57,9 +60,21 @@ CASES = [
     ("BM_PolyFromExpr", lambda: Poly(F, x, domain="QQ")),
 ]
 
-for name, fn in CASES:
-    fn()  # warm sympy's caches the way a long session would
+def per_call(fn):
     timer = timeit.Timer(fn)
-    n, total = timer.autorange()
-    best = min(timer.repeat(repeat=3, number=n)) / n
-    print(f"{name} {best * 1e6:.1f} us")
+    n, _ = timer.autorange()
+    return min(timer.repeat(repeat=3, number=n)) / n * 1e6
+
+
+def fresh(fn):
+    def run():
+        clear_cache()
+        fn()
+    return run
+
+
+for name, fn in CASES:
+    fn()
+    warm = per_call(fn)
+    cold = per_call(fresh(fn)) - per_call(clear_cache)
+    print(f"{name} warm {warm:.1f} us, fresh {cold:.1f} us")

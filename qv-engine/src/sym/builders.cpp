@@ -55,6 +55,69 @@ bool is_one_half(const Expr& e) {
 
 bool is_even_integer(const Expr& e) { return e.is_integer() && mpz_even_p(e.number().get_num_mpz_t()); }
 
+// Read-only once made, so shared by every thread.
+const BigRational& rational_one() {
+  static const BigRational one(1);
+  return one;
+}
+
+const BigRational& rational_zero() {
+  static const BigRational zero(0);
+  return zero;
+}
+
+// A running sum (from 0) or product (from 1) of rationals that copies nothing until two values
+// meet: most sums hold at most one number and most products at most one coefficient. A value
+// given by pointer must outlive the accumulator; multiply_owned takes values that may not.
+class RunningRational {
+ public:
+  void add(const BigRational& q) {
+    if (!first_) {
+      first_ = &q;
+    } else {
+      own();
+      value_ += q;
+    }
+  }
+  void multiply(const BigRational& q) {
+    if (!first_) {
+      first_ = &q;
+    } else {
+      own();
+      value_ *= q;
+    }
+  }
+  void multiply_owned(const BigRational& q) {
+    if (!first_) {
+      value_ = q;
+      owned_ = true;
+      first_ = &value_;
+    } else {
+      own();
+      value_ *= q;
+    }
+  }
+  explicit RunningRational(bool product) : product_(product) {}
+  bool is_zero() const { return first_ ? sgn(*current()) == 0 : !product_; }
+  bool is_one() const { return first_ ? *current() == 1 : product_; }
+  const BigRational& value() const { return first_ ? *current() : (product_ ? rational_one() : rational_zero()); }
+  Expr to_expr() const { return expr_number(value()); }
+
+ private:
+  const BigRational* current() const { return owned_ ? &value_ : first_; }
+  void own() {
+    if (!owned_) {
+      value_ = *first_;
+      owned_ = true;
+      first_ = &value_;
+    }
+  }
+  bool product_;
+  const BigRational* first_ = nullptr;
+  BigRational value_;
+  bool owned_ = false;
+};
+
 }  // namespace
 
 Expr scale_term(const BigRational& c, Expr t) {
@@ -140,42 +203,47 @@ struct SumEntry {
 }  // namespace
 
 Expr build_sum(std::vector<Expr> terms) {
-  std::vector<Expr> flat;
-  flat.reserve(terms.size());
   int infinities = 0;
-  for (Expr& t : terms) {
+  std::size_t count = 0;
+  for (const Expr& t : terms) {
     if (t.is(ExprKind::Add)) {
-      flat.insert(flat.end(), t.args().begin(), t.args().end());
+      count += t.args().size();
       continue;
     }
     if (t.is(ExprKind::NaN)) return expr_nan();
     if (t.is(ExprKind::ComplexInfinity)) ++infinities;
-    flat.push_back(std::move(t));
+    ++count;
   }
   if (infinities >= 2) return expr_nan();
   if (infinities == 1) return expr_zoo();
 
   // Like terms meet after a stable sort by term part, so the first of them stays the key; the
-  // order of emission is then the ascending order of the parts.
-  const BigRational one(1);
-  BigRational constant(0);
+  // order of emission is then the ascending order of the parts. The entries point into the
+  // input, which lives until the end.
+  RunningRational constant(false);
   std::vector<SumEntry> entries;
-  entries.reserve(flat.size());
-  for (const Expr& t : flat) {
+  entries.reserve(count);
+  auto collect = [&](const Expr& t) {
     if (t.is_number()) {
-      constant += t.number();
-      continue;
+      constant.add(t.number());
+      return;
     }
     SumEntry e{&t, nullptr, {}};
-    e.part = part_of(t, &e.coefficient, one);
+    e.part = part_of(t, &e.coefficient, rational_one());
     entries.push_back(e);
+  };
+  for (const Expr& t : terms) {
+    if (t.is(ExprKind::Add))
+      for (const Expr& u : t.args()) collect(u);
+    else
+      collect(t);
   }
   stable_sort_mostly_sorted(entries,
                             [](const SumEntry& a, const SumEntry& b) { return cmp_parts(a.part, b.part) < 0; });
 
   std::vector<Expr> out;
   out.reserve(entries.size() + 1);
-  if (constant != 0) out.push_back(expr_number(constant));
+  if (!constant.is_zero()) out.push_back(constant.to_expr());
   for (std::size_t i = 0; i < entries.size();) {
     std::size_t j = i + 1;
     while (j < entries.size() && cmp_parts(entries[i].part, entries[j].part) == 0) ++j;
@@ -198,8 +266,8 @@ Expr build_sum(std::vector<Expr> terms) {
 namespace {
 
 struct ProductEntry {
-  Expr base;
-  Expr exponent;
+  const Expr* base;
+  const Expr* exponent;
   const Expr* factor;
 };
 
@@ -213,66 +281,71 @@ bool is_settled_factor(const Expr& f) {
 }  // namespace
 
 Expr build_product(std::vector<Expr> factors) {
-  std::vector<Expr> flat;
-  flat.reserve(factors.size());
-  for (Expr& f : factors) {
-    if (f.is(ExprKind::Mul))
-      flat.insert(flat.end(), f.args().begin(), f.args().end());
-    else
-      flat.push_back(std::move(f));
-  }
   bool infinite = false;
   bool zero = false;
-  for (const Expr& f : flat) {
+  std::size_t count = 0;
+  for (const Expr& f : factors) {
+    if (f.is(ExprKind::Mul)) {
+      count += f.args().size();
+      continue;
+    }
     if (f.is(ExprKind::NaN)) return expr_nan();
     if (f.is(ExprKind::ComplexInfinity)) infinite = true;
     if (f.is_number(0)) zero = true;
+    ++count;
   }
   if (infinite) return zero ? expr_nan() : expr_zoo();
   if (zero) return expr_int(0);
 
-  BigRational coefficient(1);
+  // The entries point into the input (and into these two), which live until the end.
+  const Expr e_base = expr_e();
+  const Expr one = expr_int(1);
+  RunningRational coefficient(true);
   std::vector<ProductEntry> entries;
-  entries.reserve(flat.size());
-  for (const Expr& f : flat) {
-    if (f.is_number()) {
-      coefficient *= f.number();
-      continue;
-    }
-    if (f.is(ExprKind::Function) && f.function() == FunctionKind::Exp)
-      entries.push_back({expr_e(), f.argument(), &f});
+  entries.reserve(count);
+  auto collect = [&](const Expr& f) {
+    if (f.is_number())
+      coefficient.multiply(f.number());
+    else if (f.is(ExprKind::Function) && f.function() == FunctionKind::Exp)
+      entries.push_back({&e_base, &f.argument(), &f});
     else if (f.is(ExprKind::Pow))
-      entries.push_back({f.base(), f.exponent(), &f});
+      entries.push_back({&f.base(), &f.exponent(), &f});
     else
-      entries.push_back({f, expr_int(1), &f});
+      entries.push_back({&f, &one, &f});
+  };
+  for (const Expr& f : factors) {
+    if (f.is(ExprKind::Mul))
+      for (const Expr& g : f.args()) collect(g);
+    else
+      collect(f);
   }
   // Like bases meet after a stable sort, their exponents in order of arrival.
   stable_sort_mostly_sorted(
-      entries, [](const ProductEntry& a, const ProductEntry& b) { return expr_cmp(a.base, b.base) < 0; });
+      entries, [](const ProductEntry& a, const ProductEntry& b) { return expr_cmp(*a.base, *b.base) < 0; });
 
   std::vector<Expr> out;
   out.reserve(entries.size());
   for (std::size_t i = 0; i < entries.size();) {
     std::size_t j = i + 1;
-    while (j < entries.size() && expr_cmp(entries[i].base, entries[j].base) == 0) ++j;
+    while (j < entries.size() && expr_cmp(*entries[i].base, *entries[j].base) == 0) ++j;
     Expr p;
     if (j == i + 1 && is_settled_factor(*entries[i].factor)) {
       p = *entries[i].factor;
     } else {
       std::vector<Expr> exponents;
       exponents.reserve(j - i);
-      for (std::size_t k = i; k < j; ++k) exponents.push_back(std::move(entries[k].exponent));
-      p = build_power(entries[i].base, build_sum(std::move(exponents)));
+      for (std::size_t k = i; k < j; ++k) exponents.push_back(*entries[k].exponent);
+      p = build_power(*entries[i].base, build_sum(std::move(exponents)));
     }
     i = j;
     switch (p.kind()) {
       case ExprKind::Number:
-        coefficient *= p.number();
+        coefficient.multiply_owned(p.number());
         break;
       case ExprKind::Mul:
         for (const Expr& g : p.args()) {
           if (g.is_number())
-            coefficient *= g.number();
+            coefficient.multiply_owned(g.number());
           else
             out.push_back(g);
         }
@@ -286,15 +359,16 @@ Expr build_product(std::vector<Expr> factors) {
         out.push_back(std::move(p));
     }
   }
-  if (coefficient == 0) return expr_int(0);
+  if (coefficient.is_zero()) return expr_int(0);
   sort_canonical(out);
-  if (out.empty()) return expr_number(coefficient);
+  if (out.empty()) return coefficient.to_expr();
+  bool unit = coefficient.is_one();
   if (out.size() == 1) {
-    if (coefficient == 1) return std::move(out.front());
-    if (out.front().is(ExprKind::Add)) return distribute(coefficient, out.front());
-    return detail::make_mul_node({expr_number(coefficient), std::move(out.front())});
+    if (unit) return std::move(out.front());
+    if (out.front().is(ExprKind::Add)) return distribute(coefficient.value(), out.front());
+    return detail::make_mul_node({coefficient.to_expr(), std::move(out.front())});
   }
-  if (coefficient != 1) out.insert(out.begin(), expr_number(coefficient));
+  if (!unit) out.insert(out.begin(), coefficient.to_expr());
   return detail::make_mul_node(std::move(out));
 }
 
