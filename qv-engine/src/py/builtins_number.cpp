@@ -63,6 +63,11 @@ PyResult int_from_text(std::string_view text) {
                           " digits) for integer string conversion: value has " + std::to_string(count) +
                           " digits; use sys.set_int_max_str_digits() to increase the limit");
   }
+  if (count <= 18) {  // fits a signed 64-bit integer: no big-integer parse
+    std::int64_t value = 0;
+    for (char c : std::string_view(digits).substr(negative ? 1 : 0)) value = value * 10 + (c - '0');
+    return PyValue::integer(negative ? -value : value);
+  }
   return py_normalize_int(mpz_class(digits, 10));
 }
 

@@ -1,30 +1,32 @@
 // min(), max(), the in operator, the Fraction constructor and enumerate().
 #include "pyfrac/pyfrac.hpp"
+#include "py/item_view.hpp"
 #include "py/py.hpp"
 
 namespace qv {
 
-PyResult py_min_max(const PyValue* args, std::size_t count, bool max) {
-  std::vector<PyValue> iterated;
-  const PyValue* candidates = args;
-  std::size_t n = count;
-  if (count == 1) {
-    auto items = py_iterate(args[0]);
-    if (!items.ok()) return std::move(items).error();
-    iterated = std::move(items).value();
-    candidates = iterated.data();
-    n = iterated.size();
-  }
+namespace {
+
+PyResult choose(std::span<const PyValue> candidates, bool max) {
   // max() reports the same text as min(), so that one message covers both.
-  if (n == 0) return PyError::value("min() arg is an empty sequence");
+  if (candidates.empty()) return PyError::value("min() arg is an empty sequence");
   const PyValue* best = &candidates[0];
-  for (std::size_t i = 1; i < n; ++i) {
+  for (const PyValue& c : candidates.subspan(1)) {
     // Only a strictly better candidate replaces the best: the first of equal ones wins.
-    auto better = max ? py_lt(*best, candidates[i]) : py_lt(candidates[i], *best);
+    auto better = max ? py_lt(*best, c) : py_lt(c, *best);
     if (!better.ok()) return std::move(better).error();
-    if (better.value().as_bool()) best = &candidates[i];
+    if (better.value().as_bool()) best = &c;
   }
   return *best;
+}
+
+}  // namespace
+
+PyResult py_min_max(const PyValue* args, std::size_t count, bool max) {
+  if (count == 1) {
+    return with_items<PyResult>(args[0], [&](std::span<const PyValue> items) { return choose(items, max); });
+  }
+  return choose(std::span<const PyValue>(args, count), max);
 }
 
 PyResultOf<bool> py_contains(const PyValue& container, const PyValue& item) {
@@ -39,12 +41,12 @@ PyResultOf<bool> py_contains(const PyValue& container, const PyValue& item) {
     }
     return false;
   }
-  auto items = py_iterate(container);
-  if (!items.ok()) return std::move(items).error();
-  for (const auto& e : items.value()) {
-    if (py_equal(e, item)) return true;
-  }
-  return false;
+  return with_items<PyResultOf<bool>>(container, [&](std::span<const PyValue> items) -> PyResultOf<bool> {
+    for (const auto& e : items) {
+      if (py_equal(e, item)) return true;
+    }
+    return false;
+  });
 }
 
 PyResult fraction_new(const PyValue* args, std::size_t count) {
@@ -80,19 +82,13 @@ PyResult fraction_new(const PyValue* args, std::size_t count) {
 }
 
 PyResult py_enumerate(const PyValue& iterable) {
-  auto items = py_iterate(iterable);
-  if (!items.ok()) return std::move(items).error();
-  std::vector<PyValue> pairs;
-  pairs.reserve(items.value().size());
-  std::int64_t i = 0;
-  for (auto& item : items.value()) {
-    std::vector<PyValue> pair;
-    pair.reserve(2);
-    pair.push_back(PyValue::integer(i++));
-    pair.push_back(std::move(item));
-    pairs.push_back(py_tuple_new(std::move(pair)));
-  }
-  return py_list_new(std::move(pairs));
+  return with_items<PyResult>(iterable, [](std::span<const PyValue> items) -> PyResult {
+    std::vector<PyValue> pairs;
+    pairs.reserve(items.size());
+    std::int64_t i = 0;
+    for (const auto& item : items) pairs.push_back(py_tuple_new({PyValue::integer(i++), item}));
+    return py_list_new(std::move(pairs));
+  });
 }
 
 }  // namespace qv

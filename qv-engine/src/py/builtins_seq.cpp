@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "py/item_view.hpp"
 #include "py/py.hpp"
 
 namespace qv {
@@ -9,12 +10,12 @@ namespace qv {
 namespace {
 
 // The float phase of sum(): a compensated running sum that counts no work steps.
-PyResult compensated_float_sum(const PyValue& total, const std::vector<PyValue>& items, std::size_t from) {
+PyResult compensated_float_sum(const PyValue& total, std::span<const PyValue> items) {
   auto start = py_to_float(total);
   if (!start.ok()) return std::move(start).error();
   double t = start.value(), c = 0.0;
-  for (std::size_t i = from; i < items.size(); ++i) {
-    auto x = py_to_float(items[i]);
+  for (const PyValue& item : items) {
+    auto x = py_to_float(item);
     if (!x.ok()) return std::move(x).error();
     const double v = x.value();
     const double s = t + v;
@@ -44,27 +45,38 @@ PyResult py_sorted(const PyValue& iterable, bool reverse) {
 }
 
 PyResult py_sum(const PyValue& iterable, const PyValue* start) {
-  PyValue total = start ? *start : PyValue::integer(0);
-  auto items = py_iterate(iterable);
-  if (!items.ok()) return std::move(items).error();
-  const auto& all = items.value();
-  std::size_t i = 0;
-  while (i < all.size() && (total.is(PyKind::Int) || total.is(PyKind::BigInt)) && all[i].is_integer()) {
-    auto next = py_add(total, all[i]);
-    if (!next.ok()) return std::move(next).error();
-    total = std::move(next).value();
-    ++i;
-  }
-  if (i < all.size() && py_is_float_operand(total) &&
-      std::all_of(all.begin() + static_cast<std::ptrdiff_t>(i), all.end(), py_is_float_operand)) {
-    return compensated_float_sum(total, all, i);
-  }
-  for (; i < all.size(); ++i) {
-    auto next = py_add(total, all[i]);
-    if (!next.ok()) return std::move(next).error();
-    total = std::move(next).value();
-  }
-  return total;
+  return with_items<PyResult>(iterable, [&](std::span<const PyValue> all) -> PyResult {
+    PyValue total = start ? *start : PyValue::integer(0);
+    std::size_t i = 0;
+    while (i < all.size() && (total.is(PyKind::Int) || total.is(PyKind::BigInt)) && all[i].is_integer()) {
+      if (total.is(PyKind::Int) && all[i].is_small_int()) {
+        // The common case of py_add inline: one work step, then 64-bit addition.
+        if (auto limit = work_budget_step()) return std::move(*limit);
+        std::int64_t sum = 0;
+        if (!__builtin_add_overflow(total.as_int(), all[i].small_int(), &sum)) {
+          total = PyValue::integer(sum);
+        } else {
+          total = py_int_from_bigint(mpz_class(static_cast<long>(total.as_int())) + static_cast<long>(all[i].small_int()));
+        }
+        ++i;
+        continue;
+      }
+      auto next = py_add(total, all[i]);
+      if (!next.ok()) return std::move(next).error();
+      total = std::move(next).value();
+      ++i;
+    }
+    const auto rest = all.subspan(i);
+    if (!rest.empty() && py_is_float_operand(total) && std::all_of(rest.begin(), rest.end(), py_is_float_operand)) {
+      return compensated_float_sum(total, rest);
+    }
+    for (const PyValue& item : rest) {
+      auto next = py_add(total, item);
+      if (!next.ok()) return std::move(next).error();
+      total = std::move(next).value();
+    }
+    return total;
+  });
 }
 
 PyResult py_zip(const PyValue& a, const PyValue& b) {

@@ -1,4 +1,5 @@
 // The power operator and the exact and floating-point powers it is built from.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -166,22 +167,23 @@ PyResultOf<mpq_class> fraction_pow(const mpq_class& r, std::int64_t n) {
   if (n > kMaxExactExponent || n < -kMaxExactExponent) {
     return PyError::unsupported("an exact power beyond 100000");
   }
-  mpq_class base = r;
-  auto un = static_cast<unsigned long>(n < 0 ? -n : n);
-  if (n < 0) {
-    if (base == 0) return PyError::zero_division();
-    base = 1 / base;
-  }
+  if (n < 0 && r == 0) return PyError::zero_division();
+  const auto un = static_cast<unsigned long>(n < 0 ? -n : n);
+  // r^-k is (den/num)^k: the terms swap places and the sign moves to the new numerator.
+  const mpz_class& top = n < 0 ? r.get_den() : r.get_num();
+  const mpz_class& bottom = n < 0 ? r.get_num() : r.get_den();
   // The exponent bound alone leaves the size of the result open: a numerator of a million bits to
   // the power 100,000 would need gigabytes. Refuse like an integer power before allocating.
-  const std::size_t num_bits = bit_length(base.get_num());
-  const std::size_t den_bits = bit_length(base.get_den());
-  const std::size_t widest = num_bits > den_bits ? num_bits : den_bits;
+  const std::size_t widest = std::max(bit_length(top), bit_length(bottom));
   if (widest > 1 && (widest - 1) > kMaxIntBits / (un == 0 ? 1 : un)) return integer_too_large();
   mpq_class result;
-  mpz_pow_ui(result.get_num_mpz_t(), base.get_num_mpz_t(), un);
-  mpz_pow_ui(result.get_den_mpz_t(), base.get_den_mpz_t(), un);
-  return result;  // powers of coprime terms stay coprime
+  mpz_pow_ui(result.get_num_mpz_t(), top.get_mpz_t(), un);
+  mpz_pow_ui(result.get_den_mpz_t(), bottom.get_mpz_t(), un);
+  if (result.get_den() < 0) {  // powers of coprime terms stay coprime; only the sign may need moving
+    result.get_num() = -result.get_num();
+    result.get_den() = -result.get_den();
+  }
+  return result;
 }
 
 PyResult bigint_pow(const mpz_class& x, std::uint64_t n) {

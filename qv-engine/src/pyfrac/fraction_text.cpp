@@ -95,6 +95,16 @@ FractionTextStatus read_decimal(std::string_view body, mpq_class& out) {
   const __int128 power = static_cast<__int128>(exponent) - static_cast<__int128>(frac_part.size());
   if (power > kMaxDecimalPower || power < -kMaxDecimalPower) return FractionTextStatus::ExponentTooLarge;
 
+  if (int_part.size() + frac_part.size() <= 18 && power >= -18 && power <= 0) {
+    // Short decimals such as constants in procedures: read without big-number parsing.
+    std::int64_t n = 0, scale = 1;
+    for (char c : int_part) n = n * 10 + (c - '0');
+    for (char c : frac_part) n = n * 10 + (c - '0');
+    for (__int128 k = power; k < 0; ++k) scale *= 10;
+    out = mpq_class(mpz_class(static_cast<long>(n)), mpz_class(static_cast<long>(scale)));
+    out.canonicalize();
+    return FractionTextStatus::Ok;
+  }
   mpz_class digits;
   std::string all(int_part);
   all.append(frac_part);
