@@ -15,7 +15,8 @@ constexpr std::uint32_t kMatchLimit = 1'000'000;
 // The engine keeps one frame per open backtracking point, and a frame grows with the group count:
 // within the step limit a pattern with a few hundred groups could otherwise take gigabytes.
 constexpr std::uint32_t kHeapLimitKiB = 128 * 1024;
-constexpr std::uint32_t kCompileOptions = PCRE2_UTF | PCRE2_UCP | PCRE2_NEVER_BACKSLASH_C;
+// ALT_CIRCUMFLEX: under (?m), ^ also matches after a newline that ends the text, as in Python.
+constexpr std::uint32_t kCompileOptions = PCRE2_UTF | PCRE2_UCP | PCRE2_NEVER_BACKSLASH_C | PCRE2_ALT_CIRCUMFLEX;
 
 // The engine settings of one thread: LF newlines when compiling, the step limit when searching.
 struct EngineContexts {
@@ -98,12 +99,53 @@ std::string_view group_text(std::string_view subject, const ReGroupSpan& span) {
   return subject.substr(span.start, span.end - span.start);
 }
 
-Searcher::Searcher(const pcre2_code* code)
-    : code_(code), data_(pcre2_match_data_create_from_pattern(code, nullptr)) {
+namespace {
+
+// Match data blocks not in use on this thread. The engine keeps its backtracking frames in a
+// block between searches, so reusing blocks spares an allocation of both on every search.
+// A search inside a search (a sub function that calls re) simply takes another block.
+struct MatchDataPool {
+  std::vector<pcre2_match_data*> free;
+  MatchDataPool() = default;
+  MatchDataPool(const MatchDataPool&) = delete;
+  MatchDataPool& operator=(const MatchDataPool&) = delete;
+  ~MatchDataPool() {
+    for (pcre2_match_data* data : free) pcre2_match_data_free(data);
+  }
+};
+
+constexpr std::size_t kPooledBlocks = 8;
+
+MatchDataPool& match_data_pool() {
+  thread_local MatchDataPool pool;
+  return pool;
+}
+
+}  // namespace
+
+Searcher::Searcher(const pcre2_code* code) : code_(code), data_(nullptr) {
+  std::uint32_t groups = 0;
+  pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &groups);
+  std::vector<pcre2_match_data*>& free = match_data_pool().free;
+  for (std::size_t i = free.size(); i-- > 0;) {
+    if (pcre2_get_ovector_count(free[i]) > groups) {
+      data_ = free[i];
+      free.erase(free.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+  }
+  data_ = pcre2_match_data_create(groups + 1, nullptr);
   if (data_ == nullptr) throw std::bad_alloc();
 }
 
-Searcher::~Searcher() { pcre2_match_data_free(data_); }
+Searcher::~Searcher() {
+  std::vector<pcre2_match_data*>& free = match_data_pool().free;
+  if (free.size() < kPooledBlocks) {
+    free.push_back(data_);
+  } else {
+    pcre2_match_data_free(data_);
+  }
+}
 
 PyResultOf<bool> Searcher::find(std::string_view text, std::size_t start) {
   static constexpr char kEmpty[] = "";

@@ -261,6 +261,7 @@ TEST(ReScan, SplitFindallSub) {
       {"findall", "[A-Z][a-z]?", {str("CuSO4"), num(2)}, "ok ['S', 'O']"},
       {"findall", "b", {str("ab"), num(10)}, "ok []"},
       {"sub", "x*", {str("-"), str("axb")}, "ok '-a-b-'"},
+      {"sub", "(?m)^", {str("> "), str("a\nb\n")}, "ok '> a\\n> b\\n> '"},
       {"sub", "", {str("-"), str("\xC3\xA9")}, "ok '-\xC3\xA9-'"},
       {"sub", "(a)(b)", {str("\\2\\1"), str("ab")}, "ok 'ba'"},
       {"sub", "(a)(b)", {str("\\g<2>"), str("ab")}, "ok 'b'"},
