@@ -74,6 +74,50 @@ void give_fraction_block(PyFractionBlock* block) {
   delete block;
 }
 
+// Items of released containers waiting for release. A container released while another one's items
+// are being released hands its items over here instead of releasing them itself, so that releasing
+// a deeply nested value takes constant stack depth.
+struct ReleaseQueue {
+  std::vector<std::vector<PyValue>> seqs;
+  std::vector<std::vector<PyDictEntry>> dicts;
+};
+constinit thread_local ReleaseQueue* release_queue = nullptr;
+
+void release_in_order(std::vector<PyValue>& items) {
+  for (PyValue& item : items) item = PyValue();
+}
+void release_in_order(std::vector<PyDictEntry>& entries) {
+  for (PyDictEntry& e : entries) {
+    e.key = PyValue();
+    e.value = PyValue();
+  }
+}
+void enqueue(ReleaseQueue& q, std::vector<PyValue>& items) { q.seqs.push_back(std::move(items)); }
+void enqueue(ReleaseQueue& q, std::vector<PyDictEntry>& entries) { q.dicts.push_back(std::move(entries)); }
+
+template <class Items>
+void release_items(Items& items) {
+  if (release_queue != nullptr) {
+    enqueue(*release_queue, items);
+    return;
+  }
+  ReleaseQueue queue;
+  release_queue = &queue;
+  release_in_order(items);
+  while (!queue.seqs.empty() || !queue.dicts.empty()) {
+    if (!queue.seqs.empty()) {
+      std::vector<PyValue> next = std::move(queue.seqs.back());
+      queue.seqs.pop_back();
+      release_in_order(next);
+    } else {
+      std::vector<PyDictEntry> next = std::move(queue.dicts.back());
+      queue.dicts.pop_back();
+      release_in_order(next);
+    }
+  }
+  release_queue = nullptr;
+}
+
 }  // namespace
 
 // Friend of PyValue: builds values around freshly made blocks.
@@ -113,17 +157,16 @@ void PyValue::release() noexcept {
     case PyKind::Tuple:
     case PyKind::Set: {
       auto* seq = static_cast<PySeqBlock*>(block);
-      for (PyValue& item : seq->items) item = PyValue();  // release items in order
+      std::vector<PyValue> items = std::move(seq->items);
       delete seq;
+      release_items(items);
       break;
     }
     case PyKind::Dict: {
       auto* dict = static_cast<PyDictBlock*>(block);
-      for (PyDictEntry& e : dict->entries) {
-        e.key = PyValue();
-        e.value = PyValue();
-      }
+      std::vector<PyDictEntry> entries = std::move(dict->entries);
       delete dict;
+      release_items(entries);
       break;
     }
     case PyKind::Function: {

@@ -63,6 +63,21 @@ TEST(PyValueModel, ReleasingOuterListReleasesOnlyUnsharedInnerLists) {
   EXPECT_EQ(kept.seq().items[0].as_int(), 1);
 }
 
+TEST(PyValueModel, DeeplyNestedValuesReleaseWithoutDeepRecursion) {
+  PyValue shared = str("kept");
+  PyValue v = list({});
+  for (int i = 0; i < 1000000; ++i) {
+    if (i % 3 == 0) {
+      v = py_dict_new({{py_clone(shared), std::move(v)}});
+    } else {
+      v = list({std::move(v), py_clone(shared)});
+    }
+  }
+  EXPECT_EQ(shared.block()->strong, 1000001u);
+  v = PyValue();
+  EXPECT_EQ(shared.block()->strong, 1u);
+}
+
 TEST(PyValueModel, DictKeepsPairsInOrderWithoutMerging) {
   PyValue d = py_dict_new({{str("a"), PyValue::integer(1)}, {str("a"), PyValue::integer(2)}});
   ASSERT_EQ(d.dict().entries.size(), 2u);
