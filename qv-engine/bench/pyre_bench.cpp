@@ -11,24 +11,26 @@ namespace {
 
 using qv::PyValue;
 
+// One module call re.<fn>(pattern, *args), repeated.
+void bench_re_call(benchmark::State& state, const char* fn, const char* pattern, std::vector<const char*> texts) {
+  PyValue p = qv::py_str_new(pattern);
+  std::vector<PyValue> args;
+  for (const char* text : texts) args.push_back(qv::py_str_new(text));
+  for (auto _ : state) benchmark::DoNotOptimize(qv::re_call(fn, p, args));
+}
+
 void BM_ReFindallFormula(benchmark::State& state) {
-  PyValue pattern = qv::py_str_new("([A-Z][a-z]?)(\\d*)");
-  std::vector<PyValue> args{qv::py_str_new("K4Fe(CN)6Ca3(PO4)2CuSO4H2O")};
-  for (auto _ : state) benchmark::DoNotOptimize(qv::re_call("findall", pattern, args));
+  bench_re_call(state, "findall", "([A-Z][a-z]?)(\\d*)", {"K4Fe(CN)6Ca3(PO4)2CuSO4H2O"});
 }
 BENCHMARK(BM_ReFindallFormula);
 
 void BM_ReSubTemplate(benchmark::State& state) {
-  PyValue pattern = qv::py_str_new("(\\d+)\\s*([A-Z][a-z]?)");
-  std::vector<PyValue> args{qv::py_str_new("\\2_\\1"), qv::py_str_new("2 H2 + 1 O2 -> 2 H2O; 3 Fe + 4 O -> Fe3O4")};
-  for (auto _ : state) benchmark::DoNotOptimize(qv::re_call("sub", pattern, args));
+  bench_re_call(state, "sub", "(\\d+)\\s*([A-Z][a-z]?)", {"\\2_\\1", "2 H2 + 1 O2 -> 2 H2O; 3 Fe + 4 O -> Fe3O4"});
 }
 BENCHMARK(BM_ReSubTemplate);
 
 void BM_ReSplitList(benchmark::State& state) {
-  PyValue pattern = qv::py_str_new("\\s*[,;]\\s*");
-  std::vector<PyValue> args{qv::py_str_new("NaCl, KCl ;MgCl2,CaCl2 ; AlCl3, FeCl3,  CuCl2;ZnCl2")};
-  for (auto _ : state) benchmark::DoNotOptimize(qv::re_call("split", pattern, args));
+  bench_re_call(state, "split", "\\s*[,;]\\s*", {"NaCl, KCl ;MgCl2,CaCl2 ; AlCl3, FeCl3,  CuCl2;ZnCl2"});
 }
 BENCHMARK(BM_ReSplitList);
 
