@@ -9,8 +9,9 @@ E is {"repr":R} (with "value":V for a set, whose item order is CPython's hash or
 {"frac":["1","3"]}, {"str":s}, {"list":[...]}, {"tuple":[...]}, {"dict":[[k,v],...]}, {"set":[...]}.
 Pairs on which the runtime deliberately differs from CPython are left out (see `skip`)."""
 import json
-import sys
 import math
+import random
+import sys
 from fractions import Fraction
 
 ERRORS = {ZeroDivisionError: 'ZeroDivision', OverflowError: 'Overflow', TypeError: 'Type',
@@ -122,6 +123,25 @@ def skip(op, a, b):
     return False
 
 
+def random_number(rng):
+    t = rng.randrange(8)
+    if t == 0:
+        return rng.randint(-10**rng.randint(1, 25), 10**rng.randint(1, 25))
+    if t == 1:
+        return rng.choice([True, False, 0, -1, 2**63, -2**63, 2**63 - 1, 2**64])
+    if t == 2:
+        return rng.uniform(-1e6, 1e6) * rng.choice([1, 1e-300, 1e300, 1e-10])
+    if t == 3:
+        return rng.choice([0.0, -0.0, inf, -inf, nan, 5e-324, 1.5])
+    if t == 4:
+        return Fraction(rng.randint(-10**8, 10**8), rng.randint(1, 10**6))
+    if t == 5:
+        return complex(rng.uniform(-10, 10), rng.choice([0.0, -0.0, rng.uniform(-5, 5)]))
+    if t == 6:
+        return rng.randint(-100, 100)
+    return rng.choice([Fraction(0), Fraction(-5, 1), 0.5, 3])
+
+
 def main():
     sys.set_int_max_str_digits(0)
     lines = []
@@ -138,9 +158,14 @@ def main():
                     continue
                 lines.append({'op': 'binop', 'operator': op, 'left': enc(a), 'right': enc(b),
                               'expect': outcome(lambda: fn(a, b))})
+    rng = random.Random(20261212)
+    for _ in range(4000):
+        a, b = random_number(rng), random_number(rng)
+        op = rng.choice(list(OPS))
+        if not skip(op, a, b):
+            lines.append({'op': 'binop', 'operator': op, 'left': enc(a), 'right': enc(b),
+                          'expect': outcome(lambda: OPS[op](a, b))})
     for a in pool + OTHERS:
-        if isinstance(a, (set, frozenset)) and len(a) > 1:
-            pass
         lines.append({'op': 'unary', 'operator': '-', 'operand': enc(a), 'expect': outcome(lambda: -a)})
     sorts = [[3, 1.5, Fraction(1, 2), True], ['b', 'a', 'B'], [[1, 2], [1], [0, 5]], [1, 'a'],
              [Fraction(1, 2), 'a'], [(1, 'b'), (1, 'a')], [1, True, 1.0], [2**70, -5, 0.25, Fraction(-7, 3)],
