@@ -212,3 +212,51 @@ TEST(DictMethods, SelfUpdateAndSharedPayload) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+using namespace method_test;
+
+// A container put inside itself would make printing, comparing and release walk forever.
+TEST(MethodSafety, AContainerIsNeverPutInsideItself) {
+  const std::string refused = "Unsupported(\"a container cannot hold itself\")";
+  PyValue a = L({I(1)});
+  PyValue inner = L({T({a})});
+  PyValue d = D({{S("k"), I(1)}});
+  PyValue s = Set({I(1)});
+  struct Step {
+    PyValue recv;
+    std::string_view name;
+    std::vector<PyValue> args;
+  };
+  const Step steps[] = {
+      {a, "append", {a}},
+      {a, "append", {inner}},
+      {a, "insert", {I(0), D({{S("x"), a}})}},
+      {a, "extend", {L({a})}},
+      {a, "add", {a}},
+      {a, "update", {L({I(2), a})}},
+      {d, "update", {D({{S("self"), d}})}},
+      {d, "update", {D({{T({d}), I(0)}})}},
+      {s, "add", {s}},
+      {s, "add", {L({s})}},
+      {s, "update", {L({I(2), s})}},
+  };
+  for (const Step& step : steps) {
+    std::string before = py_repr(step.recv);
+    EXPECT_EQ(call(step.recv, step.name, step.args), refused) << step.name;
+    EXPECT_EQ(py_repr(step.recv), before) << step.name;
+  }
+  // Another list holding the same items, or the list's own items, are fine.
+  EXPECT_EQ(call(a, "append", {L({I(1)})}), "None");
+  EXPECT_EQ(call(a, "extend", {a}), "None");
+  EXPECT_EQ(py_repr(a), "[1, [1], 1, [1]]");
+  // A shared value reached along many paths is walked once.
+  PyValue shared = L({I(0)});
+  for (int i = 0; i < 64; ++i) shared = L({shared, shared});
+  EXPECT_EQ(call(a, "append", {shared}), "None");
+}
+
+}  // namespace
+}  // namespace qv

@@ -91,6 +91,11 @@ PyResult dict_update(const PyValue& dict, Args args, std::string_view name) {
   if (!other.ok()) return other;
   if (!other.value().is(PyKind::Dict)) return PyError::unsupported("dict.update with a non-dict");
   std::vector<PyDictEntry> updates = snapshot(other.value());
+  for (const PyDictEntry& u : updates) {
+    for (const PyValue* v : {&u.key, &u.value}) {
+      if (PyStatus refused = methods::refuse_self_insertion(dict, *v)) return std::move(*refused);
+    }
+  }
   std::vector<PyDictEntry> entries = snapshot(dict);
   for (PyDictEntry& u : updates) {
     std::ptrdiff_t i = key_position(entries, u.key);

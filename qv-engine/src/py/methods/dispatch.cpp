@@ -1,6 +1,7 @@
 // Method dispatch by receiver kind, the number methods, and the routing of receivers whose
 // methods live in other modules (re, the symbolic bridge).
 #include <atomic>
+#include <unordered_set>
 #include <string>
 
 #include "py/methods/method_table.hpp"
@@ -18,6 +19,33 @@ std::ptrdiff_t find_equal(const std::vector<PyValue>& items, const PyValue& x) {
     if (py_equal(items[i], x)) return static_cast<std::ptrdiff_t>(i);
   }
   return -1;
+}
+
+PyStatus refuse_self_insertion(const PyValue& container, const PyValue& value) {
+  auto is_container = [](const PyValue& v) {
+    return v.is(PyKind::List) || v.is(PyKind::Tuple) || v.is(PyKind::Dict) || v.is(PyKind::Set);
+  };
+  if (!is_container(value)) return std::nullopt;
+  const PyBlock* target = container.block();
+  std::vector<const PyValue*> pending{&value};
+  std::unordered_set<const PyBlock*> seen;
+  while (!pending.empty()) {
+    const PyValue& v = *pending.back();
+    pending.pop_back();
+    if (v.block() == target) return PyError::unsupported("a container cannot hold itself");
+    if (!seen.insert(v.block()).second) continue;
+    if (v.is(PyKind::Dict)) {
+      for (const PyDictEntry& e : v.dict().entries) {
+        if (is_container(e.key)) pending.push_back(&e.key);
+        if (is_container(e.value)) pending.push_back(&e.value);
+      }
+    } else {
+      for (const PyValue& item : v.seq().items) {
+        if (is_container(item)) pending.push_back(&item);
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 PyValue take_item(const PyValue& container, std::size_t i) {

@@ -28,11 +28,16 @@ std::ptrdiff_t position_of(const PyValue& list, const PyValue& x) {
   return find_equal(list.seq().items, x);
 }
 
-void append_all(const PyValue& list, std::vector<PyValue> added) {
-  if (added.empty()) return;
+// Adds the values at the end, or changes nothing when one of them would hold the list itself.
+PyResult append_all(const PyValue& list, std::vector<PyValue> added) {
+  for (const PyValue& v : added) {
+    if (PyStatus refused = refuse_self_insertion(list, v)) return std::move(*refused);
+  }
+  if (added.empty()) return PyValue::none();
   PyWriteBorrow borrow(list);
   auto& items = list.seq().items;
   items.insert(items.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+  return PyValue::none();
 }
 
 // index and count of lists and tuples: the items are a snapshot; start and stop are not read.
@@ -59,8 +64,7 @@ PyResult sequence_count(const PyValue& seq, Args args, std::string_view name) {
 PyResult list_append(const PyValue& list, Args args, std::string_view name) {
   PyResult x = method_arg(args, 0, name);
   if (!x.ok()) return x;
-  append_all(list, {std::move(x).value()});
-  return PyValue::none();
+  return append_all(list, {std::move(x).value()});
 }
 
 PyResult list_extend(const PyValue& list, Args args, std::string_view name) {
@@ -68,8 +72,7 @@ PyResult list_extend(const PyValue& list, Args args, std::string_view name) {
   if (!arg.ok()) return arg;
   auto added = py_iterate(arg.value());
   if (!added.ok()) return std::move(added).error();
-  append_all(list, std::move(added).value());
-  return PyValue::none();
+  return append_all(list, std::move(added).value());
 }
 
 PyResult list_insert(const PyValue& list, Args args, std::string_view name) {
@@ -79,6 +82,7 @@ PyResult list_insert(const PyValue& list, Args args, std::string_view name) {
   if (!i.ok()) return std::move(i).error();
   PyResult x = method_arg(args, 1, name);
   if (!x.ok()) return x;
+  if (PyStatus refused = refuse_self_insertion(list, x.value())) return std::move(*refused);
   PyWriteBorrow borrow(list);
   auto& items = list.seq().items;
   auto n = static_cast<std::int64_t>(items.size());
@@ -127,8 +131,8 @@ PyResult list_discard(const PyValue& list, Args args, std::string_view name) {
 PyResult list_add(const PyValue& list, Args args, std::string_view name) {
   PyResult x = method_arg(args, 0, name);
   if (!x.ok()) return x;
-  if (position_of(list, x.value()) < 0) append_all(list, {std::move(x).value()});
-  return PyValue::none();
+  if (position_of(list, x.value()) >= 0) return PyValue::none();
+  return append_all(list, {std::move(x).value()});
 }
 
 PyResult list_update(const PyValue& list, Args args, std::string_view name) {
@@ -143,8 +147,7 @@ PyResult list_update(const PyValue& list, Args args, std::string_view name) {
       if (find_equal(list.seq().items, item) < 0 && find_equal(added, item) < 0) added.push_back(std::move(item));
     }
   }
-  append_all(list, std::move(added));
-  return PyValue::none();
+  return append_all(list, std::move(added));
 }
 
 PyResult list_clear(const PyValue& list, Args, std::string_view) {

@@ -82,7 +82,11 @@ PyResult set_difference(SetCall& call) { return py_set_from_distinct(difference_
 
 template <Items (*combine)(const SetCall&)>
 PyResult in_place(SetCall& call) {
-  replace_elements(call.set, combine(call));
+  Items elements = combine(call);
+  for (const PyValue& e : elements) {
+    if (PyStatus refused = methods::refuse_self_insertion(call.set, e)) return std::move(*refused);
+  }
+  replace_elements(call.set, std::move(elements));
   return PyValue::none();
 }
 
@@ -161,6 +165,7 @@ PyResult set_method(const PyValue& set, std::string_view name, std::span<const P
     if (!x.ok()) return x;
     std::ptrdiff_t i = find_equal(call.snapshot, x.value());
     if (name == "add") {
+      if (PyStatus refused = methods::refuse_self_insertion(set, x.value())) return std::move(*refused);
       if (i < 0) {
         PyWriteBorrow borrow(set);
         set.seq().items.push_back(std::move(x).value());
