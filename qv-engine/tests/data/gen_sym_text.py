@@ -56,6 +56,9 @@ INPUTS = [
     "10**20*x", "x/10**20", "Rational(-7, 3)*x*y", "x - 2*y + 3*z - 4", "-x - y - z",
     "sqrt(3)*x/3", "1/(1 + sqrt(2))", "atan(x)/pi", "acos(x) + asin(x)", "tan(x)*cot(x)",
     "sinh(x)/cosh(x)", "sec(x)**2 - tan(x)**2", "csc(2*x)", "Abs(x - 1)", "log(2*x) - log(x)",
+    "-x/(2*y)", "y/x**2", "2/(x + 1)**2", "-1/(x*(x + 1))", "x**Rational(2, 3)/y",
+    "2**Rational(1, 3)*x", "3**Rational(-2, 3)", "(x/y)**2", "(2/x)**3", "x**(-1)*y**(-1)*z",
+    "-(x + y)/3", "(x - 1)**3/(x + 1)**3", "sqrt(x)/sqrt(y)", "exp(-x)/x", "x*exp(-x**2)",
 ]
 
 # Texts where this system's canonical form and sympy's printer part ways on purpose.
@@ -97,6 +100,7 @@ OURS = {
     # products print in canonical order: numbers, pi, E, symbols, sums, products, powers, functions
     "sqrt(x)*y": "y*sqrt(x)",
     "sqrt(3)*x/3": "x*sqrt(3)/3",
+    "2**Rational(1, 3)*x": "x*2**(1/3)",
     "E*pi": "pi*E",
     "(x + y)*(x - y)": "(x + y)*(x - y)",
     # terms of equal degree keep canonical order, numbers last
