@@ -1,5 +1,7 @@
 """Writes re_calls.jsonl: module calls re.<fn>(pattern, *args) and what CPython returns.
 
+Fixed patterns on fixed texts, then seeded random patterns of Python's syntax on random texts.
+
 Each line is {"fn", "args", "expect"}; expect is "ok " + a description of the result or
 "error " + the re.error message without its position. A match result is described as
 repr | groups() | groupdict() | spans of every group, which the test rebuilds the same way.
@@ -10,6 +12,7 @@ in templates, a bad template on a text without a match, escapes CPython refuses 
 patterns, $ under (?m) (always the end of the text here) and a{,} (a literal here).
 """
 import json
+import random
 import re
 import warnings
 
@@ -83,6 +86,64 @@ for p in [r'([A-Z][a-z]?)(\d*)', r'(?P<el>[A-Z][a-z]?)(?P<n>\d*)', '(a)(b)', '(a
     for t in TEXTS:
         for r in TEMPLATES:
             add('sub', (p, r, t), True)
+
+# Random patterns from Python's syntax over a small alphabet, on random texts.
+rng = random.Random(2110)
+ATOMS = ['a', 'b', 'c', 'A', '\u00c9', E, '.', r'\d', r'\w', r'\s', r'\W', '[ab]', '[^a]', '[a-c' + E + ']',
+         r'\b', '^', '$', r'\A', r'\Z', r'\.', ' ', '1']
+QUANTS = ['', '', '', '*', '+', '?', '*?', '+?', '??', '{2}', '{1,2}', '{,2}', '{2,}', '{1,2}?']
+
+
+def random_pattern(depth=0):
+    parts = []
+    for _ in range(rng.randint(1, 4)):
+        roll = rng.random()
+        if roll < 0.2 and depth < 2:
+            inner = random_pattern(depth + 1)
+            opener = rng.choice(['(', '(?:', '(?P<g%d>' % rng.randint(0, 99), '(?=', '(?!'])
+            atom = opener + inner + ')'
+        elif roll < 0.27:
+            atom = rng.choice(['(?<=a)', '(?<!b)', '(?<=' + E + ')', r'(?<=\d)'])
+        else:
+            atom = rng.choice(ATOMS)
+        if atom not in ('^', '$', r'\A', r'\Z', r'\b') and not atom.startswith('(?<') and not atom.startswith('(?=') \
+                and not atom.startswith('(?!'):
+            atom += rng.choice(QUANTS)
+        parts.append(atom)
+    pattern = ''.join(parts)
+    if rng.random() < 0.2:
+        pattern += '|' + random_pattern(depth + 1)
+    return pattern
+
+
+def random_flags(pattern):
+    flags = rng.choice(['', '', '', '(?i)', '(?s)', '(?m)', '(?is)'])
+    return '' if flags == '(?m)' and '$' in pattern else flags
+
+
+def random_text():
+    return ''.join(rng.choice('aabbc1 AB' + E + '\u00c9\n') for _ in range(rng.randint(0, 12)))
+
+
+RANDOM_CASES = 6000
+random_target = len(cases) + RANDOM_CASES
+while len(cases) < random_target:
+    p = random_pattern()
+    p = random_flags(p) + p
+    try:
+        compiled = re.compile(p)
+    except re.error:
+        continue
+    if len(set(re.findall(r'\(\?P<(g\d+)>', p))) != len(re.findall(r'\(\?P<g\d+>', p)):
+        continue
+    t = random_text()
+    fn = rng.choice(['match', 'search', 'fullmatch', 'findall', 'split', 'sub'])
+    if fn == 'sub':
+        add(fn, (p, rng.choice(['<\\g<0>>', '-', '']), t), True)
+    elif fn in ('findall', 'split'):
+        add(fn, (p, t), True)
+    else:
+        add(fn, (p, t, rng.choice([0, 0, 1, 2])), False)
 
 with open('re_calls.jsonl', 'w', encoding='utf-8') as f:
     for c in cases:
