@@ -163,7 +163,8 @@ TEST(StrMethods, HugeWidthsAreRefusedInsteadOfAllocated) {
     ASSERT_TRUE(at_cap.ok());
     EXPECT_EQ(at_cap.value().str().size(), 1048576u);
   }
-  // A text already wider than the bound is returned as it is.
+  // The arguments are checked first; a text already wider than the bound is returned as it is.
+  EXPECT_EQ(call(S("x"), "ljust", {I(1 << 30), I(0)}), "Type(\"a str is required\")");
   std::string wide(1048580, 'a');
   EXPECT_EQ(py_call_method(S(wide), "ljust", std::vector<PyValue>{I(1048579)}).value().str().size(), wide.size());
 }

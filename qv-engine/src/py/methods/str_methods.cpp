@@ -319,16 +319,12 @@ PyResult str_title(std::string_view text, Args, std::string_view) {
   return str_result(std::move(out));
 }
 
-// A width from `py_to_index`. A text is never padded beyond the width a format specification
-// may ask for: a larger width is refused rather than allocated.
-PyResultOf<std::int64_t> pad_width(const PyValue& arg, std::int64_t length, std::string_view name) {
-  auto width = py_to_index(arg);
-  if (!width.ok()) return width;
+// A text is never padded beyond the width a format specification may ask for: a larger width is
+// refused rather than allocated.
+PyStatus refuse_huge_width(std::int64_t width, std::string_view name) {
   constexpr auto kMaxWidth = static_cast<std::int64_t>(kMaxFormatWidth);
-  if (width.value() > length && width.value() > kMaxWidth) {
-    return PyError::unsupported("str." + std::string(name) + " width above " + std::to_string(kMaxWidth));
-  }
-  return width;
+  if (width <= kMaxWidth) return std::nullopt;
+  return PyError::unsupported("str." + std::string(name) + " width above " + std::to_string(kMaxWidth));
 }
 
 std::string repeat(std::string_view unit, std::int64_t count) {
@@ -340,10 +336,11 @@ std::string repeat(std::string_view unit, std::int64_t count) {
 
 PyResult str_zfill(std::string_view text, Args args, std::string_view name) {
   if (args.empty()) return PyError::type("zfill");
-  std::int64_t length = count_chars(text);
-  auto width = pad_width(args[0], length, name);
+  auto width = py_to_index(args[0]);
   if (!width.ok()) return std::move(width).error();
+  std::int64_t length = count_chars(text);
   if (width.value() <= length) return py_str_new(text);
+  if (PyStatus refused = refuse_huge_width(width.value(), name)) return std::move(*refused);
   std::string zeros = repeat("0", width.value() - length);
   if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
     return str_result(std::string(text.substr(0, 1)) + zeros + std::string(text.substr(1)));
@@ -356,8 +353,7 @@ enum class Justify { Left, Right, Center };
 template <Justify how>
 PyResult str_justify(std::string_view text, Args args, std::string_view name) {
   if (args.empty()) return PyError::type("width");
-  std::int64_t length = count_chars(text);
-  auto width = pad_width(args[0], length, name);
+  auto width = py_to_index(args[0]);
   if (!width.ok()) return std::move(width).error();
   std::string_view fill = " ";
   if (args.size() >= 2) {
@@ -368,7 +364,9 @@ PyResult str_justify(std::string_view text, Args args, std::string_view name) {
     }
   }
   std::int64_t w = width.value();
+  std::int64_t length = count_chars(text);
   if (w <= length) return py_str_new(text);
+  if (PyStatus refused = refuse_huge_width(w, name)) return std::move(*refused);
   std::int64_t pad = w - length;
   std::int64_t left = how == Justify::Left ? 0 : how == Justify::Right ? pad : pad / 2 + (pad & w & 1);
   return str_result(repeat(fill, left) + std::string(text) + repeat(fill, pad - left));
