@@ -46,17 +46,28 @@ void BM_ReadNumberText(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadNumberText);
 
+qv::InputSpec spec_named(std::string symbol, std::string type) {
+  qv::InputSpec spec;
+  spec.symbol = std::move(symbol);
+  spec.type = std::move(type);
+  return spec;
+}
+
 // Typed fields: each pair is an input spec and what the user typed.
 std::vector<std::pair<qv::InputSpec, std::string>> typed_fields() {
-  return {
-      {{.symbol = "x", .type = "vector"}, "0.10, 0"},
-      {{.symbol = "moles", .type = "vector", .min_length = 2, .max_length = 20}, "2.0, 1.0, 0.5"},
-      {{.symbol = "n", .type = "integer", .min = qv::InputLimit{1.0, "1"}}, "3"},
-      {{.symbol = "M", .type = "matrix"}, "[[1, 2], [3, 4]]"},
-      {{.symbol = "g", .type = "edges"}, "A-B 4, B-C 2"},
-      {{.symbol = "mode", .type = "choice", .choices = {"Low", "High"}}, "high"},
-      {{.symbol = "flag", .type = "boolean"}, "yes"},
-  };
+  std::vector<std::pair<qv::InputSpec, std::string>> fields;
+  fields.emplace_back(spec_named("x", "vector"), "0.10, 0");
+  fields.emplace_back(spec_named("moles", "vector"), "2.0, 1.0, 0.5");
+  fields.back().first.min_length = 2;
+  fields.back().first.max_length = 20;
+  fields.emplace_back(spec_named("n", "integer"), "3");
+  fields.back().first.min = qv::InputLimit{1.0, "1"};
+  fields.emplace_back(spec_named("M", "matrix"), "[[1, 2], [3, 4]]");
+  fields.emplace_back(spec_named("g", "edges"), "A-B 4, B-C 2");
+  fields.emplace_back(spec_named("mode", "choice"), "high");
+  fields.back().first.choices = {"Low", "High"};
+  fields.emplace_back(spec_named("flag", "boolean"), "yes");
+  return fields;
 }
 
 void BM_CoerceTypedFields(benchmark::State& state) {
@@ -69,7 +80,7 @@ void BM_CoerceTypedFields(benchmark::State& state) {
 BENCHMARK(BM_CoerceTypedFields);
 
 void BM_CoerceVectorField(benchmark::State& state) {
-  const qv::InputSpec spec{.symbol = "x", .type = "vector"};
+  const qv::InputSpec spec = spec_named("x", "vector");
   for (auto _ : state) benchmark::DoNotOptimize(qv::coerce_input(spec, qv::RawInput::text("0.10, 0")));
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }

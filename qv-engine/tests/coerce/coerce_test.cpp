@@ -74,6 +74,13 @@ Json describe(const qv::CoerceResultOf<qv::InputValue>& r) {
   return out;
 }
 
+qv::InputSpec spec_named(std::string symbol, std::string type) {
+  qv::InputSpec spec;
+  spec.symbol = std::move(symbol);
+  spec.type = std::move(type);
+  return spec;
+}
+
 qv::InputSpec spec_of(const Json& j) {
   qv::InputSpec spec;
   spec.symbol = j.find("symbol")->as_string();
@@ -247,7 +254,7 @@ TEST(ReadNumberRows, FirstFailureInRowOrder) {
 
 // Inputs the request cannot carry as JSON but that typed values may hold.
 TEST(CoerceInput, ValuesJsonCannotCarry) {
-  const qv::InputSpec integer{.symbol = "n", .type = "integer"};
+  const qv::InputSpec integer = spec_named("n", "integer");
   const auto as_integer = [&](const RawInput& in) { return std::get<qv::InputInteger>(qv::coerce_input(integer, in).value()).value; };
   EXPECT_EQ(as_integer(RawInput::floating(-0.0)), 0);
   EXPECT_EQ(as_integer(RawInput::floating(9007199254740992.0)), 9007199254740992);
@@ -256,7 +263,7 @@ TEST(CoerceInput, ValuesJsonCannotCarry) {
             "n: expected a whole number written exactly, got 9007199254740994.0");
   EXPECT_EQ(*qv::coerce_input(integer, RawInput::floating(std::numeric_limits<double>::infinity())).failure().message,
             "n: inf is not a finite number");
-  auto edge = qv::coerce_input(qv::InputSpec{.symbol = "g", .type = "edges"}, RawInput::text(" A - B 4 "));
+  auto edge = qv::coerce_input(spec_named("g", "edges"), RawInput::text(" A - B 4 "));
   ASSERT_TRUE(edge.ok());
   const auto& edges = std::get<qv::InputEdges>(edge.value()).edges;
   ASSERT_EQ(edges.size(), 1u);
@@ -271,7 +278,7 @@ TEST(CoerceInput, MalformedTextIsRefusedNotTrusted) {
   EXPECT_EQ(qv::read_edge_text("A-\xE2\x88", "g").failure(), qv::CoerceFailure{});
   EXPECT_EQ(*qv::read_number(RawInput::text("1\xFF"), "x").failure().message, "x: '1\xFF' is not a number");
   EXPECT_EQ(qv::split_vector_text("1 \xC3"), (std::vector<std::string>{"1", "\xC3"}));
-  EXPECT_FALSE(qv::coerce_input(qv::InputSpec{.symbol = "b", .type = "boolean"}, RawInput::text("\xC3")).ok());
+  EXPECT_FALSE(qv::coerce_input(spec_named("b", "boolean"), RawInput::text("\xC3")).ok());
 }
 
 }  // namespace
