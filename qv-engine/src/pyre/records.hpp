@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "lib/panic.hpp"
 #include "pyre/pyre.hpp"
 
 namespace qv::re_detail {
@@ -40,10 +41,15 @@ class MatchRecord final : public PyKindBlock {
   std::string repr(const PyValue& self) const override;
 };
 
+// The records behind Pattern and Match values; a value of another kind here is a routing fault.
 inline const PatternRecord& pattern_record(const PyValue& v) {
+  if (!v.is(PyKind::Pattern)) panic("re: a Pattern method reached with a " + std::string(py_type_name(v.kind())));
   return static_cast<const PatternRecord&>(v.kind_block());
 }
-inline const MatchRecord& match_record(const PyValue& v) { return static_cast<const MatchRecord&>(v.kind_block()); }
+inline const MatchRecord& match_record(const PyValue& v) {
+  if (!v.is(PyKind::Match)) panic("re: a Match method reached with a " + std::string(py_type_name(v.kind())));
+  return static_cast<const MatchRecord&>(v.kind_block());
+}
 
 // Runs one compiled expression over a text, reusing its match data between searches.
 class Searcher {

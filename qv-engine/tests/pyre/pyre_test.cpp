@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "lib/panic.hpp"
 #include "pyre/pyre.hpp"
 
 namespace qv {
@@ -351,6 +352,11 @@ TEST(ReCalls, ArgumentChecksAndModuleCalls) {
   EXPECT_EQ(re_call("compile", p, {}).value().block(), p.block());
   EXPECT_EQ(call("findall", "[a-z]", {str("abcd"), num(2)}), "ok ['c', 'd']");
   EXPECT_EQ(call("search", "b", {str("abab"), num(2)}), "ok <re.Match object; span=(3, 4), match='b'>");
+}
+
+TEST(ReCalls, ReceiverOfAnotherKindIsARoutingFault) {
+  EXPECT_THROW(pattern_method(str("b"), "match", std::vector<PyValue>{str("b")}), Panic);
+  EXPECT_THROW(match_method(compiled("b"), "group", {}), Panic);
 }
 
 TEST(ReCalls, FixedPatternSub) {
