@@ -1,0 +1,78 @@
+// A mix of the method calls procedures make: str split, strip, lower, find, replace, join, isdigit
+// and translate on short texts, dict get and items, list append, index and pop, set add and union;
+// and find on a long text. methods_bench.py runs the same work in CPython, for the ratio.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "py/methods/methods.hpp"
+#include "py/py.hpp"
+
+namespace {
+
+using qv::PyValue;
+
+PyValue S(std::string_view s) { return qv::py_str_new(s); }
+PyValue I(std::int64_t n) { return PyValue::integer(n); }
+
+struct Inputs {
+  PyValue equation = S(" CH4 + 2 O2 -> CO2 + 2 H2O ");
+  PyValue plus = S(" + ");
+  PyValue arrow = S("->");
+  PyValue h2o = S("H2O");
+  PyValue digits = S("1024");
+  PyValue name = S("Sodium Chloride");
+  PyValue comma = S(", ");
+  PyValue words = qv::py_list_new({S("Na"), S("Cl"), S("H"), S("O")});
+  PyValue table = qv::py_dict_new({{S("H"), PyValue::floating(1.008)}, {S("O"), PyValue::floating(15.999)},
+                                   {S("Na"), PyValue::floating(22.99)}, {S("Cl"), PyValue::floating(35.45)}});
+  PyValue cl = S("Cl");
+  PyValue subscripts = qv::py_dict_new({{I('2'), S("\u2082")}, {I('4'), S("\u2084")}});
+  PyValue symbols = qv::py_set_from_distinct({S("C"), S("H"), S("O")});
+  PyValue more = qv::py_list_new({S("N"), S("H")});
+};
+
+std::int64_t call(const PyValue& recv, std::string_view name, std::vector<PyValue> args = {}) {
+  qv::PyResult r = qv::py_call_method(recv, name, args);
+  return r.ok() ? static_cast<std::int64_t>(r.value().kind()) : -1;
+}
+
+std::int64_t mix_round(const Inputs& in) {
+  std::int64_t sink = 0;
+  PyValue stripped = qv::py_call_method(in.equation, "strip", {}).value();
+  PyValue sides = qv::py_call_method(stripped, "split", std::vector<PyValue>{in.arrow}).value();
+  sink += call(sides.seq().items[0], "split", {in.plus});
+  sink += call(stripped, "find", {in.h2o});
+  sink += call(stripped, "replace", {in.plus, in.comma});
+  sink += call(stripped, "translate", {in.subscripts});
+  sink += call(in.name, "lower");
+  sink += call(in.digits, "isdigit");
+  sink += call(in.comma, "join", {in.words});
+  sink += call(in.table, "get", {in.cl});
+  sink += call(in.table, "items");
+  PyValue list = qv::py_list_new({I(1), I(2)});
+  sink += call(list, "append", {I(3)});
+  sink += call(list, "index", {I(3)});
+  sink += call(list, "pop");
+  PyValue set = qv::py_call_method(in.symbols, "copy", {}).value();
+  sink += call(set, "add", {in.cl});
+  sink += call(set, "union", {in.more});
+  return sink;
+}
+
+void BM_MethodsMix(benchmark::State& state) {
+  const Inputs in;
+  for (auto _ : state) benchmark::DoNotOptimize(mix_round(in));
+}
+BENCHMARK(BM_MethodsMix)->Unit(benchmark::kMicrosecond);
+
+void BM_StrFindLong(benchmark::State& state) {
+  std::string text(100000, 'a');
+  const PyValue hay = S(text + "\u00e9" + text);
+  const PyValue needle = S(std::string(40, 'a') + "b");
+  for (auto _ : state) benchmark::DoNotOptimize(call(hay, "find", {needle}));
+}
+BENCHMARK(BM_StrFindLong)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,50 @@
+"""The work of methods_bench.cpp in CPython 3.11: run with python3.
+
+Prints one line per benchmark: its name and the CPU time of one iteration in microseconds (compare
+with the CPU column of Google Benchmark).
+"""
+import time
+import timeit
+
+EQUATION = ' CH4 + 2 O2 -> CO2 + 2 H2O '
+WORDS = ['Na', 'Cl', 'H', 'O']
+TABLE = {'H': 1.008, 'O': 15.999, 'Na': 22.99, 'Cl': 35.45}
+SUBSCRIPTS = {ord('2'): '\u2082', ord('4'): '\u2084'}
+SYMBOLS = {'C', 'H', 'O'}
+MORE = ['N', 'H']
+HAY = 'a' * 100000 + '\u00e9' + 'a' * 100000
+NEEDLE = 'a' * 40 + 'b'
+
+
+def mix_round():
+    sink = 0
+    stripped = EQUATION.strip()
+    sides = stripped.split('->')
+    sink += len(sides[0].split(' + '))
+    sink += stripped.find('H2O')
+    sink += len(stripped.replace(' + ', ', '))
+    sink += len(stripped.translate(SUBSCRIPTS))
+    sink += len('Sodium Chloride'.lower())
+    sink += '1024'.isdigit()
+    sink += len(', '.join(WORDS))
+    sink += bool(TABLE.get('Cl'))
+    sink += len(list(TABLE.items()))
+    lst = [1, 2]
+    lst.append(3)
+    sink += lst.index(3)
+    sink += lst.pop()
+    s = SYMBOLS.copy()
+    s.add('Cl')
+    sink += len(s.union(MORE))
+    return sink
+
+
+def main():
+    for name, fn in [('BM_MethodsMix', mix_round), ('BM_StrFindLong', lambda: HAY.find(NEEDLE))]:
+        timer = timeit.Timer(fn, timer=time.process_time)
+        n, _ = timer.autorange()
+        best = min(timer.repeat(5, n)) / n
+        print(f'{name} {best * 1e6:.3f} us')
+
+
+main()
