@@ -293,12 +293,23 @@ PyResult str_strip(std::string_view text, Args args, std::string_view) {
   return py_str_new(text.substr(begin, end - begin));
 }
 
-PyResult str_upper(std::string_view text, Args, std::string_view) { return str_result(unicode_to_upper(text)); }
-PyResult str_lower(std::string_view text, Args, std::string_view) { return str_result(unicode_to_lower(text)); }
+// Case mapping may triple a text's length, and the mapping library counts in 32 bits.
+constexpr std::size_t kMaxCaseMappedBytes = std::size_t(1) << 29;
+
+PyResult str_upper(std::string_view text, Args, std::string_view name) {
+  if (text.size() > kMaxCaseMappedBytes) return result_too_large(name);
+  return str_result(unicode_to_upper(text));
+}
+
+PyResult str_lower(std::string_view text, Args, std::string_view name) {
+  if (text.size() > kMaxCaseMappedBytes) return result_too_large(name);
+  return str_result(unicode_to_lower(text));
+}
 
 // Each space-separated piece gets its first character upper-cased and the rest lower-cased (the
 // rest is lower-cased in the context of the whole piece, so a final sigma stays final).
-PyResult str_title(std::string_view text, Args, std::string_view) {
+PyResult str_title(std::string_view text, Args, std::string_view name) {
+  if (text.size() > kMaxCaseMappedBytes) return result_too_large(name);
   std::string out;
   out.reserve(text.size());
   std::size_t start = 0;
