@@ -314,10 +314,11 @@ TEST(Builtins, ItemsSlicesAndAssignment) {
   EXPECT_EQ(py_repr(list), "[1, 9]");
   EXPECT_EQ(pyerror_debug_text(*py_setitem(T({I(1)}), I(0), I(1))),
             "Type(\"object does not support item assignment\")");
-  // A key compared while the dict itself is a key of the dict.
+  // Dict keys that are dicts themselves are compared while the outer dict is only read.
   PyValue outer = D({});
-  EXPECT_FALSE(py_setitem(outer, D({}), I(1)));
-  EXPECT_FALSE(py_setitem(outer, outer, I(2)));
+  EXPECT_FALSE(py_setitem(outer, D({{I(1), I(2)}}), I(1)));
+  EXPECT_FALSE(py_setitem(outer, D({{F(1.0), I(2)}}), I(3)));
+  EXPECT_EQ(py_repr(outer), "{{1: 2}: 3}");
 }
 
 TEST(Builtins, InPlaceAddSharesTheList) {
