@@ -1,5 +1,6 @@
 // Integers by a format spec: bases, the character presentation, grouping, sign and prefix.
 #include <algorithm>
+#include <charconv>
 
 #include "pyfmt/pyfmt.hpp"
 
@@ -77,13 +78,19 @@ IntFormatResult format_int(bool negative, const mpz_class& magnitude, std::strin
   if (spec.grouping == ',' && base != 10) return int_error("Cannot specify ',' with '" + type + "'.");
 
   std::string digits;
-  if (base == 10) {
+  if (magnitude.fits_ulong_p()) {
+    char buf[72];
+    auto res = std::to_chars(buf, buf + sizeof buf, magnitude.get_ui(), base);
+    digits.assign(buf, res.ptr);
+  } else if (base == 10) {
     PyResultOf<std::string> decimal = bigint_to_decimal(magnitude);
     if (!decimal.ok()) return int_error(std::move(decimal).error().message);
     digits = std::move(decimal).value();
   } else {
     digits = magnitude.get_str(base);
-    if (upper) std::transform(digits.begin(), digits.end(), digits.begin(), [](char c) {
+  }
+  if (upper) {
+    std::transform(digits.begin(), digits.end(), digits.begin(), [](char c) {
       return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;
     });
   }

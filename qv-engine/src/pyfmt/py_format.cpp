@@ -67,7 +67,11 @@ std::optional<std::uint64_t> exact_fixed_decimals(std::string_view spec) {
 std::string fraction_fixed_text(const mpq_class& q, std::uint64_t n) {
   mpz_class scale;
   mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(n));
-  mpz_class rounded = fraction_round(q * scale);
+  // num * 10^n over den, left unreduced: rounding needs only the floor division.
+  mpq_class scaled;
+  scaled.get_num() = q.get_num() * scale;
+  scaled.get_den() = q.get_den();
+  mpz_class rounded = fraction_round(scaled);
   std::string digits = mpz_class(abs(rounded)).get_str();
   if (digits.size() <= n) digits.insert(0, static_cast<std::size_t>(n) + 1 - digits.size(), '0');
   std::string out = sgn(rounded) < 0 || (sgn(rounded) == 0 && sgn(q) < 0) ? "-" : "";
@@ -107,6 +111,7 @@ PyResult py_format(const PyValue& v, std::string_view spec) {
       if (spec.empty()) return py_str_new(v.as_bool() ? "True" : "False");
       return small_int_text(v.small_int(), spec);
     case PyKind::Int:
+      if (spec.empty()) return py_str_new(int_to_decimal(v.as_int()));
       return small_int_text(v.as_int(), spec);
     case PyKind::BigInt:
       return bigint_text(v.bigint(), spec);
