@@ -84,7 +84,10 @@ class MpfBlock final : public PyKindBlock {
 
 mpfr_prec_t mpf_precision() { return working_precision; }
 
-void set_mpf_precision(mpfr_prec_t bits) { working_precision = std::clamp<mpfr_prec_t>(bits, MPFR_PREC_MIN, MPFR_PREC_MAX); }
+// The operators compute 64 bits above the working precision, which must stay within MPFR's range.
+void set_mpf_precision(mpfr_prec_t bits) {
+  working_precision = std::clamp<mpfr_prec_t>(bits, MPFR_PREC_MIN, MPFR_PREC_MAX - 64);
+}
 
 mpfr_prec_t mpf_operand_precision() { return std::max(working_precision, kIntegerPrecision); }
 

@@ -14,13 +14,16 @@ using qv::PyKind;
 using qv::PyResult;
 using qv::PyValue;
 
-// Runs the body at a working precision and puts 53 bits back afterwards.
+// Runs the body at a working precision and puts the previous one back afterwards.
 class AtPrecision {
  public:
-  explicit AtPrecision(mpfr_prec_t bits) { qv::set_mpf_precision(bits); }
-  ~AtPrecision() { qv::set_mpf_precision(53); }
+  explicit AtPrecision(mpfr_prec_t bits) : previous_(qv::mpf_precision()) { qv::set_mpf_precision(bits); }
+  ~AtPrecision() { qv::set_mpf_precision(previous_); }
   AtPrecision(const AtPrecision&) = delete;
   AtPrecision& operator=(const AtPrecision&) = delete;
+
+ private:
+  mpfr_prec_t previous_;
 };
 
 // An mpf value made as scripts' values are: a decimal text at a raised precision.
@@ -102,6 +105,12 @@ TEST(Mpf, ComparisonsAreExact) {
   EXPECT_EQ(qv::mpf_compare(mpf_third, qv::py_str_new("x")), qv::PyCompare::Incomparable);
   EXPECT_TRUE(qv::py_equal(mpf("2", 100), PyValue::integer(2)));
   EXPECT_EQ(shown(qv::py_lt(mpf_third, qv::py_str_new("x"))), "bool False");
+  // Above 53 bits unary minus and abs() keep the kind and every bit.
+  PyResult negated = qv::py_neg(mpf_third);
+  ASSERT_TRUE(negated.ok());
+  EXPECT_TRUE(negated.value().is(PyKind::Mpf));
+  EXPECT_EQ(mpfr_cmp(qv::py_mpf(qv::py_abs(negated.value()).value()).get(), qv::py_mpf(mpf_third).get()), 0);
+  EXPECT_EQ(mpfr_get_prec(qv::py_mpf(mpf_third).get()), 100);
 }
 
 TEST(Mpf, RoundingAndConversionToDouble) {
