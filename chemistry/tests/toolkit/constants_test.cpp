@@ -32,7 +32,7 @@ constexpr NamedConstant kConstants[] = {
     {"atomic_mass_unit", get_atomic_mass_unit},
 };
 
-std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+using test::bits;
 
 TEST(ModuleConstants, EveryPhysicalConstantIsBitExact) {
   auto rows = test::numeric_rows("constant");
