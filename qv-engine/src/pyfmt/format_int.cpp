@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include <unicode/utf8.h>
+
 #include "pyfmt/pyfmt.hpp"
 
 namespace qv {
@@ -11,25 +13,6 @@ namespace {
 IntFormatResult int_text(std::string text) { return {IntFormatResult::Outcome::Text, std::move(text)}; }
 IntFormatResult int_error(std::string message) { return {IntFormatResult::Outcome::Error, std::move(message)}; }
 IntFormatResult float_fallback() { return {IntFormatResult::Outcome::FloatFallback, {}}; }
-
-// Appends the UTF-8 encoding of a scalar value.
-void append_utf8(std::string& out, std::uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // Puts `separator` between groups of `size` digits counted from the right.
 std::string group_digits(const std::string& digits, char separator, std::size_t size) {
@@ -67,9 +50,10 @@ IntFormatResult format_int(bool negative, const mpz_class& magnitude, std::strin
     if (negative || magnitude >= 0x110000 || (magnitude >= 0xD800 && magnitude <= 0xDFFF)) {
       return int_error("%c arg not in range(0x110000)");
     }
-    std::string ch;
-    append_utf8(ch, static_cast<std::uint32_t>(magnitude.get_ui()));
-    return int_text(pad_to_width(spec, "", "", ch, '<'));
+    char ch[U8_MAX_LENGTH];
+    std::int32_t length = 0;
+    U8_APPEND_UNSAFE(ch, length, static_cast<UChar32>(magnitude.get_ui()));
+    return int_text(pad_to_width(spec, "", "", std::string_view(ch, static_cast<std::size_t>(length)), '<'));
   } else {
     return float_fallback();
   }
