@@ -31,8 +31,8 @@ struct ReGroupSpan {
 using ReGroups = std::vector<ReGroupSpan>;
 
 // Rewrites a pattern in Python's syntax into the engine's: $ as end of text or before a final
-// newline, \Z as \z, braces that are not a repeat count as literals, and a ] or [ that Python reads
-// as a literal inside a class escaped. Other ("re.error: bad escape (end of pattern)") for a
+// newline, \Z as \z, \v as the vertical tab, braces that are not a repeat count as literals, and
+// a ] or [ that Python reads as a literal inside a class escaped. Other ("re.error: bad escape (end of pattern)") for a
 // pattern that ends in one backslash.
 PyResultOf<std::string> translate_pattern(std::string_view text);
 

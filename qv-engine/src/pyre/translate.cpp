@@ -53,6 +53,13 @@ PyResultOf<std::string> translate_pattern(std::string_view s) {
         pos += 2;
         continue;
       }
+      // \v is the vertical tab in Python, but the engine reads it as a class of vertical spaces
+      // that includes the newline.
+      if (s[pos + 1] == 'v') {
+        t += "\\x0b";
+        pos += 2;
+        continue;
+      }
       std::size_t n = char_bytes(s, pos + 1);
       t.append(s, pos, 1 + n);
       pos += 1 + n;

@@ -25,7 +25,7 @@ S = '\U0001F600'  # four bytes
 TEXTS = ['', 'a', 'ab', 'abc', 'aab', 'a,b,,c', 'a;b', 'one two  three', 'H2O + O2 -> H2O2', 'x' + E + 'y',
          E + H + S + 'ab' + S, 'line1\nline2\n', 'a\n', 'a\nb', 'CuSO4.5H2O', 'Fe2(SO4)3', '12.5 g of NaCl',
          'aaa', 'abab', 'Ca(OH)2', 'k=3.2e-5', H + 'x' + E + 'x', '{a}', 'a{2}', 'x{,3}', '[]a]', 'a$b',
-         'mol/L', 'Ab AB ab', 'eat tea ate']
+         'mol/L', 'Ab AB ab', 'eat tea ate', 'a\x0bb\nc\r']
 
 PATTERNS = [
     'a', 'b', 'ab', 'a|b', '(a)(b)?', '(a)|(b)', r'\d+', r'\d+(\.\d+)?', '[A-Z][a-z]?', r'([A-Z][a-z]?)(\d*)',
@@ -34,7 +34,7 @@ PATTERNS = [
     'a{x}', '}', '[]a]', '[^]a]', '[a[b]', r'(?<=a)b', r'(?<!a)b', r'(\w)\1', r'(?P<c>a)(?P=c)',
     r'a(?=b)', r'a(?!b)', 'a+?', '(?:ab)+', E, H, S, '[' + E + H + ']', r'[eé]', r'x(.)', '[.]', r'\.',
     r'(\d+)\s*(g|mg|kg)', r'(?P<num>[\d.]+)(?:[eE](?P<exp>[-+]?\d+))?', '->|=', r'\+', 'O2?',
-    r'([A-Z][a-z]*)(\d*)', '(?x) a  b # spaced', r'\$', 'e(?=a)', 'a++b', '(?>a+)b',
+    r'([A-Z][a-z]*)(\d*)', '(?x) a  b # spaced', r'\$', 'e(?=a)', 'a++b', '(?>a+)b', r'\v', r'[\v\r]+',
 ]
 
 TEMPLATES = ['-', r'\1', r'\2\1', r'\g<1>', r'\g<0>', r'\g<el>', r'<\g<n>>', r'\n', r'\t\\', r'\3', r'\q',

@@ -68,6 +68,7 @@ TEST(ReTranslate, RewritesWhatPythonReadsDifferently) {
       {"\xC3\xA9{2}", "\xC3\xA9{2}"},
       {"\\\xC3\xA9", "\\\xC3\xA9"},
       {"(?P<x>a)(?P=x)", "(?P<x>a)(?P=x)"},
+      {"\\v[\\v]", "\\x0b[\\x0b]"},
   };
   for (const auto& c : cases) {
     auto t = translate_pattern(c.pattern);
@@ -97,7 +98,9 @@ TEST(ReCompile, GroupsNamesAndPrintedForm) {
 }
 
 TEST(ReCompile, EngineRejectionsAreNotCached) {
-  for (std::string_view bad : {"(", "a)", "[a", "*", "a{3,1}", "\\", "(?P<1>a)", "\\C", "\\u0041"}) {
+  const std::string long_name = "(?P<" + std::string(40, 'n') + ">a)";
+  const std::string_view rejected[] = {"(", "a)", "[a", "*", "a{3,1}", "\\", "(?P<1>a)", "\\C", "\\u0041", long_name};
+  for (std::string_view bad : rejected) {
     PyResult first = re_compile(bad);
     ASSERT_FALSE(first.ok()) << bad;
     EXPECT_EQ(first.error().kind, PyErrorKind::Other);
@@ -172,6 +175,8 @@ TEST(ReMatch, ModesAndStartPositions) {
       {"search", "(?P<c>\\w)(?P=c)", "abccd", 0, "(2, 4)"},
       {"search", "\\d+", "x\xD9\xA3\xD9\xA4", 0, "(1, 3)"},  // Arabic-Indic digits are digits
       {"search", "\\w+", "\xC3\xA9t\xC3\xA9 x", 0, "(0, 3)"},
+      {"search", "\\v", "a\n\r\x0b", 0, "(3, 4)"},
+      {"search", "[\\v]", "a\n\x0b", 0, "(2, 3)"},
   };
   for (const auto& c : cases) {
     PyResult r = pattern_match(compiled(c.pattern), c.fn, str(c.text), c.pos);
