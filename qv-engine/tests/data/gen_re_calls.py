@@ -9,7 +9,8 @@ Cases where the runtime deliberately differs from CPython are left out here: a s
 whole text that meets an empty match (the runtime passes over an empty match right after a
 match), \\0, \\b, a final backslash and the messages of \\g<-1> and an unclosed \\g<
 in templates, a bad template on a text without a match, escapes CPython refuses in
-patterns, $ under (?m) (always the end of the text here) and a{,} (a literal here).
+patterns, $ under (?m) (always the end of the text here), a{,} (a literal here) and \\B on
+an empty text.
 """
 import json
 import random
@@ -59,6 +60,8 @@ def add(fn, args, scan_from_start):
     text = args[2] if fn == 'sub' else args[1]
     if scan_from_start and has_empty_match(pattern, text):
         return
+    if r'\B' in pattern and text == '':
+        return  # CPython 3.11's \B never matches an empty text; the engine's does, as later CPythons
     try:
         # The runtime reads a third argument of re.search and the like as a start position, which
         # CPython's module function would take for flags: call the compiled pattern's method.
@@ -90,7 +93,8 @@ for p in [r'([A-Z][a-z]?)(\d*)', r'(?P<el>[A-Z][a-z]?)(?P<n>\d*)', '(a)(b)', '(a
 # Random patterns from Python's syntax over a small alphabet, on random texts.
 rng = random.Random(2110)
 ATOMS = ['a', 'b', 'c', 'A', '\u00c9', E, '.', r'\d', r'\w', r'\s', r'\W', '[ab]', '[^a]', '[a-c' + E + ']',
-         r'\b', '^', '$', r'\A', r'\Z', r'\.', ' ', '1']
+         r'\b', '^', '$', r'\A', r'\Z', r'\.', ' ', '1', r'\B', r'\S', r'\D', r'\1', '(?>a+)', '[^\\W\\d]',
+         r'[\s\S]', r'\x41', r'\101', r'\t', '[]b]', '[^]a]', 'a{,2}', '}', '{', 'a{1']
 QUANTS = ['', '', '', '*', '+', '?', '*?', '+?', '??', '{2}', '{1,2}', '{,2}', '{2,}', '{1,2}?']
 
 
@@ -122,7 +126,7 @@ def random_flags(pattern):
 
 
 def random_text():
-    return ''.join(rng.choice('aabbc1 AB' + E + '\u00c9\n') for _ in range(rng.randint(0, 12)))
+    return ''.join(rng.choice('aabbc1 AB' + E + '\u00c9\n\t]{}') for _ in range(rng.randint(0, 12)))
 
 
 RANDOM_CASES = 6000
