@@ -147,12 +147,13 @@ Searcher::~Searcher() {
   }
 }
 
-PyResultOf<bool> Searcher::find(std::string_view text, std::size_t start) {
+PyResultOf<bool> Searcher::find(std::string_view text, std::size_t start, bool at_start_only) {
   static constexpr char kEmpty[] = "";
   const char* bytes = text.data() != nullptr ? text.data() : kEmpty;
   // Script texts are valid UTF-8 and start offsets fall on character boundaries, so the engine's
   // own check (a pass over the text on every search) is skipped.
-  int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(bytes), text.size(), start, PCRE2_NO_UTF_CHECK, data_,
+  std::uint32_t options = PCRE2_NO_UTF_CHECK | (at_start_only ? PCRE2_ANCHORED : 0);
+  int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(bytes), text.size(), start, options, data_,
                        engine_contexts().match);
   if (rc == PCRE2_ERROR_NOMATCH) return false;
   if (rc < 0) return engine_error(rc);

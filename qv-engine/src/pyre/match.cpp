@@ -52,13 +52,14 @@ PyResult pattern_match(const PyValue& pattern, std::string_view mode, const PyVa
   if (start == 0) {
     code = mode == "match" ? p.match_regex.get() : mode == "search" ? p.search_regex.get() : p.fullmatch_regex.get();
   } else {
-    // The anchored variants are tied to offset 0, so a later start searches and then checks where
-    // the match began.
+    // The anchored variants are tied to offset 0, so a later start takes the search variants and
+    // then checks where the match began. Trying them at the start position only finds the same
+    // match a search would report there, without trying every later position first.
     code = mode == "fullmatch" ? p.tail_regex.get() : p.search_regex.get();
     must_start_at_pos = mode != "search";
   }
   Searcher searcher(code);
-  auto found = searcher.find(text, start);
+  auto found = searcher.find(text, start, must_start_at_pos);
   if (!found.ok()) return std::move(found).error();
   if (!found.value()) return PyValue::none();
   if (must_start_at_pos && searcher.whole().start != start) return PyValue::none();

@@ -59,9 +59,10 @@ class Searcher {
   Searcher(const Searcher&) = delete;
   Searcher& operator=(const Searcher&) = delete;
 
-  // True on a match at or after byte offset `start`; Other "re.error: {}" when the engine fails
-  // (its backtracking limit included).
-  PyResultOf<bool> find(std::string_view text, std::size_t start);
+  // True on a match at or after byte offset `start` (only one that the engine begins at `start`
+  // when `at_start_only`); Other "re.error: {}" when the engine fails (its backtracking limit
+  // included).
+  PyResultOf<bool> find(std::string_view text, std::size_t start, bool at_start_only = false);
   // Group 0 of the last match.
   ReGroupSpan whole() const;
   // Groups 0 to group_count of the last match.
