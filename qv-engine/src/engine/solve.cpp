@@ -61,12 +61,6 @@ void solve(SolveResult& result, const Model& model, std::string_view key, const 
   result = solve_failure(kInvalidInput, "unknown capability '" + std::string(key) + "'");
 }
 
-SolveResult solve_relation(const Model&, const Relation&, const RequestInputs&, std::optional<std::string_view>) {
-  // Formula capabilities are not solved by this build; a pack that has them must not get an answer
-  // that looks like a property of the user's question.
-  return internal_error_outcome();
-}
-
 Json answer_json(const SolveResult& r) {
   Json answer = Json::object();
   answer.set("outcome", Json::string(r.outcome));

@@ -394,12 +394,13 @@ TEST(Solve, FormulaConditionsAndChecks) {
   }
 }
 
-TEST(Solve, RelationsAreNotSolvedByThisBuild) {
+TEST(Solve, AKeyThatNamesOnlyARelationTakesTheRelationPath) {
   const char* pack = R"({"kinds": {}, "relations": [{"key": "r", "symbols": {}, "forms": {}, "residual_terms": [], "residual_bounded": []}],
     "procedures": [{"key": "both", "name": "Procedure", "native": true, "primary": "y"}]})";
   PackLoad load = load_pack(pack);
   ASSERT_TRUE(load.ok()) << load.error;
-  EXPECT_EQ(run(*load.model, "r", {}).outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(run(*load.model, "r", {}).message,
+            "every quantity of r is given; leave out the one to compute (or pass target=).");
   EXPECT_EQ(run(*load.model, "q", {}).message, "unknown capability 'q'");
 }
 

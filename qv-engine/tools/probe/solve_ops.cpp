@@ -41,7 +41,14 @@ Json op_solve(const Json& request) {
     target = t->as_string();
   }
   SolveResult result;
-  solve(result, chemistry_model(), key->as_string(), inputs, target);
+  if (const Json* pack = request.find("pack"); pack && !pack->is_null()) {
+    // Any pack can be driven from outside: it is loaded for this request only.
+    PackLoad load = load_pack(pack->dump());
+    if (!load.ok()) return error_reply("Other", load.error);
+    solve(result, *load.model, key->as_string(), inputs, target);
+  } else {
+    solve(result, chemistry_model(), key->as_string(), inputs, target);
+  }
   return answer_json(result);
 }
 

@@ -1,0 +1,229 @@
+// The relation path of `solve`: the given quantities are read into SI, declared defaults fill the
+// gaps, the one open quantity becomes the target, and its root is checked against the relation
+// before it is shown. Every refusal names the relation and says what to change.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/engine.hpp"
+#include "engine/relations.hpp"
+#include "num/float_text.hpp"
+#include "py/py.hpp"
+#include "units/units.hpp"
+
+namespace qv {
+
+namespace {
+
+// Above this relative error a root of a consistent relation is not shown as an answer.
+constexpr double kTrustedRelativeError = 1e-5;
+
+std::string joined(const std::vector<std::string>& parts) {
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i) out += ", ";
+    out += parts[i];
+  }
+  return out;
+}
+
+std::string spaced(std::string_view name) { return display_names({std::string(name)}).front(); }
+
+// "{name} ({kind words}[/role], {unit})" for every symbol.
+std::string symbol_descriptions(const Relation& relation, const Model& model) {
+  std::vector<std::string> parts;
+  parts.reserve(relation.symbols.size());
+  for (const SymbolSpec& s : relation.symbols) {
+    parts.push_back(s.name + " (" + spaced(s.kind) + (s.role == "plain" ? std::string() : "/" + s.role) + ", " +
+                    kind_unit_of(model, s.kind) + ")");
+  }
+  return joined(parts);
+}
+
+// The word that describes a symbol's value in answers and messages.
+std::string description_word(const SymbolSpec& symbol) {
+  return symbol.desc.empty() ? spaced(symbol.kind) : symbol.desc;
+}
+
+// Blank and unit, or nothing for a unit that is empty or "1".
+std::string unit_suffix(const Model& model, const SymbolSpec& symbol) {
+  const std::string unit = kind_unit_of(model, symbol.kind);
+  return unit.empty() || unit == "1" ? std::string() : " " + unit;
+}
+
+}  // namespace
+
+SolveResult solve_relation(const Model& model, const Relation& relation, const RequestInputs& inputs,
+                           std::optional<std::string_view> requested_target) {
+  using C = CandidateOutcome;
+  const std::string descriptions = symbol_descriptions(relation, model);
+
+  SymbolValues known;
+  std::unordered_map<std::string, std::string> display_texts;
+  std::vector<std::string> order;
+  std::vector<std::string> assumptions = relation.assumptions;
+
+  for (const auto& [name, raw] : inputs) {
+    std::optional<std::string> symbol = resolve_quantity(relation.symbols, model, name);
+    if (!symbol) {
+      return solve_failure(kInvalidInput, "'" + name + "' is not an input of " + relation.key +
+                                              ". It takes: " + descriptions + ".");
+    }
+    const SymbolSpec* spec = find_symbol(relation.symbols, *symbol);
+    auto kind_it = spec ? model.kinds.find(spec->kind) : model.kinds.end();
+    // A symbol without a declared kind makes the pack unusable for this relation.
+    if (kind_it == model.kinds.end()) return internal_error_outcome();
+    const QuantityKind& kind = kind_it->second;
+    std::optional<SplitQuantity> split = split_quantity(raw, kind.unit);
+    if (!split) return unreadable_quantity_message(name, raw, kind);
+    UnitParse unit = parse_unit(split->unit);
+    if (!unit.ok()) return unreadable_quantity_message(name, raw, kind);
+    if (unit.value->exponents != kind.dim) {
+      return solve_failure(kInvalidInput, name + " is a " + spaced(kind.name) + ": its unit must be like " +
+                                              kind.unit + ", not '" + split->unit + "'.");
+    }
+    double si_value = split->number * unit.value->scale;
+    if (!kind.difference) si_value = si_value + unit.value->offset;
+    if (!known.contains(*symbol)) order.push_back(*symbol);
+    set_symbol_value(known, *symbol, si_value);
+    display_texts.insert_or_assign(
+        *symbol, std::string(trim_white_space(format_significant(split->number, 6) + " " + split->unit)));
+  }
+
+  std::optional<std::string> target;
+  if (requested_target) {
+    target = resolve_quantity(relation.symbols, model, *requested_target);
+    if (!target) {
+      return solve_failure(kInvalidInput, "target '" + std::string(*requested_target) + "' is not a quantity of " +
+                                              relation.key + ". It has: " + descriptions + ".");
+    }
+    if (known.contains(*target)) {
+      return solve_failure(kInvalidInput, *target + " is given as an input and asked for as the target.");
+    }
+  }
+
+  for (const SymbolSpec& s : relation.symbols) {
+    if (known.contains(s.name) || (target && *target == s.name) || !s.default_value) continue;
+    const SymbolDefault& d = *s.default_value;
+    UnitParse unit = parse_unit(d.unit);
+    if (!unit.ok()) continue;
+    set_symbol_value(known, s.name, d.value * unit.value->scale + unit.value->offset);
+    order.push_back(s.name);
+    display_texts.insert_or_assign(s.name, "default: " + d.assumption.value_or(std::string()));
+    assumptions.push_back(d.assumption ? *d.assumption : "default " + s.name);
+  }
+
+  std::vector<std::string> open;
+  for (const SymbolSpec& s : relation.symbols) {
+    if (!known.contains(s.name)) open.push_back(s.name);
+  }
+  if (!target) {
+    if (open.size() == 1) {
+      target = open.front();
+    } else if (std::find(open.begin(), open.end(), relation.lhs) != open.end()) {
+      target = relation.lhs;
+    }
+  }
+  if (open.empty()) {
+    return solve_failure(kInvalidInput, "every quantity of " + relation.key +
+                                            " is given; leave out the one to compute (or pass target=).");
+  }
+  const std::vector<std::string> missing = other_names(open, target);
+  if (!target || !missing.empty()) {
+    const std::string example_for = target ? *target : relation.lhs;
+    return solve_failure(kNeedsInput, relation.key + " needs " +
+                                          joined(needed_input_texts(missing, relation.symbols, model)) +
+                                          ". Example: solve(" + str_repr(relation.key) + ", " +
+                                          joined(example_placeholders(relation.symbols, model, example_for)) + ").");
+  }
+
+  const std::vector<std::pair<std::string, double>> si = named_values(order, known);
+  const SymbolSpec& target_spec = *find_symbol(relation.symbols, *target);
+  auto refusal = [&](std::string_view outcome, const std::string& text) {
+    SolveResult r = solve_failure(outcome, relation.name + ": " + text);
+    r.solved_for = *target;
+    r.si = si;
+    return r;
+  };
+  auto diagnosed = [&](const CandidateOutcome& outcome, std::string fallback) {
+    std::optional<std::string> text = diagnose_inputs(relation.symbols, model, outcome, display_texts);
+    return text && !text->empty() ? std::move(*text) : std::move(fallback);
+  };
+  const std::string no_real_value = "no admissible real value for " + *target + ".";
+
+  const CandidateOutcome outcome = solve_candidates(relation, *target, known);
+  const auto* found = outcome.as<C::Found>();
+  if (!found) {
+    if (const auto* o = outcome.as<C::InputViolation>()) {
+      const SymbolSpec* input = find_symbol(relation.symbols, o->input);
+      return refusal(kInvalidInput, diagnosed(outcome, o->input + " = " + format_significant(o->value, 6) +
+                                                           " violates '" + (input ? input->sign : "") + "'."));
+    }
+    if (const auto* o = outcome.as<C::Ambiguous>()) {
+      return refusal(kAmbiguous, diagnosed(outcome, std::to_string(o->values.size()) + " admissible values for " +
+                                                        *target + " (" + joined(value_texts(o->values)) +
+                                                        "); the branch is not determined."));
+    }
+    if (outcome.as<C::OutOfRange>()) return refusal(kOutOfScope, diagnosed(outcome, no_real_value));
+    if (outcome.as<C::Cancellation>()) {
+      return refusal(kOutOfScope, diagnosed(outcome, *target + " cannot be computed reliably."));
+    }
+    // TargetViolation, NoRealValue and OutOfRangeViolation.
+    return refusal(kInvalidInput, diagnosed(outcome, no_real_value));
+  }
+
+  const double x = found->value;
+  SymbolValues check = known;
+  set_symbol_value(check, *target, x);
+  std::optional<RelationResidual> residual = relation_residual(relation, check);
+  if (!residual) return refusal(kInvalidInput, diagnosed(C{C::NoRealValue{*target}}, no_real_value));
+  const bool accepted = residual->ratio <= 4 * residual->error_ratio || residual->ratio <= 1e-9;
+  const double relative_error = x == 0 ? 0.0 : found->bound / std::fabs(x);
+  const std::string word = description_word(target_spec);
+
+  if (accepted && relation.dimensions_consistent && relative_error > kTrustedRelativeError) {
+    const double digits = std::fmax(std::floor(-std::log10(relative_error)), 0.0);
+    std::string text;
+    if (digits > 1) {
+      text = "with these inputs only about " + format_significant(digits, 17) + " significant digits of " + word +
+             " (" + *target + ") are certain (nearly equal quantities cancel in the formula): " + word + " ≈ " +
+             format_significant(x, 6) + unit_suffix(model, target_spec) +
+             ". Give the inputs with more significant digits, or check that they are not almost equal by mistake.";
+    } else {
+      text = "with these inputs " + word + " (" + *target +
+             ") cannot be computed reliably: nearly equal quantities cancel in the formula. Give the inputs with "
+             "more significant digits, or check that they are not almost equal by mistake.";
+    }
+    return refusal(kOutOfScope, text);
+  }
+
+  if (!relation.requires_tags.empty()) {
+    assumptions.push_back("the situation is: " + joined(display_names(relation.requires_tags)));
+  }
+  SolveResult r;
+  if (accepted && relation.dimensions_consistent) {
+    r.outcome = std::string(kSolved);
+    r.value = x;
+  } else {
+    r.outcome = std::string(kInternalError);
+    // A formula whose units do not agree cannot be trusted whatever its residual; say so rather
+    // than leave the user with an error and no reason.
+    if (!relation.dimensions_consistent) {
+      r.message = relation.name + ": the units of this formula are not consistent, so its result is not shown.";
+    }
+  }
+  r.unit = kind_unit_of(model, target_spec.kind);
+  r.solved_for = *target;
+  r.target = *target;
+  r.si = si;
+  r.phrase = word;
+  r.assumptions = std::move(assumptions);
+  r.name = relation.name;
+  r.equation = relation.equation;
+  r.given = given_list(order, relation.symbols, model, known, display_texts);
+  return r;
+}
+
+}  // namespace qv
