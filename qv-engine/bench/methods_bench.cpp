@@ -38,7 +38,8 @@ std::int64_t call(const PyValue& recv, std::string_view name, std::vector<PyValu
   return r.ok() ? static_cast<std::int64_t>(r.value().kind()) : -1;
 }
 
-std::int64_t mix_round(const Inputs& in) {
+// Out of line, so that a profiler counts the instructions of one round.
+[[gnu::noinline]] std::int64_t mix_round(const Inputs& in) {
   std::int64_t sink = 0;
   PyValue stripped = qv::py_call_method(in.equation, "strip", {}).value();
   PyValue sides = qv::py_call_method(stripped, "split", std::vector<PyValue>{in.arrow}).value();

@@ -38,7 +38,8 @@ struct Inputs {
   PyValue water = qv::py_str_new("H2O");
 };
 
-std::size_t mix_round(const Inputs& in) {
+// Out of line, so that a profiler counts the instructions of one round.
+[[gnu::noinline]] std::size_t mix_round(const Inputs& in) {
   std::size_t sink = 0;
   const PyValue* lists[] = {&in.floats, &in.ints, &in.mixed};
   for (const PyValue* list : lists) {

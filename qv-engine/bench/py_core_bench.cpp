@@ -16,8 +16,9 @@ PyValue fraction(long n, long d) {
   return qv::py_fraction_new(q);
 }
 
-// One round of the mix; returns something to keep the work alive.
-std::size_t mix_round() {
+// One round of the mix; returns something to keep the work alive. Out of line, so that a profiler
+// counts the instructions of one round.
+[[gnu::noinline]] std::size_t mix_round() {
   std::size_t sink = 0;
   // Integer arithmetic.
   PyValue acc = PyValue::integer(1);

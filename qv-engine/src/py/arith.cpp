@@ -134,10 +134,16 @@ const mpq_class& rational_operand(const PyValue& v, mpq_class& scratch) {
   return scratch;
 }
 
+// Scratch rationals of the integer operands; they keep their digit storage between calls.
+struct RationalScratch {
+  mpq_class a, b;
+};
+thread_local RationalScratch rational_scratch;
+
 PyResult fraction_rule(Op op, const PyValue& a, const PyValue& b) {
-  mpq_class scratch_a, scratch_b;
-  const mpq_class& x = rational_operand(a, scratch_a);
-  const mpq_class& y = rational_operand(b, scratch_b);
+  RationalScratch& scratch = rational_scratch;
+  const mpq_class& x = rational_operand(a, scratch.a);
+  const mpq_class& y = rational_operand(b, scratch.b);
   switch (op) {
     case Op::Add:
       return py_fraction_of(mpq_add, x, y);

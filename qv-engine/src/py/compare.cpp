@@ -22,20 +22,37 @@ PyOrdering order_values(T a, T b) {
   return a < b ? PyOrdering::Less : b < a ? PyOrdering::Greater : PyOrdering::Equal;
 }
 
-// A number as an exact rational for `exact_compare`: a rational, a NaN, or not a number.
-struct ExactOperand {
-  bool nan = false;
-  mpq_class value;
-};
+// A number as an exact rational for `exact_compare`, read without allocating: a Fraction is used
+// where it lives, every other number is set into one of the thread's two scratch rationals (which
+// keep their digit storage from call to call).
+enum class ExactKind { NotNumber, NaN, Rational };
 
-std::optional<ExactOperand> exact_operand(const PyValue& v) {
-  if (v.is(PyKind::Float)) {
-    if (std::isnan(v.as_float())) return ExactOperand{true, {}};
-    return ExactOperand{false, float_as_ratio(v.as_float()).value()};
+struct ExactScratch {
+  mpq_class a, b;
+};
+thread_local ExactScratch exact_scratch;
+
+ExactKind exact_operand(const PyValue& v, mpq_class& scratch, const mpq_class*& out) {
+  switch (v.kind()) {
+    case PyKind::Float:
+      if (std::isnan(v.as_float())) return ExactKind::NaN;
+      mpq_set_d(scratch.get_mpq_t(), v.as_float());  // exact for every finite double
+      break;
+    case PyKind::Bool:
+    case PyKind::Int:
+      mpq_set_si(scratch.get_mpq_t(), static_cast<long>(v.small_int()), 1);
+      break;
+    case PyKind::BigInt:
+      mpq_set_z(scratch.get_mpq_t(), v.bigint().get_mpz_t());
+      break;
+    case PyKind::Fraction:
+      out = &v.fraction();
+      return ExactKind::Rational;
+    default:
+      return ExactKind::NotNumber;
   }
-  std::optional<mpq_class> q = py_to_rational(v);
-  if (!q) return std::nullopt;
-  return ExactOperand{false, std::move(*q)};
+  out = &scratch;
+  return ExactKind::Rational;
 }
 
 bool items_equal(const std::vector<PyValue>& a, const std::vector<PyValue>& b) {
@@ -129,12 +146,15 @@ std::optional<PyComplexParts> py_to_complex(const PyValue& v) {
 PyResultOf<PyCompare> exact_compare(const PyValue& a, const PyValue& b) {
   if (b.is(PyKind::Float) && std::isinf(b.as_float())) return b.as_float() > 0 ? PyCompare::Less : PyCompare::Greater;
   if (a.is(PyKind::Float) && std::isinf(a.as_float())) return a.as_float() > 0 ? PyCompare::Greater : PyCompare::Less;
-  std::optional<ExactOperand> x = exact_operand(a);
-  if (!x) return unsupported_operand("<");
-  std::optional<ExactOperand> y = exact_operand(b);
-  if (!y) return unsupported_operand("<");
-  if (x->nan || y->nan) return PyCompare::Incomparable;
-  return compare_of(cmp(x->value, y->value));
+  ExactScratch& scratch = exact_scratch;
+  const mpq_class* x = nullptr;
+  const mpq_class* y = nullptr;
+  ExactKind kx = exact_operand(a, scratch.a, x);
+  if (kx == ExactKind::NotNumber) return unsupported_operand("<");
+  ExactKind ky = exact_operand(b, scratch.b, y);
+  if (ky == ExactKind::NotNumber) return unsupported_operand("<");
+  if (kx == ExactKind::NaN || ky == ExactKind::NaN) return PyCompare::Incomparable;
+  return compare_of(mpq_cmp(x->get_mpq_t(), y->get_mpq_t()));
 }
 
 PyCompare mpf_compare(const PyValue& a, const PyValue& b) {
