@@ -32,9 +32,29 @@ Py Py::operator[](const Py& key) const {
   return qv::py_getitem(value(), key.value());
 }
 
-Py Py::slice(std::optional<std::int64_t> start, std::optional<std::int64_t> stop) const {
+namespace {
+qv::PyResultOf<std::optional<std::int64_t>> slice_bound(const Py& bound) {
+  if (!bound.ok()) return bound.error();
+  if (bound.value().is_none()) return std::optional<std::int64_t>();
+  auto index = qv::py_to_index(bound.value());
+  if (!index.ok()) return std::move(index).error();
+  return std::optional<std::int64_t>(index.value());
+}
+}  // namespace
+
+Py Py::slice(const Py& start, const Py& stop) const {
   if (!ok()) return *this;
-  return qv::py_slice(value(), start, stop);
+  auto from = slice_bound(start);
+  if (!from.ok()) return std::move(from).error();
+  auto to = slice_bound(stop);
+  if (!to.ok()) return std::move(to).error();
+  return qv::py_slice(value(), from.value(), to.value());
+}
+
+Py recall(const qv::FunctionCell& cell) {
+  PyValue f = qv::read_function_cell(cell);
+  if (f.is_none()) return PyError::unsupported("a recursive inner function called after its scope ended");
+  return f;
 }
 
 Py len(const Py& x) { return unary(x, qv::py_len); }

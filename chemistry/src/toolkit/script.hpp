@@ -67,9 +67,9 @@ class Py {
   operator PyResult() && { return std::move(r_); }
   const PyResult& result() const { return r_; }
 
-  // x[key], x[start:stop] (absent bounds as std::nullopt).
+  // x[key], and x[start:stop] with None (kNone) for an absent bound.
   Py operator[](const Py& key) const;
-  Py slice(std::optional<std::int64_t> start, std::optional<std::int64_t> stop) const;
+  Py slice(const Py& start, const Py& stop) const;
   // x.name(args...).
   template <class... A>
   Py method(std::string_view name, const A&... args) const;
@@ -91,6 +91,9 @@ class Py {
   }
   PyResult r_;
 };
+
+// None, for absent slice bounds and `is` tests.
+inline const Py kNone{};
 
 // ---------------------------------------------------------------------------------------------
 // Early return and conditions
@@ -252,6 +255,14 @@ PyValue def(F body) {
     }(std::make_index_sequence<N>{});
   });
 }
+
+// A nested function that calls itself reaches itself through a cell, so that no cycle keeps it
+// alive: make the cell, capture it, and fill it once the function exists.
+//   qv::FunctionCell cell = qv::new_function_cell();
+//   Py walk = def<1>([cell](Py depth) -> Py { ... recall(cell)(depth + 1) ... });
+//   qv::set_function_cell(cell, walk.value());
+// Unsupported "a recursive inner function called after its scope ended" once the function is gone.
+Py recall(const qv::FunctionCell& cell);
 
 // ---------------------------------------------------------------------------------------------
 // Builtins

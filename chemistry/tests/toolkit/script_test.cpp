@@ -107,7 +107,8 @@ TEST(ScriptCalls, MethodsBuiltinsContainersAndRe) {
   EXPECT_EQ(repr(max(abs(Py(-2.5)), 1)), "2.5");
   EXPECT_EQ(repr(max(Py(0.0), float_("nan"))), "0.0");
   EXPECT_EQ(repr(sorted(set(list_of({"O", "C", "Ca", "C"})))), "['C', 'Ca', 'O']");
-  EXPECT_EQ(repr(list_of({1, 2, 3}).slice(1, std::nullopt)), "[2, 3]");
+  EXPECT_EQ(repr(list_of({1, 2, 3}).slice(1, kNone)), "[2, 3]");
+  EXPECT_EQ(repr(Py("H2O").slice(kNone, -1)), "'H2'");
   EXPECT_EQ(repr(zip(list_of({1, 2}), list_of({"a"}))), "[(1, 'a')]");
   EXPECT_EQ(repr(gcd(12, 18)), "6");
   EXPECT_EQ(repr(denominator(fraction("3/6"))), "2");
