@@ -1,6 +1,7 @@
 // Compiling patterns in their four anchored variants, the per-thread pattern cache, and the
 // engine's search call.
 #include <algorithm>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "pyre/records.hpp"
@@ -18,14 +19,30 @@ constexpr std::uint32_t kHeapLimitKiB = 128 * 1024;
 // ALT_CIRCUMFLEX: under (?m), ^ also matches after a newline that ends the text, as in Python.
 constexpr std::uint32_t kCompileOptions = PCRE2_UTF | PCRE2_UCP | PCRE2_NEVER_BACKSLASH_C | PCRE2_ALT_CIRCUMFLEX;
 
-// The engine settings of one thread: LF newlines when compiling, the step limit when searching.
+// Allocations of the engine above this size are backtracking frames that grew during a search.
+constexpr std::size_t kLargeEngineBlock = std::size_t(1) << 20;
+
+// Number of large engine allocations made on this thread.
+thread_local std::uint64_t large_engine_allocations = 0;
+
+void* engine_malloc(PCRE2_SIZE size, void*) {
+  if (size > kLargeEngineBlock) ++large_engine_allocations;
+  return std::malloc(size);
+}
+
+void engine_free(void* block, void*) { std::free(block); }
+
+// The engine settings of one thread: LF newlines when compiling, the step limit when searching,
+// and an allocator that notices when a search needed a large frame store.
 struct EngineContexts {
+  pcre2_general_context* general = nullptr;
   pcre2_compile_context* compile = nullptr;
   pcre2_match_context* match = nullptr;
   EngineContexts() {
+    general = pcre2_general_context_create(engine_malloc, engine_free, nullptr);
     compile = pcre2_compile_context_create(nullptr);
     match = pcre2_match_context_create(nullptr);
-    if (compile == nullptr || match == nullptr) throw std::bad_alloc();
+    if (general == nullptr || compile == nullptr || match == nullptr) throw std::bad_alloc();
     pcre2_set_newline(compile, PCRE2_NEWLINE_LF);
     pcre2_set_match_limit(match, kMatchLimit);
     pcre2_set_heap_limit(match, kHeapLimitKiB);
@@ -33,6 +50,7 @@ struct EngineContexts {
   ~EngineContexts() {
     pcre2_match_context_free(match);
     pcre2_compile_context_free(compile);
+    pcre2_general_context_free(general);
   }
   EngineContexts(const EngineContexts&) = delete;
   EngineContexts& operator=(const EngineContexts&) = delete;
@@ -102,7 +120,8 @@ std::string_view group_text(std::string_view subject, const ReGroupSpan& span) {
 namespace {
 
 // Match data blocks not in use on this thread. The engine keeps its backtracking frames in a
-// block between searches, so reusing blocks spares an allocation of both on every search.
+// block between searches, so reusing blocks spares an allocation of both on every search; a block
+// whose frames grew large is freed instead, so that one deep search does not pin its memory.
 // A search inside a search (a sub function that calls re) simply takes another block.
 struct MatchDataPool {
   std::vector<pcre2_match_data*> free;
@@ -123,7 +142,8 @@ MatchDataPool& match_data_pool() {
 
 }  // namespace
 
-Searcher::Searcher(const pcre2_code* code) : code_(code), data_(nullptr) {
+Searcher::Searcher(const pcre2_code* code)
+    : code_(code), data_(nullptr), large_allocations_(large_engine_allocations) {
   std::uint32_t groups = 0;
   pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &groups);
   std::vector<pcre2_match_data*>& free = match_data_pool().free;
@@ -134,13 +154,13 @@ Searcher::Searcher(const pcre2_code* code) : code_(code), data_(nullptr) {
       return;
     }
   }
-  data_ = pcre2_match_data_create(groups + 1, nullptr);
+  data_ = pcre2_match_data_create(groups + 1, engine_contexts().general);
   if (data_ == nullptr) throw std::bad_alloc();
 }
 
 Searcher::~Searcher() {
   std::vector<pcre2_match_data*>& free = match_data_pool().free;
-  if (free.size() < kPooledBlocks) {
+  if (free.size() < kPooledBlocks && large_engine_allocations == large_allocations_) {
     free.push_back(data_);
   } else {
     pcre2_match_data_free(data_);

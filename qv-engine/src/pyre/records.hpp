@@ -71,6 +71,7 @@ class Searcher {
  private:
   const pcre2_code* code_;
   pcre2_match_data* data_;
+  std::uint64_t large_allocations_;  // the thread's count of large engine allocations at the start
 };
 
 // Other "re.error: {}" with the engine's message for an error code.
