@@ -3,6 +3,8 @@
 // and find on a long text. methods_bench.py runs the same work in CPython, for the ratio.
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,8 +35,9 @@ struct Inputs {
   PyValue more = qv::py_list_new({S("N"), S("H")});
 };
 
-std::int64_t call(const PyValue& recv, std::string_view name, std::vector<PyValue> args = {}) {
-  qv::PyResult r = qv::py_call_method(recv, name, args);
+// The arguments live on the stack, as they do for a call in CPython.
+std::int64_t call(const PyValue& recv, std::string_view name, std::initializer_list<PyValue> args = {}) {
+  qv::PyResult r = qv::py_call_method(recv, name, std::span<const PyValue>(args.begin(), args.size()));
   return r.ok() ? static_cast<std::int64_t>(r.value().kind()) : -1;
 }
 

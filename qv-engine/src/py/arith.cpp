@@ -1,5 +1,6 @@
 // The arithmetic operators + - * / // and unary minus over the numeric tower (bool, int, big int,
 // Fraction, float, complex), plus str, list and tuple concatenation, repetition and set difference.
+#include <algorithm>
 #include <cmath>
 
 #include "num/bignum.hpp"
@@ -269,10 +270,10 @@ PyError repeat_too_large() { return PyError::unsupported("repetition result too 
 PyResult repeat_str(std::string_view text, std::int64_t count) {
   if (count <= 0 || text.empty()) return py_str_new("");
   if (static_cast<std::uint64_t>(count) > kMaxRepeatBytes / text.size()) return repeat_too_large();
-  std::string out;
-  out.reserve(text.size() * static_cast<std::size_t>(count));
-  for (std::int64_t i = 0; i < count; ++i) out += text;
-  return py_str_new(out);
+  char* out = nullptr;
+  PyValue result = py_str_alloc(text.size() * static_cast<std::size_t>(count), &out);
+  for (std::int64_t i = 0; i < count; ++i) out = std::copy(text.begin(), text.end(), out);
+  return result;
 }
 
 PyResult repeat_list(const PyValue& list, std::int64_t count) {
@@ -331,11 +332,11 @@ PyResult py_add_general(const PyValue& a, const PyValue& b) {
   if (auto r = ask_hooks(a, b, "+")) return std::move(*r);
   if (auto r = numeric_rules(Op::Add, a, b)) return std::move(*r);
   if (a.is(PyKind::Str) && b.is(PyKind::Str)) {
-    std::string text;
-    text.reserve(a.str().size() + b.str().size());
-    text += a.str();
-    text += b.str();
-    return py_str_new(text);
+    std::string_view x = a.str(), y = b.str();
+    char* out = nullptr;
+    PyValue sum = py_str_alloc(x.size() + y.size(), &out);
+    std::copy(y.begin(), y.end(), std::copy(x.begin(), x.end(), out));
+    return sum;
   }
   if (a.is(PyKind::List) && b.is(PyKind::List)) return py_list_new(concat_items(a, b));
   if (a.is(PyKind::Tuple) && b.is(PyKind::Tuple)) return py_tuple_new(concat_items(a, b));

@@ -296,6 +296,9 @@ class PyWriteBorrow {
 
 // Makers. None fails; each makes one block with both counts at 1.
 PyValue py_str_new(std::string_view text);  // text must be valid UTF-8
+// A str of `size` bytes that the caller writes at `*bytes` (valid UTF-8) before the value is used:
+// a text whose length is known up front is built in its block, without a copy.
+PyValue py_str_alloc(std::size_t size, char** bytes);
 PyValue py_list_new(std::vector<PyValue> items);
 PyValue py_tuple_new(std::vector<PyValue> items);
 PyValue py_float_list_new(const double* values, std::size_t count);

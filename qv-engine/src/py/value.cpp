@@ -207,11 +207,18 @@ PyWriteBorrow::~PyWriteBorrow() { *state_ = 0; }
 
 // ---- makers
 
-PyValue py_str_new(std::string_view text) {
-  void* mem = ::operator new(sizeof(PyStrBlock) + text.size());
+PyValue py_str_alloc(std::size_t size, char** bytes) {
+  void* mem = ::operator new(sizeof(PyStrBlock) + size);
   auto* block = new (mem) PyStrBlock();
-  if (!text.empty()) std::memcpy(block->bytes(), text.data(), text.size());
-  return PyValueAccess::make(PyKind::Str, block, text.size());
+  *bytes = block->bytes();
+  return PyValueAccess::make(PyKind::Str, block, size);
+}
+
+PyValue py_str_new(std::string_view text) {
+  char* bytes = nullptr;
+  PyValue v = py_str_alloc(text.size(), &bytes);
+  if (!text.empty()) std::memcpy(bytes, text.data(), text.size());
+  return v;
 }
 
 namespace {

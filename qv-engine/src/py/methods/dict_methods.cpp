@@ -56,22 +56,27 @@ PyResult dict_pop(const PyValue& dict, Args args, std::string_view name) {
   return std::move(entry.value);
 }
 
-PyResult dict_keys(const PyValue& dict, Args, std::string_view) {
+// A list with one item per entry, made under a read borrow (making items runs no script code).
+template <class Item>
+PyValue list_of_entries(const PyValue& dict, Item item) {
+  PyReadBorrow borrow(dict);
+  const auto& entries = dict.dict().entries;
   std::vector<PyValue> out;
-  for (PyDictEntry& e : snapshot(dict)) out.push_back(std::move(e.key));
+  out.reserve(entries.size());
+  for (const PyDictEntry& e : entries) out.push_back(item(e));
   return py_list_new(std::move(out));
+}
+
+PyResult dict_keys(const PyValue& dict, Args, std::string_view) {
+  return list_of_entries(dict, [](const PyDictEntry& e) { return e.key; });
 }
 
 PyResult dict_values(const PyValue& dict, Args, std::string_view) {
-  std::vector<PyValue> out;
-  for (PyDictEntry& e : snapshot(dict)) out.push_back(std::move(e.value));
-  return py_list_new(std::move(out));
+  return list_of_entries(dict, [](const PyDictEntry& e) { return e.value; });
 }
 
 PyResult dict_items(const PyValue& dict, Args, std::string_view) {
-  std::vector<PyValue> out;
-  for (PyDictEntry& e : snapshot(dict)) out.push_back(py_tuple_new({std::move(e.key), std::move(e.value)}));
-  return py_list_new(std::move(out));
+  return list_of_entries(dict, [](const PyDictEntry& e) { return py_tuple_new({e.key, e.value}); });
 }
 
 PyResult dict_copy(const PyValue& dict, Args, std::string_view) { return py_dict_new(snapshot(dict)); }

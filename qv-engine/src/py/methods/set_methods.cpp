@@ -34,8 +34,8 @@ PyResultOf<const Items*> first_arg(const SetCall& call) {
   return &call.args[0];
 }
 
-Items union_of(const SetCall& call) {
-  Items out = call.snapshot;
+Items union_of(SetCall& call) {
+  Items out = std::move(call.snapshot);  // read by no one after the combination
   for (const Items& arg : call.args) {
     for (const PyValue& item : arg) {
       if (!contains(out, item)) out.push_back(item);
@@ -44,7 +44,7 @@ Items union_of(const SetCall& call) {
   return out;
 }
 
-Items intersection_of(const SetCall& call) {
+Items intersection_of(SetCall& call) {
   Items out;
   for (const PyValue& e : call.snapshot) {
     bool everywhere = true;
@@ -54,7 +54,7 @@ Items intersection_of(const SetCall& call) {
   return out;
 }
 
-Items difference_of(const SetCall& call) {
+Items difference_of(SetCall& call) {
   Items out;
   for (const PyValue& e : call.snapshot) {
     bool anywhere = false;
@@ -80,7 +80,7 @@ PyResult set_union(SetCall& call) { return py_set_from_distinct(union_of(call));
 PyResult set_intersection(SetCall& call) { return py_set_from_distinct(intersection_of(call)); }
 PyResult set_difference(SetCall& call) { return py_set_from_distinct(difference_of(call)); }
 
-template <Items (*combine)(const SetCall&)>
+template <Items (*combine)(SetCall&)>
 PyResult in_place(SetCall& call) {
   Items elements = combine(call);
   for (const PyValue& e : elements) {
@@ -155,15 +155,14 @@ const methods::MethodEntry<SetFn> kSetMethods[] = {
 }  // namespace
 
 PyResult set_method(const PyValue& set, std::string_view name, std::span<const PyValue> args) {
-  SetCall call{set, {}, {}, name};
-  {
-    PyReadBorrow borrow(set);
-    call.snapshot = set.seq().items;
-  }
   if (name == "add" || name == "remove" || name == "discard") {
     PyResult x = method_arg(args, 0, name);
     if (!x.ok()) return x;
-    std::ptrdiff_t i = find_equal(call.snapshot, x.value());
+    std::ptrdiff_t i;
+    {
+      PyReadBorrow borrow(set);
+      i = find_equal(set.seq().items, x.value());
+    }
     if (name == "add") {
       if (PyStatus refused = methods::refuse_self_insertion(set, x.value())) return std::move(*refused);
       if (i < 0) {
@@ -177,6 +176,12 @@ PyResult set_method(const PyValue& set, std::string_view name, std::span<const P
     }
     return PyValue::none();
   }
+  SetCall call{set, {}, {}, name};
+  {
+    PyReadBorrow borrow(set);
+    call.snapshot = set.seq().items;
+  }
+  call.args.reserve(args.size());
   for (const PyValue& arg : args) {
     auto items = py_iterate(arg);
     if (!items.ok()) return std::move(items).error();

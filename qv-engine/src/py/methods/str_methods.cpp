@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "py/item_view.hpp"
 #include "py/methods/method_table.hpp"
 #include "py/methods/methods.hpp"
 #include "py/utf8.hpp"
@@ -155,25 +156,28 @@ PyResult str_endswith(std::string_view text, Args args, std::string_view) {
   return PyValue::boolean(false);
 }
 
+char* append_text(char* out, std::string_view text) { return std::copy(text.begin(), text.end(), out); }
+
 PyResult str_join(std::string_view sep, Args args, std::string_view name) {
   if (args.empty()) return PyError::type("join");
-  auto items = py_iterate(args[0]);
-  if (!items.ok()) return std::move(items).error();
-  std::size_t total = 0;
-  for (const PyValue& item : items.value()) {
-    if (!item.is(PyKind::Str)) return PyError::type("a str is required");
-    total += item.str().size() + sep.size();
-  }
-  if (total > kMaxRepeatBytes) return result_too_large(name);
-  std::string out;
-  out.reserve(total);
-  bool first = true;
-  for (const PyValue& item : items.value()) {
-    if (!first) out += sep;
-    out += item.str();
-    first = false;
-  }
-  return str_result(std::move(out));
+  return with_items<PyResult>(args[0], [&](std::span<const PyValue> items) -> PyResult {
+    std::size_t total = 0;
+    for (const PyValue& item : items) {
+      if (!item.is(PyKind::Str)) return PyError::type("a str is required");
+      total += item.str().size() + sep.size();
+    }
+    if (total > kMaxRepeatBytes) return result_too_large(name);
+    if (!items.empty()) total -= sep.size();
+    char* out = nullptr;
+    PyValue joined = py_str_alloc(total, &out);
+    bool first = true;
+    for (const PyValue& item : items) {
+      if (!first) out = append_text(out, sep);
+      out = append_text(out, item.str());
+      first = false;
+    }
+    return joined;
+  });
 }
 
 PyResult str_split(std::string_view text, Args args, std::string_view) {
@@ -211,8 +215,10 @@ PyResult str_split(std::string_view text, Args args, std::string_view) {
     pieces.push_back(py_str_new(""));
     return py_list_new(std::move(pieces));
   }
+  std::vector<std::size_t> hits = occurrences(text, s);
+  pieces.reserve(hits.size() + 1);
   std::size_t start = 0;
-  for (std::size_t at : occurrences(text, s)) {
+  for (std::size_t at : hits) {
     pieces.push_back(py_str_new(text.substr(start, at - start)));
     start = at + s.size();
   }
@@ -248,14 +254,16 @@ PyResult str_replace(std::string_view text, Args args, std::string_view name) {
       hits.size() > (kMaxRepeatBytes - text.size()) / (new_text.size() - old_text.size())) {
     return result_too_large(name);
   }
+  char* bytes = nullptr;
+  PyValue replaced = py_str_alloc(text.size() - hits.size() * old_text.size() + hits.size() * new_text.size(), &bytes);
   std::size_t start = 0;
   for (std::size_t at : hits) {
-    out += text.substr(start, at - start);
-    out += new_text;
+    bytes = append_text(bytes, text.substr(start, at - start));
+    bytes = append_text(bytes, new_text);
     start = at + old_text.size();
   }
-  out += text.substr(start);
-  return str_result(std::move(out));
+  append_text(bytes, text.substr(start));
+  return replaced;
 }
 
 enum class StripSide { Both, Start, End };
@@ -472,11 +480,9 @@ PyResult py_str_method(std::string_view text, std::string_view name, std::span<c
 PyResult str_translate(std::string_view text, const PyValue& table) {
   if (text.empty()) return py_str_new("");
   if (!table.is(PyKind::Dict)) return unsupported_operand("translate");
-  std::vector<PyDictEntry> entries;
-  {
-    PyReadBorrow borrow(table);
-    entries = table.dict().entries;
-  }
+  // Nothing runs script code while the table is read, so it is read in place.
+  PyReadBorrow borrow(table);
+  const std::vector<PyDictEntry>& entries = table.dict().entries;
   std::string out;
   out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
@@ -485,7 +491,8 @@ PyResult str_translate(std::string_view text, const PyValue& table) {
     PyValue code = PyValue::integer(c);
     const PyDictEntry* hit = nullptr;
     for (const PyDictEntry& e : entries) {
-      if (py_equal(e.key, code)) {
+      bool equal = e.key.is(PyKind::Int) ? e.key.as_int() == code.as_int() : py_equal(e.key, code);
+      if (equal) {
         hit = &e;
         break;
       }
