@@ -99,5 +99,10 @@ pack = {
      "order": ["y", "x"], "symbols": {"y": dimless(), "x": dimless()},
      "forms": {"y": [form(mul(n(2.02), s("x")))]},
      "residual_terms": [s("y"), mul(n(-2), s("x"))], "residual_bounded": []},
+    {"key": "lambert", "name": "Product log", "equation": "y*exp(y) = k", "lhs": "y", "dimensions_consistent": True,
+     "order": ["y", "k"], "symbols": {"y": dimless(), "k": dimless()},
+     "forms": {"y": [form(f("LambertW", s("k"))), form(f("LambertW", s("k"), n(-1)))],
+               "k": [form(mul(s("y"), f("exp", s("y"))))]},
+     "residual_terms": [mul(s("y"), f("exp", s("y"))), neg(s("k"))], "residual_bounded": []},
   ]}
 print(json.dumps(pack, indent=1))

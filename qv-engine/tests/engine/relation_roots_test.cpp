@@ -75,6 +75,23 @@ TEST(RelationRoots, QuadraticRootsBySignConstraint) {
   EXPECT_TRUE(solve_for("quadratic", "a", {{"b", 1.0}, {"c", 1.0}, {"x", 1.0}}).as<C::NoRealValue>());
 }
 
+TEST(RelationRoots, BothBranchesOfTheProductLog) {
+  // y e^y = k has two real roots for -1/e < k < 0, one for k >= 0 (the lower branch fails), and
+  // a single one at -1/e where both branches meet.
+  C two = solve_for("lambert", "y", {{"k", -0.2}});
+  ASSERT_TRUE(two.as<C::Ambiguous>());
+  ASSERT_EQ(two.as<C::Ambiguous>()->values.size(), 2u);
+  EXPECT_NEAR(two.as<C::Ambiguous>()->values[0], -0.25917110181907377, 1e-15);
+  EXPECT_NEAR(two.as<C::Ambiguous>()->values[1], -2.5426413577735265, 1e-14);
+  C one = solve_for("lambert", "y", {{"k", 1.0}});
+  ASSERT_TRUE(one.as<C::Found>());
+  EXPECT_NEAR(one.as<C::Found>()->value, 0.5671432904097838, 1e-15);
+  C meeting = solve_for("lambert", "y", {{"k", -1.0 / std::exp(1.0)}});
+  ASSERT_TRUE(meeting.as<C::Found>());
+  EXPECT_NEAR(meeting.as<C::Found>()->value, -1.0, 1e-7);
+  EXPECT_TRUE(solve_for("lambert", "y", {{"k", -1.0}}).as<C::NoRealValue>());
+}
+
 TEST(RelationRoots, RootsWithinOneMillionthAreOne) {
   const std::string forms = R"([{"form": {"s": "x"}, "terms": [], "bounded_terms": []},
     {"form": {"*": [{"n": 1.0000005}, {"s": "x"}]}, "terms": [], "bounded_terms": []},
