@@ -1,0 +1,18 @@
+// Percent compositions typed by the user and formula texts written from element counts.
+#pragma once
+
+#include "toolkit/script.hpp"
+
+namespace chem {
+
+// {symbol: percentage} in the order of the text, from pairs such as "C 40.0, H 6.71, O 53.3" (a
+// symbol, optional ":" or "=", an unsigned decimal); text between the pairs is ignored. Value
+// errors: fewer than two pairs, an element given twice, a percentage not above 0; the element
+// reader's error for a symbol that names no element.
+Py parse_percentages(const PyValue& text);
+
+// The formula text of the counts in the given order: "C6H12O6"; a count of 1 is left out and a
+// missing or zero count skips its element.
+Py formula_from_counts(const PyValue& order, const PyValue& counts);
+
+}  // namespace chem
