@@ -1,6 +1,7 @@
 #include "toolkit/closures.hpp"
 
 #include "toolkit/constants.hpp"
+#include "toolkit/toolkit.hpp"
 
 namespace chem {
 
@@ -47,6 +48,11 @@ Py make_common_ion_check(const PyValue& dict) {
     t = PY_TRY(t - math("log", d["Ksp"]));
     return abs(t);
   });
+}
+
+Py make_consecutive_check(const PyValue& dict) {
+  Py d = dict;
+  return def<1>([d](Py r) -> Py { return call(relative_residual, d["B"], r["B"]); });
 }
 
 Py make_unsaturation_check(const PyValue& dict) {

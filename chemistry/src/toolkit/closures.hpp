@@ -20,6 +20,10 @@ Py make_common_ion_log_residual(const PyValue& x, const PyValue& F, const PyValu
 // |x ln(x s + ca) + y ln(y s + cb) - ln(Ksp)|.
 Py make_common_ion_check(const PyValue& d);
 
+// consecutive_check(r) over the check dict d, with r the recomputed outputs:
+// relative_residual(d["B"], r["B"]), the reported value first.
+Py make_consecutive_check(const PyValue& d);
+
 // unsaturation_check(counts) over the check dict d: |d["dou"] - (2 (C + Si) + 2 + N + P + B - H -
 // (F + Cl + Br + I)) / 2|, each symbol read as counts.get(symbol, 0). Absolute, not relative.
 Py make_unsaturation_check(const PyValue& d);

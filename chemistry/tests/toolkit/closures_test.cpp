@@ -95,6 +95,17 @@ TEST(CommonIonCheck, NonPositiveSolubilityFailsTheCheckAndErrorsPassThrough) {
   EXPECT_EQ(missing.error(), PyError::key("'y'"));
 }
 
+TEST(ConsecutiveCheck, ReportedAgainstRecomputedB) {
+  Py check = call(make_consecutive_check, dict_of({{"A", 0.1}, {"B", 0.25}}));
+  EXPECT_EQ(check(dict_of({{"B", 0.25}})).value().as_float(), 0.0);
+  EXPECT_EQ(check(dict_of({{"A", 1.0}, {"B", 0.5}})).value().as_float(), 0.5);
+  EXPECT_EQ(check(dict_of({{"B", 0}})).value().as_float(), 1.0);
+  // A recomputed NaN fails the check instead of passing it.
+  EXPECT_TRUE(std::isnan(check(dict_of({{"B", std::nan("")}})).value().as_float()));
+  EXPECT_EQ(check(dict_of({{"A", 0.25}})).error(), PyError::key("'B'"));
+  EXPECT_EQ(call(make_consecutive_check, dict_of({}))(dict_of({{"B", 1.0}})).error(), PyError::key("'B'"));
+}
+
 Py counts_of(std::initializer_list<std::pair<Py, Py>> entries) { return dict_of(entries); }
 
 TEST(UnsaturationCheck, DegreesOfUnsaturation) {
