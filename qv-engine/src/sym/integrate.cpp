@@ -1,0 +1,187 @@
+// Expansion of products and small powers of sums, and integration of polynomials and of constant
+// multiples of exp, sin and cos of a linear argument.
+#include <algorithm>
+
+#include "sym/calculus.hpp"
+
+namespace qv::sym {
+
+std::string_view calculus_refusal_text(CalculusRefusal r) {
+  return r == CalculusRefusal::NonPolynomial ? kIntegrateRefused : kExpansionTooLarge;
+}
+
+namespace {
+
+std::vector<Expr> terms_of(const Expr& e) {
+  if (e.is(ExprKind::Add)) return e.args();
+  return {e};
+}
+
+class Expander {
+ public:
+  std::optional<Expr> expand(const Expr& e) {
+    switch (e.kind()) {
+      case ExprKind::Add: {
+        std::vector<Expr> terms;
+        for (const Expr& t : e.args()) {
+          auto x = expand(t);
+          if (!x) return std::nullopt;
+          terms.push_back(std::move(*x));
+        }
+        return build_sum(std::move(terms));
+      }
+      case ExprKind::Mul: {
+        Expr acc = expr_int(1);
+        for (const Expr& f : e.args()) {
+          auto x = expand(f);
+          if (!x) return std::nullopt;
+          auto next = times(acc, *x);
+          if (!next) return std::nullopt;
+          acc = std::move(*next);
+        }
+        return acc;
+      }
+      case ExprKind::Pow: {
+        auto b = expand(e.base());
+        if (!b) return std::nullopt;
+        const Expr& x = e.exponent();
+        if (b->is(ExprKind::Add) && x.is_integer() && x.number() >= 1 && x.number() <= 64) {
+          long n = x.number().get_num().get_si();
+          Expr acc = expr_int(1);
+          for (long i = 0; i < n; ++i) {
+            auto next = times(acc, *b);
+            if (!next) return std::nullopt;
+            acc = std::move(*next);
+          }
+          return acc;
+        }
+        return build_power(std::move(*b), x);
+      }
+      case ExprKind::Function: {
+        auto u = expand(e.argument());
+        if (!u) return std::nullopt;
+        return apply_function(e.function(), std::move(*u));
+      }
+      default:
+        return e;
+    }
+  }
+
+ private:
+  std::optional<Expr> times(const Expr& a, const Expr& b) {
+    std::size_t na = a.is(ExprKind::Add) ? a.args().size() : 1;
+    std::size_t nb = b.is(ExprKind::Add) ? b.args().size() : 1;
+    std::size_t bits = largest_number_bits(a) + largest_number_bits(b);
+    if (bits > kMaxExpandNumberBits) return std::nullopt;
+    std::size_t work = na * nb * (1 + bits / 256);
+    if (work > kMaxExpandProducts - products_) return std::nullopt;
+    products_ += work;
+    return multiply_out(a, b);
+  }
+
+  std::size_t products_ = 0;
+};
+
+CalculusResult expanded(const Expr& e) {
+  auto x = Expander().expand(e);
+  if (!x) return CalculusRefusal::TooLarge;
+  return std::move(*x);
+}
+
+bool depends_on(const Expr& e, const std::string& v) {
+  std::vector<std::string> names;
+  free_symbols(e, names);
+  return std::find(names.begin(), names.end(), v) != names.end();
+}
+
+}  // namespace
+
+Expr multiply_out(const Expr& a, const Expr& b) {
+  std::vector<Expr> ta = terms_of(a), tb = terms_of(b);
+  std::vector<Expr> products;
+  products.reserve(ta.size() * tb.size());
+  for (const Expr& p : ta) {
+    for (const Expr& q : tb) products.push_back(build_product({p, q}));
+  }
+  return build_sum(std::move(products));
+}
+
+CalculusResult expr_expand(const Expr& e) { return expanded(e); }
+
+std::size_t largest_number_bits(const Expr& e) {
+  if (e.is_number()) {
+    return mpz_sizeinbase(e.number().get_num_mpz_t(), 2) + mpz_sizeinbase(e.number().get_den_mpz_t(), 2);
+  }
+  std::size_t most = 0;
+  if (e.is(ExprKind::Add) || e.is(ExprKind::Mul) || e.is(ExprKind::Pow) || e.is(ExprKind::Function)) {
+    for (const Expr& x : e.args()) most = std::max(most, largest_number_bits(x));
+  }
+  return most;
+}
+
+Expr integrate_coeffs(const std::vector<Expr>& c, const std::string& v) {
+  std::vector<Expr> terms;
+  terms.reserve(c.size());
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    long k = static_cast<long>(i) + 1;
+    terms.push_back(build_product({build_product({c[i], expr_number(make_rational(1, static_cast<unsigned long>(k)))}),
+                                   build_power(expr_symbol(v), expr_int(k))}));
+  }
+  return build_sum(std::move(terms));
+}
+
+CalculusResult integrate_expr(const Expr& e, const std::string& v) {
+  CalculusResult k = expanded(e);
+  if (!std::holds_alternative<Expr>(k)) return k;
+  const Expr& K = std::get<Expr>(k);
+  if (auto c = expr_coeffs(K, v)) return integrate_coeffs(*c, v);
+  std::vector<Expr> polynomial_terms, integrated;
+  for (const Expr& t : terms_of(K)) {
+    if (expr_coeffs(t, v)) {
+      polynomial_terms.push_back(t);
+      continue;
+    }
+    std::vector<Expr> factors = t.is(ExprKind::Mul) ? t.args() : std::vector<Expr>{t};
+    std::vector<Expr> others;
+    std::optional<Expr> g;
+    for (Expr& f : factors) {
+      if (depends_on(f, v)) {
+        if (g) return CalculusRefusal::NonPolynomial;
+        g = std::move(f);
+      } else {
+        others.push_back(std::move(f));
+      }
+    }
+    if (!g) return CalculusRefusal::NonPolynomial;
+    Expr C = others.empty() ? expr_int(1) : build_product(std::move(others));
+    std::optional<FunctionKind> kind;
+    Expr u;
+    if (g->is(ExprKind::Function) && (g->function() == FunctionKind::Exp || g->function() == FunctionKind::Sin ||
+                                     g->function() == FunctionKind::Cos)) {
+      kind = g->function();
+      u = g->argument();
+    } else if (g->is(ExprKind::Pow) && expr_equal(g->base(), expr_e())) {
+      kind = FunctionKind::Exp;
+      u = g->exponent();
+    } else {
+      return CalculusRefusal::NonPolynomial;
+    }
+    CalculusResult ue = expanded(u);
+    if (!std::holds_alternative<Expr>(ue)) return ue;
+    auto c = expr_coeffs(std::get<Expr>(ue), v);
+    if (!c || c->size() != 2 || (*c)[1].is_number(0)) return CalculusRefusal::NonPolynomial;
+    Expr F = *kind == FunctionKind::Exp   ? apply_function(FunctionKind::Exp, u)
+             : *kind == FunctionKind::Sin ? expr_neg(apply_function(FunctionKind::Cos, u))
+                                          : apply_function(FunctionKind::Sin, u);
+    integrated.push_back(expr_div(build_product({std::move(C), std::move(F)}), (*c)[1]));
+  }
+  if (!polynomial_terms.empty()) {
+    Expr S = build_sum(std::move(polynomial_terms));
+    auto c = expr_coeffs(S, v);
+    if (!c) return CalculusRefusal::NonPolynomial;
+    integrated.push_back(integrate_coeffs(*c, v));
+  }
+  return build_sum(std::move(integrated));
+}
+
+}  // namespace qv::sym
