@@ -12,10 +12,10 @@ namespace {
 
 using qv::PyValue;
 
-PyValue fraction(long n, long d) {
-  mpq_class q(n, d);
-  q.canonicalize();
-  return qv::py_fraction_new(q);
+// Fraction(n, d), as a script makes it.
+PyValue fraction(std::int64_t n, std::int64_t d) {
+  const PyValue args[] = {PyValue::integer(n), PyValue::integer(d)};
+  return qv::fraction_new(args, 2).value();
 }
 
 PyValue F(double x) { return PyValue::floating(x); }

@@ -2,6 +2,7 @@
 // Fraction, float, complex), plus str, list and tuple concatenation, repetition and set difference.
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "num/bignum.hpp"
 #include "py/fraction_pool.hpp"
@@ -141,10 +142,50 @@ struct RationalScratch {
 };
 thread_local RationalScratch rational_scratch;
 
+bool has_32_bit_terms(const mpq_class& q) {
+  return mpz_fits_sint_p(q.get_num_mpz_t()) && mpz_fits_sint_p(q.get_den_mpz_t());
+}
+
+// + - * / of two rationals whose terms fit 32 bits, with 64-bit integers: every product and sum
+// stays below 2^63, and one gcd brings the result to the same lowest terms GMP would give.
+// Nothing for the other operators.
+std::optional<PyValue> small_fraction_rule(Op op, const mpq_class& x, const mpq_class& y) {
+  std::int64_t a = mpz_get_si(x.get_num_mpz_t()), b = mpz_get_si(x.get_den_mpz_t());
+  std::int64_t c = mpz_get_si(y.get_num_mpz_t()), d = mpz_get_si(y.get_den_mpz_t());
+  std::int64_t num = 0, den = 1;
+  switch (op) {
+    case Op::Add:
+      num = a * d + c * b;
+      den = b * d;
+      break;
+    case Op::Sub:
+      num = a * d - c * b;
+      den = b * d;
+      break;
+    case Op::Mul:
+      num = a * c;
+      den = b * d;
+      break;
+    case Op::TrueDiv:  // c is not zero
+      num = c < 0 ? -a * d : a * d;
+      den = c < 0 ? -b * c : b * c;
+      break;
+    case Op::FloorDiv:
+      return std::nullopt;
+  }
+  auto g = static_cast<std::int64_t>(std::gcd(static_cast<std::uint64_t>(num < 0 ? -num : num),
+                                              static_cast<std::uint64_t>(den)));
+  return py_fraction_of_small(num / g, den / g);
+}
+
 PyResult fraction_rule(Op op, const PyValue& a, const PyValue& b) {
   RationalScratch& scratch = rational_scratch;
   const mpq_class& x = rational_operand(a, scratch.a);
   const mpq_class& y = rational_operand(b, scratch.b);
+  if (op == Op::TrueDiv && sgn(y) == 0) return PyError::zero_division();
+  if (has_32_bit_terms(x) && has_32_bit_terms(y)) {
+    if (auto r = small_fraction_rule(op, x, y)) return std::move(*r);
+  }
   switch (op) {
     case Op::Add:
       return py_fraction_of(mpq_add, x, y);

@@ -1,5 +1,8 @@
 // min(), max(), the in operator, the Fraction constructor and enumerate().
+#include <numeric>
+
 #include "pyfrac/pyfrac.hpp"
+#include "py/fraction_pool.hpp"
 #include "py/item_view.hpp"
 #include "py/py.hpp"
 
@@ -51,6 +54,16 @@ PyResultOf<bool> py_contains(const PyValue& container, const PyValue& item) {
 
 PyResult fraction_new(const PyValue* args, std::size_t count) {
   if (count == 2) {
+    // Two ints within 63 bits, the common case, reduce with one 64-bit gcd.
+    if (args[0].is_small_int() && args[1].is_small_int() && args[0].small_int() != INT64_MIN &&
+        args[1].small_int() != INT64_MIN) {
+      std::int64_t n = args[0].small_int(), d = args[1].small_int();
+      if (d == 0) return PyError::zero_division();
+      auto g = static_cast<std::int64_t>(std::gcd(n, d));  // positive: d is not zero
+      n /= g;
+      d /= g;
+      return d < 0 ? py_fraction_of_small(-n, -d) : py_fraction_of_small(n, d);
+    }
     auto num = py_to_rational(args[0]);
     if (!num) return unsupported_operand("Fraction");
     auto den = py_to_rational(args[1]);

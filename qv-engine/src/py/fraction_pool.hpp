@@ -4,6 +4,8 @@
 
 #include <gmp.h>
 
+#include <cstdint>
+
 #include "py/py.hpp"
 
 namespace qv {
@@ -12,5 +14,7 @@ using MpqBinaryOp = void (*)(mpq_ptr, mpq_srcptr, mpq_srcptr);
 
 // The Fraction op(x, y) (mpq_add, mpq_sub, mpq_mul or mpq_div; y non-zero for mpq_div).
 PyValue py_fraction_of(MpqBinaryOp op, const mpq_class& x, const mpq_class& y);
+// The Fraction num/den, given in lowest terms with den > 0.
+PyValue py_fraction_of_small(std::int64_t num, std::int64_t den);
 
 }  // namespace qv
