@@ -2,28 +2,11 @@
 
 #include <string>
 
-#include "embedded.hpp"
 #include "engine/engine.hpp"
-#include "lib/panic.hpp"
+#include "lib/chemistry.hpp"
 #include "probe.hpp"
 
 namespace qv::probe {
-
-namespace {
-
-// The chemistry pack, loaded once; a pack that does not load is a defect of the build.
-const Model& chemistry_model() {
-  static const Model model = [] {
-    std::optional<std::string_view> text = data::embedded_document("chemistry-pack.json");
-    if (!text) panic("the chemistry pack is not embedded");
-    PackLoad load = load_pack(*text);
-    if (!load.ok()) panic("the chemistry pack does not load: " + load.error);
-    return std::move(*load.model);
-  }();
-  return model;
-}
-
-}  // namespace
 
 Json op_solve(const Json& request) {
   const Json* body = request.find("request");
@@ -47,7 +30,7 @@ Json op_solve(const Json& request) {
     if (!load.ok()) return error_reply("Other", load.error);
     solve(result, *load.model, key->as_string(), inputs, target);
   } else {
-    solve(result, chemistry_model(), key->as_string(), inputs, target);
+    solve(result, chem::chemistry_model(), key->as_string(), inputs, target);
   }
   return answer_json(result);
 }

@@ -1,0 +1,35 @@
+// The chemistry model: the embedded chemistry pack loaded once per process, with its native
+// function set to the dispatcher of the chemistry capabilities.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "pack/pack.hpp"
+
+namespace chem {
+
+// Makes sure the model is loaded, loading it on the first call; threads that call meanwhile wait.
+// A pack that does not load is a panic and leaves the model unloaded, so a later call tries again.
+void force_chemistry_model();
+// The model, loaded on first use; it lives until the process ends and never changes.
+const qv::Model& chemistry_model();
+// Loads the embedded pack into the model slot (the first forcing thread runs it).
+void init_chemistry_model();
+// A model from a pack text with the dispatcher attached; a panic "the bundled model data is valid:
+// {error as a quoted string}" when the text does not load.
+qv::Model build_chemistry_model(std::string_view pack_text);
+
+// The chemistry model's native function: converts the inputs named by the capability's entry, in
+// the entry's order, runs its compute step and then its finish step, which writes `out`. An
+// unknown id (compared byte for byte), a missing input or a capability without steps: Declined.
+void dispatch_native_procedure(qv::NativeOutcome& out, std::string_view id, const qv::TypedInputs& inputs);
+
+// The dispatcher's table, for checks against the pack: every id in byte order; the input symbols
+// of an id in passing order (nothing for an unknown id); whether the id has its steps.
+std::vector<std::string_view> dispatch_ids();
+std::optional<std::vector<std::string_view>> dispatch_input_symbols(std::string_view id);
+bool dispatch_has_steps(std::string_view id);
+
+}  // namespace chem

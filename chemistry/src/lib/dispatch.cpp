@@ -1,0 +1,201 @@
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "lib/chemistry.hpp"
+#include "procedures/procedures.hpp"
+
+namespace chem {
+
+namespace {
+
+using Runner = void (*)(NativeOutcome& out, std::vector<PyValue>& args, const TypedInputs& inputs);
+
+// Calls a compute step with the converted inputs, handing each one over, then its finish step.
+template <class... P>
+Py apply_compute(Py (*compute)(P...), std::vector<PyValue>& args) {
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return compute(Py(std::move(args[I]))...);
+  }(std::index_sequence_for<P...>{});
+}
+
+template <auto Compute, auto Finish>
+void run_steps(NativeOutcome& out, std::vector<PyValue>& args, const TypedInputs& inputs) {
+  Py result = apply_compute(Compute, args);
+  args.clear();
+  Finish(out, std::move(result), inputs);
+}
+
+#define STEPS(id) &run_steps<&compute_##id, &finish_##id>
+constexpr Runner kNotBuilt = nullptr;
+
+struct DispatchEntry {
+  std::string_view id;
+  std::array<std::string_view, 6> symbols;  // in passing order; unused places empty
+  Runner run;
+
+  std::size_t arity() const {
+    return static_cast<std::size_t>(std::find(symbols.begin(), symbols.end(), std::string_view()) - symbols.begin());
+  }
+};
+
+// Every capability of the chemistry pack, in byte order of the id, with its inputs in the order
+// its compute step takes them (the pack's order). freezing_point_depression shares the steps of
+// boiling_point_elevation.
+constexpr DispatchEntry kTable[] = {
+    {"activation_energy", {"k1", "T1", "k2", "T2"}, kNotBuilt},
+    {"arrhenius_k2", {"k1", "T1", "T2", "Ea"}, kNotBuilt},
+    {"arrhenius_rate_constant", {"A", "Ea", "T"}, kNotBuilt},
+    {"atoms_of_element", {"formula", "element", "m"}, kNotBuilt},
+    {"balance_equation", {"equation"}, kNotBuilt},
+    {"beer_lambert_absorbance", {"eps", "l", "c"}, kNotBuilt},
+    {"beer_lambert_concentration", {"A", "eps", "l"}, kNotBuilt},
+    {"boiling_point_elevation", {"i", "K", "b"}, kNotBuilt},
+    {"boyle_final_pressure", {"P1", "V1", "V2"}, kNotBuilt},
+    {"boyle_final_volume", {"P1", "V1", "P2"}, kNotBuilt},
+    {"buffer_ph", {"Ka", "c_base", "c_acid"}, kNotBuilt},
+    {"calorimetry_heat", {"m", "c", "T1", "T2"}, kNotBuilt},
+    {"charles_final_volume", {"V1", "T1", "T2"}, kNotBuilt},
+    {"clausius_clapeyron_enthalpy", {"P1", "T1", "P2", "T2"}, kNotBuilt},
+    {"clausius_clapeyron_pressure", {"P1", "T1", "T2", "dH"}, kNotBuilt},
+    {"combined_gas_final_pressure", {"P1", "V1", "T1", "V2", "T2"}, kNotBuilt},
+    {"combined_gas_final_temperature", {"P1", "V1", "T1", "P2", "V2"}, kNotBuilt},
+    {"combined_gas_final_volume", {"P1", "V1", "T1", "P2", "T2"}, kNotBuilt},
+    {"common_ion_solubility", {"Ksp", "x", "y", "c_common", "common"}, kNotBuilt},
+    {"consecutive_first_order", {"A0", "k1", "k2", "t"}, kNotBuilt},
+    {"crossover_temperature", {"dH", "dS"}, kNotBuilt},
+    {"dalton_mixture", {"moles", "P_total"}, kNotBuilt},
+    {"degree_of_unsaturation", {"formula"}, kNotBuilt},
+    {"delta_g_from_cell_potential", {"n", "E"}, kNotBuilt},
+    {"delta_g_from_k", {"K", "T"}, kNotBuilt},
+    {"delta_g_nonstandard", {"dG0", "T", "Q"}, kNotBuilt},
+    {"dilution_final_concentration", {"c1", "V1", "V2"}, kNotBuilt},
+    {"dilution_volume", {"c1", "c2", "V2"}, kNotBuilt},
+    {"electrolysis_mass", {"metal", "I", "t", "n"}, kNotBuilt},
+    {"electrolysis_time", {"metal", "m", "I", "n"}, kNotBuilt},
+    {"empirical_formula", {"composition"}, kNotBuilt},
+    {"enthalpy_from_calorimetry", {"m", "c", "T1", "T2", "n"}, kNotBuilt},
+    {"equilibrium_ice", {"equation", "initial", "K"}, kNotBuilt},
+    {"first_order_concentration", {"A0", "k", "t"}, kNotBuilt},
+    {"first_order_half_life", {"k"}, kNotBuilt},
+    {"first_order_time", {"A0", "A", "k"}, kNotBuilt},
+    {"freezing_point_depression", {"i", "K", "b"}, kNotBuilt},
+    {"gas_density", {"formula", "P", "T"}, kNotBuilt},
+    {"gay_lussac_final_pressure", {"P1", "T1", "T2"}, kNotBuilt},
+    {"gibbs_free_energy", {"dH", "dS", "T"}, kNotBuilt},
+    {"graham_molar_mass", {"ratio", "formula_known"}, kNotBuilt},
+    {"graham_rate_ratio", {"formula_1", "formula_2"}, kNotBuilt},
+    {"heat_from_reaction_mass", {"formula", "m", "dH"}, kNotBuilt},
+    {"hydrogen_transition_wavelength", {"n_upper", "n_lower"}, kNotBuilt},
+    {"hydronium_from_ph", {"pH"}, kNotBuilt},
+    {"ideal_gas_mass", {"formula", "P", "V", "T"}, kNotBuilt},
+    {"ideal_gas_moles", {"P", "V", "T"}, kNotBuilt},
+    {"ideal_gas_pressure", {"n", "V", "T"}, kNotBuilt},
+    {"ideal_gas_temperature", {"P", "V", "n"}, kNotBuilt},
+    {"ideal_gas_volume", {"n", "P", "T"}, kNotBuilt},
+    {"k_from_cell_potential", {"n", "E", "T"}, kNotBuilt},
+    {"k_from_delta_g", {"dG", "T"}, kNotBuilt},
+    {"ka_from_ph", {"pH", "c"}, kNotBuilt},
+    {"kc_from_kp", {"Kp", "T", "dn"}, kNotBuilt},
+    {"kp_from_kc", {"Kc", "T", "dn"}, kNotBuilt},
+    {"ksp_from_solubility", {"s", "x", "y"}, kNotBuilt},
+    {"ksp_molar_solubility", {"Ksp", "x", "y"}, kNotBuilt},
+    {"limiting_reagent", {"equation", "reactant_a", "m_a", "reactant_b", "m_b", "product"}, kNotBuilt},
+    {"mass_from_moles", {"formula", "n"}, kNotBuilt},
+    {"mass_of_element", {"formula", "element", "m"}, kNotBuilt},
+    {"mass_percent", {"formula", "element"}, kNotBuilt},
+    {"mean_speed", {"formula", "T"}, kNotBuilt},
+    {"molality", {"formula", "m_solute", "m_solvent"}, kNotBuilt},
+    {"molar_mass", {"formula"}, kNotBuilt},
+    {"molar_mass_from_freezing_point", {"m_solute", "m_solvent", "K", "dT", "i"}, kNotBuilt},
+    {"molar_mass_from_gas_density", {"rho", "P", "T"}, kNotBuilt},
+    {"molar_mass_from_gas_sample", {"m", "V", "P", "T"}, kNotBuilt},
+    {"molar_mass_from_osmotic_pressure", {"m", "V", "Pi", "T", "i"}, kNotBuilt},
+    {"molarity_from_mass", {"formula", "m", "V"}, kNotBuilt},
+    {"mole_fraction", {"formula_solute", "m_solute", "formula_solvent", "m_solvent"}, kNotBuilt},
+    {"molecular_formula", {"empirical", "M"}, kNotBuilt},
+    {"moles_from_mass", {"formula", "m"}, kNotBuilt},
+    {"moles_from_particles", {"N"}, kNotBuilt},
+    {"nernst_potential", {"E0", "n", "Q", "T"}, kNotBuilt},
+    {"osmotic_pressure", {"i", "c", "T"}, kNotBuilt},
+    {"partial_pressure", {"x", "P_total"}, kNotBuilt},
+    {"particles_from_mass", {"formula", "m"}, kNotBuilt},
+    {"particles_from_moles", {"n"}, kNotBuilt},
+    {"percent_yield", {"equation", "reactant", "m", "product", "actual"}, kNotBuilt},
+    {"ph_diprotic_acid", {"Ka1", "Ka2", "c"}, STEPS(ph_diprotic_acid)},
+    {"ph_from_hydronium", {"h"}, STEPS(ph_from_hydronium)},
+    {"ph_from_hydroxide", {"oh"}, STEPS(ph_from_hydroxide)},
+    {"ph_salt_of_weak_acid", {"Ka", "c"}, STEPS(ph_salt_of_weak_acid)},
+    {"ph_strong_acid", {"c"}, STEPS(ph_strong_acid)},
+    {"ph_strong_base", {"c", "n_oh"}, STEPS(ph_strong_base)},
+    {"ph_weak_acid", {"Ka", "c"}, STEPS(ph_weak_acid)},
+    {"ph_weak_base", {"Kb", "c"}, STEPS(ph_weak_base)},
+    {"photon_energy", {"lam"}, STEPS(photon_energy)},
+    {"photon_wavelength", {"E"}, STEPS(photon_wavelength)},
+    {"raoult_vapor_pressure", {"formula_solute", "m_solute", "formula_solvent", "m_solvent", "P0"}, kNotBuilt},
+    {"reaction_enthalpy_from_formation", {"equation", "values"}, kNotBuilt},
+    {"reaction_order_from_rates", {"c1", "r1", "c2", "r2"}, STEPS(reaction_order_from_rates)},
+    {"rms_speed", {"formula", "T"}, kNotBuilt},
+    {"second_order_concentration", {"A0", "k", "t"}, STEPS(second_order_concentration)},
+    {"solute_mass_for_solution", {"formula", "c", "V"}, kNotBuilt},
+    {"theoretical_yield", {"equation", "reactant", "m", "product"}, kNotBuilt},
+    {"titration_equivalence_volume", {"c_t", "V_a", "c_a", "ratio"}, STEPS(titration_equivalence_volume)},
+    {"titration_ph_strong_acid_strong_base", {"c_a", "V_a", "c_b", "V_b"}, STEPS(titration_ph_strong_acid_strong_base)},
+    {"titration_ph_weak_acid_strong_base", {"Ka", "c_a", "V_a", "c_b", "V_b"}, STEPS(titration_ph_weak_acid_strong_base)},
+    {"van_der_waals_pressure", {"n", "V", "T", "a", "b"}, kNotBuilt},
+    {"vant_hoff_k2", {"K1", "T1", "T2", "dH"}, kNotBuilt},
+    {"vibrational_wavenumber", {"molecule", "k"}, STEPS(vibrational_wavenumber)},
+    {"zero_order_concentration", {"A0", "k", "t"}, STEPS(zero_order_concentration)},
+};
+
+#undef STEPS
+
+const DispatchEntry* find_entry(std::string_view id) {
+  const DispatchEntry* end = std::end(kTable);
+  const DispatchEntry* it =
+      std::lower_bound(std::begin(kTable), end, id, [](const DispatchEntry& e, std::string_view key) { return e.id < key; });
+  return it != end && it->id == id ? it : nullptr;
+}
+
+}  // namespace
+
+void dispatch_native_procedure(NativeOutcome& out, std::string_view id, const TypedInputs& inputs) {
+  const DispatchEntry* entry = find_entry(id);
+  if (!entry || !entry->run) {
+    out.result = NativeOutcome::Declined{};
+    return;
+  }
+  std::vector<PyValue> args;
+  const std::size_t arity = entry->arity();
+  args.reserve(arity);
+  for (std::size_t i = 0; i < arity; ++i) {
+    auto found = inputs.find(std::string(entry->symbols[i]));
+    if (found == inputs.end()) {
+      out.result = NativeOutcome::Declined{};
+      return;
+    }
+    args.push_back(qv::input_to_py(found->second));
+  }
+  entry->run(out, args, inputs);
+}
+
+std::vector<std::string_view> dispatch_ids() {
+  std::vector<std::string_view> ids;
+  for (const DispatchEntry& e : kTable) ids.push_back(e.id);
+  return ids;
+}
+
+std::optional<std::vector<std::string_view>> dispatch_input_symbols(std::string_view id) {
+  const DispatchEntry* entry = find_entry(id);
+  if (!entry) return std::nullopt;
+  return std::vector<std::string_view>(entry->symbols.begin(), entry->symbols.begin() + entry->arity());
+}
+
+bool dispatch_has_steps(std::string_view id) {
+  const DispatchEntry* entry = find_entry(id);
+  return entry && entry->run;
+}
+
+}  // namespace chem

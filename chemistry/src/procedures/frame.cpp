@@ -1,0 +1,146 @@
+#include "procedures/frame.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "num/float_text.hpp"
+
+namespace chem {
+
+namespace {
+// The largest residual that passes; only the debug line compares with it here.
+constexpr double kResidualLimit = 1e-9;
+}  // namespace
+
+bool debug_enabled() { return std::getenv("QV_DEBUG") != nullptr; }
+
+void debug_line(std::string_view text) {
+  std::string line(text);
+  line.push_back('\n');
+  // One fwrite per line: stdio holds the stream's lock for the call, so lines of several threads
+  // never mix.
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
+std::string positional_text(double x) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
+  // The shortest round-trip digits come from the float repr; only their layout changes here.
+  std::string repr = qv::float_repr(x);
+  std::string sign;
+  if (!repr.empty() && repr[0] == '-') {
+    sign = "-";
+    repr.erase(0, 1);
+  }
+  int exponent = 0;
+  if (const std::size_t e = repr.find('e'); e != std::string::npos) {
+    exponent = std::stoi(repr.substr(e + 1));
+    repr.resize(e);
+  }
+  std::string digits;
+  int point = 0;  // digits before the decimal point
+  bool seen_point = false;
+  for (char c : repr) {
+    if (c == '.') {
+      seen_point = true;
+      continue;
+    }
+    digits.push_back(c);
+    if (!seen_point) ++point;
+  }
+  point += exponent;
+  std::string whole, fraction;
+  if (point <= 0) {
+    whole = "0";
+    fraction = std::string(static_cast<std::size_t>(-point), '0') + digits;
+  } else if (static_cast<std::size_t>(point) >= digits.size()) {
+    whole = digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+  } else {
+    whole = digits.substr(0, static_cast<std::size_t>(point));
+    fraction = digits.substr(static_cast<std::size_t>(point));
+  }
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  std::size_t lead = 0;
+  while (lead + 1 < whole.size() && whole[lead] == '0') ++lead;
+  whole.erase(0, lead);
+  return sign + whole + (fraction.empty() ? "" : "." + fraction);
+}
+
+Py inputs_dict(const TypedInputs& inputs) {
+  std::vector<qv::PyDictEntry> entries;
+  entries.reserve(inputs.size());
+  for (const auto& [symbol, value] : inputs) entries.push_back({qv::py_str_new(symbol), qv::input_to_py(value)});
+  return qv::py_dict_new(std::move(entries));
+}
+
+void finish_frame(NativeOutcome& out, Py result, const TypedInputs& inputs, const CheckRelation& check) {
+  if (!result.ok()) {
+    PyError error = std::move(result).error();
+    if (error.kind == qv::PyErrorKind::Value) {
+      out.result = NativeOutcome::Rejected{std::move(error.message)};
+      return;
+    }
+    if (debug_enabled()) debug_line("internal error: " + qv::pyerror_debug_text(error));
+    out.result = NativeOutcome::Declined{};
+    return;
+  }
+  if (!result.is(PyKind::Dict)) {
+    out.result = NativeOutcome::Declined{};
+    return;
+  }
+
+  // The entries are made before the check runs, so that the check cannot change them.
+  NativeOutcome::Solved solved;
+  auto items = iterate(result.method("items"));
+  if (!items.ok()) {
+    out.result = NativeOutcome::Declined{};
+    return;
+  }
+  for (const Py& item : items.value()) {
+    const PyValue& pair = item.value();
+    auto parts = qv::py_iterate(pair);
+    if (!parts.ok() || parts.value().size() != 2) {
+      out.result = NativeOutcome::Declined{};
+      return;
+    }
+    solved.outputs.push_back({qv::py_str(parts.value()[0]), qv::py_to_json(parts.value()[1])});
+  }
+
+  Py in = inputs_dict(inputs);
+  Py relation = check(in, result);
+  double residual = std::nan("");
+  if (relation.ok()) {
+    qv::PyResultOf<double> value = qv::py_to_float(relation.value());
+    if (value.ok()) {
+      residual = value.value();
+    } else if (debug_enabled()) {
+      debug_line("check error: " + qv::pyerror_debug_text(value.error()));
+    }
+  } else if (debug_enabled()) {
+    debug_line("check error: " + qv::pyerror_debug_text(relation.error()));
+  }
+  if (!(residual <= kResidualLimit) && debug_enabled()) {
+    debug_line("check failed: residual " + positional_text(residual));
+  }
+  solved.residual = residual;
+  out.result = std::move(solved);
+}
+
+Py p_function(Py x) { return -math("log10", x); }
+
+Py require_finite_outputs(const Py& outputs) {
+  for (Py item : PY_TRY(iterate(outputs.method("items")))) {
+    auto [key, value] = PY_TRY(unpack<2>(item));
+    if (value.is(PyKind::Float) && !std::isfinite(value.value().as_float())) {
+      return value_error(fstr("the result ", key, " lies beyond the range of numbers that can be computed"));
+    }
+  }
+  return kNone;
+}
+
+}  // namespace chem

@@ -1,0 +1,51 @@
+// Integrated rate laws (zero and second order) and the reaction order from two initial rates.
+#include "procedures/procedures.hpp"
+
+namespace chem {
+
+Py compute_zero_order_concentration(Py A0, Py k, Py t) {
+  PY_TRY(call(require_positive_inputs, dict_of({{"A0", A0}, {"k", k}, {"t", t}})));
+  Py A = A0 - k * t;
+  if (PY_TRUE(A < 0)) return value_error("the reactant is used up before this time (A0 - k t < 0)");
+  return dict_of({{"A", A}, {"A_molL", A / 1000.0}});
+}
+
+void finish_zero_order_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs) {
+  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
+    return call(relative_residual, o["A"] + in["k"] * in["t"], in["A0"]);
+  });
+}
+
+Py compute_second_order_concentration(Py A0, Py k, Py t) {
+  PY_TRY(call(require_positive_inputs, dict_of({{"A0", A0}, {"k", k}, {"t", t}})));
+  Py inverse = Py(1.0) / A0;
+  Py kt = k * t;
+  Py A = Py(1.0) / (inverse + kt);
+  return dict_of({{"A", A}, {"A_molL", A / 1000.0}});
+}
+
+void finish_second_order_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs) {
+  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
+    Py lhs = Py(1.0) / o["A"];
+    Py kt = in["k"] * in["t"];
+    return call(relative_residual, lhs - kt, Py(1.0) / in["A0"]);
+  });
+}
+
+Py compute_reaction_order_from_rates(Py c1, Py r1, Py c2, Py r2) {
+  PY_TRY(call(require_positive_inputs, dict_of({{"c1", c1}, {"r1", r1}, {"c2", c2}, {"r2", r2}})));
+  if (PY_TRUE(c1 == c2)) return value_error("the two concentrations must differ");
+  Py rate_log = math("log", r2 / r1);
+  Py concentration_log = math("log", c2 / c1);
+  return dict_of({{"order", rate_log / concentration_log}});
+}
+
+void finish_reaction_order_from_rates(NativeOutcome& out, Py result, const TypedInputs& inputs) {
+  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
+    Py lhs = o["order"] * math("log", in["c2"] / in["c1"]);
+    Py rhs = math("log", in["r2"] / in["r1"]);
+    return abs(lhs - rhs);
+  });
+}
+
+}  // namespace chem

@@ -1,0 +1,169 @@
+// The finish frame: outcomes, output entries, the inputs dict of the check, the residual and the
+// diagnostic lines that QV_DEBUG turns on.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "procedures/frame.hpp"
+
+namespace chem {
+namespace {
+
+// Sets or clears QV_DEBUG for one test and restores the environment after it.
+class DebugSwitch {
+ public:
+  explicit DebugSwitch(bool on) {
+    if (const char* v = std::getenv("QV_DEBUG")) saved_ = v;
+    if (on)
+      setenv("QV_DEBUG", "", 1);
+    else
+      unsetenv("QV_DEBUG");
+  }
+  ~DebugSwitch() {
+    if (saved_)
+      setenv("QV_DEBUG", saved_->c_str(), 1);
+    else
+      unsetenv("QV_DEBUG");
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+struct FrameRun {
+  NativeOutcome out;
+  std::string err;
+};
+
+FrameRun run_frame(Py result, const TypedInputs& inputs, const CheckRelation& check) {
+  FrameRun run;
+  ::testing::internal::CaptureStderr();
+  finish_frame(run.out, std::move(result), inputs, check);
+  run.err = ::testing::internal::GetCapturedStderr();
+  return run;
+}
+
+const CheckRelation kNeverCalled = [](const Py&, const Py&) -> Py {
+  ADD_FAILURE() << "the check ran";
+  return Py(0.0);
+};
+
+TEST(FinishFrame, ErrorsOfTheComputeStep) {
+  for (bool debug : {false, true}) {
+    DebugSwitch sw(debug);
+    FrameRun rejected = run_frame(Py(PyError::value("the two concentrations must differ")), {}, kNeverCalled);
+    ASSERT_TRUE(std::holds_alternative<NativeOutcome::Rejected>(rejected.out.result));
+    EXPECT_EQ(std::get<NativeOutcome::Rejected>(rejected.out.result).text, "the two concentrations must differ");
+    EXPECT_EQ(rejected.err, "");
+
+    FrameRun declined = run_frame(Py(PyError::zero_division()), {}, kNeverCalled);
+    EXPECT_TRUE(std::holds_alternative<NativeOutcome::Declined>(declined.out.result));
+    EXPECT_EQ(declined.err, debug ? "internal error: ZeroDivision\n" : "");
+
+    FrameRun limit = run_frame(Py(PyError::unsupported("work limit")), {}, kNeverCalled);
+    EXPECT_TRUE(std::holds_alternative<NativeOutcome::Declined>(limit.out.result));
+    EXPECT_EQ(limit.err, debug ? "internal error: Unsupported(\"work limit\")\n" : "");
+
+    FrameRun not_dict = run_frame(Py(2.5), {}, kNeverCalled);
+    EXPECT_TRUE(std::holds_alternative<NativeOutcome::Declined>(not_dict.out.result));
+    EXPECT_EQ(not_dict.err, "");
+  }
+}
+
+TEST(FinishFrame, EntriesInDictOrderAndResidualOfTheCheck) {
+  DebugSwitch sw(true);
+  TypedInputs inputs{{"A0", qv::InputNumber{500.0}}, {"k", qv::InputNumber{2.0}}, {"note", qv::InputText{"x"}}};
+  Py outputs = dict_of({{"A", 300.0}, {"A_molL", 0.3}, {"bad", std::nan("")}, {"n", 14}});
+  FrameRun run = run_frame(outputs, inputs, [](const Py& in, const Py& out) -> Py {
+    // The inputs dict holds every entry of the map, the extra one too, converted afresh.
+    if (!PY_TRUE(in["note"] == Py("x"))) return Py(1.0);
+    return call(relative_residual, out["A"] + in["k"] * Py(100.0), in["A0"]);
+  });
+  ASSERT_TRUE(std::holds_alternative<NativeOutcome::Solved>(run.out.result));
+  const auto& solved = std::get<NativeOutcome::Solved>(run.out.result);
+  ASSERT_EQ(solved.outputs.size(), 4u);
+  EXPECT_EQ(solved.outputs[0].symbol, "A");
+  EXPECT_EQ(solved.outputs[0].value.dump(), "300.0");
+  EXPECT_EQ(solved.outputs[1].symbol, "A_molL");
+  EXPECT_EQ(solved.outputs[1].value.dump(), "0.3");
+  EXPECT_EQ(solved.outputs[2].value.dump(), "null");
+  EXPECT_EQ(solved.outputs[3].value.dump(), "14");
+  EXPECT_EQ(solved.residual, 0.0);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(FinishFrame, CheckErrorsAndFailedChecks) {
+  DebugSwitch sw(true);
+  Py outputs = dict_of({{"A", 1.0}});
+  FrameRun missing = run_frame(outputs, {}, [](const Py&, const Py& out) -> Py { return out["B"]; });
+  const auto& solved = std::get<NativeOutcome::Solved>(missing.out.result);
+  EXPECT_TRUE(std::isnan(solved.residual));
+  EXPECT_EQ(missing.err, "check error: Key(\"'B'\")\ncheck failed: residual NaN\n");
+
+  FrameRun not_number = run_frame(outputs, {}, [](const Py&, const Py&) -> Py { return Py("text"); });
+  EXPECT_TRUE(std::isnan(std::get<NativeOutcome::Solved>(not_number.out.result).residual));
+  EXPECT_EQ(not_number.err, "check error: Type(\"a number is required\")\ncheck failed: residual NaN\n");
+
+  FrameRun at_limit = run_frame(outputs, {}, [](const Py&, const Py&) -> Py { return Py(1e-9); });
+  EXPECT_EQ(std::get<NativeOutcome::Solved>(at_limit.out.result).residual, 1e-9);
+  EXPECT_EQ(at_limit.err, "");
+
+  FrameRun above = run_frame(outputs, {}, [](const Py&, const Py&) -> Py { return Py(2e-9); });
+  EXPECT_EQ(std::get<NativeOutcome::Solved>(above.out.result).residual, 2e-9);
+  EXPECT_EQ(above.err, "check failed: residual 0.000000002\n");
+
+  FrameRun whole = run_frame(outputs, {}, [](const Py&, const Py&) -> Py { return Py(2); });
+  EXPECT_EQ(whole.err, "check failed: residual 2\n");
+
+  FrameRun empty = run_frame(dict_of({}), {}, [](const Py&, const Py& out) -> Py { return out["A"]; });
+  EXPECT_TRUE(std::get<NativeOutcome::Solved>(empty.out.result).outputs.empty());
+  EXPECT_TRUE(std::isnan(std::get<NativeOutcome::Solved>(empty.out.result).residual));
+}
+
+TEST(FinishFrame, NothingWrittenWithoutTheSwitch) {
+  DebugSwitch sw(false);
+  FrameRun run = run_frame(dict_of({{"A", 1.0}}), {}, [](const Py&, const Py& out) -> Py { return out["B"]; });
+  EXPECT_TRUE(std::isnan(std::get<NativeOutcome::Solved>(run.out.result).residual));
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(PositionalText, ShortestDigitsWithoutExponent) {
+  struct Case {
+    double x;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2.0, "2"},          {2e-9, "0.000000002"}, {1.5e-8, "0.000000015"}, {123.25, "123.25"},
+      {-0.5, "-0.5"},      {1e16, "10000000000000000"}, {1.2345e17, "123450000000000000"},
+      {0.0, "0"},          {0.1, "0.1"},          {1e-5, "0.00001"},       {std::nan(""), "NaN"},
+      {INFINITY, "inf"},   {-INFINITY, "-inf"},   {3.0000000000000004, "3.0000000000000004"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(positional_text(c.x), c.text) << c.x;
+  EXPECT_EQ(positional_text(5e-324), "0." + std::string(323, '0') + "5");
+}
+
+TEST(PFunction, LogarithmsOfConcentrations) {
+  EXPECT_EQ(p_function(Py(1e-3)).value().as_float(), 3.0);
+  Py one = p_function(Py(1.0));
+  EXPECT_EQ(one.value().as_float(), 0.0);
+  EXPECT_TRUE(std::signbit(one.value().as_float()));
+  for (double bad : {0.0, -0.0, -1.0}) {
+    Py r = p_function(Py(bad));
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error(), PyError::value("math domain error"));
+  }
+  EXPECT_TRUE(std::isnan(p_function(Py(std::nan(""))).value().as_float()));
+  EXPECT_EQ(p_function(Py(INFINITY)).value().as_float(), -INFINITY);
+}
+
+TEST(RequireFiniteOutputs, NamesTheFirstOverflow) {
+  EXPECT_TRUE(require_finite_outputs(dict_of({{"E", 1.0}, {"n", 3}})).ok());
+  Py r = require_finite_outputs(dict_of({{"E", 1.0}, {"nu", INFINITY}, {"x", -INFINITY}}));
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error(), PyError::value("the result nu lies beyond the range of numbers that can be computed"));
+}
+
+}  // namespace
+}  // namespace chem
