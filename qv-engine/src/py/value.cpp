@@ -74,6 +74,75 @@ void give_fraction_block(PyFractionBlock* block) {
   delete block;
 }
 
+// Released str blocks of short texts and released list, tuple and set heads, kept per thread for
+// reuse: such values come and go at nearly every step of a procedure, and taking a block from a
+// list is much cheaper than the allocator. Blocks released after the caches' own destructor (at
+// thread exit) are freed at once.
+constexpr std::size_t kShortTextBytes = 48;
+constexpr std::size_t kShortTextBlockBytes = sizeof(PyStrBlock) + kShortTextBytes;
+constexpr int kBlockCacheSize = 64;
+struct BlockCaches {
+  void* short_texts[kBlockCacheSize] = {};
+  int short_text_count = 0;
+  PySeqBlock* seqs[kBlockCacheSize] = {};
+  int seq_count = 0;
+  ~BlockCaches();
+};
+constinit thread_local bool block_caches_closed = false;
+thread_local BlockCaches block_caches;
+
+BlockCaches::~BlockCaches() {
+  block_caches_closed = true;
+  for (int i = 0; i < short_text_count; ++i) ::operator delete(short_texts[i]);
+  for (int i = 0; i < seq_count; ++i) delete seqs[i];
+  short_text_count = seq_count = 0;
+}
+
+// Memory for a str block of `size` text bytes: every short text gets a block of the same size.
+void* allocate_str_block(std::size_t size) {
+  if (size > kShortTextBytes || block_caches_closed) return ::operator new(sizeof(PyStrBlock) + size);
+  BlockCaches& caches = block_caches;
+  if (caches.short_text_count > 0) return caches.short_texts[--caches.short_text_count];
+  return ::operator new(kShortTextBlockBytes);
+}
+
+void free_str_block(void* block, std::size_t size) {
+  if (size <= kShortTextBytes && !block_caches_closed) {
+    BlockCaches& caches = block_caches;
+    if (caches.short_text_count < kBlockCacheSize) {
+      caches.short_texts[caches.short_text_count++] = block;
+      return;
+    }
+  }
+  ::operator delete(block);
+}
+
+PySeqBlock* take_seq_block() {
+  if (!block_caches_closed) {
+    BlockCaches& caches = block_caches;
+    if (caches.seq_count > 0) {
+      PySeqBlock* block = caches.seqs[--caches.seq_count];
+      block->strong = 1;
+      block->weak = 1;
+      block->borrow = 0;
+      return block;
+    }
+  }
+  return new PySeqBlock();
+}
+
+// The block's items have been moved out.
+void give_seq_block(PySeqBlock* block) {
+  if (!block_caches_closed) {
+    BlockCaches& caches = block_caches;
+    if (caches.seq_count < kBlockCacheSize) {
+      caches.seqs[caches.seq_count++] = block;
+      return;
+    }
+  }
+  delete block;
+}
+
 // Items of released containers waiting for release. A container released while another one's items
 // are being released hands its items over here instead of releasing them itself, so that releasing
 // a deeply nested value takes constant stack depth.
@@ -95,10 +164,24 @@ void release_in_order(std::vector<PyDictEntry>& entries) {
 void enqueue(ReleaseQueue& q, std::vector<PyValue>& items) { q.seqs.push_back(std::move(items)); }
 void enqueue(ReleaseQueue& q, std::vector<PyDictEntry>& entries) { q.dicts.push_back(std::move(entries)); }
 
+// True when releasing the value can release no container: then it takes no stack depth of its own.
+bool is_leaf(const PyValue& v) { return v.kind() < PyKind::List; }
+bool is_leaf_entry(const PyDictEntry& e) { return is_leaf(e.key) && is_leaf(e.value); }
+bool all_leaves(const std::vector<PyValue>& items) { return std::all_of(items.begin(), items.end(), is_leaf); }
+bool all_leaves(const std::vector<PyDictEntry>& entries) {
+  return std::all_of(entries.begin(), entries.end(), is_leaf_entry);
+}
+
 template <class Items>
 void release_items(Items& items) {
   if (release_queue != nullptr) {
-    enqueue(*release_queue, items);
+    // Items that hold no container (a pair of numbers, say) are released at once rather than
+    // queued.
+    if (all_leaves(items)) {
+      release_in_order(items);
+    } else {
+      enqueue(*release_queue, items);
+    }
     return;
   }
   ReleaseQueue queue;
@@ -151,14 +234,14 @@ void PyValue::release() noexcept {
       break;
     case PyKind::Str:
       static_cast<PyStrBlock*>(block)->~PyStrBlock();
-      ::operator delete(block);
+      free_str_block(block, static_cast<std::size_t>(w_.ref.aux));
       break;
     case PyKind::List:
     case PyKind::Tuple:
     case PyKind::Set: {
       auto* seq = static_cast<PySeqBlock*>(block);
       std::vector<PyValue> items = std::move(seq->items);
-      delete seq;
+      give_seq_block(seq);
       release_items(items);
       break;
     }
@@ -208,7 +291,7 @@ PyWriteBorrow::~PyWriteBorrow() { *state_ = 0; }
 // ---- makers
 
 PyValue py_str_alloc(std::size_t size, char** bytes) {
-  void* mem = ::operator new(sizeof(PyStrBlock) + size);
+  void* mem = allocate_str_block(size);
   auto* block = new (mem) PyStrBlock();
   *bytes = block->bytes();
   return PyValueAccess::make(PyKind::Str, block, size);
@@ -223,7 +306,7 @@ PyValue py_str_new(std::string_view text) {
 
 namespace {
 PyValue make_seq(PyKind kind, std::vector<PyValue> items) {
-  auto* block = new PySeqBlock();
+  PySeqBlock* block = take_seq_block();
   block->items = std::move(items);
   return PyValueAccess::make(kind, block);
 }
