@@ -32,60 +32,35 @@ void* function_env(PyFunctionBlock* block, const PyFunctionOps* ops) {
   return reinterpret_cast<char*>(block) + py_function_env_offset(std::max(ops->env_align, alignof(PyFunctionBlock)));
 }
 
-// Released Fraction blocks kept per thread with their digit storage. The pool's own destructor
-// runs at thread exit; blocks released after it are freed at once.
-constexpr int kFractionPoolSize = 64;
-struct FractionPool {
-  PyFractionBlock* blocks[kFractionPoolSize] = {};
-  int size = 0;
-  ~FractionPool();
-};
-constinit thread_local bool fraction_pool_closed = false;
-thread_local FractionPool fraction_pool;
-
-FractionPool::~FractionPool() {
-  fraction_pool_closed = true;
-  for (int i = 0; i < size; ++i) delete blocks[i];
-  size = 0;
-}
-
-PyFractionBlock* take_fraction_block() {
-  if (!fraction_pool_closed) {
-    FractionPool& pool = fraction_pool;
-    if (pool.size > 0) {
-      PyFractionBlock* block = pool.blocks[--pool.size];
-      block->strong = 1;
-      block->weak = 1;
-      return block;
-    }
-  }
-  return new PyFractionBlock();
-}
-
-void give_fraction_block(PyFractionBlock* block) {
-  if (!fraction_pool_closed) {
-    FractionPool& pool = fraction_pool;
-    if (pool.size < kFractionPoolSize && mpz_size(block->value.get_num_mpz_t()) <= 4 &&
-        mpz_size(block->value.get_den_mpz_t()) <= 4) {
-      pool.blocks[pool.size++] = block;
-      return;
-    }
-  }
-  delete block;
-}
-
-// Released str blocks of short texts and released list, tuple and set heads, kept per thread for
-// reuse: such values come and go at nearly every step of a procedure, and taking a block from a
-// list is much cheaper than the allocator. Blocks released after the caches' own destructor (at
-// thread exit) are freed at once.
-constexpr std::size_t kShortTextBytes = 48;
-constexpr std::size_t kShortTextBlockBytes = sizeof(PyStrBlock) + kShortTextBytes;
+// Released blocks kept per thread for reuse: Fraction blocks with their digit storage, the heads of
+// lists, tuples and sets, and the blocks of short texts. Such values come and go at nearly every
+// step of a procedure, and taking a block from a list is much cheaper than the allocator. The
+// caches' own destructor runs at thread exit; blocks released after it are freed at once.
 constexpr int kBlockCacheSize = 64;
+
+template <class Block>
+struct BlockCache {
+  Block* blocks[kBlockCacheSize] = {};
+  int size = 0;
+
+  Block* take() { return size > 0 ? blocks[--size] : nullptr; }
+  bool give(Block* block) {
+    if (size == kBlockCacheSize) return false;
+    blocks[size++] = block;
+    return true;
+  }
+};
+
+// Every short text gets a str block of the same size.
+constexpr std::size_t kShortTextBytes = 48;
+struct alignas(PyStrBlock) ShortTextBlock {
+  unsigned char bytes[sizeof(PyStrBlock) + kShortTextBytes];
+};
+
 struct BlockCaches {
-  void* short_texts[kBlockCacheSize] = {};
-  int short_text_count = 0;
-  PySeqBlock* seqs[kBlockCacheSize] = {};
-  int seq_count = 0;
+  BlockCache<PyFractionBlock> fractions;
+  BlockCache<PySeqBlock> seqs;
+  BlockCache<ShortTextBlock> short_texts;
   ~BlockCaches();
 };
 constinit thread_local bool block_caches_closed = false;
@@ -93,54 +68,63 @@ thread_local BlockCaches block_caches;
 
 BlockCaches::~BlockCaches() {
   block_caches_closed = true;
-  for (int i = 0; i < short_text_count; ++i) ::operator delete(short_texts[i]);
-  for (int i = 0; i < seq_count; ++i) delete seqs[i];
-  short_text_count = seq_count = 0;
+  while (PyFractionBlock* b = fractions.take()) delete b;
+  while (PySeqBlock* b = seqs.take()) delete b;
+  while (ShortTextBlock* b = short_texts.take()) delete b;
 }
 
-// Memory for a str block of `size` text bytes: every short text gets a block of the same size.
-void* allocate_str_block(std::size_t size) {
-  if (size > kShortTextBytes || block_caches_closed) return ::operator new(sizeof(PyStrBlock) + size);
-  BlockCaches& caches = block_caches;
-  if (caches.short_text_count > 0) return caches.short_texts[--caches.short_text_count];
-  return ::operator new(kShortTextBlockBytes);
-}
-
-void free_str_block(void* block, std::size_t size) {
-  if (size <= kShortTextBytes && !block_caches_closed) {
-    BlockCaches& caches = block_caches;
-    if (caches.short_text_count < kBlockCacheSize) {
-      caches.short_texts[caches.short_text_count++] = block;
-      return;
-    }
+// A cached block with fresh counts, or null.
+template <class Block>
+Block* take_cached(BlockCache<Block> BlockCaches::*cache) {
+  if (block_caches_closed) return nullptr;
+  Block* block = (block_caches.*cache).take();
+  if (block != nullptr) {
+    block->strong = 1;
+    block->weak = 1;
   }
-  ::operator delete(block);
+  return block;
+}
+
+PyFractionBlock* take_fraction_block() {
+  PyFractionBlock* block = take_cached(&BlockCaches::fractions);
+  return block != nullptr ? block : new PyFractionBlock();
+}
+
+void give_fraction_block(PyFractionBlock* block) {
+  bool small = mpz_size(block->value.get_num_mpz_t()) <= 4 && mpz_size(block->value.get_den_mpz_t()) <= 4;
+  if (small && !block_caches_closed && block_caches.fractions.give(block)) return;
+  delete block;
 }
 
 PySeqBlock* take_seq_block() {
-  if (!block_caches_closed) {
-    BlockCaches& caches = block_caches;
-    if (caches.seq_count > 0) {
-      PySeqBlock* block = caches.seqs[--caches.seq_count];
-      block->strong = 1;
-      block->weak = 1;
-      block->borrow = 0;
-      return block;
-    }
-  }
-  return new PySeqBlock();
+  PySeqBlock* block = take_cached(&BlockCaches::seqs);
+  if (block == nullptr) return new PySeqBlock();
+  block->borrow = 0;
+  return block;
 }
 
 // The block's items have been moved out.
 void give_seq_block(PySeqBlock* block) {
-  if (!block_caches_closed) {
-    BlockCaches& caches = block_caches;
-    if (caches.seq_count < kBlockCacheSize) {
-      caches.seqs[caches.seq_count++] = block;
-      return;
-    }
-  }
+  if (!block_caches_closed && block_caches.seqs.give(block)) return;
   delete block;
+}
+
+void* allocate_str_block(std::size_t size) {
+  if (size > kShortTextBytes) return ::operator new(sizeof(PyStrBlock) + size);
+  if (!block_caches_closed) {
+    if (ShortTextBlock* block = block_caches.short_texts.take()) return block;
+  }
+  return new ShortTextBlock;
+}
+
+void free_str_block(void* block, std::size_t size) {
+  if (size > kShortTextBytes) {
+    ::operator delete(block);
+    return;
+  }
+  auto* text = static_cast<ShortTextBlock*>(block);
+  if (!block_caches_closed && block_caches.short_texts.give(text)) return;
+  delete text;
 }
 
 // Items of released containers waiting for release. A container released while another one's items
