@@ -62,7 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (auto q = qv::split_quantity(qv::RawInput::text(text), "K"); q && q->unit.empty()) std::abort();
   (void)qv::read_plain_number(qv::RawInput::text(text));
-  (void)qv::resolve_quantity(m.relations.empty() ? std::vector<qv::SymbolSpec>{} : m.relations[0].symbols, m, text);
+  static const std::vector<qv::SymbolSpec> symbols = [] {
+    std::vector<qv::SymbolSpec> s(3);
+    s[0].name = "T1", s[0].kind = "temperature", s[0].role = "initial";
+    s[1].name = "T2", s[1].kind = "temperature", s[1].desc = "Final Temperature";
+    s[2].name = "V", s[2].kind = "volume", s[2].desc = "gas volume";
+    return s;
+  }();
+  (void)qv::resolve_quantity(symbols, m, text);
 
   static const qv::Json values = *qv::json_parse(
       R"({"inputs": {"T": {"value": 300.0, "unit": "K"}}, "outputs": {"y": {"value": [1, {"re": 1, "im": -0.0}], "unit": "1"}}})").value;

@@ -377,6 +377,12 @@ TEST(Solve, FormulaConditionsAndChecks) {
        "I computed a value but it did not pass the checks, so I am not showing it."},
       {twice, R"([{"lhs": {"s": "y"}, "rhs": {"f": "log", "a": [{"n": 0}]}}])", 3, "INTERNAL_ERROR",
        "I computed a value but it did not pass the checks, so I am not showing it."},
+      // A side that does not evaluate fails the check.
+      {twice, R"([{"lhs": {"s": "y"}, "rhs": {"s": "unknown"}}])", 3, "INTERNAL_ERROR",
+       "I computed a value but it did not pass the checks, so I am not showing it."},
+      // A NaN term is passed over; the other equations decide.
+      {twice, R"([{"lhs": {"s": "y"}, "rhs": {"+": [{"s": "y"}, {"*": [{"n": 0}, {"f": "exp", "a": [{"n": 1000}]}]}]}},
+                  {"lhs": {"s": "y"}, "rhs": {"*": [{"n": 2}, {"s": "x"}]}}])", 3, "SOLVED", ""},
       {tiny, "[]", 1, "INVALID_INPUT",
        "P: with these inputs, y comes out at about 1e-400, smaller than the smallest number this program can "
        "represent (about 1e-308): it is effectively zero."},
