@@ -21,7 +21,8 @@ struct MethodEntry {
 template <class Fn, std::size_t N>
 const Fn* find_method(const MethodEntry<Fn> (&table)[N], std::string_view name) {
   for (const MethodEntry<Fn>& e : table) {
-    if (e.name.size() == name.size() && e.name == name) return &e.fn;
+    // Names are never empty; the first byte settles most mismatches without a call.
+    if (e.name.size() == name.size() && e.name[0] == name[0] && e.name == name) return &e.fn;
   }
   return nullptr;
 }

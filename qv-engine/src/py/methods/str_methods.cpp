@@ -485,6 +485,8 @@ PyResult str_translate(std::string_view text, const PyValue& table) {
   const std::vector<PyDictEntry>& entries = table.dict().entries;
   std::string out;
   out.reserve(text.size());
+  // Bytes before `kept` are written or dropped; a run of unmapped characters is copied whole.
+  std::size_t kept = 0;
   for (std::size_t pos = 0; pos < text.size();) {
     std::size_t start = pos;
     char32_t c = utf8::next(text, pos);
@@ -497,10 +499,9 @@ PyResult str_translate(std::string_view text, const PyValue& table) {
         break;
       }
     }
-    if (hit == nullptr) {
-      out += text.substr(start, pos - start);
-      continue;
-    }
+    if (hit == nullptr) continue;
+    out += text.substr(kept, start - kept);
+    kept = pos;
     const PyValue& v = hit->value;
     if (v.is_none()) continue;
     if (v.is(PyKind::Int)) {
@@ -517,6 +518,7 @@ PyResult str_translate(std::string_view text, const PyValue& table) {
       return PyError::type("character mapping must return integer, None or str");
     }
   }
+  out += text.substr(kept);
   return str_result(std::move(out));
 }
 
