@@ -1,0 +1,78 @@
+// One `solve` of each worked example of the chemistry capabilities through the chemistry model:
+// all of them in a loop (time per solve is the loop time over the count), and each on its own.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "lib/chemistry.hpp"
+
+namespace {
+
+// The worked examples as requests: {"key", {"input": value, ...}}.
+const char* const kWorkedExamples[] = {
+    R"j({"key":"zero_order_concentration","inputs":{"A0":"500 mol/m^3","k":"2 mol/(m^3*s)","t":"100 s"}})j",
+    R"j({"key":"second_order_concentration","inputs":{"A0":"200 mol/m^3","k":"0.0005 m^3/(mol*s)","t":"30 s"}})j",
+    R"j({"key":"reaction_order_from_rates","inputs":{"c1":"100 mol/m^3","r1":"2 mol/(m^3*s)","c2":"200 mol/m^3","r2":"8 mol/(m^3*s)"}})j",
+    R"j({"key":"ph_from_hydronium","inputs":{"h":"1 mol/m^3"}})j",
+    R"j({"key":"ph_from_hydroxide","inputs":{"oh":"0.1 mol/m^3"}})j",
+    R"j({"key":"ph_strong_acid","inputs":{"c":"10 mol/m^3"}})j",
+    R"j({"key":"ph_strong_base","inputs":{"c":"10 mol/m^3","n_oh":1}})j",
+    R"j({"key":"ph_weak_acid","inputs":{"Ka":1.8e-05,"c":"100 mol/m^3"}})j",
+    R"j({"key":"ph_weak_base","inputs":{"Kb":1.8e-05,"c":"100 mol/m^3"}})j",
+    R"j({"key":"ph_salt_of_weak_acid","inputs":{"Ka":1.8e-05,"c":"100 mol/m^3"}})j",
+    R"j({"key":"titration_ph_weak_acid_strong_base","inputs":{"Ka":1.8e-05,"c_a":"100 mol/m^3","V_a":"2.5e-05 m^3","c_b":"100 mol/m^3","V_b":"1.25e-05 m^3"}})j",
+    R"j({"key":"titration_ph_strong_acid_strong_base","inputs":{"c_a":"100 mol/m^3","V_a":"2.5e-05 m^3","c_b":"100 mol/m^3","V_b":"1e-05 m^3"}})j",
+    R"j({"key":"titration_equivalence_volume","inputs":{"c_t":"100 mol/m^3","V_a":"2.5e-05 m^3","c_a":"150 mol/m^3","ratio":1}})j",
+    R"j({"key":"ph_diprotic_acid","inputs":{"Ka1":4.3e-07,"Ka2":4.8e-11,"c":"100 mol/m^3"}})j",
+    R"j({"key":"photon_energy","inputs":{"lam":"5e-07 m"}})j",
+    R"j({"key":"photon_wavelength","inputs":{"E":"3e-19 J"}})j",
+    R"j({"key":"vibrational_wavenumber","inputs":{"molecule":"HCl","k":"516 N/m"}})j",
+};
+
+struct Request {
+  std::string key;
+  qv::RequestInputs inputs;
+};
+
+const std::vector<Request>& requests() {
+  static const std::vector<Request> all = [] {
+    std::vector<Request> out;
+    for (const char* text : kWorkedExamples) {
+      const qv::Json request = *qv::json_parse(text).value;
+      Request r{request.find("key")->as_string(), {}};
+      for (const auto& [name, value] : request.find("inputs")->as_object()) r.inputs.emplace_back(name, qv::json_to_input(value));
+      out.push_back(std::move(r));
+    }
+    return out;
+  }();
+  return all;
+}
+
+void solve_one(const Request& r) {
+  qv::SolveResult result;
+  qv::solve(result, chem::chemistry_model(), r.key, r.inputs, std::nullopt);
+  if (result.outcome != qv::kSolved) std::abort();
+  benchmark::DoNotOptimize(result);
+}
+
+void BM_ChemistryWorkedExamples(benchmark::State& state) {
+  chem::force_chemistry_model();
+  for (auto _ : state) {
+    for (const Request& r : requests()) solve_one(r);
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(requests().size()));
+}
+BENCHMARK(BM_ChemistryWorkedExamples)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ChemistryWorkedExample(benchmark::State& state) {
+  chem::force_chemistry_model();
+  const Request& r = requests()[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(r.key);
+  for (auto _ : state) solve_one(r);
+}
+BENCHMARK(BM_ChemistryWorkedExample)->DenseRange(0, static_cast<int>(std::size(kWorkedExamples)) - 1);
+
+}  // namespace
