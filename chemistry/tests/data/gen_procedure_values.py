@@ -9,6 +9,9 @@ import json
 import math
 import random
 
+# The toolkit table's generator holds the one bisection of these answers.
+from gen_toolkit_numeric import bisect_root
+
 KW = 1e-14
 PLANCK = 6.62607015e-34
 SPEED_OF_LIGHT = 299792458.0
@@ -44,24 +47,6 @@ def p_function(x):
         return -math.log10(x)
     except ValueError as e:
         raise Rejected(str(e))
-
-
-def bisect_root(f, lo, hi, n):
-    flo = f(lo)
-    if flo == 0:
-        return lo
-    for _ in range(n):
-        mid = 0.5 * (lo + hi)
-        if mid == lo or mid == hi:
-            break
-        fm = f(mid)
-        if fm == 0:
-            return mid
-        if (fm < 0) == (flo < 0):
-            lo, flo = mid, fm
-        else:
-            hi = mid
-    return 0.5 * (lo + hi)
 
 
 def solve_charge_balance(K, C):
