@@ -12,6 +12,7 @@
 #include "pyfmt/pyfmt.hpp"
 #include "pymath/pymath.hpp"
 #include "pyre/pyre.hpp"
+#include "pysym/pysym.hpp"
 
 namespace qv::probe {
 
@@ -24,6 +25,9 @@ constexpr int kMaxValueDepth = 200;
 // A request that the format cannot express: the reason, for an Other error reply.
 struct BadRequest {
   std::string reason;
+  // A value the runtime itself refused to make (a sympify text it cannot read): the reply is
+  // that script error rather than a bad request.
+  std::optional<PyError> script_error = std::nullopt;
 };
 
 using ValueOrBad = std::variant<PyValue, BadRequest>;
@@ -143,6 +147,13 @@ ValueOrBad read_value(const Json& j, int depth) {
     return py_str_new(x.as_string());
   }
   if (tag == "dict") return read_dict(x, depth);
+  if (tag == "sympify") {
+    if (!x.is_string() || !is_valid_utf8(x.as_string())) return BadRequest{"sympify must be a string"};
+    PyValue text = py_str_new(x.as_string());
+    PyResult e = pysym::sympy_call("S", std::span<const PyValue>(&text, 1));
+    if (!e.ok()) return BadRequest{"sympify refused", std::move(e).error()};
+    return std::move(e).value();
+  }
   if (tag == "list" || tag == "tuple" || tag == "set") {
     auto items = read_items(x, depth);
     if (auto* bad = std::get_if<BadRequest>(&items)) return std::move(*bad);
@@ -154,7 +165,12 @@ ValueOrBad read_value(const Json& j, int depth) {
   return BadRequest{"unknown value kind '" + tag + "'"};
 }
 
-Json bad_reply(const BadRequest& bad) { return error_reply("Other", "bad request: " + bad.reason); }
+Json error_json(const PyError& e);
+
+Json bad_reply(const BadRequest& bad) {
+  if (bad.script_error) return error_json(*bad.script_error);
+  return error_reply("Other", "bad request: " + bad.reason);
+}
 
 Json error_json(const PyError& e) {
   Json error = Json::object();
@@ -260,6 +276,9 @@ Json op_call(const Json& request) {
       return error_reply("Other", "bad request: " + fn + " with " + std::to_string(values.size()) + " arguments");
     }
     return result_reply(b.run(values));
+  }
+  if (std::string_view(fn).starts_with("sympy.")) {
+    return result_reply(pysym::sympy_call(std::string_view(fn).substr(6), values));
   }
   // Every other math.NAME is a one-argument function of the math module.
   if (std::string_view(fn).starts_with("math.")) {
