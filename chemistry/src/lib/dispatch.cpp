@@ -42,7 +42,9 @@ struct DispatchEntry {
 };
 
 // Every capability of the chemistry pack, in byte order of the id, with its inputs in the order
-// its compute step takes them (the pack's order). freezing_point_depression shares the steps of
+// its compute step takes them (the pack's order). A capability computes once its row names its
+// steps, STEPS(id) for compute_<id> and finish_<id> (declared in procedures/procedures.hpp); until
+// then it is kNotBuilt and declines. freezing_point_depression runs the steps of
 // boiling_point_elevation.
 constexpr DispatchEntry kTable[] = {
     {"activation_energy", {"k1", "T1", "k2", "T2"}, kNotBuilt},

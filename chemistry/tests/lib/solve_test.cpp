@@ -243,6 +243,15 @@ TEST(Rejections, TitrationOutsideTheSearchRange) {
                                   numbers({{"Ka", 1000.0}, {"c_a", 20000.0}, {"V_a", 2.5e-5}, {"c_b", 100.0}, {"V_b", 0.0}}));
   EXPECT_EQ(r.outcome, qv::kInvalidInput);
   EXPECT_TRUE(r.message.ends_with(": the pH lies outside the range this titration can compute (-1 to 20).")) << r.message;
+  // A base excess of 1e7 mol/L would put the hydronium concentration below 1e-20 mol/L.
+  SolveResult basic = solve_chemistry("titration_ph_weak_acid_strong_base",
+                                      numbers({{"Ka", 1.8e-5}, {"c_a", 100.0}, {"V_a", 1e-5}, {"c_b", 1e10}, {"V_b", 1e-2}}));
+  EXPECT_EQ(basic.outcome, qv::kInvalidInput) << basic.message;
+  // Just inside the range the answer is shown.
+  SolveResult inside = solve_chemistry("titration_ph_weak_acid_strong_base",
+                                       numbers({{"Ka", 1.8e-5}, {"c_a", 100.0}, {"V_a", 2.5e-5}, {"c_b", 1e9}, {"V_b", 1e-3}}));
+  EXPECT_EQ(inside.outcome, qv::kSolved) << inside.message;
+  EXPECT_NEAR(number_of(inside, "pH"), 19.989, 1e-3);
 }
 
 TEST(SelfCheck, SecondOrderWithheldWhereItsCheckCancels) {
@@ -251,6 +260,24 @@ TEST(SelfCheck, SecondOrderWithheldWhereItsCheckCancels) {
   EXPECT_EQ(withheld.message, "I computed a value but it did not pass the checks, so I am not showing it.");
   SolveResult shown = solve_chemistry("second_order_concentration", numbers({{"A0", 200.0}, {"k", 0.0005}, {"t", 1e9}}));
   EXPECT_EQ(shown.outcome, qv::kSolved) << shown.message;
+}
+
+// With QV_DEBUG in the environment the failed check is reported on standard error; without it,
+// nothing is written.
+TEST(SelfCheck, DebugLineOfAFailedCheck) {
+  const RequestInputs inputs = numbers({{"A0", 1.0}, {"k", 1.0}, {"t", 1e8}});
+  setenv("QV_DEBUG", "1", 1);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::kInternalError);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "check failed: residual 0.000000014901160971803055\n");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(solve_chemistry("zero_order_concentration", numbers({{"A0", 5.0}, {"k", 1.0}, {"t", 10.0}})).outcome,
+            qv::kInvalidInput);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  unsetenv("QV_DEBUG");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::kInternalError);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace
