@@ -240,10 +240,14 @@ PyResult call_poly(std::span<const PyValue> args) {
   if (args.size() < 2) return PyError::unsupported("Poly without a generator");
   PyResultOf<std::string> name = variable_name_arg(args[1]);
   if (!name.ok()) return std::move(name).error();
-  if (args[0].is(PyKind::Poly)) {
+  // A Poly with symbolic coefficients goes the expression way, so that they carry over.
+  if (args[0].is(PyKind::Poly) && !poly_of(args[0]).symbolic) {
     return poly_value_new(sym::make_poly(poly_of(args[0]).coefficients, name.value()));
   }
   PyResultOf<Expr> e = value_to_expr(args[0]);
+  if (args[0].is(PyKind::Poly)) {
+    e = expr_subs(e.value(), {{poly_of(args[0]).generator_name(), sym::expr_symbol(name.value())}});
+  }
   if (!e.ok()) return std::move(e).error();
   auto p = sym::expr_to_poly(e.value(), name.value());
   if (sym::Poly* poly = std::get_if<sym::Poly>(&p)) return poly_value_new(std::move(*poly));

@@ -121,7 +121,7 @@ PyResult poly_path(const PyValue& a, const PyValue& b, std::string_view op) {
     }
   } else if (op == "**" && a.is(PyKind::Poly)) {
     auto n = py_to_expr(b);
-    if (n && n->is_integer() && n->number() >= 0 && n->number() <= 512) {
+    if (n && n->is_integer() && n->number() >= 0 && n->number() <= 512 && !poly_of(a).symbolic) {
       auto k = static_cast<std::uint32_t>(n->number().get_num().get_ui());
       if (sym::poly_pow_too_large(poly_of(a), k)) return PyError::unsupported(std::string(sym::kExactPowerTooLarge));
       return poly_value_new(sym::poly_pow(poly_of(a), k));
@@ -176,13 +176,19 @@ std::optional<Expr> py_to_expr(const PyValue& v) {
 }
 
 PyResultOf<Expr> value_to_expr(const PyValue& v) {
-  if (v.is(PyKind::Poly)) return sym::poly_to_expr(poly_of(v));
+  if (v.is(PyKind::Poly)) return sym::poly_as_expr(poly_of(v));
   if (auto e = py_to_expr(v)) return std::move(*e);
   return cannot_use(v);
 }
 
 std::optional<Poly> value_to_poly(const PyValue& v, const std::string& x) {
-  if (v.is(PyKind::Poly)) return poly_of(v);
+  // A Poly over another generator, or one with symbolic coefficients, is combined as the
+  // expression it stands for: its coefficient vector alone would give a wrong polynomial.
+  if (v.is(PyKind::Poly)) {
+    const Poly& p = poly_of(v);
+    if (p.symbolic || p.generator_name() != x) return std::nullopt;
+    return p;
+  }
   auto e = py_to_expr(v);
   if (!e) return std::nullopt;
   auto p = sym::expr_to_poly(*e, x);

@@ -38,6 +38,11 @@ std::string method(const PyValue& recv, const char* name, std::vector<PyValue> a
   return show(py_call_method(recv, name, args));
 }
 
+std::string call_poly_of_poly() {
+  std::vector<PyValue> args{P("z*x + 1"), py_str_new("t")};
+  return show(sympy_call("Poly", args));
+}
+
 TEST(SymbolicOperators, ExprAndPolyPaths) {
   PyValue x = S("x"), p = P("x**2 + 1");
   struct Case {
@@ -68,6 +73,13 @@ TEST(SymbolicOperators, ExprAndPolyPaths) {
   for (const auto& c : cases) EXPECT_EQ(show(c.r), c.want);
   EXPECT_EQ(show(py_pow(p, i(513))).substr(0, 13), "(x**2 + 1)**5");
   EXPECT_EQ(show(py_pow(p, i(512))).substr(0, 5), "Poly(");
+  // Polys over different generators, and Polys with symbolic coefficients, combine as the
+  // expressions they stand for rather than as coefficient vectors.
+  EXPECT_EQ(show(py_add(P("x + 1"), P("y + 1", "y"))), "x + y + 2");
+  EXPECT_EQ(show(py_mul(P("x"), P("y", "y"))), "x*y");
+  EXPECT_EQ(show(py_add(P("y*x + 1"), i(1))), "x*y + 2");
+  EXPECT_EQ(show(py_pow(P("y*x + 1"), i(2))), "(x*y + 1)**2");
+  EXPECT_EQ(call_poly_of_poly(), "Poly(t*z + 1, t, domain='QQ')");
   EXPECT_TRUE(py_equal(S("1/2"), PyValue::floating(0.5)));
   EXPECT_TRUE(py_equal(S("1/2"), frac(1, 2)));
   EXPECT_FALSE(py_equal(x, i(1)));
