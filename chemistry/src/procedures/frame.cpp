@@ -133,14 +133,14 @@ void finish_frame(NativeOutcome& out, Py result, const TypedInputs& inputs, cons
 
 Py p_function(Py x) { return -math("log10", x); }
 
-Py require_finite_outputs(const Py& outputs) {
+Py finite_outputs(Py outputs) {
   for (Py item : PY_TRY(iterate(outputs.method("items")))) {
     auto [key, value] = PY_TRY(unpack<2>(item));
     if (value.is(PyKind::Float) && !std::isfinite(value.value().as_float())) {
       return value_error(fstr("the result ", key, " lies beyond the range of numbers that can be computed"));
     }
   }
-  return kNone;
+  return outputs;
 }
 
 }  // namespace chem

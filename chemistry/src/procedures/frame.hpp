@@ -41,8 +41,9 @@ std::string positional_text(double x);
 // -log10(x) of a concentration in mol/L: the pH and pOH of every acid-base procedure.
 Py p_function(Py x);
 
-// None, or Value "{key} is too large to be represented" for the first float output that
-// overflowed to infinity (or is NaN): such an answer cannot be shown as a number.
-Py require_finite_outputs(const Py& outputs);
+// The outputs dict itself, or Value "the result {key} lies beyond the range of numbers that can be
+// computed" for its first float that overflowed to infinity (or is NaN): such an answer cannot be
+// shown as a number, so every compute step returns its dict through this test.
+Py finite_outputs(Py outputs);
 
 }  // namespace chem

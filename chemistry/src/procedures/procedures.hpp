@@ -52,4 +52,29 @@ void finish_vibrational_wavenumber(NativeOutcome& out, Py result, const TypedInp
 PyResult init_isotope_masses();
 inline Py get_isotope_masses() { return module_constant<init_isotope_masses>(); }
 
+// Equilibrium (procedures/equilibrium/).
+Py compute_vant_hoff_k2(Py K1, Py T1, Py T2, Py dH);
+void finish_vant_hoff_k2(NativeOutcome& out, Py result, const TypedInputs& inputs);
+
+// Stoichiometry (procedures/stoichiometry/).
+Py compute_theoretical_yield(Py equation, Py reactant, Py m, Py product);
+void finish_theoretical_yield(NativeOutcome& out, Py result, const TypedInputs& inputs);
+
+// Thermochemistry (procedures/thermochemistry/).
+Py compute_reaction_enthalpy_from_formation(Py equation, Py values);
+void finish_reaction_enthalpy_from_formation(NativeOutcome& out, Py result, const TypedInputs& inputs);
+
+// Solutions (procedures/solutions/). compute_mole_fraction also serves the vapor pressure.
+Py compute_mole_fraction(Py formula_solute, Py m_solute, Py formula_solvent, Py m_solvent);
+Py compute_solute_mass_for_solution(Py formula, Py c, Py V);
+void finish_solute_mass_for_solution(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_raoult_vapor_pressure(Py formula_solute, Py m_solute, Py formula_solvent, Py m_solvent, Py P0);
+void finish_raoult_vapor_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs);
+
+// Gases (procedures/gases/).
+Py compute_van_der_waals_pressure(Py n, Py V, Py T, Py a, Py b);
+void finish_van_der_waals_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_rms_speed(Py formula, Py T);
+void finish_rms_speed(NativeOutcome& out, Py result, const TypedInputs& inputs);
+
 }  // namespace chem

@@ -274,7 +274,7 @@ def case(key, inputs, molecule_counts=None):
             residual = 0.0
         else:
             fn, order = ORDER[key]
-            outputs = fn(*[inputs[s] for s in order])
+            outputs = check_finite(fn(*[inputs[s] for s in order]))
             try:
                 residual = CHECKS[key](inputs, outputs)
             except (ValueError, ZeroDivisionError, OverflowError, Rejected):
@@ -309,6 +309,7 @@ def main():
         ("reaction_order_from_rates", {"c1": 200.0, "r1": 3.0, "c2": 100.0, "r2": 3.0}),
         ("reaction_order_from_rates", {"c1": 100.0, "r1": 3.0, "c2": 100.0, "r2": 3.0}),
         ("ph_from_hydronium", {"h": 1.0}), ("ph_from_hydronium", {"h": 1000.0}), ("ph_from_hydronium", {"h": 2e-321}),
+        ("ph_from_hydronium", {"h": 3e-320}), ("ph_from_hydronium", {"h": 1e-310}),
         ("ph_from_hydroxide", {"oh": 0.1}), ("ph_from_hydroxide", {"oh": 1000.0}),
         ("ph_strong_acid", {"c": 10.0}), ("ph_strong_acid", {"c": 1e-6}), ("ph_strong_acid", {"c": 1e-300}),
         ("ph_strong_acid", {"c": 1000.0}),

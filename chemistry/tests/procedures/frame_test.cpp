@@ -158,9 +158,11 @@ TEST(PFunction, LogarithmsOfConcentrations) {
   EXPECT_EQ(p_function(Py(INFINITY)).value().as_float(), -INFINITY);
 }
 
-TEST(RequireFiniteOutputs, NamesTheFirstOverflow) {
-  EXPECT_TRUE(require_finite_outputs(dict_of({{"E", 1.0}, {"n", 3}})).ok());
-  Py r = require_finite_outputs(dict_of({{"E", 1.0}, {"nu", INFINITY}, {"x", -INFINITY}}));
+TEST(FiniteOutputs, NamesTheFirstOverflow) {
+  Py fine = finite_outputs(dict_of({{"E", 1.0}, {"n", 3}}));
+  ASSERT_TRUE(fine.ok());
+  EXPECT_TRUE(fine.is(PyKind::Dict));
+  Py r = finite_outputs(dict_of({{"E", 1.0}, {"nu", INFINITY}, {"x", -INFINITY}}));
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error(), PyError::value("the result nu lies beyond the range of numbers that can be computed"));
 }

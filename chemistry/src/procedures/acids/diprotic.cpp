@@ -28,7 +28,7 @@ Py compute_ph_diprotic_acid(Py Ka1, Py Ka2, Py c) {
   Py u = PY_TRY(call(bisect_root, f, lo, hi, Py(400)));
   Py h = PY_TRY(math("exp", u));
   Py pH = PY_TRY(p_function(h));
-  return dict_of({{"pH", pH}});
+  return finite_outputs(dict_of({{"pH", pH}}));
 }
 
 void finish_ph_diprotic_acid(NativeOutcome& out, Py result, const TypedInputs& inputs) {

@@ -8,7 +8,7 @@ Py compute_ph_from_hydronium(Py h) {
   Py pH = PY_TRY(p_function(h / 1000.0));
   Py pOH = Py(14.0) - pH;
   Py oh = (get_kw() / (h / 1000.0)) * 1000.0;
-  return dict_of({{"pH", pH}, {"pOH", pOH}, {"oh", oh}});
+  return finite_outputs(dict_of({{"pH", pH}, {"pOH", pOH}, {"oh", oh}}));
 }
 
 void finish_ph_from_hydronium(NativeOutcome& out, Py result, const TypedInputs& inputs) {
@@ -20,7 +20,7 @@ void finish_ph_from_hydronium(NativeOutcome& out, Py result, const TypedInputs& 
 Py compute_ph_from_hydroxide(Py oh) {
   PY_TRY(call(require_positive_inputs, dict_of({{"oh", oh}})));
   Py pOH = PY_TRY(p_function(oh / 1000.0));
-  return dict_of({{"pH", Py(14.0) - pOH}, {"pOH", pOH}});
+  return finite_outputs(dict_of({{"pH", Py(14.0) - pOH}, {"pOH", pOH}}));
 }
 
 void finish_ph_from_hydroxide(NativeOutcome& out, Py result, const TypedInputs& inputs) {
@@ -46,7 +46,7 @@ Py compute_ph_strong_acid(Py c) {
   Py C = c / 1000.0;
   Py h = PY_TRY(excess_root(C));
   Py pH = PY_TRY(p_function(h));
-  return dict_of({{"pH", pH}, {"h", h * 1000.0}});
+  return finite_outputs(dict_of({{"pH", pH}, {"h", h * 1000.0}}));
 }
 
 void finish_ph_strong_acid(NativeOutcome& out, Py result, const TypedInputs& inputs) {
@@ -68,7 +68,7 @@ Py compute_ph_strong_base(Py c, Py n_oh) {
   Py oh = PY_TRY(excess_root(cb));
   Py pH = Py(14.0) - PY_TRY(p_function(oh));
   Py pOH = PY_TRY(p_function(oh));
-  return dict_of({{"pH", pH}, {"pOH", pOH}});
+  return finite_outputs(dict_of({{"pH", pH}, {"pOH", pOH}}));
 }
 
 void finish_ph_strong_base(NativeOutcome& out, Py result, const TypedInputs& inputs) {

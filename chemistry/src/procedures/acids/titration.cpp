@@ -48,7 +48,7 @@ Py compute_titration_ph_weak_acid_strong_base(Py Ka, Py c_a, Py V_a, Py c_b, Py 
   Py u = PY_TRY(call(bisect_root, f, lo, hi, Py(400)));
   Py h = PY_TRY(math("exp", u));
   Py pH = PY_TRY(p_function(h));
-  return dict_of({{"pH", pH}});
+  return finite_outputs(dict_of({{"pH", pH}}));
 }
 
 void finish_titration_ph_weak_acid_strong_base(NativeOutcome& out, Py result, const TypedInputs& inputs) {
@@ -75,7 +75,7 @@ Py compute_titration_ph_strong_acid_strong_base(Py c_a, Py V_a, Py c_b, Py V_b) 
     h = numerator / (excess + math("sqrt", radicand));
   }
   Py pH = PY_TRY(p_function(h));
-  return dict_of({{"pH", pH}});
+  return finite_outputs(dict_of({{"pH", pH}}));
 }
 
 void finish_titration_ph_strong_acid_strong_base(NativeOutcome& out, Py result, const TypedInputs& inputs) {
@@ -95,7 +95,7 @@ void finish_titration_ph_strong_acid_strong_base(NativeOutcome& out, Py result, 
 Py compute_titration_equivalence_volume(Py c_t, Py V_a, Py c_a, Py ratio) {
   PY_TRY(call(require_positive_inputs, dict_of({{"c_t", c_t}, {"V_a", V_a}, {"c_a", c_a}, {"ratio", ratio}})));
   Py V_eq = ((ratio * c_a) * V_a) / c_t;
-  return dict_of({{"V_eq", V_eq}, {"V_eq_mL", V_eq * 1000000.0}});
+  return finite_outputs(dict_of({{"V_eq", V_eq}, {"V_eq_mL", V_eq * 1000000.0}}));
 }
 
 void finish_titration_equivalence_volume(NativeOutcome& out, Py result, const TypedInputs& inputs) {

@@ -27,7 +27,7 @@ Py compute_ph_weak_acid(Py Ka, Py c) {
   Py pH = PY_TRY(p_function(h));
   Py h_out = h * 1000.0;
   Py percent = (Py(100.0) * a) / C;
-  return dict_of({{"pH", pH}, {"h", h_out}, {"percent_ionized", percent}});
+  return finite_outputs(dict_of({{"pH", pH}, {"h", h_out}, {"percent_ionized", percent}}));
 }
 
 void finish_ph_weak_acid(NativeOutcome& out, Py result, const TypedInputs& inputs) {
@@ -46,7 +46,7 @@ Py compute_ph_weak_base(Py Kb, Py c) {
   Py pH = Py(14.0) - PY_TRY(p_function(oh));
   Py pOH = PY_TRY(p_function(oh));
   Py percent = (Py(100.0) * Kb) / (Kb + oh);
-  return dict_of({{"pH", pH}, {"pOH", pOH}, {"percent_ionized", percent}});
+  return finite_outputs(dict_of({{"pH", pH}, {"pOH", pOH}, {"percent_ionized", percent}}));
 }
 
 void finish_ph_weak_base(NativeOutcome& out, Py result, const TypedInputs& inputs) {
@@ -63,7 +63,7 @@ Py compute_ph_salt_of_weak_acid(Py Ka, Py c) {
   Py Kb = get_kw() / Ka;
   Py r = PY_TRY(compute_ph_weak_base(Kb, c));
   Py pH = PY_TRY(r["pH"]);
-  return dict_of({{"pH", pH}, {"Kb", get_kw() / Ka}});
+  return finite_outputs(dict_of({{"pH", pH}, {"Kb", get_kw() / Ka}}));
 }
 
 void finish_ph_salt_of_weak_acid(NativeOutcome& out, Py result, const TypedInputs& inputs) {

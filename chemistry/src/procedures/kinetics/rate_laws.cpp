@@ -7,7 +7,7 @@ Py compute_zero_order_concentration(Py A0, Py k, Py t) {
   PY_TRY(call(require_positive_inputs, dict_of({{"A0", A0}, {"k", k}, {"t", t}})));
   Py A = A0 - k * t;
   if (PY_TRUE(A < 0)) return value_error("the reactant is used up before this time (A0 - k t < 0)");
-  return dict_of({{"A", A}, {"A_molL", A / 1000.0}});
+  return finite_outputs(dict_of({{"A", A}, {"A_molL", A / 1000.0}}));
 }
 
 void finish_zero_order_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs) {
@@ -21,7 +21,7 @@ Py compute_second_order_concentration(Py A0, Py k, Py t) {
   Py inverse = Py(1.0) / A0;
   Py kt = k * t;
   Py A = Py(1.0) / (inverse + kt);
-  return dict_of({{"A", A}, {"A_molL", A / 1000.0}});
+  return finite_outputs(dict_of({{"A", A}, {"A_molL", A / 1000.0}}));
 }
 
 void finish_second_order_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs) {
@@ -37,7 +37,7 @@ Py compute_reaction_order_from_rates(Py c1, Py r1, Py c2, Py r2) {
   if (PY_TRUE(c1 == c2)) return value_error("the two concentrations must differ");
   Py rate_log = math("log", r2 / r1);
   Py concentration_log = math("log", c2 / c1);
-  return dict_of({{"order", rate_log / concentration_log}});
+  return finite_outputs(dict_of({{"order", rate_log / concentration_log}}));
 }
 
 void finish_reaction_order_from_rates(NativeOutcome& out, Py result, const TypedInputs& inputs) {

@@ -20,9 +20,7 @@ Py compute_photon_energy(Py lam) {
   Py E_eV = E / get_elementary_charge();
   Py E_molar = E * get_avogadro();
   Py nu = get_speed_of_light() / lam;
-  Py outputs = dict_of({{"E", E}, {"E_eV", E_eV}, {"E_molar", E_molar}, {"nu", nu}});
-  PY_TRY(require_finite_outputs(outputs));
-  return outputs;
+  return finite_outputs(dict_of({{"E", E}, {"E_eV", E_eV}, {"E_molar", E_molar}, {"nu", nu}}));
 }
 
 void finish_photon_energy(NativeOutcome& out, Py result, const TypedInputs& inputs) {
@@ -35,9 +33,7 @@ void finish_photon_energy(NativeOutcome& out, Py result, const TypedInputs& inpu
 Py compute_photon_wavelength(Py E) {
   PY_TRY(call(require_positive_inputs, dict_of({{"E", E}})));
   Py lam = (get_planck() * get_speed_of_light()) / E;
-  Py outputs = dict_of({{"lam", lam}, {"lam_nm", lam * 1e9}});
-  PY_TRY(require_finite_outputs(outputs));
-  return outputs;
+  return finite_outputs(dict_of({{"lam", lam}, {"lam_nm", lam * 1e9}}));
 }
 
 void finish_photon_wavelength(NativeOutcome& out, Py result, const TypedInputs& inputs) {
@@ -70,9 +66,7 @@ Py compute_vibrational_wavenumber(Py molecule, Py k) {
   Py nu = math("sqrt", k / mu) / two_pi;
   Py wavenumber = nu / get_speed_of_light();
   Py wavenumber_cm = (nu / get_speed_of_light()) / 100.0;
-  Py outputs = dict_of({{"wavenumber", wavenumber}, {"wavenumber_cm", wavenumber_cm}, {"nu", nu}});
-  PY_TRY(require_finite_outputs(outputs));
-  return outputs;
+  return finite_outputs(dict_of({{"wavenumber", wavenumber}, {"wavenumber_cm", wavenumber_cm}, {"nu", nu}}));
 }
 
 void finish_vibrational_wavenumber(NativeOutcome& out, Py result, const TypedInputs& inputs) {
