@@ -3,6 +3,7 @@
 
 #include "py/py.hpp"
 #include "py/utf8.hpp"
+#include "pyre/pyre.hpp"
 
 namespace qv {
 
@@ -82,6 +83,8 @@ PyResult py_getitem(const PyValue& container, const PyValue& key) {
       if (i < entries.size()) return entries[i].value;
       return PyError::key(py_repr(key));
     }
+    case PyKind::Match:
+      return match_group(container, key);
     default:
       return PyError::type("object is not subscriptable");
   }
