@@ -6,7 +6,10 @@
 
 #include <string>
 
+#include "toolkit/closures.hpp"
+#include "toolkit/composition.hpp"
 #include "toolkit/constants.hpp"
+#include "toolkit/equilibrium.hpp"
 #include "toolkit/script.hpp"
 
 namespace chem {
