@@ -274,6 +274,11 @@ TEST(SelfCheck, DebugLineOfAFailedCheck) {
   EXPECT_EQ(solve_chemistry("zero_order_concentration", numbers({{"A0", 5.0}, {"k", 1.0}, {"t", 10.0}})).outcome,
             qv::kInvalidInput);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  // A concentration whose mol/L value underflows to 0.0 divides 0.0 by 0.0 in the percent
+  // ionization: a runtime error of the compute step, reported as such.
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(solve_chemistry("ph_weak_acid", numbers({{"Ka", 1.8e-5}, {"c", 2e-321}})).outcome, qv::kInternalError);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "internal error: ZeroDivision\n");
   unsetenv("QV_DEBUG");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::kInternalError);
