@@ -246,7 +246,13 @@ PyResultOf<PyOrdering> py_sort_compare(const PyValue& a, const PyValue& b) {
 
 void py_list_sort(std::vector<PyValue>& items, std::optional<PyError>& error) {
   auto less = [&error](const PyValue& x, const PyValue& y) {
-    if (x.is(PyKind::Int) && y.is(PyKind::Int)) return x.as_int() < y.as_int();
+    // Plain numbers as py_sort_compare orders them: ints exactly, any pair with a float as
+    // doubles; a NaN takes the general path for its error.
+    if (x.is_small_int() && y.is_small_int()) return x.small_int() < y.small_int();
+    if (py_plain_number(x) && py_plain_number(y)) {
+      double a = py_plain_to_double(x), b = py_plain_to_double(y);
+      if (!std::isnan(a) && !std::isnan(b)) return a < b;
+    }
     auto c = py_sort_compare(x, y);
     if (!c.ok()) {
       error = std::move(c).error();

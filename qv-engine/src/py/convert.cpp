@@ -22,7 +22,13 @@ PyResultOf<double> py_to_float(const PyValue& v) {
     case PyKind::Float:
       return v.as_float();
     case PyKind::Fraction: {
-      std::optional<double> x = rational_to_double(v.fraction());
+      // Terms below 2^53 are exact doubles, and one division rounds their quotient to nearest,
+      // ties to even, as the general conversion does.
+      const mpq_class& q = v.fraction();
+      if (mpz_sizeinbase(q.get_num_mpz_t(), 2) <= 53 && mpz_sizeinbase(q.get_den_mpz_t(), 2) <= 53) {
+        return mpz_get_d(q.get_num_mpz_t()) / mpz_get_d(q.get_den_mpz_t());
+      }
+      std::optional<double> x = rational_to_double(q);
       if (!x) return sgn(v.fraction()) < 0 ? -HUGE_VAL : HUGE_VAL;
       return *x;
     }

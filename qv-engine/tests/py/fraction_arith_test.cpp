@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "num/bignum.hpp"
 #include "py/py.hpp"
 
 namespace qv {
@@ -63,6 +64,27 @@ TEST(PyFractionArith, AgreesWithGmpAtTheRangeEdges) {
       auto c = exact_compare(a, b);
       ASSERT_TRUE(c.ok());
       EXPECT_EQ(static_cast<int>(c.value()), cmp(x, y) < 0 ? -1 : cmp(x, y) > 0 ? 1 : 0);
+    }
+  }
+}
+
+TEST(PyFractionArith, FloatOfAFractionIsCorrectlyRounded) {
+  // Terms on both sides of 2^53, where the quotient of two exact doubles stops being enough.
+  std::vector<mpz_class> terms;
+  for (const char* t : {"1", "3", "10", "4503599627370497", "9007199254740991", "9007199254740992",
+                        "9007199254740993", "18014398509481987", "340282366920938463463374607431768211507"}) {
+    terms.emplace_back(t);
+  }
+  for (const mpz_class& n : terms) {
+    for (const mpz_class& d : terms) {
+      for (const mpz_class& signed_n : {mpz_class(n), mpz_class(-n)}) {
+        mpq_class q = canonical(signed_n, d);
+        auto x = py_to_float(fraction_of(q));
+        ASSERT_TRUE(x.ok());
+        std::optional<double> expected = rational_to_double(q);
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(x.value(), *expected) << q.get_str();
+      }
     }
   }
 }
