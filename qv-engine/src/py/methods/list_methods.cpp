@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "py/item_view.hpp"
 #include "py/methods/method_table.hpp"
 #include "py/methods/methods.hpp"
 
@@ -40,31 +41,35 @@ PyResult append_all(const PyValue& list, std::vector<PyValue> added) {
   return PyValue::none();
 }
 
-// index and count of lists and tuples: the items are a snapshot; start and stop are not read.
+// index and count of lists and tuples: the items are read in place; start and stop are not read.
 PyResult sequence_index(const PyValue& seq, Args args, std::string_view name) {
   PyResult x = method_arg(args, 0, name);
   if (!x.ok()) return x;
-  auto items = py_iterate(seq);
-  if (!items.ok()) return std::move(items).error();
-  std::ptrdiff_t i = find_equal(items.value(), x.value());
-  if (i < 0) return PyError::value(py_repr(x.value()) + " is not in list");
-  return PyValue::integer(i);
+  return with_items<PyResult>(seq, [&](std::span<const PyValue> items) -> PyResult {
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      if (py_equal(items[k], x.value())) return PyValue::integer(static_cast<std::int64_t>(k));
+    }
+    return PyError::value(py_repr(x.value()) + " is not in list");
+  });
 }
 
 PyResult sequence_count(const PyValue& seq, Args args, std::string_view name) {
   PyResult x = method_arg(args, 0, name);
   if (!x.ok()) return x;
-  auto items = py_iterate(seq);
-  if (!items.ok()) return std::move(items).error();
-  std::int64_t n = 0;
-  for (const PyValue& item : items.value()) n += py_equal(item, x.value()) ? 1 : 0;
-  return PyValue::integer(n);
+  return with_items<PyResult>(seq, [&](std::span<const PyValue> items) -> PyResult {
+    std::int64_t n = 0;
+    for (const PyValue& item : items) n += py_equal(item, x.value()) ? 1 : 0;
+    return PyValue::integer(n);
+  });
 }
 
 PyResult list_append(const PyValue& list, Args args, std::string_view name) {
   PyResult x = method_arg(args, 0, name);
   if (!x.ok()) return x;
-  return append_all(list, {std::move(x).value()});
+  if (PyStatus refused = refuse_self_insertion(list, x.value())) return std::move(*refused);
+  PyWriteBorrow borrow(list);
+  list.seq().items.push_back(std::move(x).value());
+  return PyValue::none();
 }
 
 PyResult list_extend(const PyValue& list, Args args, std::string_view name) {
