@@ -80,21 +80,15 @@ PyResult py_sum(const PyValue& iterable, const PyValue* start) {
 }
 
 PyResult py_zip(const PyValue& a, const PyValue& b) {
-  auto left = py_iterate(a);
-  if (!left.ok()) return std::move(left).error();
-  auto right = py_iterate(b);
-  if (!right.ok()) return std::move(right).error();
-  const std::size_t m = std::min(left.value().size(), right.value().size());
-  std::vector<PyValue> pairs;
-  pairs.reserve(m);
-  for (std::size_t i = 0; i < m; ++i) {
-    std::vector<PyValue> pair;
-    pair.reserve(2);
-    pair.push_back(std::move(left.value()[i]));
-    pair.push_back(std::move(right.value()[i]));
-    pairs.push_back(py_tuple_new(std::move(pair)));
-  }
-  return py_list_new(std::move(pairs));
+  return with_items<PyResult>(a, [&](std::span<const PyValue> left) {
+    return with_items<PyResult>(b, [&](std::span<const PyValue> right) -> PyResult {
+      const std::size_t m = std::min(left.size(), right.size());
+      std::vector<PyValue> pairs;
+      pairs.reserve(m);
+      for (std::size_t i = 0; i < m; ++i) pairs.push_back(py_tuple_new({left[i], right[i]}));
+      return py_list_new(std::move(pairs));
+    });
+  });
 }
 
 PyResult py_fsum(const PyValue& iterable) {

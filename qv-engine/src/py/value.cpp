@@ -158,14 +158,14 @@ bool all_leaves(const std::vector<PyDictEntry>& entries) {
 
 template <class Items>
 void release_items(Items& items) {
+  // Items that hold no container (a pair of numbers, say) take no stack depth: they are released at
+  // once, without the queue.
+  if (all_leaves(items)) {
+    release_in_order(items);
+    return;
+  }
   if (release_queue != nullptr) {
-    // Items that hold no container (a pair of numbers, say) are released at once rather than
-    // queued.
-    if (all_leaves(items)) {
-      release_in_order(items);
-    } else {
-      enqueue(*release_queue, items);
-    }
+    enqueue(*release_queue, items);
     return;
   }
   ReleaseQueue queue;
