@@ -8,30 +8,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/relations.hpp"
+#include "../tests/engine/relation_pack.hpp"
 
 namespace {
-
-const qv::Model& model() {
-  static const qv::Model m = [] {
-    std::string path(__FILE__);
-    path = path.substr(0, path.rfind('/')) + "/../tests/data/relation_pack.json";
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    qv::PackLoad load = qv::load_pack(text.str());
-    if (!load.ok()) std::abort();
-    return std::move(*load.model);
-  }();
-  return m;
-}
 
 std::vector<std::string> fields(std::string_view text) {
   std::vector<std::string> out;
@@ -48,7 +33,7 @@ std::vector<std::string> fields(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const qv::Model& m = model();
+  const qv::Model& m = qv::test::relation_model();
   const qv::Relation& relation = m.relations[data[0] % m.relations.size()];
   const bool numbers = (data[0] & 0x80) != 0;
   ++data;

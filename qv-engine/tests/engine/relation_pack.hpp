@@ -1,5 +1,6 @@
-// The model pack of formula capabilities that the relation tests solve (ideal gas law, Ohm's law,
-// quadratics, growth, differences...), written by tests/data/gen_relation_pack.py.
+// The model pack of formula capabilities that the relation tests, the relation fuzz target and the
+// relation benchmarks solve (ideal gas law, Ohm's law, quadratics, growth, differences...), written
+// by tests/data/gen_relation_pack.py. Found next to this header, so any program can include it.
 #pragma once
 
 #include <fstream>
@@ -12,7 +13,9 @@
 namespace qv::test {
 
 inline std::string relation_pack_text() {
-  std::ifstream in(QV_TEST_DATA_DIR "/relation_pack.json");
+  std::string path(__FILE__);
+  path = path.substr(0, path.rfind('/')) + "/../data/relation_pack.json";
+  std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

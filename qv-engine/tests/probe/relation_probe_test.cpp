@@ -1,24 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "../engine/relation_pack.hpp"
 #include "probe.hpp"
 
 namespace {
 
 using qv::probe::handle_line;
 
-std::string relation_pack() {
-  std::ifstream in(QV_TEST_DATA_DIR "/relation_pack.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(RelationProbe, AnInlinePackIsLoadedAndSolved) {
-  const std::string pack = relation_pack();
+  const std::string pack = qv::test::relation_pack_text();
   ASSERT_FALSE(pack.empty());
   struct Case {
     std::string request;
