@@ -142,5 +142,18 @@ TEST(ScriptFunctions, DefMakesRealFunctionValuesWithSharedCaptures) {
   expect_error(Py(3)(1), qv::PyErrorKind::Type, "object is not callable");
 }
 
+TEST(ScriptFunctions, RecursionThroughACellEndsWithItsFunction) {
+  qv::FunctionCell cell = qv::new_function_cell();
+  {
+    Py countdown = def<1>([cell](Py n) -> Py {
+      if (PY_TRUE(n <= 0)) return Py(0);
+      return Py(1) + recall(cell)(n - 1);
+    });
+    qv::set_function_cell(cell, countdown.value());
+    EXPECT_EQ(repr(countdown(5)), "5");
+  }
+  expect_error(recall(cell), qv::PyErrorKind::Unsupported, "a recursive inner function called after its scope ended");
+}
+
 }  // namespace
 }  // namespace chem
