@@ -175,6 +175,23 @@ TEST(RelationRoots, NewtonPolishesSmallErrorsOnly) {
   EXPECT_EQ(kept.as<C::Found>()->value, 6.0);
 }
 
+TEST(RelationRoots, NewtonKeepsOnlyStepsThatShrinkTheResidual) {
+  // Residual (y - 6)^2 + e from y = 6.0001: with e = 0 every step halves the distance to 6 (six
+  // steps); with e = 5e-8 the first step would land at 5.9998 where the residual is larger, so
+  // the value stays where it was.
+  auto run = [](const char* e) {
+    const std::string terms = std::string(R"([{"^": [{"+": [{"s": "y"}, {"n": -6}]}, {"n": 2}]}, {"n": )") + e + "}]";
+    const Relation r = inline_relation("any", one_form(R"({"n": 6.0001})"), terms, R"([{"n": 1000}])");
+    return solve_candidates(r, "y", {{"x", 0.0}});
+  };
+  C moved = run("0");
+  ASSERT_TRUE(moved.as<C::Found>());
+  EXPECT_NEAR(moved.as<C::Found>()->value, 6.0 + 0.0001 / 64, 1e-12);
+  C kept = run("5e-8");
+  ASSERT_TRUE(kept.as<C::Found>());
+  EXPECT_EQ(kept.as<C::Found>()->value, 6.0001);
+}
+
 TEST(RelationRoots, TheMostAccurateEquivalentExpressionIsChosen) {
   // (1 + x) - 1 loses digits for small x; the variant x does not.
   const Relation r = inline_relation(

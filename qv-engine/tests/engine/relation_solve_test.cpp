@@ -93,7 +93,16 @@ TEST(RelationSolve, RefusalsAndTheirSentences) {
        "Difference: with these inputs only about 3 significant digits of difference (d) are certain (nearly equal "
        "quantities cancel in the formula): difference ≈ 1e-11 m. Give the inputs with more significant digits, or "
        "check that they are not almost equal by mistake."},
-      // Relative error about 0.1: not one digit.
+      // Relative error about 4e-3 (n = 2) and about 0.05 (n = 1).
+      {"difference", R"({"a": 1.0000000000002, "b": 1})", std::nullopt, "OUT_OF_SCOPE",
+       "Difference: with these inputs only about 2 significant digits of difference (d) are certain (nearly equal "
+       "quantities cancel in the formula): difference ≈ 2.00062e-13 m. Give the inputs with more significant digits, "
+       "or check that they are not almost equal by mistake."},
+      {"difference", R"({"a": 1.00000000000002, "b": 1})", std::nullopt, "OUT_OF_SCOPE",
+       "Difference: with these inputs difference (d) cannot be computed reliably: nearly equal quantities cancel in "
+       "the formula. Give the inputs with more significant digits, or check that they are not almost equal by "
+       "mistake."},
+      // Relative error about 0.5: not one digit.
       {"difference", R"({"a": "1.000000000000002 m", "b": "1 m"})", std::nullopt, "OUT_OF_SCOPE",
        "Difference: with these inputs difference (d) cannot be computed reliably: nearly equal quantities cancel in "
        "the formula. Give the inputs with more significant digits, or check that they are not almost equal by "
