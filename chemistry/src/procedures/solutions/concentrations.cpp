@@ -1,0 +1,49 @@
+// Solution concentrations from a solute's formula and mass: the self-check of the mole fractions,
+// the molarity from a dissolved mass and the molality.
+#include "procedures/further_capabilities.hpp"
+#include "procedures/procedures.hpp"
+
+namespace chem {
+
+void finish_mole_fraction(NativeOutcome& out, Py result, const TypedInputs& inputs) {
+  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
+    Py x_solute = o["x_solute"];
+    // The amount ratio solute : solvent, from the fraction and again from the masses.
+    Py left = PY_TRY(x_solute / (Py(1) - x_solute));
+    Py n_solute = PY_TRY(in["m_solute"] / call(formula_mass_check, in["formula_solute"]));
+    Py n_solvent = PY_TRY(in["m_solvent"] / call(formula_mass_check, in["formula_solvent"]));
+    return call(relative_residual, left, n_solute / n_solvent);
+  });
+}
+
+Py compute_molarity_from_mass(Py formula, Py m, Py V) {
+  PY_TRY(call(require_positive_inputs, dict_of({{"m", m}, {"V", V}})));
+  Py M = PY_TRY(call(formula_mass, formula) / 1000.0);
+  Py n = PY_TRY(m / M);
+  Py c = PY_TRY(n / V);
+  Py c_molL = PY_TRY(c / 1000.0);
+  return finite_outputs(dict_of({{"c", c}, {"c_molL", c_molL}}));
+}
+
+void finish_molarity_from_mass(NativeOutcome& out, Py result, const TypedInputs& inputs) {
+  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
+    Py mass = PY_TRY(((o["c"] * in["V"]) * call(formula_mass_check, in["formula"])) / 1000.0);
+    return call(relative_residual, mass, in["m"]);
+  });
+}
+
+Py compute_molality(Py formula, Py m_solute, Py m_solvent) {
+  PY_TRY(call(require_positive_inputs, dict_of({{"m_solute", m_solute}, {"m_solvent", m_solvent}})));
+  Py M = PY_TRY(call(formula_mass, formula) / 1000.0);
+  Py b = PY_TRY((m_solute / M) / m_solvent);
+  return finite_outputs(dict_of({{"b", b}}));
+}
+
+void finish_molality(NativeOutcome& out, Py result, const TypedInputs& inputs) {
+  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
+    Py mass = PY_TRY(((o["b"] * in["m_solvent"]) * call(formula_mass_check, in["formula"])) / 1000.0);
+    return call(relative_residual, mass, in["m_solute"]);
+  });
+}
+
+}  // namespace chem
