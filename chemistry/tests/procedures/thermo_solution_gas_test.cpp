@@ -1,0 +1,230 @@
+// The van 't Hoff, theoretical-yield, formation-enthalpy, solute-mass, Raoult, van der Waals and
+// rms-speed steps: bit for bit against CPython (thermo_solution_gas_values.jsonl, written by
+// gen_thermo_solution_gas_values.py), and the behaviours a table of values does not show.
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+
+#include <gtest/gtest.h>
+
+#include "json/json.hpp"
+#include "procedures/procedures.hpp"
+
+namespace chem {
+namespace {
+
+using qv::TypedInputs;
+using Steps = std::function<void(NativeOutcome&, const TypedInputs&)>;
+
+Py arg(const TypedInputs& in, const char* symbol) { return Py(qv::input_to_py(in.at(symbol))); }
+
+// Each capability's compute step with its inputs in passing order, then its finish step.
+const std::map<std::string, Steps>& steps() {
+  static const std::map<std::string, Steps> table = {
+      {"vant_hoff_k2",
+       [](NativeOutcome& out, const TypedInputs& in) {
+         finish_vant_hoff_k2(out, compute_vant_hoff_k2(arg(in, "K1"), arg(in, "T1"), arg(in, "T2"), arg(in, "dH")), in);
+       }},
+      {"theoretical_yield",
+       [](NativeOutcome& out, const TypedInputs& in) {
+         finish_theoretical_yield(
+             out, compute_theoretical_yield(arg(in, "equation"), arg(in, "reactant"), arg(in, "m"), arg(in, "product")),
+             in);
+       }},
+      {"reaction_enthalpy_from_formation",
+       [](NativeOutcome& out, const TypedInputs& in) {
+         finish_reaction_enthalpy_from_formation(
+             out, compute_reaction_enthalpy_from_formation(arg(in, "equation"), arg(in, "values")), in);
+       }},
+      {"solute_mass_for_solution",
+       [](NativeOutcome& out, const TypedInputs& in) {
+         finish_solute_mass_for_solution(
+             out, compute_solute_mass_for_solution(arg(in, "formula"), arg(in, "c"), arg(in, "V")), in);
+       }},
+      {"raoult_vapor_pressure",
+       [](NativeOutcome& out, const TypedInputs& in) {
+         finish_raoult_vapor_pressure(out,
+                                      compute_raoult_vapor_pressure(arg(in, "formula_solute"), arg(in, "m_solute"),
+                                                                    arg(in, "formula_solvent"), arg(in, "m_solvent"),
+                                                                    arg(in, "P0")),
+                                      in);
+       }},
+      {"van_der_waals_pressure",
+       [](NativeOutcome& out, const TypedInputs& in) {
+         finish_van_der_waals_pressure(
+             out, compute_van_der_waals_pressure(arg(in, "n"), arg(in, "V"), arg(in, "T"), arg(in, "a"), arg(in, "b")),
+             in);
+       }},
+      {"rms_speed",
+       [](NativeOutcome& out, const TypedInputs& in) {
+         finish_rms_speed(out, compute_rms_speed(arg(in, "formula"), arg(in, "T")), in);
+       }},
+  };
+  return table;
+}
+
+NativeOutcome run(const std::string& key, const TypedInputs& inputs) {
+  NativeOutcome out;
+  steps().at(key)(out, inputs);
+  return out;
+}
+
+double number(const qv::Json& j) {
+  if (j.is_string()) return *qv::parse_float_text(j.as_string());  // a repr text ("nan" included)
+  return *qv::read_decimal_float(j.number_text());
+}
+
+bool same_double(double a, double b) {
+  return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+}
+
+// Formulas and equations are texts; any other text is the repr of an infinite or NaN number.
+TypedInputs typed(const qv::Json& given) {
+  static const std::set<std::string> texts = {"equation", "reactant", "product", "formula", "formula_solute",
+                                              "formula_solvent"};
+  TypedInputs inputs;
+  for (const auto& [name, v] : given.as_object()) {
+    if (texts.contains(name)) {
+      inputs.emplace(name, qv::InputText{v.as_string()});
+    } else if (v.is_array()) {
+      qv::InputNumbers list;
+      for (const qv::Json& x : v.as_array()) list.values.push_back(number(x));
+      inputs.emplace(name, list);
+    } else {
+      inputs.emplace(name, qv::InputNumber{number(v)});
+    }
+  }
+  return inputs;
+}
+
+TEST(ThermoSolutionGasValues, AgreeWithCPython) {
+  std::ifstream file(std::string(QV_TEST_DATA_DIR) + "/thermo_solution_gas_values.jsonl");
+  ASSERT_TRUE(file) << "thermo_solution_gas_values.jsonl";
+  std::string line;
+  std::map<std::string, int> per_key;
+  while (std::getline(file, line)) {
+    SCOPED_TRACE(line);
+    qv::JsonParse parsed = qv::json_parse(line);
+    ASSERT_TRUE(parsed.ok());
+    const qv::Json& c = *parsed.value;
+    const std::string key = c.find("key")->as_string();
+    const NativeOutcome out = run(key, typed(*c.find("inputs")));
+    ++per_key[key];
+    const std::string outcome = c.find("outcome")->as_string();
+    if (outcome == "rejected") {
+      ASSERT_TRUE(std::holds_alternative<NativeOutcome::Rejected>(out.result));
+      EXPECT_EQ(std::get<NativeOutcome::Rejected>(out.result).text, c.find("text")->as_string());
+      continue;
+    }
+    if (outcome == "declined") {
+      EXPECT_TRUE(std::holds_alternative<NativeOutcome::Declined>(out.result));
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<NativeOutcome::Solved>(out.result));
+    const auto& solved = std::get<NativeOutcome::Solved>(out.result);
+    const auto& expected = c.find("outputs")->as_array();
+    ASSERT_EQ(solved.outputs.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(solved.outputs[i].symbol, expected[i].as_array()[0].as_string());
+      ASSERT_TRUE(solved.outputs[i].value.is_number()) << solved.outputs[i].symbol;
+      EXPECT_TRUE(same_double(number(solved.outputs[i].value), number(expected[i].as_array()[1])))
+          << solved.outputs[i].symbol << " " << solved.outputs[i].value.dump();
+    }
+    EXPECT_TRUE(same_double(solved.residual, number(*c.find("residual")))) << solved.residual;
+  }
+  EXPECT_EQ(per_key.size(), steps().size());
+  for (const auto& [key, count] : per_key) EXPECT_GE(count, 40) << key;
+}
+
+const NativeOutcome::Solved& solved_of(const NativeOutcome& out) {
+  static const NativeOutcome::Solved none{};
+  const auto* s = std::get_if<NativeOutcome::Solved>(&out.result);
+  EXPECT_TRUE(s) << "not solved";
+  return s ? *s : none;
+}
+
+double output_of(const NativeOutcome& out, std::string_view symbol) {
+  for (const auto& e : solved_of(out).outputs) {
+    if (e.symbol.compare(symbol) == 0 && e.value.is_number()) return number(e.value);
+  }
+  return std::nan("");
+}
+
+TypedInputs numbers(std::initializer_list<std::pair<const char*, double>> values) {
+  TypedInputs inputs;
+  for (const auto& [name, v] : values) inputs.emplace(name, qv::InputNumber{v});
+  return inputs;
+}
+
+// Equal temperatures or no enthalpy leave ln K unchanged; a very negative ln K2 gives K2 = 0.0,
+// still accepted since the check reads ln K2 only.
+TEST(VantHoff, CorrectionTermVanishesAndUnderflowIsAccepted) {
+  for (const TypedInputs& in : {numbers({{"K1", 3.0}, {"T1", 300.0}, {"T2", 300.0}, {"dH", 5e4}}),
+                                numbers({{"K1", 3.0}, {"T1", 300.0}, {"T2", 350.0}, {"dH", 0.0}})}) {
+    const NativeOutcome out = run("vant_hoff_k2", in);
+    EXPECT_EQ(output_of(out, "lnK2"), std::log(3.0));
+    EXPECT_EQ(solved_of(out).residual, 0.0);
+  }
+  const NativeOutcome tiny = run("vant_hoff_k2", numbers({{"K1", 1.0}, {"T1", 200.0}, {"T2", 300.0}, {"dH", -4e6}}));
+  EXPECT_EQ(output_of(tiny, "K2"), 0.0);
+  EXPECT_LT(output_of(tiny, "lnK2"), -745.2);
+  EXPECT_LE(solved_of(tiny).residual, 1e-9);
+}
+
+// The check balances the equation afresh and reads both formulas with the lenient reader: an
+// outputs dict that disagrees with the inputs fails it.
+TEST(TheoreticalYield, CheckRecomputesTheProductMass) {
+  TypedInputs in{{"equation", qv::InputText{"CH4 + O2 -> CO2 + H2O"}},
+                 {"reactant", qv::InputText{"CH4"}},
+                 {"m", qv::InputNumber{0.016}},
+                 {"product", qv::InputText{"CO2"}}};
+  NativeOutcome good;
+  finish_theoretical_yield(good, dict_of({{"product_mass", 0.04389104282241476}, {"n_product", 1.0}}), in);
+  EXPECT_LE(solved_of(good).residual, 1e-15);
+  NativeOutcome off;
+  finish_theoretical_yield(off, dict_of({{"product_mass", 0.0439}, {"n_product", 1.0}}), in);
+  EXPECT_GT(solved_of(off).residual, 1e-5);
+  NativeOutcome missing;
+  finish_theoretical_yield(missing, dict_of({{"n_product", 1.0}}), in);
+  EXPECT_TRUE(std::isnan(solved_of(missing).residual));
+}
+
+// The written coefficients are used as written, fractions and multiples included.
+TEST(ReactionEnthalpy, WrittenCoefficients) {
+  auto dH_kJ = [](const char* equation, std::vector<double> values) {
+    TypedInputs in{{"equation", qv::InputText{equation}}, {"values", qv::InputNumbers{std::move(values)}}};
+    return output_of(run("reaction_enthalpy_from_formation", in), "dH_kJ");
+  };
+  EXPECT_EQ(dH_kJ("H2 + 1/2 O2 -> H2O", {0.0, 0.0, -285.8}), -285.8);
+  const double once = dH_kJ("CH4 + 2 O2 -> CO2 + 2 H2O", {-74.8, 0.0, -393.5, -285.8});
+  EXPECT_NEAR(once, -890.3, 1e-9);
+  EXPECT_EQ(dH_kJ("2 CH4 + 4 O2 -> 2 CO2 + 4 H2O", {-74.8, 0.0, -393.5, -285.8}), 2 * once);
+  EXPECT_EQ(dH_kJ("CH4 + 2 O2 -> CO2 + 2 H2O", {0.0, 0.0, 0.0, 0.0}), 0.0);
+}
+
+// A negligible solute leaves the solvent's vapor pressure unchanged, and the check passes.
+TEST(RaoultVaporPressure, NegligibleSolute) {
+  TypedInputs in{{"formula_solute", qv::InputText{"C12H22O11"}}, {"m_solute", qv::InputNumber{1e-300}},
+                 {"formula_solvent", qv::InputText{"H2O"}},       {"m_solvent", qv::InputNumber{1.0}},
+                 {"P0", qv::InputNumber{3000.0}}};
+  const NativeOutcome out = run("raoult_vapor_pressure", in);
+  EXPECT_EQ(output_of(out, "P"), 3000.0);
+  EXPECT_EQ(output_of(out, "dP"), 0.0);
+  EXPECT_EQ(solved_of(out).residual, 0.0);
+}
+
+// Strong attraction at a small volume gives a negative pressure, returned as it is.
+TEST(VanDerWaals, NegativePressureIsReturned) {
+  const NativeOutcome out =
+      run("van_der_waals_pressure", numbers({{"n", 1.0}, {"V", 1e-4}, {"T", 300.0}, {"a", 10.0}, {"b", 1e-5}}));
+  EXPECT_LT(output_of(out, "P"), 0.0);
+  EXPECT_LT(output_of(out, "P_atm"), 0.0);
+  EXPECT_LE(solved_of(out).residual, 1e-9);
+}
+
+}  // namespace
+}  // namespace chem
