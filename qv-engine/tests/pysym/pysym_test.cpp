@@ -217,3 +217,24 @@ TEST(SympyCalls, DerivativeOrders) {
 }
 
 }  // namespace
+
+namespace {
+
+// A power left unevaluated because its exact value is too large stays harmless in what follows.
+TEST(SymbolicOperators, UnevaluatedHugePowersStayCheap) {
+  PyValue huge = py_int_from_bigint(mpz_class("1000000000000000000"));
+  PyValue a = py_pow(S("sqrt(2)"), huge).value();
+  EXPECT_EQ(show(a), "2**500000000000000000");
+  EXPECT_EQ(show(py_mul(a, i(2))), "2*2**500000000000000000");
+  EXPECT_EQ(show(py_mul(a, a)), "2**1000000000000000000");
+  EXPECT_EQ(show(py_add(a, i(1))), "2**500000000000000000 + 1");
+  EXPECT_EQ(show(py_truediv(a, a)), "1");
+  EXPECT_EQ(method(a, "expand"), "2**500000000000000000");
+  EXPECT_EQ(method(py_mul(a, S("x")).value(), "diff", {S("x")}), "2**500000000000000000");
+  EXPECT_EQ(show(py_float(a)), "Type(\"Cannot convert expression to float\")");
+  EXPECT_EQ(call("N", {a}), "inf");
+  EXPECT_EQ(show(py_pow(S("(2*x)**64"), py_int_from_bigint(mpz_class("100000000")))),
+            "18446744073709551616**100000000*x**6400000000");
+}
+
+}  // namespace
