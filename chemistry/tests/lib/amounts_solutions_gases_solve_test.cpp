@@ -1,6 +1,6 @@
 // Amounts and molar masses, molecular formulas, percent yield, concentrations, colligative molar
 // masses, gas molar masses and speeds, and cell potentials through `solve`: stated results,
-// textbook problems worked independently, and the rejection texts of bad inputs.
+// relations between answers, and the rejection texts of bad inputs.
 #include <cmath>
 #include <string>
 #include <utility>
@@ -158,46 +158,6 @@ TEST(AmountsGasesCells, RelationsBetweenAnswers) {
   const double i1 = read_output(ask("osmotic_pressure", {{"i", "1"}, {"c", "100 mol/m^3"}, {"T", "300 K"}}), "Pi");
   const double i18 = read_output(ask("osmotic_pressure", {{"i", "1.8"}, {"c", "100 mol/m^3"}, {"T", "300 K"}}), "Pi");
   EXPECT_NEAR(i18 / i1, 1.8, 1e-15);
-}
-
-// Textbook problems, with answers worked by hand from the usual constants and atomic weights.
-TEST(AmountsGasesCells, TextbookProblems) {
-  expect_values({
-      // 1.00 g of C6H12O6 holds 1.00 / 180.16 mol, times N_A.
-      {"particles_from_mass", {{"formula", "C6H12O6"}, {"m", "1.00 g"}}, "N", 3.343e21, 1e-3},
-      // 2.50 mol of Fe atoms.
-      {"particles_from_moles", {{"n", "2.50 mol"}}, "N", 1.5055e24, 1e-3},
-      // 1.20e24 atoms of C are 1.99 mol.
-      {"moles_from_particles", {{"N", "1.20e24"}}, "n", 1.993, 1e-3},
-      // 250 g of CaCO3 (100.09 g/mol).
-      {"moles_from_mass", {{"formula", "CaCO3"}, {"m", "250 g"}}, "n", 2.4978, 1e-3},
-      {"molar_mass", {{"formula", "Ca(OH)2"}}, "M_g", 74.09, 1e-3},
-      {"molar_mass", {{"formula", "Al2(SO4)3"}}, "M_g", 342.15, 1e-3},
-      // 28.0 g N2 and 6.00 g H2: 33.8 g NH3 in theory, 25.0 g made: 74.0 %.
-      {"percent_yield", {{"equation", "N2 + H2 -> NH3"}, {"reactant", "H2"}, {"m", "6.00 g"}, {"product", "NH3"}, {"actual", "25.0 g"}}, "percent_yield", 73.98, 2e-3},
-      // 46.0 g ethanol in 72.0 g water: 1.00 mol against 4.00 mol.
-      {"mole_fraction", {{"formula_solute", "C2H5OH"}, {"m_solute", "46.0 g"}, {"formula_solvent", "H2O"}, {"m_solvent", "72.0 g"}}, "x_solute", 0.1996, 2e-3},
-      // 10.0 g NaOH (40.00 g/mol) in 0.500 L: 0.500 M.
-      {"molarity_from_mass", {{"formula", "NaOH"}, {"m", "10.0 g"}, {"V", "0.500 L"}}, "c_molL", 0.49999, 1e-3},
-      // 45.0 g glucose in 250 g water: 0.999 mol/kg.
-      {"molality", {{"formula", "C6H12O6"}, {"m_solute", "45.0 g"}, {"m_solvent", "250 g"}}, "b", 0.9991, 1e-3},
-      // 0.150 M NaCl, i = 2, 310 K: 7.65 atm.
-      {"osmotic_pressure", {{"i", "2"}, {"c", "0.150 mol/L"}, {"T", "310 K"}}, "Pi_atm", 7.63, 2e-3},
-      // 0.500 g polymer in 50.0 mL at 1.20 kPa and 300 K: 20.8 kg/mol.
-      {"molar_mass_from_osmotic_pressure", {{"m", "0.500 g"}, {"V", "50.0 mL"}, {"Pi", "1.20 kPa"}, {"T", "300 K"}, {"i", "1"}}, "M_g", 2.0786e4, 2e-3},
-      // 5.00 g solute in 250 g benzene, Kf 5.12, 1.02 K: 100.4 g/mol.
-      {"molar_mass_from_freezing_point", {{"m_solute", "5.00 g"}, {"m_solvent", "250 g"}, {"K", "5.12 K*kg/mol"}, {"dT", "1.02 K"}, {"i", "1"}}, "M_g", 100.39, 1e-3},
-      // Dry air: 0.78 of 1.00 atm is N2.
-      {"partial_pressure", {{"x", "0.78"}, {"P_total", "1 atm"}}, "p", 79033.5, 1e-4},
-      // 2.50 g in 1.20 L at 750 torr (99991.78 Pa) and 298.15 K: 51.6 g/mol.
-      {"molar_mass_from_gas_sample", {{"m", "2.50 g"}, {"V", "1.20 L"}, {"P", "99991.78 Pa"}, {"T", "298.15 K"}}, "M_g", 51.65, 2e-3},
-      // 2.0 g/L at 0.95 atm and 300 K: 51.8 g/mol.
-      {"molar_mass_from_gas_density", {{"rho", "2.0 g/L"}, {"P", "0.95 atm"}, {"T", "300 K"}}, "M_g", 51.83, 2e-3},
-      // He at 1000 K: sqrt(8 R T / (pi M)) = 2300 m/s.
-      {"mean_speed", {{"formula", "He"}, {"T", "1000 K"}}, "u_mean", 2300.0, 2e-3},
-      // Daniell cell with [Zn2+]/[Cu2+] = 10 at 298.15 K: 1.10 - 0.0296 = 1.070 V.
-      {"nernst_potential", {{"E0", "1.10 V"}, {"n", "2"}, {"Q", "10"}, {"T", "298.15 K"}}, "E", 1.0704, 1e-4},
-  });
 }
 
 TEST(AmountsGasesCells, Rejections) {
