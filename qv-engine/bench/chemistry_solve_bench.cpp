@@ -30,6 +30,13 @@ const char* const kWorkedExamples[] = {
     R"j({"key":"photon_energy","inputs":{"lam":"5e-07 m"}})j",
     R"j({"key":"photon_wavelength","inputs":{"E":"3e-19 J"}})j",
     R"j({"key":"vibrational_wavenumber","inputs":{"molecule":"HCl","k":"516 N/m"}})j",
+    R"j({"key":"vant_hoff_k2","inputs":{"K1":1.8e-05,"T1":"298 K","T2":"350 K","dH":"50000 J/mol"}})j",
+    R"j({"key":"theoretical_yield","inputs":{"equation":"CH4 + O2 -> CO2 + H2O","reactant":"CH4","m":"0.016 kg","product":"CO2"}})j",
+    R"j({"key":"reaction_enthalpy_from_formation","inputs":{"equation":"CH4 + 2 O2 -> CO2 + 2 H2O","values":"-74.8, 0, -393.5, -285.8"}})j",
+    R"j({"key":"solute_mass_for_solution","inputs":{"formula":"NaCl","c":"100 mol/m^3","V":"0.00025 m^3"}})j",
+    R"j({"key":"raoult_vapor_pressure","inputs":{"formula_solute":"C12H22O11","m_solute":"0.05 kg","formula_solvent":"H2O","m_solvent":"0.5 kg","P0":"3173.0723684210525 Pa"}})j",
+    R"j({"key":"van_der_waals_pressure","inputs":{"n":"2 mol","V":"0.005 m^3","T":"300 K","a":"0.368823 Pa*m^6/mol^2","b":"4.267e-05 m^3/mol"}})j",
+    R"j({"key":"rms_speed","inputs":{"formula":"N2","T":"300 K"}})j",
 };
 
 struct Request {
