@@ -97,7 +97,7 @@ bool read_exponent(std::u32string_view s, std::size_t i, std::size_t& end, std::
   if (digits == j) return false;
   j = digits;
   if (j + 1 < s.size() && s[j] == U'.' && is_ascii_digit(s[j + 1])) j = skip_digits(s, j + 1);
-  text = s.substr(start, j - start);
+  text = std::u32string(s.substr(start, j - start));
   end = j;
   return true;
 }
