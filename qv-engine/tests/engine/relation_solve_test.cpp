@@ -249,3 +249,22 @@ TEST(RelationSolve, AnUncertainZeroIsAnExactAnswer) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(RelationSolve, ASymbolWithoutADeclaredKindIsAPackDefect) {
+  PackLoad load = load_pack(R"({"kinds": {}, "relations": [{"key": "w", "name": "W", "lhs": "y", "order": ["x", "y"],
+    "symbols": {"x": {"kind": "widget"}, "y": {"kind": "widget"}}, "forms": {"y": [{"form": {"s": "x"},
+    "terms": [], "bounded_terms": []}]}, "residual_terms": [], "residual_bounded": []}]})");
+  ASSERT_TRUE(load.ok()) << load.error;
+  SolveResult r;
+  solve(r, *load.model, "w", {{"x", RawInput::integer(1)}}, std::nullopt);
+  EXPECT_EQ(r.outcome, "INTERNAL_ERROR");
+  // The messages that list the quantities still read: the unit is left empty.
+  solve(r, *load.model, "w", {}, std::nullopt);
+  EXPECT_EQ(r.message, "w needs x (widget, ). Example: solve('w', x='... ').");
+}
+
+}  // namespace
+}  // namespace qv
