@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "num/bignum.hpp"
+#include "py/fraction_pool.hpp"
 #include "py/py.hpp"
 
 namespace qv {
@@ -98,9 +99,11 @@ PyResult fraction_power(const PyValue& a, const PyValue& b) {
   const std::int64_t exponent = n->value();
   switch (a.kind()) {
     case PyKind::Fraction: {
-      auto r = fraction_pow(a.fraction(), exponent);
-      if (!r.ok()) return std::move(r).error();
-      return py_fraction_new(std::move(r).value());
+      // Computed in the result's own block, which keeps its digit storage from earlier use.
+      mpq_ptr value = nullptr;
+      PyValue power = py_fraction_alloc(&value);
+      if (PyStatus refused = fraction_pow_into(value, a.fraction(), exponent)) return std::move(*refused);
+      return power;
     }
     case PyKind::Bool:
     case PyKind::Int:
@@ -164,6 +167,12 @@ bool py_is_float_operand(const PyValue& v) {
 }
 
 PyResultOf<mpq_class> fraction_pow(const mpq_class& r, std::int64_t n) {
+  mpq_class result;
+  if (PyStatus refused = fraction_pow_into(result.get_mpq_t(), r, n)) return std::move(*refused);
+  return result;
+}
+
+PyStatus fraction_pow_into(mpq_ptr result, const mpq_class& r, std::int64_t n) {
   if (n > kMaxExactExponent || n < -kMaxExactExponent) {
     return PyError::unsupported("an exact power beyond 100000");
   }
@@ -176,14 +185,14 @@ PyResultOf<mpq_class> fraction_pow(const mpq_class& r, std::int64_t n) {
   // the power 100,000 would need gigabytes. Refuse like an integer power before allocating.
   const std::size_t widest = std::max(bit_length(top), bit_length(bottom));
   if (widest > 1 && (widest - 1) > kMaxIntBits / (un == 0 ? 1 : un)) return integer_too_large();
-  mpq_class result;
-  mpz_pow_ui(result.get_num_mpz_t(), top.get_mpz_t(), un);
-  mpz_pow_ui(result.get_den_mpz_t(), bottom.get_mpz_t(), un);
-  if (result.get_den() < 0) {  // powers of coprime terms stay coprime; only the sign may need moving
-    result.get_num() = -result.get_num();
-    result.get_den() = -result.get_den();
+  mpz_pow_ui(mpq_numref(result), top.get_mpz_t(), un);
+  mpz_pow_ui(mpq_denref(result), bottom.get_mpz_t(), un);
+  // Powers of coprime terms stay coprime; only the sign may need moving.
+  if (mpz_sgn(mpq_denref(result)) < 0) {
+    mpz_neg(mpq_numref(result), mpq_numref(result));
+    mpz_neg(mpq_denref(result), mpq_denref(result));
   }
-  return result;
+  return std::nullopt;
 }
 
 PyResult bigint_pow(const mpz_class& x, std::uint64_t n) {

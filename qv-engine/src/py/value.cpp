@@ -355,6 +355,12 @@ PyValue py_fraction_of(MpqBinaryOp op, const mpq_class& x, const mpq_class& y) {
   return PyValueAccess::make(PyKind::Fraction, block);
 }
 
+PyValue py_fraction_alloc(mpq_ptr* value) {
+  PyFractionBlock* block = take_fraction_block();
+  *value = block->value.get_mpq_t();
+  return PyValueAccess::make(PyKind::Fraction, block);
+}
+
 PyValue py_fraction_of_small(std::int64_t num, std::int64_t den) {
   PyFractionBlock* block = take_fraction_block();
   mpz_set_si(block->value.get_num_mpz_t(), static_cast<long>(num));
