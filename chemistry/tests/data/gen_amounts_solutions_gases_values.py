@@ -290,6 +290,7 @@ def main():
         ("molecular_formula", {"empirical": "CH2O", "M": 0.012}), ("molecular_formula", {"empirical": "CH", "M": 0.07811}),
         ("molecular_formula", {"empirical": "Ca(OH)2", "M": 0.14819}), ("molecular_formula", {"empirical": "HO", "M": 0.034}),
         ("molecular_formula", {"empirical": "CuSO4·5H2O", "M": 0.4994}), ("molecular_formula", {"empirical": "Xy", "M": -1.0}),
+        ("molecular_formula", {"empirical": "H", "M": 1e307}),
         ("percent_yield", {"equation": "CaCO3 -> CaO + CO2", "reactant": "CaCO3", "m": 0.1, "product": "CaO", "actual": 0.05}),
         ("percent_yield", {"equation": "CaCO3 -> CaO + CO2", "reactant": "CO2", "m": 0.1, "product": "CaO", "actual": 0.05}),
         ("percent_yield", {"equation": "CaCO3 -> CaO + CO2", "reactant": "CaCO3", "m": 0.0, "product": "CaO", "actual": 0.0}),
