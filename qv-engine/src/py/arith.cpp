@@ -142,16 +142,24 @@ struct RationalScratch {
 };
 thread_local RationalScratch rational_scratch;
 
-bool has_32_bit_terms(const mpq_class& q) {
-  return mpz_fits_sint_p(q.get_num_mpz_t()) && mpz_fits_sint_p(q.get_den_mpz_t());
+// |z| below 2^31 (read with GMP's inline accessors).
+bool below_2_pow_31(mpz_srcptr z) { return mpz_size(z) == 0 || (mpz_size(z) == 1 && mpz_getlimbn(z, 0) < 0x80000000u); }
+
+std::int64_t small_value(mpz_srcptr z) {
+  auto magnitude = static_cast<std::int64_t>(mpz_getlimbn(z, 0));  // 0 for zero
+  return mpz_sgn(z) < 0 ? -magnitude : magnitude;
 }
 
-// + - * / of two rationals whose terms fit 32 bits, with 64-bit integers: every product and sum
-// stays below 2^63, and one gcd brings the result to the same lowest terms GMP would give.
-// Nothing for the other operators.
+bool has_32_bit_terms(const mpq_class& q) {
+  return below_2_pow_31(q.get_num_mpz_t()) && below_2_pow_31(q.get_den_mpz_t());
+}
+
+// + - * / of two rationals whose terms are below 2^31 in magnitude, with 64-bit integers: every
+// product and sum stays below 2^63, and one gcd brings the result to the same lowest terms GMP
+// would give. Nothing for the other operators.
 std::optional<PyValue> small_fraction_rule(Op op, const mpq_class& x, const mpq_class& y) {
-  std::int64_t a = mpz_get_si(x.get_num_mpz_t()), b = mpz_get_si(x.get_den_mpz_t());
-  std::int64_t c = mpz_get_si(y.get_num_mpz_t()), d = mpz_get_si(y.get_den_mpz_t());
+  std::int64_t a = small_value(x.get_num_mpz_t()), b = small_value(x.get_den_mpz_t());
+  std::int64_t c = small_value(y.get_num_mpz_t()), d = small_value(y.get_den_mpz_t());
   std::int64_t num = 0, den = 1;
   switch (op) {
     case Op::Add:

@@ -26,6 +26,21 @@ void append_hex(std::string& out, std::uint32_t value, int min_digits) {
 
 void append_repr(const PyValue& v, std::string& out);
 
+void append_int(std::int64_t n, std::string& out) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, n);
+  out.append(buf, r.ptr);
+}
+
+// The decimal digits of z; one within 64 bits is written without GMP's allocation.
+void append_mpz(const mpz_class& z, std::string& out) {
+  if (mpz_fits_slong_p(z.get_mpz_t())) {
+    append_int(mpz_get_si(z.get_mpz_t()), out);
+  } else {
+    out += z.get_str();
+  }
+}
+
 void append_items(const std::vector<PyValue>& items, std::string& out) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) out += ", ";
@@ -56,7 +71,7 @@ void append_repr(const PyValue& v, std::string& out) {
       out += v.as_bool() ? "True" : "False";
       return;
     case PyKind::Int:
-      out += int_to_decimal(v.as_int());
+      append_int(v.as_int(), out);
       return;
     case PyKind::BigInt: {
       auto digits = bigint_to_decimal(v.bigint());
@@ -77,9 +92,9 @@ void append_repr(const PyValue& v, std::string& out) {
       return;
     case PyKind::Fraction:
       out += "Fraction(";
-      out += v.fraction().get_num().get_str();
+      append_mpz(v.fraction().get_num(), out);
       out += ", ";
-      out += v.fraction().get_den().get_str();
+      append_mpz(v.fraction().get_den(), out);
       out += ')';
       return;
     case PyKind::Str:
@@ -153,9 +168,9 @@ std::string py_str(const PyValue& v) {
 }
 
 std::string int_to_decimal(std::int64_t n) {
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, n);
-  return std::string(buf, r.ptr);
+  std::string out;
+  append_int(n, out);
+  return out;
 }
 
 PyResultOf<std::string> bigint_to_decimal(const mpz_class& n) {
