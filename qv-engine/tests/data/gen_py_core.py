@@ -4,9 +4,8 @@ with CPython's results. One JSON object per line:
   {"op":"binop","operator":OP,"left":V,"right":V,"expect":E}
   {"op":"unary","operator":"-","operand":V,"expect":E}
   {"op":"sorted","value":V,"expect":E}
-E is {"repr":R} (with "value":V for a set, whose item order is CPython's hash order) or {"error":KIND}. Values V use the probe's form: {"none":null},
-{"bool":b}, {"int":"123"}, {"float":"0x1.8p+1"|"inf"|"-inf"|"nan"}, {"complex":[F,F]},
-{"frac":["1","3"]}, {"str":s}, {"list":[...]}, {"tuple":[...]}, {"dict":[[k,v],...]}, {"set":[...]}.
+E is {"repr":R} (with "value":V for a set, whose item order is CPython's hash order) or {"error":KIND}.
+Values V use the probe's form (probe_values.py).
 Pairs on which the runtime deliberately differs from CPython are left out (see `skip`)."""
 import json
 import math
@@ -14,42 +13,10 @@ import random
 import sys
 from fractions import Fraction
 
+from probe_values import enc
+
 ERRORS = {ZeroDivisionError: 'ZeroDivision', OverflowError: 'Overflow', TypeError: 'Type',
           ValueError: 'Value', KeyError: 'Key', IndexError: 'Index'}
-
-
-def fl(x):
-    if math.isnan(x):
-        return 'nan'
-    if math.isinf(x):
-        return 'inf' if x > 0 else '-inf'
-    return x.hex()
-
-
-def enc(v):
-    if v is None:
-        return {'none': None}
-    if isinstance(v, bool):
-        return {'bool': v}
-    if isinstance(v, int):
-        return {'int': str(v)}
-    if isinstance(v, float):
-        return {'float': fl(v)}
-    if isinstance(v, complex):
-        return {'complex': [fl(v.real), fl(v.imag)]}
-    if isinstance(v, Fraction):
-        return {'frac': [str(v.numerator), str(v.denominator)]}
-    if isinstance(v, str):
-        return {'str': v}
-    if isinstance(v, list):
-        return {'list': [enc(x) for x in v]}
-    if isinstance(v, tuple):
-        return {'tuple': [enc(x) for x in v]}
-    if isinstance(v, dict):
-        return {'dict': [[enc(k), enc(x)] for k, x in v.items()]}
-    if isinstance(v, (set, frozenset)):
-        return {'set': [enc(x) for x in v]}
-    raise TypeError(v)
 
 
 def outcome(fn):

@@ -20,9 +20,10 @@ def enc(v):
     if isinstance(v, bool):
         return {'bool': v}
     if isinstance(v, int):
+        limit = sys.get_int_max_str_digits()
         sys.set_int_max_str_digits(0)  # the request may hold any int; CPython's limit applies to results
         text = str(v)
-        sys.set_int_max_str_digits(4300)
+        sys.set_int_max_str_digits(limit)
         return {'int': text}
     if isinstance(v, float):
         return {'float': fl(v)}
