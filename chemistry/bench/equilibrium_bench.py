@@ -6,9 +6,12 @@ Prints one line per benchmark: its name and the CPU time of one iteration in mic
 with the CPU column of Google Benchmark).
 """
 import math
+import os
 import re
-import time
-import timeit
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "qv-engine", "bench"))
+from cpython_timing import print_cpu_times  # noqa: E402
 
 KW = 1e-14
 ORGANIC_ELEMENTS = {"C", "H", "N", "O", "S", "P", "F", "Cl", "Br", "I", "Si", "B"}
@@ -90,11 +93,7 @@ def main():
              ('BM_ChemChargeBalance', lambda: solve_charge_balance(1.8e-5, 0.1)),
              ('BM_ChemIceSearch', ice_search),
              ('BM_ChemParsePercentages', lambda: parse_percentages("C 40.0, H 6.71, O 53.3"))]
-    for name, fn in cases:
-        timer = timeit.Timer(fn, timer=time.process_time)
-        n, _ = timer.autorange()
-        best = min(timer.repeat(5, n)) / n
-        print(f'{name} {best * 1e6:.3f} us')
+    print_cpu_times(cases)
 
 
 main()

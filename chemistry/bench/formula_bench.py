@@ -6,9 +6,10 @@ with the CPU column of Google Benchmark).
 """
 import os
 import sys
-import timeit
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "data"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "qv-engine", "bench"))
+from cpython_timing import cpu_seconds_per_call  # noqa: E402
 import gen_toolkit_text as t  # noqa: E402
 
 CASES = [
@@ -19,7 +20,4 @@ CASES = [
 ]
 
 for name, fn in CASES:
-    timer = timeit.Timer(fn, timer=__import__("time").process_time)
-    n, _ = timer.autorange()
-    best = min(timer.repeat(5, n)) / n
-    print(f"{name} {best * 1e6:.2f} us")
+    print(f"{name} {cpu_seconds_per_call(fn) * 1e6:.2f} us")

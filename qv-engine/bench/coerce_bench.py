@@ -7,8 +7,8 @@ counterpart here, so BM_FormQuantityToSI has no line.
 """
 import os
 import sys
-import time
-import timeit
+
+from cpython_timing import cpu_seconds_per_call
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "data"))
 from gen_coerce_cases import coerce, read_number  # noqa: E402
@@ -32,6 +32,4 @@ CASES = {
 }
 
 for name, fn in CASES.items():
-    n = 20000
-    best = min(timeit.repeat(fn, number=n, repeat=5, timer=time.process_time))
-    print(f"{name} {best / n * 1e6:.3f}")
+    print(f"{name} {cpu_seconds_per_call(fn, 20000) * 1e6:.3f}")

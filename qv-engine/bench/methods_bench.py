@@ -3,8 +3,7 @@
 Prints one line per benchmark: its name and the CPU time of one iteration in microseconds (compare
 with the CPU column of Google Benchmark).
 """
-import time
-import timeit
+from cpython_timing import print_cpu_times
 
 EQUATION = ' CH4 + 2 O2 -> CO2 + 2 H2O '
 WORDS = ['Na', 'Cl', 'H', 'O']
@@ -40,11 +39,7 @@ def mix_round():
 
 
 def main():
-    for name, fn in [('BM_MethodsMix', mix_round), ('BM_StrFindLong', lambda: HAY.find(NEEDLE))]:
-        timer = timeit.Timer(fn, timer=time.process_time)
-        n, _ = timer.autorange()
-        best = min(timer.repeat(5, n)) / n
-        print(f'{name} {best * 1e6:.3f} us')
+    print_cpu_times([('BM_MethodsMix', mix_round), ('BM_StrFindLong', lambda: HAY.find(NEEDLE))])
 
 
 main()

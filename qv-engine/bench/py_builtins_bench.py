@@ -3,9 +3,9 @@
 Prints one line per benchmark: its name and the CPU time of one iteration in microseconds (compare
 with the CPU column of Google Benchmark).
 """
-import time
-import timeit
 from fractions import Fraction
+
+from cpython_timing import print_cpu_times
 
 FLOATS = [0.5, 2.25, 1.75, 3.0, 0.125, 4.5]
 INTS = [7, 3, 11, 5, 2, 9]
@@ -50,11 +50,7 @@ def mix_round():
 def main():
     cases = [('BM_PyBuiltinsMix', mix_round), ('BM_PySumFloats', lambda: sum(FLOATS)),
              ('BM_PySortedMixed', lambda: sorted(MIXED)), ('BM_PyIntPow', lambda: SEVEN ** FIVE)]
-    for name, fn in cases:
-        timer = timeit.Timer(fn, timer=time.process_time)
-        n, _ = timer.autorange()
-        best = min(timer.repeat(5, n)) / n
-        print(f'{name} {best * 1e6:.3f} us')
+    print_cpu_times(cases)
 
 
 main()

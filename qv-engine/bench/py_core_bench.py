@@ -3,9 +3,9 @@
 Prints one line per benchmark: its name and the CPU time of one iteration in microseconds (compare
 with the CPU column of Google Benchmark).
 """
-import time
-import timeit
 from fractions import Fraction
+
+from cpython_timing import print_cpu_times
 
 
 def mix_round():
@@ -41,11 +41,7 @@ def main():
     z = 0.1 + 0.2
     cases = [('BM_PyCoreMix', mix_round), ('BM_PyIntAdd', lambda: a + b), ('BM_PyFloatMul', lambda: c * d),
              ('BM_PyFractionAdd', lambda: p + q), ('BM_PyFloatRepr', lambda: repr(z))]
-    for name, fn in cases:
-        timer = timeit.Timer(fn, timer=time.process_time)
-        n, _ = timer.autorange()
-        best = min(timer.repeat(5, n)) / n
-        print(f'{name} {best * 1e6:.3f} us')
+    print_cpu_times(cases)
 
 
 main()

@@ -5,9 +5,9 @@ with the CPU column of Google Benchmark). CPython 3.11 cannot format a Fraction 
 benchmark formats the Fractions' nearest doubles instead.
 """
 import math
-import time
-import timeit
 from fractions import Fraction
+
+from cpython_timing import print_cpu_times
 
 FLOATS = [0.5, 2.25e-7, 1234.5678, -3.0, 6.02214076e23, 0.1]
 FLOAT_SPECS = ['', '.4g', '.2f', '.3e', '>10.3f', ',.2f']
@@ -44,11 +44,7 @@ def main():
              ('BM_FormatInts', lambda: format_all(INTS, INT_SPECS)),
              ('BM_FormatFractions', lambda: format_all(float_fractions, FRACTION_SPECS)),
              ('BM_MathCalls', math_calls)]
-    for name, fn in cases:
-        timer = timeit.Timer(fn, timer=time.process_time)
-        n, _ = timer.autorange()
-        best = min(timer.repeat(5, n)) / n
-        print(f'{name} {best * 1e6:.3f} us')
+    print_cpu_times(cases)
 
 
 main()

@@ -4,7 +4,8 @@ Prints one line per benchmark: its name and the CPU time of one iteration in mic
 with the CPU column of Google Benchmark).
 """
 import re
-import timeit
+
+from cpython_timing import cpu_seconds_per_call
 
 CASES = {
     'BM_ReFindallFormula': lambda: re.findall(r'([A-Z][a-z]?)(\d*)', 'K4Fe(CN)6Ca3(PO4)2CuSO4H2O'),
@@ -15,6 +16,4 @@ CASES = {
 }
 
 for name, fn in CASES.items():
-    n = 20000
-    best = min(timeit.repeat(fn, number=n, repeat=5, timer=__import__('time').process_time))
-    print(f'{name} {best / n * 1e6:.3f}')
+    print(f'{name} {cpu_seconds_per_call(fn, 20000) * 1e6:.3f}')
