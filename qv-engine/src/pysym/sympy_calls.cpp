@@ -249,6 +249,13 @@ PyResult call_poly(std::span<const PyValue> args) {
     e = expr_subs(e.value(), {{poly_of(args[0]).generator_name(), sym::expr_symbol(name.value())}});
   }
   if (!e.ok()) return std::move(e).error();
+  // Taken from the expanded form, whose coefficients stay flat sums; a power whose coefficients
+  // would grow without bound is refused.
+  sym::CalculusResult flat = sym::polynomial_form(e.value(), name.value());
+  if (auto* refusal = std::get_if<sym::CalculusRefusal>(&flat)) {
+    return PyError::unsupported(std::string(sym::calculus_refusal_text(*refusal)));
+  }
+  e = std::get<Expr>(std::move(flat));
   auto p = sym::expr_to_poly(e.value(), name.value());
   if (sym::Poly* poly = std::get_if<sym::Poly>(&p)) return poly_value_new(std::move(*poly));
   if (std::get<sym::PolyRefusal>(p) == sym::PolyRefusal::NotPolynomial) return PyError::other("PolynomialError");

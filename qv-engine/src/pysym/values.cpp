@@ -4,6 +4,7 @@
 
 #include "py/methods/methods.hpp"
 #include "pysym/pysym.hpp"
+#include "sym/calculus.hpp"
 
 namespace qv::pysym {
 
@@ -191,6 +192,13 @@ std::optional<Poly> value_to_poly(const PyValue& v, const std::string& x) {
   }
   auto e = py_to_expr(v);
   if (!e) return std::nullopt;
+  // Another symbol leaves a coefficient that is not rational; checked first, as is the size of
+  // the coefficients, so that a power of a long sum costs nothing here.
+  std::vector<std::string> names;
+  sym::free_symbols(*e, names);
+  if (names.size() > 1 || (names.size() == 1 && names[0] != x) || !sym::coefficients_bounded(*e, x)) {
+    return std::nullopt;
+  }
   auto p = sym::expr_to_poly(*e, x);
   if (Poly* poly = std::get_if<Poly>(&p)) return std::move(*poly);
   return std::nullopt;

@@ -40,6 +40,14 @@ CalculusResult integrate_expr(const Expr& e, const std::string& v);
 // The sum of c[i]/(i+1) * v**(i+1).
 Expr integrate_coeffs(const std::vector<Expr>& c, const std::string& v);
 
+// e expanded into the form from which its coefficients in v are taken cheaply: TooLarge when the
+// expansion is, or when a power of a sum beyond the expansion limit would make coefficients of
+// unbounded size (see coefficients_bounded).
+CalculusResult polynomial_form(const Expr& e, const std::string& v);
+// Whether every power of a sum in e keeps its coefficients in v small when expr_coeffs takes them:
+// the base's coefficients are all numbers, or at most two of them are nonzero and none is a sum.
+bool coefficients_bounded(const Expr& e, const std::string& v);
+
 // Bits of the longest exact number of e, numerator and denominator together.
 std::size_t largest_number_bits(const Expr& e);
 

@@ -96,6 +96,36 @@ bool depends_on(const Expr& e, const std::string& v) {
 
 }  // namespace
 
+bool coefficients_bounded(const Expr& e, const std::string& v) {
+  switch (e.kind()) {
+    case ExprKind::Pow: {
+      const Expr& b = e.base();
+      if (!coefficients_bounded(b, v) || !coefficients_bounded(e.exponent(), v)) return false;
+      if (b.is(ExprKind::Add) && e.exponent().is_integer() && depends_on(b, v)) {
+        auto c = expr_coeffs(b, v);
+        if (!c) return true;  // not a polynomial: refused cheaply by whoever asks
+        bool numbers = std::all_of(c->begin(), c->end(), [](const Expr& k) { return k.is_number(); });
+        auto nonzero = std::count_if(c->begin(), c->end(), [](const Expr& k) { return !k.is_number(0); });
+        bool monomials = std::none_of(c->begin(), c->end(), [](const Expr& k) { return k.is(ExprKind::Add); });
+        if (!numbers && !(nonzero <= 2 && monomials)) return false;
+      }
+      return true;
+    }
+    case ExprKind::Add:
+    case ExprKind::Mul:
+    case ExprKind::Function:
+      return std::all_of(e.args().begin(), e.args().end(), [&](const Expr& a) { return coefficients_bounded(a, v); });
+    default:
+      return true;
+  }
+}
+
+CalculusResult polynomial_form(const Expr& e, const std::string& v) {
+  CalculusResult k = expanded(e);
+  if (auto* x = std::get_if<Expr>(&k); x && !coefficients_bounded(*x, v)) return CalculusRefusal::TooLarge;
+  return k;
+}
+
 Expr multiply_out(const Expr& a, const Expr& b) {
   std::vector<Expr> ta = terms_of(a), tb = terms_of(b);
   std::vector<Expr> products;
@@ -131,7 +161,7 @@ Expr integrate_coeffs(const std::vector<Expr>& c, const std::string& v) {
 }
 
 CalculusResult integrate_expr(const Expr& e, const std::string& v) {
-  CalculusResult k = expanded(e);
+  CalculusResult k = polynomial_form(e, v);
   if (!std::holds_alternative<Expr>(k)) return k;
   const Expr& K = std::get<Expr>(k);
   if (auto c = expr_coeffs(K, v)) return integrate_coeffs(*c, v);

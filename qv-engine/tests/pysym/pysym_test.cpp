@@ -238,3 +238,20 @@ TEST(SymbolicOperators, UnevaluatedHugePowersStayCheap) {
 }
 
 }  // namespace
+
+namespace {
+
+// Coefficients of powers of long sums would grow without bound (nested unexpanded sums): the
+// polynomial call and integration refuse them, and the operators take them as expressions.
+TEST(SympyCalls, PolynomialsOfLongSumPowers) {
+  PyValue x = S("x");
+  PyValue long_power = py_pow(S("x + y + z + 1"), i(100)).value();
+  EXPECT_EQ(call("Poly", {long_power, x}), "Unsupported(\"expansion too large to compute\")");
+  EXPECT_EQ(method(long_power, "integrate", {x}), "Unsupported(\"expansion too large to compute\")");
+  EXPECT_EQ(show(py_add(P("x"), py_pow(S("x + pi + 1"), i(100)).value())), "x + (x + pi + 1)**100");
+  EXPECT_EQ(call("Poly", {py_pow(S("x + y + 1"), i(64)).value(), x}).substr(0, 22), "Poly(x**64 + y**64 + 6");
+  EXPECT_EQ(call("Poly", {py_pow(S("x + y"), i(100)).value(), x}).substr(0, 5), "Poly(");
+  EXPECT_EQ(call("Poly", {py_pow(S("x + 1"), i(512)).value(), x}).substr(0, 26), "Poly(x**512 + 512*x**511 +");
+}
+
+}  // namespace
