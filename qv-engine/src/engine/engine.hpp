@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "coerce/coerce.hpp"
@@ -137,10 +138,25 @@ struct SplitQuantity {
 };
 std::optional<SplitQuantity> split_quantity(const RawInput& input, std::string_view default_unit);
 
+// A quantity input in SI: the number and unit as given, and number * scale, plus the unit's
+// offset unless the kind is a difference.
+struct QuantityReading {
+  SplitQuantity given;
+  double si = 0.0;
+};
+// Reads `input` as a quantity of `kind`; INVALID_INPUT when it cannot be read or its unit has
+// another dimension than the kind's.
+std::variant<QuantityReading, SolveResult> read_quantity(std::string_view name, const RawInput& input,
+                                                         const QuantityKind& kind);
+
 void set_symbol_value(SymbolValues& values, std::string_view name, double value);
 const SymbolSpec* find_symbol(const std::vector<SymbolSpec>& symbols, std::string_view name);
 std::string kind_unit_of(const Model& model, std::string_view kind);
+// A kind or tag name as people read it: underscores become blanks.
+std::string display_name(std::string_view name);
 std::vector<std::string> display_names(const std::vector<std::string>& names);
+// `parts` with `separator` between them.
+std::string join_texts(const std::vector<std::string>& parts, std::string_view separator = ", ");
 std::vector<std::string> other_names(const std::vector<std::string>& names, std::optional<std::string_view> left_out);
 // Every name must have a value (a panic otherwise).
 std::vector<std::pair<std::string, double>> named_values(const std::vector<std::string>& names,

@@ -4,33 +4,16 @@
 #include <string>
 #include <unordered_set>
 #include <utility>
+#include <variant>
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include "engine/engine.hpp"
-#include "units/units.hpp"
 
 namespace qv {
 
 namespace {
-
-std::string join(const std::vector<std::string>& parts, std::string_view separator) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += separator;
-    out += parts[i];
-  }
-  return out;
-}
-
-std::string with_spaces(std::string_view kind_name) {
-  std::string out(kind_name);
-  for (char& c : out) {
-    if (c == '_') c = ' ';
-  }
-  return out;
-}
 
 // Every code point of `text` in order; a malformed byte reads as U+FFFD, which is neither white
 // space nor a letter of concern here (it makes the number unreadable anyway).
@@ -162,12 +145,6 @@ std::optional<double> read_plain_number(const RawInput& input) {
   return read_decimal_float(text);
 }
 
-SolveResult unreadable_quantity_message(std::string_view name, const RawInput& input, const QuantityKind& kind) {
-  return solve_failure(kInvalidInput, "cannot read " + std::string(name) + "=" + raw_input_repr(input) +
-                                          ": give a number and a unit of " + with_spaces(kind.name) + " (e.g. '3 " +
-                                          kind.unit + "').");
-}
-
 SolveResult solve_procedure(const Model& model, std::string_view key, const RequestInputs& request) {
   const Procedure* found = find_procedure(model.procedures, key);
   if (!found) return solve_failure(kInvalidInput, "unknown capability '" + std::string(key) + "'");
@@ -188,7 +165,7 @@ SolveResult solve_procedure(const Model& model, std::string_view key, const Requ
       std::vector<std::string> takes;
       for (const InputSpec& s : procedure.inputs) takes.push_back(s.symbol + " (" + s.meaning + ")");
       return solve_failure(kInvalidInput, "'" + name + "' is not an input of " + std::string(key) +
-                                              ". It takes: " + join(takes, ", ") + ".");
+                                              ". It takes: " + join_texts(takes) + ".");
     }
 
     if (!spec->type.empty() && spec->type != "number") {
@@ -212,17 +189,9 @@ SolveResult solve_procedure(const Model& model, std::string_view key, const Requ
     double si_value = 0.0;
     auto kind_it = spec->kind == "number" ? model.kinds.end() : model.kinds.find(spec->kind);
     if (kind_it != model.kinds.end()) {
-      const QuantityKind& kind = kind_it->second;
-      std::optional<SplitQuantity> split = split_quantity(raw, kind.unit);
-      if (!split) return unreadable_quantity_message(name, raw, kind);
-      UnitParse unit = parse_unit(split->unit);
-      if (!unit.ok()) return unreadable_quantity_message(name, raw, kind);
-      if (unit.value->exponents != kind.dim) {
-        return solve_failure(kInvalidInput, name + " is a " + with_spaces(kind.name) + ": its unit must be like " +
-                                                kind.unit + ", not '" + split->unit + "'.");
-      }
-      si_value = split->number * unit.value->scale;
-      if (!kind.difference) si_value = si_value + unit.value->offset;
+      std::variant<QuantityReading, SolveResult> reading = read_quantity(name, raw, kind_it->second);
+      if (auto* failure = std::get_if<SolveResult>(&reading)) return std::move(*failure);
+      si_value = std::get<QuantityReading>(reading).si;
     } else {
       std::optional<double> x = read_plain_number(raw);
       if (!x) return solve_failure(kInvalidInput, name + "=" + raw_input_repr(raw) + " is not a number.");
@@ -242,8 +211,8 @@ SolveResult solve_procedure(const Model& model, std::string_view key, const Requ
     }
   }
   if (!missing.empty()) {
-    return solve_failure(kNeedsInput, std::string(key) + " needs " + join(missing, ", ") + " (" +
-                                          join(missing_meanings, "; ") + "). Example: " +
+    return solve_failure(kNeedsInput, std::string(key) + " needs " + join_texts(missing) + " (" +
+                                          join_texts(missing_meanings, "; ") + "). Example: " +
                                           procedure.structured_example + ".");
   }
 

@@ -1,5 +1,7 @@
 // Quantity references, quantity texts and the small lists and texts that solver messages show.
 #include <string>
+#include <utility>
+#include <variant>
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -7,6 +9,7 @@
 #include "engine/engine.hpp"
 #include "lib/panic.hpp"
 #include "num/float_text.hpp"
+#include "units/units.hpp"
 
 namespace qv {
 
@@ -124,6 +127,27 @@ std::optional<SplitQuantity> split_quantity(const RawInput& input, std::string_v
   return SplitQuantity{*number, unit.empty() ? std::string(default_unit) : std::string(unit)};
 }
 
+SolveResult unreadable_quantity_message(std::string_view name, const RawInput& input, const QuantityKind& kind) {
+  return solve_failure(kInvalidInput, "cannot read " + std::string(name) + "=" + raw_input_repr(input) +
+                                          ": give a number and a unit of " + display_name(kind.name) + " (e.g. '3 " +
+                                          kind.unit + "').");
+}
+
+std::variant<QuantityReading, SolveResult> read_quantity(std::string_view name, const RawInput& input,
+                                                         const QuantityKind& kind) {
+  std::optional<SplitQuantity> split = split_quantity(input, kind.unit);
+  if (!split) return unreadable_quantity_message(name, input, kind);
+  UnitParse unit = parse_unit(split->unit);
+  if (!unit.ok()) return unreadable_quantity_message(name, input, kind);
+  if (unit.value->exponents != kind.dim) {
+    return solve_failure(kInvalidInput, std::string(name) + " is a " + display_name(kind.name) +
+                                            ": its unit must be like " + kind.unit + ", not '" + split->unit + "'.");
+  }
+  double si = split->number * unit.value->scale;
+  if (!kind.difference) si = si + unit.value->offset;
+  return QuantityReading{std::move(*split), si};
+}
+
 void set_symbol_value(SymbolValues& values, std::string_view name, double value) {
   values.insert_or_assign(std::string(name), value);
 }
@@ -140,10 +164,21 @@ std::string kind_unit_of(const Model& model, std::string_view kind) {
   return it == model.kinds.end() ? std::string() : it->second.unit;
 }
 
+std::string display_name(std::string_view name) { return replace_all(std::string(name), '_', ' '); }
+
 std::vector<std::string> display_names(const std::vector<std::string>& names) {
   std::vector<std::string> out;
   out.reserve(names.size());
-  for (const std::string& n : names) out.push_back(replace_all(n, '_', ' '));
+  for (const std::string& n : names) out.push_back(display_name(n));
+  return out;
+}
+
+std::string join_texts(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i) out += separator;
+    out += parts[i];
+  }
   return out;
 }
 

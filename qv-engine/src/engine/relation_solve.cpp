@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 
 #include "engine/engine.hpp"
 #include "engine/relations.hpp"
@@ -20,31 +21,20 @@ namespace {
 // Above this relative error a root of a consistent relation is not shown as an answer.
 constexpr double kTrustedRelativeError = 1e-5;
 
-std::string joined(const std::vector<std::string>& parts) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += ", ";
-    out += parts[i];
-  }
-  return out;
-}
-
-std::string spaced(std::string_view name) { return display_names({std::string(name)}).front(); }
-
 // "{name} ({kind words}[/role], {unit})" for every symbol.
 std::string symbol_descriptions(const Relation& relation, const Model& model) {
   std::vector<std::string> parts;
   parts.reserve(relation.symbols.size());
   for (const SymbolSpec& s : relation.symbols) {
-    parts.push_back(s.name + " (" + spaced(s.kind) + (s.role == "plain" ? std::string() : "/" + s.role) + ", " +
+    parts.push_back(s.name + " (" + display_name(s.kind) + (s.role == "plain" ? std::string() : "/" + s.role) + ", " +
                     kind_unit_of(model, s.kind) + ")");
   }
-  return joined(parts);
+  return join_texts(parts);
 }
 
 // The word that describes a symbol's value in answers and messages.
 std::string description_word(const SymbolSpec& symbol) {
-  return symbol.desc.empty() ? spaced(symbol.kind) : symbol.desc;
+  return symbol.desc.empty() ? display_name(symbol.kind) : symbol.desc;
 }
 
 // Blank and unit, or nothing for a unit that is empty or "1".
@@ -75,21 +65,13 @@ SolveResult solve_relation(const Model& model, const Relation& relation, const R
     auto kind_it = spec ? model.kinds.find(spec->kind) : model.kinds.end();
     // A symbol without a declared kind makes the pack unusable for this relation.
     if (kind_it == model.kinds.end()) return internal_error_outcome();
-    const QuantityKind& kind = kind_it->second;
-    std::optional<SplitQuantity> split = split_quantity(raw, kind.unit);
-    if (!split) return unreadable_quantity_message(name, raw, kind);
-    UnitParse unit = parse_unit(split->unit);
-    if (!unit.ok()) return unreadable_quantity_message(name, raw, kind);
-    if (unit.value->exponents != kind.dim) {
-      return solve_failure(kInvalidInput, name + " is a " + spaced(kind.name) + ": its unit must be like " +
-                                              kind.unit + ", not '" + split->unit + "'.");
-    }
-    double si_value = split->number * unit.value->scale;
-    if (!kind.difference) si_value = si_value + unit.value->offset;
+    std::variant<QuantityReading, SolveResult> reading = read_quantity(name, raw, kind_it->second);
+    if (auto* failure = std::get_if<SolveResult>(&reading)) return std::move(*failure);
+    const QuantityReading& quantity = std::get<QuantityReading>(reading);
     if (!known.contains(*symbol)) order.push_back(*symbol);
-    set_symbol_value(known, *symbol, si_value);
-    display_texts.insert_or_assign(
-        *symbol, std::string(trim_white_space(format_significant(split->number, 6) + " " + split->unit)));
+    set_symbol_value(known, *symbol, quantity.si);
+    display_texts.insert_or_assign(*symbol, std::string(trim_white_space(format_significant(quantity.given.number, 6) +
+                                                                         " " + quantity.given.unit)));
   }
 
   std::optional<std::string> target;
@@ -134,9 +116,9 @@ SolveResult solve_relation(const Model& model, const Relation& relation, const R
   if (!target || !missing.empty()) {
     const std::string example_for = target ? *target : relation.lhs;
     return solve_failure(kNeedsInput, relation.key + " needs " +
-                                          joined(needed_input_texts(missing, relation.symbols, model)) +
+                                          join_texts(needed_input_texts(missing, relation.symbols, model)) +
                                           ". Example: solve(" + str_repr(relation.key) + ", " +
-                                          joined(example_placeholders(relation.symbols, model, example_for)) + ").");
+                                          join_texts(example_placeholders(relation.symbols, model, example_for)) + ").");
   }
 
   const std::vector<std::pair<std::string, double>> si = named_values(order, known);
@@ -163,7 +145,7 @@ SolveResult solve_relation(const Model& model, const Relation& relation, const R
     }
     if (const auto* o = outcome.as<C::Ambiguous>()) {
       return refusal(kAmbiguous, diagnosed(outcome, std::to_string(o->values.size()) + " admissible values for " +
-                                                        *target + " (" + joined(value_texts(o->values)) +
+                                                        *target + " (" + join_texts(value_texts(o->values)) +
                                                         "); the branch is not determined."));
     }
     if (outcome.as<C::OutOfRange>()) return refusal(kOutOfScope, diagnosed(outcome, no_real_value));
@@ -200,7 +182,7 @@ SolveResult solve_relation(const Model& model, const Relation& relation, const R
   }
 
   if (!relation.requires_tags.empty()) {
-    assumptions.push_back("the situation is: " + joined(display_names(relation.requires_tags)));
+    assumptions.push_back("the situation is: " + join_texts(display_names(relation.requires_tags)));
   }
   SolveResult r;
   if (accepted && relation.dimensions_consistent) {
