@@ -40,16 +40,25 @@ bool bool_at(const Json& object, std::string_view key, bool fallback) {
   return v.is_bool() ? v.as_bool() : fallback;
 }
 
-Loaded<std::vector<NumExpr>> numexpr_list_at(const Json& value) {
-  if (!value.is_array()) return fail<std::vector<NumExpr>>("expected a list");
+// Reads the expression `value` describes into `out`; the reader's error when it describes none.
+std::optional<std::string> read_expr(const Json& value, NumExpr& out) {
+  NumExprRead read = numexpr_from_json(value);
+  if (!read.ok()) return std::move(read.error);
+  out = std::move(*read.expr);
+  return std::nullopt;
+}
+
+// Reads a list of expressions into `out`; an error when `value` is not a list or an item is not
+// an expression.
+std::optional<std::string> read_expr_list(const Json& value, std::vector<NumExpr>& out) {
+  if (!value.is_array()) return "expected a list";
   std::vector<NumExpr> exprs;
   exprs.reserve(value.as_array().size());
   for (const Json& item : value.as_array()) {
-    NumExprRead read = numexpr_from_json(item);
-    if (!read.ok()) return fail<std::vector<NumExpr>>(std::move(read.error));
-    exprs.push_back(std::move(*read.expr));
+    if (auto error = read_expr(item, exprs.emplace_back())) return error;
   }
-  return Loaded<std::vector<NumExpr>>{std::move(exprs), {}};
+  out = std::move(exprs);
+  return std::nullopt;
 }
 
 // "min" and "max": a whole-number literal that fits 64 bits keeps its digits as its text; any
@@ -129,27 +138,19 @@ Loaded<RelationForm> read_relation_form(const Json& entry) {
   RelationForm form;
   const Json& alt = value_at(entry, "alt");
   if (alt.is_object()) {
-    NumExprRead read = numexpr_from_json(alt);
-    if (!read.ok()) return fail<RelationForm>(std::move(read.error));
-    form.alt = std::move(*read.expr);
+    if (auto error = read_expr(alt, form.alt.emplace())) return fail<RelationForm>(std::move(*error));
   }
   const Json& variants = value_at(entry, "variants");
   if (variants.is_array()) {
     for (const Json& v : variants.as_array()) {
-      NumExprRead read = numexpr_from_json(v);
-      if (!read.ok()) return fail<RelationForm>(std::move(read.error));
-      form.variants.push_back(std::move(*read.expr));
+      if (auto error = read_expr(v, form.variants.emplace_back())) return fail<RelationForm>(std::move(*error));
     }
   }
-  NumExprRead main_form = numexpr_from_json(value_at(entry, "form"));
-  if (!main_form.ok()) return fail<RelationForm>(std::move(main_form.error));
-  form.form = std::move(*main_form.expr);
-  Loaded<std::vector<NumExpr>> terms = numexpr_list_at(value_at(entry, "terms"));
-  if (!terms.value) return fail<RelationForm>(std::move(terms.error));
-  form.terms = std::move(*terms.value);
-  Loaded<std::vector<NumExpr>> bounded = numexpr_list_at(value_at(entry, "bounded_terms"));
-  if (!bounded.value) return fail<RelationForm>(std::move(bounded.error));
-  form.bounded_terms = std::move(*bounded.value);
+  if (auto error = read_expr(value_at(entry, "form"), form.form)) return fail<RelationForm>(std::move(*error));
+  if (auto error = read_expr_list(value_at(entry, "terms"), form.terms)) return fail<RelationForm>(std::move(*error));
+  if (auto error = read_expr_list(value_at(entry, "bounded_terms"), form.bounded_terms)) {
+    return fail<RelationForm>(std::move(*error));
+  }
   return Loaded<RelationForm>{std::move(form), {}};
 }
 
@@ -197,12 +198,12 @@ Loaded<Relation> read_relation(const Json& element) {
   r.requires_tags = text_list_at(element, "requires");
   r.excludes = text_list_at(element, "excludes");
   r.dimensions_consistent = bool_at(element, "dimensions_consistent", false);
-  Loaded<std::vector<NumExpr>> residual_terms = numexpr_list_at(value_at(element, "residual_terms"));
-  if (!residual_terms.value) return fail<Relation>(std::move(residual_terms.error));
-  r.residual_terms = std::move(*residual_terms.value);
-  Loaded<std::vector<NumExpr>> residual_bounded = numexpr_list_at(value_at(element, "residual_bounded"));
-  if (!residual_bounded.value) return fail<Relation>(std::move(residual_bounded.error));
-  r.residual_bounded = std::move(*residual_bounded.value);
+  if (auto error = read_expr_list(value_at(element, "residual_terms"), r.residual_terms)) {
+    return fail<Relation>(std::move(*error));
+  }
+  if (auto error = read_expr_list(value_at(element, "residual_bounded"), r.residual_bounded)) {
+    return fail<Relation>(std::move(*error));
+  }
   r.family = text_at(element, "family");
   r.examples = text_list_at(element, "examples");
   return Loaded<Relation>{std::move(r), {}};
@@ -235,9 +236,7 @@ Loaded<Procedure> read_procedure(const Json& element) {
       OutputSpec spec;
       const Json& expr = value_at(o, "expr");
       if (!expr.is_null()) {
-        NumExprRead read = numexpr_from_json(expr);
-        if (!read.ok()) return fail<Procedure>(std::move(read.error));
-        spec.expr = std::move(*read.expr);
+        if (auto error = read_expr(expr, spec.expr.emplace())) return fail<Procedure>(std::move(*error));
       }
       spec.symbol = text_at(o, "symbol");
       spec.kind = text_at(o, "kind");
@@ -250,9 +249,7 @@ Loaded<Procedure> read_procedure(const Json& element) {
     for (const Json& c : conditions.as_array()) {
       Condition cond;
       cond.text = text_at(c, "text");
-      NumExprRead diff = numexpr_from_json(value_at(c, "diff"));
-      if (!diff.ok()) return fail<Procedure>(std::move(diff.error));
-      cond.diff = std::move(*diff.expr);
+      if (auto error = read_expr(value_at(c, "diff"), cond.diff)) return fail<Procedure>(std::move(*error));
       cond.op = text_at(c, "op");
       p.conditions.push_back(std::move(cond));
     }
@@ -260,11 +257,9 @@ Loaded<Procedure> read_procedure(const Json& element) {
   const Json& equations = value_at(element, "equations");
   if (equations.is_array()) {
     for (const Json& e : equations.as_array()) {
-      NumExprRead lhs = numexpr_from_json(value_at(e, "lhs"));
-      if (!lhs.ok()) return fail<Procedure>(std::move(lhs.error));
-      NumExprRead rhs = numexpr_from_json(value_at(e, "rhs"));
-      if (!rhs.ok()) return fail<Procedure>(std::move(rhs.error));
-      p.equations.push_back(Equation{std::move(*lhs.expr), std::move(*rhs.expr)});
+      Equation& equation = p.equations.emplace_back();
+      if (auto error = read_expr(value_at(e, "lhs"), equation.lhs)) return fail<Procedure>(std::move(*error));
+      if (auto error = read_expr(value_at(e, "rhs"), equation.rhs)) return fail<Procedure>(std::move(*error));
     }
   }
   p.key = text_at(element, "key");
