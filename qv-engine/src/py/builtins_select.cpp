@@ -99,7 +99,7 @@ PyResult py_enumerate(const PyValue& iterable) {
     std::vector<PyValue> pairs;
     pairs.reserve(items.size());
     std::int64_t i = 0;
-    for (const auto& item : items) pairs.push_back(py_tuple_new({PyValue::integer(i++), item}));
+    for (const auto& item : items) pairs.push_back(py_tuple_pair(PyValue::integer(i++), item));
     return py_list_new(std::move(pairs));
   });
 }

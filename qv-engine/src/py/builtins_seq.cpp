@@ -85,7 +85,7 @@ PyResult py_zip(const PyValue& a, const PyValue& b) {
       const std::size_t m = std::min(left.size(), right.size());
       std::vector<PyValue> pairs;
       pairs.reserve(m);
-      for (std::size_t i = 0; i < m; ++i) pairs.push_back(py_tuple_new({left[i], right[i]}));
+      for (std::size_t i = 0; i < m; ++i) pairs.push_back(py_tuple_pair(left[i], right[i]));
       return py_list_new(std::move(pairs));
     });
   });

@@ -301,6 +301,8 @@ PyValue py_str_new(std::string_view text);  // text must be valid UTF-8
 PyValue py_str_alloc(std::size_t size, char** bytes);
 PyValue py_list_new(std::vector<PyValue> items);
 PyValue py_tuple_new(std::vector<PyValue> items);
+// The tuple (first, second), made in storage a released small tuple or list left behind.
+PyValue py_tuple_pair(const PyValue& first, const PyValue& second);
 PyValue py_float_list_new(const double* values, std::size_t count);
 PyValue py_dict_new(std::vector<PyDictEntry> entries);
 // A set of items the caller knows to be pairwise unequal (`py_equal`).

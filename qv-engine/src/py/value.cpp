@@ -103,9 +103,16 @@ PySeqBlock* take_seq_block() {
   return block;
 }
 
-// The block's items have been moved out.
-void give_seq_block(PySeqBlock* block) {
-  if (!block_caches_closed && block_caches.seqs.give(block)) return;
+// A cached head keeps the storage of up to this many items, for the next small tuple or list.
+constexpr std::size_t kCachedItemCapacity = 8;
+
+// `storage` holds the block's released items, or nothing.
+void give_seq_block(PySeqBlock* block, std::vector<PyValue> storage) {
+  if (!block_caches_closed && block_caches.seqs.give(block)) {
+    storage.clear();
+    if (storage.capacity() <= kCachedItemCapacity) block->items = std::move(storage);
+    return;
+  }
   delete block;
 }
 
@@ -225,8 +232,8 @@ void PyValue::release() noexcept {
     case PyKind::Set: {
       auto* seq = static_cast<PySeqBlock*>(block);
       std::vector<PyValue> items = std::move(seq->items);
-      give_seq_block(seq);
-      release_items(items);
+      release_items(items);  // leaves the storage here unless it queues the items
+      give_seq_block(seq, std::move(items));
       break;
     }
     case PyKind::Dict: {
@@ -295,6 +302,14 @@ PyValue make_seq(PyKind kind, std::vector<PyValue> items) {
   return PyValueAccess::make(kind, block);
 }
 }  // namespace
+
+PyValue py_tuple_pair(const PyValue& first, const PyValue& second) {
+  PySeqBlock* block = take_seq_block();
+  block->items.reserve(2);
+  block->items.push_back(first);
+  block->items.push_back(second);
+  return PyValueAccess::make(PyKind::Tuple, block);
+}
 
 PyValue py_list_new(std::vector<PyValue> items) { return make_seq(PyKind::List, std::move(items)); }
 PyValue py_tuple_new(std::vector<PyValue> items) { return make_seq(PyKind::Tuple, std::move(items)); }

@@ -76,7 +76,7 @@ PyResult dict_values(const PyValue& dict, Args, std::string_view) {
 }
 
 PyResult dict_items(const PyValue& dict, Args, std::string_view) {
-  return list_of_entries(dict, [](const PyDictEntry& e) { return py_tuple_new({e.key, e.value}); });
+  return list_of_entries(dict, [](const PyDictEntry& e) { return py_tuple_pair(e.key, e.value); });
 }
 
 PyResult dict_copy(const PyValue& dict, Args, std::string_view) { return py_dict_new(snapshot(dict)); }
