@@ -1,0 +1,57 @@
+// The per-thread caches of released blocks: values made from reused blocks start clean, and values
+// released at thread exit after the caches themselves are gone are freed, not cached (the
+// sanitizer build reports a leak or a use after free otherwise).
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "py/methods/methods.hpp"
+#include "py/py.hpp"
+
+namespace qv {
+namespace {
+
+PyValue I(std::int64_t i) { return PyValue::integer(i); }
+
+TEST(PyBlockCache, ReusedBlocksStartClean) {
+  for (int round = 0; round < 3; ++round) {
+    // Fill the caches with released lists, tuples, short texts and Fractions of several sizes.
+    for (int i = 0; i < 100; ++i) {
+      PyValue list = py_list_new({I(i), I(i + 1), py_str_new("abcdefgh"), py_tuple_pair(I(1), I(2))});
+      PyValue text = py_str_new(std::string(static_cast<std::size_t>(i % 60), 'x'));
+      PyValue third = py_fraction_new(mpq_class(1, 3));
+    }
+    PyValue pair = py_tuple_pair(I(7), py_str_new("seven"));
+    EXPECT_EQ(py_repr(pair), "(7, 'seven')");
+    PyValue empty = py_list_new({});
+    EXPECT_EQ(py_repr(empty), "[]");
+    EXPECT_EQ(py_container_size(empty), 0u);
+    // A reused head is neither borrowed nor shared.
+    ASSERT_TRUE(py_call_method(empty, "append", std::vector<PyValue>{I(1)}).ok());
+    EXPECT_EQ(py_repr(empty), "[1]");
+    PyValue copy = empty;
+    EXPECT_EQ(copy.block()->strong, 2u);
+    EXPECT_EQ(py_repr(py_str_new("")), "''");
+    EXPECT_EQ(py_repr(py_str_new(std::string(48, 'y'))), "'" + std::string(48, 'y') + "'");
+  }
+}
+
+TEST(PyBlockCache, ValuesReleasedAfterTheCachesAtThreadExit) {
+  std::thread worker([] {
+    struct Holder {
+      PyValue value;
+    };
+    // Made before the runtime's caches on this thread, so destroyed after them.
+    thread_local Holder holder;
+    holder.value = py_list_new({py_str_new("short"), py_fraction_new(mpq_class(1, 3)), py_tuple_pair(I(1), I(2)),
+                                py_list_new({py_str_new(std::string(100, 'z'))})});
+    for (int i = 0; i < 10; ++i) {
+      PyValue scratch = py_list_new({py_str_new("abc"), py_fraction_new(mpq_class(2, 5))});
+    }
+    EXPECT_EQ(py_container_size(holder.value), 4u);
+  });
+  worker.join();
+}
+
+}  // namespace
+}  // namespace qv
