@@ -3,8 +3,6 @@
 // equation into as many signed coefficients as species, whose ICE search from equal starting
 // concentrations stays inside its bounds.
 // Input: a selector byte (even: composition, odd: equation), then the text.
-#include <unicode/utf8.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -13,17 +11,9 @@
 
 #include "toolkit/composition.hpp"
 #include "toolkit/equilibrium.hpp"
+#include "utf8_check.hpp"
 
 namespace {
-
-bool valid_utf8(std::string_view s) {
-  for (int32_t i = 0; i < static_cast<int32_t>(s.size());) {
-    UChar32 c;
-    U8_NEXT(s.data(), i, static_cast<int32_t>(s.size()), c);
-    if (c < 0) return false;
-  }
-  return true;
-}
 
 void check_composition(const qv::PyValue& text) {
   chem::Py r = chem::call(chem::parse_percentages, text);

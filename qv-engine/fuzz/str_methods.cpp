@@ -3,8 +3,6 @@
 // Input: a method selector byte, then the receiver and the arguments separated by 0xFF (a byte that
 // valid UTF-8 never holds); an argument "#n..." is an int (up to three digits, a leading '-'
 // negates) and "#none" is None.
-#include <unicode/utf8.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -13,17 +11,9 @@
 
 #include "py/methods/methods.hpp"
 #include "py/py.hpp"
+#include "utf8_check.hpp"
 
 namespace {
-
-bool valid_utf8(std::string_view s) {
-  for (int32_t i = 0; i < static_cast<int32_t>(s.size());) {
-    UChar32 c;
-    U8_NEXT(s.data(), i, static_cast<int32_t>(s.size()), c);
-    if (c < 0) return false;
-  }
-  return true;
-}
 
 qv::PyValue argument(std::string_view piece) {
   if (piece == "#none") return qv::PyValue::none();
