@@ -147,7 +147,8 @@ def titration_weak(Ka, c_a, V_a, c_b, V_b):
         h = math.exp(u)
         return ((h + Cb) - KW / h) - (Ka * Ca) / (Ka + h)
     lo, hi = math.log(1e-20), math.log(10.0)
-    if 0 < f(lo) or f(hi) < 0:
+    f_lo, f_hi = f(lo), f(hi)
+    if not f_lo <= 0 or not 0 <= f_hi:
         raise Rejected("the pH lies outside the range this titration can compute (-1 to 20)")
     h = math.exp(bisect_root(f, lo, hi, 400))
     return {"pH": p_function(h)}
@@ -326,6 +327,8 @@ def main():
         ("titration_ph_weak_acid_strong_base", {"Ka": 1.8e-05, "c_a": 100.0, "V_a": 2.5e-05, "c_b": 100.0, "V_b": 3.0e-05}),
         ("titration_ph_weak_acid_strong_base", {"Ka": 1000.0, "c_a": 20000.0, "V_a": 2.5e-05, "c_b": 100.0, "V_b": 0.0}),
         ("titration_ph_weak_acid_strong_base", {"Ka": 1.8e-05, "c_a": 100.0, "V_a": 2.5e-05, "c_b": 100.0, "V_b": -1e-6}),
+        ("titration_ph_weak_acid_strong_base", {"Ka": 1.8e-05, "c_a": 1e308, "V_a": 10.0, "c_b": 1e308, "V_b": 10.0}),
+        ("titration_ph_weak_acid_strong_base", {"Ka": 1.8e-05, "c_a": 100.0, "V_a": 1e-5, "c_b": 1e10, "V_b": 1e-2}),
         ("titration_ph_strong_acid_strong_base", {"c_a": 100.0, "V_a": 2.5e-05, "c_b": 100.0, "V_b": 1e-05}),
         ("titration_ph_strong_acid_strong_base", {"c_a": 100.0, "V_a": 2.5e-05, "c_b": 100.0, "V_b": 2.5e-05}),
         ("titration_ph_strong_acid_strong_base", {"c_a": 100.0, "V_a": 2.5e-05, "c_b": 100.0, "V_b": 0.0}),

@@ -40,9 +40,12 @@ Py compute_titration_ph_weak_acid_strong_base(Py Ka, Py c_a, Py V_a, Py c_b, Py 
   });
   Py lo = PY_TRY(math("log", Py(1e-20)));
   Py hi = PY_TRY(math("log", Py(10.0)));
-  // The search covers hydronium from 1e-20 to 10 mol/L; a balance of one sign over the whole
-  // range has its root outside it, and the bisection would return an end as if it were the answer.
-  if (PY_TRUE(Py(0) < PY_TRY(f(lo))) || PY_TRUE(PY_TRY(f(hi)) < 0)) {
+  // The search covers hydronium from 1e-20 to 10 mol/L. A balance of one sign over the whole range
+  // has its root outside it (and a balance that is not a number, from overflowing amounts, has
+  // none): the bisection would return an end of the range as if it were the answer.
+  Py f_lo = PY_TRY(f(lo));
+  Py f_hi = PY_TRY(f(hi));
+  if (!PY_TRUE(f_lo <= 0) || !PY_TRUE(Py(0) <= f_hi)) {
     return value_error("the pH lies outside the range this titration can compute (-1 to 20)");
   }
   Py u = PY_TRY(call(bisect_root, f, lo, hi, Py(400)));
