@@ -1,5 +1,5 @@
-// One `solve` of each worked example of the chemistry capabilities through the chemistry model:
-// all of them in a loop (time per solve is the loop time over the count), and each on its own.
+// One `solve` of each worked example of the first 24 chemistry capabilities through the chemistry
+// model: all of them in a loop (time per solve is the loop time over the count), and each alone.
 #include <benchmark/benchmark.h>
 
 #include <string>
