@@ -1,0 +1,68 @@
+// Any text as the equations, species, formulas and value lists of the yield, formation-enthalpy,
+// solute-mass, vapor-pressure and rms-speed capabilities, solved with the chemistry model: every
+// request gets an outcome, and a SOLVED answer shows finite numbers only (a positive product
+// mass, a reaction enthalpy in J/mol that is exactly its kJ/mol value times 1000).
+//
+// Layout: byte 0 picks the capability; the rest is split at '\n' into its text inputs in order.
+// The numeric inputs are fixed, valid amounts. The texts must be valid UTF-8, as every reader of
+// requests (JSON, the desktop's fields) makes them.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "coerce/text.hpp"
+#include "engine/engine.hpp"
+#include "lib/chemistry.hpp"
+
+namespace {
+
+struct Capability {
+  const char* key;
+  std::vector<const char*> texts;  // filled from the fuzz input, in order
+  std::vector<std::pair<const char*, const char*>> fixed;
+};
+
+const Capability kCapabilities[] = {
+    {"theoretical_yield", {"equation", "reactant", "product"}, {{"m", "1 g"}}},
+    {"reaction_enthalpy_from_formation", {"equation", "values"}, {}},
+    {"solute_mass_for_solution", {"formula"}, {{"c", "0.1 mol/L"}, {"V", "250 mL"}}},
+    {"raoult_vapor_pressure", {"formula_solute", "formula_solvent"},
+     {{"m_solute", "5 g"}, {"m_solvent", "100 g"}, {"P0", "3.17 kPa"}}},
+    {"rms_speed", {"formula"}, {{"T", "300 K"}}},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const Capability& c = kCapabilities[data[0] % std::size(kCapabilities)];
+  std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+  if (!qv::coerce_detail::is_valid_utf8(rest)) return 0;
+
+  qv::RequestInputs inputs;
+  for (const char* symbol : c.texts) {
+    const std::size_t cut = rest.find('\n');
+    inputs.emplace_back(symbol, qv::RawInput::text(std::string(rest.substr(0, cut))));
+    rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+  }
+  for (const auto& [symbol, text] : c.fixed) inputs.emplace_back(symbol, qv::RawInput::text(text));
+
+  qv::SolveResult r;
+  qv::solve(r, chem::chemistry_model(), c.key, inputs, std::nullopt);
+  if (r.outcome != qv::kSolved) return 0;
+  std::map<std::string, double> values;
+  for (const qv::OutputValue& v : r.values) {
+    if (!v.value.is_number()) std::abort();
+    const double x = *qv::read_decimal_float(v.value.number_text());
+    if (!std::isfinite(x)) std::abort();
+    values[v.name] = x;
+  }
+  if (std::string_view(c.key) == "theoretical_yield" && !(values.at("product_mass") > 0)) std::abort();
+  if (std::string_view(c.key) == "reaction_enthalpy_from_formation" && values.at("dH") != values.at("dH_kJ") * 1000.0)
+    std::abort();
+  return 0;
+}
