@@ -282,3 +282,18 @@ TEST(CoerceInput, MalformedTextIsRefusedNotTrusted) {
 }
 
 }  // namespace
+
+// A text input that is not UTF-8 (only a direct caller can make one; the JSON reader refuses it)
+// is refused before it becomes a script str, whose users rely on well-formed text.
+TEST(CoerceInput, TextThatIsNotUtf8IsRefused) {
+  qv::InputSpec spec;
+  spec.symbol = "formula";
+  spec.kind = "text";
+  spec.type = "text";
+  for (std::string bytes : {std::string("H2\xff"), std::string("\xc0\xaf"), std::string("\xed\xa0\x80")}) {
+    auto r = qv::coerce_input(spec, qv::RawInput::text(bytes));
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.failure().message, std::optional<std::string>("formula: expected text, got bytes that are not UTF-8"));
+  }
+  EXPECT_TRUE(qv::coerce_input(spec, qv::RawInput::text("CuSO4·5H2O")).ok());
+}
