@@ -159,7 +159,7 @@ CoerceResultOf<std::vector<std::vector<std::string>>> read_edge_text(std::string
 // Input typing
 
 // Types one input by its declared type ("text", "integer", "boolean", "choice", "vector",
-// "matrix", "edges"), applying the spec's limits. Numbers with units are typed by the solver, so
+// "matrix", "edges"), applying the input's limits. Numbers with units are typed by the solver, so
 // "number" is refused here like any unknown type. Pure.
 CoerceResultOf<InputValue> coerce_input(const InputSpec& spec, const RawInput& input);
 

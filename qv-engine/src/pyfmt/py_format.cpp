@@ -50,7 +50,7 @@ PyResult bigint_text(const mpz_class& n, std::string_view spec) {
   return integer_text(sgn(n) < 0, abs(n), spec, as_double);
 }
 
-// N when the spec is exactly a point, decimal digits and f; values beyond 64 bits read as the
+// N when the format spec is exactly a point, decimal digits and f; values beyond 64 bits read as the
 // largest one.
 std::optional<std::uint64_t> exact_fixed_decimals(std::string_view spec) {
   if (spec.size() < 3 || spec.front() != '.' || spec.back() != 'f') return std::nullopt;

@@ -39,7 +39,7 @@ struct FormatSpec {
 // format(value, spec).
 PyResult py_format(const PyValue& value, std::string_view spec);
 
-// Reads a spec by Python's grammar; nothing when the spec is unreadable.
+// Reads a format spec by Python's grammar; nothing when it is unreadable.
 std::optional<FormatSpec> parse_format_spec(std::string_view spec);
 
 struct IntFormatResult {
@@ -48,7 +48,7 @@ struct IntFormatResult {
   std::string text;  // the formatted text, or the error message
 };
 
-// An integer given as its sign and magnitude. FloatFallback when the spec is not an integer
+// An integer given as its sign and magnitude. FloatFallback when the format spec is not an integer
 // spec (unreadable, or a float presentation type).
 IntFormatResult format_int(bool negative, const mpz_class& magnitude, std::string_view spec);
 
@@ -63,7 +63,7 @@ std::string fixed_text(double x, std::uint64_t decimals, bool grouping);
 // The text with ',' between groups of three digits of its leading digit run (after a '-').
 std::string group_thousands(std::string_view text);
 
-// sign + prefix + body, filled to the spec's width by its fill and alignment (or the default).
+// sign + prefix + body, filled to the format spec's width by its fill and alignment (or the default).
 std::string pad_to_width(const FormatSpec& spec, std::string_view sign, std::string_view prefix,
                          std::string_view body, char default_align);
 
