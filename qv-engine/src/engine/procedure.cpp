@@ -10,6 +10,7 @@
 #include <unicode/utf8.h>
 
 #include "engine/engine.hpp"
+#include "engine/relations.hpp"
 
 namespace qv {
 
@@ -83,11 +84,12 @@ FormulaRun run_formulas(const Procedure& procedure, const Model& model, const Pr
     if (cls == FP_ZERO || cls == FP_SUBNORMAL) {
       std::optional<double> e = magnitude_exponent(*out.expr, inputs.numbers);
       if (e && std::isfinite(*e) && *e < -307) {
-        const auto exponent = static_cast<long long>(std::floor(*e));
+        // The estimate can lie far beyond the 64-bit integers (exp(-1e20)), so it is printed as
+        // a float, never converted to an integer.
         return FormulaRun{{}, 0.0,
                           rejected_outcome(procedure, inputs.si,
                                            "with these inputs, " + out.symbol + " comes out at about 1e" +
-                                               std::to_string(exponent) +
+                                               exponent_text(*e) +
                                                ", smaller than the smallest number this program can represent "
                                                "(about 1e-308): it is effectively zero")};
       }

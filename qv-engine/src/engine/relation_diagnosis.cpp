@@ -20,7 +20,8 @@ std::string constraint_word(std::string_view sign) {
   return "valid";
 }
 
-// floor(exponent) without a fraction: -320.4 prints as -321.
+}  // namespace
+
 std::string exponent_text(double exponent) {
   const double e = std::floor(exponent);
   if (!std::isfinite(e)) return format_significant(e, 1);
@@ -28,8 +29,6 @@ std::string exponent_text(double exponent) {
   std::snprintf(buffer, sizeof buffer, "%.0f", e);
   return buffer;
 }
-
-}  // namespace
 
 std::string value_text(std::string_view unit, double value) {
   std::string text = format_significant(value, 4);

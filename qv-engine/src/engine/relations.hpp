@@ -81,6 +81,10 @@ CandidateOutcome solve_candidates(const Relation& relation, const std::string& t
 // A value with 4 significant digits, then a blank and the unit when there is one.
 std::string value_text(std::string_view unit, double value);
 
+// floor(exponent) written as a whole number without a fraction, at any magnitude: -320.4 prints as
+// -321, and an estimate far beyond the 64-bit integers keeps all of its digits.
+std::string exponent_text(double exponent);
+
 // The user's sentence for an outcome other than Found: names the quantity, shows values with its
 // unit and says which constraint broke. Nothing when the outcome names a symbol the relation does
 // not declare, or lists no values where it should. `display_texts` holds, by symbol, how the

@@ -386,6 +386,10 @@ TEST(Solve, FormulaConditionsAndChecks) {
       {tiny, "[]", 1, "INVALID_INPUT",
        "P: with these inputs, y comes out at about 1e-400, smaller than the smallest number this program can "
        "represent (about 1e-308): it is effectively zero."},
+      // An estimate beyond the 64-bit integers keeps every digit instead of wrapping.
+      {tiny, "[]", 1e20, "INVALID_INPUT",
+       "P: with these inputs, y comes out at about 1e-40000000000000000000000, smaller than the smallest number "
+       "this program can represent (about 1e-308): it is effectively zero."},
       {R"([{"symbol": "y", "kind": "number"}])", "[]", 1, "INTERNAL_ERROR",
        "Internal error: this is a defect in the engine, not a property of your question. Please report it with the question."},
       {R"([{"symbol": "y", "kind": "number", "expr": {"s": "q"}}])", "[]", 1, "INTERNAL_ERROR",
