@@ -1,6 +1,7 @@
 // Calls, subscripts, slices, item assignment, +=, set(), len(), is and .denominator.
 #include <algorithm>
 
+#include "py/methods/method_table.hpp"
 #include "py/py.hpp"
 #include "py/utf8.hpp"
 #include "pyre/pyre.hpp"
@@ -122,6 +123,7 @@ PyStatus py_setitem(const PyValue& container, const PyValue& key, PyValue value)
     }
     auto i = resolve_index(key, len);
     if (!i.ok()) return std::move(i).error();
+    if (PyStatus refused = methods::refuse_self_insertion(container, value)) return refused;
     PyValue old;
     {
       PyWriteBorrow borrow(container);
@@ -130,6 +132,8 @@ PyStatus py_setitem(const PyValue& container, const PyValue& key, PyValue value)
     return std::nullopt;  // the old item is released after the borrow is given back
   }
   if (container.is(PyKind::Dict)) {
+    if (PyStatus refused = methods::refuse_self_insertion(container, value)) return refused;
+    if (PyStatus refused = methods::refuse_self_insertion(container, key)) return refused;
     // Keys are compared under a read borrow; the write borrow is taken only for the change.
     const std::size_t i = find_entry(container, key);
     PyValue old;
@@ -154,6 +158,9 @@ PyResult py_iadd(const PyValue& a, const PyValue& b) {
       std::optional<PyReadBorrow> borrow;
       if (b.is(PyKind::List)) borrow.emplace(b);
       extra = b.seq().items;  // collected first, so that a += a doubles a
+    }
+    for (const PyValue& v : extra) {
+      if (PyStatus refused = methods::refuse_self_insertion(a, v)) return std::move(*refused);
     }
     PyWriteBorrow borrow(a);
     auto& items = a.seq().items;

@@ -340,6 +340,31 @@ TEST(Builtins, InPlaceAddSharesTheList) {
   EXPECT_EQ(work_count(), before + 1);
 }
 
+// Item assignment and += must not put a container inside itself: printing, comparing and release
+// would then walk forever (or overflow the stack) and the blocks would never be freed.
+TEST(Builtins, ItemAssignmentAndInPlaceAddNeverMakeACycle) {
+  const std::string refused = "Unsupported(\"a container cannot hold itself\")";
+  PyValue a = L({I(1)});
+  PyValue d = D({{S("k"), I(1)}});
+  auto status = [](const PyStatus& s) { return s ? pyerror_debug_text(*s) : std::string("ok"); };
+  EXPECT_EQ(status(py_setitem(a, I(0), a)), refused);
+  EXPECT_EQ(status(py_setitem(a, I(0), T({L({a})}))), refused);
+  EXPECT_EQ(status(py_setitem(a, I(0), D({{S("x"), a}}))), refused);
+  EXPECT_EQ(status(py_setitem(d, S("k"), d)), refused);
+  EXPECT_EQ(status(py_setitem(d, S("new"), L({d}))), refused);
+  EXPECT_EQ(status(py_setitem(d, T({d}), I(1))), refused);  // as a new key
+  EXPECT_EQ(outcome(py_iadd(a, L({a}))), refused);
+  EXPECT_EQ(outcome(py_iadd(a, T({I(2), T({a})}))), refused);
+  // Nothing changed, and the same values go in when they do not hold the container.
+  EXPECT_EQ(py_repr(a), "[1]");
+  EXPECT_EQ(py_repr(d), "{'k': 1}");
+  PyValue other = L({I(2)});
+  EXPECT_EQ(status(py_setitem(a, I(0), L({other, other}))), "ok");
+  EXPECT_EQ(status(py_setitem(d, S("k"), a)), "ok");
+  EXPECT_EQ(outcome(py_iadd(a, a)), "[[[2], [2]], [[2], [2]]]");
+  EXPECT_EQ(py_repr(d), "{'k': [[[2], [2]], [[2], [2]]]}");
+}
+
 TEST(Builtins, SortedSumZipFsumFloat) {
   run_cases({
       CASE(py_sorted(L({I(3), I(1), I(2)}), false), "[1, 2, 3]"),
