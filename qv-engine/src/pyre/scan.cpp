@@ -151,6 +151,17 @@ PyResultOf<std::vector<TemplatePiece>> parse_template(const PatternRecord& p, st
   return pieces;
 }
 
+// The size of one expansion, so that an oversized result is refused before it is built.
+std::size_t expanded_size(const std::vector<TemplatePiece>& pieces, std::string_view subject,
+                          const ReGroups& groups) {
+  std::size_t size = 0;
+  for (const TemplatePiece& piece : pieces) {
+    size += piece.group < 0 ? piece.literal.size()
+                            : group_text(subject, groups[static_cast<std::size_t>(piece.group)]).size();
+  }
+  return size;
+}
+
 void expand_template(const std::vector<TemplatePiece>& pieces, std::string_view subject, const ReGroups& groups,
                      std::string& out) {
   for (const TemplatePiece& piece : pieces) {
@@ -248,19 +259,28 @@ PyResult pattern_sub(const PyValue& pattern, const PyValue& repl, const PyValue&
 
   std::string out;
   out.reserve(text.size());
+  // Replacements can multiply the text, so the result is bounded as str repetition is (a longer
+  // subject is still allowed its own length).
+  const std::size_t limit = std::max(kMaxRepeatBytes, text.size());
+  auto too_large = [&](std::size_t added) { return out.size() > limit || added > limit - out.size(); };
+  auto refused = [] { return PyError::unsupported("re.sub result too large"); };
   std::size_t last = 0;
   for (ReGroups& groups : matches.value()) {
     out.append(text, last, groups[0].start - last);
     last = groups[0].end;
     if (repl.is(PyKind::Str)) {
+      if (too_large(expanded_size(pieces, text, groups))) return refused();
       expand_template(pieces, text, groups, out);
       continue;
     }
     PyValue match = new_match_record(pattern, subject, std::move(groups));
     PyResult replaced = py_function_invoke(repl, &match, 1);
     if (!replaced.ok()) return replaced;
-    out += py_str(replaced.value());
+    std::string piece = py_str(replaced.value());
+    if (too_large(piece.size())) return refused();
+    out += piece;
   }
+  if (too_large(text.size() - last)) return refused();
   out.append(text, last, text.size() - last);
   return py_str_new(out);
 }

@@ -398,5 +398,23 @@ TEST(ReLimit, DeepBacktrackingWithManyGroupsStaysWithinBoundedMemory) {
   EXPECT_EQ(r.error(), PyError::other("re.error: heap limit exceeded"));
 }
 
+// A template (or a function) that multiplies the text must be refused before the result is built:
+// 300,000 matches times a 1,000-character replacement would need 300 MB.
+TEST(ReLimit, SubRefusesAResultTooLargeBeforeBuildingIt) {
+  const std::string text(300000, 'a');
+  const std::string templ(1000, 'b');
+  EXPECT_EQ(call("sub", "a", {str(templ), str(text)}), "error Unsupported(\"re.sub result too large\")");
+  // One match whose group is repeated by the template.
+  std::string whole_match_many_times;
+  for (int i = 0; i < 1000; ++i) whole_match_many_times += "\\g<0>";
+  EXPECT_EQ(call("sub", "a+", {str(whole_match_many_times), str(text)}),
+            "error Unsupported(\"re.sub result too large\")");
+  PyValue big = py_function_new([templ](const PyValue*, std::size_t) -> PyResult { return py_str_new(templ); });
+  EXPECT_EQ(call("sub", "a", {big, str(text)}), "error Unsupported(\"re.sub result too large\")");
+  // Results within the limit are built as before.
+  const std::string fits = call("sub", "a", {str("bb"), str(text)});
+  EXPECT_EQ(fits.size(), std::string("ok ''").size() + 600000);
+}
+
 }  // namespace
 }  // namespace qv
