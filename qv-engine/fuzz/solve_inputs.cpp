@@ -28,7 +28,9 @@ const char* const kPack = R"PACK({
    {"key": "q", "name": "Q", "primary": "y", "inputs": [{"symbol": "x", "kind": "number"}],
     "conditions": [{"text": "x > 0", "diff": {"s": "x"}, "op": ">"}],
     "outputs": [{"symbol": "y", "kind": "number", "expr": {"f": "log", "a": [{"s": "x"}]}}],
-    "equations": [{"lhs": {"f": "exp", "a": [{"s": "y"}]}, "rhs": {"s": "x"}}]}]})PACK";
+    "equations": [{"lhs": {"f": "exp", "a": [{"s": "y"}]}, "rhs": {"s": "x"}}]},
+   {"key": "u", "name": "U", "primary": "y", "inputs": [{"symbol": "x", "kind": "number"}],
+    "outputs": [{"symbol": "y", "kind": "number", "expr": {"f": "exp", "a": [{"s": "x"}]}}]}]})PACK";
 
 const qv::Model& model() {
   static const qv::Model m = [] {
@@ -59,6 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qv::SolveResult r;
   qv::solve(r, m, "q", {{"x", qv::RawInput::text(text)}}, std::nullopt);
   if (valid_text && !qv::json_parse(qv::answer_json(r).dump()).ok()) std::abort();
+  // exp of a large negative number underflows: the effectively-zero refusal prints its exponent.
+  qv::SolveResult underflow;
+  qv::solve(underflow, m, "u", {{"x", qv::RawInput::text(text)}}, std::nullopt);
+  if (valid_text && !qv::json_parse(qv::answer_json(underflow).dump()).ok()) std::abort();
 
   if (auto q = qv::split_quantity(qv::RawInput::text(text), "K"); q && q->unit.empty()) std::abort();
   (void)qv::read_plain_number(qv::RawInput::text(text));
