@@ -285,4 +285,5 @@ def main():
             f.write(json.dumps(line, ensure_ascii=False) + '\n')
 
 
-main()
+if __name__ == '__main__':
+    main()

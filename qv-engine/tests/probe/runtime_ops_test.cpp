@@ -32,10 +32,12 @@ std::string mismatch(const Json& got, const Json& expected) {
   return {};
 }
 
-// Each line of the table: a request and CPython's answer (tests/data/gen_runtime_ops.py).
-TEST(RuntimeOps, AgreeWithCPython) {
-  std::ifstream in(QV_TEST_DATA_DIR "/runtime_ops.jsonl");
-  ASSERT_TRUE(in.good());
+// Each line of a table: a request and CPython's answer. runtime_ops.jsonl walks fixed operand lists
+// (tests/data/gen_runtime_ops.py); runtime_mix.jsonl draws mixed operands at random
+// (tests/data/gen_runtime_mix.py).
+void expect_table_agrees(const std::string& name) {
+  std::ifstream in(std::string(QV_TEST_DATA_DIR) + "/" + name);
+  ASSERT_TRUE(in.good()) << name;
   std::string line;
   int count = 0, failures = 0;
   while (std::getline(in, line)) {
@@ -46,9 +48,13 @@ TEST(RuntimeOps, AgreeWithCPython) {
     if (!problem.empty() && ++failures <= 40) ADD_FAILURE() << request.dump().substr(0, 300) << ": " << problem;
     ++count;
   }
-  EXPECT_EQ(failures, 0);
-  EXPECT_GT(count, 3000);
+  EXPECT_EQ(failures, 0) << name;
+  EXPECT_GT(count, 3000) << name;
 }
+
+TEST(RuntimeOps, AgreeWithCPython) { expect_table_agrees("runtime_ops.jsonl"); }
+
+TEST(RuntimeOps, MixedRandomOperandsAgreeWithCPython) { expect_table_agrees("runtime_mix.jsonl"); }
 
 TEST(RuntimeOps, RepliesAndRefusals) {
   struct Case {
