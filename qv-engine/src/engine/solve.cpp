@@ -134,8 +134,8 @@ SolveResult finish_outcome(const Procedure& procedure, std::vector<OutputValue> 
   }
 
   SolveResult r;
-  // NaN compares false, so it fails the gate like infinity does.
-  if (residual <= kResidualLimit) {
+  // NaN compares false; an infinite residual, of either sign, checked nothing and fails too.
+  if (std::isfinite(residual) && residual <= kResidualLimit) {
     r.outcome = std::string(kSolved);
     r.value = primary_value;
     r.values = std::move(values);

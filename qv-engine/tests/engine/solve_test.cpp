@@ -76,6 +76,7 @@ TEST(Solve, ResidualGate) {
                         {above, false},
                         {1.0, false},
                         {std::numeric_limits<double>::infinity(), false},
+                        {-std::numeric_limits<double>::infinity(), false},
                         {std::numeric_limits<double>::quiet_NaN(), false},
                         {-1.0, true}};
   for (const Case& c : cases) {
