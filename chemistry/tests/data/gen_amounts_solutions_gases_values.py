@@ -13,21 +13,14 @@ import random
 import re
 
 from gen_toolkit_text import (balanced_equation, formula_mass, formula_mass_check, parse_formula,
-                              parse_formula_lenient, relative_residual, require_inputs)
+                              parse_formula_lenient, relative_residual, require_finite_inputs,
+                              require_positive_inputs)
 
 AVOGADRO = 6.02214076e23
 GAS_CONSTANT_R = 8.31446261815324
 FARADAY = 96485.33212331001
 ATM_PA = 101325.0
 PI = 3.141592653589793
-
-
-def require_positive_inputs(named):
-    require_inputs(named, True, " must be a positive number")
-
-
-def require_finite_inputs(named):
-    require_inputs(named, False, " must be a finite number")
 
 
 def check_finite(outputs):

@@ -13,18 +13,11 @@ import random
 
 from gen_procedure_values import Rejected, check_finite
 from gen_toolkit_text import (balanced_equation, formula_mass, formula_mass_check, relative_residual,
-                              require_balanced, require_inputs)
+                              require_balanced, require_finite_inputs,
+                              require_positive_inputs)
 
 GAS_CONSTANT_R = 8.31446261815324
 ATM_PA = 101325.0
-
-
-def require_positive_inputs(named):
-    require_inputs(named, True, " must be a positive number")
-
-
-def require_finite_inputs(named):
-    require_inputs(named, False, " must be a finite number")
 
 
 # The runtime's sum() and math.fsum() differ from CPython 3.11 on purpose: sum() of floats is

@@ -289,6 +289,14 @@ def require_inputs(named, positive, requirement):
     return None
 
 
+def require_positive_inputs(named):
+    require_inputs(named, True, " must be a positive number")
+
+
+def require_finite_inputs(named):
+    require_inputs(named, False, " must be a finite number")
+
+
 FUNCTIONS = {
     "parse_formula": parse_formula,
     "formula_mass": formula_mass,
