@@ -8,10 +8,11 @@
 #include <string>
 
 #include "json/json.hpp"
-#include "probe.hpp"
+#include "probe_solve.hpp"
 
 namespace {
 
+using chem_probe::answer_value;
 using qv::probe::handle_line;
 
 struct Problem {
@@ -20,15 +21,6 @@ struct Problem {
   double answer;
   double tolerance;  // absolute
 };
-
-double value_of(const qv::Json& reply, std::string_view name) {
-  const qv::Json* values = reply.find("values");
-  if (!values || !values->is_array()) return std::nan("");
-  for (const qv::Json& v : values->as_array()) {
-    if (v.as_array()[0].as_string() == name) return std::stod(v.as_array()[1].number_text());
-  }
-  return std::nan("");
-}
 
 TEST(ChemistrySolveProbe, TextbookProblems) {
   const Problem problems[] = {
@@ -82,7 +74,7 @@ TEST(ChemistrySolveProbe, TextbookProblems) {
     qv::JsonParse reply = qv::json_parse(handle_line(line));
     ASSERT_TRUE(reply.ok()) << line;
     EXPECT_EQ(reply.value->find("outcome")->as_string(), "SOLVED") << line << "\n" << reply.value->dump();
-    EXPECT_NEAR(value_of(*reply.value, p.output), p.answer, p.tolerance) << line;
+    EXPECT_NEAR(answer_value(*reply.value, p.output), p.answer, p.tolerance) << line;
   }
 }
 
