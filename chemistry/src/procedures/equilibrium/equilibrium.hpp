@@ -11,5 +11,7 @@ namespace chem {
 
 Py compute_vant_hoff_k2(Py K1, Py T1, Py T2, Py dH);
 void finish_vant_hoff_k2(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_k_from_delta_g(Py dG, Py T);
+void finish_k_from_delta_g(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
 }  // namespace chem
