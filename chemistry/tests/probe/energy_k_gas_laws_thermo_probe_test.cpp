@@ -226,7 +226,7 @@ TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefused) {
 }
 
 // Sets QV_DEBUG for one test and removes it after.
-class DebugLines : public testing::Test {
+class EnergyGasThermoDebugLines : public testing::Test {
  protected:
   void SetUp() override { setenv("QV_DEBUG", "", 1); }
   void TearDown() override { unsetenv("QV_DEBUG"); }
@@ -242,7 +242,7 @@ class DebugLines : public testing::Test {
 
 // Runtime errors of a compute step decline the answer and name the error; a check that fails names
 // its residual; rejections and passing answers write nothing.
-TEST_F(DebugLines, NameRuntimeErrorsAndFailedChecks) {
+TEST_F(EnergyGasThermoDebugLines, NameRuntimeErrorsAndFailedChecks) {
   const struct {
     const char* request;
     const char* outcome;
