@@ -33,4 +33,8 @@ void finish_titration_equivalence_volume(NativeOutcome& out, Py result, const Ty
 Py compute_ph_diprotic_acid(Py Ka1, Py Ka2, Py c);
 void finish_ph_diprotic_acid(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
+// Ka from the pH of a weak acid (ka_from_ph.cpp).
+Py compute_ka_from_ph(Py pH, Py c);
+void finish_ka_from_ph(NativeOutcome& out, Py result, const TypedInputs& inputs);
+
 }  // namespace chem
