@@ -32,13 +32,10 @@ const TextCapability kCapabilities[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::optional<TextRequest> request = read_text_request(kCapabilities, data, size);
-  if (!request) return 0;
+  const std::optional<TextRequest> request = solve_text_request(kCapabilities, data, size);
+  if (!request || request->result.outcome != qv::kSolved) return 0;
   const TextCapability& c = *request->capability;
-
-  qv::SolveResult r;
-  qv::solve(r, chem::chemistry_model(), c.key, request->inputs, std::nullopt);
-  if (r.outcome != qv::kSolved) return 0;
+  const qv::SolveResult& r = request->result;
   std::map<std::string, double> values;
   for (const qv::OutputValue& v : r.values) {
     if (!v.value.is_number()) std::abort();

@@ -15,6 +15,7 @@
 
 #include "coerce/text.hpp"
 #include "engine/engine.hpp"
+#include "lib/chemistry.hpp"
 
 struct TextCapability {
   const char* key;
@@ -26,13 +27,15 @@ struct TextRequest {
   const TextCapability* capability;
   qv::RequestInputs inputs;
   std::map<std::string, std::string> texts;  // each text input as it was filled
+  qv::SolveResult result;                    // the chemistry model's answer to it
 };
 
-// The request the data makes, or nothing for empty data or texts that are not valid UTF-8.
-inline std::optional<TextRequest> read_text_request(std::span<const TextCapability> capabilities, const uint8_t* data,
+// The request the data makes, solved with the chemistry model, or nothing for empty data or texts
+// that are not valid UTF-8.
+inline std::optional<TextRequest> solve_text_request(std::span<const TextCapability> capabilities, const uint8_t* data,
                                                     size_t size) {
   if (size == 0) return std::nullopt;
-  TextRequest request{&capabilities[data[0] % capabilities.size()], {}, {}};
+  TextRequest request{&capabilities[data[0] % capabilities.size()], {}, {}, {}};
   std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
   if (!qv::coerce_detail::is_valid_utf8(rest)) return std::nullopt;
   for (const char* symbol : request.capability->texts) {
@@ -42,5 +45,6 @@ inline std::optional<TextRequest> read_text_request(std::span<const TextCapabili
     rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
   }
   for (const auto& [symbol, text] : request.capability->fixed) request.inputs.emplace_back(symbol, qv::RawInput::text(text));
+  qv::solve(request.result, chem::chemistry_model(), request.capability->key, request.inputs, std::nullopt);
   return request;
 }
