@@ -35,4 +35,8 @@ void finish_ph_diprotic_acid(NativeOutcome& out, Py result, const TypedInputs& i
 Py compute_hydronium_from_ph(Py pH);
 void finish_hydronium_from_ph(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
+// Ka from the pH of a weak acid (ka_from_ph.cpp).
+Py compute_ka_from_ph(Py pH, Py c);
+void finish_ka_from_ph(NativeOutcome& out, Py result, const TypedInputs& inputs);
+
 }  // namespace chem
