@@ -201,6 +201,10 @@ class Parser {
       f.items.push_back(std::move(value));
       return true;
     }
+    if (duplicates_ == DuplicateKeys::KeepAll) {
+      f.members.emplace_back(std::move(f.key), std::move(value));
+      return true;
+    }
     auto it = f.index.find(f.key);
     if (it != f.index.end()) {
       if (duplicates_ == DuplicateKeys::Reject) {

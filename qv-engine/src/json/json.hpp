@@ -99,6 +99,7 @@ struct JsonError {
 enum class DuplicateKeys {
   Reject,    // the text is faulty: "duplicate key \"k\"" at the second occurrence
   KeepLast,  // the later value is used, in the place of the first
+  KeepAll,   // every occurrence is kept as a member of its own, for readers with rules of their own
 };
 
 struct JsonParse {

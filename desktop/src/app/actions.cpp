@@ -1,0 +1,127 @@
+// The actions that change the app state in answer to the user. They run on the interface thread and
+// never wait for a computation.
+#include "app/app.hpp"
+
+namespace desk {
+
+namespace {
+
+std::string trimmed(std::string_view text) { return std::string(qv::trim_white_space(text)); }
+
+}  // namespace
+
+void open_capability(AppState& app, std::string_view model_id, std::string_view capability_id, bool compute) {
+  if (model_id != kChemistryId) return;
+  std::optional<CapabilityForm> form = capability_form_spec(capability_id);
+  if (!form) return;
+  const CapData* card = chemistry_card().card(capability_id);
+  CapabilityPage page;
+  page.capability_id = std::string(capability_id);
+  page.title = card != nullptr ? card->name : blanks_for_underscores(capability_id);
+  if (std::optional<RowLookup> row = find_capability_row(catalogue(), kChemistryId, capability_id)) {
+    page.topic = row->topic->name;
+  }
+  page.form = std::move(*form);
+  page.model_entry = &chemistry_entry();
+  page.card = card;
+  page.figures_dark = app.dark;
+  app.screen = std::move(page);
+  // A new page makes every reply of an earlier page's job stale, also when it starts no job itself.
+  app.job_token += 1;
+  app.selected = CapabilityRef{kChemistryId, std::string(capability_id)};
+  app.routed.reset();
+  app.scroll_to_top = true;
+  if (compute) start_compute(app);
+}
+
+void start_compute(AppState& app) {
+  CapabilityPage* page = app.page();
+  if (page == nullptr) return;
+  // A held Enter asks for the same computation every frame: one job per request is enough.
+  std::string request = build_compute_request(page->form).request_json;
+  if (page->busy && page->pending_request == request) return;
+  app.job_token += 1;
+  page->busy = true;
+  page->pending_request = std::move(request);
+  ComputeJob job{app.reply_sender, page->form, page->model_entry, app.repaint, app.job_token, app.dark};
+  const ComputeJob failed{app.reply_sender, {}, nullptr, app.repaint, app.job_token, app.dark};
+  if (!app.start_thread([job = std::move(job)]() mutable { run_compute_job(std::move(job)); })) {
+    // No thread, no reply: deliver the stopped-computation reply now so the page does not wait.
+    failed.reply_sender.send(ComputedMessage{failure_reply(), {}, failed.job_token, failed.dark});
+  }
+}
+
+void ask_question(AppState& app) {
+  const std::string question = trimmed(app.ask_text);
+  if (question.empty()) return;
+  AskOutcome outcome = route_question(question);
+  if (auto* failure = std::get_if<AskFailure>(&outcome)) {
+    app.ask_route.reset();
+    app.ask_failure = std::move(*failure);
+    return;
+  }
+  AskRoute& route = std::get<AskRoute>(outcome);
+  app.ask_failure.reset();
+  const std::string capability = route.hit.capability_id;
+  const std::string_view model = route.hit.model_id;
+  app.ask_route = std::move(route);
+  open_with_read_inputs(app, model, capability);
+}
+
+void open_with_read_inputs(AppState& app, std::string_view model_id, std::string_view capability_id) {
+  if (!app.ask_route) {
+    open_capability(app, model_id, capability_id, true);
+    return;
+  }
+  const AskRoute route = clone_ask_route(*app.ask_route);
+  const bool same = route.hit.model_id == model_id && route.hit.capability_id == capability_id;
+  const std::string capability(capability_id);
+  open_capability(app, model_id, capability, false);
+  app.routed = CapabilityRef{model_id == kChemistryId ? kChemistryId : model_id, capability};
+  CapabilityPage* page = app.page();
+  if (page == nullptr) return;
+  CapabilityForm& form = page->form;
+  if (form.chooses_target && route.target) {
+    for (const FormRow& row : form.rows) {
+      if (row.key == *route.target) form.target = route.target;
+    }
+  }
+  const std::optional<std::string> target = form.target;
+  auto is_target = [&](const FormRow& row) { return target && row.key == *target; };
+  auto read_for = [&](const FormRow& row) -> const ReadInput* {
+    for (const ReadInput& input : route.inputs) {
+      if (input.name == row.key) return &input;
+    }
+    return nullptr;
+  };
+  if (!same) {
+    bool shares = false;
+    for (const FormRow& row : form.rows) shares = shares || (!is_target(row) && read_for(row) != nullptr);
+    if (form.rows.empty() || route.inputs.empty() || !shares) {
+      start_compute(app);
+      return;
+    }
+  }
+  for (FormRow& row : form.rows) {
+    if (is_target(row)) continue;
+    if (const ReadInput* input = read_for(row)) {
+      row.value = input->value;
+      if (unit_counts(row)) row.unit = input->unit;
+    } else {
+      row.value.clear();
+    }
+  }
+  std::optional<std::string> missing;
+  for (const FormRow& row : form.rows) {
+    if (is_target(row) || !row.required || !trimmed(row.value).empty()) continue;
+    missing = row.key;
+    break;
+  }
+  if ((same && route.answered) || (!same && !missing)) {
+    start_compute(app);
+    return;
+  }
+  app.focus_input = same && !route.needs.empty() ? std::optional<std::string>(route.needs.front()) : missing;
+}
+
+}  // namespace desk

@@ -1,0 +1,206 @@
+// The application without its window: the command line, the app state with its open capability
+// page, the actions that change it, the worker threads' jobs and their reply channel. The window
+// (a later piece) draws this state every frame and calls the actions; everything here runs and is
+// tested headless.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "compute/compute.hpp"
+#include "data/data.hpp"
+#include "search/search.hpp"
+
+namespace desk {
+
+// ---------------------------------------------------------------------------------------------
+// Command line
+
+struct LaunchOptions {
+  std::optional<std::string> open;
+  std::optional<std::string> theme;
+  std::optional<std::string> ask;
+  bool operator==(const LaunchOptions&) const = default;
+};
+
+// What the command line asks for.
+enum class ConsoleAction { Version, Help, Selftest, Window };
+ConsoleAction console_action(const std::vector<std::string>& args);
+LaunchOptions launch_options(const std::vector<std::string>& args);
+
+std::string version_line();  // without the newline
+std::string usage_line();    // without the newline
+
+// The window, opened by the GUI layer: runs the event loop with the options until the window
+// closes; an error text when it could not be opened.
+using WindowRunner = std::function<std::optional<std::string>(const LaunchOptions&)>;
+WindowRunner& window_runner();
+inline constexpr std::string_view kNoWindowInBuild = "this build has no window (its interface is not built yet)";
+
+// The program: the arguments after the program name; the exit code.
+int program_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// ---------------------------------------------------------------------------------------------
+// Reply channel: unbounded, any number of senders, one receiver; a send never blocks and fails
+// once the receiver is gone.
+
+struct ComputedMessage {
+  ComputeReply reply;
+  std::vector<DrawnFigure> figures;
+  std::uint64_t job_token = 0;
+  bool dark = false;
+};
+struct FiguresRedrawnMessage {
+  std::vector<DrawnFigure> figures;
+  std::uint64_t job_token = 0;
+  bool dark = false;
+};
+using WorkerMessage = std::variant<ComputedMessage, FiguresRedrawnMessage>;
+
+class ReplyChannel {
+ public:
+  struct Shared;
+  class Sender {
+   public:
+    explicit Sender(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+    bool send(WorkerMessage message) const;
+
+   private:
+    std::shared_ptr<Shared> shared_;
+  };
+  class Receiver {
+   public:
+    explicit Receiver(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+    Receiver(Receiver&&) = default;
+    Receiver& operator=(Receiver&&) = default;
+    ~Receiver();
+    std::optional<WorkerMessage> try_receive();
+
+   private:
+    std::shared_ptr<Shared> shared_;
+  };
+  static std::pair<Sender, Receiver> create();
+};
+
+// The GUI context as workers see it: a repaint request callable from any thread.
+using RepaintRequest = std::function<void()>;
+
+// ---------------------------------------------------------------------------------------------
+// App state
+
+struct CapabilityPage {
+  std::string capability_id;
+  std::string title;
+  std::string topic;
+  CapabilityForm form;
+  std::vector<DrawnFigure> figures;
+  std::optional<ComputeReply> reply;  // without its request text
+  std::optional<std::string> figure_request;
+  const ComputableModel* model_entry = nullptr;
+  const CapData* card = nullptr;
+  bool figures_dark = false;
+  bool busy = false;
+  // The request of the job the page waits for, so that a repeated request is not started again.
+  std::optional<std::string> pending_request;
+};
+
+struct HomeScreen {};
+struct ModelScreen {
+  std::string_view model_id = kChemistryId;
+};
+using Screen = std::variant<HomeScreen, ModelScreen, CapabilityPage>;
+
+using CapabilityRef = std::pair<std::string_view, std::string>;
+
+// How jobs reach their threads; the app starts real threads, tests may run jobs in line or hold them.
+using ThreadStarter = std::function<bool(std::function<void()> body)>;
+
+struct AppState {
+  Screen screen = HomeScreen{};
+  ReplyChannel::Sender reply_sender;
+  ReplyChannel::Receiver reply_receiver;
+  std::string search_text;
+  std::string ask_text;
+  std::optional<AskRoute> ask_route;
+  std::optional<AskFailure> ask_failure;
+  std::optional<std::string> focus_input;
+  std::optional<CapabilityRef> routed;
+  std::optional<CapabilityRef> selected;
+  std::size_t highlighted_hit = 0;
+  std::uint64_t job_token = 0;
+  bool dark = false;
+  bool focus_search = false;
+  bool about_open = false;
+  bool scroll_to_top = false;
+  RepaintRequest repaint = [] {};
+  ThreadStarter start_thread = start_worker_thread;
+
+  CapabilityPage* page() { return std::get_if<CapabilityPage>(&screen); }
+  const CapabilityPage* page() const { return std::get_if<CapabilityPage>(&screen); }
+};
+
+// A fresh state with its own channel; `system_dark` is the toolkit's current theme.
+AppState make_app_state(bool dark);
+
+// The app creator: theme, state, warm-up thread and the start-up options.
+AppState create_app(LaunchOptions options, bool system_dark, RepaintRequest repaint = [] {},
+                    ThreadStarter start_thread = start_worker_thread);
+
+// Loads the chemistry model and builds the search index, for the first search's sake.
+void warm_up();
+
+// ---------------------------------------------------------------------------------------------
+// Actions
+
+void open_capability(AppState& app, std::string_view model_id, std::string_view capability_id, bool compute);
+void start_compute(AppState& app);
+void ask_question(AppState& app);
+void open_with_read_inputs(AppState& app, std::string_view model_id, std::string_view capability_id);
+
+// Takes every waiting message; keeps those for the shown page with the current token.
+void drain_replies(AppState& app);
+
+// A theme switch: sets the theme and, when the page shows figures of the other theme, starts a
+// re-render job. True when a job was started.
+bool switch_theme(AppState& app, bool dark);
+
+// ---------------------------------------------------------------------------------------------
+// Jobs
+
+struct ComputeJob {
+  ReplyChannel::Sender reply_sender;
+  CapabilityForm form;
+  const ComputableModel* model_entry = nullptr;
+  RepaintRequest repaint;
+  std::uint64_t job_token = 0;
+  bool dark = false;
+};
+
+struct RerenderJob {
+  ReplyChannel::Sender reply_sender;
+  std::vector<DrawnFigure> figures;
+  RepaintRequest repaint;
+  std::uint64_t job_token = 0;
+  bool dark = false;
+};
+
+// The compute thread's body; it sends exactly one Computed message, whatever happens.
+void run_compute_job(ComputeJob job);
+// The re-render thread's body.
+void run_figure_rerender(RerenderJob job);
+
+// The compute of a job, replaceable in tests (a fake engine); the default solves and draws.
+using JobCompute = std::function<std::pair<ComputeReply, std::vector<DrawnFigure>>(const ComputeJob& job)>;
+JobCompute& job_compute();
+
+}  // namespace desk

@@ -1,0 +1,82 @@
+// App creation, the warm-up and the drain of the reply channel.
+#include "app/app.hpp"
+#include "lib/chemistry.hpp"
+
+namespace desk {
+
+AppState make_app_state(bool dark) {
+  auto [sender, receiver] = ReplyChannel::create();
+  AppState app{.reply_sender = std::move(sender), .reply_receiver = std::move(receiver)};
+  app.dark = dark;
+  return app;
+}
+
+void warm_up() {
+  try {
+    chem::force_chemistry_model();
+    (void)capability_search()("energy", 1);
+  } catch (...) {
+    // Whatever the warm-up would have prepared is prepared on first use instead.
+  }
+}
+
+AppState create_app(LaunchOptions options, bool system_dark, RepaintRequest repaint, ThreadStarter start_thread) {
+  bool dark = system_dark;
+  if (options.theme == "dark") dark = true;
+  if (options.theme == "light") dark = false;
+  AppState app = make_app_state(dark);
+  app.repaint = std::move(repaint);
+  app.start_thread = std::move(start_thread);
+  (void)app.start_thread(warm_up);
+  if (options.ask) {
+    app.ask_text = *options.ask;
+    ask_question(app);
+  } else if (options.open) {
+    const std::string& open = *options.open;
+    const std::size_t slash = open.find('/');
+    const std::string_view model = std::string_view(open).substr(0, slash);
+    const std::string_view capability =
+        slash == std::string::npos ? std::string_view() : std::string_view(open).substr(slash + 1);
+    if (model == kChemistryId) {
+      if (capability.empty()) {
+        app.screen = ModelScreen{};
+      } else {
+        open_capability(app, kChemistryId, capability, true);
+      }
+    }
+  }
+  return app;
+}
+
+void drain_replies(AppState& app) {
+  const std::uint64_t token = app.job_token;
+  while (std::optional<WorkerMessage> message = app.reply_receiver.try_receive()) {
+    CapabilityPage* page = app.page();
+    if (page == nullptr) continue;
+    if (auto* computed = std::get_if<ComputedMessage>(&*message)) {
+      if (computed->job_token != token) continue;
+      page->busy = false;
+      page->pending_request.reset();
+      page->figure_request = std::move(computed->reply.request_json);
+      computed->reply.request_json.clear();
+      page->reply = std::move(computed->reply);
+      page->figures = std::move(computed->figures);
+      page->figures_dark = computed->dark;
+    } else if (auto* redrawn = std::get_if<FiguresRedrawnMessage>(&*message)) {
+      // A redraw in a theme the app has left again is older than the switch back.
+      if (redrawn->job_token != token || redrawn->dark != app.dark) continue;
+      page->figures = std::move(redrawn->figures);
+      page->figures_dark = redrawn->dark;
+    }
+  }
+}
+
+bool switch_theme(AppState& app, bool dark) {
+  app.dark = dark;
+  CapabilityPage* page = app.page();
+  if (page == nullptr || page->figures.empty() || page->figures_dark == dark) return false;
+  RerenderJob job{app.reply_sender, page->figures, app.repaint, app.job_token, dark};
+  return app.start_thread([job = std::move(job)]() mutable { run_figure_rerender(std::move(job)); });
+}
+
+}  // namespace desk

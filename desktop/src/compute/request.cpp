@@ -1,0 +1,122 @@
+// The compute request of a form and its solve on the calling thread.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+
+#include "compute/compute.hpp"
+#include "compute/request_inputs.hpp"
+#include "explain/explain.hpp"
+#include "py/py.hpp"
+
+namespace desk {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::string trim(std::string_view text) { return std::string(qv::trim_white_space(text)); }
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Json classify(std::string_view v, std::string_view input_type) {
+  if (input_type == "boolean") {
+    if (equals_ignoring_case(v, "true")) return Json::boolean(true);
+    if (equals_ignoring_case(v, "false")) return Json::boolean(false);
+  }
+  std::string_view rest = v;
+  const bool negative = !rest.empty() && rest[0] == '-';
+  if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) rest.remove_prefix(1);
+  if (!rest.empty() && std::all_of(rest.begin(), rest.end(), is_digit)) {
+    std::size_t first = rest.find_first_not_of('0');
+    std::string digits = first == std::string_view::npos ? std::string("0") : std::string(rest.substr(first));
+    if (negative) digits.insert(0, "-");
+    if (auto number = Json::number_literal(digits)) return *number;
+  }
+  const bool number_like =
+      !rest.empty() && (is_digit(rest[0]) || rest[0] == '.') &&
+      rest.find_first_not_of("0123456789.+-eE") == std::string_view::npos;
+  if (number_like) {
+    std::optional<double> x = qv::read_decimal_float(v);
+    if (x && std::isfinite(*x)) return Json::number(*x);
+  }
+  return Json::string(std::string(v));
+}
+
+ComputeRequest build_compute_request(const CapabilityForm& form) {
+  Json inputs = Json::object();
+  Json typed = Json::object();
+  for (const FormRow& row : form.rows) {
+    if (form.target && *form.target == row.key) continue;
+    std::string v = trim(row.value);
+    if (v.empty()) continue;
+    std::string u = unit_counts(row) ? trim(row.unit) : std::string();
+    inputs.set(row.key, Json::string(u.empty() ? v : v + " " + u));
+    Json entry = Json::object();
+    entry.set("value", classify(v, row.input_type));
+    entry.set("unit", Json::string(u));
+    typed.set(row.key, std::move(entry));
+  }
+  Json request = Json::object();
+  request.set("key", Json::string(form.capability_id));
+  request.set("inputs", std::move(inputs));
+  request.set("target", form.target ? Json::string(*form.target) : Json());
+  return {request.dump(), std::move(typed)};
+}
+
+ComputeReply compute_answer(const ComputableModel& entry, const CapabilityForm& form) {
+  const qv::Model& model = entry.model();
+  ComputeRequest request = build_compute_request(form);
+  const auto start = std::chrono::steady_clock::now();
+  std::string answer_text;
+  qv::JsonParse parsed = qv::json_parse(request.request_json);
+  if (!parsed.ok()) {
+    Json failure = Json::object();
+    failure.set("outcome", Json::string("UNRECOGNIZED_FORMAT"));
+    failure.set("message", Json::string("not a JSON request: " + parsed.error.text()));
+    answer_text = failure.dump();
+  } else {
+    const Json& req = *parsed.value;
+    qv::RequestInputs inputs = request_inputs(req.find("inputs"), SIZE_MAX);
+    const Json* key = req.find("key");
+    const Json* target = req.find("target");
+    std::optional<std::string_view> target_text;
+    if (target != nullptr && target->is_string()) target_text = target->as_string();
+    qv::SolveResult result;
+    const std::uint64_t work_before = qv::work_count();
+    qv::solve(result, model, key != nullptr && key->is_string() ? std::string_view(key->as_string()) : "", inputs,
+              target_text);
+    const std::uint64_t work_after = qv::work_count();
+    qv::last_figure_cache().store(req, result, work_after - work_before);
+    answer_text = qv::answer_json(result).dump();
+  }
+  const double elapsed_ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const CapData* card = nullptr;
+  const Explain* explain = nullptr;
+  if (entry.id == kChemistryId) {
+    card = chemistry_card().card(form.capability_id);
+    explain = chemistry_card().explanation(form.capability_id);
+  }
+  return build_compute_reply(answer_text, elapsed_ms, std::move(request.request_json), form,
+                             request.explanation_inputs, card, explain);
+}
+
+ComputeReply failure_reply() {
+  ComputeReply reply;
+  reply.outcome = std::string(qv::kInternalError);
+  reply.message = std::string(kStoppedMessage);
+  return reply;
+}
+
+}  // namespace desk

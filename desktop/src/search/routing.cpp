@@ -1,0 +1,176 @@
+// Routing a question in words: the engine's reader chooses a capability and reads values from the
+// question; the desktop turns its result into a route to open, or a failure with the closest
+// capabilities.
+#include <cmath>
+
+#include "lib/chemistry.hpp"
+#include "search/search.hpp"
+#include "search/white_space.hpp"
+
+namespace desk {
+
+namespace {
+
+constexpr std::size_t kMaxOffered = 6;
+constexpr std::size_t kScoringLimit = 20;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the number at the front of `text`, or 0.
+std::size_t leading_number(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t run_start = i;
+  bool digit = false;
+  while (i < text.size() && (is_digit(text[i]) || text[i] == '.')) {
+    digit = digit || is_digit(text[i]);
+    ++i;
+  }
+  if (i == run_start || !digit) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const std::size_t exp_start = j;
+    while (j < text.size() && is_digit(text[j])) ++j;
+    if (j > exp_start) i = j;
+  }
+  return i;
+}
+
+std::string text_of(const Json* value) {
+  return value != nullptr && value->is_string() ? value->as_string() : std::string();
+}
+
+bool is_capability(const Json& item) {
+  const Json* c = item.find("capability");
+  return c != nullptr && c->is_string();
+}
+
+}  // namespace
+
+std::optional<QuestionReader>& question_reader() {
+  static std::optional<QuestionReader> reader;
+  return reader;
+}
+
+ReadInput split_read_value(std::string name, std::string_view text) {
+  ReadInput input{std::move(name), {}, {}};
+  const std::string_view trimmed = trim_white_space_both(text);
+  const std::size_t n = leading_number(trimmed);
+  if (n > 0 && n < trimmed.size()) {
+    std::size_t ws = 0;
+    if (qv::is_white_space(front_code_point(trimmed.substr(n), ws))) {
+      const std::string_view rest = trim_white_space_both(trimmed.substr(n));
+      if (!rest.empty()) {
+        input.value = std::string(trimmed.substr(0, n));
+        input.unit = std::string(rest);
+        return input;
+      }
+    }
+  }
+  input.value = std::string(trimmed);
+  return input;
+}
+
+ReadInput read_input_from_json(std::string name, const Json& value) {
+  switch (value.kind()) {
+    case Json::Kind::String: return split_read_value(std::move(name), value.as_string());
+    case Json::Kind::Number: return {std::move(name), value.number_text(), {}};
+    case Json::Kind::Bool: return {std::move(name), value.as_bool() ? "true" : "false", {}};
+    case Json::Kind::Null: return {std::move(name), {}, {}};
+    case Json::Kind::Array: {
+      std::string joined;
+      bool first = true;
+      for (const Json& item : value.as_array()) {
+        if (item.is_array() || item.is_object()) return {std::move(name), value.dump(), {}};
+        if (!first) joined += ", ";
+        first = false;
+        joined += item.is_string() ? item.as_string() : item.dump();
+      }
+      return {std::move(name), std::move(joined), {}};
+    }
+    case Json::Kind::Object: return {std::move(name), value.dump(), {}};
+  }
+  return {std::move(name), {}, {}};
+}
+
+AskOutcome route_question(std::string_view question) {
+  const std::string trimmed(trim_white_space_both(question));
+  if (trimmed.empty()) return AskFailure{std::string(kEmptyQuestion), {}};
+  chem::force_chemistry_model();
+  if (!question_reader()) return AskFailure{std::string(kReaderMissing), keyword_search(trimmed, kMaxOffered)};
+  const Json result = (*question_reader())(trimmed);
+  const Json* capability = result.find("capability");
+  const Json* alternatives = result.find("alternatives");
+  const Json* outcome = result.find("outcome");
+  const bool ambiguous = outcome != nullptr && outcome->is_string() && outcome->as_string() == qv::kAmbiguous;
+
+  if (capability != nullptr && capability->is_string()) {
+    const std::string& id = capability->as_string();
+    AskRoute route;
+    float score = 0.0f;
+    qv::JsonParse scored = qv::json_parse(capability_search()(trimmed, kScoringLimit));
+    if (scored.ok() && scored.value->is_array()) {
+      for (const Json& item : scored.value->as_array()) {
+        const Json* key = item.find("key");
+        if (key == nullptr || !key->is_string() || key->as_string() != id) continue;
+        const Json* s = item.find("score");
+        if (s != nullptr && s->is_number()) {
+          if (std::optional<double> d = s->as_double()) score = static_cast<float>(*d);
+        }
+        break;
+      }
+    }
+    route.hit = make_hit(kChemistryId, id, text_of(result.find("name")), "", score);
+
+    const Json* request = result.find("request");
+    const Json* inputs = request != nullptr ? request->find("inputs") : nullptr;
+    if (inputs == nullptr || !inputs->is_object()) inputs = result.find("inputs");
+    if (inputs != nullptr && inputs->is_object()) {
+      for (const auto& [name, value] : inputs->as_object()) route.inputs.push_back(read_input_from_json(name, value));
+    }
+    if (request != nullptr) {
+      if (const Json* target = request->find("target"); target != nullptr && target->is_string()) {
+        route.target = target->as_string();
+      }
+    }
+    if (alternatives != nullptr && alternatives->is_array()) {
+      for (const Json& item : alternatives->as_array()) {
+        if (!is_capability(item)) continue;
+        SearchHit hit = make_hit(kChemistryId, item.find("capability")->as_string(), text_of(item.find("name")), "", 0);
+        bool repeat = hit.model_id == route.hit.model_id && hit.capability_id == route.hit.capability_id;
+        for (const SearchHit& kept : route.alternatives) {
+          repeat = repeat || (kept.model_id == hit.model_id && kept.capability_id == hit.capability_id);
+        }
+        if (!repeat) route.alternatives.push_back(std::move(hit));
+      }
+    }
+    if (route.alternatives.size() > kMaxOffered) route.alternatives.resize(kMaxOffered);
+    const Json* answer = result.find("answer");
+    route.answered = !ambiguous && answer != nullptr && !answer->is_null();
+    route.message = text_of(result.find("message"));
+    if (const Json* needs = result.find("needs"); needs != nullptr && needs->is_array()) {
+      for (const Json& n : needs->as_array()) {
+        if (n.is_string()) route.needs.push_back(n.as_string());
+      }
+    }
+    return route;
+  }
+
+  AskFailure failure;
+  if (alternatives != nullptr && alternatives->is_array()) {
+    for (const Json& item : alternatives->as_array()) {
+      if (is_capability(item)) {
+        failure.closest.push_back(
+            make_hit(kChemistryId, item.find("capability")->as_string(), text_of(item.find("name")), "", 0));
+      }
+    }
+  }
+  const std::string message = text_of(result.find("message"));
+  failure.message = ambiguous && !message.empty() ? message : std::string(kNotRead);
+  if (failure.closest.empty()) failure.closest = keyword_search(trimmed, kMaxOffered);
+  if (failure.closest.size() > kMaxOffered) failure.closest.resize(kMaxOffered);
+  return failure;
+}
+
+}  // namespace desk

@@ -1,0 +1,103 @@
+// Finding capabilities: the keyword search through the engine's typo-tolerant search, named and
+// placed by the catalogue, and the routing of a question in words to a capability with the values
+// read from it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "data/data.hpp"
+
+namespace desk {
+
+// ---------------------------------------------------------------------------------------------
+// Engine services, as the desktop calls them. A build without the question reader or the engine's
+// search has services that say so; tests put fakes in their place.
+
+// The engine's search: a JSON array text of hits ({"key","name","topic","score"}), best first.
+using CapabilitySearch = std::function<std::string(std::string_view query, std::size_t limit)>;
+CapabilitySearch& capability_search();
+// The engine's question reader: one AskResult object.
+using QuestionReader = std::function<Json(std::string_view question)>;
+// Absent when the build has no question reader.
+std::optional<QuestionReader>& question_reader();
+
+inline constexpr std::string_view kReaderMissing = "The question reader is not available in this build.";
+
+// ---------------------------------------------------------------------------------------------
+// Keyword search
+
+struct SearchHit {
+  std::string capability_id;
+  std::string title;
+  std::string topic;
+  std::string model_display;
+  std::string_view model_id = kChemistryId;
+  float score = 0.0f;
+  bool operator==(const SearchHit&) const = default;
+};
+
+SearchHit make_hit(std::string_view model_id, std::string_view capability_id, std::string_view name,
+                   std::string_view topic, float score);
+SearchHit make_hit(const Catalogue& models, std::string_view model_id, std::string_view capability_id,
+                   std::string_view name, std::string_view topic, float score);
+inline SearchHit clone_search_hit(const SearchHit& hit) { return hit; }
+
+// Higher score first; ties by model id, then capability id, byte order. Stable.
+void sort_hits(std::vector<SearchHit>& hits);
+
+// Hits of the query (leading white space removed), at most `limit`; a one-entry cache keyed by the
+// query and the limit answers a repeated search without the engine.
+std::vector<SearchHit> keyword_search(std::string_view query, std::size_t limit);
+// Empties the cache.
+void clear_search_cache();
+
+// The front hit and then the rest, without every hit of (model id, capability id).
+std::vector<const SearchHit*> other_hits(const SearchHit* front, const std::vector<SearchHit>& rest,
+                                         std::string_view model_id, std::string_view capability_id);
+
+// ---------------------------------------------------------------------------------------------
+// Question routing
+
+struct ReadInput {
+  std::string name;
+  std::string value;
+  std::string unit;
+  bool operator==(const ReadInput&) const = default;
+};
+
+struct AskRoute {
+  SearchHit hit;
+  std::vector<ReadInput> inputs;
+  std::vector<SearchHit> alternatives;
+  std::string message;
+  std::vector<std::string> needs;
+  std::optional<std::string> target;
+  bool answered = false;
+};
+
+struct AskFailure {
+  std::string message;
+  std::vector<SearchHit> closest;
+};
+
+using AskOutcome = std::variant<AskRoute, AskFailure>;
+
+inline constexpr std::string_view kEmptyQuestion = "Type a question, e.g. one of the worked examples.";
+inline constexpr std::string_view kNotRead =
+    "No model reads this question. Try other words, use a worked example's wording, or search on the left.";
+
+// A read text's leading number and, after white space, its unit: "0.10 M" is 0.10 and M; "5kg"
+// stays whole.
+ReadInput split_read_value(std::string name, std::string_view text);
+// A read value of any JSON kind as a ReadInput.
+ReadInput read_input_from_json(std::string name, const Json& value);
+
+AskOutcome route_question(std::string_view question);
+inline AskRoute clone_ask_route(const AskRoute& route) { return route; }
+
+}  // namespace desk
