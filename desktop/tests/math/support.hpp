@@ -44,7 +44,7 @@ inline MathBox display(const TextMetrics& fm, const std::string& json, float siz
 
 struct PaintedText {
   Point top_left;
-  const TextRun* run;
+  TextRun run;  // a copy: views drop their boxes once painted
 };
 struct PaintedRect {
   Point min, max;
@@ -64,7 +64,7 @@ struct PaintedCircle {
 
 class RecordingPainter final : public Painter {
  public:
-  void text(Point top_left, const TextRun& run, Color) override { texts.push_back({top_left, &run}); }
+  void text(Point top_left, const TextRun& run, Color) override { texts.push_back({top_left, run}); }
   void rect(Point min, Point max, Color color) override { rects.push_back({min, max, color}); }
   void polyline(std::span<const Point> points, float width, Color color) override {
     lines.push_back({std::vector<Point>(points.begin(), points.end()), width, color});

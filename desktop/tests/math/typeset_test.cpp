@@ -73,9 +73,9 @@ void expect_inside(const MathBox& box, float size, const std::string& what) {
         << "] outside [" << left << ", " << right << "] x [" << top << ", " << bottom << "]";
   };
   for (const auto& t : painter.texts) {
-    float baseline = t.top_left.y + t.run->extent.baseline.value_or(0.93f * t.run->size);
-    inside(t.top_left.x, baseline - t.run->ascent, t.top_left.x + t.run->extent.width, baseline + t.run->descent,
-           t.run->text.c_str());
+    float baseline = t.top_left.y + t.run.extent.baseline.value_or(0.93f * t.run.size);
+    inside(t.top_left.x, baseline - t.run.ascent, t.top_left.x + t.run.extent.width, baseline + t.run.descent,
+           t.run.text.c_str());
   }
   for (const auto& r : painter.rects) inside(r.min.x, r.min.y, r.max.x, r.max.y, "rule");
   for (const auto& l : painter.lines) {

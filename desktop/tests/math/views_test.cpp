@@ -67,7 +67,7 @@ TEST(PaintMath, ItemsMoveByTheOriginAndTakeThePaintColour) {
   ASSERT_EQ(painter.texts.size(), laid.size());
   for (std::size_t i = 0; i < laid.size(); ++i) {
     EXPECT_NEAR(painter.texts[i].top_left.x, laid[i].x + 100, kTol);
-    EXPECT_EQ(painter.texts[i].run->color, own);
+    EXPECT_EQ(painter.texts[i].run.color, own);
   }
   ASSERT_EQ(painter.rects.size(), 1u);
   EXPECT_EQ(painter.rects[0].color, kInk);
@@ -220,7 +220,7 @@ TEST(FormulaView, LinesTakeTheirSpaceAndPaintInsideTheClip) {
   EXPECT_NEAR(ui.spaces[0].max.y, 15.54f + 0.42f + 4, kTol);
   // second line: 315 points shrunk to the view's 250
   EXPECT_NEAR(ui.spaces[1].max.x - ui.spaces[1].min.x, 250, 0.01f);
-  EXPECT_NEAR(ui.painter.texts.back().run->size, 21 * 250 / 315.0f, 0.01f);
+  EXPECT_NEAR(ui.painter.texts.back().run.size, 21 * 250 / 315.0f, 0.01f);
   ASSERT_EQ(ui.clips.size(), 2u);
   EXPECT_NEAR(ui.clips[0].min.x, -2, kTol);
   EXPECT_NEAR(ui.clips[0].max.y, ui.spaces[0].max.y + 2, kTol);
@@ -268,7 +268,7 @@ TEST(FormulaViewSimple, BulletThenTextOrTypesetCondition) {
     float ascent = 0.74f * 15.5f;
     EXPECT_NEAR(ui.spaces[0].max.y, ascent + 0.02f * 15.5f + 2, kTol);
     EXPECT_NEAR(ui.painter.texts[0].top_left.y + 0.8f * 15.5f, 1 + ascent, kTol);
-    EXPECT_EQ(ui.painter.texts[0].run->color, kInk);
+    EXPECT_EQ(ui.painter.texts[0].run.color, kInk);
   }
 }
 
