@@ -159,8 +159,7 @@ std::string recolour_dark(std::string svg);
 std::vector<std::uint8_t> straight_rgba(const std::uint8_t* data, std::uint32_t width, std::uint32_t height,
                                         std::size_t stride);
 
-// The font bytes the rasteriser draws text with, by short name ("sans", "bold", "mono"); a build
-// without the fonts module draws figures without their texts.
+// The embedded font bytes the rasteriser draws text with, by short name ("sans", "bold", "mono").
 std::optional<std::string_view> figure_font_data(std::string_view name);
 
 }  // namespace desk

@@ -14,21 +14,11 @@
 #include <mutex>
 
 #include "compute/compute.hpp"
-#if __has_include("fonts/fonts.hpp")
 #include "fonts/fonts.hpp"
-#define DESK_HAS_FONTS 1
-#endif
 
 namespace desk {
 
-std::optional<std::string_view> figure_font_data(std::string_view name) {
-#ifdef DESK_HAS_FONTS
-  return fonts::font_data(name);
-#else
-  (void)name;
-  return std::nullopt;
-#endif
-}
+std::optional<std::string_view> figure_font_data(std::string_view name) { return fonts::font_data(name); }
 
 namespace {
 

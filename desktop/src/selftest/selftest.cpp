@@ -11,10 +11,7 @@
 #include "lib/panic.hpp"
 #include "search/search.hpp"
 #include "selftest/selftest.hpp"
-#if __has_include("fonts/fonts.hpp")
 #include "fonts/fonts.hpp"
-#define DESK_HAS_TYPESETTER 1
-#endif
 
 namespace desk {
 
@@ -28,23 +25,15 @@ std::string label_of(std::string_view model, std::string_view capability) {
   return std::string(model) + "/" + std::string(capability);
 }
 
-#ifdef DESK_HAS_TYPESETTER
 std::optional<std::string> measure_with_app_fonts(const Json& tree, float size) {
   math::MathMeasure measured = fonts::measure_math_headless(tree, size);
   if (measured.ok()) return std::nullopt;
   return measured.error;
 }
-#endif
 
 }  // namespace
 
-MathMeasurer app_math_measurer() {
-#ifdef DESK_HAS_TYPESETTER
-  return &measure_with_app_fonts;
-#else
-  return nullptr;
-#endif
-}
+MathMeasurer app_math_measurer() { return &measure_with_app_fonts; }
 
 SelftestModelRow check_model(std::size_t index, const std::vector<CatalogueRow>& rows, bool verbose,
                              std::ostream& err) {

@@ -55,7 +55,7 @@ struct MathCheck {
 // Measures a math tree at a size; an error text when it does not typeset.
 using MathMeasurer = std::optional<std::string> (*)(const Json& tree, float size);
 MathCheck check_formulas(const ModelData& card, std::string_view model_id, MathMeasurer measure);
-// The app's typesetter; nothing when the build has none.
+// The app's typesetter with the embedded faces.
 MathMeasurer app_math_measurer();
 // Writes the failure lines (at most 20) and the MATH line.
 void print_math(const MathCheck& math, std::ostream& out);
