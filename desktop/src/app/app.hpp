@@ -126,6 +126,9 @@ using CapabilityRef = std::pair<std::string_view, std::string>;
 using ThreadStarter = std::function<bool(std::function<void()> body)>;
 
 struct AppState {
+  AppState(std::pair<ReplyChannel::Sender, ReplyChannel::Receiver> channel)
+      : reply_sender(std::move(channel.first)), reply_receiver(std::move(channel.second)) {}
+
   Screen screen = HomeScreen{};
   ReplyChannel::Sender reply_sender;
   ReplyChannel::Receiver reply_receiver;

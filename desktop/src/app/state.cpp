@@ -5,8 +5,7 @@
 namespace desk {
 
 AppState make_app_state(bool dark) {
-  auto [sender, receiver] = ReplyChannel::create();
-  AppState app{.reply_sender = std::move(sender), .reply_receiver = std::move(receiver)};
+  AppState app(ReplyChannel::create());
   app.dark = dark;
   return app;
 }

@@ -177,22 +177,24 @@ std::string rewrite_path_data(std::string_view d) {
   if (!any_large) return std::string(d);
 
   std::string out;
-  std::optional<Point> previous, pen;
+  std::optional<Point> previous;
+  Point pen;
+  bool has_pen = false;
   for (const Segment& s : segments) {
     for (std::size_t i = 0; i + 1 < s.numbers.size(); i += 2) {
       const Point p{s.numbers[i], s.numbers[i + 1]};
       const bool move = i == 0 && (s.command == 'M' || !previous);
       if (move) {
-        if (inside(p)) {
+        has_pen = inside(p);
+        if (has_pen) {
           write_point(out, 'M', p);
           pen = p;
-        } else {
-          pen.reset();
         }
       } else if (auto clipped = clip_line(*previous, p)) {
-        if (!pen || !(*pen == clipped->first)) write_point(out, 'M', clipped->first);
+        if (!has_pen || !(pen == clipped->first)) write_point(out, 'M', clipped->first);
         write_point(out, 'L', clipped->second);
         pen = clipped->second;
+        has_pen = true;
       }
       previous = p;
     }

@@ -3,6 +3,7 @@
 // capabilities.
 #include <cmath>
 
+#include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
 #include "search/search.hpp"
 #include "search/white_space.hpp"

@@ -1,0 +1,124 @@
+// The figures of a solved request: what reaches the figure maker and what comes back drawn.
+#include <gtest/gtest.h>
+
+#include "compute/compute.hpp"
+#include "lib/chemistry.hpp"
+
+namespace desk {
+namespace {
+
+struct Seen {
+  int calls = 0;
+  std::string key;
+  qv::RequestInputs inputs;
+  std::optional<std::string> target;
+  bool cached = false;
+};
+
+const qv::Model& real_model() { return chem::chemistry_model(); }
+
+class FakeMaker : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = figure_maker();
+    figure_maker() = [this](const qv::Model&, std::string_view key, const qv::RequestInputs& inputs,
+                            std::optional<std::string> target, std::optional<std::uint64_t>, std::optional<double>,
+                            std::optional<qv::CachedAnswer> cached) {
+      seen_.calls += 1;
+      seen_.key = std::string(key);
+      seen_.inputs = inputs;
+      seen_.target = target;
+      seen_.cached = cached.has_value();
+      return std::vector<EngineFigure>{
+          {"s1", "T1", R"(<svg xmlns="http://www.w3.org/2000/svg" width="520" height="340"></svg>)", "C1"},
+          {"s2", "T2", "", "C2"}};
+    };
+  }
+  void TearDown() override { figure_maker() = saved_; }
+  FigureMaker saved_;
+  Seen seen_;
+};
+
+TEST_F(FakeMaker, NotJsonCallsNothing) {
+  EXPECT_TRUE(make_figures(&real_model, "not json", false, 2.0f).empty());
+  EXPECT_EQ(seen_.calls, 0);
+}
+
+TEST_F(FakeMaker, DrawsEachFigureOrKeepsItsTexts) {
+  std::vector<DrawnFigure> figures =
+      make_figures(&real_model, R"({"key":"k","inputs":{"a":"1"},"target":"t"})", true, 2.0f);
+  ASSERT_EQ(figures.size(), 2u);
+  EXPECT_EQ(seen_.key, "k");
+  EXPECT_EQ(seen_.target, "t");
+  ASSERT_EQ(seen_.inputs.size(), 1u);
+  EXPECT_EQ(figures[0].slug, "s1");
+  EXPECT_EQ(figures[0].title, "T1");
+  EXPECT_EQ(figures[0].caption, "C1");
+  ASSERT_TRUE(figures[0].image);
+  EXPECT_EQ(figures[0].image->width, 1040u);
+  EXPECT_EQ(figures[1].slug, "s2");
+  EXPECT_FALSE(figures[1].image);
+}
+
+TEST_F(FakeMaker, InputsAsPairsStopAtSixtyFour) {
+  std::string pairs = "[";
+  for (int i = 0; i < 70; ++i) pairs += (i ? "," : "") + std::string("[\"n") + std::to_string(i) + "\",1]";
+  pairs += "]";
+  (void)make_figures(&real_model, R"({"key":"k","inputs":)" + pairs + "}", false, 1.0f);
+  EXPECT_EQ(seen_.inputs.size(), 64u);
+  EXPECT_FALSE(seen_.target);
+  (void)make_figures(&real_model, R"({"key":"k","inputs":[5,["only"],[7,1]]})", false, 1.0f);
+  ASSERT_EQ(seen_.inputs.size(), 3u);
+  EXPECT_EQ(seen_.inputs[0].first, "");
+  EXPECT_EQ(seen_.inputs[1].first, "only");
+  EXPECT_EQ(seen_.inputs[2].first, "");
+}
+
+TEST_F(FakeMaker, CachedSolveIsReusedOnlyForTheSameKey) {
+  const ComputableModel entry{"chemistry", &real_model, "none"};
+  CapabilityForm form;
+  form.capability_id = "ph_strong_acid";
+  FormRow c;
+  c.key = "c";
+  c.kind_unit = "mol/m^3";
+  c.input_type = "number";
+  c.value = "10";
+  c.unit = "mol/m^3";
+  form.rows.push_back(c);
+  ComputeReply reply = compute_answer(entry, form);
+  ASSERT_TRUE(reply.solved) << reply.message;
+  (void)make_figures(&real_model, reply.request_json, false, 1.0f);
+  EXPECT_TRUE(seen_.cached);
+  std::string other = reply.request_json;
+  other.replace(other.find("10 mol"), 2, "11");
+  (void)make_figures(&real_model, other, false, 1.0f);
+  EXPECT_FALSE(seen_.cached);
+}
+
+TEST(FigureRequest, BudgetAndTime) {
+  struct Case {
+    const char* json;
+    std::optional<std::uint64_t> budget;
+    std::optional<double> ms;
+  };
+  const Case cases[] = {
+      {R"({"budget":400,"ms":12.5})", 400, 12.5},
+      {R"({"budget":2.5,"ms":0})", std::nullopt, std::nullopt},
+      {R"({"budget":-3,"ms":-1})", std::nullopt, std::nullopt},
+      {R"({"budget":"400","ms":"12"})", std::nullopt, std::nullopt},
+      {R"({"budget":4e2})", std::nullopt, std::nullopt},
+      {R"({"budget":18446744073709551615})", 18446744073709551615ull, std::nullopt},
+      {R"({"budget":18446744073709551616,"ms":1e999})", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    qv::JsonParse parsed = qv::json_parse(c.json);
+    ASSERT_TRUE(parsed.ok()) << c.json;
+    std::optional<FigureRequest> request = read_figure_request(*parsed.value);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->budget, c.budget) << c.json;
+    EXPECT_EQ(request->time_ms, c.ms) << c.json;
+  }
+}
+
+}  // namespace
+}  // namespace desk

@@ -1,0 +1,101 @@
+// The reply built from the engine's Answer text.
+#include <gtest/gtest.h>
+
+#include "compute/compute.hpp"
+
+namespace desk {
+namespace {
+
+CapabilityForm form_with(std::optional<std::string> target = std::nullopt) {
+  CapabilityForm form;
+  form.capability_id = "cap";
+  FormRow r;
+  r.key = "c";
+  r.label = "acid concentration";
+  form.rows.push_back(r);
+  form.target = std::move(target);
+  return form;
+}
+
+ComputeReply reply_of(std::string_view answer, const CapabilityForm& form = form_with(), const CapData* card = nullptr,
+                      const Explain* explain = nullptr, const Json& inputs = Json::object()) {
+  return build_compute_reply(answer, 1.5, "{req}", form, inputs, card, explain);
+}
+
+TEST(ComputeReply, NotSolvedKeepsOnlyOutcomeAndMessage) {
+  ComputeReply r = reply_of(R"({"outcome":"NEEDS_INPUT","message":"give c","value":1,"values":[["x",1,""]],"name":"N","assumptions":["a"]})");
+  EXPECT_EQ(r.outcome, "NEEDS_INPUT");
+  EXPECT_EQ(r.message, "give c");
+  EXPECT_FALSE(r.solved);
+  EXPECT_TRUE(r.values.empty());
+  EXPECT_TRUE(r.equation_line.empty());
+  EXPECT_TRUE(r.assumptions.empty());
+  EXPECT_FALSE(r.explanation);
+  EXPECT_EQ(r.elapsed_ms, 1.5);
+  EXPECT_EQ(r.request_json, "{req}");
+
+  ComputeReply broken = reply_of("not json");
+  EXPECT_EQ(broken.outcome, "INTERNAL_ERROR");
+  EXPECT_TRUE(broken.message.empty());
+  EXPECT_FALSE(broken.solved);
+}
+
+TEST(ComputeReply, ValueEntries) {
+  CapData card;
+  card.outputs = {{"pH", "the pH", ""}, {"flag", "a flag", ""}};
+  ComputeReply r = reply_of(
+      R"({"outcome":"SOLVED","message":"","value":null,"unit":null,"values":[["pH",2.8723,""],["c",12345678901234567890,"mol/m^3"],["flag",true,"1"],["none",null,""],["list",[1,2.5],""],[3],"bad"]})",
+      form_with(), &card);
+  ASSERT_TRUE(r.solved);
+  ASSERT_EQ(r.values.size(), 7u);
+  const ValueEntry expected[] = {
+      {"pH", "the pH", "2.8723", "2.8723", ""},
+      {"c", "acid concentration", "12345678901234567890", "12345678901234567890", "mol/m^3"},
+      {"flag", "a flag", "true", "true", ""},
+      {"none", "", "none", "null", ""},
+      {"list", "", "[1, 2.5]", "[1,2.5]", ""},
+      {"", "", "none", "null", ""},
+      {"", "", "none", "null", ""},
+  };
+  for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(r.values[i], expected[i]) << i;
+}
+
+TEST(ComputeReply, SingleValueNamesFallBack) {
+  EXPECT_EQ(reply_of(R"({"outcome":"SOLVED","message":"","value":2.0,"unit":"K","target":"T"})").values.at(0).symbol, "T");
+  ComputeReply by_form = reply_of(R"({"outcome":"SOLVED","message":"","value":2.0,"unit":"1","values":[]})", form_with("p"));
+  EXPECT_EQ(by_form.values.at(0).symbol, "p");
+  EXPECT_EQ(by_form.values.at(0).unit, "");
+  EXPECT_EQ(reply_of(R"({"outcome":"SOLVED","message":"","value":2.0,"unit":null})").values.at(0).symbol, "value");
+  EXPECT_TRUE(reply_of(R"({"outcome":"SOLVED","message":"","value":null,"unit":null})").values.empty());
+}
+
+TEST(ComputeReply, EquationLineAndAssumptions) {
+  EXPECT_EQ(reply_of(R"({"outcome":"SOLVED","message":"","value":1,"name":"Weak acid","equation":"pH = -log x"})").equation_line,
+            "Weak acid: pH = -log x");
+  EXPECT_EQ(reply_of(R"({"outcome":"SOLVED","message":"","value":1,"name":"Same","equation":"Same"})").equation_line, "Same");
+  EXPECT_EQ(reply_of(R"({"outcome":"SOLVED","message":"","value":1,"name":"Only"})").equation_line, "Only");
+  EXPECT_EQ(reply_of(R"({"outcome":"SOLVED","message":"","value":1,"assumptions":["25 C",3,"ideal"]})").assumptions,
+            (std::vector<std::string>{"25 C", "ideal"}));
+}
+
+TEST(ComputeReply, ExplanationFromStandardElseShort) {
+  Explain explain{"Standard {out:missing}.", "The pH is {out:pH} from {in:c}."};
+  Json inputs = Json::object();
+  Json c = Json::object();
+  c.set("value", Json::integer(100));
+  c.set("unit", Json::string("mol/m^3"));
+  inputs.set("c", c);
+  const char* solved = R"({"outcome":"SOLVED","message":"","value":null,"unit":null,"values":[["pH",2.87,"1"]]})";
+  ComputeReply r = reply_of(solved, form_with(), nullptr, &explain, inputs);
+  EXPECT_EQ(r.explanation, "The pH is 2.87 from 100 mol/m^3.");
+  Explain good_standard{"pH {out:pH}.", "short"};
+  EXPECT_EQ(reply_of(solved, form_with(), nullptr, &good_standard, inputs).explanation, "pH 2.87.");
+  Explain neither{"{out:x}", std::nullopt};
+  EXPECT_FALSE(reply_of(solved, form_with(), nullptr, &neither, inputs).explanation);
+  Explain empty{"", ""};
+  EXPECT_FALSE(reply_of(solved, form_with(), nullptr, &empty, inputs).explanation);
+  EXPECT_FALSE(reply_of(solved, form_with(), nullptr, nullptr, inputs).explanation);
+}
+
+}  // namespace
+}  // namespace desk
