@@ -1,0 +1,365 @@
+// App logic without a window: opening pages, jobs and their tokens, the drain, stale replies,
+// theme re-rendering and the fill rules of a routed question.
+#include <gtest/gtest.h>
+
+#include "app/app.hpp"
+#include "lib/panic.hpp"
+
+namespace desk {
+namespace {
+
+// Jobs are held until the test runs them; the compute is a fake that names the request.
+class App : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_compute_ = job_compute();
+    saved_reader_ = question_reader();
+    job_compute() = [](const ComputeJob& job) {
+      if (job.form.capability_id == "explodes") qv::panic("broken invariant");
+      ComputeReply reply;
+      reply.outcome = "SOLVED";
+      reply.solved = true;
+      reply.request_json = build_compute_request(job.form).request_json;
+      std::vector<DrawnFigure> figures(1);
+      figures[0].slug = job.dark ? "dark" : "light";
+      figures[0].svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)";
+      return std::make_pair(reply, figures);
+    };
+  }
+  void TearDown() override {
+    job_compute() = saved_compute_;
+    question_reader() = saved_reader_;
+  }
+
+  AppState make_app(bool dark = false) {
+    AppState app = make_app_state(dark);
+    app.start_thread = [this](std::function<void()> body) {
+      if (refuse_threads) return false;
+      held.push_back(std::move(body));
+      return true;
+    };
+    app.repaint = [this] { ++repaints; };
+    return app;
+  }
+
+  void run_held() {
+    std::vector<std::function<void()>> jobs;
+    jobs.swap(held);
+    for (auto& job : jobs) job();
+  }
+
+  std::vector<std::function<void()>> held;
+  bool refuse_threads = false;
+  int repaints = 0;
+
+ private:
+  JobCompute saved_compute_;
+  std::optional<QuestionReader> saved_reader_;
+};
+
+TEST_F(App, OpeningAPageComputesItsWorkedExample) {
+  AppState app = make_app();
+  open_capability(app, "chemistry", "ph_weak_acid", true);
+  CapabilityPage* page = app.page();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->capability_id, "ph_weak_acid");
+  const CapData* card = chemistry_card().card("ph_weak_acid");
+  EXPECT_EQ(page->title, card != nullptr ? card->name : "ph weak acid");
+  EXPECT_TRUE(page->busy);
+  EXPECT_TRUE(app.scroll_to_top);
+  EXPECT_EQ(app.selected, (CapabilityRef{"chemistry", "ph_weak_acid"}));
+  EXPECT_FALSE(app.routed);
+  EXPECT_EQ(held.size(), 1u);
+  run_held();
+  EXPECT_EQ(repaints, 1);
+  drain_replies(app);
+  EXPECT_FALSE(app.page()->busy);
+  ASSERT_TRUE(app.page()->reply);
+  EXPECT_TRUE(app.page()->reply->request_json.empty());
+  ASSERT_TRUE(app.page()->figure_request);
+  EXPECT_NE(app.page()->figure_request->find("ph_weak_acid"), std::string::npos);
+  EXPECT_EQ(app.page()->figures.size(), 1u);
+}
+
+TEST_F(App, OpeningNothingChangesNothing) {
+  AppState app = make_app();
+  open_capability(app, "other", "ph_weak_acid", true);
+  open_capability(app, "chemistry", "no_such_capability", true);
+  EXPECT_TRUE(std::holds_alternative<HomeScreen>(app.screen));
+  EXPECT_EQ(app.job_token, 0u);
+  EXPECT_TRUE(held.empty());
+}
+
+TEST_F(App, OnlyTheNewestJobIsAccepted) {
+  AppState app = make_app();
+  open_capability(app, "chemistry", "ph_weak_acid", true);
+  app.page()->form.rows[0].value = "2e-5";  // a different request
+  start_compute(app);
+  const std::uint64_t newest = app.job_token;
+  ASSERT_EQ(held.size(), 2u);
+  held[1]();  // the newer job answers first
+  held[0]();
+  held.clear();
+  drain_replies(app);
+  EXPECT_NE(app.page()->figure_request->find("2e-5"), std::string::npos);
+  EXPECT_EQ(app.job_token, newest);
+  EXPECT_FALSE(app.page()->busy);
+}
+
+TEST_F(App, RepliesLandOnlyOnACapabilityPage) {
+  AppState app = make_app();
+  open_capability(app, "chemistry", "ph_weak_acid", true);
+  app.screen = HomeScreen{};
+  run_held();
+  drain_replies(app);
+  EXPECT_TRUE(std::holds_alternative<HomeScreen>(app.screen));
+  EXPECT_FALSE(app.reply_receiver.try_receive());
+}
+
+TEST_F(App, APageOpenedWithoutAJobDropsThePreviousPagesReply) {
+  AppState app = make_app();
+  open_capability(app, "chemistry", "ph_weak_acid", true);
+  open_capability(app, "chemistry", "ph_strong_acid", false);  // as a routed question left incomplete
+  run_held();
+  drain_replies(app);
+  EXPECT_EQ(app.page()->capability_id, "ph_strong_acid");
+  EXPECT_FALSE(app.page()->reply);
+  EXPECT_TRUE(app.page()->figures.empty());
+}
+
+TEST_F(App, AHeldEnterStartsOneJobPerRequest) {
+  AppState app = make_app();
+  open_capability(app, "chemistry", "ph_weak_acid", true);
+  const std::uint64_t token = app.job_token;
+  for (int frame = 0; frame < 10; ++frame) start_compute(app);
+  EXPECT_EQ(held.size(), 1u);
+  EXPECT_EQ(app.job_token, token);
+  app.page()->form.rows[0].value = "3e-5";
+  start_compute(app);
+  EXPECT_EQ(held.size(), 2u);
+  run_held();
+  drain_replies(app);
+  start_compute(app);  // no longer busy: the same request computes again
+  EXPECT_EQ(held.size(), 1u);
+}
+
+TEST_F(App, AThreadThatCannotStartDeliversTheFailureReply) {
+  AppState app = make_app();
+  refuse_threads = true;
+  open_capability(app, "chemistry", "ph_weak_acid", true);
+  EXPECT_TRUE(app.page()->busy);
+  drain_replies(app);
+  EXPECT_FALSE(app.page()->busy);
+  ASSERT_TRUE(app.page()->reply);
+  EXPECT_EQ(app.page()->reply->outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(app.page()->reply->message, "This computation stopped unexpectedly. Try other inputs.");
+}
+
+TEST_F(App, APanickingJobRepliesWithTheStoppedComputation) {
+  AppState app = make_app();
+  open_capability(app, "chemistry", "ph_weak_acid", false);
+  app.page()->form.capability_id = "explodes";
+  start_compute(app);
+  run_held();
+  drain_replies(app);
+  ASSERT_TRUE(app.page()->reply);
+  EXPECT_EQ(app.page()->reply->outcome, "INTERNAL_ERROR");
+  EXPECT_TRUE(app.page()->figures.empty());
+  EXPECT_FALSE(app.page()->busy);
+}
+
+TEST_F(App, ThemeSwitchRedrawsFiguresAndDropsAnOlderTheme) {
+  AppState app = make_app(false);
+  open_capability(app, "chemistry", "ph_weak_acid", true);
+  run_held();
+  drain_replies(app);
+  ASSERT_FALSE(app.page()->figures_dark);
+  EXPECT_FALSE(switch_theme(app, false));  // already in this theme
+  EXPECT_TRUE(switch_theme(app, true));
+  EXPECT_TRUE(switch_theme(app, false) == false);  // back: the shown figures are light again
+  EXPECT_TRUE(switch_theme(app, true));
+  ASSERT_EQ(held.size(), 2u);
+  // The first (dark) redraw lands, then a switch to light starts another; the dark one arriving
+  // after it must not win.
+  held[0]();
+  drain_replies(app);
+  EXPECT_TRUE(app.page()->figures_dark);
+  EXPECT_TRUE(switch_theme(app, false));
+  held[1]();  // a late dark redraw
+  held[2]();  // the light redraw
+  held.clear();
+  drain_replies(app);
+  EXPECT_FALSE(app.page()->figures_dark);
+  ASSERT_TRUE(app.page()->figures[0].image);
+
+  // A redraw that arrives after a newer compute started is stale.
+  EXPECT_TRUE(switch_theme(app, true));
+  app.page()->form.rows[0].value = "4e-5";
+  start_compute(app);
+  held[0]();
+  drain_replies(app);
+  EXPECT_FALSE(app.page()->figures_dark);
+  held[1]();
+  held.clear();
+  drain_replies(app);
+  EXPECT_TRUE(app.page()->figures_dark);
+  EXPECT_EQ(app.page()->figures[0].slug, "dark");
+}
+
+TEST_F(App, ClosedWindowDropsReplies) {
+  auto [sender, receiver] = ReplyChannel::create();
+  { ReplyChannel::Receiver gone = std::move(receiver); }
+  EXPECT_FALSE(sender.send(FiguresRedrawnMessage{}));
+}
+
+TEST_F(App, StartUpOptions) {
+  struct Case {
+    LaunchOptions options;
+    const char* screen;  // "home", "model" or a capability id
+    bool system_dark;
+    bool dark;
+  };
+  const Case cases[] = {
+      {{}, "home", false, false},
+      {{}, "home", true, true},
+      {{std::nullopt, "dark", std::nullopt}, "home", false, true},
+      {{std::nullopt, "light", std::nullopt}, "home", true, false},
+      {{std::nullopt, "Dark", std::nullopt}, "home", false, false},
+      {{std::nullopt, "blue", std::nullopt}, "home", true, true},
+      {{"chemistry", std::nullopt, std::nullopt}, "model", false, false},
+      {{"chemistry/", std::nullopt, std::nullopt}, "model", false, false},
+      {{"chemistry/ph_weak_acid", std::nullopt, std::nullopt}, "ph_weak_acid", false, false},
+      {{"chemistry/no_such_capability", std::nullopt, std::nullopt}, "home", false, false},
+      {{"Chemistry/ph_weak_acid", std::nullopt, std::nullopt}, "home", false, false},
+      {{"other/x", std::nullopt, std::nullopt}, "home", false, false},
+      {{"chemistry/ph_weak_acid", std::nullopt, "   "}, "home", false, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::function<void()>> started;
+    AppState app = create_app(c.options, c.system_dark, [] {}, [&](std::function<void()> body) {
+      started.push_back(std::move(body));
+      return true;
+    });
+    const std::string label = ::testing::PrintToString(c.options.open) + ::testing::PrintToString(c.options.theme);
+    EXPECT_EQ(app.dark, c.dark) << label;
+    const std::string screen = std::string(c.screen);
+    if (screen == "home") {
+      EXPECT_TRUE(std::holds_alternative<HomeScreen>(app.screen)) << label;
+      EXPECT_EQ(started.size(), 1u) << label;  // the warm-up only
+    } else if (screen == "model") {
+      EXPECT_TRUE(std::holds_alternative<ModelScreen>(app.screen)) << label;
+      EXPECT_EQ(started.size(), 1u) << label;
+    } else {
+      ASSERT_NE(app.page(), nullptr) << label;
+      EXPECT_EQ(app.page()->capability_id, screen);
+      EXPECT_EQ(started.size(), 2u) << label;  // the warm-up and the worked example
+    }
+    EXPECT_TRUE(app.search_text.empty());
+  }
+}
+
+// A reader fake: reads every question as `capability` with the given inputs.
+QuestionReader reader_of(std::string capability, std::string inputs, bool answered,
+                         std::vector<std::string> needs = {}, std::optional<std::string> target = std::nullopt) {
+  return [=](std::string_view) {
+    Json result = Json::object();
+    result.set("capability", Json::string(capability));
+    qv::JsonParse parsed = qv::json_parse(inputs);
+    Json request = Json::object();
+    request.set("inputs", *parsed.value);
+    request.set("target", target ? Json::string(*target) : Json());
+    result.set("request", request);
+    result.set("outcome", Json::string(answered ? "SOLVED" : "NEEDS_INPUT"));
+    result.set("answer", answered ? Json::object() : Json());
+    Json n = Json::array();
+    for (const std::string& s : needs) n.push_back(Json::string(s));
+    result.set("needs", n);
+    return result;
+  };
+}
+
+TEST_F(App, AnsweredQuestionOpensWithReadValuesAndComputes) {
+  AppState app = make_app();
+  question_reader() = reader_of("ph_weak_acid", R"({"Ka":"1.8e-5","c":"0.10 M"})", true);
+  app.ask_text = "  what is the pH of 0.10 M acid with Ka 1.8e-5?  ";
+  ask_question(app);
+  ASSERT_NE(app.page(), nullptr);
+  EXPECT_EQ(app.ask_text, "  what is the pH of 0.10 M acid with Ka 1.8e-5?  ");
+  EXPECT_TRUE(app.ask_route);
+  EXPECT_FALSE(app.ask_failure);
+  EXPECT_EQ(app.routed, (CapabilityRef{"chemistry", "ph_weak_acid"}));
+  const CapabilityForm& form = app.page()->form;
+  EXPECT_EQ(form.rows[0].value, "1.8e-5");
+  EXPECT_EQ(form.rows[0].unit, "");  // Ka has no kind unit
+  EXPECT_EQ(form.rows[1].value, "0.10");
+  EXPECT_EQ(form.rows[1].unit, "M");
+  EXPECT_EQ(held.size(), 1u);
+}
+
+TEST_F(App, UnansweredQuestionEmptiesOtherValuesAndFocusesWhatIsNeeded) {
+  AppState app = make_app();
+  question_reader() = reader_of("ph_weak_acid", R"({"c":"0.10 M"})", false, {"Ka"});
+  app.ask_text = "pH of 0.10 M acid";
+  ask_question(app);
+  ASSERT_NE(app.page(), nullptr);
+  EXPECT_TRUE(app.page()->form.rows[0].value.empty());
+  EXPECT_EQ(app.focus_input, "Ka");
+  EXPECT_TRUE(held.empty());
+  EXPECT_FALSE(app.page()->busy);
+
+  question_reader() = reader_of("ph_weak_acid", R"({"c":"0.10 M"})", false, {});
+  ask_question(app);
+  EXPECT_EQ(app.focus_input, "Ka");  // the first empty required row
+}
+
+TEST_F(App, OtherReadingsFillWhatTheyShare) {
+  AppState app = make_app();
+  question_reader() = reader_of("ph_weak_acid", R"({"c":"0.10 M","Ka":"1e-5"})", false, {"x"});
+  app.ask_text = "q";
+  ask_question(app);
+  held.clear();
+  // A reading that shares the input c and needs nothing else computes with it.
+  open_with_read_inputs(app, "chemistry", "ph_strong_acid");
+  ASSERT_NE(app.page(), nullptr);
+  EXPECT_EQ(app.page()->form.rows[0].value, "0.10");
+  EXPECT_EQ(app.page()->form.rows[0].unit, "M");
+  EXPECT_EQ(app.routed, (CapabilityRef{"chemistry", "ph_strong_acid"}));
+  EXPECT_EQ(held.size(), 1u);
+  held.clear();
+
+  // A reading that shares nothing computes its worked example unchanged.
+  question_reader() = reader_of("ph_weak_acid", R"({"zz":"1"})", false);
+  ask_question(app);
+  held.clear();
+  open_with_read_inputs(app, "chemistry", "ph_strong_acid");
+  std::optional<CapabilityForm> example = capability_form_spec("ph_strong_acid");
+  EXPECT_EQ(app.page()->form, *example);
+  EXPECT_EQ(held.size(), 1u);
+  held.clear();
+
+  // Without a route the page opens and computes as from a list.
+  app.ask_route.reset();
+  open_with_read_inputs(app, "chemistry", "ph_weak_acid");
+  EXPECT_EQ(held.size(), 1u);
+  EXPECT_FALSE(app.routed);
+}
+
+TEST_F(App, FailedQuestionKeepsTheScreen) {
+  AppState app = make_app();
+  question_reader() = [](std::string_view) {
+    Json result = Json::object();
+    result.set("outcome", Json::string("OUT_OF_SCOPE"));
+    return result;
+  };
+  app.ask_text = "tell me a joke";
+  ask_question(app);
+  EXPECT_TRUE(std::holds_alternative<HomeScreen>(app.screen));
+  ASSERT_TRUE(app.ask_failure);
+  EXPECT_FALSE(app.ask_route);
+  app.ask_text = "   ";
+  ask_question(app);
+  EXPECT_TRUE(app.ask_failure);  // a blank question leaves the last failure
+}
+
+}  // namespace
+}  // namespace desk

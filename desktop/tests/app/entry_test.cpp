@@ -1,0 +1,89 @@
+// The command line: option precedence, launch options and the exact console lines.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/app.hpp"
+
+namespace desk {
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(CommandLine, ConsoleOptionPrecedence) {
+  struct Case {
+    Args args;
+    ConsoleAction action;
+  };
+  const Case cases[] = {
+      {{}, ConsoleAction::Window},
+      {{"--version"}, ConsoleAction::Version},
+      {{"-V"}, ConsoleAction::Version},
+      {{"--ask", "x", "--version"}, ConsoleAction::Version},
+      {{"-V", "--help"}, ConsoleAction::Version},
+      {{"--help", "-V"}, ConsoleAction::Version},
+      {{"--help"}, ConsoleAction::Help},
+      {{"-h"}, ConsoleAction::Help},
+      {{"--help", "--selftest"}, ConsoleAction::Help},
+      {{"--selftest"}, ConsoleAction::Selftest},
+      {{"--open", "--selftest"}, ConsoleAction::Selftest},
+      {{"--open=chemistry/ph_weak_acid", "--VERSION", "/?", "-v", "--Help"}, ConsoleAction::Window},
+  };
+  for (const Case& c : cases) EXPECT_EQ(console_action(c.args), c.action) << ::testing::PrintToString(c.args);
+}
+
+TEST(CommandLine, LaunchOptions) {
+  struct Case {
+    Args args;
+    LaunchOptions options;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{"--theme"}, {}},
+      {{"--theme", "dark", "--theme", "light"}, {std::nullopt, "dark", std::nullopt}},
+      {{"--open", "--theme", "dark"}, {"--theme", "dark", std::nullopt}},
+      {{"--ask", "", "--open", "chemistry"}, {"chemistry", std::nullopt, ""}},
+      {{"x", "--ask", "what is pH", "y"}, {std::nullopt, std::nullopt, "what is pH"}},
+      {{"--open=chemistry/ph_weak_acid"}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(launch_options(c.args), c.options) << ::testing::PrintToString(c.args);
+}
+
+TEST(CommandLine, ExactLinesAndExitCodes) {
+  const std::string title = window_title();
+  for (const Args& args : {Args{"--version"}, Args{"-V"}}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(program_main(args, out, err), 0);
+    EXPECT_EQ(out.str(), title + " 1.2.0 (model chemistry)\n");
+    EXPECT_TRUE(err.str().empty());
+  }
+  for (const Args& args : {Args{"--help"}, Args{"-h"}}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(program_main(args, out, err), 0);
+    EXPECT_EQ(out.str(),
+              "usage: norvel-chemistry [--open <model>/<capability>] [--theme dark|light] [--ask \"question\"] | "
+              "--selftest | --version\n");
+  }
+}
+
+TEST(CommandLine, WindowFailureIsExitOne) {
+  std::ostringstream out, err;
+  EXPECT_EQ(program_main({"--open", "chemistry"}, out, err), 1);
+  EXPECT_EQ(err.str().rfind("NORVEL could not open its window: ", 0), 0u);
+  EXPECT_EQ(err.str().back(), '\n');
+  EXPECT_TRUE(out.str().empty());
+
+  WindowRunner saved = window_runner();
+  LaunchOptions seen;
+  window_runner() = [&](const LaunchOptions& options) -> std::optional<std::string> {
+    seen = options;
+    return std::nullopt;
+  };
+  std::ostringstream out2, err2;
+  EXPECT_EQ(program_main({"--theme", "dark"}, out2, err2), 0);
+  EXPECT_EQ(seen.theme, "dark");
+  window_runner() = saved;
+}
+
+}  // namespace
+}  // namespace desk

@@ -1,0 +1,130 @@
+// Question routing against a fake reader: routes, failures, read values and their messages.
+#include "fakes.hpp"
+
+namespace desk {
+namespace {
+
+using Routing = FakeEngine;
+
+TEST(ReadValues, SplittingTable) {
+  struct Case {
+    const char* text;
+    const char* value;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {"0.10 M", "0.10", "M"},
+      {"-1.5e-3 mol/L", "-1.5e-3", "mol/L"},
+      {"5kg", "5kg", ""},
+      {"5", "5", ""},
+      {"e5 m", "e5 m", ""},
+      {"1e m", "1e m", ""},
+      {"  +2.5E+2   kJ / mol ", "+2.5E+2", "kJ / mol"},
+      {". m", ". m", ""},
+      {"5 ", "5", ""},
+      {"298.15\xe2\x80\x83K", "298.15", "K"},  // an em space separates too
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    ReadInput input = split_read_value("n", c.text);
+    EXPECT_EQ(input.value, c.value) << c.text;
+    EXPECT_EQ(input.unit, c.unit) << c.text;
+  }
+}
+
+TEST(ReadValues, JsonKinds) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"298.15", "298.15"}, {"[1,2,3]", "1, 2, 3"}, {R"(["H2","O2"])", "H2, O2"}, {"true", "true"},
+      {"null", ""},         {R"([1,[2]])", "[1,[2]]"}, {R"({"a":1})", "{\"a\":1}"}, {R"([null,false,"x"])", "null, false, x"},
+  };
+  for (const auto& [json, value] : cases) {
+    ReadInput input = read_input_from_json("n", parse(json));
+    EXPECT_EQ(input.value, value) << json;
+    EXPECT_EQ(input.unit, "") << json;
+  }
+}
+
+TEST_F(Routing, BlankQuestionIsRefusedWithoutTheReader) {
+  AskOutcome outcome = route_question(" \t\n ");
+  ASSERT_TRUE(std::holds_alternative<AskFailure>(outcome));
+  EXPECT_EQ(std::get<AskFailure>(outcome).message, "Type a question, e.g. one of the worked examples.");
+  EXPECT_TRUE(std::get<AskFailure>(outcome).closest.empty());
+  EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(Routing, RouteWithValuesAlternativesAndScore) {
+  search_answer = R"([{"key":"other","score":3.0},{"key":"ph_weak_acid","score":1.25}])";
+  reader_answer = parse(
+      R"({"capability":"ph_weak_acid","name":"Weak acid pH","outcome":"SOLVED","message":"ok","answer":{"x":1},)"
+      R"("request":{"inputs":{"c":"0.10 M","Ka":1.8e-5,"list":["H2","O2"]},"target":"pH"},"inputs":{"ignored":"1"},)"
+      R"("alternatives":[{"capability":"ph_weak_acid"},{"capability":"a1","name":"A1"},{"capability":"a1"},{"name":"no id"},)"
+      R"({"capability":"a2"},{"capability":"a3"},{"capability":"a4"},{"capability":"a5"},{"capability":"a6"},{"capability":"a7"}],)"
+      R"("needs":["c",3,"Ka"],"target":"ignored"})");
+  AskOutcome outcome = route_question("  what is the pH?  ");
+  ASSERT_TRUE(std::holds_alternative<AskRoute>(outcome));
+  const AskRoute& route = std::get<AskRoute>(outcome);
+  EXPECT_EQ(questions, std::vector<std::string>{"what is the pH?"});
+  EXPECT_EQ(route.hit.capability_id, "ph_weak_acid");
+  EXPECT_EQ(route.hit.score, 1.25f);
+  ASSERT_EQ(route.inputs.size(), 3u);
+  EXPECT_EQ(route.inputs[0], (ReadInput{"c", "0.10", "M"}));
+  EXPECT_EQ(route.inputs[1], (ReadInput{"Ka", "1.8e-5", ""}));
+  EXPECT_EQ(route.inputs[2], (ReadInput{"list", "H2, O2", ""}));
+  EXPECT_EQ(route.target, "pH");
+  std::vector<std::string> alternatives;
+  for (const SearchHit& h : route.alternatives) alternatives.push_back(h.capability_id);
+  EXPECT_EQ(alternatives, (std::vector<std::string>{"a1", "a2", "a3", "a4", "a5", "a6"}));
+  for (const SearchHit& h : route.alternatives) EXPECT_EQ(h.score, 0.0f);
+  EXPECT_TRUE(route.answered);
+  EXPECT_EQ(route.message, "ok");
+  EXPECT_EQ(route.needs, (std::vector<std::string>{"c", "Ka"}));
+  AskRoute copy = clone_ask_route(route);
+  EXPECT_EQ(copy.inputs, route.inputs);
+}
+
+TEST_F(Routing, AnsweredFlagAndInputsFallback) {
+  reader_answer = parse(R"({"capability":"x","outcome":"AMBIGUOUS","answer":{"v":1},"inputs":{"a":"5 kg"}})");
+  AskRoute route = std::get<AskRoute>(route_question("q"));
+  EXPECT_FALSE(route.answered);
+  EXPECT_EQ(route.inputs, (std::vector<ReadInput>{{"a", "5", "kg"}}));
+  EXPECT_EQ(route.hit.score, 0.0f);
+  EXPECT_FALSE(route.target);
+  reader_answer = parse(R"({"capability":"x","outcome":"NEEDS_INPUT","answer":null})");
+  EXPECT_FALSE(std::get<AskRoute>(route_question("q")).answered);
+  reader_answer = parse(R"({"capability":"x","answer":{}})");
+  EXPECT_TRUE(std::get<AskRoute>(route_question("q")).answered);
+}
+
+TEST_F(Routing, FailureMessagesAndClosest) {
+  reader_answer = parse(
+      R"({"capability":null,"outcome":"OUT_OF_SCOPE","message":"reader's words","alternatives":[{"capability":"b"},{"capability":"b"}]})");
+  AskFailure failure = std::get<AskFailure>(route_question("q"));
+  EXPECT_EQ(failure.message,
+            "No model reads this question. Try other words, use a worked example's wording, or search on the left.");
+  ASSERT_EQ(failure.closest.size(), 2u);  // repeats stay
+  EXPECT_TRUE(searches.empty());
+
+  reader_answer = parse(R"({"outcome":"AMBIGUOUS","message":"Which one?"})");
+  search_answer = R"([{"key":"k1","score":1},{"key":"k2","score":2},{"key":"k3","score":3},{"key":"k4","score":4},)"
+                  R"({"key":"k5","score":5},{"key":"k6","score":6},{"key":"k7","score":7}])";
+  failure = std::get<AskFailure>(route_question("q"));
+  EXPECT_EQ(failure.message, "Which one?");
+  ASSERT_EQ(failure.closest.size(), 6u);
+  EXPECT_EQ(failure.closest[0].capability_id, "k7");
+  ASSERT_EQ(searches.size(), 1u);
+  EXPECT_EQ(searches[0].second, 6u);
+
+  reader_answer = parse(R"({"outcome":"AMBIGUOUS","message":""})");
+  EXPECT_EQ(std::get<AskFailure>(route_question("q2")).message.rfind("No model reads", 0), 0u);
+}
+
+TEST_F(Routing, WithoutAReaderTheFailureSaysSo) {
+  question_reader().reset();
+  search_answer = R"([{"key":"k1","score":1}])";
+  AskFailure failure = std::get<AskFailure>(route_question("what is the pH"));
+  EXPECT_EQ(failure.message, "The question reader is not available in this build.");
+  EXPECT_EQ(failure.closest.size(), 1u);
+}
+
+}  // namespace
+}  // namespace desk
