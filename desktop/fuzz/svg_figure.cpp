@@ -1,0 +1,22 @@
+// Any text as a figure's SVG: the attribute rewrite, the dark recolouring and the rasteriser never
+// crash or hang, and an image, when there is one, has 1 to 4096 pixels a side.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "compute/compute.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > 20000) return 0;
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  (void)desk::rewrite_path_data(text);
+  (void)desk::sanitize_svg_numbers(text);
+  for (bool dark : {false, true}) {
+    std::optional<desk::FigureImage> image = desk::render_figure_svg(text, dark, 0.25f);
+    if (image && (image->width < 1 || image->width > 4096 || image->height < 1 || image->height > 4096 ||
+                  image->pixels.size() != std::size_t{image->width} * image->height * 4)) {
+      std::abort();
+    }
+  }
+  return 0;
+}

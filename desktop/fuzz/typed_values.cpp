@@ -1,0 +1,27 @@
+// Any text as a form value and as a value read from a question: typing it for the explanation,
+// splitting it into number and unit, and writing the compute request never crash; a split value
+// and its unit come from the text itself.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "compute/compute.hpp"
+#include "search/search.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  for (std::string_view type : {"number", "boolean", "text"}) (void)desk::classify(text, type);
+  desk::ReadInput input = desk::split_read_value("x", text);
+  if (input.value.size() + input.unit.size() > text.size()) std::abort();
+  desk::CapabilityForm form;
+  form.capability_id = std::string(text);
+  desk::FormRow row;
+  row.key = "x";
+  row.kind_unit = "m";
+  row.value = std::string(text);
+  row.unit = std::string(text);
+  form.rows.push_back(row);
+  desk::ComputeRequest request = desk::build_compute_request(form);
+  if (!qv::json_parse(request.request_json).ok()) std::abort();
+  return 0;
+}
