@@ -22,6 +22,7 @@ const Op kOps[] = {
     {"unary", op_unary},
     {"method", op_method},
     {"solve", op_solve},
+    {"figures", op_figures},
 };
 
 }  // namespace
