@@ -1,10 +1,11 @@
 // The figure document: one self-contained SVG of 520 x 340 with its style sheet, an accessible
 // title and description, and ids made from the capability key and the figure's place in the list.
+#include <unicode/utf8.h>
+
 #include <cstdio>
 
 #include "figures/figures.hpp"
 #include "figures/svg_write.hpp"
-#include "py/utf8.hpp"
 
 namespace qv::figures {
 
@@ -52,7 +53,7 @@ constexpr StyleRule kStyleRules[] = {
 
 // XML 1.0 allows tab, LF and CR among the C0 controls, and no U+FFFE or U+FFFF: a document holding
 // one of those could not be read at all.
-bool forbidden_in_xml(char32_t c) { return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF; }
+bool forbidden_in_xml(UChar32 c) { return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF; }
 
 }  // namespace
 
@@ -73,10 +74,13 @@ const std::string& figure_style_sheet() {
 std::string escape_xml(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t begin = pos;
-    const char32_t c = utf8::next(text, pos);
+  const auto size = static_cast<std::int32_t>(text.size());
+  for (std::int32_t pos = 0; pos < size;) {
+    const std::int32_t begin = pos;
+    UChar32 c;
+    U8_NEXT(text.data(), pos, size, c);
+    // Bytes that are not UTF-8 would make the whole document unreadable too.
+    if (c < 0) c = 0xFFFE;
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
@@ -86,7 +90,7 @@ std::string escape_xml(std::string_view text) {
         if (forbidden_in_xml(c)) {
           out += "\xEF\xBF\xBD";
         } else {
-          out.append(text.substr(begin, pos - begin));
+          out.append(text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(pos - begin)));
         }
     }
   }

@@ -72,6 +72,8 @@ TEST(FigureDocument, EscapeXml) {
       {std::string("a\x01z\x1f") + '\0', "a\xEF\xBF\xBDz\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"\x7f ok \xC2\xB5", "\x7f ok \xC2\xB5"},
       {"\xEF\xBF\xBE\xEF\xBF\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      // Bytes that are not UTF-8: a stray continuation byte, a cut sequence, an encoded surrogate.
+      {"a\x80" "b\xE2\x88" "c\xED\xA0\x80", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
   };
   for (const Case& c : cases) EXPECT_EQ(escape_xml(c.in), c.out) << c.in;
 }
