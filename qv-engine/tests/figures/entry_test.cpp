@@ -222,6 +222,19 @@ TEST_F(RankingFixture, EntryOffersTheSweepsInOrder) {
   }
 }
 
+TEST_F(RankingFixture, ControlCharactersInAnInputKeepTheDocumentsReadable) {
+  inputs[2].second = RawInput::text("note\x01\x1b[0m");
+  const auto figures = build_answer_figures(model, "cap", inputs, std::nullopt, std::nullopt, std::nullopt,
+                                            FigureAnswer{solver.answer(inputs), 1500}, solver.hooks(&clock));
+  ASSERT_FALSE(figures.empty());
+  for (const Figure& f : figures) {
+    EXPECT_NE(f.caption.find("c = note\x01\x1b[0m."), std::string::npos);
+    const auto xml = testing::read_xml(f.svg);
+    EXPECT_TRUE(xml.well_formed) << xml.error;
+    EXPECT_NE(f.svg.find("c = note\xEF\xBF\xBD\xEF\xBF\xBD[0m.</desc>"), std::string::npos);
+  }
+}
+
 TEST_F(RankingFixture, EntryWithoutAUsableAnswer) {
   solver.answer = [](const RequestInputs&) { return solve_failure(kInvalidInput, "no"); };
   const auto none = build_answer_figures(model, "cap", inputs, std::nullopt, std::nullopt, std::nullopt,
