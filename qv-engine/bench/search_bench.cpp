@@ -8,16 +8,26 @@
 #include <vector>
 
 #include "ask/ask.hpp"
-#include "lib/chemistry.hpp"
+#include "embedded.hpp"
+#include "pack/pack.hpp"
 
 namespace {
+
+// The chemistry pack's capabilities, as the search index reads them (no procedure is run).
+const qv::Model& chemistry_pack() {
+  static const qv::Model model = [] {
+    qv::PackLoad load = qv::load_pack(qv::data::embedded_document("chemistry-pack.json").value_or(""));
+    return load.ok() ? std::move(*load.model) : qv::Model{};
+  }();
+  return model;
+}
 
 constexpr std::string_view kQuery = "titration equivalenc";  // 20 characters, typed one at a time
 static_assert(kQuery.size() == 20);
 
 // Each prefix of the query alone, index cached.
 void BM_SearchKeystroke(benchmark::State& state) {
-  const qv::Model& model = chem::chemistry_model();
+  const qv::Model& model = chemistry_pack();
   const std::string_view typed = kQuery.substr(0, static_cast<std::size_t>(state.range(0)));
   benchmark::DoNotOptimize(qv::ask::search_capabilities(model, typed, 60));
   for (auto _ : state) benchmark::DoNotOptimize(qv::ask::search_capabilities(model, typed, 60));
@@ -26,7 +36,7 @@ BENCHMARK(BM_SearchKeystroke)->DenseRange(1, 20)->Unit(benchmark::kMicrosecond);
 
 // The whole query typed: one call per keystroke; the median and the worst call of all runs.
 void BM_SearchTyping(benchmark::State& state) {
-  const qv::Model& model = chem::chemistry_model();
+  const qv::Model& model = chemistry_pack();
   benchmark::DoNotOptimize(qv::ask::search_capabilities(model, "warm", 1));
   std::vector<double> calls;
   for (auto _ : state) {
@@ -44,7 +54,7 @@ BENCHMARK(BM_SearchTyping)->Unit(benchmark::kMillisecond);
 
 // The first call of a process: the index is built, then searched (the warm-up thread's "energy").
 void BM_SearchFirstCall(benchmark::State& state) {
-  const qv::Model& model = chem::chemistry_model();
+  const qv::Model& model = chemistry_pack();
   for (auto _ : state) {
     const auto index = qv::ask::build_search_index(model);
     benchmark::DoNotOptimize(qv::ask::search_capabilities(*index, "energy", 1));
