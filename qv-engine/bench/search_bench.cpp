@@ -34,7 +34,8 @@ void BM_SearchKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchKeystroke)->DenseRange(1, 20)->Unit(benchmark::kMicrosecond);
 
-// The whole query typed: one call per keystroke; the median and the worst call of all runs.
+// The whole query typed: one call per keystroke; the median, 99th percentile and worst call of all
+// runs (the worst includes the machine's own pauses).
 void BM_SearchTyping(benchmark::State& state) {
   const qv::Model& model = chemistry_pack();
   benchmark::DoNotOptimize(qv::ask::search_capabilities(model, "warm", 1));
@@ -48,6 +49,7 @@ void BM_SearchTyping(benchmark::State& state) {
   }
   std::sort(calls.begin(), calls.end());
   state.counters["median_us"] = calls[calls.size() / 2];
+  state.counters["p99_us"] = calls[calls.size() * 99 / 100];
   state.counters["worst_us"] = calls.back();
 }
 BENCHMARK(BM_SearchTyping)->Unit(benchmark::kMillisecond);

@@ -181,6 +181,7 @@ struct IndexEntry {
   std::string topic;
   std::vector<WeightedWords> fields;
   std::vector<std::string> texts;  // what a snippet may show, in order
+  std::vector<WordSet> text_words;  // the content words of each text, so a search never re-reads them
   std::string description;         // the snippet when no text holds a matched word
   std::string_view kind;           // "formula" or "procedure"
 };

@@ -61,10 +61,10 @@ Json hit_json(const IndexEntry& e, float score, const WordSet& matched) {
   hit.set("topic", Json::string(e.topic));
   hit.set("score", Json::number(std::round(static_cast<double>(score) * 1000.0) / 1000.0));
   const std::string* shown = &e.description;
-  for (const std::string& text : e.texts) {
-    const std::vector<std::string> words = content_words(text);
-    if (std::any_of(words.begin(), words.end(), [&](const std::string& w) { return matched.contains(w); })) {
-      shown = &text;
+  for (std::size_t k = 0; k < e.texts.size(); ++k) {
+    const WordSet& words = e.text_words[k];
+    if (std::any_of(matched.begin(), matched.end(), [&](const std::string& w) { return words.contains(w); })) {
+      shown = &e.texts[k];
       break;
     }
   }

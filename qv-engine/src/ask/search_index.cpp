@@ -174,6 +174,12 @@ std::shared_ptr<const SearchIndex> build_search_index(const Model& model) {
   auto index = std::make_shared<SearchIndex>();
   for (const Relation& r : model.relations) index->entries.push_back(formula_entry(r));
   for (const Procedure& p : model.procedures) index->entries.push_back(procedure_entry(p));
+  for (IndexEntry& e : index->entries) {
+    for (const std::string& text : e.texts) {
+      std::vector<std::string> words = content_words(text);
+      e.text_words.emplace_back(std::make_move_iterator(words.begin()), std::make_move_iterator(words.end()));
+    }
+  }
 
   std::unordered_map<std::string, std::uint32_t> df;
   for (const IndexEntry& e : index->entries) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "ask/ask.hpp"
 #include "chars.hpp"
@@ -28,11 +29,17 @@ constexpr std::array<std::string_view, 26> kDataListNouns = {
     "those",  "above",  "below",  "entry",  "group",   "sample",  "number",    "series",     "result",
     "figure", "record", "dataset", "reading", "following", "collection", "observation", "measurement"};
 
-template <std::size_t N>
-bool in_table(const std::array<std::string_view, N>& table, std::string_view word) {
-  for (std::string_view w : table)
-    if (w == word) return true;
-  return false;
+// The tables as hash sets, for lookups on every word of every text.
+using WordTable = std::unordered_set<std::string_view>;
+
+const WordTable& stop_word_set() {
+  static const WordTable set(kStopWords.begin(), kStopWords.end());
+  return set;
+}
+
+const WordTable& data_list_noun_set() {
+  static const WordTable set(kDataListNouns.begin(), kDataListNouns.end());
+  return set;
 }
 
 constexpr std::u32string_view kSignPrecursors = U"([{,=:;<>";
@@ -124,8 +131,8 @@ Token make_token(std::string written, bool after_space, TokenKind kind) {
 const std::span<const std::string_view> STOP_WORDS(kStopWords);
 const std::span<const std::string_view> DATA_LIST_NOUNS(kDataListNouns);
 
-bool is_stop_word(std::string_view word) { return in_table(kStopWords, word); }
-bool is_data_list_noun(std::string_view word) { return in_table(kDataListNouns, word); }
+bool is_stop_word(std::string_view word) { return stop_word_set().contains(word); }
+bool is_data_list_noun(std::string_view word) { return data_list_noun_set().contains(word); }
 
 Tokens tokenize_text(std::string_view text) {
   const std::vector<char32_t> c = rewrite_characters(text);
