@@ -274,6 +274,13 @@ void add_key_word(WordSet& set, std::string_view word);
 
 // ---------------------------------------------------------------------------------------------
 // Slot scoring and value placement
+//
+// Each word routine exists once. The procedure reader knows some of them by what they give:
+// an input's word set is `split_identifier_words`, a name's word set `find_data_list_phrase`, a
+// distinctive word is added by `add_key_word`, the first unseen word is `data_list_subject`, the
+// shared word count `count_shared_words`, a word's hyphen pieces `split_normalized_words(w, '-')`,
+// a lexicon phrase's words `identifier_phrase_words`, and the open list, scalar and choice inputs
+// the three input filters.
 
 struct ContextWord {
   std::string word;

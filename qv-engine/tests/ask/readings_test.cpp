@@ -193,5 +193,46 @@ TEST(AnswerEntries, WriteListsAndOptionalTexts) {
   EXPECT_EQ(clone_raw_input(RawInput::floating(0.5)).as_float(), 0.5);
 }
 
+TEST(AnswerEntries, AgreeWithTheSolversAnswerAndItsMemberOrder) {
+  SolveResult r;
+  r.outcome = "SOLVED";
+  r.message = "ok";
+  r.value = 2.0;
+  r.unit = "mol";
+  r.solved_for = "n";
+  r.si = {{"n", 2.0}, {"m", std::nan("")}};
+  r.values = {{"n", Json::number(2.0), "mol"}, {"xs", *json_parse("[1,2]").value, ""}};
+  r.target = "n";
+  r.phrase = "amount";
+  r.assumptions = {"ideal gas"};
+  r.name = "Moles";
+  r.equation = "n = m/M";
+  const Json answer = answer_json(r);
+  std::vector<std::string> members;
+  for (const auto& [name, value] : answer.as_object()) members.push_back(name);
+  EXPECT_EQ(members, (std::vector<std::string>{"outcome", "message", "value", "unit", "solved_for", "si", "values", "target",
+                                               "phrase", "assumptions", "name", "equation"}));
+
+  Json written = Json::object();
+  written.set("outcome", Json::string(r.outcome));
+  written.set("message", Json::string(r.message));
+  written.set("value", Json::number(*r.value));
+  optional_text_entry(written, "unit", r.unit);
+  optional_text_entry(written, "solved_for", r.solved_for);
+  si_entry(written, r.si);
+  values_entry(written, r.values);
+  optional_text_entry(written, "target", r.target);
+  written.set("phrase", Json::string(r.phrase));
+  assumptions_entry(written, r.assumptions);
+  written.set("name", Json::string(r.name));
+  written.set("equation", Json::string(r.equation));
+  EXPECT_EQ(written.dump(), answer.dump());
+
+  // Without a unit the member stays, as null; without solved_for it is left out.
+  SolveResult bare;
+  bare.outcome = "SOLVED";
+  EXPECT_EQ(answer_json(bare).dump(), R"({"outcome":"SOLVED","message":"","value":null,"unit":null})");
+}
+
 }  // namespace
 }  // namespace qv::ask
