@@ -44,6 +44,8 @@ TEST(SearchProbe, FindsTypedPrefixesAndTyposFirst) {
       {"idael gas volum", "ideal_gas_volume", true},
       {"titratoin", "titration_equivalence_volume", true},
       {"titratoin", "titration_equivalence_volume", false},
+      {"idael gas volum", "ideal_gas_volume", false},
+      {"ideal gas pressure", "ideal_gas_pressure", false},
       {"titration equivalence volume", "titration_equivalence_volume", false},
       {"osmotc pressure", "osmotic_pressure", false},
       {"rms sp", "rms_speed", false},
