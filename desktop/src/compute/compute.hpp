@@ -116,14 +116,11 @@ struct EngineFigure {
   std::string caption;
 };
 
-// The engine's figure maker, as the desktop calls it. A build without the figure maker has a
-// maker that makes no figures.
+// The engine's figure maker, as the desktop calls it; tests put a fake in its place.
 using FigureMaker = std::function<std::vector<EngineFigure>(
     const qv::Model& model, std::string_view key, const qv::RequestInputs& inputs, std::optional<std::string> target,
     std::optional<std::uint64_t> budget, std::optional<double> time_ms, std::optional<qv::CachedAnswer> cached)>;
 FigureMaker& figure_maker();
-// True when the build carries the engine's figure maker.
-bool figure_maker_built();
 
 // The figure request's pieces as `make_figures` reads them.
 struct FigureRequest {

@@ -5,10 +5,7 @@
 
 #include "compute/compute.hpp"
 #include "compute/request_inputs.hpp"
-#if __has_include("figures/figures.hpp")
 #include "figures/figures.hpp"
-#define DESK_HAS_FIGURE_MAKER 1
-#endif
 
 namespace desk {
 
@@ -17,7 +14,6 @@ namespace {
 constexpr std::size_t kFigureInputLimit = 64;
 
 FigureMaker built_figure_maker() {
-#ifdef DESK_HAS_FIGURE_MAKER
   return [](const qv::Model& model, std::string_view key, const qv::RequestInputs& inputs,
             std::optional<std::string> target, std::optional<std::uint64_t> budget, std::optional<double> time_ms,
             std::optional<qv::CachedAnswer> cached) {
@@ -30,12 +26,6 @@ FigureMaker built_figure_maker() {
     }
     return out;
   };
-#else
-  return [](const qv::Model&, std::string_view, const qv::RequestInputs&, std::optional<std::string>,
-            std::optional<std::uint64_t>, std::optional<double>, std::optional<qv::CachedAnswer>) {
-    return std::vector<EngineFigure>();
-  };
-#endif
 }
 
 std::string text_member(const Json& object, std::string_view key) {
@@ -48,14 +38,6 @@ std::string text_member(const Json& object, std::string_view key) {
 FigureMaker& figure_maker() {
   static FigureMaker maker = built_figure_maker();
   return maker;
-}
-
-bool figure_maker_built() {
-#ifdef DESK_HAS_FIGURE_MAKER
-  return true;
-#else
-  return false;
-#endif
 }
 
 std::optional<FigureRequest> read_figure_request(const Json& request) {

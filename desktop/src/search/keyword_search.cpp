@@ -8,10 +8,7 @@
 #include "lib/chemistry.hpp"
 #include "search/search.hpp"
 #include "search/white_space.hpp"
-#if __has_include("ask/ask.hpp")
 #include "ask/ask.hpp"
-#define DESK_HAS_ENGINE_SEARCH 1
-#endif
 
 namespace desk {
 
@@ -31,13 +28,9 @@ SearchCache& search_cache() {
 }
 
 CapabilitySearch built_search() {
-#ifdef DESK_HAS_ENGINE_SEARCH
   return [](std::string_view query, std::size_t limit) {
     return qv::ask::search_capabilities(chem::chemistry_model(), query, limit);
   };
-#else
-  return [](std::string_view, std::size_t) { return std::string("[]"); };
-#endif
 }
 
 }  // namespace

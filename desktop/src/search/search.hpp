@@ -15,8 +15,8 @@
 namespace desk {
 
 // ---------------------------------------------------------------------------------------------
-// Engine services, as the desktop calls them. A build without the question reader or the engine's
-// search has services that say so; tests put fakes in their place.
+// Engine services, as the desktop calls them; tests put fakes in their place. The question reader
+// is absent from a build that does not carry it.
 
 // The engine's search: a JSON array text of hits ({"key","name","topic","score"}), best first.
 using CapabilitySearch = std::function<std::string(std::string_view query, std::size_t limit)>;

@@ -122,3 +122,41 @@ TEST(FigureRequest, BudgetAndTime) {
 
 }  // namespace
 }  // namespace desk
+
+namespace desk {
+namespace {
+
+TEST(RealFigures, ASolvedWorkedExampleDrawsEveryFigure) {
+  const ComputableModel entry{"chemistry", &real_model, "none"};
+  CapabilityForm form;
+  form.capability_id = "ph_weak_acid";
+  FormRow ka;
+  ka.key = "Ka";
+  ka.input_type = "number";
+  ka.value = "1.8e-05";
+  FormRow c = ka;
+  c.key = "c";
+  c.kind_unit = "mol/m^3";
+  c.value = "100";
+  c.unit = "mol/m^3";
+  form.rows = {ka, c};
+  ComputeReply reply = compute_answer(entry, form);
+  ASSERT_TRUE(reply.solved) << reply.message;
+  for (bool dark : {false, true}) {
+    std::vector<DrawnFigure> figures = make_figures(&real_model, reply.request_json, dark, 2.0f);
+    ASSERT_FALSE(figures.empty());
+    EXPECT_LE(figures.size(), 4u);
+    for (const DrawnFigure& f : figures) {
+      ASSERT_TRUE(f.image) << f.slug;
+      EXPECT_EQ(f.image->width, 1040u);
+      EXPECT_EQ(f.image->height, 680u);
+      EXPECT_FALSE(f.title.empty());
+      std::size_t inked = 0;
+      for (std::size_t i = 3; i < f.image->pixels.size(); i += 4) inked += f.image->pixels[i] != 0;
+      EXPECT_GT(inked, 1000u) << f.slug;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace desk
