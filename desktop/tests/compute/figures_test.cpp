@@ -1,6 +1,8 @@
 // The figures of a solved request: what reaches the figure maker and what comes back drawn.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "compute/compute.hpp"
 #include "lib/chemistry.hpp"
 
@@ -16,6 +18,22 @@ struct Seen {
 };
 
 const qv::Model& real_model() { return chem::chemistry_model(); }
+
+// A form of the real model with the given (key, kind unit, value) rows, units as the kinds give.
+CapabilityForm real_form(std::string id, std::vector<std::array<std::string, 3>> rows) {
+  CapabilityForm form;
+  form.capability_id = std::move(id);
+  for (auto& [key, kind_unit, value] : rows) {
+    FormRow r;
+    r.key = key;
+    r.kind_unit = kind_unit;
+    r.unit = kind_unit;
+    r.input_type = "number";
+    r.value = value;
+    form.rows.push_back(r);
+  }
+  return form;
+}
 
 class FakeMaker : public ::testing::Test {
  protected:
@@ -76,15 +94,7 @@ TEST_F(FakeMaker, InputsAsPairsStopAtSixtyFour) {
 
 TEST_F(FakeMaker, CachedSolveIsReusedOnlyForTheSameKey) {
   const ComputableModel entry{"chemistry", &real_model, "none"};
-  CapabilityForm form;
-  form.capability_id = "ph_strong_acid";
-  FormRow c;
-  c.key = "c";
-  c.kind_unit = "mol/m^3";
-  c.input_type = "number";
-  c.value = "10";
-  c.unit = "mol/m^3";
-  form.rows.push_back(c);
+  CapabilityForm form = real_form("ph_strong_acid", {{"c", "mol/m^3", "10"}});
   ComputeReply reply = compute_answer(entry, form);
   ASSERT_TRUE(reply.solved) << reply.message;
   (void)make_figures(&real_model, reply.request_json, false, 1.0f);
@@ -120,26 +130,9 @@ TEST(FigureRequest, BudgetAndTime) {
   }
 }
 
-}  // namespace
-}  // namespace desk
-
-namespace desk {
-namespace {
-
 TEST(RealFigures, ASolvedWorkedExampleDrawsEveryFigure) {
   const ComputableModel entry{"chemistry", &real_model, "none"};
-  CapabilityForm form;
-  form.capability_id = "ph_weak_acid";
-  FormRow ka;
-  ka.key = "Ka";
-  ka.input_type = "number";
-  ka.value = "1.8e-05";
-  FormRow c = ka;
-  c.key = "c";
-  c.kind_unit = "mol/m^3";
-  c.value = "100";
-  c.unit = "mol/m^3";
-  form.rows = {ka, c};
+  CapabilityForm form = real_form("ph_weak_acid", {{"Ka", "", "1.8e-05"}, {"c", "mol/m^3", "100"}});
   ComputeReply reply = compute_answer(entry, form);
   ASSERT_TRUE(reply.solved) << reply.message;
   for (bool dark : {false, true}) {
