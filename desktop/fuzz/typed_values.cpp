@@ -1,6 +1,6 @@
 // Any text as a form value and as a value read from a question: typing it for the explanation,
 // splitting it into number and unit, and writing the compute request never crash; a split value
-// and its unit come from the text itself.
+// and its unit come from the text itself, and a request of UTF-8 text reads back.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -22,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   row.unit = std::string(text);
   form.rows.push_back(row);
   desk::ComputeRequest request = desk::build_compute_request(form);
-  if (!qv::json_parse(request.request_json).ok()) std::abort();
+  // Text that is not UTF-8 cannot travel as JSON (the compute answers it as an unreadable request);
+  // any other text must give a readable request.
+  const bool readable_text = qv::json_parse(qv::json_quote(text)).ok();
+  if (readable_text && !qv::json_parse(request.request_json).ok()) std::abort();
   return 0;
 }

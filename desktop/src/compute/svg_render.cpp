@@ -8,6 +8,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -23,6 +24,12 @@ std::optional<std::string_view> figure_font_data(std::string_view name) { return
 namespace {
 
 constexpr std::uint32_t kMaxPixels = 4096;
+// Bounds that keep drawing time in proportion to the picture: the device pixels of one user unit,
+// stroke widths, font sizes and the shortest dash period.
+constexpr double kMaxLinearScale = 1000.0;
+constexpr double kMaxStrokeWidth = 10000.0;
+constexpr double kMaxFontSize = 10000.0;
+constexpr double kMinDashPeriod = 0.1;
 
 // ---------------------------------------------------------------------------------------------
 // Fonts: the three faces the figures use, opened once per process.
@@ -301,28 +308,46 @@ std::vector<double> number_list(std::string_view text) {
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
-void apply_transform(cairo_t* cr, std::string_view text) {
+// Applies a transform list; false (and nothing applied) when the result would be degenerate or so
+// large that drawing under it could take without bound.
+bool apply_transform(cairo_t* cr, std::string_view text) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
   while (true) {
     std::size_t open = text.find('(');
     std::size_t close = text.find(')');
-    if (open == std::string_view::npos || close == std::string_view::npos || close < open) return;
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open) break;
     std::string_view name = trim(text.substr(0, open));
     std::vector<double> a = number_list(text.substr(open + 1, close - open - 1));
+    cairo_matrix_t step;
+    cairo_matrix_init_identity(&step);
     if (name == "translate" && !a.empty()) {
-      cairo_translate(cr, a[0], a.size() > 1 ? a[1] : 0.0);
+      cairo_matrix_init_translate(&step, a[0], a.size() > 1 ? a[1] : 0.0);
     } else if (name == "scale" && !a.empty()) {
-      cairo_scale(cr, a[0], a.size() > 1 ? a[1] : a[0]);
+      cairo_matrix_init_scale(&step, a[0], a.size() > 1 ? a[1] : a[0]);
     } else if (name == "rotate" && !a.empty()) {
-      if (a.size() >= 3) cairo_translate(cr, a[1], a[2]);
-      cairo_rotate(cr, a[0] * M_PI / 180.0);
-      if (a.size() >= 3) cairo_translate(cr, -a[1], -a[2]);
+      cairo_matrix_init_rotate(&step, a[0] * M_PI / 180.0);
+      if (a.size() >= 3) {
+        cairo_matrix_t around;
+        cairo_matrix_init_translate(&around, -a[1], -a[2]);
+        cairo_matrix_multiply(&step, &around, &step);
+        cairo_matrix_init_translate(&around, a[1], a[2]);
+        cairo_matrix_multiply(&step, &step, &around);
+      }
     } else if (name == "matrix" && a.size() == 6) {
-      cairo_matrix_t m;
-      cairo_matrix_init(&m, a[0], a[1], a[2], a[3], a[4], a[5]);
-      cairo_transform(cr, &m);
+      cairo_matrix_init(&step, a[0], a[1], a[2], a[3], a[4], a[5]);
     }
+    cairo_matrix_multiply(&m, &step, &m);
     text.remove_prefix(close + 1);
   }
+  const double linear[] = {m.xx, m.yx, m.xy, m.yy};
+  for (double v : linear) {
+    if (!std::isfinite(v) || std::fabs(v) > kMaxLinearScale) return false;
+  }
+  if (!std::isfinite(m.x0) || !std::isfinite(m.y0) || std::fabs(m.x0) > 1e7 || std::fabs(m.y0) > 1e7) return false;
+  if (m.xx * m.yy - m.xy * m.yx == 0.0) return false;
+  cairo_set_matrix(cr, &m);
+  return true;
 }
 
 // Path data with absolute and relative M, L, H, V, C, S, Q, T, Z (arcs drawn as lines).
@@ -456,7 +481,7 @@ void fill_and_stroke(Renderer& r, const Declarations& d, double opacity) {
   cairo_t* cr = r.cr;
   if (set_colour(cr, d, "fill", "fill-opacity", opacity, "black")) cairo_fill_preserve(cr);
   if (set_colour(cr, d, "stroke", "stroke-opacity", opacity, "none")) {
-    cairo_set_line_width(cr, number_or(d, "stroke-width", 1.0));
+    cairo_set_line_width(cr, std::clamp(number_or(d, "stroke-width", 1.0), 0.0, kMaxStrokeWidth));
     auto cap = d.find("stroke-linecap");
     cairo_set_line_cap(cr, cap == d.end() ? CAIRO_LINE_CAP_BUTT
                            : cap->second == "round" ? CAIRO_LINE_CAP_ROUND
@@ -470,9 +495,13 @@ void fill_and_stroke(Renderer& r, const Declarations& d, double opacity) {
     std::vector<double> dashes;
     if (auto dash = d.find("stroke-dasharray"); dash != d.end() && dash->second != "none") {
       dashes = number_list(dash->second);
+      double period = 0.0;
+      bool usable = true;
       for (double v : dashes) {
-        if (v < 0) dashes.clear();
+        usable = usable && v >= 0 && std::isfinite(v);
+        period += v;
       }
+      if (!usable || !(period >= kMinDashPeriod)) dashes.clear();
     }
     cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0.0);
     cairo_stroke_preserve(cr);
@@ -495,7 +524,7 @@ void draw_text(Renderer& r, const Node& node, const Declarations& d, double opac
   for (const Node& child : node.children) content += child.text;
   cairo_t* cr = r.cr;
   cairo_set_font_face(cr, face);
-  cairo_set_font_size(cr, number_or(d, "font-size", 12.0));
+  cairo_set_font_size(cr, std::clamp(number_or(d, "font-size", 12.0), 0.0, kMaxFontSize));
   cairo_text_extents_t extents;
   cairo_text_extents(cr, content.c_str(), &extents);
   double x = attr_number(node, "x"), y = attr_number(node, "y");
@@ -551,7 +580,10 @@ void draw_node(Renderer& r, const Node& node, const Declarations& parent, double
   const double own_opacity = opacity * number_or(d, "opacity", 1.0);
   cairo_t* cr = r.cr;
   cairo_save(cr);
-  if (auto t = d.find("transform"); t != d.end()) apply_transform(cr, t->second);
+  if (auto t = d.find("transform"); t != d.end() && !apply_transform(cr, t->second)) {
+    cairo_restore(cr);
+    return;
+  }
   apply_clip(r, d);
   const std::string& n = node.name;
   if (n == "g" || n == "svg" || n == "a") {
@@ -650,7 +682,8 @@ std::optional<FigureImage> render_figure_svg(std::string_view svg, bool dark, fl
   cairo_scale(cr, scale, scale);
   std::vector<double> box;
   if (auto vb = root->attrs.find("viewBox"); vb != root->attrs.end()) box = number_list(vb->second);
-  if (box.size() == 4 && box[2] > 0 && box[3] > 0) {
+  if (box.size() == 4 && box[2] > 0 && box[3] > 0 && user_w / box[2] * scale <= kMaxLinearScale &&
+      user_h / box[3] * scale <= kMaxLinearScale) {
     cairo_scale(cr, user_w / box[2], user_h / box[3]);
     cairo_translate(cr, -box[0], -box[1]);
   }

@@ -130,3 +130,20 @@ TEST(ComputeAnswer, FailureReply) {
 
 }  // namespace
 }  // namespace desk
+
+namespace desk {
+namespace {
+
+TEST(ComputeAnswer, TextThatIsNotUtf8IsAnUnreadableRequest) {
+  const ComputableModel entry{"chemistry", &real_model, "none"};
+  CapabilityForm form;
+  form.capability_id = "ph_strong_acid";
+  form.rows = {row("c", "mol/m^3", "\xbf" "0.10", "M")};
+  ComputeReply reply = compute_answer(entry, form);
+  EXPECT_EQ(reply.outcome, "UNRECOGNIZED_FORMAT");
+  EXPECT_EQ(reply.message.rfind("not a JSON request: ", 0), 0u) << reply.message;
+  EXPECT_FALSE(reply.solved);
+}
+
+}  // namespace
+}  // namespace desk
