@@ -11,5 +11,9 @@ namespace chem {
 
 Py compute_vant_hoff_k2(Py K1, Py T1, Py T2, Py dH);
 void finish_vant_hoff_k2(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_delta_g_nonstandard(Py dG0, Py T, Py Q);
+void finish_delta_g_nonstandard(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_delta_g_from_k(Py K, Py T);
+void finish_delta_g_from_k(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
 }  // namespace chem
