@@ -4,13 +4,13 @@
 // of the repetitions is the figure).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
+#include "solve_requests.hpp"
 
 namespace {
 
@@ -34,6 +34,7 @@ const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std:
     {"arrhenius_rate_constant", {{"A", "1e+13"}, {"Ea", "100000 J/mol"}, {"T", "500 K"}}},
     {"arrhenius_k2", {{"k1", "0.0012"}, {"T1", "300 K"}, {"T2", "350 K"}, {"Ea", "75000 J/mol"}}},
     {"activation_energy", {{"k1", "0.001"}, {"T1", "300 K"}, {"k2", "0.005"}, {"T2", "320 K"}}},
+    {"common_ion_solubility", {{"Ksp", "3.9e-11"}, {"x", "1"}, {"y", "2"}, {"c_common", "100 mol/m^3"}, {"common", "anion"}}},
     {"buffer_ph", {{"Ka", "1.7378e-05"}, {"c_base", "150 mol/m^3"}, {"c_acid", "100 mol/m^3"}}},
     {"degree_of_unsaturation", {{"formula", "C6H6"}}},
     {"balance_equation", {{"equation", "C3H8 + O2 -> CO2 + H2O"}}},
@@ -44,21 +45,13 @@ const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std:
 
 void BM_ChemistryEnergyGasesKineticsExamples(benchmark::State& state) {
   chem::force_chemistry_model();
-  std::vector<std::pair<std::string, qv::RequestInputs>> requests;
+  chem_bench::Requests requests;
   for (const auto& [key, values] : kExamples) {
     qv::RequestInputs inputs;
     for (const auto& [name, text] : values) inputs.emplace_back(name, qv::RawInput::text(text));
     requests.emplace_back(key, std::move(inputs));
   }
-  for (auto _ : state) {
-    for (const auto& [key, inputs] : requests) {
-      qv::SolveResult result;
-      qv::solve(result, chem::chemistry_model(), key, inputs, std::nullopt);
-      if (result.outcome != qv::kSolved) std::abort();
-      benchmark::DoNotOptimize(result);
-    }
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(requests.size()));
+  chem_bench::solve_requests(state, requests);
 }
 BENCHMARK(BM_ChemistryEnergyGasesKineticsExamples)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -74,7 +74,7 @@ constexpr DispatchEntry kTable[] = {
     {"combined_gas_final_pressure", {"P1", "V1", "T1", "V2", "T2"}, STEPS(combined_gas_final_pressure)},
     {"combined_gas_final_temperature", {"P1", "V1", "T1", "P2", "V2"}, STEPS(combined_gas_final_temperature)},
     {"combined_gas_final_volume", {"P1", "V1", "T1", "P2", "T2"}, STEPS(combined_gas_final_volume)},
-    {"common_ion_solubility", {"Ksp", "x", "y", "c_common", "common"}, kNotBuilt},
+    {"common_ion_solubility", {"Ksp", "x", "y", "c_common", "common"}, STEPS(common_ion_solubility)},
     {"consecutive_first_order", {"A0", "k1", "k2", "t"}, STEPS(consecutive_first_order)},
     {"crossover_temperature", {"dH", "dS"}, STEPS(crossover_temperature)},
     {"dalton_mixture", {"moles", "P_total"}, STEPS(dalton_mixture)},

@@ -1,8 +1,8 @@
 """Writes the answer tables of the Gibbs energy, Clausius-Clapeyron, calorimetry, gas-law, Dalton,
-consecutive first-order, Arrhenius, buffer, unsaturation, balancing, atoms-of-element and
+consecutive first-order, Arrhenius, common-ion, buffer, unsaturation, balancing, atoms-of-element and
 Beer-Lambert capabilities (equilibrium_gibbs, electrochemistry_cell_gibbs,
 thermochemistry_spontaneity_phase_heat, gases_gas_laws_dalton, kinetics_consecutive_arrhenius,
-acids_buffer, molecular_unsaturation, stoichiometry_balancing_atoms, spectroscopy_beer_lambert):
+equilibrium_common_ion, acids_buffer, molecular_unsaturation, stoichiometry_balancing_atoms, spectroscopy_beer_lambert):
 answers computed by CPython operation by operation as the capabilities compute them, for the C++
 steps to match bit for bit, in the format procedure_reference.py describes. Run with python3 from
 this folder."""
@@ -10,6 +10,8 @@ import math
 import random
 from fractions import Fraction
 
+from gen_composition_limiting_ksp_kp_ka_values import ksp_molar_solubility
+from gen_toolkit_numeric import bisect_root
 from gen_toolkit_text import (ATOMIC_WEIGHTS, balanced_equation, format_equation, formula_mass, formula_mass_check,
                               net_element_counts, parse_equation, parse_formula, parse_formula_lenient)
 from gen_yield_enthalpy_solutions_gases_values import runtime_fsum
@@ -233,6 +235,40 @@ def activation_energy_check(i, o):
     return abs(math.log(i["k2"] / i["k1"]) - (o["Ea"] / R) * ((1 / i["T1"]) - (1 / i["T2"])))
 
 
+# ---- Common-ion solubility
+
+def ion_log_concentration(n, c0, u):
+    if c0 == 0:
+        return math.log(n) + u
+    return math.log((n * math.exp(u)) + c0)
+
+
+def common_ion_solubility(Ksp, x, y, c_common, common):
+    require_positive_inputs({"Ksp": Ksp, "c_common": c_common})
+    x, y = int(x), int(y)
+    c = c_common / 1000.0
+    c_cat, c_an = (c, 0.0) if common == "cation" else (0.0, c)
+    s0 = ksp_molar_solubility(Ksp, x, y)["s_molL"]
+
+    def ion_product_residual(u):
+        a = x * ion_log_concentration(x, c_cat, u)
+        b = y * ion_log_concentration(y, c_an, u)
+        return (a + b) - math.log(Ksp)
+    u = bisect_root(ion_product_residual, math.log(s0) - 600.0, math.log(s0), 400)
+    s_molL = math.exp(u)
+    return {"s": s_molL * 1000.0, "s_molL": s_molL, "log10_s": u / math.log(10.0)}
+
+
+def common_ion_solubility_check(i, o):
+    s = o["s"] / 1000.0
+    c_cat = i["c_common"] / 1000.0 if i["common"] == "cation" else 0.0
+    c_an = i["c_common"] / 1000.0 if i["common"] == "anion" else 0.0
+    if not (0 < s):
+        return 1.0
+    x, y = i["x"], i["y"]
+    return abs((x * math.log((x * s) + c_cat) + y * math.log((y * s) + c_an)) - math.log(i["Ksp"]))
+
+
 # ---- Buffer, structure, balancing, atoms, Beer-Lambert
 
 def buffer_ph(Ka, c_base, c_acid):
@@ -341,6 +377,7 @@ CAPABILITIES = {
     "arrhenius_rate_constant": capability(arrhenius_rate_constant, "A Ea T"),
     "arrhenius_k2": capability(arrhenius_k2, "k1 T1 T2 Ea"),
     "activation_energy": capability(activation_energy, "k1 T1 k2 T2"),
+    "common_ion_solubility": capability(common_ion_solubility, "Ksp x y c_common common"),
     "buffer_ph": capability(buffer_ph, "Ka c_base c_acid"),
     "degree_of_unsaturation": capability(degree_of_unsaturation, "formula"),
     "balance_equation": capability(balance_equation, "equation"),
@@ -359,7 +396,7 @@ TABLES = {
     **{key: "gases_gas_laws_dalton" for key in GAS_LAWS}, "dalton_mixture": "gases_gas_laws_dalton",
     "consecutive_first_order": "kinetics_consecutive_arrhenius", "arrhenius_rate_constant": "kinetics_consecutive_arrhenius",
     "arrhenius_k2": "kinetics_consecutive_arrhenius", "activation_energy": "kinetics_consecutive_arrhenius",
-    "buffer_ph": "acids_buffer", "degree_of_unsaturation": "molecular_unsaturation",
+    "common_ion_solubility": "equilibrium_common_ion", "buffer_ph": "acids_buffer", "degree_of_unsaturation": "molecular_unsaturation",
     "balance_equation": "stoichiometry_balancing_atoms", "atoms_of_element": "stoichiometry_balancing_atoms",
     "beer_lambert_concentration": "spectroscopy_beer_lambert", "beer_lambert_absorbance": "spectroscopy_beer_lambert",
 }
@@ -518,6 +555,19 @@ def main():
         ("buffer_ph", {"Ka": 1e-5, "c_base": 1.0, "c_acid": 0.0}),
         ("buffer_ph", {"Ka": 1e-5, "c_base": 1e-300, "c_acid": 1e300}),
         ("buffer_ph", {"Ka": 1e-5, "c_base": 1e300, "c_acid": 1e-300}),
+        ("common_ion_solubility", {"Ksp": 3.9e-11, "x": 1, "y": 2, "c_common": 100.0, "common": "anion"}),
+        ("common_ion_solubility", {"Ksp": 1.8e-10, "x": 1, "y": 1, "c_common": 10.0, "common": "cation"}),
+        ("common_ion_solubility", {"Ksp": 9.8e-09, "x": 1, "y": 2, "c_common": 50.0, "common": "cation"}),
+        ("common_ion_solubility", {"Ksp": 3.9e-11, "x": 1, "y": 2, "c_common": 237.0, "common": "anion"}),
+        ("common_ion_solubility", {"Ksp": 1.8e-10, "x": 1, "y": 1, "c_common": 1e-12, "common": "cation"}),
+        ("common_ion_solubility", {"Ksp": 1.8e-10, "x": 1, "y": 1, "c_common": 1e300, "common": "cation"}),
+        ("common_ion_solubility", {"Ksp": 1.8e-10, "x": 1, "y": 1, "c_common": 0.0, "common": "cation"}),
+        ("common_ion_solubility", {"Ksp": 0.0, "x": 1, "y": 1, "c_common": 0.0, "common": "anion"}),
+        ("common_ion_solubility", {"Ksp": 1e-20, "x": 2, "y": 3, "c_common": 10.0, "common": "cation"}),
+        ("common_ion_solubility", {"Ksp": 1e-20, "x": 2, "y": 3, "c_common": 10.0, "common": "anion"}),
+        ("common_ion_solubility", {"Ksp": 1e-20, "x": 4, "y": 4, "c_common": 10.0, "common": "anion"}),
+        ("common_ion_solubility", {"Ksp": 1e-300, "x": 4, "y": 1, "c_common": 1e5, "common": "cation"}),
+        ("common_ion_solubility", {"Ksp": 1e300, "x": 1, "y": 1, "c_common": 1.0, "common": "cation"}),
         ("beer_lambert_concentration", {"A": 0.45, "eps": 1250.0, "l": 0.01}),
         ("beer_lambert_concentration", {"A": 0.7165, "eps": 1250.0, "l": 0.01}),
         ("beer_lambert_concentration", {"A": 0.45, "eps": 1250.0, "l": 0.0147}),
@@ -570,6 +620,8 @@ def main():
                              "Ea": rng.uniform(1e4, 2.5e5)})
         add("activation_energy", {"k1": log_uniform(rng, -8, 3), "T1": rng.uniform(250, 900), "k2": log_uniform(rng, -8, 3),
                                   "T2": rng.uniform(250, 900)})
+        add("common_ion_solubility", {"Ksp": log_uniform(rng, -50, -4), "x": rng.randint(1, 4), "y": rng.randint(1, 4),
+                                      "c_common": log_uniform(rng, -3, 4), "common": rng.choice(["cation", "anion"])})
         add("buffer_ph", {"Ka": log_uniform(rng, -12, -1), "c_base": log_uniform(rng, 0, 3), "c_acid": log_uniform(rng, 0, 3)})
         add("beer_lambert_concentration", {"A": rng.uniform(0.01, 2.5), "eps": log_uniform(rng, 1, 4),
                                            "l": rng.choice([0.001, 0.005, 0.01, 0.02, 0.1])})
