@@ -100,10 +100,21 @@ qv::Model buffer_model() {
   return model;
 }
 
-TEST(CapabilityForm, BufferPhRowsFromTheWorkedExample) {
+class BufferForm : public ::testing::TestWithParam<bool> {};
+
+// The declaration above, and the model pack's own when it carries the capability.
+TEST_P(BufferForm, RowsFromTheWorkedExample) {
   CardRead read = read_model_card(card_with(kBufferCard));
   ASSERT_TRUE(read.data);
-  std::optional<CapabilityForm> form = build_capability_form(buffer_model(), read.data->card("buffer_ph"), "buffer_ph");
+  qv::Model model = buffer_model();
+  if (GetParam()) {
+    chem::force_chemistry_model();
+    if (qv::find_procedure(chem::chemistry_model().procedures, "buffer_ph") == nullptr) {
+      GTEST_SKIP() << "the model pack has no buffer capability";
+    }
+  }
+  std::optional<CapabilityForm> form =
+      build_capability_form(GetParam() ? chem::chemistry_model() : model, read.data->card("buffer_ph"), "buffer_ph");
   ASSERT_TRUE(form);
   EXPECT_FALSE(form->target);
   EXPECT_FALSE(form->example_target);
@@ -134,6 +145,8 @@ TEST(CapabilityForm, BufferPhRowsFromTheWorkedExample) {
     EXPECT_EQ(row.input_type, "number");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(CapabilityForm, BufferForm, ::testing::Bool());
 
 TEST(CapabilityForm, WithoutCardRowsAreEmptyAndUnknownIdsHaveNoForm) {
   chem::force_chemistry_model();
