@@ -11,5 +11,6 @@ namespace chem {
 
 Py compute_vant_hoff_k2(Py K1, Py T1, Py T2, Py dH);
 void finish_vant_hoff_k2(NativeOutcome& out, Py result, const TypedInputs& inputs);
-
+Py compute_equilibrium_ice(Py equation, Py initial, Py K);
+void finish_equilibrium_ice(NativeOutcome& out, Py result, const TypedInputs& inputs);
 }  // namespace chem

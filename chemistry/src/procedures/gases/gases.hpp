@@ -21,5 +21,8 @@ Py compute_molar_mass_from_gas_density(Py rho, Py P, Py T);
 void finish_molar_mass_from_gas_density(NativeOutcome& out, Py result, const TypedInputs& inputs);
 Py compute_mean_speed(Py formula, Py T);
 void finish_mean_speed(NativeOutcome& out, Py result, const TypedInputs& inputs);
-
+Py compute_gay_lussac_final_pressure(Py P1, Py T1, Py T2);
+void finish_gay_lussac_final_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_gas_density(Py formula, Py P, Py T);
+void finish_gas_density(NativeOutcome& out, Py result, const TypedInputs& inputs);
 }  // namespace chem

@@ -15,5 +15,10 @@ Py compute_second_order_concentration(Py A0, Py k, Py t);
 void finish_second_order_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs);
 Py compute_reaction_order_from_rates(Py c1, Py r1, Py c2, Py r2);
 void finish_reaction_order_from_rates(NativeOutcome& out, Py result, const TypedInputs& inputs);
-
+Py compute_first_order_time(Py A0, Py A, Py k);
+void finish_first_order_time(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_first_order_half_life(Py k);
+void finish_first_order_half_life(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_first_order_concentration(Py A0, Py k, Py t);
+void finish_first_order_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs);
 }  // namespace chem

@@ -25,5 +25,6 @@ Py compute_molecular_formula(Py empirical, Py M);
 void finish_molecular_formula(NativeOutcome& out, Py result, const TypedInputs& inputs);
 Py compute_percent_yield(Py equation, Py reactant, Py m, Py product, Py actual);
 void finish_percent_yield(NativeOutcome& out, Py result, const TypedInputs& inputs);
-
+Py compute_empirical_formula(Py composition);
+void finish_empirical_formula(NativeOutcome& out, Py result, const TypedInputs& inputs);
 }  // namespace chem
