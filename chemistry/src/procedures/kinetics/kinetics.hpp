@@ -21,4 +21,5 @@ Py compute_first_order_half_life(Py k);
 void finish_first_order_half_life(NativeOutcome& out, Py result, const TypedInputs& inputs);
 Py compute_first_order_concentration(Py A0, Py k, Py t);
 void finish_first_order_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs);
+
 }  // namespace chem

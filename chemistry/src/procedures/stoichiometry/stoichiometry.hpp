@@ -27,4 +27,5 @@ Py compute_percent_yield(Py equation, Py reactant, Py m, Py product, Py actual);
 void finish_percent_yield(NativeOutcome& out, Py result, const TypedInputs& inputs);
 Py compute_empirical_formula(Py composition);
 void finish_empirical_formula(NativeOutcome& out, Py result, const TypedInputs& inputs);
+
 }  // namespace chem
