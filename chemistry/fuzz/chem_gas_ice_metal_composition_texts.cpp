@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,7 +83,7 @@ void check_solved(std::string_view key, const qv::SolveResult& r) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  auto solved = solve_text_request(kCapabilities, data, size);
-  if (solved && solved->second.outcome == qv::kSolved) check_solved(solved->first->key, solved->second);
+  const std::optional<TextRequest> request = solve_text_request(kCapabilities, data, size);
+  if (request && request->result.outcome == qv::kSolved) check_solved(request->capability->key, request->result);
   return 0;
 }

@@ -3,7 +3,9 @@
 // request gets an outcome, and a SOLVED answer shows finite numbers only (a positive product
 // mass, a reaction enthalpy in J/mol that is exactly its kJ/mol value times 1000).
 //
-// Layout: that of text_request.hpp.
+// Layout: byte 0 picks the capability; the rest is split at '\n' into its text inputs in order.
+// The numeric inputs are fixed, valid amounts. The texts must be valid UTF-8, as every reader of
+// requests (JSON, the desktop's fields) makes them.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/engine.hpp"
+#include "lib/chemistry.hpp"
 #include "text_request.hpp"
 
 namespace {
@@ -28,11 +32,10 @@ const TextCapability kCapabilities[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  auto solved = solve_text_request(kCapabilities, data, size);
-  if (!solved) return 0;
-  const TextCapability& c = *solved->first;
-  const qv::SolveResult& r = solved->second;
-  if (r.outcome != qv::kSolved) return 0;
+  const std::optional<TextRequest> request = solve_text_request(kCapabilities, data, size);
+  if (!request || request->result.outcome != qv::kSolved) return 0;
+  const TextCapability& c = *request->capability;
+  const qv::SolveResult& r = request->result;
   std::map<std::string, double> values;
   for (const qv::OutputValue& v : r.values) {
     if (!v.value.is_number()) std::abort();

@@ -1,11 +1,11 @@
-// Fuzz inputs as the text inputs of one chemistry capability: byte 0 picks the capability, the
-// rest is split at '\n' into its text inputs in order, and its numeric inputs take fixed, valid
-// amounts. The texts must be valid UTF-8, as every reader of requests (JSON, the desktop's fields)
-// makes them.
+// Fuzz inputs as the text fields of a capability's form: byte 0 picks the capability, the rest is
+// split at '\n' into its text inputs in order, and its other inputs take fixed, valid values. The
+// texts must be valid UTF-8, as every reader of requests (JSON, the desktop's fields) makes them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,23 +23,28 @@ struct TextCapability {
   std::vector<std::pair<const char*, const char*>> fixed;
 };
 
-// The capability the input picks and its solved request; none for an empty or non-UTF-8 input.
-inline std::optional<std::pair<const TextCapability*, qv::SolveResult>> solve_text_request(
-    std::span<const TextCapability> capabilities, const uint8_t* data, size_t size) {
+struct TextRequest {
+  const TextCapability* capability;
+  qv::RequestInputs inputs;
+  std::map<std::string, std::string> texts;  // each text input as it was filled
+  qv::SolveResult result;                    // the chemistry model's answer to it
+};
+
+// The request the data makes, solved with the chemistry model, or nothing for empty data or texts
+// that are not valid UTF-8.
+inline std::optional<TextRequest> solve_text_request(std::span<const TextCapability> capabilities, const uint8_t* data,
+                                                    size_t size) {
   if (size == 0) return std::nullopt;
-  const TextCapability& c = capabilities[data[0] % capabilities.size()];
+  TextRequest request{&capabilities[data[0] % capabilities.size()], {}, {}, {}};
   std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
   if (!qv::coerce_detail::is_valid_utf8(rest)) return std::nullopt;
-
-  qv::RequestInputs inputs;
-  for (const char* symbol : c.texts) {
+  for (const char* symbol : request.capability->texts) {
     const std::size_t cut = rest.find('\n');
-    inputs.emplace_back(symbol, qv::RawInput::text(std::string(rest.substr(0, cut))));
+    request.texts[symbol] = std::string(rest.substr(0, cut));
+    request.inputs.emplace_back(symbol, qv::RawInput::text(request.texts[symbol]));
     rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
   }
-  for (const auto& [symbol, text] : c.fixed) inputs.emplace_back(symbol, qv::RawInput::text(text));
-
-  qv::SolveResult r;
-  qv::solve(r, chem::chemistry_model(), c.key, inputs, std::nullopt);
-  return std::make_pair(&c, std::move(r));
+  for (const auto& [symbol, text] : request.capability->fixed) request.inputs.emplace_back(symbol, qv::RawInput::text(text));
+  qv::solve(request.result, chem::chemistry_model(), request.capability->key, request.inputs, std::nullopt);
+  return request;
 }

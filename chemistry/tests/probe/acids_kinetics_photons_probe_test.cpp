@@ -89,3 +89,32 @@ TEST(ChemistrySolveProbe, RefusalsReachTheReply) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stray blank inside a plain number never glues two numbers into a different one: the request
+// is refused, naming the input, instead of answering with the glued number. Grouped digits stay
+// numbers.
+TEST(ChemistrySolveProbe, BlanksInsideNumbers) {
+  struct Case {
+    const char* request;
+    const char* outcome;
+    const char* message;  // empty: not checked
+  };
+  const Case cases[] = {
+      {R"j({"key":"ph_weak_acid","inputs":{"Ka":"1.8e-5 1","c":"0.10 mol/L"}})j", "INVALID_INPUT",
+       "Ka='1.8e-5 1' is not a number."},
+      {R"j({"key":"nernst_potential","inputs":{"E0":"1.10 V","n":"5 5","Q":"10","T":"298 K"}})j", "INVALID_INPUT",
+       "n='5 5' is not a number."},
+      {R"j({"key":"nernst_potential","inputs":{"E0":"1.10 V","n":"2","Q":"1 000","T":"298 K"}})j", "SOLVED", ""},
+  };
+  for (const Case& c : cases) {
+    const qv::Json reply = chem_probe::probe_solve(c.request);
+    EXPECT_EQ(reply.find("outcome")->as_string(), c.outcome) << c.request << " " << reply.dump();
+    if (*c.message) {
+      EXPECT_EQ(reply.find("message")->as_string(), c.message) << c.request;
+    }
+  }
+}
+
+}  // namespace
