@@ -8,33 +8,14 @@ import math
 import random
 import re
 
+from gen_composition_limiting_ksp_kp_ka_values import resolve_element
 from gen_toolkit_numeric import bisect_root
 from gen_toolkit_text import ATOMIC_WEIGHTS, formula_mass, formula_mass_check, parse_equation, parse_formula_lenient
 from gen_yield_enthalpy_solutions_gases_values import runtime_sum
 from procedure_reference import (FARADAY, GAS_CONSTANT_R, log_uniform, relative_residual, require_positive_inputs,
                                  run_case, write_tables)
 
-ELEMENT_NAMES = {
-    "hydrogen": "H", "helium": "He", "lithium": "Li", "beryllium": "Be", "boron": "B", "carbon": "C",
-    "nitrogen": "N", "oxygen": "O", "fluorine": "F", "neon": "Ne", "sodium": "Na", "magnesium": "Mg",
-    "aluminium": "Al", "aluminum": "Al", "silicon": "Si", "phosphorus": "P", "sulfur": "S", "sulphur": "S",
-    "chlorine": "Cl", "argon": "Ar", "potassium": "K", "calcium": "Ca", "titanium": "Ti", "chromium": "Cr",
-    "manganese": "Mn", "iron": "Fe", "cobalt": "Co", "nickel": "Ni", "copper": "Cu", "zinc": "Zn",
-    "bromine": "Br", "silver": "Ag", "tin": "Sn", "iodine": "I", "barium": "Ba", "platinum": "Pt", "gold": "Au",
-    "mercury": "Hg", "lead": "Pb", "uranium": "U", "cadmium": "Cd", "strontium": "Sr",
-}
 NO_FIT = "the composition does not fit a small whole-number ratio (up to 12)"
-
-
-def resolve_element(typed):
-    if not isinstance(typed, str):
-        raise ValueError("an element is text, such as 'O' or 'oxygen'")
-    s = typed.strip()
-    if s in ATOMIC_WEIGHTS:
-        return s
-    if s.lower() in ELEMENT_NAMES:
-        return ELEMENT_NAMES[s.lower()]
-    raise ValueError(f"'{typed}' is not an element symbol or name")
 
 
 def parse_percentages(text):
