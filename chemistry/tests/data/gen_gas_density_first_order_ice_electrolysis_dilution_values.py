@@ -8,6 +8,7 @@ import math
 import random
 import re
 
+from gen_amounts_concentrations_gases_values import formula_from_counts
 from gen_composition_limiting_ksp_kp_ka_values import resolve_element
 from gen_toolkit_numeric import bisect_root
 from gen_toolkit_text import ATOMIC_WEIGHTS, formula_mass, formula_mass_check, parse_equation, parse_formula_lenient
@@ -31,10 +32,6 @@ def parse_percentages(text):
         if result[symbol] <= 0:
             raise ValueError("every percentage must be positive")
     return result
-
-
-def formula_from_counts(order, counts):
-    return "".join(s + ("" if counts[s] == 1 else str(counts[s])) for s in order if counts.get(s))
 
 
 def parse_equilibrium_expression(equation):
