@@ -11,6 +11,7 @@
 
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
+#include "solve_requests.hpp"
 
 namespace {
 
@@ -35,25 +36,19 @@ const Example kExamples[] = {
     {"dilution_final_concentration", {{"c1", "6000 mol/m^3"}, {"V1", "0.025 m^3"}, {"V2", "0.5 m^3"}}},
 };
 
-qv::RequestInputs request_of(const Example& e) {
-  qv::RequestInputs inputs;
-  for (const auto& [name, text] : e.values) inputs.emplace_back(name, qv::RawInput::text(text));
-  return inputs;
+chem_bench::Requests requests_of(const std::vector<const Example*>& examples) {
+  chem_bench::Requests requests;
+  for (const Example* e : examples) {
+    qv::RequestInputs inputs;
+    for (const auto& [name, text] : e->values) inputs.emplace_back(name, qv::RawInput::text(text));
+    requests.emplace_back(e->key, std::move(inputs));
+  }
+  return requests;
 }
 
 void run(benchmark::State& state, const std::vector<const Example*>& examples) {
   chem::force_chemistry_model();
-  std::vector<qv::RequestInputs> requests;
-  for (const Example* e : examples) requests.push_back(request_of(*e));
-  for (auto _ : state) {
-    for (std::size_t i = 0; i < examples.size(); ++i) {
-      qv::SolveResult result;
-      qv::solve(result, chem::chemistry_model(), examples[i]->key, requests[i], std::nullopt);
-      if (result.outcome != qv::kSolved) std::abort();
-      benchmark::DoNotOptimize(result);
-    }
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(examples.size()));
+  chem_bench::solve_requests(state, requests_of(examples));
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
