@@ -51,8 +51,8 @@ TEST(SearchProbe, FindsTypedPrefixesAndTyposFirst) {
       {"rms sp", "rms_speed", false},
       {"vant hoff", "vant_hoff_k2", false},
       {"molality", "molality", false},
-      // One edit from "yield" (a swapped pair such as "yeild" is two, which a five-letter word never
-      // matches, so that query ranks by "percent" alone and follows the pack's contents).
+      // One edit from "yield": a five-letter word two edits away ("yeild") matches nothing, which
+      // would leave "percent" alone to choose between mass_percent and percent_yield.
       {"percent yeld", "percent_yield", false},
   };
   for (const Case& c : cases) {

@@ -13,6 +13,8 @@ Py compute_nernst_potential(Py E0, Py n, Py Q, Py T);
 void finish_nernst_potential(NativeOutcome& out, Py result, const TypedInputs& inputs);
 Py compute_k_from_cell_potential(Py n, Py E, Py T);
 void finish_k_from_cell_potential(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_delta_g_from_cell_potential(Py n, Py E);
+void finish_delta_g_from_cell_potential(NativeOutcome& out, Py result, const TypedInputs& inputs);
 Py compute_electrolysis_time(Py metal, Py m, Py I, Py n);
 void finish_electrolysis_time(NativeOutcome& out, Py result, const TypedInputs& inputs);
 Py compute_electrolysis_mass(Py metal, Py I, Py t, Py n);
