@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <set>
@@ -394,7 +395,8 @@ Json typed_value(const std::string& text) {
   return Json::string(text);
 }
 
-// Solves the card's worked example as the form sends it and fills its templates from the answer.
+// Solves the card's worked example as the form sends it and fills its templates from the answer; with
+// CARD_SHOW set in the environment the filled texts are printed for proofreading.
 TEST(ChemistryCard, WorkedExamplesSolveAndExplain) {
   std::size_t filled = 0;
   for (const auto& [id, c] : cards()) {
@@ -436,6 +438,7 @@ TEST(ChemistryCard, WorkedExamplesSolveAndExplain) {
       std::optional<std::string> text = qv::fill_explanation_template(t->as_string(), context);
       EXPECT_TRUE(text) << which << " does not fill: " << t->as_string();
       if (text) ++filled;
+      if (text && std::getenv("CARD_SHOW")) std::cout << id << ": " << *text << "\n";
     }
   }
   std::cout << "[ cards    ] " << filled << " explanation templates filled from their worked example\n";
