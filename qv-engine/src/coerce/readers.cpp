@@ -7,7 +7,7 @@
 #include "coerce/coerce.hpp"
 #include "coerce/text.hpp"
 #include "py/py.hpp"
-#include "py/utf8.hpp"
+#include "text/text.hpp"
 #include "pyfrac/pyfrac.hpp"
 
 namespace qv {
@@ -133,7 +133,7 @@ std::optional<std::vector<RawInput>> raw_input_row_items(const RawInput& input) 
   std::vector<RawInput> items;
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t start = pos;
-    utf8::next(text, pos);
+    text::next_char(text, pos);
     items.push_back(RawInput::text(text.substr(start, pos - start)));
   }
   return items;
@@ -146,8 +146,8 @@ std::vector<std::string> split_vector_text(std::string_view text) {
   std::size_t piece_start = 0;
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t start = pos;
-    const char32_t c = utf8::next(text, pos);
-    if (c == ',' || c == ';' || is_unicode_white_space(c)) {
+    const char32_t c = text::next_char(text, pos);
+    if (c == ',' || c == ';' || text::is_white_space(c)) {
       if (start > piece_start) pieces.emplace_back(text.substr(piece_start, start - piece_start));
       piece_start = pos;
     }

@@ -3,7 +3,7 @@
 
 #include "py/methods/method_table.hpp"
 #include "py/py.hpp"
-#include "py/utf8.hpp"
+#include "text/text.hpp"
 #include "pyre/pyre.hpp"
 
 namespace qv {
@@ -29,7 +29,7 @@ std::size_t char_count(std::string_view s) {
 // Byte offset of character `index` (index <= character count).
 std::size_t char_offset(std::string_view s, std::size_t index) {
   std::size_t pos = 0;
-  while (index-- > 0 && pos < s.size()) pos += utf8::char_length(static_cast<unsigned char>(s[pos]));
+  while (index-- > 0 && pos < s.size()) pos += text::utf8_char_length(static_cast<unsigned char>(s[pos]));
   return pos < s.size() ? pos : s.size();
 }
 
@@ -66,7 +66,7 @@ PyResult py_getitem(const PyValue& container, const PyValue& key) {
       auto i = resolve_index(key, char_count(s));
       if (!i.ok()) return std::move(i).error();
       const std::size_t start = char_offset(s, i.value());
-      return py_str_new(s.substr(start, utf8::char_length(static_cast<unsigned char>(s[start]))));
+      return py_str_new(s.substr(start, text::utf8_char_length(static_cast<unsigned char>(s[start]))));
     }
     case PyKind::List:
     case PyKind::Tuple: {

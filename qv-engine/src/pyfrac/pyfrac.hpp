@@ -26,10 +26,4 @@ FractionTextStatus read_fraction_text(std::string_view text, mpq_class& out);
 // Unsupported "a decimal exponent beyond 100000".
 PyResultOf<mpq_class> fraction_from_text(std::string_view text);
 
-// Whether a code point is Unicode White_Space.
-bool is_unicode_white_space(char32_t c);
-
-// The text without Unicode white space at either end; bytes that are not valid UTF-8 are kept.
-std::string_view trim_unicode_white_space(std::string_view text);
-
 }  // namespace qv

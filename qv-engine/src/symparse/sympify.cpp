@@ -5,7 +5,7 @@
 #include "py/methods/methods.hpp"
 #include "pyre/pyre.hpp"
 #include "symparse/symparse.hpp"
-#include "symparse/text.hpp"
+#include "text/text.hpp"
 
 namespace qv::symparse {
 
@@ -19,74 +19,6 @@ const ReaderFunction kSympifyFunctions[19] = {
     {"tan", FunctionKind::Tan},     {"sec", FunctionKind::Sec},     {"csc", FunctionKind::Csc},
     {"cot", FunctionKind::Cot},     {"exp", FunctionKind::Exp},     {"log", FunctionKind::Log},
     {"ln", FunctionKind::Log}};
-
-// ---- UTF-8
-
-std::optional<std::u32string> utf8_decode(std::string_view s) {
-  std::u32string out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return std::nullopt;
-    char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto cb = static_cast<unsigned char>(s[i + k]);
-      if ((cb & 0xC0) != 0x80) return std::nullopt;
-      c = (c << 6) | (cb & 0x3F);
-    }
-    constexpr char32_t kMinForLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kMinForLength[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    out += c;
-    i += len;
-  }
-  return out;
-}
-
-std::string utf8_encode(std::u32string_view text) {
-  std::string out;
-  for (char32_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
-std::string utf8_sanitize(std::string_view s) {
-  if (utf8_decode(s)) return std::string(s);
-  std::string out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    // The longest valid sequence at i, else one replaced byte.
-    bool done = false;
-    for (std::size_t len = 4; len >= 1 && !done; --len) {
-      if (i + len > s.size()) continue;
-      if (auto d = utf8_decode(s.substr(i, len)); d && d->size() == 1) {
-        out.append(s.substr(i, len));
-        i += len;
-        done = true;
-      }
-    }
-    if (!done) {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    }
-  }
-  return out;
-}
 
 namespace {
 
@@ -189,16 +121,6 @@ std::string split_identifiers(const std::string& text) {
   return out;
 }
 
-std::string_view trim_unicode_space(std::string_view text) {
-  std::u32string decoded = *utf8_decode(text);
-  std::size_t a = 0, b = decoded.size();
-  while (a < b && is_unicode_whitespace(decoded[a])) ++a;
-  while (b > a && is_unicode_whitespace(decoded[b - 1])) --b;
-  std::size_t lead = utf8_encode(std::u32string_view(decoded).substr(0, a)).size();
-  std::size_t body = utf8_encode(std::u32string_view(decoded).substr(a, b - a)).size();
-  return text.substr(lead, body);
-}
-
 ReaderMessage cannot_read(std::string_view input) {
   return {"cannot read the expression " + str_repr(input)};
 }
@@ -227,12 +149,12 @@ std::string rewrite_expression_text(std::string_view trimmed) {
 }
 
 ReadResult sympify(std::string_view raw_input) {
-  const std::string input = utf8_sanitize(raw_input);
-  const std::u32string chars = *utf8_decode(input);
-  std::string_view trimmed = trim_unicode_space(input);
+  const std::string input = text::replace_invalid_utf8(raw_input);
+  const std::u32string chars = *text::decode_utf8(input);
+  std::string_view trimmed = text::trim_white_space(input);
   if (trimmed.empty() || chars.size() > kMaxInputChars) return ReaderMessage{std::string(kMissingOrTooLong)};
   std::string rewritten = rewrite_expression_text(trimmed);
-  auto decoded = utf8_decode(rewritten);
+  auto decoded = text::decode_utf8(rewritten);
   if (!decoded) return cannot_read(input);
   auto tokens = scan_tokens(*decoded);
   if (!tokens || tokens->front().kind == TokenKind::End) return cannot_read(input);

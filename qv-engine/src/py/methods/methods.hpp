@@ -38,7 +38,6 @@ struct StrSlice {
 PyResultOf<StrSlice> str_start_slice(std::string_view text, std::span<const PyValue> args);
 
 // Unicode character data and case mapping, root locale.
-bool is_unicode_whitespace(char32_t c);
 bool is_unicode_alphabetic(char32_t c);
 bool is_unicode_uppercase(char32_t c);
 bool is_unicode_lowercase(char32_t c);
