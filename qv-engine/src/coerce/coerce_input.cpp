@@ -6,7 +6,6 @@
 #include "coerce/text.hpp"
 #include "num/float_text.hpp"
 #include "py/py.hpp"
-#include "pyfrac/pyfrac.hpp"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 
 #include "coerce/coerce.hpp"
 #include "coerce/text.hpp"
-#include "pyfrac/pyfrac.hpp"
+#include "py/py.hpp"
 #include "pyre/pyre.hpp"
 
 namespace qv {

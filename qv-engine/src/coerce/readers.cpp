@@ -8,7 +8,6 @@
 #include "coerce/text.hpp"
 #include "py/py.hpp"
 #include "text/text.hpp"
-#include "pyfrac/pyfrac.hpp"
 
 namespace qv {
 

@@ -5,9 +5,16 @@
 #include <unicode/casemap.h>
 
 #include "text/text.hpp"
-#include "pyfrac/pyfrac.hpp"
 
 namespace qv::coerce_detail {
+
+std::string_view trim_unicode_white_space(std::string_view text) {
+  return text::trim_white_space(text, text::Utf8Rules::StructureOnly);
+}
+
+std::size_t skip_unicode_white_space(std::string_view text, std::size_t pos) {
+  return text::skip_white_space(text, pos, text::Utf8Rules::StructureOnly);
+}
 
 std::size_t count_characters(std::string_view text) {
   std::size_t count = 0;

@@ -14,12 +14,8 @@ inline constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 
 // The readers trim and skip white space loosely: ill-formed bytes stay, and a complete sequence
 // reads as its value (form fields are checked for well-formed UTF-8 where it matters).
-inline std::string_view trim_unicode_white_space(std::string_view text) {
-  return text::trim_white_space(text, text::Utf8Rules::StructureOnly);
-}
-inline std::size_t skip_unicode_white_space(std::string_view text, std::size_t pos) {
-  return text::skip_white_space(text, pos, text::Utf8Rules::StructureOnly);
-}
+std::string_view trim_unicode_white_space(std::string_view text);
+std::size_t skip_unicode_white_space(std::string_view text, std::size_t pos);
 using text::is_valid_utf8;
 // Number of characters (Unicode scalar values).
 std::size_t count_characters(std::string_view text);

@@ -4,7 +4,6 @@
 #include "py/methods/method_table.hpp"
 #include "py/py.hpp"
 #include "text/text.hpp"
-#include "pyre/pyre.hpp"
 
 namespace qv {
 
@@ -84,8 +83,12 @@ PyResult py_getitem(const PyValue& container, const PyValue& key) {
       if (i < entries.size()) return entries[i].value;
       return PyError::key(py_repr(key));
     }
+    case PyKind::Pattern:
     case PyKind::Match:
-      return match_group(container, key);
+    case PyKind::Expr:
+    case PyKind::Poly:
+    case PyKind::Mpf:
+      return container.kind_block().subscript(container, key);
     default:
       return PyError::type("object is not subscriptable");
   }

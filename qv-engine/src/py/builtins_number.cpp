@@ -2,7 +2,6 @@
 #include <cmath>
 #include <string>
 
-#include "pyfrac/pyfrac.hpp"
 #include "text/text.hpp"
 #include "py/py.hpp"
 

@@ -1,7 +1,6 @@
 // min(), max(), the in operator, the Fraction constructor and enumerate().
 #include <numeric>
 
-#include "pyfrac/pyfrac.hpp"
 #include "py/fraction_pool.hpp"
 #include "py/item_view.hpp"
 #include "py/py.hpp"

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -431,6 +432,10 @@ class PyKindBlock : public PyBlock {
   // mpf only: both operands as arbitrary-precision floats and their order; Incomparable when one
   // does not convert or is a NaN (the default).
   virtual PyCompare mpf_compare(const PyValue& a, const PyValue& b) const;
+  // self.name(*args): default Unsupported "method .{name}".
+  virtual PyResult call_method(const PyValue& self, std::string_view name, std::span<const PyValue> args) const;
+  // self[key]: default Type "object is not subscriptable".
+  virtual PyResult subscript(const PyValue& self, const PyValue& key) const;
 };
 
 inline PySeqBlock& PyValue::seq() const { return *static_cast<PySeqBlock*>(w_.ref.block); }
@@ -445,6 +450,9 @@ std::optional<PyResult> pysym_binary_op(const PyValue& a, const PyValue& b, std:
 
 // ---------------------------------------------------------------------------------------------
 // Printing
+
+// The widest padding a format spec or a str method (center, ljust, zfill, ...) may ask for.
+inline constexpr std::uint64_t kMaxFormatWidth = 1048576;
 
 // Type "Exceeds the limit (4300 digits) ..." beyond this many digits.
 inline constexpr std::size_t kIntMaxStrDigits = 4300;
@@ -673,6 +681,24 @@ PyResult py_min_max(const PyValue* args, std::size_t count, bool max);
 PyResultOf<bool> py_contains(const PyValue& container, const PyValue& item);
 // fractions.Fraction(x) and Fraction(numerator, denominator).
 PyResult fraction_new(const PyValue* args, std::size_t count);
+
+// Exact rationals read from text, in the forms Python's fractions.Fraction accepts from a string:
+// a ratio "p/q" or a decimal with an optional exponent, each with an optional sign and white space
+// around. Decimals are read exactly, never through a double.
+enum class FractionTextStatus {
+  Ok,
+  Invalid,            // fits neither form
+  ZeroDenominator,    // "p/0"
+  ExponentTooLarge,   // the decimal power lies beyond plus or minus 100,000
+};
+
+// Reads text into out (reduced, positive denominator) when the status is Ok; out is unspecified
+// otherwise.
+FractionTextStatus read_fraction_text(std::string_view text, mpq_class& out);
+
+// The rational a text denotes, or Value "Invalid literal for Fraction: '...'", ZeroDivision, or
+// Unsupported "a decimal exponent beyond 100000".
+PyResultOf<mpq_class> fraction_from_text(std::string_view text);
 // enumerate(iterable) as a list of (index, item) tuples.
 PyResult py_enumerate(const PyValue& iterable);
 

@@ -51,17 +51,4 @@ std::string unicode_to_lower(std::string_view text);
 
 PyResult set_method(const PyValue& set, std::string_view name, std::span<const PyValue> args);
 
-// ---------------------------------------------------------------------------------------------
-// Symbolic expression and Poly receivers
-
-// The symbolic bridge serves the methods of Expr and Poly values. Until it installs its entry, a
-// call on such a receiver reports Unsupported "expression method .{}" / "polynomial method .{}".
-using KindMethodFn = PyResult (*)(const PyValue& recv, std::string_view name, std::span<const PyValue> args);
-struct SymbolicMethods {
-  KindMethodFn expr = nullptr;
-  KindMethodFn poly = nullptr;
-};
-// Installs the entries; meant to be called once, before scripts run.
-void set_symbolic_methods(SymbolicMethods methods);
-
 }  // namespace qv

@@ -10,7 +10,6 @@
 #include "py/methods/method_table.hpp"
 #include "py/methods/methods.hpp"
 #include "text/text.hpp"
-#include "pyfmt/pyfmt.hpp"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <string>
 
-#include "pyfrac/pyfrac.hpp"
+#include "py/py.hpp"
 #include "text/text.hpp"
 
 namespace qv {
