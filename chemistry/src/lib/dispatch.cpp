@@ -5,8 +5,15 @@
 #include <vector>
 
 #include "lib/chemistry.hpp"
-#include "procedures/further_capabilities.hpp"
-#include "procedures/procedures.hpp"
+#include "procedures/acids/acids.hpp"
+#include "procedures/electrochemistry/electrochemistry.hpp"
+#include "procedures/equilibrium/equilibrium.hpp"
+#include "procedures/gases/gases.hpp"
+#include "procedures/kinetics/kinetics.hpp"
+#include "procedures/solutions/solutions.hpp"
+#include "procedures/spectroscopy/spectroscopy.hpp"
+#include "procedures/stoichiometry/stoichiometry.hpp"
+#include "procedures/thermochemistry/thermochemistry.hpp"
 
 namespace chem {
 
@@ -44,9 +51,9 @@ struct DispatchEntry {
 
 // Every capability of the chemistry pack, in byte order of the id, with its inputs in the order
 // its compute step takes them (the pack's order). A capability computes once its row names its
-// steps, STEPS(id) for compute_<id> and finish_<id> (declared in procedures/procedures.hpp); until
-// then it is kNotBuilt and declines. freezing_point_depression runs the steps of
-// boiling_point_elevation.
+// steps, STEPS(id) for compute_<id> and finish_<id> (declared in the header of its topic folder,
+// procedures/<topic>/<topic>.hpp, defined beside it); until then it is kNotBuilt and declines.
+// freezing_point_depression runs the steps of boiling_point_elevation.
 constexpr DispatchEntry kTable[] = {
     {"activation_energy", {"k1", "T1", "k2", "T2"}, kNotBuilt},
     {"arrhenius_k2", {"k1", "T1", "T2", "Ea"}, kNotBuilt},

@@ -120,8 +120,15 @@ class CoerceResultOf {
 // ---------------------------------------------------------------------------------------------
 // Readers of numbers, lists, matrices and edges
 
+// A number text with the blanks of digit grouping taken out and its ends trimmed ("12 345 678.5"
+// gives "12345678.5", "-2 500" gives "-2500"), or nothing when a blank inside it stands anywhere
+// else ("1.8e-5 1", "5 5", "2.5 e3"): a blank is taken only between groups of exactly three digits
+// of the integer part, since any other blank would glue unrelated numbers into a different one.
+std::optional<std::string> ungroup_digits(std::string_view text);
+
 // One finite number out of any input form. Texts take "," as a thousands separator (never as a
-// decimal mark) and U+2212 as a minus sign, then Python's float() syntax. Messages:
+// decimal mark), a blank between digit groups (`ungroup_digits`) and U+2212 as a minus sign, then
+// Python's float() syntax. Messages:
 // "{symbol}: expected a number, got True", "{symbol}: {repr} is not a number",
 // "{symbol}: {repr} is not a finite number".
 CoerceResultOf<double> read_number(const RawInput& input, std::string_view symbol);

@@ -37,6 +37,49 @@ bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+std::optional<std::string> ungroup_digits(std::string_view text) {
+  text = trim_unicode_white_space(text);
+  std::size_t pos = 0;
+  bool inner_blank = false;
+  while (pos < text.size()) {
+    if (text::is_white_space(text::next_char(text, pos))) inner_blank = true;
+  }
+  if (!inner_blank) return std::string(text);
+
+  std::string out;
+  pos = 0;
+  if (text.starts_with(kMinusSign)) {
+    out.append(kMinusSign);
+    pos = kMinusSign.size();
+  } else if (text[0] == '+' || text[0] == '-') {
+    out += text[0];
+    pos = 1;
+  }
+  auto digits_from = [&](std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && is_ascii_digit(text[end])) ++end;
+    return end - at;
+  };
+  const std::size_t lead = digits_from(pos);
+  if (lead < 1 || lead > 3) return std::nullopt;
+  out.append(text.substr(pos, lead));
+  pos += lead;
+  // Each blank must be followed by exactly three digits; the first blank after the integer part
+  // ends the grouping, and no blank may follow.
+  while (pos < text.size()) {
+    std::size_t after = pos;
+    if (!text::is_white_space(text::next_char(text, after))) break;
+    if (digits_from(after) != 3) return std::nullopt;
+    out.append(text.substr(after, 3));
+    pos = after + 3;
+  }
+  for (std::size_t rest = pos; rest < text.size();) {
+    if (text::is_white_space(text::next_char(text, rest))) return std::nullopt;
+  }
+  out.append(text.substr(pos));
+  return out;
+}
+
 CoerceResultOf<double> read_number(const RawInput& input, std::string_view symbol) {
   const std::string name(symbol);
   double x = 0.0;
@@ -53,7 +96,9 @@ CoerceResultOf<double> read_number(const RawInput& input, std::string_view symbo
       return message(name + ": " + input_value_repr(j) + " is not a number");
     }
     case RawInput::Form::Text: {
-      std::optional<double> read = parse_float_text(number_text_of_field(input.as_text()));
+      const std::optional<std::string> ungrouped = ungroup_digits(input.as_text());
+      std::optional<double> read;
+      if (ungrouped) read = parse_float_text(number_text_of_field(*ungrouped));
       if (!read) return message(name + ": " + str_repr(input.as_text()) + " is not a number");
       x = *read;
       break;

@@ -123,9 +123,19 @@ std::optional<double> read_plain_number(const RawInput& input) {
     case RawInput::Form::Text:
       break;
   }
+  // Blanks are taken only where they group digits by threes (and around a "/", where they join
+  // nothing): any other blank would glue unrelated numbers into a different one.
+  const std::string_view given = input.as_text();
+  const std::size_t given_slash = given.find('/');
+  std::optional<std::string> joined = ungroup_digits(given.substr(0, given_slash));
+  if (joined && given_slash != std::string_view::npos) {
+    std::optional<std::string> divisor = ungroup_digits(given.substr(given_slash + 1));
+    joined = divisor ? std::optional<std::string>(*joined + "/" + *divisor) : std::nullopt;
+  }
+  if (!joined) return std::nullopt;
   std::string text;
   bool has_letter = false;
-  for_each_code_point(input.as_text(), [&](UChar32 c, std::string_view bytes) {
+  for_each_code_point(*joined, [&](UChar32 c, std::string_view bytes) {
     if (text::is_white_space(static_cast<char32_t>(c))) return;
     if (c < 0x80) {
       if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'e' && c != 'E') has_letter = true;

@@ -114,6 +114,17 @@ def float_text(t):
         return None
 
 
+def ungroup_digits(t):
+    # Blanks inside a number text only between groups of exactly three digits of the integer part.
+    t = strip(t)
+    if not any(c in WHITE for c in t):
+        return t
+    m = re.fullmatch(r"([+\-\u2212]?)([0-9]{1,3}(?:[" + WHITE + r"][0-9]{3})+)(?![0-9])([^" + WHITE + r"]*)", t)
+    if m is None:
+        return None
+    return m.group(1) + "".join(c for c in m.group(2) if c not in WHITE) + m.group(3)
+
+
 def read_number(inp, sym):
     form, v = inp
     if form == "int":
@@ -125,7 +136,8 @@ def read_number(inp, sym):
             raise Refused(f"{sym}: expected a number, got {v!r}")
         raise Refused(f"{sym}: {value_repr(v)} is not a number")
     else:
-        x = float_text(v.replace(MINUS, "-").replace(",", ""))
+        ungrouped = ungroup_digits(v)
+        x = None if ungrouped is None else float_text(ungrouped.replace(MINUS, "-").replace(",", ""))
         if x is None:
             raise Refused(f"{sym}: {v!r} is not a number")
     if not math.isfinite(x):
@@ -320,6 +332,10 @@ NUMBER_TEXTS = [
     "9007199254740993", "123456789012345678901234567890", "2.5e-324", "1.7976931348623157e308",
     "1.7976931348623159e308", "4.9e-324", "it's", "tab\there", "\u2212inf", "\u2212nan",
     "\u22120", "\u2212 1", "+ 1", "1_e5", "1e_5", "1.5_5", "0_0", "infinit", "nan1", "in f",
+    # Blanks only between digit groups of three: never gluing two numbers into one.
+    "12 345 678", "1 000.5", "-2 500", "\u22122 500", "1\u202f000", " 1 000 ", "1.8e-5 1", "5 5", "1 0",
+    "2.5 e3", "1e 5", "1  000", "1 0000", "1234 567", "1 000 00", "1 000.5 6", "1 000e3", "+1 000", "- 1 000",
+    "1 000,5", "0 001",
 ]
 NUMBER_JSON = ["3", "-7", "3.0", "3e0", "-0", "1e400", "1e-400", "2.50", "1e16", "9223372036854775807",
                "9223372036854775808", "-9223372036854775808", "-9223372036854775809", "18014398509481985",

@@ -1,6 +1,6 @@
 // The model pack of formula capabilities that the relation tests, the relation fuzz target and the
 // relation benchmarks solve (ideal gas law, Ohm's law, quadratics, growth, differences...), written
-// by tests/data/gen_relation_pack.py. Found next to this header, so any program can include it.
+// by tests/data/gen_relation_pack.py; a program that includes this header defines QV_TEST_DATA_DIR.
 #pragma once
 
 #include <fstream>
@@ -13,9 +13,7 @@
 namespace qv::test {
 
 inline std::string relation_pack_text() {
-  std::string path(__FILE__);
-  path = path.substr(0, path.rfind('/')) + "/../data/relation_pack.json";
-  std::ifstream in(path);
+  std::ifstream in(std::string(QV_TEST_DATA_DIR) + "/relation_pack.json");
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

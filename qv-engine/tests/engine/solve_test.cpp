@@ -228,7 +228,12 @@ TEST(Solve, QuantitiesAndPlainNumbersInSi) {
       {"V", "\"2 L\"", 0.002},
       {"V", "\"5\"", 5.0},               // a bare number is in the kind's SI unit
       {"n", "\"3/4\"", 0.75},            // n is a plain number (its kind is not in the table)
-      {"w", "\"1 000\"", 1000.0},
+      {"w", "\"1 000\"", 1000.0},       // a blank between digit groups of three
+      {"w", "\"12 345 678\"", 12345678.0},
+      {"w", "\"1 000.5\"", 1000.5},
+      {"w", "\"-2 500\"", -2500.0},
+      {"w", "\"1\\u202f000\"", 1000.0},
+      {"w", "\"3 000 / 1 500\"", 2.0},
       {"w", "\"\\u00a0-4\\u2003\"", -4.0},
       {"w", "true", 1.0},
       {"w", "false", 0.0},
@@ -250,7 +255,10 @@ TEST(Solve, QuantitiesAndPlainNumbersInSi) {
   EXPECT_NEAR(t.si[1].second, 300.0, 1e-9);
 
   const char* not_numbers[] = {"\"inf\"", "\"nan\"", "\"two\"", "\"1,5\"", "\"1_000\"", "\"1/0\"", "\"\"",
-                               "\"3 µ\"", "\"x/2\"", "null", "[1]", "\"1e\""};
+                               "\"3 µ\"", "\"x/2\"", "null", "[1]", "\"1e\"",
+                               // Any other blank would glue two numbers into a different one.
+                               "\"1.8e-5 1\"", "\"5 5\"", "\"1 0\"", "\"2.5 e3\"", "\"1e 5\"", "\"1  000\"",
+                               "\"1234 567\"", "\"1 0000\"", "\"- 5\"", "\"1 000.5 6\"", "\"1 2/4\""};
   for (const char* v : not_numbers) {
     EXPECT_EQ(run(m, "equilibrium_k", {{"dT", in("1")}, {"w", in(v)}}).outcome, "INVALID_INPUT") << v;
   }

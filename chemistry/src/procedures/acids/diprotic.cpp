@@ -1,6 +1,6 @@
 // pH of a diprotic acid H2A: the exact charge balance with both dissociation steps and water's
 // ions, searched in the logarithm of the hydronium concentration.
-#include "procedures/procedures.hpp"
+#include "procedures/acids/acids.hpp"
 #include "toolkit/equilibrium.hpp"
 
 namespace chem {

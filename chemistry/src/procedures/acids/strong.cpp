@@ -1,5 +1,5 @@
 // pH from a given ion concentration, and of strong acids and bases with water's own ions counted.
-#include "procedures/procedures.hpp"
+#include "procedures/acids/acids.hpp"
 
 namespace chem {
 

@@ -1,7 +1,7 @@
 // Titration curves (weak or strong acid with a strong monohydroxide base) and the equivalence
 // volume. Both curves solve the charge balance of the mixture with water's ions, so one rule covers
 // the initial point, the buffer region, the equivalence point and excess base.
-#include "procedures/procedures.hpp"
+#include "procedures/acids/acids.hpp"
 #include "toolkit/equilibrium.hpp"
 
 namespace chem {

@@ -1,6 +1,6 @@
 // Weak acids, weak bases and salts of a weak acid: the exact charge balance with water's ions,
 // searched in the logarithm of the ion concentration.
-#include "procedures/procedures.hpp"
+#include "procedures/acids/acids.hpp"
 #include "toolkit/equilibrium.hpp"
 
 namespace chem {

@@ -1,7 +1,6 @@
 // The potential of a cell away from standard conditions: E = E0 - (R T / (n F)) ln Q. A quotient
 // above 1 lowers the potential, one below 1 raises it.
-#include "procedures/further_capabilities.hpp"
-#include "procedures/procedures.hpp"
+#include "procedures/electrochemistry/electrochemistry.hpp"
 
 namespace chem {
 

@@ -1,6 +1,6 @@
 // The equilibrium constant at a second temperature from the integrated van 't Hoff equation, with
 // the reaction enthalpy taken as independent of temperature.
-#include "procedures/procedures.hpp"
+#include "procedures/equilibrium/equilibrium.hpp"
 
 namespace chem {
 

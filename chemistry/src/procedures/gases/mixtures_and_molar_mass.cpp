@@ -1,8 +1,7 @@
 // Gases: the partial pressure of a component of a mixture (Dalton's law), the molar mass of a gas
 // from a weighed sample or from its density (the ideal gas law), and the mean speed of the
 // molecules of a gas named by its formula.
-#include "procedures/further_capabilities.hpp"
-#include "procedures/procedures.hpp"
+#include "procedures/gases/gases.hpp"
 
 namespace chem {
 

@@ -1,6 +1,6 @@
 // Gases: the van der Waals pressure of a real gas, and the root-mean-square speed of the molecules
 // of an ideal gas named by its formula.
-#include "procedures/procedures.hpp"
+#include "procedures/gases/gases.hpp"
 
 namespace chem {
 

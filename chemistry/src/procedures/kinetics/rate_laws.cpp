@@ -1,5 +1,5 @@
 // Integrated rate laws (zero and second order) and the reaction order from two initial rates.
-#include "procedures/procedures.hpp"
+#include "procedures/kinetics/kinetics.hpp"
 
 namespace chem {
 

@@ -1,8 +1,7 @@
 // Colligative properties: the osmotic pressure of a solution, and a solute's molar mass from a
 // measured osmotic pressure or freezing-point depression. Each molar mass is one quotient of
 // products formed left to right, so no intermediate concentration or molality is rounded.
-#include "procedures/further_capabilities.hpp"
-#include "procedures/procedures.hpp"
+#include "procedures/solutions/solutions.hpp"
 
 namespace chem {
 

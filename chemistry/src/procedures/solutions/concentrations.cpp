@@ -1,7 +1,6 @@
 // Solution concentrations from a solute's formula and mass: the self-check of the mole fractions,
 // the molarity from a dissolved mass and the molality.
-#include "procedures/further_capabilities.hpp"
-#include "procedures/procedures.hpp"
+#include "procedures/solutions/solutions.hpp"
 
 namespace chem {
 

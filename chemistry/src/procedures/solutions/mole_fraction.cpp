@@ -1,6 +1,6 @@
 // The mole fractions of a solute and a solvent from their formulas and masses. The masses stay in
 // kg over formula masses in g/mol: only the ratio of the two amounts matters.
-#include "procedures/procedures.hpp"
+#include "procedures/solutions/solutions.hpp"
 
 namespace chem {
 

@@ -1,6 +1,6 @@
 // Solutions made up from a solid: the mass of solute for a volume at a molar concentration, and
 // the vapor pressure of a solution of a nonvolatile solute by Raoult's law.
-#include "procedures/procedures.hpp"
+#include "procedures/solutions/solutions.hpp"
 
 namespace chem {
 

@@ -2,7 +2,7 @@
 // diatomic molecule from its bond force constant and the reduced mass of its main isotopes.
 #include <numbers>
 
-#include "procedures/procedures.hpp"
+#include "procedures/spectroscopy/spectroscopy.hpp"
 
 namespace chem {
 

@@ -1,8 +1,7 @@
 // Amounts of substance, particle counts, sample masses and molar masses. A formula is read by the
 // strict reader here and again by the independent lenient reader in the self-check, so an answer
 // stands only when both readings agree on the formula mass.
-#include "procedures/further_capabilities.hpp"
-#include "procedures/procedures.hpp"
+#include "procedures/stoichiometry/stoichiometry.hpp"
 
 namespace chem {
 

@@ -1,8 +1,7 @@
 // The molecular formula from the empirical formula and the molar mass: the number of empirical
 // units in one molecule is the mass ratio rounded to a whole number, accepted only within 2% of
 // that number, and the formula is written flat in the order the empirical text names its elements.
-#include "procedures/further_capabilities.hpp"
-#include "procedures/procedures.hpp"
+#include "procedures/stoichiometry/stoichiometry.hpp"
 
 namespace chem {
 

@@ -1,7 +1,6 @@
 // The percent yield: the actual mass of a product as a percentage of the theoretical yield of a
 // given mass of one reactant, the other reactants in excess.
-#include "procedures/further_capabilities.hpp"
-#include "procedures/procedures.hpp"
+#include "procedures/stoichiometry/stoichiometry.hpp"
 
 namespace chem {
 

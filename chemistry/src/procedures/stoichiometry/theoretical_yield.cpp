@@ -1,7 +1,7 @@
 // The theoretical yield of a product from the mass of one reactant, the other reactants in excess:
 // the equation is balanced first, then moles of reactant times the coefficient ratio give the
 // product's moles and mass.
-#include "procedures/procedures.hpp"
+#include "procedures/stoichiometry/stoichiometry.hpp"
 
 namespace chem {
 

@@ -1,7 +1,7 @@
 // The standard reaction enthalpy as the coefficient-weighted enthalpies of formation, products
 // minus reactants. The equation is never balanced here: its written coefficients must conserve
 // every element, and they are the ones used.
-#include "procedures/procedures.hpp"
+#include "procedures/thermochemistry/thermochemistry.hpp"
 
 namespace chem {
 

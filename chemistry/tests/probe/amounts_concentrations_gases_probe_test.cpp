@@ -8,27 +8,12 @@
 #include <string>
 
 #include "json/json.hpp"
-#include "probe.hpp"
+#include "probe_solve.hpp"
 
 namespace {
 
-using qv::probe::handle_line;
-
-qv::Json solve_line(const std::string& request) {
-  const std::string line = std::string(R"({"op":"solve","request":)") + request + "}";
-  qv::JsonParse reply = qv::json_parse(handle_line(line));
-  EXPECT_TRUE(reply.ok()) << line;
-  return reply.ok() ? *reply.value : qv::Json();
-}
-
-double output_value(const qv::Json& reply, std::string_view name) {
-  const qv::Json* values = reply.find("values");
-  if (!values || !values->is_array()) return std::nan("");
-  for (const qv::Json& v : values->as_array()) {
-    if (v.as_array()[0].as_string() == name) return std::stod(v.as_array()[1].number_text());
-  }
-  return std::nan("");
-}
+using chem_probe::answer_value;
+using chem_probe::probe_solve;
 
 TEST(ChemistryAmountsGasesProbe, TextbookProblems) {
   struct Problem {
@@ -74,16 +59,16 @@ TEST(ChemistryAmountsGasesProbe, TextbookProblems) {
       {R"j({"key":"nernst_potential","inputs":{"E0":"1.10 V","n":"2","Q":"10","T":"298.15 K"}})j", "E", 1.0704, 1e-4},
   };
   for (const Problem& p : problems) {
-    const qv::Json reply = solve_line(p.request);
+    const qv::Json reply = probe_solve(p.request);
     ASSERT_TRUE(reply.is_object()) << p.request;
     EXPECT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << "\n" << reply.dump();
-    EXPECT_NEAR(output_value(reply, p.output), p.answer, std::abs(p.answer) * p.tolerance) << p.request;
+    EXPECT_NEAR(answer_value(reply, p.output), p.answer, std::abs(p.answer) * p.tolerance) << p.request;
   }
 }
 
 TEST(ChemistryAmountsGasesProbe, RefusalsReachTheReply) {
   const qv::Json reply =
-      solve_line(R"j({"key":"molecular_formula","inputs":{"empirical":"CH2O","M":"100 g/mol"}})j");
+      probe_solve(R"j({"key":"molecular_formula","inputs":{"empirical":"CH2O","M":"100 g/mol"}})j");
   ASSERT_TRUE(reply.is_object());
   EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT");
   EXPECT_EQ(reply.find("message")->as_string(),

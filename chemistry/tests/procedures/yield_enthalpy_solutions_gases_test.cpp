@@ -1,6 +1,6 @@
 // The van 't Hoff, theoretical-yield, formation-enthalpy, solute-mass, Raoult, van der Waals and
-// rms-speed steps: bit for bit against CPython (thermo_solution_gas_values.jsonl, written by
-// gen_thermo_solution_gas_values.py), and the behaviours a table of values does not show.
+// rms-speed steps: the behaviours a table of values does not show (the tables themselves run in
+// procedure_value_tables_test.cpp).
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -12,7 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "json/json.hpp"
-#include "procedures/procedures.hpp"
+#include "procedures/equilibrium/equilibrium.hpp"
+#include "procedures/gases/gases.hpp"
+#include "procedures/solutions/solutions.hpp"
+#include "procedures/stoichiometry/stoichiometry.hpp"
+#include "procedures/thermochemistry/thermochemistry.hpp"
 
 namespace chem {
 namespace {
@@ -76,68 +80,6 @@ NativeOutcome run(const std::string& key, const TypedInputs& inputs) {
 double number(const qv::Json& j) {
   if (j.is_string()) return *qv::parse_float_text(j.as_string());  // a repr text ("nan" included)
   return *qv::read_decimal_float(j.number_text());
-}
-
-bool same_double(double a, double b) {
-  return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
-}
-
-// Formulas and equations are texts; any other text is the repr of an infinite or NaN number.
-TypedInputs typed(const qv::Json& given) {
-  static const std::set<std::string> texts = {"equation", "reactant", "product", "formula", "formula_solute",
-                                              "formula_solvent"};
-  TypedInputs inputs;
-  for (const auto& [name, v] : given.as_object()) {
-    if (texts.contains(name)) {
-      inputs.emplace(name, qv::InputText{v.as_string()});
-    } else if (v.is_array()) {
-      qv::InputNumbers list;
-      for (const qv::Json& x : v.as_array()) list.values.push_back(number(x));
-      inputs.emplace(name, list);
-    } else {
-      inputs.emplace(name, qv::InputNumber{number(v)});
-    }
-  }
-  return inputs;
-}
-
-TEST(ThermoSolutionGasValues, AgreeWithCPython) {
-  std::ifstream file(std::string(QV_TEST_DATA_DIR) + "/thermo_solution_gas_values.jsonl");
-  ASSERT_TRUE(file) << "thermo_solution_gas_values.jsonl";
-  std::string line;
-  std::map<std::string, int> per_key;
-  while (std::getline(file, line)) {
-    SCOPED_TRACE(line);
-    qv::JsonParse parsed = qv::json_parse(line);
-    ASSERT_TRUE(parsed.ok());
-    const qv::Json& c = *parsed.value;
-    const std::string key = c.find("key")->as_string();
-    const NativeOutcome out = run(key, typed(*c.find("inputs")));
-    ++per_key[key];
-    const std::string outcome = c.find("outcome")->as_string();
-    if (outcome == "rejected") {
-      ASSERT_TRUE(std::holds_alternative<NativeOutcome::Rejected>(out.result));
-      EXPECT_EQ(std::get<NativeOutcome::Rejected>(out.result).text, c.find("text")->as_string());
-      continue;
-    }
-    if (outcome == "declined") {
-      EXPECT_TRUE(std::holds_alternative<NativeOutcome::Declined>(out.result));
-      continue;
-    }
-    ASSERT_TRUE(std::holds_alternative<NativeOutcome::Solved>(out.result));
-    const auto& solved = std::get<NativeOutcome::Solved>(out.result);
-    const auto& expected = c.find("outputs")->as_array();
-    ASSERT_EQ(solved.outputs.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      EXPECT_EQ(solved.outputs[i].symbol, expected[i].as_array()[0].as_string());
-      ASSERT_TRUE(solved.outputs[i].value.is_number()) << solved.outputs[i].symbol;
-      EXPECT_TRUE(same_double(number(solved.outputs[i].value), number(expected[i].as_array()[1])))
-          << solved.outputs[i].symbol << " " << solved.outputs[i].value.dump();
-    }
-    EXPECT_TRUE(same_double(solved.residual, number(*c.find("residual")))) << solved.residual;
-  }
-  EXPECT_EQ(per_key.size(), steps().size());
-  for (const auto& [key, count] : per_key) EXPECT_GE(count, 40) << key;
 }
 
 const NativeOutcome::Solved& solved_of(const NativeOutcome& out) {

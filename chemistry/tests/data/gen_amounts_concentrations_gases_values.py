@@ -1,33 +1,17 @@
-"""Writes amounts_solutions_gases_values.jsonl: answers of the amount, molar-mass, molecular-formula,
-percent-yield, concentration, colligative, gas and Nernst capabilities computed by CPython,
-operation by operation as the capabilities compute them, for the C++ steps to match bit for bit.
-One JSON object per line:
-  {"key": id, "inputs": {symbol: SI value or text}, "outcome": "solved",
-   "outputs": [[symbol, "float", repr] or [symbol, "str", text]], "residual": repr}
-  {"key": id, "inputs": {...}, "outcome": "rejected", "text": rejection}
-  {"key": id, "inputs": {...}, "outcome": "declined"}
-Run with python3 from this folder."""
-import json
+"""Writes the answer tables of the amount, molar-mass, molecular-formula, percent-yield,
+concentration, colligative, gas and Nernst capabilities (stoichiometry_amounts, solutions_concentrations,
+gases_mixtures_molar_mass, electrochemistry_nernst): answers computed by CPython operation by
+operation as the capabilities compute them, for the C++ steps to match bit for bit, in the format
+procedure_reference.py describes. Run with python3 from this folder."""
 import math
 import random
 import re
 
 from gen_toolkit_text import (balanced_equation, formula_mass, formula_mass_check, parse_formula,
-                              parse_formula_lenient, relative_residual, require_finite_inputs,
-                              require_positive_inputs)
-
-AVOGADRO = 6.02214076e23
-GAS_CONSTANT_R = 8.31446261815324
-FARADAY = 96485.33212331001
-ATM_PA = 101325.0
-PI = 3.141592653589793
-
-
-def check_finite(outputs):
-    for k, v in outputs.items():
-        if isinstance(v, float) and not math.isfinite(v):
-            raise ValueError(f"the result {k} lies beyond the range of numbers that can be computed")
-    return outputs
+                              parse_formula_lenient)
+from procedure_reference import (ATM_PA, AVOGADRO, FARADAY, GAS_CONSTANT_R, PI, check_finite, log_uniform,
+                                 relative_residual, require_finite_inputs, require_positive_inputs, run_case,
+                                 write_tables)
 
 
 # ---- compute steps and checks
@@ -241,25 +225,18 @@ CAPABILITIES = {
 }
 
 
+TABLES = {key: ("stoichiometry_amounts" if key in ("particles_from_moles", "particles_from_mass",
+                                                   "moles_from_particles", "moles_from_mass", "molar_mass",
+                                                   "molecular_formula", "percent_yield")
+                else "gases_mixtures_molar_mass" if key in ("partial_pressure", "molar_mass_from_gas_sample",
+                                                            "molar_mass_from_gas_density", "mean_speed")
+                else "electrochemistry_nernst" if key == "nernst_potential"
+                else "solutions_concentrations")
+          for key in CAPABILITIES}
+
+
 def case(key, inputs):
-    fn, order, check = CAPABILITIES[key]
-    try:
-        outputs = check_finite(fn(*[inputs[s] for s in order]))
-    except ValueError as r:
-        return {"key": key, "inputs": inputs, "outcome": "rejected", "text": str(r)}
-    except (ZeroDivisionError, OverflowError):
-        return {"key": key, "inputs": inputs, "outcome": "declined"}
-    try:
-        residual = float(check(inputs, outputs))
-    except (ValueError, KeyError, ZeroDivisionError, OverflowError):
-        residual = float("nan")
-    return {"key": key, "inputs": inputs, "outcome": "solved",
-            "outputs": [[k, "str", v] if isinstance(v, str) else [k, "float", repr(v + 0.0)] for k, v in outputs.items()],
-            "residual": repr(residual)}
-
-
-def log_uniform(rng, lo, hi):
-    return 10.0 ** rng.uniform(lo, hi)
+    return run_case(key, CAPABILITIES[key], inputs)
 
 
 FORMULAS = ["H2O", "CO2", "NaCl", "C6H12O6", "CaCO3", "Ca(OH)2", "CuSO4·5H2O", "C2H5OH", "NH3", "He", "O2",
@@ -354,9 +331,7 @@ def main():
         cases.append(case("nernst_potential", {"E0": rng.uniform(-3.0, 3.0), "n": float(rng.randint(1, 6)),
                                                "Q": log_uniform(rng, -10, 10), "T": rng.uniform(250.0, 400.0)}))
 
-    with open("amounts_solutions_gases_values.jsonl", "w") as f:
-        for c in cases:
-            f.write(json.dumps(c, ensure_ascii=False) + "\n")
+    write_tables(cases, TABLES)
 
 
 if __name__ == "__main__":

@@ -1,45 +1,21 @@
-"""Writes procedure_values.jsonl: answers of the acid-base, kinetics and spectroscopy capabilities
-computed by CPython, operation by operation as the capabilities compute them, for the C++ steps to
-match bit for bit. One JSON object per line:
-  {"key": id, "inputs": {symbol: SI value}, "outcome": "solved", "outputs": [[symbol, repr]], "residual": repr}
-  {"key": id, "inputs": {...}, "outcome": "rejected", "text": rejection}
-  {"key": id, "inputs": {...}, "outcome": "declined"}
-Run with python3 from this folder."""
-import json
+"""Writes the answer tables of the rate-law, acid-base and photon capabilities
+(kinetics_rate_laws_values.jsonl, acids_bases_values.jsonl, spectroscopy_photons_values.jsonl):
+answers computed by CPython operation by operation as the capabilities compute them, for the C++
+steps to match bit for bit, in the format procedure_reference.py describes. Run with python3 from
+this folder."""
 import math
 import random
 
 # The toolkit table's generator holds the one bisection of these answers.
 from gen_toolkit_numeric import bisect_root
+from procedure_reference import (ATOMIC_MASS_UNIT, AVOGADRO, ELEMENTARY_CHARGE, KW, PLANCK, SPEED_OF_LIGHT,
+                                 Rejected, check_finite, declined, log_uniform, rejected,
+                                 relative_residual, require_positive_inputs, solved, write_tables)
 
-KW = 1e-14
-PLANCK = 6.62607015e-34
-SPEED_OF_LIGHT = 299792458.0
-AVOGADRO = 6.02214076e23
-ELEMENTARY_CHARGE = 1.602176634e-19
-ATOMIC_MASS_UNIT = 1.66053906892e-27
 ISOTOPE_MASSES = {"H": 1.007825032, "C": 12.0, "N": 14.003074, "O": 15.99491462, "F": 18.99840322,
                   "Na": 22.98976928, "Si": 27.97692653, "P": 30.97376163, "S": 31.972071, "Cl": 34.96885268,
                   "Br": 78.9183371, "I": 126.904473, "B": 11.0093054, "Li": 7.01600455, "K": 38.96370668,
                   "Mg": 23.9850417, "Al": 26.98153863, "Ca": 39.96259098}
-
-
-class Rejected(Exception):
-    pass
-
-
-def require_positive_inputs(named):
-    for name, value in named.items():
-        if not (math.isfinite(value) and value > 0):
-            raise Rejected(f"{name} must be a positive number")
-
-
-def relative_residual(x, y):
-    a = float(x); b = float(y)
-    m = max(abs(a), abs(b))
-    if m == 0:
-        return 0.0
-    return abs(a - b) / m
 
 
 def p_function(x):
@@ -54,13 +30,6 @@ def solve_charge_balance(K, C):
         h = math.exp(u)
         return (h - (K * C) / (K + h)) - KW / h
     return math.exp(bisect_root(f, math.log(1e-7) - 1e-9, math.log(C + 1e-6), 400))
-
-
-def check_finite(outputs):
-    for k, v in outputs.items():
-        if isinstance(v, float) and not math.isfinite(v):
-            raise Rejected(f"the result {k} lies beyond the range of numbers that can be computed")
-    return outputs
 
 
 # ---- compute steps and checks: (compute(*inputs in order), check(inputs, outputs))
@@ -268,6 +237,13 @@ MOLECULES = {"HCl": {"H": 1, "Cl": 1}, "ClH": {"Cl": 1, "H": 1}, "CO": {"C": 1, 
              "Cl": {"Cl": 1}, "KBr": {"K": 1, "Br": 1}, "LiH": {"Li": 1, "H": 1}}
 
 
+# The tables these capabilities' answers go to, by topic.
+TABLES = {key: ("kinetics_rate_laws" if key in ("zero_order_concentration", "second_order_concentration",
+                                                 "reaction_order_from_rates")
+                else "spectroscopy_photons" if key.startswith("photon_") else "acids_bases")
+          for key in ORDER}
+
+
 def case(key, inputs, molecule_counts=None):
     try:
         if key == "vibrational_wavenumber":
@@ -278,19 +254,13 @@ def case(key, inputs, molecule_counts=None):
             outputs = check_finite(fn(*[inputs[s] for s in order]))
             try:
                 residual = CHECKS[key](inputs, outputs)
-            except (ValueError, ZeroDivisionError, OverflowError, Rejected):
+            except (ValueError, ZeroDivisionError, OverflowError):
                 residual = float("nan")
-    except Rejected as r:
-        return {"key": key, "inputs": inputs, "outcome": "rejected", "text": str(r)}
+    except ValueError as r:
+        return rejected(key, inputs, str(r))
     except (ZeroDivisionError, OverflowError):
-        return {"key": key, "inputs": inputs, "outcome": "declined"}
-    return {"key": key, "inputs": inputs, "outcome": "solved",
-            "outputs": [[k, repr(v + 0.0 if isinstance(v, float) else v)] for k, v in outputs.items()],
-            "residual": repr(residual)}
-
-
-def log_uniform(rng, lo, hi):
-    return 10.0 ** rng.uniform(lo, hi)
+        return declined(key, inputs)
+    return solved(key, inputs, outputs, residual)
 
 
 def main():
@@ -377,9 +347,7 @@ def main():
         cases.append(case("photon_energy", {"lam": log_uniform(rng, -12, -2)}))
         cases.append(case("photon_wavelength", {"E": log_uniform(rng, -22, -14)}))
 
-    with open("procedure_values.jsonl", "w") as f:
-        for c in cases:
-            f.write(json.dumps(c) + "\n")
+    write_tables(cases, {key: TABLES[key] for key in ORDER} | {"vibrational_wavenumber": "spectroscopy_photons"})
 
 
 if __name__ == "__main__":

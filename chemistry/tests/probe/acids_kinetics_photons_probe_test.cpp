@@ -8,10 +8,11 @@
 #include <string>
 
 #include "json/json.hpp"
-#include "probe.hpp"
+#include "probe_solve.hpp"
 
 namespace {
 
+using chem_probe::answer_value;
 using qv::probe::handle_line;
 
 struct Problem {
@@ -20,15 +21,6 @@ struct Problem {
   double answer;
   double tolerance;  // absolute
 };
-
-double value_of(const qv::Json& reply, std::string_view name) {
-  const qv::Json* values = reply.find("values");
-  if (!values || !values->is_array()) return std::nan("");
-  for (const qv::Json& v : values->as_array()) {
-    if (v.as_array()[0].as_string() == name) return std::stod(v.as_array()[1].number_text());
-  }
-  return std::nan("");
-}
 
 TEST(ChemistrySolveProbe, TextbookProblems) {
   const Problem problems[] = {
@@ -82,7 +74,7 @@ TEST(ChemistrySolveProbe, TextbookProblems) {
     qv::JsonParse reply = qv::json_parse(handle_line(line));
     ASSERT_TRUE(reply.ok()) << line;
     EXPECT_EQ(reply.value->find("outcome")->as_string(), "SOLVED") << line << "\n" << reply.value->dump();
-    EXPECT_NEAR(value_of(*reply.value, p.output), p.answer, p.tolerance) << line;
+    EXPECT_NEAR(answer_value(*reply.value, p.output), p.answer, p.tolerance) << line;
   }
 }
 
@@ -94,6 +86,35 @@ TEST(ChemistrySolveProbe, RefusalsReachTheReply) {
   EXPECT_EQ(reply.value->find("outcome")->as_string(), "INVALID_INPUT");
   EXPECT_EQ(reply.value->find("message")->as_string(),
             "Zero-order integrated rate law: the reactant is used up before this time (A0 - k t < 0).");
+}
+
+}  // namespace
+
+namespace {
+
+// A stray blank inside a plain number never glues two numbers into a different one: the request
+// is refused, naming the input, instead of answering with the glued number. Grouped digits stay
+// numbers.
+TEST(ChemistrySolveProbe, BlanksInsideNumbers) {
+  struct Case {
+    const char* request;
+    const char* outcome;
+    const char* message;  // empty: not checked
+  };
+  const Case cases[] = {
+      {R"j({"key":"ph_weak_acid","inputs":{"Ka":"1.8e-5 1","c":"0.10 mol/L"}})j", "INVALID_INPUT",
+       "Ka='1.8e-5 1' is not a number."},
+      {R"j({"key":"nernst_potential","inputs":{"E0":"1.10 V","n":"5 5","Q":"10","T":"298 K"}})j", "INVALID_INPUT",
+       "n='5 5' is not a number."},
+      {R"j({"key":"nernst_potential","inputs":{"E0":"1.10 V","n":"2","Q":"1 000","T":"298 K"}})j", "SOLVED", ""},
+  };
+  for (const Case& c : cases) {
+    const qv::Json reply = chem_probe::probe_solve(c.request);
+    EXPECT_EQ(reply.find("outcome")->as_string(), c.outcome) << c.request << " " << reply.dump();
+    if (*c.message) {
+      EXPECT_EQ(reply.find("message")->as_string(), c.message) << c.request;
+    }
+  }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "toolkit/composition.hpp"
 #include "toolkit/equilibrium.hpp"
-#include "utf8_check.hpp"
+#include "utf8_text.hpp"
 
 namespace {
 

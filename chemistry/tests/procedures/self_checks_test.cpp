@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "procedures/further_capabilities.hpp"
-#include "procedures/procedures.hpp"
+#include "procedures/electrochemistry/electrochemistry.hpp"
+#include "procedures/gases/gases.hpp"
+#include "procedures/solutions/solutions.hpp"
+#include "procedures/stoichiometry/stoichiometry.hpp"
 
 namespace chem {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "json/json.hpp"
-#include "probe.hpp"
+#include "probe_solve.hpp"
 
 namespace {
 
@@ -74,16 +74,11 @@ TEST(ThermoSolutionGasProbe, TextbookProblems) {
       {R"j({"key":"rms_speed","inputs":{"formula":"UF6","T":"300 K"}})j", "u_rms", 145.8, 2e-3},
   };
   for (const Textbook& p : problems) {
-    const std::string line = std::string(R"({"op":"solve","request":)") + p.request + "}";
-    qv::JsonParse reply = qv::json_parse(qv::probe::handle_line(line));
-    ASSERT_TRUE(reply.ok()) << p.request;
-    ASSERT_EQ(reply.value->find("outcome")->as_string(), "SOLVED") << p.request << ": " << reply.value->dump();
-    std::map<std::string, double> values;
-    for (const qv::Json& v : reply.value->find("values")->as_array()) {
-      values[v.as_array()[0].as_string()] = std::stod(v.as_array()[1].number_text());
-    }
-    ASSERT_TRUE(values.contains(p.output)) << p.request;
-    EXPECT_NEAR(values[p.output], p.answer, std::abs(p.answer) * p.relative) << p.request << " " << p.output;
+    const qv::Json reply = chem_probe::probe_solve(p.request);
+    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << ": " << reply.dump();
+    const double value = chem_probe::answer_value(reply, p.output);
+    ASSERT_FALSE(std::isnan(value)) << p.request << " " << p.output;
+    EXPECT_NEAR(value, p.answer, std::abs(p.answer) * p.relative) << p.request << " " << p.output;
   }
 }
 

@@ -1,23 +1,14 @@
-"""Writes thermo_solution_gas_values.jsonl: answers of the van 't Hoff, theoretical-yield,
-formation-enthalpy, solute-mass, Raoult, van der Waals and rms-speed capabilities computed by
-CPython, operation by operation as the capabilities compute them, for the C++ steps to match bit
-for bit. One JSON object per line:
-  {"key": id, "inputs": {symbol: SI value}, "outcome": "solved", "outputs": [[symbol, repr]], "residual": repr}
-  {"key": id, "inputs": {...}, "outcome": "rejected", "text": rejection}
-  {"key": id, "inputs": {...}, "outcome": "declined"}
-A vector input is a list of floats; an infinite or NaN input is its repr text. Run with python3
-from this folder."""
-import json
+"""Writes the answer tables of the van 't Hoff, theoretical-yield, formation-enthalpy, solute-mass,
+Raoult, van der Waals and rms-speed capabilities (equilibrium_vant_hoff, stoichiometry_yield,
+thermochemistry_formation, solutions_preparation_vapor, gases_real_gas_speed): answers computed by
+CPython operation by operation as the capabilities compute them, for the C++ steps to match bit for
+bit, in the format procedure_reference.py describes. Run with python3 from this folder."""
 import math
 import random
 
-from gen_procedure_values import Rejected, check_finite
-from gen_toolkit_text import (balanced_equation, formula_mass, formula_mass_check, relative_residual,
-                              require_balanced, require_finite_inputs,
-                              require_positive_inputs)
-
-GAS_CONSTANT_R = 8.31446261815324
-ATM_PA = 101325.0
+from gen_toolkit_text import balanced_equation, formula_mass, formula_mass_check, require_balanced
+from procedure_reference import (ATM_PA, GAS_CONSTANT_R, log_uniform, relative_residual,
+                                 require_finite_inputs, require_positive_inputs, run_case, write_tables)
 
 
 # The runtime's sum() and math.fsum() differ from CPython 3.11 on purpose: sum() of floats is
@@ -210,25 +201,15 @@ CAPABILITIES = {
 }
 
 
-def json_inputs(inputs):
-    return {k: repr(v) if isinstance(v, float) and not math.isfinite(v) else v for k, v in inputs.items()}
+TABLES = {"vant_hoff_k2": "equilibrium_vant_hoff", "theoretical_yield": "stoichiometry_yield",
+          "reaction_enthalpy_from_formation": "thermochemistry_formation",
+          "solute_mass_for_solution": "solutions_preparation_vapor",
+          "raoult_vapor_pressure": "solutions_preparation_vapor", "van_der_waals_pressure": "gases_real_gas_speed",
+          "rms_speed": "gases_real_gas_speed"}
 
 
 def case(key, inputs):
-    fn, order, check = CAPABILITIES[key]
-    shown = json_inputs(inputs)
-    try:
-        outputs = check_finite(fn(*[inputs[s] for s in order]))
-    except (ValueError, Rejected) as e:
-        return {"key": key, "inputs": shown, "outcome": "rejected", "text": str(e)}
-    except (ZeroDivisionError, OverflowError):
-        return {"key": key, "inputs": shown, "outcome": "declined"}
-    try:
-        residual = check(inputs, outputs)
-    except (ValueError, KeyError, ZeroDivisionError, OverflowError):
-        residual = math.nan
-    return {"key": key, "inputs": shown, "outcome": "solved",
-            "outputs": [[k, repr(v + 0.0)] for k, v in outputs.items()], "residual": repr(residual)}
+    return run_case(key, CAPABILITIES[key], inputs)
 
 
 FORMULAS = ["H2O", "NaCl", "C6H12O6", "C12H22O11", "CO2", "N2", "O2", "He", "CH4", "NH3", "SF6", "UF6",
@@ -251,10 +232,6 @@ BALANCED = [
     ("N2 + 3 H2 -> 2 NH3", 3),
     ("4 NH3 + 5 O2 -> 4 NO + 6 H2O", 4),
 ]
-
-
-def log_uniform(rng, lo, hi):
-    return 10.0 ** rng.uniform(lo, hi)
 
 
 def main():
@@ -376,9 +353,7 @@ def main():
                                                      "b": b}))
     for _ in range(40):
         cases.append(case("rms_speed", {"formula": rng.choice(FORMULAS), "T": rng.uniform(10, 3000)}))
-    with open("thermo_solution_gas_values.jsonl", "w", encoding="utf-8") as out:
-        for c in cases:
-            out.write(json.dumps(c, ensure_ascii=False, allow_nan=False) + "\n")
+    write_tables(cases, TABLES)
 
 
 if __name__ == "__main__":

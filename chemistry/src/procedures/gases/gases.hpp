@@ -1,0 +1,25 @@
+// Gases: real-gas pressure, molecular speeds, gas mixtures and gas molar masses.
+// Each capability is a compute step `compute_<id>` (inputs as script values in the dispatcher's
+// order; the outputs dict or an error out, a Value error's text being the rejection shown to the
+// user) and a finish step `finish_<id>` (the frame of procedures/frame.hpp with its self-check).
+// A compute step may call another capability's compute step as an ordinary function.
+#pragma once
+
+#include "procedures/frame.hpp"
+
+namespace chem {
+
+Py compute_van_der_waals_pressure(Py n, Py V, Py T, Py a, Py b);
+void finish_van_der_waals_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_rms_speed(Py formula, Py T);
+void finish_rms_speed(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_partial_pressure(Py x, Py P_total);
+void finish_partial_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_molar_mass_from_gas_sample(Py m, Py V, Py P, Py T);
+void finish_molar_mass_from_gas_sample(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_molar_mass_from_gas_density(Py rho, Py P, Py T);
+void finish_molar_mass_from_gas_density(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_mean_speed(Py formula, Py T);
+void finish_mean_speed(NativeOutcome& out, Py result, const TypedInputs& inputs);
+
+}  // namespace chem

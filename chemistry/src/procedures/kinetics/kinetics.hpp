@@ -1,0 +1,19 @@
+// Kinetics: integrated rate laws and reaction order.
+// Each capability is a compute step `compute_<id>` (inputs as script values in the dispatcher's
+// order; the outputs dict or an error out, a Value error's text being the rejection shown to the
+// user) and a finish step `finish_<id>` (the frame of procedures/frame.hpp with its self-check).
+// A compute step may call another capability's compute step as an ordinary function.
+#pragma once
+
+#include "procedures/frame.hpp"
+
+namespace chem {
+
+Py compute_zero_order_concentration(Py A0, Py k, Py t);
+void finish_zero_order_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_second_order_concentration(Py A0, Py k, Py t);
+void finish_second_order_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_reaction_order_from_rates(Py c1, Py r1, Py c2, Py r2);
+void finish_reaction_order_from_rates(NativeOutcome& out, Py result, const TypedInputs& inputs);
+
+}  // namespace chem

@@ -1,0 +1,29 @@
+// Stoichiometry: amounts, molar masses, formulas and yields.
+// Each capability is a compute step `compute_<id>` (inputs as script values in the dispatcher's
+// order; the outputs dict or an error out, a Value error's text being the rejection shown to the
+// user) and a finish step `finish_<id>` (the frame of procedures/frame.hpp with its self-check).
+// A compute step may call another capability's compute step as an ordinary function.
+#pragma once
+
+#include "procedures/frame.hpp"
+
+namespace chem {
+
+Py compute_theoretical_yield(Py equation, Py reactant, Py m, Py product);
+void finish_theoretical_yield(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_particles_from_moles(Py n);
+void finish_particles_from_moles(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_particles_from_mass(Py formula, Py m);
+void finish_particles_from_mass(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_moles_from_particles(Py N);
+void finish_moles_from_particles(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_moles_from_mass(Py formula, Py m);
+void finish_moles_from_mass(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_molar_mass(Py formula);
+void finish_molar_mass(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_molecular_formula(Py empirical, Py M);
+void finish_molecular_formula(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_percent_yield(Py equation, Py reactant, Py m, Py product, Py actual);
+void finish_percent_yield(NativeOutcome& out, Py result, const TypedInputs& inputs);
+
+}  // namespace chem

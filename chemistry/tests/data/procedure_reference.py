@@ -1,0 +1,107 @@
+"""What the CPython answer-table generators of the chemistry capabilities share: the physical
+constants as the procedures hold them, the rejection type, the common input and output checks, and
+the one writer of the tables that the value-table test reads.
+
+Every table is chemistry/tests/data/<name>_values.jsonl, one JSON object per line:
+  {"key": id, "inputs": {symbol: SI value, text, list, or the repr of a non-finite float},
+   "outcome": "solved", "outputs": [[symbol, kind, value]], "residual": repr}
+  {"key": id, "inputs": {...}, "outcome": "rejected", "text": rejection}
+  {"key": id, "inputs": {...}, "outcome": "declined"}
+An output's kind is "float" (value: its repr), "int" (its repr), "str" (the text) or "json" (any
+other value as JSON). Inputs are typed by the test from the capability's declared input types."""
+import json
+import math
+
+from gen_toolkit_text import relative_residual, require_finite_inputs, require_positive_inputs  # noqa: F401
+
+KW = 1e-14
+PLANCK = 6.62607015e-34
+SPEED_OF_LIGHT = 299792458.0
+AVOGADRO = 6.02214076e23
+ELEMENTARY_CHARGE = 1.602176634e-19
+ATOMIC_MASS_UNIT = 1.66053906892e-27
+GAS_CONSTANT_R = 8.31446261815324
+FARADAY = 96485.33212331001
+ATM_PA = 101325.0
+PI = 3.141592653589793
+
+
+class Rejected(ValueError):
+    """A rejection text, shown to the user as it stands."""
+
+
+def check_finite(outputs):
+    for k, v in outputs.items():
+        if isinstance(v, float) and not math.isfinite(v):
+            raise Rejected(f"the result {k} lies beyond the range of numbers that can be computed")
+    return outputs
+
+
+def log_uniform(rng, lo, hi):
+    return 10.0 ** rng.uniform(lo, hi)
+
+
+def json_inputs(inputs):
+    """Inputs as the table writes them: a non-finite float becomes its repr text."""
+    def shown(v):
+        if isinstance(v, float) and not math.isfinite(v):
+            return repr(v)
+        if isinstance(v, list):
+            return [shown(x) for x in v]
+        return v
+    return {k: shown(v) for k, v in inputs.items()}
+
+
+def output_entry(symbol, value):
+    if isinstance(value, bool):
+        return [symbol, "json", value]
+    if isinstance(value, float):
+        return [symbol, "float", repr(value + 0.0)]
+    if isinstance(value, int):
+        return [symbol, "int", repr(value)]
+    if isinstance(value, str):
+        return [symbol, "str", value]
+    return [symbol, "json", value]
+
+
+def rejected(key, inputs, text):
+    return {"key": key, "inputs": json_inputs(inputs), "outcome": "rejected", "text": text}
+
+
+def declined(key, inputs):
+    return {"key": key, "inputs": json_inputs(inputs), "outcome": "declined"}
+
+
+def solved(key, inputs, outputs, residual):
+    return {"key": key, "inputs": json_inputs(inputs), "outcome": "solved",
+            "outputs": [output_entry(k, v) for k, v in outputs.items()], "residual": repr(float(residual))}
+
+
+def run_case(key, capability, inputs):
+    """One table row: capability is (compute, input order, check(inputs, outputs) -> residual). A
+    ValueError of the compute step is the rejection; ZeroDivision and Overflow decline; a check
+    that cannot be evaluated gives a NaN residual."""
+    fn, order, check = capability
+    try:
+        outputs = check_finite(fn(*[inputs[s] for s in order]))
+    except ValueError as e:
+        return rejected(key, inputs, str(e))
+    except (ZeroDivisionError, OverflowError):
+        return declined(key, inputs)
+    try:
+        residual = float(check(inputs, outputs))
+    except (ValueError, KeyError, ZeroDivisionError, OverflowError):
+        residual = math.nan
+    return solved(key, inputs, outputs, residual)
+
+
+def write_tables(cases, table_of_key):
+    """Writes each case to the table its capability belongs to (table_of_key: id -> table name),
+    keeping the cases' order within each table."""
+    tables = {}
+    for c in cases:
+        tables.setdefault(table_of_key[c["key"]], []).append(c)
+    for name, rows in tables.items():
+        with open(f"{name}_values.jsonl", "w", encoding="utf-8") as out:
+            for c in rows:
+                out.write(json.dumps(c, ensure_ascii=False, allow_nan=False) + "\n")
