@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "coerce/coerce.hpp"
-#include "coerce/text.hpp"
+#include "coerce/text_internal.hpp"
 #include "num/float_text.hpp"
 #include "py/py.hpp"
 

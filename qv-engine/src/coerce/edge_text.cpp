@@ -3,7 +3,7 @@
 #include <array>
 
 #include "coerce/coerce.hpp"
-#include "coerce/text.hpp"
+#include "coerce/text_internal.hpp"
 #include "py/py.hpp"
 #include "pyre/pyre.hpp"
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "coerce/coerce.hpp"
-#include "coerce/text.hpp"
+#include "coerce/text_internal.hpp"
 #include "py/py.hpp"
 #include "text/text.hpp"
 

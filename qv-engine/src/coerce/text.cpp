@@ -1,5 +1,5 @@
 // Character-level helpers of the readers.
-#include "coerce/text.hpp"
+#include "coerce/text_internal.hpp"
 
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>

@@ -1,7 +1,7 @@
 // Calls, subscripts, slices, item assignment, +=, set(), len(), is and .denominator.
 #include <algorithm>
 
-#include "py/methods/method_table.hpp"
+#include "py/methods/method_table_internal.hpp"
 #include "py/py.hpp"
 #include "text/text.hpp"
 

@@ -3,7 +3,7 @@
 
 #include "lib/panic.hpp"
 #include "num/bignum.hpp"
-#include "py/fraction_pool.hpp"
+#include "py/fraction_pool_internal.hpp"
 #include "py/py.hpp"
 
 namespace qv {

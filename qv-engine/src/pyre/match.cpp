@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "text/text.hpp"
-#include "pyre/records.hpp"
+#include "pyre/records_internal.hpp"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "text/text.hpp"
-#include "pyre/records.hpp"
+#include "pyre/records_internal.hpp"
 
 namespace qv {
 

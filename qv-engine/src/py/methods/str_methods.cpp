@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "py/item_view.hpp"
-#include "py/methods/method_table.hpp"
+#include "py/item_view_internal.hpp"
+#include "py/methods/method_table_internal.hpp"
 #include "py/methods/methods.hpp"
 #include "text/text.hpp"
 
