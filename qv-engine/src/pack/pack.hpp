@@ -132,7 +132,7 @@ struct OutputEntry {
 };
 
 // What a native procedure answers: exactly one of the three.
-struct NativeOutcome {
+struct [[nodiscard]] NativeOutcome {
   struct Solved {
     std::vector<OutputEntry> outputs;  // in the order the procedure produced them
     double residual = 0.0;             // relative residual of the procedure's self-check

@@ -83,7 +83,7 @@ PyError unsupported_operand(std::string_view op);
 
 // A value of type T or a `PyError`.
 template <class T>
-class PyResultOf {
+class [[nodiscard]] PyResultOf {
  public:
   PyResultOf(T value) : v_(std::in_place_index<0>, std::move(value)) {}
   PyResultOf(PyError error) : v_(std::in_place_index<1>, std::move(error)) {}
@@ -562,7 +562,7 @@ extern constinit thread_local WorkBudget work_budget_slot;
 
 PyError work_limit_error();
 // Counts one step; Unsupported "work limit" once the counter passes the limit.
-inline PyStatus work_budget_step() {
+[[nodiscard]] inline PyStatus work_budget_step() {
   WorkBudget& b = work_budget_slot;
   if (++b.counter <= b.limit) [[likely]] return std::nullopt;
   b.exceeded = true;
@@ -685,7 +685,7 @@ PyResult fraction_new(const PyValue* args, std::size_t count);
 // Exact rationals read from text, in the forms Python's fractions.Fraction accepts from a string:
 // a ratio "p/q" or a decimal with an optional exponent, each with an optional sign and white space
 // around. Decimals are read exactly, never through a double.
-enum class FractionTextStatus {
+enum class [[nodiscard]] FractionTextStatus {
   Ok,
   Invalid,            // fits neither form
   ZeroDenominator,    // "p/0"
@@ -731,7 +731,7 @@ PyResult py_getitem(const PyValue& container, const PyValue& key);
 // x[start:stop] of a str, tuple (same kind) or any other iterable (a list).
 PyResult py_slice(const PyValue& v, std::optional<std::int64_t> start, std::optional<std::int64_t> stop);
 // x[key] = value on a list or dict; the container is unchanged when it fails.
-PyStatus py_setitem(const PyValue& container, const PyValue& key, PyValue value);
+[[nodiscard]] PyStatus py_setitem(const PyValue& container, const PyValue& key, PyValue value);
 // a += b: a list extended in place by a list or tuple, else a + b.
 PyResult py_iadd(const PyValue& a, const PyValue& b);
 PyResult py_set_new(const PyValue& iterable);

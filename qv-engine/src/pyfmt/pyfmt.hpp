@@ -41,7 +41,7 @@ PyResult py_format(const PyValue& value, std::string_view spec);
 // Reads a format spec by Python's grammar; nothing when it is unreadable.
 std::optional<FormatSpec> parse_format_spec(std::string_view spec);
 
-struct IntFormatResult {
+struct [[nodiscard]] IntFormatResult {
   enum class Outcome { Text, Error, FloatFallback };
   Outcome outcome = Outcome::Text;
   std::string text;  // the formatted text, or the error message

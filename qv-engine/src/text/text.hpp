@@ -26,7 +26,7 @@ enum class Utf8Rules : std::uint8_t {
 };
 
 // One decoded character; length 0 when the bytes there are ill-formed.
-struct Utf8Char {
+struct [[nodiscard]] Utf8Char {
   char32_t code_point = 0;
   std::size_t length = 0;
 };
