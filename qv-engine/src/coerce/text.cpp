@@ -27,9 +27,7 @@ std::string lower_case(std::string_view text) {
   for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
   if (ascii || text.size() > 0x7FFFFFFF) {
     std::string out(text);
-    for (char& c : out) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : out) c = text::ascii_lower(c);
     return out;
   }
   std::string out;

@@ -7,16 +7,6 @@ namespace qv {
 
 namespace {
 
-bool ascii_equal_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (x != b[i]) return false;
-  }
-  return true;
-}
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
@@ -24,8 +14,8 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 std::optional<double> read_decimal_float(std::string_view text) {
   std::string_view rest = text;
   if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) rest.remove_prefix(1);
-  if (ascii_equal_ignoring_case(rest, "inf") || ascii_equal_ignoring_case(rest, "infinity") ||
-      ascii_equal_ignoring_case(rest, "nan")) {
+  if (text::equals_ascii_ignoring_case(rest, "inf") || text::equals_ascii_ignoring_case(rest, "infinity") ||
+      text::equals_ascii_ignoring_case(rest, "nan")) {
     return parse_float_text(text);
   }
   std::size_t i = 0;

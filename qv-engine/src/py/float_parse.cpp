@@ -16,16 +16,6 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // Strips white space at both ends; texts of invalid UTF-8 keep their bytes and read as no number.
 std::string_view trim(std::string_view s) { return text::trim_white_space(s, text::Utf8Rules::StructureOnly); }
 
-bool equals_ascii_lower(std::string_view s, std::string_view word) {
-  if (s.size() != word.size()) return false;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    char c = s[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != word[i]) return false;
-  }
-  return true;
-}
-
 // A decimal literal: digits with at most one point and at least one digit, then an optional
 // exponent with an optional sign and at least one digit.
 bool is_decimal_literal(std::string_view s) {
@@ -85,8 +75,8 @@ std::optional<double> parse_float_text(std::string_view text) {
     negative = s[0] == '-';
     s.remove_prefix(1);
   }
-  if (equals_ascii_lower(s, "inf") || equals_ascii_lower(s, "infinity")) return negative ? -HUGE_VAL : HUGE_VAL;
-  if (equals_ascii_lower(s, "nan")) return std::nan("");
+  if (text::equals_ascii_ignoring_case(s, "inf") || text::equals_ascii_ignoring_case(s, "infinity")) return negative ? -HUGE_VAL : HUGE_VAL;
+  if (text::equals_ascii_ignoring_case(s, "nan")) return std::nan("");
   if (s.empty() || s[0] == '_') return std::nullopt;
   std::string plain;
   plain.reserve(s.size());

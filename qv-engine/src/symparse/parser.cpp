@@ -572,9 +572,7 @@ NodePtr parse_named_expression(const std::vector<ExprToken>& tokens, std::size_t
 
 NodePtr read_number_literal(std::string_view text) {
   std::string lowered(text);
-  for (char& c : lowered) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : lowered) c = text::ascii_lower(c);
   if (lowered.size() > 1 && lowered[0] == '0' && (lowered[1] == 'x' || lowered[1] == 'o' || lowered[1] == 'b')) {
     int radix = lowered[1] == 'x' ? 16 : lowered[1] == 'o' ? 8 : 2;
     std::string_view rest = std::string_view(lowered).substr(2);

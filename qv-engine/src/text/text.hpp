@@ -85,6 +85,19 @@ inline char32_t next_char(std::string_view s, std::size_t& pos) {
 [[nodiscard]] std::string_view trim_white_space(std::string_view text, Utf8Rules rules = Utf8Rules::Strict);
 
 // ---------------------------------------------------------------------------------------------
+// ASCII letter case (words of number and keyword grammars, which no locale may change)
+
+[[nodiscard]] constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// Whether `text` is `lower_word` (lower-case ASCII) in any ASCII letter case.
+[[nodiscard]] constexpr bool equals_ascii_ignoring_case(std::string_view text, std::string_view lower_word) {
+  if (text.size() != lower_word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (ascii_lower(text[i]) != lower_word[i]) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Numbers
 
 // The double nearest a decimal text that a reader has already checked (optional sign, digits with

@@ -7,6 +7,7 @@
 
 #include "lib/panic.hpp"
 #include "py/methods/methods.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -73,9 +74,7 @@ std::string unicode_to_upper(std::string_view text) {
 std::string unicode_to_lower(std::string_view text) {
   if (all_ascii(text)) {
     std::string out(text);
-    for (char& c : out) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : out) c = text::ascii_lower(c);
     return out;
   }
   return map_case(text, ucasemap_utf8ToLower);
