@@ -10,6 +10,7 @@
 
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
+#include "solve_requests.hpp"
 
 namespace {
 
@@ -37,21 +38,13 @@ const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std:
 
 void BM_ChemistryAmountsGasesExamples(benchmark::State& state) {
   chem::force_chemistry_model();
-  std::vector<std::pair<std::string, qv::RequestInputs>> requests;
+  chem_bench::Requests requests;
   for (const auto& [key, values] : kExamples) {
     qv::RequestInputs inputs;
     for (const auto& [name, text] : values) inputs.emplace_back(name, qv::RawInput::text(text));
     requests.emplace_back(key, std::move(inputs));
   }
-  for (auto _ : state) {
-    for (const auto& [key, inputs] : requests) {
-      qv::SolveResult result;
-      qv::solve(result, chem::chemistry_model(), key, inputs, std::nullopt);
-      if (result.outcome != qv::kSolved) std::abort();
-      benchmark::DoNotOptimize(result);
-    }
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(requests.size()));
+  chem_bench::solve_requests(state, requests);
 }
 BENCHMARK(BM_ChemistryAmountsGasesExamples)->Repetitions(5)->ReportAggregatesOnly(true);
 

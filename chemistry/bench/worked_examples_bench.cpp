@@ -1,4 +1,5 @@
-// One `solve` of each worked example of the first 24 chemistry capabilities through the chemistry
+// One `solve` of each worked example of the first 24 chemistry capabilities and of the composition,
+// limiting-reagent, solubility-product, Kp/Kc and Ka-from-pH capabilities through the chemistry
 // model: all of them in a loop (time per solve is the loop time over the count), and each alone.
 #include <benchmark/benchmark.h>
 
@@ -37,6 +38,15 @@ const char* const kWorkedExamples[] = {
     R"j({"key":"raoult_vapor_pressure","inputs":{"formula_solute":"C12H22O11","m_solute":"0.05 kg","formula_solvent":"H2O","m_solvent":"0.5 kg","P0":"3173.0723684210525 Pa"}})j",
     R"j({"key":"van_der_waals_pressure","inputs":{"n":"2 mol","V":"0.005 m^3","T":"300 K","a":"0.368823 Pa*m^6/mol^2","b":"4.267e-05 m^3/mol"}})j",
     R"j({"key":"rms_speed","inputs":{"formula":"N2","T":"300 K"}})j",
+    R"j({"key":"mass_percent","inputs":{"formula":"H2SO4","element":"O"}})j",
+    R"j({"key":"mass_of_element","inputs":{"formula":"Fe2O3","element":"Fe","m":"0.05 kg"}})j",
+    R"j({"key":"mass_from_moles","inputs":{"formula":"NaCl","n":"2.5 mol"}})j",
+    R"j({"key":"limiting_reagent","inputs":{"equation":"H2 + O2 -> H2O","reactant_a":"H2","m_a":"0.004 kg","reactant_b":"O2","m_b":"0.016 kg","product":"H2O"}})j",
+    R"j({"key":"ksp_molar_solubility","inputs":{"Ksp":3.9e-11,"x":1,"y":2}})j",
+    R"j({"key":"ksp_from_solubility","inputs":{"s":"1.5 mol/m^3","x":1,"y":2}})j",
+    R"j({"key":"kp_from_kc","inputs":{"Kc":0.5,"T":"400 K","dn":-2.0}})j",
+    R"j({"key":"kc_from_kp","inputs":{"Kp":1.8,"T":"523 K","dn":1.0}})j",
+    R"j({"key":"ka_from_ph","inputs":{"pH":2.87,"c":"100 mol/m^3"}})j",
 };
 
 struct Request {

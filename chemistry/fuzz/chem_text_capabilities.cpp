@@ -14,19 +14,13 @@
 #include <string_view>
 #include <vector>
 
-#include "text/text.hpp"
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
+#include "text_request.hpp"
 
 namespace {
 
-struct Capability {
-  const char* key;
-  std::vector<const char*> texts;  // filled from the fuzz input, in order
-  std::vector<std::pair<const char*, const char*>> fixed;
-};
-
-const Capability kCapabilities[] = {
+const TextCapability kCapabilities[] = {
     {"theoretical_yield", {"equation", "reactant", "product"}, {{"m", "1 g"}}},
     {"reaction_enthalpy_from_formation", {"equation", "values"}, {}},
     {"solute_mass_for_solution", {"formula"}, {{"c", "0.1 mol/L"}, {"V", "250 mL"}}},
@@ -38,22 +32,10 @@ const Capability kCapabilities[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  const Capability& c = kCapabilities[data[0] % std::size(kCapabilities)];
-  std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-  if (!qv::text::is_valid_utf8(rest)) return 0;
-
-  qv::RequestInputs inputs;
-  for (const char* symbol : c.texts) {
-    const std::size_t cut = rest.find('\n');
-    inputs.emplace_back(symbol, qv::RawInput::text(std::string(rest.substr(0, cut))));
-    rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
-  }
-  for (const auto& [symbol, text] : c.fixed) inputs.emplace_back(symbol, qv::RawInput::text(text));
-
-  qv::SolveResult r;
-  qv::solve(r, chem::chemistry_model(), c.key, inputs, std::nullopt);
-  if (r.outcome != qv::kSolved) return 0;
+  const std::optional<TextRequest> request = solve_text_request(kCapabilities, data, size);
+  if (!request || request->result.outcome != qv::kSolved) return 0;
+  const TextCapability& c = *request->capability;
+  const qv::SolveResult& r = request->result;
   std::map<std::string, double> values;
   for (const qv::OutputValue& v : r.values) {
     if (!v.value.is_number()) std::abort();

@@ -8,56 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
 
 namespace chem {
 namespace {
 
-// Every value as the user types it: a number with or without its unit, or a formula.
-using Request = std::vector<std::pair<std::string, std::string>>;
-
-qv::SolveResult ask(std::string_view key, const Request& request) {
-  qv::RequestInputs inputs;
-  for (const auto& [name, text] : request) inputs.emplace_back(name, qv::RawInput::text(text));
-  qv::SolveResult r;
-  qv::solve(r, chemistry_model(), key, inputs, std::nullopt);
-  return r;
-}
-
-const qv::OutputValue* find_output(const qv::SolveResult& r, std::string_view name) {
-  for (const qv::OutputValue& v : r.values) {
-    if (v.name == name) return &v;
-  }
-  return nullptr;
-}
-
-double read_output(const qv::SolveResult& r, std::string_view name) {
-  const qv::OutputValue* v = find_output(r, name);
-  return v && v->value.is_number() ? *qv::read_decimal_float(v->value.number_text()) : std::nan("");
-}
-
-struct Expected {
-  const char* key;
-  Request request;
-  const char* output;
-  double value;
-  double tolerance;  // relative; 0 for the exact double
-};
-
-void expect_values(const std::vector<Expected>& cases) {
-  for (const Expected& c : cases) {
-    SCOPED_TRACE(std::string(c.key) + " " + c.output);
-    qv::SolveResult r = ask(c.key, c.request);
-    ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
-    const double got = read_output(r, c.output);
-    if (c.tolerance == 0) {
-      EXPECT_EQ(got, c.value);
-    } else {
-      EXPECT_NEAR(got, c.value, std::abs(c.value) * c.tolerance);
-    }
-  }
-}
+using chem_ask::ask;
+using chem_ask::find_output;
+using chem_ask::read_output;
+using chem_ask::expect_values;
+using chem_ask::Request;
 
 // The capabilities' own worked examples and the results they state.
 TEST(AmountsGasesCells, StatedResults) {

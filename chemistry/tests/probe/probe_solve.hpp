@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,27 @@ inline double answer_value(const qv::Json& reply, std::string_view name) {
     if (entry[0].as_string() == name && entry[1].is_number()) return *qv::read_decimal_float(entry[1].number_text());
   }
   return std::nan("");
+}
+
+// A textbook problem: the request object, the output asked for, the answer worked by hand and the
+// relative tolerance of that answer.
+struct TextbookProblem {
+  const char* request;
+  const char* output;
+  double answer;
+  double relative;
+};
+
+// Each problem is SOLVED and its output agrees with the hand-worked answer.
+inline void expect_textbook_answers(std::span<const TextbookProblem> problems) {
+  for (const TextbookProblem& p : problems) {
+    const qv::Json reply = probe_solve(p.request);
+    ASSERT_TRUE(reply.is_object()) << p.request;
+    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << ": " << reply.dump();
+    const double value = answer_value(reply, p.output);
+    ASSERT_FALSE(std::isnan(value)) << p.request << " " << p.output;
+    EXPECT_NEAR(value, p.answer, std::abs(p.answer) * p.relative) << p.request << " " << p.output;
+  }
 }
 
 }  // namespace chem_probe

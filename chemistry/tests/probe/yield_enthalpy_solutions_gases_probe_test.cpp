@@ -13,15 +13,10 @@
 
 namespace {
 
-struct Textbook {
-  const char* request;
-  const char* output;
-  double answer;
-  double relative;  // tolerance
-};
+using chem_probe::TextbookProblem;
 
 TEST(ThermoSolutionGasProbe, TextbookProblems) {
-  const Textbook problems[] = {
+  const TextbookProblem problems[] = {
       // N2O4 <=> 2 NO2: K = 0.113 at 298 K, dH = 58.0 kJ/mol; ln(K2/K1) = (58000/8.314)(1/298 - 1/350)
       // = 3.478, K2 = 3.66.
       {R"j({"key":"vant_hoff_k2","inputs":{"K1":0.113,"T1":"298 K","T2":"350 K","dH":"58.0 kJ/mol"}})j", "K2", 3.66,
@@ -73,13 +68,7 @@ TEST(ThermoSolutionGasProbe, TextbookProblems) {
       {R"j({"key":"rms_speed","inputs":{"formula":"O2","T":"25 degC"}})j", "u_rms", 482.1, 1e-3},
       {R"j({"key":"rms_speed","inputs":{"formula":"UF6","T":"300 K"}})j", "u_rms", 145.8, 2e-3},
   };
-  for (const Textbook& p : problems) {
-    const qv::Json reply = chem_probe::probe_solve(p.request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << ": " << reply.dump();
-    const double value = chem_probe::answer_value(reply, p.output);
-    ASSERT_FALSE(std::isnan(value)) << p.request << " " << p.output;
-    EXPECT_NEAR(value, p.answer, std::abs(p.answer) * p.relative) << p.request << " " << p.output;
-  }
+  chem_probe::expect_textbook_answers(problems);
 }
 
 }  // namespace

@@ -32,5 +32,11 @@ Py compute_titration_equivalence_volume(Py c_t, Py V_a, Py c_a, Py ratio);
 void finish_titration_equivalence_volume(NativeOutcome& out, Py result, const TypedInputs& inputs);
 Py compute_ph_diprotic_acid(Py Ka1, Py Ka2, Py c);
 void finish_ph_diprotic_acid(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_hydronium_from_ph(Py pH);
+void finish_hydronium_from_ph(NativeOutcome& out, Py result, const TypedInputs& inputs);
+
+// Ka from the pH of a weak acid (ka_from_ph.cpp).
+Py compute_ka_from_ph(Py pH, Py c);
+void finish_ka_from_ph(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
 }  // namespace chem

@@ -11,5 +11,7 @@ namespace chem {
 
 Py compute_nernst_potential(Py E0, Py n, Py Q, Py T);
 void finish_nernst_potential(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_k_from_cell_potential(Py n, Py E, Py T);
+void finish_k_from_cell_potential(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
 }  // namespace chem

@@ -11,5 +11,19 @@ namespace chem {
 
 Py compute_vant_hoff_k2(Py K1, Py T1, Py T2, Py dH);
 void finish_vant_hoff_k2(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_k_from_delta_g(Py dG, Py T);
+void finish_k_from_delta_g(NativeOutcome& out, Py result, const TypedInputs& inputs);
+
+// Solubility products (solubility_product.cpp). compute_ksp_molar_solubility also gives the
+// common-ion capability its solubility in pure water (the "s_molL" item).
+Py compute_ksp_molar_solubility(Py Ksp, Py x, Py y);
+void finish_ksp_molar_solubility(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_ksp_from_solubility(Py s, Py x, Py y);
+void finish_ksp_from_solubility(NativeOutcome& out, Py result, const TypedInputs& inputs);
+// Kp and Kc (kp_kc.cpp).
+Py compute_kp_from_kc(Py Kc, Py T, Py dn);
+void finish_kp_from_kc(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_kc_from_kp(Py Kp, Py T, Py dn);
+void finish_kc_from_kp(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
 }  // namespace chem

@@ -21,5 +21,19 @@ Py compute_molar_mass_from_gas_density(Py rho, Py P, Py T);
 void finish_molar_mass_from_gas_density(NativeOutcome& out, Py result, const TypedInputs& inputs);
 Py compute_mean_speed(Py formula, Py T);
 void finish_mean_speed(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_ideal_gas_volume(Py n, Py P, Py T);
+void finish_ideal_gas_volume(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_ideal_gas_temperature(Py P, Py V, Py n);
+void finish_ideal_gas_temperature(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_ideal_gas_pressure(Py n, Py V, Py T);
+void finish_ideal_gas_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_ideal_gas_moles(Py P, Py V, Py T);
+void finish_ideal_gas_moles(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_ideal_gas_mass(Py formula, Py P, Py V, Py T);
+void finish_ideal_gas_mass(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_graham_rate_ratio(Py formula_1, Py formula_2);
+void finish_graham_rate_ratio(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_graham_molar_mass(Py ratio, Py formula_known);
+void finish_graham_molar_mass(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
 }  // namespace chem

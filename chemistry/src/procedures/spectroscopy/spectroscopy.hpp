@@ -18,5 +18,7 @@ void finish_vibrational_wavenumber(NativeOutcome& out, Py result, const TypedInp
 // The most abundant isotope's mass in u of the 18 elements a diatomic wavenumber can use.
 PyResult init_isotope_masses();
 inline Py get_isotope_masses() { return module_constant<init_isotope_masses>(); }
+Py compute_hydrogen_transition_wavelength(Py n_upper, Py n_lower);
+void finish_hydrogen_transition_wavelength(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
 }  // namespace chem

@@ -26,4 +26,15 @@ void finish_molecular_formula(NativeOutcome& out, Py result, const TypedInputs& 
 Py compute_percent_yield(Py equation, Py reactant, Py m, Py product, Py actual);
 void finish_percent_yield(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
+// Masses in a formula (composition_masses.cpp).
+Py compute_mass_percent(Py formula, Py element);
+void finish_mass_percent(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_mass_of_element(Py formula, Py element, Py m);
+void finish_mass_of_element(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_mass_from_moles(Py formula, Py n);
+void finish_mass_from_moles(NativeOutcome& out, Py result, const TypedInputs& inputs);
+// Limiting reagent (limiting_reagent.cpp).
+Py compute_limiting_reagent(Py equation, Py reactant_a, Py m_a, Py reactant_b, Py m_b, Py product);
+void finish_limiting_reagent(NativeOutcome& out, Py result, const TypedInputs& inputs);
+
 }  // namespace chem

@@ -11,5 +11,11 @@ namespace chem {
 
 Py compute_reaction_enthalpy_from_formation(Py equation, Py values);
 void finish_reaction_enthalpy_from_formation(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_heat_from_reaction_mass(Py formula, Py m, Py dH);
+void finish_heat_from_reaction_mass(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_gibbs_free_energy(Py dH, Py dS, Py T);
+void finish_gibbs_free_energy(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_enthalpy_from_calorimetry(Py m, Py c, Py T1, Py T2, Py n);
+void finish_enthalpy_from_calorimetry(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
 }  // namespace chem

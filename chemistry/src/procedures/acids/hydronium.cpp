@@ -1,0 +1,23 @@
+// The hydronium and hydroxide concentrations and the pOH of a solution at 25 °C from its pH.
+#include "procedures/acids/acids.hpp"
+
+namespace chem {
+
+Py compute_hydronium_from_ph(Py pH) {
+  PY_TRY(call(require_finite_inputs, dict_of({{"pH", pH}})));
+  // 10 ** -pH raises Overflow below a pH of about -308 and gives 0.0 above about 324, where the
+  // hydroxide's division raises ZeroDivision: both decline as runtime errors.
+  Py x = PY_TRY(pow(Py(10.0), -pH));
+  return finite_outputs(dict_of({{"h", x * 1000.0},
+                                 {"h_molL", x},
+                                 {"pOH", Py(14.0) - pH},
+                                 {"oh", (get_kw() / x) * 1000.0}}));
+}
+
+void finish_hydronium_from_ph(NativeOutcome& out, Py result, const TypedInputs& inputs) {
+  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
+    return call(relative_residual, o["h"], Py(1000.0) * pow(Py(10.0), -in["pH"]));
+  });
+}
+
+}  // namespace chem

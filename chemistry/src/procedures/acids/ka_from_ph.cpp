@@ -1,0 +1,29 @@
+// Ka of a weak monoprotic acid from the measured pH of a solution of known concentration: the
+// charge balance at that pH gives [A-] = [H3O+] - Kw/[H3O+], and mass action gives Ka. The
+// self-check runs the problem forwards, solving the charge balance with the computed pKa.
+#include "procedures/acids/acids.hpp"
+
+namespace chem {
+
+Py compute_ka_from_ph(Py pH, Py c) {
+  PY_TRY(call(require_finite_inputs, dict_of({{"pH", pH}})));
+  PY_TRY(call(require_positive_inputs, dict_of({{"c", c}})));
+  Py c_L = PY_TRY(c / 1000.0);
+  Py h = PY_TRY(pow(Py(10.0), -pH));
+  Py a = PY_TRY(h - get_kw() / h);
+  if (PY_TRUE(a <= 0) || PY_TRUE(c_L <= a))
+    return value_error("this pH is not possible for a weak acid of that concentration");
+  Py Ka = PY_TRY((h * a) / (c_L - a));
+  return finite_outputs(dict_of({{"Ka", Ka}, {"pKa", p_function(Ka)}}));
+}
+
+void finish_ka_from_ph(NativeOutcome& out, Py result, const TypedInputs& inputs) {
+  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
+    Py K = PY_TRY(pow(Py(10.0), -o["pKa"]));
+    Py h = PY_TRY(call(solve_charge_balance, K, in["c"] / 1000.0));
+    Py model_pH = PY_TRY(p_function(h));
+    return abs(model_pH - in["pH"]);
+  });
+}
+
+}  // namespace chem
