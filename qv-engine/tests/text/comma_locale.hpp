@@ -11,6 +11,17 @@
 #include <filesystem>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_TEST_LEAK_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_TEST_LEAK_CHECKS 1
+#endif
+#endif
+#ifdef QV_TEST_LEAK_CHECKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace qv::test_support {
 
 class CommaDecimalLocale {
@@ -32,7 +43,13 @@ class CommaDecimalLocale {
       }
     }
     setenv("LOCPATH", dir.c_str(), 1);
-    locale_ = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
+    {
+#ifdef QV_TEST_LEAK_CHECKS
+      // glibc keeps the list it splits LOCPATH into; that is not this program's leak.
+      __lsan::ScopedDisabler glibc_keeps_the_path;
+#endif
+      locale_ = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
+    }
     unsetenv("LOCPATH");
     if (!locale_) why_missing_ = "the de_DE locale built by localedef does not load";
   }
