@@ -21,10 +21,9 @@ namespace {
 template <class F>
 void for_each_code_point(std::string_view text, F&& f) {
   for (std::size_t i = 0; i < text.size();) {
-    const text::Utf8Char c = text::decode_utf8_at(text, i);
-    const std::size_t length = c.length == 0 ? 1 : c.length;
-    f(c.length == 0 ? UChar32(text::kReplacementCharacter) : UChar32(c.code_point), text.substr(i, length));
-    i += length;
+    const std::size_t start = i;
+    const char32_t c = text::decode_utf8_next(text, i);
+    f(static_cast<UChar32>(c), text.substr(start, i - start));
   }
 }
 

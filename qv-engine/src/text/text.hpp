@@ -44,6 +44,8 @@ struct [[nodiscard]] Utf8Char {
 [[nodiscard]] std::u32string decode_utf8_replacing(std::string_view s);
 // The text with every ill-formed byte replaced by U+FFFD (the text itself when well-formed).
 [[nodiscard]] std::string replace_invalid_utf8(std::string_view s);
+// The character at `pos`, advancing past it; an ill-formed byte reads as U+FFFD and advances one.
+[[nodiscard]] char32_t decode_utf8_next(std::string_view s, std::size_t& pos);
 
 // Appends the UTF-8 form of a code point.
 void append_utf8(std::string& out, char32_t c);

@@ -67,14 +67,16 @@ std::optional<std::u32string> decode_utf8(std::string_view s) {
   return out;
 }
 
+char32_t decode_utf8_next(std::string_view s, std::size_t& pos) {
+  const Utf8Char c = decode_utf8_at(s, pos);
+  pos += c.length == 0 ? 1 : c.length;
+  return c.length == 0 ? kReplacementCharacter : c.code_point;
+}
+
 std::u32string decode_utf8_replacing(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) {
-    const Utf8Char c = decode_utf8_at(s, i);
-    out.push_back(c.length == 0 ? kReplacementCharacter : c.code_point);
-    i += c.length == 0 ? 1 : c.length;
-  }
+  for (std::size_t i = 0; i < s.size();) out.push_back(decode_utf8_next(s, i));
   return out;
 }
 

@@ -1,6 +1,7 @@
 // The table of probe ops. Each engine module that can be driven from outside adds its ops here.
 #include "probe.hpp"
 #include "runtime_ops.hpp"
+#include "search_ops.hpp"
 #include "solve_ops.hpp"
 
 namespace qv::probe {
@@ -22,6 +23,8 @@ const Op kOps[] = {
     {"unary", op_unary},
     {"method", op_method},
     {"solve", op_solve},
+    {"figures", op_figures},
+    {"search", op_search},
 };
 
 }  // namespace

@@ -1,12 +1,31 @@
-// Probe op of the solver: a request answered with the embedded chemistry pack.
+// Probe ops of the solver and the figure maker: requests answered with the embedded chemistry pack.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "engine/engine.hpp"
 #include "json/json.hpp"
 
 namespace qv::probe {
 
+// A request object as the desktop builds it: {"key":K,"inputs":{NAME:V,...},"target":T}.
+struct SolveRequest {
+  std::string key;
+  RequestInputs inputs;  // in the order written
+  std::optional<std::string> target;
+};
+// Reads the "request" member of a probe line; an error reply when it is malformed.
+std::optional<Json> read_solve_request(const Json& line, SolveRequest& out);
+
 // {"op":"solve","request":{"key":K,"inputs":{NAME:V,...},"target":T}} -> the Answer object.
-// Inputs are taken in the order written; "target" is optional.
+// Inputs are taken in the order written; "target" is optional. A SOLVED answer of the chemistry
+// model is kept in the thread's figure cache, as a computation on the desktop is.
 Json op_solve(const Json& request);
+
+// {"op":"figures","request":{"key":K,"inputs":{..},"target":T,"budget":N,"ms":T}} ->
+// {"figures":[{"slug","title","caption","svg"},...]}. The answer of the request is taken from the
+// figure cache when the last solve on this thread was the same request; else it is solved afresh.
+Json op_figures(const Json& request);
 
 }  // namespace qv::probe

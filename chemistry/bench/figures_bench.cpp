@@ -1,0 +1,62 @@
+// `build_answer_figures` on a handful of worked examples, with the answer already solved as the
+// desktop hands it over: time per call (report the median of the repetitions) and the samples the
+// call drew (counter "samples").
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "figures/figures.hpp"
+#include "lib/chemistry.hpp"
+#include "py/py.hpp"
+
+namespace {
+
+struct Example {
+  const char* key;
+  std::vector<std::pair<const char*, const char*>> inputs;
+};
+
+const Example kExamples[] = {
+    {"ph_weak_acid", {{"Ka", "1.8e-05"}, {"c", "100 mol/m^3"}}},
+    {"titration_ph_weak_acid_strong_base",
+     {{"Ka", "1.8e-05"}, {"c_a", "100 mol/m^3"}, {"V_a", "2.5e-05 m^3"}, {"c_b", "100 mol/m^3"}, {"V_b", "1.25e-05 m^3"}}},
+    {"van_der_waals_pressure",
+     {{"n", "2 mol"}, {"V", "0.005 m^3"}, {"T", "300 K"}, {"a", "0.368823 Pa*m^6/mol^2"}, {"b", "4.267e-05 m^3/mol"}}},
+    {"rms_speed", {{"formula", "N2"}, {"T", "300 K"}}},
+    {"theoretical_yield", {{"equation", "CH4 + O2 -> CO2 + H2O"}, {"reactant", "CH4"}, {"m", "0.016 kg"}, {"product", "CO2"}}},
+};
+
+void BM_AnswerFigures(benchmark::State& state) {
+  const Example& example = kExamples[state.range(0)];
+  const qv::Model& model = chem::chemistry_model();
+  qv::RequestInputs inputs;
+  for (const auto& [name, text] : example.inputs) inputs.emplace_back(name, qv::RawInput::text(text));
+  qv::SolveResult answer;
+  const std::uint64_t before = qv::work_count();
+  qv::solve(answer, model, example.key, inputs, std::nullopt);
+  const std::uint64_t steps = qv::work_count() - before;
+
+  std::uint64_t samples = 0;
+  std::uint64_t figures = 0;
+  qv::figures::FigureHooks hooks;
+  hooks.solver = [&samples](qv::SolveResult& r, const qv::Model& m, std::string_view key, const qv::RequestInputs& in,
+                            std::optional<std::string_view> target) {
+    ++samples;
+    qv::solve(r, m, key, in, target);
+  };
+  for (auto _ : state) {
+    auto made = qv::figures::build_answer_figures(model, example.key, inputs, std::nullopt, std::nullopt, std::nullopt,
+                                                  qv::figures::FigureAnswer{answer, steps}, hooks);
+    figures += made.size();
+    benchmark::DoNotOptimize(made);
+  }
+  state.SetLabel(example.key);
+  state.counters["samples"] = benchmark::Counter(static_cast<double>(samples), benchmark::Counter::kAvgIterations);
+  state.counters["figures"] = benchmark::Counter(static_cast<double>(figures), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AnswerFigures)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+}  // namespace

@@ -1,0 +1,29 @@
+// Characters of the reader's texts: UTF-8 decoding that never fails (a malformed byte reads as
+// U+FFFD) and the Unicode classes the tokenizer needs.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv::ask {
+
+// The character at `pos`, advancing past it; a malformed or truncated sequence gives U+FFFD and
+// advances one byte.
+char32_t next_char(std::string_view s, std::size_t& pos);
+std::vector<char32_t> decode_chars(std::string_view text, std::size_t limit);
+bool is_space_char(char32_t c);
+bool is_letter_char(char32_t c);   // ASCII letter or Unicode Alphabetic
+bool is_alnum_char(char32_t c);    // letter, ASCII digit or Unicode Numeric
+inline bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
+
+}  // namespace qv::ask
+
+namespace qv::ask {
+
+// A word with every "'" removed.
+std::string without_apostrophes(std::string_view word);
+// The pieces of a text between separators, empty ones included.
+std::vector<std::string_view> split_at(std::string_view text, char separator);
+
+}  // namespace qv::ask

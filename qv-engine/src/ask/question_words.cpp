@@ -1,0 +1,185 @@
+// The asked quantity of a question, its key words, and the outputs those words name.
+#include <algorithm>
+#include <array>
+
+#include "ask/ask.hpp"
+#include "chars.hpp"
+
+namespace qv::ask {
+
+namespace {
+
+constexpr std::array<std::string_view, 14> kQuestionVerbs = {
+    "how",     "what",    "find",     "give",     "which",     "state",     "obtain",
+    "compute", "express", "predict", "estimate", "evaluate", "calculate", "determine"};
+
+constexpr std::array<std::string_view, 29> kQuantityFillerWords = {
+    "a",      "is",     "an",     "be",     "are",      "was",      "the",       "its",
+    "new",    "were",   "this",   "that",   "will",     "much",     "many",      "their",
+    "these",  "would",  "value",  "exact",  "total",    "values",   "needed",    "required",
+    "expected", "resulting", "numerical", "approximate", "corresponding"};
+
+constexpr std::array<std::string_view, 55> kConnectorWords = {
+    "given", "with",  "when",   "if",     "where",  "using", "that",   "which",  "whose",  "assuming", "for",
+    "from",  "of",    "in",     "at",     "to",     "by",    "on",     "after",  "before", "under",    "between",
+    "while", "as",    "than",   "and",    "or",     "is",    "are",    "was",    "were",   "be",       "will",
+    "does",  "do",    "would",  "should", "can",    "could", "must",   "has",    "have",   "had",      "about",
+    "around", "over", "across", "among",  "within", "per",   "versus", "vs",     "into",   "onto",     "through"};
+
+constexpr std::array<std::string_view, 5> kPhrasePrepositions = {"of", "in", "for", "about", "around"};
+
+constexpr std::array<std::string_view, 10> kPhraseFillerWords = {"a",  "an",   "of",   "the",   "its",
+                                                                 "for", "this", "each", "these", "their"};
+
+constexpr std::array<std::string_view, 50> kStatementOpeners = {
+    "verify", "check", "show", "prove", "decide", "test",  "confirm", "is",    "are",  "does",
+    "do",     "can",   "will", "would", "should", "could", "if",      "given", "suppose", "assume",
+    "consider", "let", "use",  "using", "with",   "for",   "in",      "a",     "an",   "there",
+    "we",     "i",     "you",  "they",  "it",     "here",  "this",    "that",  "these", "those",
+    "imagine", "assess", "tell", "say", "on",     "at",    "after",   "when",  "two",  "three"};
+
+template <std::size_t N>
+bool in_table(const std::array<std::string_view, N>& table, std::string_view word) {
+  return std::find(table.begin(), table.end(), word) != table.end();
+}
+
+bool is_sentence_end(const Token& t) {
+  return t.kind == TokenKind::Punct && (t.written == "." || t.written == "?" || t.written == "!" || t.written == ";");
+}
+
+bool is_question_verb(const Token& t) { return t.kind == TokenKind::Word && in_table(kQuestionVerbs, t.lower); }
+
+std::size_t sentence_end_after(const Tokens& tokens, std::size_t from) {
+  for (std::size_t k = from + 1; k < tokens.size(); ++k)
+    if (is_sentence_end(tokens[k])) return k;
+  return tokens.size();
+}
+
+// The head word of an output's meaning, normalised; nothing when the meaning names no quantity.
+std::optional<std::string> meaning_head_word(std::string_view meaning) {
+  const Tokens tokens = tokenize_text(meaning);
+  const QuantityPhrase phrase = quantity_phrase_words(tokens, 0, tokens.size());
+  if (phrase.words.empty()) return std::nullopt;
+  return normalize_token(phrase.words.back());
+}
+
+}  // namespace
+
+const std::span<const std::string_view> QUESTION_VERBS(kQuestionVerbs);
+
+VerbRange last_question_verb(const Tokens& tokens) {
+  std::size_t verb = 0;
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (is_question_verb(tokens[k])) verb = k;
+  return {verb, sentence_end_after(tokens, verb)};
+}
+
+QuantityPhrase quantity_phrase_words(const Tokens& tokens, std::size_t start, std::size_t end) {
+  QuantityPhrase phrase;
+  end = std::min(end, tokens.size());
+  if (start >= end) return phrase;
+  std::size_t p = start;
+  for (; p < end; ++p) {
+    const Token& t = tokens[p];
+    if (t.kind != TokenKind::Word) {
+      if (!phrase.words.empty()) break;
+      if (t.kind == TokenKind::Number || t.written == "'" || t.written == "%") continue;
+      break;
+    }
+    std::string w = without_apostrophes(t.lower);
+    if (phrase.words.empty()) {
+      if (in_table(kQuantityFillerWords, w)) continue;
+    } else if (in_table(kConnectorWords, w)) {
+      break;
+    }
+    phrase.words.push_back(std::move(w));
+    if (phrase.words.size() == 8) {
+      ++p;
+      break;
+    }
+  }
+  if (p < end && in_table(kPhrasePrepositions, tokens[p].lower)) {
+    for (std::size_t k = p + 1; k < end && phrase.qualifier.size() < 6; ++k) {
+      const Token& t = tokens[k];
+      if (t.kind != TokenKind::Word) break;
+      std::string w = without_apostrophes(t.lower);
+      if (in_table(kPhraseFillerWords, w)) continue;
+      if (in_table(kConnectorWords, w)) break;
+      phrase.qualifier.push_back(std::move(w));
+    }
+  }
+  return phrase;
+}
+
+std::vector<std::string> asked_quantity_words(const Tokens& tokens) {
+  if (tokens.empty()) return {};
+  const VerbRange range = last_question_verb(tokens);
+  if (is_question_verb(tokens[range.verb])) return quantity_phrase_words(tokens, range.verb + 1, range.end).words;
+  const Token& first = tokens.front();
+  if (first.kind != TokenKind::Word || in_table(kStatementOpeners, first.lower)) return {};
+  return quantity_phrase_words(tokens, 0, sentence_end_after(tokens, 0)).words;
+}
+
+std::vector<std::string> asked_key_words(const std::vector<std::string>& words) {
+  std::vector<std::string> keys;
+  const auto offer = [&](std::string candidate) {
+    if (!is_stop_word(candidate) && !is_data_list_noun(candidate)) keys.push_back(std::move(candidate));
+  };
+  for (const std::string& w : words) {
+    offer(normalize_token(w));
+    if (w.find('-') == std::string::npos) continue;
+    for (std::string_view piece : split_at(w, '-'))
+      if (!piece.empty()) offer(normalize_token(piece));
+  }
+  return keys;
+}
+
+std::vector<std::size_t> output_named_by(const std::vector<OutputSpec>& outputs, std::string_view word) {
+  std::vector<std::size_t> named;
+  for (std::size_t k = 0; k < outputs.size(); ++k) {
+    const std::optional<std::string> head = meaning_head_word(outputs[k].meaning);
+    bool names = head && *head == word;
+    if (!names) {
+      const std::string symbol = lower_text(outputs[k].symbol);
+      for (std::string_view piece : split_at(symbol, '_'))
+        names = names || normalize_token(piece) == word;
+    }
+    if (names) named.push_back(k);
+  }
+  return named;
+}
+
+std::optional<SharedKeyWords> first_output_with_word(std::span<const std::size_t> positions,
+                                                     const std::vector<OutputWords>& outputs, std::string_view word,
+                                                     const std::vector<std::string>& key_words) {
+  for (std::size_t position : positions) {
+    const OutputWords& out = outputs.at(position);
+    if (!out.words.contains(std::string(word))) continue;
+    std::size_t count = 0;
+    for (const std::string& k : key_words) count += out.words.contains(k) ? 1 : 0;
+    return SharedKeyWords{count, out.symbol};
+  }
+  return std::nullopt;
+}
+
+WordSet find_data_list_phrase(std::string_view text) {
+  WordSet set;
+  for (std::string& w : content_words(text)) {
+    if (char_count(w) > 2 && w.find('-') == std::string::npos && !is_data_list_noun(w)) set.insert(std::move(w));
+  }
+  return set;
+}
+
+std::optional<std::string> data_list_subject(const std::vector<std::string>& words, const WordSet& excluded) {
+  for (const std::string& w : words) {
+    if (char_count(w) > 2 && !is_stop_word(w) && !is_data_list_noun(w) && !excluded.contains(w)) return w;
+  }
+  return std::nullopt;
+}
+
+void add_key_word(WordSet& set, std::string_view word) {
+  std::string norm = normalize_token(word);
+  if (!is_stop_word(norm) && !is_data_list_noun(norm)) set.insert(std::move(norm));
+}
+
+}  // namespace qv::ask

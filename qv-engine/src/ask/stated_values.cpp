@@ -1,0 +1,152 @@
+// Values written in a question: lists, the unit after a number, request inputs as JSON.
+#include <algorithm>
+#include <cmath>
+
+#include "ask/ask.hpp"
+#include "chars.hpp"
+#include "pack/pack.hpp"
+
+namespace qv::ask {
+
+namespace {
+
+constexpr std::size_t kMaxListElements = 2000;
+constexpr int kMaxListDepth = 3;
+
+// An array of numbers or such arrays, at most `levels` levels of brackets.
+bool is_stated_list(const Json& value, int levels) {
+  if (!value.is_array() || levels == 0) return false;
+  const Json::Array& items = value.as_array();
+  if (items.size() > kMaxListElements) return false;
+  return std::all_of(items.begin(), items.end(),
+                     [&](const Json& item) { return item.is_number() || is_stated_list(item, levels - 1); });
+}
+
+// The lenient list reader: "[" at `pos`, numbers the float reader takes, trailing commas allowed.
+std::optional<Json> read_lenient_list(std::string_view text, std::size_t& pos, int depth) {
+  if (pos >= text.size() || text[pos] != '[' || depth > kMaxListDepth) return std::nullopt;
+  ++pos;
+  Json list = Json::array();
+  const auto skip_space = [&] {
+    while (pos < text.size()) {
+      std::size_t next = pos;
+      if (!is_space_char(next_char(text, next))) return;
+      pos = next;
+    }
+  };
+  while (true) {
+    skip_space();
+    if (pos >= text.size()) return std::nullopt;
+    if (text[pos] == ']') {
+      ++pos;
+      return list;
+    }
+    if (text[pos] == '[') {
+      std::optional<Json> inner = read_lenient_list(text, pos, depth + 1);
+      if (!inner) return std::nullopt;
+      list.push_back(std::move(*inner));
+    } else {
+      const std::size_t start = pos;
+      while (pos < text.size() && std::string_view("0123456789+-.eE").find(text[pos]) != std::string_view::npos) ++pos;
+      const std::optional<double> x = read_decimal_float(text.substr(start, pos - start));
+      if (!x || !std::isfinite(*x)) return std::nullopt;
+      list.push_back(Json::number(*x));
+    }
+    if (list.as_array().size() > kMaxListElements) return std::nullopt;
+    skip_space();
+    if (pos >= text.size()) return std::nullopt;
+    if (text[pos] == ',') {
+      ++pos;
+    } else if (text[pos] == ']') {
+      ++pos;
+      return list;
+    } else {
+      return std::nullopt;
+    }
+  }
+}
+
+std::optional<double> finite_number(const Json& value) {
+  if (!value.is_number()) return std::nullopt;
+  std::optional<double> x = value.as_double();
+  if (!x || !std::isfinite(*x)) return std::nullopt;
+  return x;
+}
+
+constexpr std::string_view kUnitPunctuation = "/^*()\u00B0%-";
+
+}  // namespace
+
+std::optional<RawInput> read_stated_value(std::string_view text) {
+  std::string trimmed(trim_white_space(text));
+  if (trimmed.size() >= 2 && trimmed.front() == '(' && trimmed.back() == ')') {
+    trimmed = "[" + trimmed.substr(1, trimmed.size() - 2) + "]";
+  }
+  std::optional<Json> value;
+  if (JsonParse parsed = json_parse(trimmed); parsed.ok()) {
+    value = std::move(parsed.value);
+  } else {
+    // Lists as people write them ("[+5, .5, 1e3]", "[1,2,3,]") are not JSON.
+    std::size_t pos = 0;
+    value = read_lenient_list(trimmed, pos, 0);
+    if (value && pos != trimmed.size()) value.reset();
+  }
+  if (!value || !is_stated_list(*value, kMaxListDepth)) return std::nullopt;
+  return RawInput::json(std::move(*value));
+}
+
+bool stated_values_close(const Json& a, const Json& b) {
+  if (a.is_array() && b.is_array()) {
+    const Json::Array& x = a.as_array();
+    const Json::Array& y = b.as_array();
+    if (x.size() != y.size()) return false;
+    for (std::size_t i = 0; i < x.size(); ++i)
+      if (!stated_values_close(x[i], y[i])) return false;
+    return true;
+  }
+  const std::optional<double> x = finite_number(a);
+  const std::optional<double> y = finite_number(b);
+  if (!x || !y) return false;
+  return std::fabs(*x - *y) <= std::max({std::fabs(*x), std::fabs(*y), 1e-300}) * 1e-9;
+}
+
+std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t position) {
+  std::optional<UnitReading> result;
+  std::string text;
+  for (std::size_t i = 1; i <= kMaxUnitTokens; ++i) {
+    const std::size_t at = position + i;
+    if (at >= tokens.size()) break;
+    const Token& t = tokens[at];
+    if (i >= 2 && t.after_space) break;
+    if (t.kind == TokenKind::List) break;
+    if (t.kind == TokenKind::Punct && kUnitPunctuation.find(t.written) == std::string_view::npos) break;
+    if (i == 1 && (t.kind == TokenKind::Number ||
+                   (t.kind == TokenKind::Punct && t.written != "%" && t.written != "\u00B0"))) {
+      break;
+    }
+    text += t.written;
+    const char last = text.back();
+    if (last == '(' || last == '*' || last == '-' || last == '/' || last == '^') continue;
+    if (UnitParse parsed = parse_unit(text); parsed.ok()) result = UnitReading{text, i, *parsed.value};
+  }
+  return result;
+}
+
+bool same_dimension(const UnitValue& a, const UnitValue& b) { return a.exponents == b.exponents; }
+
+bool is_dimensionless(const UnitValue& unit) {
+  return std::all_of(unit.exponents.begin(), unit.exponents.end(),
+                     [](const Rational& r) { return r.num == 0 && r.den == 1; });
+}
+
+Json raw_input_to_json(const RawInput& input) {
+  switch (input.form()) {
+    case RawInput::Form::Text: return Json::string(input.as_text());
+    case RawInput::Form::Int: return Json::integer(input.as_int());
+    case RawInput::Form::Float: return Json::number(input.as_float());
+    case RawInput::Form::Json: break;
+  }
+  return input.as_json();
+}
+
+}  // namespace qv::ask

@@ -1,0 +1,290 @@
+// Tokens and word forms: the one cut of a text and the one search form of a word that every
+// reader compares.
+#include <array>
+#include <cmath>
+#include <limits>
+#include <unordered_set>
+
+#include "ask/ask.hpp"
+#include "chars.hpp"
+#include "pack/pack.hpp"
+#include "text/text.hpp"
+
+namespace qv::ask {
+
+namespace {
+
+constexpr std::array<std::string_view, 110> kStopWords = {
+    "a", "an", "the", "of", "in", "on", "at", "to", "for", "and", "or", "is", "are", "was", "were", "be",
+    "been", "by", "with", "from", "as", "that", "this", "these", "those", "it", "its", "what", "which", "who",
+    "whom", "find", "compute", "calculate", "determine", "given", "give", "using", "use", "how", "does", "do",
+    "if", "when", "where", "there", "then", "than", "into", "per", "has", "have", "had", "will", "would", "can",
+    "could", "should", "must", "we", "you", "your", "our", "i", "me", "my", "they", "their", "he", "she", "his",
+    "her", "them", "so", "such", "each", "any", "all", "some", "about", "after", "before", "over", "under",
+    "between", "through", "during", "out", "up", "down", "off", "not", "no", "only", "also", "very", "just",
+    "please", "evaluate", "obtain", "get", "whats", "what's", "let", "suppose", "assume", "consider", "value",
+    "result", "answer"};
+
+constexpr std::array<std::string_view, 26> kDataListNouns = {
+    "set",    "data",   "list",   "item",   "value",   "given",   "score",     "point",      "these",
+    "those",  "above",  "below",  "entry",  "group",   "sample",  "number",    "series",     "result",
+    "figure", "record", "dataset", "reading", "following", "collection", "observation", "measurement"};
+
+// The tables as hash sets, for lookups on every word of every text.
+using WordTable = std::unordered_set<std::string_view>;
+
+const WordTable& stop_word_set() {
+  static const WordTable set(kStopWords.begin(), kStopWords.end());
+  return set;
+}
+
+const WordTable& data_list_noun_set() {
+  static const WordTable set(kDataListNouns.begin(), kDataListNouns.end());
+  return set;
+}
+
+constexpr std::u32string_view kSignPrecursors = U"([{,=:;<>";
+
+std::string encode(const std::vector<char32_t>& c, std::size_t begin, std::size_t end) {
+  std::string out;
+  out.reserve(end - begin);
+  for (std::size_t k = begin; k < end; ++k) text::append_utf8(out, c[k]);
+  return out;
+}
+
+// Step 1 of tokenizing: the first 2000 characters with dashes, quotes and operators rewritten.
+std::vector<char32_t> rewrite_characters(std::string_view text) {
+  std::vector<char32_t> out;
+  for (char32_t c : decode_chars(text, kTokenTextChars)) {
+    switch (c) {
+      case 0x2212: case 0x2013: case 0x2014: out.push_back('-'); break;
+      case 0x2264: out.push_back('<'), out.push_back('='); break;
+      case 0x2265: out.push_back('>'), out.push_back('='); break;
+      case 0x22C5: case 0x00B7: case 0x00D7: out.push_back('*'); break;
+      case 0x00A0: out.push_back(' '); break;
+      case 0x2018: case 0x2019: out.push_back('\''); break;
+      case 0x201C: case 0x201D: out.push_back('"'); break;
+      default: out.push_back(c);
+    }
+  }
+  return out;
+}
+
+std::u32string trim_chars(std::u32string_view s) {
+  std::size_t b = 0;
+  std::size_t e = s.size();
+  while (b < e && is_space_char(s[b])) ++b;
+  while (e > b && is_space_char(s[e - 1])) --e;
+  return std::u32string(s.substr(b, e - b));
+}
+
+std::string ascii_of(std::u32string_view s) {
+  std::string out;
+  for (char32_t c : s) out.push_back(static_cast<char>(c));
+  return out;
+}
+
+// "(1, 2,3)" as one list token "(1, 2, 3)"; nothing when the parentheses hold anything else.
+std::optional<std::pair<std::string, std::size_t>> number_list_at(const std::vector<char32_t>& c, std::size_t i) {
+  const std::size_t n = c.size();
+  std::size_t j = i + 1;
+  for (; j < n && j <= i + 4000; ++j)
+    if (c[j] == '(' || c[j] == ')') break;
+  if (j >= n || j > i + 4000 || c[j] != ')') return std::nullopt;
+  std::vector<std::string> pieces;
+  std::size_t start = i + 1;
+  for (std::size_t k = i + 1; k <= j; ++k) {
+    if (k != j && c[k] != ',') continue;
+    const std::u32string piece = trim_chars(std::u32string_view(c.data() + start, k - start));
+    if (piece.empty()) return std::nullopt;
+    bool digit = false;
+    for (char32_t ch : piece) {
+      if (is_ascii_digit(ch)) {
+        digit = true;
+      } else if (ch != '+' && ch != '-' && ch != '.' && ch != 'e' && ch != 'E') {
+        return std::nullopt;
+      }
+    }
+    if (!digit) return std::nullopt;
+    std::string ascii = ascii_of(piece);
+    if (!read_decimal_float(ascii)) return std::nullopt;
+    pieces.push_back(std::move(ascii));
+    if (pieces.size() > 2000) return std::nullopt;
+    start = k + 1;
+  }
+  if (pieces.size() < 2) return std::nullopt;
+  std::string written = "(";
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    if (k > 0) written += ", ";
+    written += pieces[k];
+  }
+  written += ")";
+  return std::make_pair(std::move(written), j + 1);
+}
+
+Token make_token(std::string written, bool after_space, TokenKind kind) {
+  Token t{lower_text(written), std::move(written), std::numeric_limits<double>::quiet_NaN(), after_space, kind};
+  return t;
+}
+
+}  // namespace
+
+const std::span<const std::string_view> STOP_WORDS(kStopWords);
+const std::span<const std::string_view> DATA_LIST_NOUNS(kDataListNouns);
+
+bool is_stop_word(std::string_view word) { return stop_word_set().contains(word); }
+bool is_data_list_noun(std::string_view word) { return data_list_noun_set().contains(word); }
+
+Tokens tokenize_text(std::string_view text) {
+  const std::vector<char32_t> c = rewrite_characters(text);
+  const std::size_t n = c.size();
+  Tokens tokens;
+  std::size_t i = 0;
+  while (i < n && tokens.size() < kMaxTokens) {
+    const char32_t ch = c[i];
+    if (is_space_char(ch)) {
+      ++i;
+      continue;
+    }
+    const bool after_space = i == 0 || is_space_char(c[i - 1]);
+    if (ch == '(') {
+      if (auto list = number_list_at(c, i)) {
+        Token t = make_token(std::move(list->first), after_space, TokenKind::List);
+        t.lower = t.written;
+        tokens.push_back(std::move(t));
+        i = list->second;
+        continue;
+      }
+    }
+    if (ch == '[') {
+      int depth = 0;
+      std::size_t j = i;
+      bool closed = false;
+      for (; j < n && j < i + 4001; ++j) {
+        if (c[j] == '[') ++depth;
+        if (c[j] == ']' && --depth == 0) {
+          closed = true;
+          break;
+        }
+      }
+      if (closed) {
+        tokens.push_back(make_token(encode(c, i, j + 1), after_space, TokenKind::List));
+        i = j + 1;
+      } else {
+        tokens.push_back(make_token("[", after_space, TokenKind::Punct));
+        ++i;
+      }
+      continue;
+    }
+    const auto digit_at = [&](std::size_t k) { return k < n && is_ascii_digit(c[k]); };
+    const auto fraction_at = [&](std::size_t k) { return k < n && c[k] == '.' && digit_at(k + 1); };
+    bool sign = false;
+    if ((ch == '+' || ch == '-') && (digit_at(i + 1) || fraction_at(i + 1))) {
+      sign = i == 0 || is_space_char(c[i - 1]) || kSignPrecursors.find(c[i - 1]) != std::u32string_view::npos;
+    }
+    if (sign || is_ascii_digit(ch) || fraction_at(i)) {
+      std::size_t k = sign ? i + 1 : i;
+      while (digit_at(k)) ++k;
+      if (fraction_at(k)) {
+        ++k;
+        while (digit_at(k)) ++k;
+      }
+      if (k < n && (c[k] == 'e' || c[k] == 'E')) {
+        std::size_t e = k + 1;
+        if (e < n && (c[e] == '+' || c[e] == '-')) ++e;
+        if (digit_at(e)) {
+          while (digit_at(e)) ++e;
+          if (e == n || !is_letter_char(c[e])) k = e;
+        }
+      }
+      Token t = make_token(encode(c, i, k), after_space, TokenKind::Number);
+      t.value = read_decimal_float(t.written).value_or(std::numeric_limits<double>::quiet_NaN());
+      tokens.push_back(std::move(t));
+      i = k;
+      continue;
+    }
+    if (ch == '_' || is_letter_char(ch)) {
+      std::size_t k = i + 1;
+      while (k < n) {
+        if (c[k] == '_' || is_alnum_char(c[k])) {
+          ++k;
+        } else if ((c[k] == '-' || c[k] == '\'') && k + 1 < n && is_letter_char(c[k + 1])) {
+          k += 2;
+        } else {
+          break;
+        }
+      }
+      tokens.push_back(make_token(encode(c, i, k), after_space, TokenKind::Word));
+      i = k;
+      continue;
+    }
+    tokens.push_back(make_token(encode(c, i, i + 1), after_space, TokenKind::Punct));
+    ++i;
+  }
+  return tokens;
+}
+
+std::string normalize_token(std::string_view word) {
+  struct Greek {
+    std::string_view letter;
+    std::string_view name;
+  };
+  static constexpr Greek kGreek[] = {
+      {"\u03C3", "sigma"}, {"\u03BC", "mu"},    {"\u00B5", "mu"},    {"\u03BB", "lambda"},
+      {"\u03B1", "alpha"}, {"\u03B2", "beta"},  {"\u03C1", "rho"},   {"\u03B8", "theta"},
+      {"\u03C9", "omega"}, {"\u03B4", "delta"}, {"\u0394", "delta"}, {"\u03C0", "pi"}};
+  for (const Greek& g : kGreek)
+    if (word == g.letter) return std::string(g.name);
+  if (word == "times") return std::string(word);
+  const std::size_t chars = char_count(word);
+  if (chars < 4) return std::string(word);
+  if (chars > 4 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
+  if (word.ends_with("s") && !word.ends_with("ss") && !word.ends_with("us") && !word.ends_with("is")) {
+    return std::string(word.substr(0, word.size() - 1));
+  }
+  return std::string(word);
+}
+
+std::string without_apostrophes(std::string_view word) {
+  std::string out;
+  out.reserve(word.size());
+  for (char ch : word)
+    if (ch != '\'') out.push_back(ch);
+  return out;
+}
+
+std::vector<std::string> content_words(std::string_view text) {
+  std::vector<std::string> out;
+  for (const Token& t : tokenize_text(text)) {
+    if (t.kind != TokenKind::Word) continue;
+    const std::string w = without_apostrophes(t.lower);
+    std::string norm = normalize_token(w);
+    if (!is_stop_word(w) && !is_stop_word(norm)) out.push_back(std::move(norm));
+    if (w.find('-') == std::string::npos) continue;
+    for (std::string_view part : split_at(w, '-'))
+      if (!part.empty() && !is_stop_word(part)) out.push_back(normalize_token(part));
+  }
+  return out;
+}
+
+bool string_set_insert(WordSet& set, std::string word) { return !set.insert(std::move(word)).second; }
+
+}  // namespace qv::ask
+
+namespace qv::ask {
+
+std::vector<std::string_view> split_at(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t at = text.find(separator, start);
+    if (at == std::string_view::npos) {
+      pieces.push_back(text.substr(start));
+      return pieces;
+    }
+    pieces.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+}
+
+}  // namespace qv::ask

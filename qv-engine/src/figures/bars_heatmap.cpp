@@ -1,0 +1,166 @@
+// Bar charts over named categories and heat maps of number grids: the drawings that answers made
+// of several values (per choice, per entry, per cell) share.
+#include <algorithm>
+#include <cmath>
+
+#include "figures/figures.hpp"
+#include "figures/svg_write.hpp"
+#include "num/float_text.hpp"
+
+namespace qv::figures {
+
+std::string draw_bar_chart(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
+                           const std::vector<std::size_t>& highlighted, std::string_view x_caption,
+                           std::string_view y_caption, std::string_view note) {
+  std::vector<double> values;
+  for (const BarSeries& s : series) {
+    for (const std::optional<double>& v : s.values) {
+      if (v) values.push_back(*v);
+    }
+  }
+  if (categories.empty() || values.empty()) return {};
+  double big = -INFINITY;
+  double small = INFINITY;
+  for (double v : values) {
+    if (std::isnan(v)) continue;
+    big = std::max(big, v);
+    small = std::min(small, v);
+  }
+  AxisScale y{0, 1, 278, 44, false};
+  if (small > 0 && big / small > 10000) {
+    y.log = true;
+    y.hi = 1.3 * big;
+    y.lo = small / 1.3;
+  } else {
+    double t = std::max(big, 0.0);
+    double u = std::min(small, 0.0);
+    if (!(t > u) || std::isinf(t - u)) {
+      const double p = u == 0 ? 1.0 : 0.1 * std::fabs(u);
+      t += p;
+      u -= p;
+    }
+    const double margin = 0.06 * (t - u);
+    y.lo = u - margin;
+    y.hi = t + margin;
+  }
+  std::string body;
+  draw_axes(body, std::nullopt, y, x_caption, y_caption, note);
+
+  const std::size_t k_count = categories.size();
+  const std::size_t s_count = std::max<std::size_t>(series.size(), 1);
+  const double slot = 408.0 / static_cast<double>(k_count);
+  const double width = std::min(0.78 * slot / static_cast<double>(s_count), 60.0);
+  const std::size_t stride = std::max<std::size_t>((k_count + 13) / 14, 1);
+  const std::size_t label_length = k_count < 9 ? 12 : 6;
+  const double base = y.log ? 278.0 : axis_pixel(y, 0.0);
+  const bool value_texts = s_count * k_count <= 16;
+  const bool by_series = series.size() >= 2 || highlighted.empty();
+  for (std::size_t l = 0; l < k_count; ++l) {
+    const double cx = 96 + (static_cast<double>(l) + 0.5) * slot;
+    for (std::size_t k = 0; k < series.size(); ++k) {
+      if (l >= series[k].values.size() || !series[k].values[l]) continue;
+      const double v = *series[k].values[l];
+      const double x = cx - static_cast<double>(s_count) * width / 2 + static_cast<double>(k) * width;
+      const double yv = axis_pixel(y, v);
+      const double top = std::min(yv, base);
+      const double height = std::max(std::fabs(yv - base), 0.5);
+      const double bar_width = std::max(width - 1, 1.0);
+      std::string cls;
+      if (by_series) {
+        cls = indexed_class("qvp-b", k);
+      } else {
+        cls = std::find(highlighted.begin(), highlighted.end(), l) != highlighted.end() ? "qvp-b" : "qvp-b4";
+      }
+      empty_element(body, "rect", {{"class", cls}, {"x", fixed1(x)}, {"y", fixed1(top)}, {"width", fixed1(bar_width)},
+                                   {"height", fixed1(height)}});
+      if (value_texts) {
+        double ty = v >= 0 || y.log ? top - 4 : top + height + 13;
+        ty = std::max(ty, 55.0);
+        text_element(body, "text",
+                     {{"class", "qvp-bt"}, {"x", fixed1(x + width / 2)}, {"y", fixed1(ty)}, {"text-anchor", "middle"}},
+                     format_significant(v, 4));
+      }
+    }
+    if (l % stride == 0) {
+      text_element(body, "text", {{"class", "qvp-t"}, {"x", fixed1(cx)}, {"y", "298"}, {"text-anchor", "middle"}},
+                   shorten_text(categories[l], label_length));
+    }
+  }
+  if (series.size() >= 2) {
+    std::vector<LegendEntry> legend;
+    for (std::size_t i = 0; i < series.size(); ++i) legend.push_back({series[i].name, indexed_class("qvp-b", i)});
+    draw_legend(body, legend);
+  }
+  return body;
+}
+
+std::string draw_bars_one_series(const std::vector<std::string>& categories, const BarSeries& series,
+                                 std::optional<std::size_t> highlighted, std::string_view x_caption,
+                                 std::string_view y_caption, std::string_view note) {
+  std::vector<std::size_t> marks;
+  if (highlighted) marks.push_back(*highlighted);
+  return draw_bar_chart(categories, {series}, marks, x_caption, y_caption, note);
+}
+
+std::string draw_heatmap(const std::vector<std::vector<double>>& matrix, const std::vector<std::string>& row_labels,
+                         const std::vector<std::string>& column_labels, std::string_view note) {
+  std::string body;
+  marker_text(body, note);
+  if (matrix.empty()) return body;
+  const std::size_t columns = matrix[0].size();
+  const std::size_t rows = matrix.size();
+  double cell = std::min(254.0 / static_cast<double>(rows), 70.0);
+  if (columns > 0) cell = std::min(cell, 394.0 / static_cast<double>(columns));
+  double g = 0;
+  for (const auto& row : matrix) {
+    for (double v : row) {
+      if (std::isfinite(v)) g = std::max(g, std::fabs(v));
+    }
+  }
+  const double text_size = std::clamp(0.32 * cell, 8.0, 14.0);
+  const double label_size = std::clamp(0.6 * cell, 8.0, 12.0);
+  const double x0 = 110 + (394 - cell * static_cast<double>(columns)) / 2;
+  const bool cell_texts = rows * columns <= 144;
+  for (std::size_t r = 0; r < rows; ++r) {
+    for (std::size_t j = 0; j < matrix[r].size(); ++j) {
+      const double x = x0 + static_cast<double>(j) * cell;
+      const double y = 52 + static_cast<double>(r) * cell;
+      const double v = matrix[r][j];
+      if (!std::isfinite(v)) {
+        empty_element(body, "rect", {{"class", "qvp-f"}, {"x", fixed1(x)}, {"y", fixed1(y)}, {"width", fixed1(cell)},
+                                     {"height", fixed1(cell)}});
+        continue;
+      }
+      const double opacity = g > 0 ? 0.12 + 0.78 * std::fabs(v) / g : 0.12;
+      empty_element(body, "rect", {{"class", v < 0 ? "qvp-hn" : "qvp-hp"}, {"x", fixed1(x)}, {"y", fixed1(y)},
+                                   {"width", fixed1(cell - 1)}, {"height", fixed1(cell - 1)},
+                                   {"fill-opacity", fixed2(opacity)}});
+      if (cell_texts) {
+        text_element(body, "text",
+                     {{"class", "qvp-ht"}, {"x", fixed1(x + cell / 2)}, {"y", fixed1(y + cell / 2 + 0.35 * text_size)},
+                      {"text-anchor", "middle"}, {"font-size", whole_text(text_size)}},
+                     format_significant(v, 3));
+      }
+    }
+  }
+  const std::size_t row_stride = std::max<std::size_t>((rows + 15) / 16, 1);
+  for (std::size_t i = 0; i < row_labels.size(); i += row_stride) {
+    text_element(body, "text",
+                 {{"class", "qvp-lt"}, {"x", fixed1(x0 - 5)}, {"y", fixed1(52 + (static_cast<double>(i) + 0.5) * cell + 4)},
+                  {"text-anchor", "end"}, {"font-size", whole_text(label_size)}},
+                 shorten_text(row_labels[i], 10));
+  }
+  const std::size_t column_stride = std::max<std::size_t>((columns + 15) / 16, 1);
+  const auto label_length = static_cast<std::size_t>(
+      std::clamp(std::floor(cell * static_cast<double>(column_stride) / 7.5), 2.0, 8.0));
+  for (std::size_t j = 0; j < column_labels.size(); j += column_stride) {
+    text_element(body, "text",
+                 {{"class", "qvp-lt"}, {"x", fixed1(x0 + (static_cast<double>(j) + 0.5) * cell)},
+                  {"y", fixed1(52 + static_cast<double>(rows) * cell + 15)}, {"text-anchor", "middle"},
+                  {"font-size", whole_text(label_size)}},
+                 shorten_label(column_labels[j], label_length));
+  }
+  return body;
+}
+
+}  // namespace qv::figures

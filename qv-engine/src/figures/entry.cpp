@@ -1,0 +1,291 @@
+// The figure entry: reuses the solved answer (or solves once), builds the context every kind reads,
+// ranks the inputs worth varying, and offers the figure kinds in a fixed order, keeping at most
+// four figures.
+#include <algorithm>
+#include <cmath>
+
+#include "figures/figures.hpp"
+
+namespace qv::figures {
+
+namespace {
+
+constexpr std::size_t kSummaryLength = 64;
+
+bool is_numeric(const AnswerQuantity& q) { return finite_number(q.value).has_value(); }
+
+std::vector<OutputRef> targets_of(const std::vector<AnswerQuantity>& quantities, std::string_view primary) {
+  constexpr std::size_t kMaxWholeTargets = 3;
+  constexpr double kMaxRatio = 30;
+  std::vector<OutputRef> targets;
+  const AnswerQuantity* first = nullptr;
+  for (const AnswerQuantity& q : quantities) {
+    if (is_numeric(q) && q.name == primary) {
+      first = &q;
+      break;
+    }
+  }
+  if (!first) {
+    for (const AnswerQuantity& q : quantities) {
+      if (is_numeric(q)) {
+        first = &q;
+        break;
+      }
+    }
+  }
+  if (first) {
+    targets.push_back(OutputRef{first->name, std::nullopt});
+    if (first->unit.empty() || first->unit == "1") return targets;
+    const double a = *finite_number(first->value);
+    for (const AnswerQuantity& q : quantities) {
+      if (targets.size() >= kMaxWholeTargets) break;
+      if (!is_numeric(q) || q.name == first->name || q.unit != first->unit) continue;
+      const double b = *finite_number(q.value);
+      if (a == 0 || b == 0) continue;
+      if (std::max(std::fabs(a) / std::fabs(b), std::fabs(b) / std::fabs(a)) <= kMaxRatio) {
+        targets.push_back(OutputRef{q.name, std::nullopt});
+      }
+    }
+    return targets;
+  }
+  std::vector<const AnswerQuantity*> order;
+  for (const AnswerQuantity& q : quantities) {
+    if (q.name == primary) order.push_back(&q);
+  }
+  for (const AnswerQuantity& q : quantities) {
+    if (q.name != primary) order.push_back(&q);
+  }
+  for (const AnswerQuantity* q : order) {
+    if (!q->value.is_array()) continue;
+    const Json::Array& items = q->value.as_array();
+    if (items.empty() || items.size() > 6 || !finite_numbers(items)) continue;
+    for (std::uint64_t i = 0; i < std::min<std::uint64_t>(items.size(), 4); ++i) targets.push_back(OutputRef{q->name, i});
+    break;
+  }
+  return targets;
+}
+
+std::string answer_summary(const std::vector<AnswerQuantity>& quantities, std::string_view primary,
+                           const std::vector<OutputRef>& targets) {
+  const AnswerQuantity* main = nullptr;
+  for (const AnswerQuantity& q : quantities) {
+    if (q.name == primary && quantity_text(q)) {
+      main = &q;
+      break;
+    }
+  }
+  if (!main && !targets.empty() && !targets.front().entry) {
+    for (const AnswerQuantity& q : quantities) {
+      if (q.name == targets.front().name) {
+        main = &q;
+        break;
+      }
+    }
+  }
+  if (!main && !quantities.empty()) main = &quantities.front();
+  if (!main) return {};
+  std::string summary = quantity_text(*main).value_or("");
+  bool done = false;
+  if (!finite_number(main->value)) {
+    for (const AnswerQuantity& q : quantities) {
+      if (&q == main || !finite_number(q.value)) continue;
+      if (std::optional<std::string> other = quantity_text(q)) {
+        summary = char_count(summary) + char_count(*other) > 60 ? *other + ";  " + summary : summary + ";  " + *other;
+        done = true;
+      }
+      break;
+    }
+  }
+  if (!done) {
+    for (const AnswerQuantity& q : quantities) {
+      if (&q == main) continue;
+      std::optional<std::string> other = quantity_text(q);
+      if (!other) continue;
+      const std::size_t n = char_count(summary);
+      if (n <= 34 && n + char_count(*other) <= 55) summary = summary + ";  " + *other;
+      break;
+    }
+  }
+  return shorten_text(summary, kSummaryLength);
+}
+
+std::string slug_key_of(std::string_view key) {
+  std::string s(key);
+  std::replace(s.begin(), s.end(), '_', '-');
+  return s;
+}
+
+// The kinds that follow the first sweep: each takes the budget and the context and yields a draft
+// or nothing. The kinds drawn from other inputs and output shapes join these tables in their
+// places; a place without its kind yet yields nothing.
+using FigureKind = std::optional<FigureDraft> (*)(FigureBudget&, const FigureContext&);
+
+// Offered one after another, each right after the first sweep.
+constexpr FigureKind kEarlyKinds[] = {
+    nullptr,  // per-choice bars
+    nullptr,  // truth table
+    nullptr,  // genotype figures
+};
+
+// Computed in this order; only the first two that produce a figure are offered.
+constexpr FigureKind kShapeKinds[] = {
+    nullptr,  // network
+    nullptr,  // points and vectors
+    nullptr,  // root locus (given the best candidate)
+    nullptr,  // list against input
+    nullptr,  // matrix heat map
+    nullptr,  // named values, at least two
+    nullptr,  // letter shifts
+};
+constexpr std::size_t kShapeKindsOffered = 2;
+
+// Offered while the list is short: text prefixes, side by side (two or more), then when nothing
+// is held named values (one or more) and side by side (one or more).
+constexpr FigureKind kFewFiguresKinds[] = {nullptr, nullptr};
+constexpr FigureKind kNoFigureKinds[] = {nullptr, nullptr};
+
+std::optional<FigureDraft> run_kind(FigureKind kind, FigureBudget& budget, const FigureContext& context) {
+  return kind ? kind(budget, context) : std::nullopt;
+}
+
+}  // namespace
+
+std::vector<InputSlot> input_slots_of(const Model& model, std::string_view key) {
+  std::vector<InputSlot> slots;
+  if (const Procedure* p = find_procedure(model.procedures, key)) {
+    for (const InputSpec& spec : p->inputs) {
+      InputSlot slot;
+      if (spec.min) slot.min = spec.min->value;
+      if (spec.max) slot.max = spec.max->value;
+      slot.spec = &spec;
+      slot.symbol = spec.symbol;
+      slot.meaning = spec.meaning;
+      slot.type = spec.type.empty() ? "number" : spec.type;
+      slot.unit = kind_unit_text(model, spec.kind);
+      slot.choices = slot.type == "boolean" ? std::vector<std::string>{"true", "false"} : spec.choices;
+      slots.push_back(std::move(slot));
+    }
+    return slots;
+  }
+  for (const Relation& r : model.relations) {
+    if (r.key != key) continue;
+    for (const SymbolSpec& s : r.symbols) {
+      InputSlot slot;
+      if (s.sign == "nonnegative" || s.sign == "positive") slot.min = 0.0;
+      slot.symbol = s.name;
+      slot.meaning = s.desc;
+      slot.type = "number";
+      slot.unit = kind_unit_text(model, s.kind);
+      slots.push_back(std::move(slot));
+    }
+    break;
+  }
+  return slots;
+}
+
+std::string inputs_suffix(const RequestInputs& inputs) {
+  constexpr std::size_t kShownInputs = 8;
+  if (inputs.empty()) return {};
+  std::string list;
+  for (std::size_t i = 0; i < inputs.size() && i < kShownInputs; ++i) {
+    if (i > 0) list += ", ";
+    list += inputs[i].first + " = " + shorten_text(input_text(inputs[i].second).value_or("(list)"), 28);
+  }
+  return " Your inputs: " + list + ".";
+}
+
+std::optional<FigureContext> build_figure_context(const Model& model, std::string_view key,
+                                                  const RequestInputs& inputs, const SolveResult& result) {
+  FigureContext context;
+  context.quantities = answer_quantities(model, key, result);
+  if (context.quantities.empty()) return std::nullopt;
+  if (const Procedure* p = find_procedure(model.procedures, key)) {
+    context.primary_name = p->primary;
+  } else if (result.target) {
+    context.primary_name = *result.target;
+  }
+  context.targets = targets_of(context.quantities, context.primary_name);
+  for (const AnswerQuantity& q : context.quantities) {
+    if (!short_value_text(q.value) || q.name.ends_with("_exact") || q.name.find("form") != std::string::npos) continue;
+    context.first_shown_name = q.name;
+    break;
+  }
+  context.answer_summary = answer_summary(context.quantities, context.primary_name, context.targets);
+  context.input_slots = input_slots_of(model, key);
+  context.inputs = inputs;
+  return context;
+}
+
+std::vector<Figure> build_answer_figures(const Model& model, std::string_view key, const RequestInputs& inputs,
+                                         std::optional<std::string> target, std::optional<std::uint64_t> budget_samples,
+                                         std::optional<double> time_ms, std::optional<FigureAnswer> answer,
+                                         FigureHooks hooks) {
+  FigureBudget budget = make_figure_budget(model, key, std::move(target), budget_samples, time_ms, std::move(hooks));
+  std::optional<SolveResult> result;
+  if (answer && answer->result.outcome == kSolved) {
+    result = std::move(answer->result);
+    set_budget_cost(budget, answer->steps);
+  } else {
+    answer.reset();
+    result = sample_with_budget(budget, inputs);
+  }
+  if (!result) return {};
+  std::optional<FigureContext> built = build_figure_context(model, key, inputs, *result);
+  if (!built) return {};
+  const FigureContext& context = *built;
+  const std::string slug_key = slug_key_of(key);
+  const std::string suffix = inputs_suffix(inputs);
+  std::vector<Figure> figures;
+  auto offer = [&](std::optional<FigureDraft> draft) {
+    wrap_svg_figure(suffix, slug_key, figures, std::move(draft));
+  };
+
+  std::vector<SweptInput> ranked = rank_sweep_candidates(budget, context);
+
+  // 1. The first sweep, of the best candidate.
+  bool first_sweep = false;
+  if (budget_allows_sample(budget) && !wall_time_passed(budget)) {
+    if (!ranked.empty()) {
+      const std::uint64_t a = samples_available(budget);
+      const std::uint64_t count = std::min<std::uint64_t>(std::max<std::uint64_t>(std::min<std::uint64_t>(a, 9), a * 2 / 5), 41);
+      const std::size_t before = figures.size();
+      offer(figure_sweep(budget, context, ranked.front(), count));
+      first_sweep = figures.size() > before;
+    }
+  } else {
+    ranked.clear();
+  }
+  // 2-4. Per-choice bars, truth table, genotype figures.
+  for (FigureKind kind : kEarlyKinds) offer(run_kind(kind, budget, context));
+  // 5. The kinds read from the shapes of the inputs and outputs: the first two that apply.
+  std::vector<FigureDraft> shaped;
+  for (FigureKind kind : kShapeKinds) {
+    if (std::optional<FigureDraft> draft = run_kind(kind, budget, context)) shaped.push_back(std::move(*draft));
+  }
+  for (std::size_t i = 0; i < shaped.size() && i < kShapeKindsOffered; ++i) offer(std::move(shaped[i]));
+  // 6. The input grid of the two best candidates takes its place here once it exists.
+  // 7. More sweeps, of the next candidates.
+  const std::size_t d = first_sweep ? 1 : 0;
+  if (ranked.size() > d) {
+    if (figures.size() >= 3) return figures;
+    for (std::size_t index = d; index < ranked.size() && index < d + 2; ++index) {
+      const std::uint64_t a = samples_available(budget);
+      const std::uint64_t n = std::max<std::uint64_t>(std::min<std::uint64_t>(a, 9), a * 3 / 5);
+      if (n < 5) break;
+      std::optional<FigureDraft> draft = figure_sweep(budget, context, ranked[index], std::min<std::uint64_t>(n, 29));
+      const bool drawn = draft.has_value();
+      offer(std::move(draft));
+      if (drawn) break;
+    }
+  }
+  // 8-9. Figures drawn from the answer alone while the list is short.
+  for (FigureKind kind : kFewFiguresKinds) {
+    if (figures.size() < 2) offer(run_kind(kind, budget, context));
+  }
+  for (FigureKind kind : kNoFigureKinds) {
+    if (figures.empty()) offer(run_kind(kind, budget, context));
+  }
+  return figures;
+}
+
+}  // namespace qv::figures

@@ -1,0 +1,296 @@
+// The sweep figure: how the answer moves while one input runs over a range and every other input
+// keeps the user's value, sampled coarse to fine (or outward in whole units) under the budget,
+// with the user's point marked and bands for the short texts of another output.
+#include <algorithm>
+#include <cmath>
+
+#include "figures/figures.hpp"
+#include "num/float_text.hpp"
+
+namespace qv::figures {
+
+namespace {
+
+struct SweepSample {
+  std::vector<std::optional<double>> values;
+  double x = 0.0;
+  std::optional<std::string> label;
+
+  bool good() const {
+    return label.has_value() || std::any_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); });
+  }
+};
+
+bool near_value(double p, double v) { return std::fabs(p - v) <= 1e-12 * std::max(std::fabs(v), 1e-300); }
+
+std::string output_short_name(const OutputRef& ref) {
+  return ref.entry ? ref.name + "[" + std::to_string(*ref.entry + 1) + "]" : ref.name;
+}
+
+std::string unit_part(std::string_view unit) {
+  if (unit.empty() || unit == "1") return {};
+  return " " + std::string(unit);
+}
+
+class Sweep {
+ public:
+  Sweep(FigureBudget& budget, const FigureContext& context, const SweptInput& input)
+      : budget_(budget), context_(context), input_(input) {}
+
+  SweepSample read(const std::vector<AnswerQuantity>& quantities, double x) const {
+    SweepSample s;
+    s.x = x;
+    for (const OutputRef& ref : input_.plotted_outputs) s.values.push_back(quantity_value(quantities, ref));
+    s.label = quantity_value_text(quantities, input_.shade_output);
+    return s;
+  }
+
+  void take(double x) {
+    std::optional<SolveResult> result = sample_with_budget(budget_, sample_inputs(context_.inputs, input_, x));
+    if (result) {
+      samples.push_back(read(answer_quantities(*budget_.model, budget_.key, *result), x));
+    } else if (budget_.limit_hit) {
+      skipped.push_back(x);
+    } else {
+      SweepSample failed;
+      failed.x = x;
+      failed.values.resize(input_.plotted_outputs.size());
+      samples.push_back(std::move(failed));
+    }
+  }
+
+  void add_own_point() { samples.push_back(read(context_.quantities, input_.value)); }
+
+  bool refused() const { return !budget_allows_sample(budget_) || wall_time_passed(budget_); }
+
+  void sort() {
+    std::stable_sort(samples.begin(), samples.end(), [](const SweepSample& a, const SweepSample& b) { return a.x < b.x; });
+  }
+
+  std::size_t good_count() const {
+    return static_cast<std::size_t>(std::count_if(samples.begin(), samples.end(), [](const SweepSample& s) { return s.good(); }));
+  }
+
+  void outward_search(std::uint64_t count) {
+    add_own_point();
+    const std::uint64_t max_candidates = 4 * std::max<std::uint64_t>(count, 24);
+    std::uint64_t sampled = 0;
+    const double v = input_.value;
+    for (int k = 1; k <= 400; ++k) {
+      for (double x : {v - k, v + k}) {
+        if (sampled >= max_candidates || good_count() >= 16 || refused()) {
+          sort();
+          return;
+        }
+        if ((input_.min && x < *input_.min) || (input_.max && x > *input_.max)) continue;
+        take(x);
+        ++sampled;
+      }
+    }
+    sort();
+  }
+
+  void positions_pass(const std::vector<double>& positions) {
+    const double v = input_.value;
+    for (std::size_t index : coarse_to_fine_order(positions.size())) {
+      const double x = positions[index];
+      if (std::any_of(samples.begin(), samples.end(), [&](const SweepSample& s) { return s.x == x; })) continue;
+      if (std::find(skipped.begin(), skipped.end(), x) != skipped.end()) continue;
+      if (near_value(x, v)) {
+        add_own_point();
+        continue;
+      }
+      if (refused()) continue;
+      take(x);
+    }
+    sort();
+  }
+
+  // A second pass between the good samples when most positions gave no answer.
+  void refine() {
+    if (input_.step || input_.listed_values || input_.integer) return;
+    const std::size_t g = good_count();
+    const std::size_t t = samples.size();
+    if (g < 1 || 2 * g >= t || samples_available(budget_) < 8) return;
+    std::size_t first = t;
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < t; ++i) {
+      if (!samples[i].good()) continue;
+      first = std::min(first, i);
+      last = i;
+    }
+    const double a = samples[first == 0 ? 0 : first - 1].x;
+    const double b = samples[last + 1 < t ? last + 1 : last].x;
+    const std::uint64_t avail = samples_available(budget_);
+    const std::uint64_t m = std::max<std::uint64_t>(std::min<std::uint64_t>(avail, 8), avail / 2);
+    const std::uint64_t c = std::min<std::uint64_t>(m, 25);
+    std::vector<double> positions;
+    for (std::uint64_t i = 1; c >= 2 && i < c; ++i) {
+      positions.push_back(a + ((b - a) * static_cast<double>(i)) / static_cast<double>(c));
+    }
+    positions_pass(positions);
+  }
+
+  std::vector<SweepSample> samples;
+  std::vector<double> skipped;
+
+ private:
+  FigureBudget& budget_;
+  const FigureContext& context_;
+  const SweptInput& input_;
+};
+
+}  // namespace
+
+std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContext& context, const SweptInput& input,
+                                        std::uint64_t count) {
+  if (input.plotted_outputs.empty() && !input.shade_output) return std::nullopt;
+  const double v = input.value;
+  Sweep sweep(budget, context, input);
+  if (input.unit_steps) {
+    sweep.outward_search(count);
+  } else {
+    sweep.positions_pass(sweep_positions(input, std::max<std::uint64_t>(count, 3)));
+    sweep.refine();
+  }
+
+  std::vector<const SweepSample*> good;
+  for (const SweepSample& s : sweep.samples) {
+    if (s.good()) good.push_back(&s);
+  }
+  const std::size_t needed = input.integer || input.step ? 2 : 3;
+  if (good.size() < needed) return std::nullopt;
+
+  std::vector<std::string> distinct;
+  for (const SweepSample* s : good) {
+    if (s->label && std::find(distinct.begin(), distinct.end(), *s->label) == distinct.end()) distinct.push_back(*s->label);
+  }
+  const bool shading = distinct.size() >= 2 && distinct.size() <= 4;
+
+  double lo = INFINITY;
+  double hi = -INFINITY;
+  bool any_value = false;
+  for (const SweepSample* s : good) {
+    for (const auto& value : s->values) {
+      if (!value || std::isnan(*value)) continue;
+      any_value = true;
+      lo = std::min(lo, *value);
+      hi = std::max(hi, *value);
+    }
+  }
+  const bool flat = !any_value || hi - lo <= 1e-12 * std::max(std::fabs(hi), std::fabs(lo));
+  if (flat && !shading) return std::nullopt;
+
+  const double x_lo = good.front()->x;
+  const double x_hi = good.back()->x;
+  const double x_min = std::isnan(v) ? x_lo : std::min(x_lo, v);
+  const double x_max = std::isnan(v) ? x_hi : std::max(x_hi, v);
+  std::vector<const SweepSample*> kept;
+  for (const SweepSample& s : sweep.samples) {
+    if (s.x >= x_min && s.x <= x_max) kept.push_back(&s);
+  }
+
+  LinePlot plot;
+  if (!flat) {
+    for (std::size_t i = 0; i < input.plotted_outputs.size(); ++i) {
+      PlotSeries series;
+      series.label = output_short_name(input.plotted_outputs[i]);
+      std::size_t present = 0;
+      for (const SweepSample* s : kept) {
+        if (i < s->values.size() && s->values[i]) {
+          series.points.push_back(PlotXY{s->x, *s->values[i]});
+          ++present;
+        } else {
+          series.points.push_back(std::nullopt);
+        }
+      }
+      if (present >= 2) plot.series.push_back(std::move(series));
+    }
+  }
+  if (shading) {
+    for (const SweepSample* s : kept) plot.shading.push_back(ShadeSample{s->x, s->label});
+  }
+  std::optional<double> base;
+  if (!input.plotted_outputs.empty()) base = quantity_value(context.quantities, input.plotted_outputs.front());
+  const bool marked = base.has_value() && !flat;
+  if (marked) plot.marker = PlotXY{v, *base};
+
+  if (!input.plotted_outputs.empty() && !plot.series.empty()) {
+    const OutputRef& first = input.plotted_outputs.front();
+    if (input.plotted_outputs.size() == 1 || plot.series.size() == 1) {
+      std::string label = entry_label(context.quantities, first);
+      if (char_count(label) < 35) {
+        plot.y_label = label;
+      } else {
+        plot.y_label = output_short_name(first);
+        for (const AnswerQuantity& q : context.quantities) {
+          if (q.name != first.name) continue;
+          if (!q.unit.empty() && q.unit != "1") plot.y_label += " (" + q.unit + ")";
+          break;
+        }
+      }
+    } else {
+      plot.y_label = "Value";
+      if (!first.entry) {
+        for (const AnswerQuantity& q : context.quantities) {
+          if (q.name != first.name) continue;
+          if (!q.unit.empty() && q.unit != "1") plot.y_label = "Value (" + q.unit + ")";
+          break;
+        }
+      }
+    }
+  }
+  const std::string input_name = swept_input_name(input);
+  const std::string first_name = input.plotted_outputs.empty() ? std::string() : output_short_name(input.plotted_outputs.front());
+  if (marked) {
+    plot.marker_label = first_name + " = " + format_significant(*base, 4) + " at " + input_name + " = " + format_significant(v, 4);
+  } else {
+    plot.marker_label = "your " + input_name + " = " + format_significant(v, 4);
+  }
+  plot.x_min = x_min;
+  plot.x_max = x_max;
+  plot.x_label = swept_input_label(input);
+  plot.note = context.answer_summary;
+  plot.show_points = input.integer || input.step.has_value();
+  plot.log_x = input.log;
+
+  std::string subject;
+  if (!input.plotted_outputs.empty() && !flat) {
+    subject = entry_label(context.quantities, input.plotted_outputs.front());
+  } else if (input.shade_output) {
+    subject = quantity_label(context.quantities, *input.shade_output);
+  }
+  FigureDraft draft;
+  draft.body = draw_line_plot(plot);
+  draft.title = capitalize_first(shorten_text(strip_parenthetical(subject), 60)) + " as " +
+                lowercase_first_word(shorten_text(input.description, 50)) + " varies";
+
+  const std::string units = unit_part(input.unit);
+  std::string text = capitalize_first(strip_parenthetical(subject)) + " as " + input_name + " runs from " +
+                     format_significant(x_lo, 4) + " to " + format_significant(x_hi, 4) + units +
+                     ", every other input as you entered it (" + std::to_string(good.size()) + " solutions).";
+  const std::size_t failed = static_cast<std::size_t>(std::count_if(kept.begin(), kept.end(), [](const SweepSample* s) { return !s->good(); }));
+  if (failed > 0) {
+    text += " Values in this range where the inputs admit no answer (" + std::to_string(failed) + " of " +
+            std::to_string(kept.size()) + ") are left out.";
+  }
+  const std::size_t slow = static_cast<std::size_t>(
+      std::count_if(sweep.skipped.begin(), sweep.skipped.end(), [&](double x) { return x >= x_min && x <= x_max; }));
+  if (slow > 0) {
+    text += " " + std::to_string(slow) + " value" + (slow == 1 ? "" : "s") + " that would take too long to compute here " +
+            (slow == 1 ? "is" : "are") + " left out.";
+  }
+  if (marked) {
+    text += " Marked: your " + input_name + " = " + format_significant(v, 4) + units + " gives " + first_name + " = " +
+            format_significant(*base, 4) + ".";
+  }
+  if (shading) {
+    std::string joined;
+    for (std::size_t i = 0; i < distinct.size(); ++i) joined += (i > 0 ? ", " : "") + distinct[i];
+    text += " Shaded by " + lowercase_first_word(quantity_label(context.quantities, *input.shade_output)) + ": " + joined + ".";
+  }
+  draft.description = std::move(text);
+  return draft;
+}
+
+}  // namespace qv::figures

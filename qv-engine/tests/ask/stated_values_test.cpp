@@ -1,0 +1,158 @@
+// Values written in a question: lists, closeness, the unit after a number, inputs as JSON.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "ask/ask.hpp"
+
+namespace qv::ask {
+namespace {
+
+std::optional<std::string> stated(std::string_view text) {
+  std::optional<RawInput> value = read_stated_value(text);
+  if (!value) return std::nullopt;
+  return value->as_json().dump();
+}
+
+std::string repeated_list(std::size_t n) {
+  std::string s = "[";
+  for (std::size_t i = 0; i < n; ++i) s += i ? ",1" : "1";
+  return s + "]";
+}
+
+TEST(ReadStatedValue, ReadsWrittenLists) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"[1, 2, 3]", "[1,2,3]"},
+      {"  (1, 2, 3) ", "[1,2,3]"},
+      {"[1,2,3,]", "[1.0,2.0,3.0]"},
+      {"[+5, .5, 1e3]", "[5.0,0.5,1000.0]"},
+      {"(+5, .5)", "[5.0,0.5]"},
+      {"[ 5. ,\u2003-0 ]", "[5.0,-0.0]"},
+      {"[[1, 2], [3, 4]]", "[[1,2],[3,4]]"},
+      {"[[1, 2,], [3]]", "[[1.0,2.0],[3.0]]"},
+      {"[[[1]]]", "[[[1]]]"},
+      {"[]", "[]"},
+      {"[ ]", "[]"},
+      {"[[]]", "[[]]"},
+      {"[[[[1]]]]", std::nullopt},
+      {"[[[[1,]]]]", std::nullopt},
+      {"[1,,2]", std::nullopt},
+      {"[1, 2", std::nullopt},
+      {"[1, 2] m", std::nullopt},
+      {"[,]", std::nullopt},
+      {"[1 2]", std::nullopt},
+      {"[1e999,]", std::nullopt},
+      {"[nan,]", std::nullopt},
+      {"[--1,]", std::nullopt},
+      {"5", std::nullopt},
+      {"\"x\"", std::nullopt},
+      {"[\"a\", 1]", std::nullopt},
+      {"[null]", std::nullopt},
+      {"[true]", std::nullopt},
+      {"{\"a\": 1}", std::nullopt},
+      {"", std::nullopt},
+      {"()", "[]"},
+      {"(", std::nullopt},
+      {repeated_list(2000), repeated_list(2000)},
+      {repeated_list(2001), std::nullopt},
+  };
+  for (const auto& [text, list] : cases) EXPECT_EQ(stated(text), list) << text.substr(0, 40);
+  // The lenient reader takes 2000 elements too, but not 2001.
+  std::string lenient = repeated_list(2000);
+  lenient.insert(lenient.size() - 1, ",");
+  EXPECT_EQ(read_stated_value(lenient)->as_json().as_array().size(), 2000u);
+  std::string over = repeated_list(2001);
+  over.insert(over.size() - 1, ",");
+  EXPECT_FALSE(stated(over));
+}
+
+TEST(StatedValuesClose, ComparesWithARelativeTolerance) {
+  const auto j = [](std::string_view text) { return *json_parse(text).value; };
+  struct Case {
+    std::string a, b;
+    bool close;
+  };
+  const Case cases[] = {
+      {"[1, 2]", "[1.0000000001, 2]", true},
+      {"[1, 2]", "[1.000000002, 2]", false},
+      {"[1, 2]", "[1, 2, 3]", false},
+      {"0", "1e-310", true},
+      {"0", "1e-290", false},
+      {"[[1], [2]]", "[[1.0], [2.0]]", true},
+      {"[[1], [2]]", "[1, 2]", false},
+      {"[]", "[]", true},
+      {"1e400", "1e400", false},
+      {"\"a\"", "\"a\"", false},
+      {"null", "null", false},
+      {"-5", "-5.000000004", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(stated_values_close(j(c.a), j(c.b)), c.close) << c.a << " ~ " << c.b;
+}
+
+TEST(ReadUnitWords, TakesTheLongestReadableRun) {
+  struct Case {
+    std::string text;
+    std::optional<std::string> unit;
+    std::size_t count;
+  };
+  const Case cases[] = {
+      {"5 m/s", "m/s", 3},
+      {"5 m /s", "m", 1},
+      {"5 m/ s", "m", 1},
+      {"20 %", "%", 1},
+      {"20 / 4", std::nullopt, 0},
+      {"20 4", std::nullopt, 0},
+      {"20 [1]", std::nullopt, 0},
+      {"5 kg, 3", "kg", 1},
+      {"5", std::nullopt, 0},
+      {"5 kJ/mol at", "kJ/mol", 3},
+      {"3 m^2", "m^2", 3},
+      {"3 m^", "m", 1},
+      {"25 \u00B0C", "\u00B0C", 2},
+      {"9.81 m/s^2", "m/s^2", 5},
+      {"1 mol/(L*s)", "mol/(L*s)", 7},
+      {"1 mol/(L*s*K)", "mol", 1},  // eight tokens: only the first seven are looked at
+      {"1 kg*m^2/s^2/K", "kg*m^2/s", 7},
+      {"5 apples", std::nullopt, 0},
+  };
+  for (const Case& c : cases) {
+    const Tokens tokens = tokenize_text(c.text);
+    const std::optional<UnitReading> r = read_unit_words(tokens, 0);
+    ASSERT_EQ(r.has_value(), c.unit.has_value()) << c.text;
+    if (!r) continue;
+    EXPECT_EQ(r->text, *c.unit) << c.text;
+    EXPECT_EQ(r->token_count, c.count) << c.text;
+  }
+  // A position at the last token, or past it, reads nothing.
+  const Tokens tokens = tokenize_text("5 m");
+  EXPECT_FALSE(read_unit_words(tokens, 1));
+  EXPECT_FALSE(read_unit_words(tokens, 7));
+}
+
+TEST(UnitTests, CompareDimensionsOnly) {
+  const UnitValue km = *parse_unit("km").value;
+  const UnitValue m = *parse_unit("m").value;
+  const UnitValue s = *parse_unit("s").value;
+  const UnitValue percent = *parse_unit("%").value;
+  EXPECT_TRUE(same_dimension(km, m));
+  EXPECT_FALSE(same_dimension(m, s));
+  EXPECT_TRUE(is_dimensionless(percent));
+  EXPECT_FALSE(is_dimensionless(km));
+}
+
+TEST(RawInputToJson, WritesEachForm) {
+  EXPECT_EQ(raw_input_to_json(RawInput::text("5 kg")).dump(), "\"5 kg\"");
+  EXPECT_EQ(raw_input_to_json(RawInput::integer(-12)).dump(), "-12");
+  EXPECT_EQ(raw_input_to_json(RawInput::floating(0.1)).dump(), "0.1");
+  EXPECT_EQ(raw_input_to_json(RawInput::floating(3.0)).dump(), "3.0");
+  EXPECT_EQ(raw_input_to_json(RawInput::floating(std::numeric_limits<double>::infinity())).dump(), "null");
+  EXPECT_EQ(raw_input_to_json(RawInput::floating(std::nan(""))).dump(), "null");
+  EXPECT_EQ(raw_input_to_json(RawInput::json(*json_parse("[1,[2.50]]").value)).dump(), "[1,[2.50]]");
+  EXPECT_EQ(raw_input_to_json(RawInput::json(Json::boolean(true))).dump(), "true");
+}
+
+}  // namespace
+}  // namespace qv::ask

@@ -1,0 +1,164 @@
+// The answer's named values and the texts figures are written with.
+#include <gtest/gtest.h>
+
+#include "fake_model.hpp"
+
+namespace qv::figures {
+namespace {
+
+Json parse(const char* text) { return *json_parse(text).value; }
+
+TEST(ValueTexts, SplitNumberUnit) {
+  struct Case {
+    std::string text;
+    std::optional<double> number;
+    std::string unit;
+  };
+  const Case cases[] = {
+      {" 2.5 mol/L ", 2.5, "mol/L"},
+      {"\xE2\x88\x92" "3e2 K", -300, "K"},
+      {"10", 10, ""},
+      {"1e", 1, "e"},
+      {"+.5e-1m", 0.05, "m"},
+      {"5.", 5, ""},
+      {"e5", std::nullopt, ""},
+      {".", std::nullopt, ""},
+      {"+", std::nullopt, ""},
+      {"1.2.3", std::nullopt, ""},
+      {"1/2", std::nullopt, ""},
+      {"5 (approx)", std::nullopt, ""},
+      {"1e999 m", std::nullopt, ""},
+      {"", std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    std::optional<NumberUnit> got = split_number_unit(c.text);
+    ASSERT_EQ(got.has_value(), c.number.has_value()) << c.text;
+    if (!got) continue;
+    EXPECT_DOUBLE_EQ(got->number, *c.number) << c.text;
+    EXPECT_EQ(got->unit, c.unit) << c.text;
+  }
+}
+
+TEST(ValueTexts, QuantityText) {
+  struct Case {
+    const char* value;
+    const char* unit;
+    std::optional<std::string> text;
+  };
+  std::string long_list = "[";
+  for (int i = 0; i < 401; ++i) long_list += i ? ",1" : "1";
+  long_list += "]";
+  const Case cases[] = {
+      {"2.5", "L", "V = 2.5 L"},
+      {"2.5", "1", "V = 2.5"},
+      {"[1, 2, 3, 4, 5]", "m", "V = [1, 2, 3, 4, ...] m"},
+      {"[1, 2]", "", "V = [1, 2]"},
+      {"[]", "m", std::nullopt},
+      {long_list.c_str(), "m", std::nullopt},
+      {"[1, \"a\"]", "m", std::nullopt},
+      {"true", "m", "V = yes"},
+      {"\"gas\"", "m", "V = gas"},
+      {"{\"re\": 1, \"im\": -2}", "m", "V = 1 - 2i"},
+      {"1e400", "m", std::nullopt},
+      {"null", "m", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(quantity_text(AnswerQuantity{"V", c.unit, "", parse(c.value)}), c.text) << c.value;
+  }
+  EXPECT_EQ(quantity_text(AnswerQuantity{"V", "", "", Json::string(std::string(49, 'a'))}), std::nullopt);
+  EXPECT_EQ(short_value_text(Json::string(std::string(48, 'a'))), std::string(48, 'a'));
+  EXPECT_EQ(short_value_text(Json::string("")), std::nullopt);
+}
+
+TEST(ValueTexts, ComplexNumbers) {
+  EXPECT_EQ(complex_part(parse("{\"re\": 1, \"im\": -2}")), (std::pair{1.0, -2.0}));
+  EXPECT_EQ(complex_part(parse("3.5")), (std::pair{3.5, 0.0}));
+  EXPECT_EQ(complex_part(parse("{\"re\": 1}")), std::nullopt);
+  EXPECT_EQ(complex_part(parse("\"1+2j\"")), std::nullopt);
+  EXPECT_EQ(complex_part(parse("1e400")), std::nullopt);
+  EXPECT_EQ(complex_text(1.5, 0), "1.5");
+  EXPECT_EQ(complex_text(1.5, -2), "1.5 - 2i");
+  EXPECT_EQ(complex_text(0, 1), "0 + 1i");
+  EXPECT_EQ(complex_text(2, -0.0), "2");
+}
+
+TEST(ValueTexts, CutsAndCases) {
+  EXPECT_EQ(shorten_text("abcdefghij", 10), "abcdefghij");
+  EXPECT_EQ(shorten_text("abcdef ghij", 10), "abcdef...");
+  EXPECT_EQ(shorten_text("\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\xCE\xB5", 4), "\xCE\xB1...");
+  EXPECT_EQ(strip_parenthetical("Mass (g)"), "Mass");
+  EXPECT_EQ(strip_parenthetical("a (b) c (d)"), "a (b) c");
+  EXPECT_EQ(strip_parenthetical("(g)"), "(g)");
+  EXPECT_EQ(strip_parenthetical("Mass(g)"), "Mass(g)");
+  EXPECT_EQ(capitalize_first("\xC3\x9F" "x"), "SSx");
+  EXPECT_EQ(capitalize_first("\xC2\xB5m"), "\xCE\x9Cm");
+  EXPECT_EQ(capitalize_first(""), "");
+  const std::pair<const char*, const char*> lowered[] = {
+      {"Pressure of the gas", "pressure of the gas"}, {"NaCl mass", "NaCl mass"}, {"pH", "pH"},
+      {"A value", "A value"}, {"Mass2", "Mass2"}, {"", ""}, {" Mass", " Mass"}};
+  for (const auto& [in, out] : lowered) EXPECT_EQ(lowercase_first_word(in), out) << in;
+}
+
+TEST(AnswerQuantities, ProcedureAndRelation) {
+  Model m = testing::fake_model({});
+  SolveResult r = testing::solved({testing::number_output("y", 2), testing::number_output("other", 3)});
+  const auto q = answer_quantities(m, "cap", r);
+  ASSERT_EQ(q.size(), 2u);
+  EXPECT_EQ(q[0].description, "height of the thing");
+  EXPECT_EQ(q[1].description, "");
+
+  Relation rel;
+  rel.key = "rel";
+  rel.symbols = {SymbolSpec{"P", "pressure", "plain", "positive", "pressure of the gas", std::nullopt}};
+  m.relations.push_back(rel);
+  SolveResult rr = testing::solved({});
+  EXPECT_TRUE(answer_quantities(m, "rel", rr).empty());
+  rr.value = INFINITY;
+  rr.target = "P";
+  rr.unit = "Pa";
+  const auto one = answer_quantities(m, "rel", rr);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_TRUE(one[0].value.is_null());
+  EXPECT_EQ(one[0].description, "pressure of the gas");
+  EXPECT_EQ(one[0].unit, "Pa");
+  rr.value = 0.1;
+  EXPECT_EQ(answer_quantities(m, "rel", rr)[0].value.number_text(), "0.1");
+}
+
+TEST(AnswerQuantities, ValuesAndLabels) {
+  const std::vector<AnswerQuantity> q = {{"x", "mol/L", "concentration", parse("[1, 2.5, \"a\"]")},
+                                         {"y", "1", "", parse("4")},
+                                         {"x", "m", "again", parse("9")}};
+  EXPECT_EQ(quantity_value(q, OutputRef{"x", 1}), 2.5);
+  EXPECT_EQ(quantity_value(q, OutputRef{"x", 2}), std::nullopt);
+  EXPECT_EQ(quantity_value(q, OutputRef{"x", 3}), std::nullopt);
+  EXPECT_EQ(quantity_value(q, OutputRef{"x", std::nullopt}), std::nullopt);  // the first x is a list
+  EXPECT_EQ(quantity_value(q, OutputRef{"y", std::nullopt}), 4.0);
+  EXPECT_EQ(entry_label(q, OutputRef{"x", 0}), "Concentration, entry 1 (mol/L)");
+  EXPECT_EQ(entry_label(q, OutputRef{"y", std::nullopt}), "Y");
+  EXPECT_EQ(entry_label(q, OutputRef{"zeta", std::nullopt}), "Zeta");
+  EXPECT_EQ(labelled_value_texts({"a", "b"}, {1.23456, std::nullopt}), (std::vector<std::string>{"a: 1.235", "b: no answer"}));
+  EXPECT_EQ(finite_numbers(parse("[1, 2]").as_array()), (std::vector<double>{1, 2}));
+  EXPECT_EQ(finite_numbers(parse("[]").as_array()), std::vector<double>{});
+  EXPECT_EQ(finite_numbers(parse("[1, 1e999]").as_array()), std::nullopt);
+}
+
+TEST(ValueTexts, InputTexts) {
+  EXPECT_EQ(input_text(RawInput::text("")), "");
+  EXPECT_EQ(input_text(RawInput::integer(-12)), "-12");
+  EXPECT_EQ(input_text(RawInput::floating(0.5)), "0.5");
+  EXPECT_EQ(input_text(RawInput::floating(NAN)), "nan");
+  EXPECT_EQ(input_text(RawInput::json(Json::boolean(true))), "true");
+  EXPECT_EQ(input_text(RawInput::json(parse("[1]"))), std::nullopt);
+  EXPECT_EQ(input_text(RawInput::json(Json())), std::nullopt);
+  const RequestInputs in = {{"a", RawInput::integer(1)}, {"b", RawInput::text("x")}, {"a", RawInput::text("y")}};
+  const RequestInputs out = with_input_text(in, "a", "7");
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0].second.as_text(), "7");
+  EXPECT_EQ(out[1].second.as_text(), "x");
+  EXPECT_EQ(out[2].second.as_text(), "7");
+  EXPECT_EQ(with_input_text(in, "none", "7").size(), 3u);
+}
+
+}  // namespace
+}  // namespace qv::figures
