@@ -102,7 +102,7 @@ enum class DuplicateKeys {
   KeepAll,   // every occurrence is kept as a member of its own, for readers with rules of their own
 };
 
-struct JsonParse {
+struct [[nodiscard]] JsonParse {
   std::optional<Json> value;  // set when the text was read
   JsonError error;            // set when it was not
   bool ok() const { return value.has_value(); }
