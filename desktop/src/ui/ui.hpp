@@ -1,0 +1,320 @@
+// The window: the only code that links Dear ImGui, GLFW and OpenGL. It holds the platform layer
+// (the window, its event loop and the wake-up that workers call), the fonts as ImGui fonts, the
+// themes, the painter through which typeset formulas are drawn, the small widgets ImGui lacks, the
+// About window and the layout numbers of the pages.
+//
+// Lengths are ImGui pixels (the window's logical points); colours are straight RGBA.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <imgui.h>
+
+#include "math/math.hpp"
+
+namespace desk::ui {
+
+using math::Color;
+
+// ---------------------------------------------------------------------------------------------
+// Colours and themes
+
+// A colour from #rrggbb.
+constexpr Color rgb(std::uint32_t hex) {
+  return Color{static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
+               static_cast<std::uint8_t>(hex), 255};
+}
+ImU32 to_imgui(Color c);
+ImVec4 to_imvec4(Color c);
+
+// Premultiplied RGBA back to straight alpha (a colour of alpha 0 becomes transparent black).
+Color straight_from_premultiplied(Color premultiplied);
+// `color` at opacity `factor`, premultiplied: each channel and the alpha 255 times the factor
+// (single precision), plus 0.5, truncated.
+Color premultiplied_at(Color color, float factor);
+
+// The interface's ten theme colours.
+struct Palette {
+  Color panel, faint, raised, line, text, weak, accent, good, bad, field;
+  bool operator==(const Palette&) const = default;
+};
+const Palette& light_palette();
+const Palette& dark_palette();
+inline const Palette& palette(bool dark) { return dark ? dark_palette() : light_palette(); }
+
+// The system's theme: dark when GTK_THEME (given, or null when unset) ends in ":dark".
+bool system_dark(const char* gtk_theme);
+
+// The fonts of the text styles and of the families at the sizes the views use; null members
+// until `install_fonts` has run.
+struct UiFonts {
+  ImFont* body = nullptr;        // proportional 14.5
+  ImFont* button = nullptr;      // proportional 14
+  ImFont* small = nullptr;       // proportional 12
+  ImFont* prose16 = nullptr;     // proportional 16
+  ImFont* monospace = nullptr;   // monospace 14
+  ImFont* mono17 = nullptr;      // monospace 17
+  ImFont* heading = nullptr;     // bold 22
+  ImFont* caption = nullptr;     // bold 11.5
+  ImFont* bold15 = nullptr;
+  ImFont* bold17 = nullptr;
+  ImFont* bold19 = nullptr;
+  ImFont* title = nullptr;       // bold 24
+  ImFont* math = nullptr;        // the math families, at the equation size
+  ImFont* math_italic = nullptr;
+  ImFont* math_bold = nullptr;
+
+  // The font of a family name of the typesetter ("prose" and unknown names: proportional).
+  ImFont* family(std::string_view name) const;
+};
+
+// Adds the embedded faces to the atlas as ImGui fonts, one per family and size, each family's
+// fallback faces merged behind its first face, rasterised by FreeType. The body font is the
+// default font. Call before the atlas is built.
+UiFonts install_fonts(ImFontAtlas& atlas);
+
+// Writes the whole visual style of a theme into `style`, then the text styles' spacing.
+void apply_theme(ImGuiStyle& style, bool dark);
+// Spacing of the text styles: item spacing 8 x 7, button padding 10 x 5, widgets at least 26 high.
+void apply_text_styles(ImGuiStyle& style);
+
+// Label of the theme button: the theme it switches to.
+std::string_view theme_button_label(bool dark);
+inline constexpr std::string_view kThemeHover = "Switch theme";
+
+// ---------------------------------------------------------------------------------------------
+// Widgets
+
+// A label in upper case (Unicode rules) in the bold family at 11.5.
+void bold_text(const UiFonts& fonts, Color color, std::string_view text);
+std::string upper_case(std::string_view text);
+
+// A framed area: inner margin, corner radius, fill and outline; the frame is drawn behind the
+// contents once their size is known. `width` none: the available width.
+struct Frame {
+  float margin_x = 16, margin_y = 16;
+  float rounding = 10;
+  Color fill;
+  std::optional<Color> outline;
+};
+void begin_frame(const char* id, const Frame& frame);
+void end_frame();
+
+// An underlined clickable text; true when clicked.
+bool link(const char* text, Color color);
+// A turning arc of `radius`; asks for animation frames while shown.
+void spinner(float radius, Color color);
+
+// ---------------------------------------------------------------------------------------------
+// Typeset formulas in the window
+
+// Draws typesetter items with an ImGui draw list, text in the window's fonts.
+class DrawListPainter final : public math::Painter {
+ public:
+  DrawListPainter(ImDrawList& list, const UiFonts& fonts, ImVec2 offset) : list_(list), fonts_(fonts), offset_(offset) {}
+  void text(math::Point top_left, const math::TextRun& run, Color fallback) override;
+  void rect(math::Point min, math::Point max, Color color) override;
+  void polyline(std::span<const math::Point> points, float width, Color color) override;
+  void dot(math::Point centre, float radius, Color color) override;
+  void ring(math::Point centre, float radius, float width, Color color) override;
+
+ private:
+  ImVec2 at(math::Point p) const { return ImVec2(offset_.x + p.x, offset_.y + p.y); }
+  ImDrawList& list_;
+  const UiFonts& fonts_;
+  ImVec2 offset_;
+};
+
+// The formula views' window: the current ImGui window, measured with `metrics`.
+class ImGuiFormulaUi final : public math::FormulaUi {
+ public:
+  ImGuiFormulaUi(const math::TextMetrics& metrics, const UiFonts& fonts, Color text)
+      : metrics_(metrics), fonts_(fonts), text_(text) {}
+  const math::TextMetrics& fonts() const override { return metrics_; }
+  float available_width() const override;
+  void use_full_width() override;
+  void label(std::string_view text, std::optional<Color> color) override;
+  void wrapped_spans(std::span<const math::LabelSpan> spans) override;
+  std::optional<math::Rect> allocate(float width, float height) override;
+  math::Painter& clipped_painter(math::Rect clip) override;
+
+ private:
+  const math::TextMetrics& metrics_;
+  const UiFonts& fonts_;
+  Color text_;
+  std::unique_ptr<DrawListPainter> painter_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// About window
+
+inline constexpr std::string_view kProgramVersion = "1.2.0";
+inline constexpr std::string_view kMakerAddress = "https://norvel.example.org";
+inline constexpr std::string_view kKeyboardLine =
+    "Keyboard: Ctrl+K search \xC2\xB7 Enter compute \xC2\xB7 \xE2\x86\x91 \xE2\x86\x93 choose a search result \xC2\xB7 "
+    "Esc clear the search";
+inline constexpr std::string_view kOfflineLine =
+    "Everything is computed on this computer. The app makes no network connection.";
+
+// What the About window counts of the catalogue: per model its topics' capability rows.
+struct CatalogueModelCounts {
+  std::size_t topics = 0;
+  std::size_t capabilities = 0;
+  std::string version;
+};
+std::string about_counts_line(std::span<const CatalogueModelCounts> models);
+std::string about_contact_line();
+std::string about_licence_line();
+std::string about_title(std::string_view window_title);  // "About {}"
+
+// The About window's body, one label per line, wrapped at the window's width.
+void about_window(const UiFonts& fonts, std::string_view window_title, std::span<const CatalogueModelCounts> models,
+                  Color weak, Color accent);
+// The floating About window: centred, not movable, not resizable, not collapsible, 420 wide;
+// `open` is cleared by its close button.
+void about_frame(const UiFonts& fonts, std::string_view window_title, std::span<const CatalogueModelCounts> models,
+                 const Palette& palette, bool& open);
+
+// ---------------------------------------------------------------------------------------------
+// Layout numbers and texts of the pages
+
+struct Column {
+  float width = 0;
+  float margin = 0;
+};
+// The page's centred column: min(available - 14, 1180), margin rounded to 1/32.
+Column page_column(float available);
+int figure_columns(float available);  // 2 from 900 on
+// Display size of a figure image of `pixel_width` x `pixel_height`.
+ImVec2 figure_display_size(float available, int pixel_width, int pixel_height);
+int form_columns(float available);  // clamp(floor(available / 330), 1, 3)
+float value_field_width(float available, bool unit_field);
+float target_chooser_width(float available);
+
+std::string_view outcome_heading(std::string_view outcome);
+std::string elapsed_text(double ms);  // "0.50 ms", "7.9 ms", "100 ms"
+std::string time_line(double ms);     // "Computed in {} on this computer."
+// At most 1500 characters; a longer text is cut there and ends in " …".
+std::string cut_value_text(std::string_view text);
+// What "Copy every digit" copies: the exact text and, when there is one, a blank and the unit.
+std::string copy_text(std::string_view exact, std::string_view unit);
+std::string assumptions_line(std::span<const std::string> assumptions);  // "Assumes: a; b"
+
+// ---------------------------------------------------------------------------------------------
+// Keys of a frame
+
+// What the global shortcuts ask of a frame: read once per frame, before any panel is drawn.
+struct Shortcuts {
+  bool focus_search = false;  // Ctrl+K (Shift or Alt as well)
+  bool compute = false;       // Ctrl+Enter anywhere, or Enter on a capability page with no focus
+};
+Shortcuts read_shortcuts(bool capability_page);
+
+// Keys by their native index in io.KeysDown, the GLFW key codes the backend writes there.
+inline constexpr int kKeyK = 75;
+inline constexpr int kKeyEnter = 257;
+inline constexpr int kKeyPadEnter = 335;
+inline constexpr int kKeyEscape = 256;
+inline constexpr int kKeyUp = 265;
+inline constexpr int kKeyDown = 264;
+
+// Takes every press of `key` with Ctrl held out of the frame's input (the key then reads as up
+// until it is pressed again); true when there was one.
+bool consume_ctrl_press(int key);
+// Whether the frame's input holds a press of Enter (either Enter key, repeats included), left in
+// place for the widgets.
+bool enter_pressed();
+
+// ---------------------------------------------------------------------------------------------
+// Platform: the window and its event loop
+
+struct WindowOptions {
+  std::string title;
+  std::string app_id;  // application id and X11 class
+  int width = 1320, height = 860;
+  int min_width = 760, min_height = 520;
+  std::string_view icon_png;  // empty: no icon
+};
+
+inline constexpr std::string_view kWindowTitle = "NORVEL Chemistry";
+inline constexpr std::string_view kAppId = "norvel-chemistry";
+// The program's window options, with the embedded icon.
+WindowOptions program_window_options();
+
+// RGBA pixels of a PNG; none when it does not decode.
+struct Image {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+std::optional<Image> decode_png(std::string_view bytes);
+
+// Wakes the event loop from any thread; does nothing once the window has closed.
+class Waker {
+ public:
+  Waker();
+  void wake() const;
+  void open();
+  void close();
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+// What the event loop runs: `start` once the window and the ImGui context exist, `frame` for
+// every frame between NewFrame and Render. `frame` returns true while something animates, and
+// the loop then polls instead of sleeping.
+struct WindowApp {
+  std::function<void(const Waker&)> start;
+  std::function<bool()> frame;
+};
+
+// Opens the window and runs its loop until it is closed; the error text when the window or its
+// drawing context cannot be made. ImGui writes no settings or log file.
+std::optional<std::string> run_window(const WindowOptions& options, WindowApp& app);
+
+// A context for frames without a window: fonts installed and built, a display size, no file.
+struct HeadlessContext {
+  explicit HeadlessContext(ImVec2 display = ImVec2(1320, 860));
+  ~HeadlessContext();
+  HeadlessContext(const HeadlessContext&) = delete;
+  HeadlessContext& operator=(const HeadlessContext&) = delete;
+  ImGuiContext* context = nullptr;
+  UiFonts fonts;
+};
+
+// The ImGui key map as the GLFW backend sets it, so synthetic input uses the same indices.
+void map_keys(ImGuiIO& io);
+
+}  // namespace desk::ui
+
+namespace desk::ui {
+
+// ---------------------------------------------------------------------------------------------
+// The window's panels: a top bar across the window, a left side panel the user widens or narrows
+// by dragging its right edge, and the central panel in the rest.
+
+inline constexpr float kSideDefault = 330, kSideMin = 250, kSideMax = 560;
+float clamp_side_width(float width);
+
+struct PanelLayout {
+  float top_height = 0;  // as the top bar's contents last needed
+  float side_width = kSideDefault;
+};
+
+// Each begin_ opens its panel as an ImGui window (always call the matching end_).
+void begin_top_bar(PanelLayout& layout, const Palette& palette);
+void end_top_bar(PanelLayout& layout);
+void begin_side_panel(PanelLayout& layout, const Palette& palette);
+void end_side_panel(PanelLayout& layout, const Palette& palette);
+void begin_central_panel(const PanelLayout& layout, const Palette& palette);
+void end_central_panel();
+
+}  // namespace desk::ui

@@ -1,0 +1,126 @@
+// norvel-window-check: the window's frame with its panels, themes, fonts, a typeset formula, the
+// search and question boxes and the About window, without the application behind them. The window
+// tests run it under a virtual display; it prints a line whenever a box's text changes, so that a
+// test can see what typing reached the window.
+//   norvel-window-check [--theme dark|light] [--about]
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "fonts/fonts.hpp"
+#include "json/json.hpp"
+#include "ui/ui.hpp"
+
+#include <imgui_stdlib.h>
+
+namespace {
+
+using namespace desk::ui;
+
+struct CheckState {
+  bool dark = false;
+  bool about_open = false;
+  bool focus_search = false;
+  std::string search;
+  std::string ask;
+  PanelLayout layout;
+  int frames = 0;
+  UiFonts fonts;
+};
+
+void report(const char* what, const std::string& text) {
+  std::printf("%s=%s\n", what, text.c_str());
+  std::fflush(stdout);
+}
+
+bool frame(CheckState& s) {
+  const Palette& p = palette(s.dark);
+  const Shortcuts keys = read_shortcuts(false);
+  if (keys.focus_search) s.focus_search = true;
+
+  begin_top_bar(s.layout, p);
+  ImGui::PushFont(s.fonts.heading);
+  ImGui::TextColored(to_imvec4(p.accent), "%s", std::string(kWindowTitle).c_str());
+  ImGui::PopFont();
+  ImGui::SameLine();
+  ImGui::SetNextItemWidth(420);
+  if (ImGui::InputTextWithHint("##ask", "Ask a question", &s.ask)) report("ask", s.ask);
+  ImGui::SameLine();
+  if (ImGui::Button("About")) s.about_open = true;
+  ImGui::SameLine();
+  const std::string theme(theme_button_label(s.dark));
+  if (ImGui::Button(theme.c_str())) {
+    s.dark = !s.dark;
+    apply_theme(ImGui::GetStyle(), s.dark);
+    report("dark", s.dark ? "1" : "0");
+  }
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", std::string(kThemeHover).c_str());
+  end_top_bar(s.layout);
+
+  begin_side_panel(s.layout, p);
+  if (s.focus_search) {
+    ImGui::SetKeyboardFocusHere();
+    s.focus_search = false;
+  }
+  ImGui::SetNextItemWidth(-1);
+  if (ImGui::InputTextWithHint("##search", "Search capabilities", &s.search)) report("search", s.search);
+  if (ImGui::IsItemActive() && ImGui::IsKeyPressed(kKeyEscape) && !s.search.empty()) {
+    s.search.clear();
+    report("search", s.search);
+  }
+  end_side_panel(s.layout, p);
+
+  begin_central_panel(s.layout, p);
+  const Column column = page_column(ImGui::GetContentRegionAvail().x);
+  ImGui::SetCursorPosX(ImGui::GetCursorPosX() + column.margin);
+  ImGui::BeginGroup();
+  ImGui::PushItemWidth(column.width);
+  ImGui::Dummy(ImVec2(column.width, 0));
+  begin_frame("card", Frame{16, 16, 10, p.raised, p.line});
+  bold_text(s.fonts, p.weak, "Chemistry \xC2\xB7 Acids and bases");
+  ImGui::PushFont(s.fonts.title);
+  ImGui::TextUnformatted("Buffer pH");
+  ImGui::PopFont();
+  begin_frame("equation", Frame{14, 10, 8, p.field, p.line});
+  static const desk::math::Json tree =
+      qv::json_parse(
+          R"(["g", [["r", "pH"], ["o", "="], ["r", "p"], ["_", ["i", "K"], ["r", "a"]], ["o", "+"], ["r", "log"], ["f", ["i", "A"], ["i", "HA"]]]])")
+          .value.value_or(desk::math::Json());
+  ImGuiFormulaUi formula(desk::fonts::embedded_text_metrics(), s.fonts, p.text);
+  desk::math::formula_view(formula, &tree, {}, p.text);
+  end_frame();
+  end_frame();
+  ImGui::PopItemWidth();
+  ImGui::EndGroup();
+  end_central_panel();
+
+  about_frame(s.fonts, kWindowTitle, std::span<const CatalogueModelCounts>(), p, s.about_open);
+  // Three frames settle the layout (the top bar's height, the About window's size).
+  if (++s.frames == 3) report("drawn", "1");
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CheckState state;
+  state.dark = system_dark(std::getenv("GTK_THEME"));
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--theme") == 0 && i + 1 < argc) state.dark = std::strcmp(argv[i + 1], "dark") == 0;
+    if (std::strcmp(argv[i], "--about") == 0) state.about_open = true;
+  }
+  WindowApp app;
+  app.start = [&](const Waker&) {
+    state.fonts = install_fonts(*ImGui::GetIO().Fonts);
+    map_keys(ImGui::GetIO());
+    apply_theme(ImGui::GetStyle(), state.dark);
+    report("ready", "1");
+  };
+  app.frame = [&] { return frame(state); };
+  if (auto error = run_window(program_window_options(), app)) {
+    std::fprintf(stderr, "NORVEL could not open its window: %s\n", error->c_str());
+    return 1;
+  }
+  return 0;
+}
