@@ -6,6 +6,7 @@
 
 #include <imgui_freetype.h>
 
+#include <cmath>
 #include <map>
 
 #include "fonts/fonts.hpp"
@@ -60,12 +61,16 @@ ImFont* add_family(ImFontAtlas& atlas, const fonts::FontDefinitions& definitions
     config.FontDataOwnedByAtlas = false;  // the faces are compiled in and live for the process
     config.MergeMode = font != nullptr;
     config.PixelSnapH = false;
+    // The builder rasterises at whole pixel heights: the glyphs are made at the next whole size
+    // and the font is scaled down to the size asked for.
     const float pixels = imgui_size(*bytes, size);
     if (font == nullptr) first_size = pixels;
-    // Merged faces take the first face's ImGui size, so that the em sizes stay within a percent.
     ImFont* added = atlas.AddFontFromMemoryTTF(const_cast<char*>(bytes->data()), static_cast<int>(bytes->size()),
-                                               font == nullptr ? pixels : first_size, &config, ranges);
-    if (font == nullptr) font = added;
+                                               std::ceil(font == nullptr ? pixels : first_size), &config, ranges);
+    if (font == nullptr) {
+      font = added;
+      font->Scale = first_size / std::ceil(first_size);
+    }
   }
   return font != nullptr ? font : atlas.AddFontDefault();
 }
@@ -83,6 +88,8 @@ ImFont* UiFonts::family(std::string_view name) const {
 
 UiFonts install_fonts(ImFontAtlas& atlas) {
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+  // Light hinting keeps the advance widths of the outlines, so text measures as the typesetter measures.
+  atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
   const fonts::FontDefinitions definitions = fonts::app_font_definitions();
   UiFonts f;
   using math::kBold, math::kMonospace, math::kProportional;

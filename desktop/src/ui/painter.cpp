@@ -8,8 +8,8 @@ namespace desk::ui {
 
 namespace {
 
-// The ImGui size of a font whose em is `em` (see install_fonts): DejaVu's ascent plus descent.
-float imgui_size_of_em(const ImFont& font, float em, float baked_em) { return font.FontSize * em / baked_em; }
+// The ImGui size at which `font`, made for an em of `baked_em`, draws an em of `em`.
+float imgui_size_of_em(const ImFont& font, float em, float baked_em) { return font.FontSize * font.Scale * em / baked_em; }
 
 float baked_em(const UiFonts& fonts, const ImFont* font) {
   if (font == fonts.math || font == fonts.math_italic || font == fonts.math_bold) return math::kEquationSize;
