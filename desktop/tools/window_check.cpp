@@ -2,11 +2,13 @@
 // search and question boxes and the About window, without the application behind them. The window
 // tests run it under a virtual display; it prints a line whenever a box's text changes, so that a
 // test can see what typing reached the window.
-//   norvel-window-check [--theme dark|light] [--about]
+//   norvel-window-check [--theme dark|light] [--about] [--page]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "fonts/fonts.hpp"
 #include "json/json.hpp"
@@ -26,6 +28,8 @@ struct CheckState {
   std::string ask;
   PanelLayout layout;
   int frames = 0;
+  bool page = false;
+  std::optional<Texture> textures[4];
   UiFonts fonts;
 };
 
@@ -77,12 +81,12 @@ bool frame(CheckState& s) {
   ImGui::BeginGroup();
   ImGui::PushItemWidth(column.width);
   ImGui::Dummy(ImVec2(column.width, 0));
-  begin_frame("card", Frame{16, 16, 10, p.raised, p.line});
+  begin_card("card", p);
   bold_text(s.fonts, p.weak, "Chemistry \xC2\xB7 Acids and bases");
   ImGui::PushFont(s.fonts.title);
   ImGui::TextUnformatted("Buffer pH");
   ImGui::PopFont();
-  begin_frame("equation", Frame{14, 10, 8, p.field, p.line});
+  begin_frame("equation", Frame{14, 10, 8, p.field, p.line, std::nullopt});
   static const desk::math::Json tree =
       qv::json_parse(
           R"(["g", [["r", "pH"], ["o", "="], ["r", "p"], ["_", ["i", "K"], ["r", "a"]], ["o", "+"], ["r", "log"], ["f", ["i", "A"], ["i", "HA"]]]])")
@@ -90,7 +94,25 @@ bool frame(CheckState& s) {
   ImGuiFormulaUi formula(desk::fonts::embedded_text_metrics(), s.fonts, p.text);
   desk::math::formula_view(formula, &tree, {}, p.text);
   end_frame();
-  end_frame();
+  end_card();
+  if (s.page) {
+    // Fixed sample data, to show the answer card and the figure grid.
+    static const ValueView values[] = {{"pH", "acidity of the buffer", "4.93609", "4.936090431", ""},
+                                       {"c", "", "0.1", "0.1", "mol/L"}};
+    static const std::vector<std::string> assumptions{"ideal solution", "25 \xC2\xB0""C"};
+    begin_card("answer", p);
+    outcome_view(AnswerView{"SOLVED", "", values, "Henderson-Hasselbalch", assumptions, 7.86, true}, s.fonts, p);
+    end_card();
+    std::vector<FigureView> figures;
+    const char* titles[] = {"pH against ratio", "Species", "Titration", "Capacity"};
+    for (int i = 0; i < 4; ++i) {
+      if (!s.textures[i]) continue;
+      figures.push_back(FigureView{titles[i], "A sample image", s.textures[i]->id(), s.textures[i]->width(),
+                                   s.textures[i]->height()});
+    }
+    figures.push_back(FigureView{"Not drawn", "", nullptr, 0, 0});
+    figure_grid(figures, s.fonts, p);
+  }
   ImGui::PopItemWidth();
   ImGui::EndGroup();
   end_central_panel();
@@ -109,12 +131,27 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--theme") == 0 && i + 1 < argc) state.dark = std::strcmp(argv[i + 1], "dark") == 0;
     if (std::strcmp(argv[i], "--about") == 0) state.about_open = true;
+    if (std::strcmp(argv[i], "--page") == 0) state.page = true;
   }
   WindowApp app;
   app.start = [&](const Waker&) {
     state.fonts = install_fonts(*ImGui::GetIO().Fonts);
     map_keys(ImGui::GetIO());
     apply_theme(ImGui::GetStyle(), state.dark);
+    // Sample figure images: a gradient per figure, 800 x 500 pixels as figures are drawn at scale 2.
+    std::vector<std::uint8_t> pixels(800 * 500 * 4);
+    for (int i = 0; i < 4; ++i) {
+      for (int y = 0; y < 500; ++y) {
+        for (int x = 0; x < 800; ++x) {
+          std::uint8_t* px = &pixels[(static_cast<std::size_t>(y) * 800 + x) * 4];
+          px[0] = static_cast<std::uint8_t>(x * 255 / 800);
+          px[1] = static_cast<std::uint8_t>(y * 255 / 500);
+          px[2] = static_cast<std::uint8_t>(64 * i);
+          px[3] = 255;
+        }
+      }
+      state.textures[i] = Texture::upload(pixels.data(), 800, 500);
+    }
     report("ready", "1");
   };
   app.frame = [&] { return frame(state); };

@@ -49,7 +49,7 @@ void DrawListPainter::ring(math::Point centre, float radius, float width, Color 
   list_.AddCircle(at(centre), radius, to_imgui(color), 0, width);
 }
 
-float ImGuiFormulaUi::available_width() const { return ImGui::GetContentRegionAvail().x; }
+float ImGuiFormulaUi::available_width() const { return ui::available_width(); }
 
 void ImGuiFormulaUi::use_full_width() {}
 

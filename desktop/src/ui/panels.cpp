@@ -78,7 +78,8 @@ void begin_central_panel(const PanelLayout& layout, const Palette& palette) {
   ImGui::SetNextWindowSize(ImVec2(std::max(viewport->WorkSize.x - layout.side_width, 1.0f),
                                   std::max(viewport->WorkSize.y - layout.top_height, 1.0f)));
   push_panel_style(palette.panel, std::nullopt, ImVec2(20, 14));
-  ImGui::Begin("##central-panel", nullptr, kPanelFlags);
+  // The central panel scrolls its page.
+  ImGui::Begin("##central-panel", nullptr, (kPanelFlags & ~ImGuiWindowFlags_NoScrollbar));
   pop_panel_style();
 }
 

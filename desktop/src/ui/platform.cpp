@@ -38,6 +38,32 @@ void Waker::close() {
   state_->live = false;
 }
 
+struct Texture::Handle {
+  GLuint name = 0;
+  ~Handle() {
+    if (name != 0) glDeleteTextures(1, &name);
+  }
+};
+
+std::optional<Texture> Texture::upload(const std::uint8_t* rgba, int width, int height) {
+  if (rgba == nullptr || width <= 0 || height <= 0 || glfwGetCurrentContext() == nullptr) return std::nullopt;
+  Texture texture;
+  texture.handle_ = std::make_shared<Handle>();
+  glGenTextures(1, &texture.handle_->name);
+  glBindTexture(GL_TEXTURE_2D, texture.handle_->name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  texture.width_ = width;
+  texture.height_ = height;
+  return texture;
+}
+
+ImTextureID Texture::id() const {
+  return handle_ ? reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(handle_->name)) : nullptr;
+}
+
 std::optional<Image> decode_png(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
   int width = 0, height = 0, channels = 0;

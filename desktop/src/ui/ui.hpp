@@ -103,9 +103,12 @@ struct Frame {
   float rounding = 10;
   Color fill;
   std::optional<Color> outline;
+  std::optional<float> width;  // none: the room left on the line
 };
 void begin_frame(const char* id, const Frame& frame);
 void end_frame();
+// The room left on the current line, within the innermost open frame's margins.
+float available_width();
 
 // An underlined clickable text; true when clicked.
 bool link(const char* text, Color color);
@@ -255,6 +258,21 @@ struct Image {
 };
 std::optional<Image> decode_png(std::string_view bytes);
 
+// A texture of the window's GL context made from straight RGBA pixels, with linear filtering;
+// released with the last copy. Only on the UI thread, while the window is open.
+class Texture {
+ public:
+  static std::optional<Texture> upload(const std::uint8_t* rgba, int width, int height);
+  ImTextureID id() const;
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  struct Handle;
+  std::shared_ptr<Handle> handle_;
+  int width_ = 0, height_ = 0;
+};
+
 // Wakes the event loop from any thread; does nothing once the window has closed.
 class Waker {
  public:
@@ -316,5 +334,61 @@ void begin_side_panel(PanelLayout& layout, const Palette& palette);
 void end_side_panel(PanelLayout& layout, const Palette& palette);
 void begin_central_panel(const PanelLayout& layout, const Palette& palette);
 void end_central_panel();
+
+}  // namespace desk::ui
+
+namespace desk::ui {
+
+// ---------------------------------------------------------------------------------------------
+// Views of the capability page over plain views of the app's data (the app hands its reply and
+// figures in as these, borrowed for one frame).
+
+// A line of text made of sections in different fonts, wrapped as one text at `wrap_width` with
+// the sections' baselines aligned; its size.
+struct RichSpan {
+  std::string_view text;
+  ImFont* font = nullptr;
+  Color color;
+};
+ImVec2 rich_text(std::span<const RichSpan> spans, float wrap_width);
+
+struct ValueView {
+  std::string_view symbol, description, display_text, exact_text, unit;
+};
+struct AnswerView {
+  std::string_view outcome;
+  std::string_view message;
+  std::span<const ValueView> values;
+  std::string_view equation_line;
+  std::span<const std::string> assumptions;
+  double elapsed_ms = 0;
+  bool solved = false;
+};
+// The answer card's content: heading, value boxes with "Copy", equation line, assumptions, time.
+void outcome_view(const AnswerView& answer, const UiFonts& fonts, const Palette& palette);
+void value_line(const ValueView& value, const UiFonts& fonts, const Palette& palette);
+
+struct FigureView {
+  std::string_view title, caption;
+  ImTextureID texture = nullptr;  // none when the figure could not be drawn
+  int pixel_width = 0, pixel_height = 0;
+};
+void figure_card(const FigureView& figure, const UiFonts& fonts, const Palette& palette);
+// Figures in rows of `figure_columns` cards, under the caption "Figures for these inputs"; the
+// number of rows drawn.
+int figure_grid(std::span<const FigureView> figures, const UiFonts& fonts, const Palette& palette);
+
+void explanation_view(std::string_view explanation, const UiFonts& fonts);
+
+// The form's button line: Compute (disabled while busy), Reset, a spinner while busy, the note.
+struct ButtonPresses {
+  bool compute = false;
+  bool reset = false;
+};
+ButtonPresses compute_buttons(bool busy, const UiFonts& fonts, const Palette& palette);
+
+// The page's card: inner margin 16, corner radius 10, fill `raised`, outline `line`; 10 after it.
+void begin_card(const char* id, const Palette& palette);
+void end_card();
 
 }  // namespace desk::ui

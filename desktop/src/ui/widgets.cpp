@@ -51,7 +51,7 @@ void begin_frame(const char* id, const Frame& frame) {
   ImGui::PushID(id);
   auto& frames = open_frames();
   const ImVec2 start = ImGui::GetCursorScreenPos();
-  float width = ImGui::GetContentRegionAvail().x;
+  float width = frame.width.value_or(ImGui::GetContentRegionAvail().x);
   if (!frames.empty()) {  // within the enclosing frame's margins
     const OpenFrame& outer = *frames.back();
     width = std::fmin(width, outer.start.x + outer.width - outer.frame.margin_x - start.x);
@@ -91,6 +91,16 @@ void end_frame() {
   ImGui::Dummy(ImVec2(max.x - min.x, max.y - min.y));
   frames.pop_back();
   ImGui::PopID();
+}
+
+float available_width() {
+  float width = ImGui::GetContentRegionAvail().x;
+  const auto& frames = open_frames();
+  if (!frames.empty()) {
+    const OpenFrame& inner = *frames.back();
+    width = std::fmin(width, inner.start.x + inner.width - inner.frame.margin_x - ImGui::GetCursorScreenPos().x);
+  }
+  return std::fmax(width, 0.0f);
 }
 
 bool link(const char* text, Color color) {

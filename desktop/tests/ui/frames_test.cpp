@@ -177,9 +177,9 @@ TEST(Widgets, FramesNestWithinTheirMargins) {
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(600, 400));
     ImGui::Begin("page");
-    begin_frame("card", Frame{16, 16, 10, rgb(0xffffff), rgb(0xe0dee8)});
+    begin_frame("card", Frame{16, 16, 10, rgb(0xffffff), rgb(0xe0dee8), std::nullopt});
     ImGui::TextUnformatted("title");
-    begin_frame("box", Frame{14, 10, 8, rgb(0xfaf9fc), rgb(0xe0dee8)});
+    begin_frame("box", Frame{14, 10, 8, rgb(0xfaf9fc), rgb(0xe0dee8), std::nullopt});
     ImGui::TextWrapped("%s", std::string(400, 'x').c_str());
     text_max = ImGui::GetItemRectMax();
     end_frame();

@@ -96,7 +96,7 @@ rgb() { printf '%d,%d,%d' "0x${1:0:2}" "0x${1:2:2}" "0x${1:4:2}"; }
 
 check_panels() {  # shot, theme, panel, faint
   local shot=$1
-  expect_eq "$2: central panel" "$(rgb "$3")" "$(pixel "$shot" 1200 800)"
+  expect_eq "$2: central panel" "$(rgb "$3")" "$(pixel "$shot" 340 700)"
   expect_eq "$2: side panel" "$(rgb "$4")" "$(pixel "$shot" 40 820)"
   expect_eq "$2: top bar" "$(rgb "$4")" "$(pixel "$shot" 1250 4)"
 }
@@ -149,6 +149,17 @@ start_app --theme light && {
 start_app --theme dark --about && {
   import -window "$window" "$shots/home-dark-about.png"
   check_panels "$shots/home-dark-about.png" dark 121117 17161d
+  stop_app
+}
+
+# A page with an answer card and four figures (fixed sample data of the check program).
+start_app --page && {
+  import -window "$window" "$shots/page-light.png"
+  check_panels "$shots/page-light.png" "page light" f5f4f8 eeecf3
+  stop_app
+}
+start_app --page --theme dark && {
+  import -window "$window" "$shots/page-dark.png"
   stop_app
 }
 
