@@ -9,7 +9,9 @@
 #include <imgui_impl_opengl3.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 #include "embedded.hpp"
 #include "ui/ui.hpp"
@@ -96,6 +98,40 @@ std::string glfw_failure(std::string_view fallback) {
   return last_glfw_error().empty() ? std::string(fallback) : last_glfw_error();
 }
 
+// ImGui 1.86 reads keys as held or not at the start of a frame, so a key pressed and released
+// between two frames (a quick tap, a typed shortcut) would never be seen. A release of a key
+// pressed since the last frame is held back until that frame has run.
+struct KeyEvent {
+  int key, scancode, mods;
+};
+std::vector<int>& pressed_since_frame() {
+  static std::vector<int> keys;
+  return keys;
+}
+std::vector<KeyEvent>& held_releases() {
+  static std::vector<KeyEvent> events;
+  return events;
+}
+
+void key_callback(GLFWwindow* window, int key, int scancode, int action, int mods) {
+  auto& pressed = pressed_since_frame();
+  if (action == GLFW_PRESS) pressed.push_back(key);
+  if (action == GLFW_RELEASE && std::find(pressed.begin(), pressed.end(), key) != pressed.end()) {
+    held_releases().push_back(KeyEvent{key, scancode, mods});
+    return;
+  }
+  ImGui_ImplGlfw_KeyCallback(window, key, scancode, action, mods);
+}
+
+// After a frame: the held-back releases reach ImGui; true when there were any.
+bool release_held_keys(GLFWwindow* window) {
+  pressed_since_frame().clear();
+  auto events = std::move(held_releases());
+  held_releases().clear();
+  for (const KeyEvent& e : events) ImGui_ImplGlfw_KeyCallback(window, e.key, e.scancode, GLFW_RELEASE, e.mods);
+  return !events.empty();
+}
+
 // Frames drawn after each event, so that hover and layout changes settle before the loop sleeps.
 constexpr int kSettleFrames = 3;
 
@@ -130,6 +166,7 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
   io.IniFilename = nullptr;  // the program writes no file
   io.LogFilename = nullptr;
   ImGui_ImplGlfw_InitForOpenGL(window, true);
+  glfwSetKeyCallback(window, key_callback);
   ImGui_ImplOpenGL3_Init("#version 130");
 
   Waker waker;
@@ -161,6 +198,7 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     glfwSwapBuffers(window);
+    if (release_held_keys(window)) settle = kSettleFrames;
   }
 
   waker.close();

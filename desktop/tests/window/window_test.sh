@@ -65,6 +65,8 @@ window=""
 # its window.
 start_app() {
   mkdir -p "$scratch/home" "$scratch/work"
+  local started
+  started=$(date +%s%N)
   (cd "$scratch/work" && HOME="$scratch/home" XDG_CONFIG_HOME= XDG_CACHE_HOME= XDG_DATA_HOME= \
      LIBGL_ALWAYS_SOFTWARE=1 MESA_SHADER_CACHE_DISABLE=true exec "$program" "$@" >"$scratch/out.txt" 2>"$scratch/err.txt") &
   app_pid=$!
@@ -75,6 +77,7 @@ start_app() {
     sleep 0.1
   done
   [ -n "$window" ] || { fail "no window for: $*"; cat "$scratch/err.txt"; return 1; }
+  echo "launch to third frame ($*): $(( ($(date +%s%N) - started) / 1000000 )) ms (software GL, polled every 0.1 s)"
 }
 
 stop_app() {
