@@ -392,3 +392,84 @@ void begin_card(const char* id, const Palette& palette);
 void end_card();
 
 }  // namespace desk::ui
+
+namespace desk::ui {
+
+// ---------------------------------------------------------------------------------------------
+// Text fields, the search panel and the top bar, over plain views of the app's data
+
+// What a single-line text field did in this frame.
+struct FieldState {
+  bool changed = false;
+  bool focused = false;           // holds the keyboard focus after this frame's input
+  bool entered = false;           // lost the focus in this frame with an Enter press
+};
+FieldState text_field(const char* id, const char* hint, std::string& text, float width, ImVec2 margin,
+                      bool take_focus = false);
+
+inline constexpr std::string_view kSearchHint = "Search this model  (Ctrl+K)";
+inline constexpr std::string_view kNothingMatches = "Nothing matches. Try fewer or shorter words.";
+
+// The search box: focus on request (the request is cleared), the highlight back to the first row
+// when the text changes, Up and Down move it within `hits`, Esc empties the box; true when Enter
+// ended the box's focus with the highlight on a hit (open that hit).
+bool search_box(std::string& text, std::size_t& highlighted, std::size_t hits, bool& focus_request);
+
+struct HitView {
+  std::string_view title, model_display, topic;
+};
+// The result rows, or the note when there are none; the row clicked, if any.
+std::optional<std::size_t> search_hit_rows(std::span<const HitView> hits, std::size_t highlighted, const UiFonts& fonts,
+                                           const Palette& palette, bool dark);
+// The highlighted row's fill: the accent at 0.22 (dark) or 0.10 (light), premultiplied and rounded.
+Color highlight_fill(const Palette& palette, bool dark);
+
+// The topic tree of one model: an overview link, then a collapsing section per topic.
+struct TreeRow {
+  std::string_view id, title;
+};
+struct TreeTopic {
+  std::string_view name;
+  std::span<const TreeRow> rows;
+};
+struct TreeView {
+  std::string_view model_id;
+  std::span<const TreeTopic> topics;
+};
+struct TreeAction {
+  bool overview = false;
+  std::optional<std::string_view> picked;  // a capability id
+};
+// `reveal`: a capability to show (its topic opened, its row scrolled to the middle); `open_page`:
+// the capability whose page is shown, selected in the tree.
+TreeAction topic_tree(const TreeView& tree, std::optional<std::string_view> reveal, std::optional<std::string_view> open_page,
+                      const UiFonts& fonts, const Palette& palette);
+std::string overview_link_text(std::span<const TreeTopic> topics);  // "Overview · {} capabilities"
+
+inline constexpr std::string_view kAskHint = "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?";
+// The ask box's width in a row with `room` left after the brand: max(room - 190, 160) - 70.
+float ask_box_width(float room);
+
+struct TopBarActions {
+  bool home = false;   // the brand button
+  bool ask = false;    // the Ask button, or Enter ending the ask box's focus
+  bool about = false;
+  bool switch_theme = false;
+};
+// The top bar's row: the brand, the ask box and Ask, then "About" and the theme button.
+TopBarActions top_bar_row(std::string& ask_text, bool dark, const UiFonts& fonts, const Palette& palette);
+bool is_blank(std::string_view text);
+
+// "Not read": the question, the reader's message and links to the closest capabilities; the
+// link clicked, if any.
+std::optional<std::size_t> ask_failure_view(std::string_view question, std::string_view message,
+                                            std::span<const HitView> closest, const UiFonts& fonts, const Palette& palette);
+
+struct ReadValue {
+  std::string_view name, value, unit;
+};
+// "Read from the question: c = 0.10 M, n = 2."
+std::string read_values_line(std::span<const ReadValue> values);
+std::string trimmed(std::string_view text);
+
+}  // namespace desk::ui
