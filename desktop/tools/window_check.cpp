@@ -28,6 +28,7 @@ struct CheckState {
   std::string ask;
   PanelLayout layout;
   int frames = 0;
+  bool theme_button_reported = false;
   bool page = false;
   std::optional<Texture> textures[4];
   UiFonts fonts;
@@ -44,35 +45,29 @@ bool frame(CheckState& s) {
   if (keys.focus_search) s.focus_search = true;
 
   begin_top_bar(s.layout, p);
-  ImGui::PushFont(s.fonts.heading);
-  ImGui::TextColored(to_imvec4(p.accent), "%s", std::string(kWindowTitle).c_str());
-  ImGui::PopFont();
-  ImGui::SameLine();
-  ImGui::SetNextItemWidth(420);
-  if (ImGui::InputTextWithHint("##ask", "Ask a question", &s.ask)) report("ask", s.ask);
-  ImGui::SameLine();
-  if (ImGui::Button("About")) s.about_open = true;
-  ImGui::SameLine();
-  const std::string theme(theme_button_label(s.dark));
-  if (ImGui::Button(theme.c_str())) {
+  const std::string ask_before = s.ask;
+  const TopBarActions actions = top_bar_row(s.ask, s.dark, s.fonts, p);
+  if (s.ask != ask_before) report("ask", s.ask);
+  if (actions.ask) report("asked", trimmed(s.ask));
+  if (actions.about) s.about_open = true;
+  if (actions.switch_theme) {
     s.dark = !s.dark;
     apply_theme(ImGui::GetStyle(), s.dark);
     report("dark", s.dark ? "1" : "0");
   }
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", std::string(kThemeHover).c_str());
+  if (!s.theme_button_reported) {  // where the theme button is, for the test to click it
+    const ImVec2 at = ImGui::GetItemRectMin(), to = ImGui::GetItemRectMax();
+    report("theme-button", std::to_string(static_cast<int>((at.x + to.x) / 2)) + "," +
+                               std::to_string(static_cast<int>((at.y + to.y) / 2)));
+    s.theme_button_reported = true;
+  }
   end_top_bar(s.layout);
 
   begin_side_panel(s.layout, p);
-  if (s.focus_search) {
-    ImGui::SetKeyboardFocusHere();
-    s.focus_search = false;
-  }
-  ImGui::SetNextItemWidth(-1);
-  if (ImGui::InputTextWithHint("##search", "Search capabilities", &s.search)) report("search", s.search);
-  if (ImGui::IsItemActive() && ImGui::IsKeyPressed(kKeyEscape) && !s.search.empty()) {
-    s.search.clear();
-    report("search", s.search);
-  }
+  const std::string search_before = s.search;
+  std::size_t highlighted = 0;
+  search_box(s.search, highlighted, 0, s.focus_search);
+  if (s.search != search_before) report("search", s.search);
   end_side_panel(s.layout, p);
 
   begin_central_panel(s.layout, p);

@@ -145,6 +145,16 @@ start_app --theme light && {
   xdotool type --window "$window" --delay 20 "What is the pH of a 0.10 M solution of HCl?"
   expect_line "typed into the question box" ask "ask=What is the pH of a 0.10 M solution of HCl?"
   import -window "$window" "$shots/question-typed.png"
+  xdotool key --window "$window" Return
+  expect_line "Enter in the question box asks" asked "asked=What is the pH of a 0.10 M solution of HCl?"
+
+  # The theme button switches to the dark theme at once.
+  button=$(last_line theme-button); button=${button#theme-button=}
+  xdotool mousemove --window "$window" "${button%,*}" "${button#*,}" click 1
+  expect_line "the theme button switches" dark "dark=1"
+  sleep 0.5
+  import -window "$window" "$shots/switched-dark.png"
+  check_panels "$shots/switched-dark.png" "switched to dark" 121117 17161d
   stop_app
 }
 
