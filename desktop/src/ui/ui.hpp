@@ -110,6 +110,10 @@ void end_frame();
 // The room left on the current line, within the innermost open frame's margins.
 float available_width();
 
+// Lays `count` items out in rows of `columns` equal columns across the room left, `draw(i, width)`
+// drawing item i in its column, and `after_row` of space after each row; the number of rows.
+int in_columns(std::size_t count, int columns, float after_row, const std::function<void(std::size_t, float)>& draw);
+
 // An underlined clickable text; true when clicked.
 bool link(const char* text, Color color);
 // A turning arc of `radius`; asks for animation frames while shown.
@@ -471,5 +475,39 @@ struct ReadValue {
 // "Read from the question: c = 0.10 M, n = 2."
 std::string read_values_line(std::span<const ReadValue> values);
 std::string trimmed(std::string_view text);
+
+}  // namespace desk::ui
+
+namespace desk::ui {
+
+// ---------------------------------------------------------------------------------------------
+// The form card
+
+// One input row of a capability's form; `value` and `unit` are edited in place.
+struct FormRowView {
+  std::string_view key, label, kind_unit, input_type;
+  std::span<const std::string> choices;
+  bool required = true;
+  std::string* value = nullptr;
+  std::string* unit = nullptr;
+};
+// Whether a row shows a unit field: its kind's unit is neither empty nor "1".
+bool shows_unit(std::string_view kind_unit);
+// The rows shown: all but the one whose key is the target.
+std::vector<std::size_t> shown_rows(std::span<const FormRowView> rows, std::optional<std::string_view> target);
+// The text a drop-down shows for `value`.
+std::string choice_shown_text(std::string_view value, bool required);
+// The target chooser's text: "{key} — {label}" of the target's row, the target itself, or empty.
+std::string target_shown_text(std::span<const FormRowView> rows, const std::optional<std::string>& target);
+
+struct FormRequests {
+  bool compute = false;
+  bool reset = false;
+};
+// The form card's content: heading, hint, "Find" chooser when the form chooses its target, the
+// rows in columns and the button line. `focus` names the input to focus in this frame.
+FormRequests form_view(std::string_view capability_id, std::span<const FormRowView> rows, bool chooses_target,
+                       std::optional<std::string>& target, bool busy, std::optional<std::string_view> focus,
+                       const UiFonts& fonts, const Palette& palette);
 
 }  // namespace desk::ui

@@ -152,30 +152,14 @@ void figure_card(const FigureView& figure, const UiFonts& fonts, const Palette& 
 
 int figure_grid(std::span<const FigureView> figures, const UiFonts& fonts, const Palette& palette) {
   if (figures.empty()) return 0;
-  int rows = 0;
   bold_text(fonts, palette.weak, "Figures for these inputs");
-  const float available = available_width();
-  const int columns = figure_columns(available);
-  const float spacing = ImGui::GetStyle().ItemSpacing.x;
-  const float column_width = (available - spacing * static_cast<float>(columns - 1)) / static_cast<float>(columns);
-  for (std::size_t row = 0; row < figures.size(); row += static_cast<std::size_t>(columns)) {
-    const ImVec2 row_start = ImGui::GetCursorScreenPos();
-    float bottom = row_start.y;
-    for (int c = 0; c < columns && row + static_cast<std::size_t>(c) < figures.size(); ++c) {
-      const std::size_t index = row + static_cast<std::size_t>(c);
-      ImGui::SetCursorScreenPos(ImVec2(row_start.x + static_cast<float>(c) * (column_width + spacing), row_start.y));
-      ImGui::PushID(static_cast<int>(index));
-      begin_frame("figure", Frame{16, 16, 10, palette.raised, palette.line, column_width});
-      figure_card(figures[index], fonts, palette);
-      end_frame();
-      ImGui::PopID();
-      bottom = std::max(bottom, ImGui::GetItemRectMax().y);
-    }
-    ImGui::SetCursorScreenPos(ImVec2(row_start.x, bottom));
-    ImGui::Dummy(ImVec2(0, 8 - ImGui::GetStyle().ItemSpacing.y));
-    ++rows;
-  }
-  return rows;
+  return in_columns(figures.size(), figure_columns(available_width()), 8, [&](std::size_t index, float width) {
+    ImGui::PushID(static_cast<int>(index));
+    begin_frame("figure", Frame{16, 16, 10, palette.raised, palette.line, width});
+    figure_card(figures[index], fonts, palette);
+    end_frame();
+    ImGui::PopID();
+  });
 }
 
 void explanation_view(std::string_view explanation, const UiFonts& fonts) {

@@ -4,6 +4,7 @@
 #include <unicode/unistr.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,28 @@ float available_width() {
     width = std::fmin(width, inner.start.x + inner.width - inner.frame.margin_x - ImGui::GetCursorScreenPos().x);
   }
   return std::fmax(width, 0.0f);
+}
+
+int in_columns(std::size_t count, int columns, float after_row, const std::function<void(std::size_t, float)>& draw) {
+  const float available = available_width();
+  const float spacing = ImGui::GetStyle().ItemSpacing.x;
+  const float width = (available - spacing * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+  int rows = 0;
+  for (std::size_t first = 0; first < count; first += static_cast<std::size_t>(columns)) {
+    const ImVec2 start = ImGui::GetCursorScreenPos();
+    float bottom = start.y;
+    for (int c = 0; c < columns && first + static_cast<std::size_t>(c) < count; ++c) {
+      ImGui::SetCursorScreenPos(ImVec2(start.x + static_cast<float>(c) * (width + spacing), start.y));
+      ImGui::BeginGroup();
+      draw(first + static_cast<std::size_t>(c), width);
+      ImGui::EndGroup();
+      bottom = std::fmax(bottom, ImGui::GetItemRectMax().y);
+    }
+    ImGui::SetCursorScreenPos(ImVec2(start.x, bottom));
+    ImGui::Dummy(ImVec2(0, after_row - ImGui::GetStyle().ItemSpacing.y));
+    ++rows;
+  }
+  return rows;
 }
 
 bool link(const char* text, Color color) {
