@@ -42,7 +42,10 @@ void report(const char* what, const std::string& text) {
 bool frame(CheckState& s) {
   const Palette& p = palette(s.dark);
   const Shortcuts keys = read_shortcuts(false);
-  if (keys.focus_search) s.focus_search = true;
+  if (keys.focus_search) {
+    s.focus_search = true;
+    report("focus-search", "1");
+  }
 
   begin_top_bar(s.layout, p);
   const std::string ask_before = s.ask;
@@ -55,7 +58,7 @@ bool frame(CheckState& s) {
     apply_theme(ImGui::GetStyle(), s.dark);
     report("dark", s.dark ? "1" : "0");
   }
-  if (!s.theme_button_reported) {  // where the theme button is, for the test to click it
+  if (!s.theme_button_reported && s.frames >= 2) {  // where the theme button is, once laid out
     const ImVec2 at = ImGui::GetItemRectMin(), to = ImGui::GetItemRectMax();
     report("theme-button", std::to_string(static_cast<int>((at.x + to.x) / 2)) + "," +
                                std::to_string(static_cast<int>((at.y + to.y) / 2)));

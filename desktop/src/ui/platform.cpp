@@ -9,7 +9,6 @@
 #include <imgui_impl_opengl3.h>
 #include <stb/stb_image.h>
 
-#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -99,8 +98,9 @@ std::string glfw_failure(std::string_view fallback) {
 }
 
 // ImGui 1.86 reads keys as held or not at the start of a frame, so a key pressed and released
-// between two frames (a quick tap, a typed shortcut) would never be seen. A release of a key
-// pressed since the last frame is held back until that frame has run.
+// between two frames (a quick tap, a typed shortcut) would never be seen. While any key has been
+// pressed since the last frame, releases are held back until that frame has run, so a chord such
+// as Ctrl+K reaches the frame whole.
 struct KeyEvent {
   int key, scancode, mods;
 };
@@ -116,7 +116,7 @@ std::vector<KeyEvent>& held_releases() {
 void key_callback(GLFWwindow* window, int key, int scancode, int action, int mods) {
   auto& pressed = pressed_since_frame();
   if (action == GLFW_PRESS) pressed.push_back(key);
-  if (action == GLFW_RELEASE && std::find(pressed.begin(), pressed.end(), key) != pressed.end()) {
+  if (action == GLFW_RELEASE && !pressed.empty()) {
     held_releases().push_back(KeyEvent{key, scancode, mods});
     return;
   }

@@ -76,7 +76,13 @@ start_app() {
     [ -n "$window" ] && grep -q '^drawn=1' "$scratch/out.txt" 2>/dev/null && break
     sleep 0.1
   done
-  [ -n "$window" ] || { fail "no window for: $*"; cat "$scratch/err.txt"; return 1; }
+  if [ -z "$window" ] || ! grep -q '^drawn=1' "$scratch/out.txt"; then
+    local state="still running"
+    if ! kill -0 "$app_pid" 2>/dev/null; then wait "$app_pid"; state="ended with $?"; fi
+    fail "no window drawn for: $* (window '$window', program $state)"
+    cat "$scratch/out.txt" "$scratch/err.txt"
+    return 1
+  fi
   echo "launch to third frame ($*): $(( ($(date +%s%N) - started) / 1000000 )) ms (software GL, polled every 0.1 s)"
 }
 
@@ -132,6 +138,7 @@ start_app --theme light && {
 
   # Ctrl+K puts the keys into the search box; Esc clears it.
   xdotool key --window "$window" ctrl+k
+  expect_line "Ctrl+K asks for the search box" focus-search "focus-search=1"
   sleep 0.5
   xdotool type --window "$window" --delay 30 "ideal gas"
   expect_line "typed into the search box" search "search=ideal gas"
@@ -140,7 +147,9 @@ start_app --theme light && {
   expect_line "Esc clears the search box" search "search="
 
   # The question box, by a click into it.
-  xdotool mousemove --window "$window" 420 22 click 1
+  xdotool mousemove --window "$window" 420 22
+  sleep 0.3
+  xdotool click --window "$window" 1
   sleep 0.5
   xdotool type --window "$window" --delay 20 "What is the pH of a 0.10 M solution of HCl?"
   expect_line "typed into the question box" ask "ask=What is the pH of a 0.10 M solution of HCl?"
@@ -150,7 +159,9 @@ start_app --theme light && {
 
   # The theme button switches to the dark theme at once.
   button=$(last_line theme-button); button=${button#theme-button=}
-  xdotool mousemove --window "$window" "${button%,*}" "${button#*,}" click 1
+  xdotool mousemove --window "$window" "${button%,*}" "${button#*,}"
+  sleep 0.3
+  xdotool click --window "$window" 1
   expect_line "the theme button switches" dark "dark=1"
   sleep 0.5
   import -window "$window" "$shots/switched-dark.png"
