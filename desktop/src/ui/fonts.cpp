@@ -105,6 +105,7 @@ UiFonts install_fonts(ImFontAtlas& atlas) {
   f.bold17 = add_family(atlas, definitions, kBold, 17.0f, kNarrowRanges);
   f.bold19 = add_family(atlas, definitions, kBold, 19.0f, kNarrowRanges);
   f.title = add_family(atlas, definitions, kBold, 24.0f, kNarrowRanges);
+  f.display = add_family(atlas, definitions, kBold, 26.0f, kNarrowRanges);
   f.math = add_family(atlas, definitions, math::kMath, math::kEquationSize, kWideRanges);
   f.math_italic = add_family(atlas, definitions, math::kMathItalic, math::kEquationSize, kWideRanges);
   f.math_bold = add_family(atlas, definitions, math::kMathBold, math::kEquationSize, kWideRanges);

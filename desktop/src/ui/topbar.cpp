@@ -98,3 +98,41 @@ std::string read_values_line(std::span<const ReadValue> values) {
 }
 
 }  // namespace desk::ui
+
+namespace desk::ui {
+
+std::optional<std::size_t> question_readout(const ReadoutView& readout, const UiFonts& fonts, const Palette& palette) {
+  ImGui::PushFont(fonts.bold15);
+  ImGui::TextUnformatted("Read as:");
+  ImGui::SameLine();
+  ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.accent));
+  ImGui::TextUnformatted(readout.page_title.data(), readout.page_title.data() + readout.page_title.size());
+  ImGui::PopStyleColor();
+  ImGui::PopFont();
+  if (!readout.routed_page) {
+    ImGui::SameLine();
+    ImGui::TextColored(to_imvec4(palette.weak), "(your choice)");
+  }
+  ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
+  ImGui::TextWrapped("Your question: %s", trimmed(readout.question).c_str());
+  ImGui::PopStyleColor();
+  if (readout.routed_page && !readout.answered && !readout.message.empty()) {
+    ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.bad));
+    ImGui::TextWrapped("%s", std::string(readout.message).c_str());
+    ImGui::PopStyleColor();
+  }
+  if (readout.routed_page && !readout.read.empty()) {
+    ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
+    ImGui::TextWrapped("%s", read_values_line(readout.read).c_str());
+    ImGui::PopStyleColor();
+  }
+  if (readout.others.empty()) return std::nullopt;
+  std::vector<std::string> texts;
+  for (const HitView& hit : readout.others) {
+    texts.push_back(readout.others_same_model ? std::string(hit.title)
+                                              : std::string(hit.title) + " (" + std::string(hit.model_display) + ")");
+  }
+  return link_row("Or read as:", texts, palette);
+}
+
+}  // namespace desk::ui

@@ -67,6 +67,7 @@ struct UiFonts {
   ImFont* bold17 = nullptr;
   ImFont* bold19 = nullptr;
   ImFont* title = nullptr;       // bold 24
+  ImFont* display = nullptr;     // bold 26
   ImFont* math = nullptr;        // the math families, at the equation size
   ImFont* math_italic = nullptr;
   ImFont* math_bold = nullptr;
@@ -509,5 +510,35 @@ struct FormRequests {
 FormRequests form_view(std::string_view capability_id, std::span<const FormRowView> rows, bool chooses_target,
                        std::optional<std::string>& target, bool busy, std::optional<std::string_view> focus,
                        const UiFonts& fonts, const Palette& palette);
+
+}  // namespace desk::ui
+
+namespace desk::ui {
+
+// ---------------------------------------------------------------------------------------------
+// The model overview page and the question readout
+
+struct ModelView {
+  std::string_view id, display, field, summary, version;
+  std::span<const TreeTopic> topics;
+};
+int topic_columns(float available);  // clamp(floor(available / 360), 1, 3)
+std::string model_counts_line(const ModelView& model);  // "{} capabilities in {} topics · version {}"
+// The heading card and a card per topic; the capability whose title was clicked, if any.
+std::optional<std::string_view> model_page(const ModelView& model, const UiFonts& fonts, const Palette& palette);
+
+// How a routed question was read, on the page of one of its readings.
+struct ReadoutView {
+  std::string_view page_title;
+  std::string_view question;      // the ask box's text
+  bool routed_page = true;        // the page is the route's own reading, not an alternative
+  bool answered = false;
+  std::string_view message;       // the reader's message
+  std::span<const ReadValue> read;
+  std::span<const HitView> others;  // the other readings, the page's own left out
+  bool others_same_model = true;    // then a reading shows its title alone
+};
+// The readout card's content; the other reading clicked, if any.
+std::optional<std::size_t> question_readout(const ReadoutView& readout, const UiFonts& fonts, const Palette& palette);
 
 }  // namespace desk::ui

@@ -6,48 +6,12 @@
 
 #include <functional>
 
-#include "ui/ui.hpp"
+#include "support.hpp"
 
 namespace desk::ui {
 namespace {
 
-struct Panel {
-  HeadlessContext context;
-  std::string log;
-  void frame(const std::function<void()>& body) {
-    ImGui::NewFrame();
-    ImGui::SetNextWindowPos(ImVec2(0, 0));
-    ImGui::SetNextWindowSize(ImVec2(330, 600));
-    ImGui::Begin("panel", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
-    ImGui::LogToBuffer();
-    body();
-    log = GImGui->LogBuffer.c_str();
-    ImGui::LogFinish();
-    ImGui::End();
-    ImGui::Render();
-    ImGui::GetIO().InputQueueCharacters.resize(0);
-  }
-  // One press of `key` in the next frame and its release in the one after.
-  void tap(int key, const std::function<void()>& body) {
-    ImGui::GetIO().KeysDown[key] = true;
-    frame(body);
-    ImGui::GetIO().KeysDown[key] = false;
-    frame(body);
-  }
-  void type(const char* text, const std::function<void()>& body) {
-    ImGui::GetIO().AddInputCharactersUTF8(text);
-    frame(body);
-  }
-  void click(ImVec2 at, const std::function<void()>& body) {
-    ImGuiIO& io = ImGui::GetIO();
-    io.MousePos = at;
-    frame(body);
-    io.MouseDown[0] = true;
-    frame(body);
-    io.MouseDown[0] = false;
-    frame(body);
-  }
-};
+using Panel = UiHarness;
 
 TEST(SearchBox, KeysMoveTheHighlightWithinTheHits) {
   Panel panel;
@@ -122,7 +86,7 @@ TEST(SearchRows, HighlightPickAndNote) {
   EXPECT_NE(panel.log.find("Ideal gas volume"), std::string::npos);
   EXPECT_NE(panel.log.find("Chemistry \xC2\xB7 Acids and bases"), std::string::npos);
   // Rows stand one under the other: a click at the third row's height picks it.
-  const ImGuiWindow* window = ImGui::FindWindowByName("panel");
+  const ImGuiWindow* window = ImGui::FindWindowByName("page");
   const float row = (window->DC.CursorMaxPos.y - window->DC.CursorStartPos.y) / 3;
   panel.click(ImVec2(100, window->DC.CursorStartPos.y + 2.5f * row), draw);
   EXPECT_EQ(picked, 2u);
@@ -155,11 +119,11 @@ TEST(TopBar, AskBoxWidthAndAsking) {
   for (const auto& [room, width] : widths) EXPECT_EQ(ask_box_width(room), width) << room;
 
   Panel panel;
+  panel.size = ImVec2(1320, 60);
   std::string ask = "   ";
   TopBarActions actions;
   int asks = 0;
   auto draw = [&] {
-    ImGui::SetNextWindowSize(ImVec2(1320, 60));
     actions = top_bar_row(ask, false, panel.context.fonts, light_palette());
     asks += actions.ask ? 1 : 0;
   };
