@@ -63,6 +63,9 @@ void about_frame(const UiFonts& fonts, std::string_view window_title, std::span<
                      ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
                          ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings)) {
       about_window(fonts, window_title, models, palette.weak, palette.accent);
+      const ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+      const bool dark = palette == dark_palette();
+      window_shadow(pos, ImVec2(pos.x + size.x, pos.y + size.y), ImVec2(10, 20), 15, dark ? 96 : 25, 10);
     }
     ImGui::End();
   }

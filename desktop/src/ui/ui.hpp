@@ -115,6 +115,10 @@ float available_width();
 // drawing item i in its column, and `after_row` of space after each row; the number of rows.
 int in_columns(std::size_t count, int columns, float after_row, const std::function<void(std::size_t, float)>& draw);
 
+// A soft shadow of a window's rectangle, drawn around the window: the rectangle moved
+// by `offset`, blurred over `blur` pixels as layered rounded rectangles, black at `alpha` in all.
+void window_shadow(ImVec2 min, ImVec2 max, ImVec2 offset, float blur, int alpha, float rounding);
+
 // An underlined clickable text; true when clicked.
 bool link(const char* text, Color color);
 // A turning arc of `radius`; asks for animation frames while shown.

@@ -126,6 +126,24 @@ int in_columns(std::size_t count, int columns, float after_row, const std::funct
   return rows;
 }
 
+void window_shadow(ImVec2 min, ImVec2 max, ImVec2 offset, float blur, int alpha, float rounding) {
+  // Drawn above every window, so only where the window itself is not: right of it and below it.
+  ImDrawList* list = ImGui::GetForegroundDrawList();
+  const ImVec2 display = ImGui::GetIO().DisplaySize;
+  const ImVec4 regions[] = {{max.x, 0, display.x, display.y}, {0, max.y, max.x, display.y}};
+  constexpr int kLayers = 6;
+  for (const ImVec4& region : regions) {
+    list->PushClipRect(ImVec2(region.x, region.y), ImVec2(region.z, region.w));
+    for (int i = kLayers; i >= 1; --i) {
+      const float grow = blur * static_cast<float>(i) / kLayers;
+      list->AddRectFilled(ImVec2(min.x + offset.x - grow, min.y + offset.y - grow),
+                          ImVec2(max.x + offset.x + grow, max.y + offset.y + grow), IM_COL32(0, 0, 0, alpha / kLayers),
+                          rounding + grow);
+    }
+    list->PopClipRect();
+  }
+}
+
 bool link(const char* text, Color color) {
   ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(color));
   ImGui::TextUnformatted(text);
