@@ -411,6 +411,6 @@ Expr expr_sub(Expr a, Expr b) { return build_sum({std::move(a), expr_neg(std::mo
 Expr expr_mul(Expr a, Expr b) { return build_product({std::move(a), std::move(b)}); }
 Expr expr_neg(Expr x) { return build_product({expr_int(-1), std::move(x)}); }
 Expr expr_div(Expr a, Expr b) { return build_product({std::move(a), build_power(std::move(b), expr_int(-1))}); }
-Expr expr_sqrt(Expr x) { return build_power(std::move(x), expr_number(make_rational(1, 2))); }
+Expr expr_sqrt(Expr x) { return build_power(std::move(x), detail::make_word_number(1, 2, false)); }
 
 }  // namespace qv::sym

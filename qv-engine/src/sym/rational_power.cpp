@@ -67,6 +67,26 @@ std::pair<unsigned long, unsigned long> extract_small(unsigned long x, unsigned 
   return {k, m};
 }
 
+// extract_perfect_power for an x that fits in 64 bits. A q-th power t**q still in m after the
+// trial division has t > 99999 (the division finds every smaller t), so only an m of at least
+// 10**10 needs the root test.
+std::pair<unsigned long, unsigned long> extract_word(unsigned long x, unsigned long q) {
+  auto [k, m] = extract_small(x, q);
+  if (m >= 10000000000UL) {
+    mpz_class mz(m), t;
+    // k**q * t**q = x fits in a word, so k * t does.
+    if (mpz_root(t.get_mpz_t(), mz.get_mpz_t(), q) != 0) return {k * t.get_ui(), 1};
+  }
+  return {k, m};
+}
+
+// b**n for the part b pulled out of a q-th root of x and n < q: b**n <= b**q <= x fits in a word.
+unsigned long pulled_word_pow(unsigned long b, unsigned long n) {
+  unsigned long r = 1;
+  for (unsigned long i = 0; i < n; ++i) r *= b;
+  return r;
+}
+
 }  // namespace
 
 bool exact_power_too_large(const BigRational& a, const mpz_class& n) {
@@ -77,9 +97,8 @@ std::pair<mpz_class, mpz_class> extract_perfect_power(const mpz_class& x, unsign
   mpz_class k = 1;
   mpz_class m = x;
   if (mpz_fits_ulong_p(x.get_mpz_t())) {
-    auto [ks, ms] = extract_small(x.get_ui(), q);
-    k = ks;
-    m = ms;
+    auto [ks, ms] = extract_word(x.get_ui(), q);
+    return {mpz_class(ks), mpz_class(ms)};
   } else {
     mpz_class p;
     for (unsigned long d = 2; d <= 99999 && mpz_cmp_ui(m.get_mpz_t(), d * d) >= 0; ++d) {
@@ -133,19 +152,35 @@ std::optional<Expr> rational_power(const BigRational& a, const BigRational& e) {
   }
   if (exact_power_too_large(a, mpz_class(k))) return std::nullopt;
   BigRational acc = rational_int_pow(a, k);
-  auto [kn, mn] = extract_perfect_power(a.get_num(), qi);
-  auto [kd, md] = a.get_den() == 1 ? std::pair<mpz_class, mpz_class>(1, 1) : extract_perfect_power(a.get_den(), qi);
-  if (kn != 1 || kd != 1) {
-    BigRational pulled(int_pow(kn, ri), int_pow(kd, ri));
-    pulled.canonicalize();
-    acc *= pulled;
-  }
-  // r/q is in lowest terms already: gcd(r, q) = gcd(p, q) = 1.
-  BigRational s;
-  mpq_set_ui(s.get_mpq_t(), ri, qi);
   std::vector<Expr> leftovers;
-  if (mn != 1) leftovers.push_back(detail::make_pow_node(expr_number(BigRational(std::move(mn))), expr_number(s)));
-  if (md != 1) leftovers.push_back(detail::make_pow_node(expr_number(BigRational(std::move(md))), expr_number(-s)));
+  // r/q is in lowest terms already: gcd(r, q) = gcd(p, q) = 1.
+  if (mpz_fits_ulong_p(a.get_num_mpz_t()) && mpz_fits_ulong_p(a.get_den_mpz_t())) {
+    // Most roots are of small numbers: the same steps in machine words.
+    auto [kn, mn] = extract_word(a.get_num().get_ui(), qi);
+    auto [kd, md] = a.get_den() == 1 ? std::pair<unsigned long, unsigned long>(1, 1)
+                                     : extract_word(a.get_den().get_ui(), qi);
+    if (kn != 1 || kd != 1) {
+      // kn and kd are coprime, so the quotient is in lowest terms.
+      BigRational pulled;
+      mpq_set_ui(pulled.get_mpq_t(), pulled_word_pow(kn, ri), pulled_word_pow(kd, ri));
+      acc *= pulled;
+    }
+    using detail::make_word_number;
+    if (mn != 1) leftovers.push_back(detail::make_pow_node(make_word_number(mn, 1, false), make_word_number(ri, qi, false)));
+    if (md != 1) leftovers.push_back(detail::make_pow_node(make_word_number(md, 1, false), make_word_number(ri, qi, true)));
+  } else {
+    auto [kn, mn] = extract_perfect_power(a.get_num(), qi);
+    auto [kd, md] = extract_perfect_power(a.get_den(), qi);
+    if (kn != 1 || kd != 1) {
+      BigRational pulled(int_pow(kn, ri), int_pow(kd, ri));
+      pulled.canonicalize();
+      acc *= pulled;
+    }
+    BigRational s;
+    mpq_set_ui(s.get_mpq_t(), ri, qi);
+    if (mn != 1) leftovers.push_back(detail::make_pow_node(expr_number(BigRational(std::move(mn))), expr_number(s)));
+    if (md != 1) leftovers.push_back(detail::make_pow_node(expr_number(BigRational(std::move(md))), expr_number(-s)));
+  }
   if (leftovers.empty()) return expr_number(std::move(acc));
   if (leftovers.size() == 1) return scale_term(acc, std::move(leftovers.front()));
   // The numerator's root stays before the denominator's: the one product outside canonical order.
