@@ -200,9 +200,70 @@ struct SumEntry {
   PartView part;
 };
 
+// A sum of a canonical sum and a few single terms, when every term is finite: each term finds its
+// like term by a scan and its place by a binary search, instead of sorting everything again. The
+// result is the one the general path gives: the same terms, and the canonical order is total.
+Expr add_few_terms(const Expr& sum, const std::vector<Expr>& terms) {
+  std::vector<Expr> out = sum.args();
+  const BigRational& one = rational_one();
+  auto less = [](const Expr& a, const Expr& b) { return expr_cmp(a, b) < 0; };
+  auto place = [&](Expr t) { out.insert(std::upper_bound(out.begin(), out.end(), t, less), std::move(t)); };
+  for (const Expr& t : terms) {
+    if (&t == &sum) continue;
+    if (t.is_number()) {
+      // Numbers sort first, and a canonical sum holds at most one.
+      if (!out.empty() && out.front().is_number()) {
+        BigRational c = out.front().number() + t.number();
+        out.erase(out.begin());
+        if (c != 0) out.insert(out.begin(), expr_number(std::move(c)));
+      } else if (!t.is_number(0)) {
+        out.insert(out.begin(), t);
+      }
+      continue;
+    }
+    const BigRational* tc = nullptr;
+    PartView tp = part_of(t, &tc, one);
+    auto like = out.end();
+    const BigRational* lc = nullptr;
+    for (auto it = out.begin(); it != out.end(); ++it) {
+      if (it->is_number()) continue;
+      PartView up = part_of(*it, &lc, one);
+      if (cmp_parts(tp, up) == 0) {
+        like = it;
+        break;
+      }
+    }
+    if (like == out.end()) {
+      place(t);
+      continue;
+    }
+    BigRational c = *lc + *tc;
+    Expr part = part_expr(tp);
+    out.erase(like);
+    if (c != 0) place(scale_term(c, std::move(part)));
+  }
+  if (out.empty()) return expr_int(0);
+  if (out.size() == 1) return std::move(out.front());
+  return detail::make_add_node(std::move(out));
+}
+
 }  // namespace
 
 Expr build_sum(std::vector<Expr> terms) {
+  // The usual step of a running sum: a long canonical sum plus a term or two.
+  if (terms.size() >= 2 && terms.size() <= 3) {
+    const Expr* sum = nullptr;
+    bool plain = true;
+    for (const Expr& t : terms) {
+      if (t.is(ExprKind::Add)) {
+        plain = plain && !sum;
+        sum = &t;
+      } else {
+        plain = plain && !t.is(ExprKind::NaN) && !t.is(ExprKind::ComplexInfinity);
+      }
+    }
+    if (plain && sum && sum->args().size() >= 8) return add_few_terms(*sum, terms);
+  }
   int infinities = 0;
   std::size_t count = 0;
   for (const Expr& t : terms) {
