@@ -13,11 +13,13 @@ namespace {
 // finding the runs.
 template <class T, class Less>
 void stable_sort_mostly_sorted(std::vector<T>& v, Less less) {
-  if (v.size() < 2) return;
-  std::vector<std::size_t> bounds{0};
-  for (std::size_t i = 1; i < v.size(); ++i)
+  // Input already in order, the most common case, costs no allocation.
+  std::size_t first = 1;
+  while (first < v.size() && !less(v[first], v[first - 1])) ++first;
+  if (first >= v.size()) return;
+  std::vector<std::size_t> bounds{0, first};
+  for (std::size_t i = first + 1; i < v.size(); ++i)
     if (less(v[i], v[i - 1])) bounds.push_back(i);
-  if (bounds.size() == 1) return;
   bounds.push_back(v.size());
   while (bounds.size() > 2) {
     std::vector<std::size_t> merged{0};
@@ -32,6 +34,37 @@ void stable_sort_mostly_sorted(std::vector<T>& v, Less less) {
     bounds.swap(merged);
   }
 }
+
+// A working list of a builder, taken from and given back to a per-thread stock so that its
+// storage is reused: builders nest (a product's power builds a sum), so each call has its own.
+template <class T>
+class ScratchList {
+ public:
+  ScratchList() {
+    auto& s = stock();
+    if (!s.empty()) {
+      list_ = std::move(s.back());
+      s.pop_back();
+    }
+  }
+  ~ScratchList() {
+    list_.clear();
+    auto& s = stock();
+    if (s.size() < kStockLimit && list_.capacity() <= kKeptCapacity) s.push_back(std::move(list_));
+  }
+  ScratchList(const ScratchList&) = delete;
+  ScratchList& operator=(const ScratchList&) = delete;
+  std::vector<T>& operator*() { return list_; }
+
+ private:
+  static constexpr std::size_t kStockLimit = 32;
+  static constexpr std::size_t kKeptCapacity = 4096;
+  static std::vector<std::vector<T>>& stock() {
+    thread_local std::vector<std::vector<T>> s;
+    return s;
+  }
+  std::vector<T> list_;
+};
 
 void sort_canonical(std::vector<Expr>& v) {
   stable_sort_mostly_sorted(v, [](const Expr& a, const Expr& b) { return expr_cmp(a, b) < 0; });
@@ -282,7 +315,8 @@ Expr build_sum(std::vector<Expr> terms) {
   // order of emission is then the ascending order of the parts. The entries point into the
   // input, which lives until the end.
   RunningRational constant(false);
-  std::vector<SumEntry> entries;
+  ScratchList<SumEntry> scratch;
+  std::vector<SumEntry>& entries = *scratch;
   entries.reserve(count);
   auto collect = [&](const Expr& t) {
     if (t.is_number()) {
@@ -362,7 +396,8 @@ Expr build_product(std::vector<Expr> factors) {
   const Expr e_base = expr_e();
   const Expr one = expr_int(1);
   RunningRational coefficient(true);
-  std::vector<ProductEntry> entries;
+  ScratchList<ProductEntry> scratch;
+  std::vector<ProductEntry>& entries = *scratch;
   entries.reserve(count);
   auto collect = [&](const Expr& f) {
     if (f.is_number())
