@@ -87,6 +87,31 @@ unsigned long pulled_word_pow(unsigned long b, unsigned long n) {
   return r;
 }
 
+// rational_power of n/d (in lowest terms, n > 0) to k + r/q with 0 <= k <= 64 and 0 < r < q, in
+// machine words, when its coefficient fits in them: the same value and form as the general path.
+std::optional<Expr> root_of_words(unsigned long n, unsigned long d, long k, unsigned long r, unsigned long q) {
+  auto [kn, mn] = extract_word(n, q);
+  auto [kd, md] = d == 1 ? std::pair<unsigned long, unsigned long>(1, 1) : extract_word(d, q);
+  // (n/d)**k * kn**r / kd**r is in lowest terms: kn divides n, kd divides d, and n, d are coprime.
+  unsigned __int128 cn = pulled_word_pow(kn, r), cd = pulled_word_pow(kd, r);
+  for (long i = 0; i < k; ++i) {
+    cn *= n;  // both factors below 2**64: no overflow of 128 bits
+    cd *= d;
+    if ((cn >> 64) != 0 || (cd >> 64) != 0) return std::nullopt;
+  }
+  using detail::make_word_number;
+  std::vector<Expr> factors;
+  factors.reserve(3);
+  if (cn != 1 || cd != 1)
+    factors.push_back(make_word_number(static_cast<unsigned long>(cn), static_cast<unsigned long>(cd), false));
+  // The numerator's root stays before the denominator's: the one product outside canonical order.
+  if (mn != 1) factors.push_back(detail::make_pow_node(make_word_number(mn, 1, false), make_word_number(r, q, false)));
+  if (md != 1) factors.push_back(detail::make_pow_node(make_word_number(md, 1, false), make_word_number(r, q, true)));
+  if (factors.empty()) return expr_int(1);
+  if (factors.size() == 1) return std::move(factors.front());
+  return detail::make_mul_node(std::move(factors));
+}
+
 }  // namespace
 
 bool exact_power_too_large(const BigRational& a, const mpz_class& n) {
@@ -94,21 +119,20 @@ bool exact_power_too_large(const BigRational& a, const mpz_class& n) {
 }
 
 std::pair<mpz_class, mpz_class> extract_perfect_power(const mpz_class& x, unsigned long q) {
-  mpz_class k = 1;
-  mpz_class m = x;
   if (mpz_fits_ulong_p(x.get_mpz_t())) {
     auto [ks, ms] = extract_word(x.get_ui(), q);
     return {mpz_class(ks), mpz_class(ms)};
-  } else {
-    mpz_class p;
-    for (unsigned long d = 2; d <= 99999 && mpz_cmp_ui(m.get_mpz_t(), d * d) >= 0; ++d) {
+  }
+  mpz_class k = 1;
+  mpz_class m = x;
+  mpz_class p;
+  for (unsigned long d = 2; d <= 99999 && mpz_cmp_ui(m.get_mpz_t(), d * d) >= 0; ++d) {
     // d**q exceeds m once q*(bit_width(d) - 1) reaches bit_length(m); so does every larger d.
     if (mpz_class(static_cast<unsigned long>(std::bit_width(d) - 1)) * q >= bit_length(m)) break;
     mpz_ui_pow_ui(p.get_mpz_t(), d, q);
     while (mpz_divisible_p(m.get_mpz_t(), p.get_mpz_t())) {
       mpz_divexact(m.get_mpz_t(), m.get_mpz_t(), p.get_mpz_t());
       k *= d;
-    }
     }
   }
   if (m > 1) {
@@ -150,37 +174,25 @@ std::optional<Expr> rational_power(const BigRational& a, const BigRational& e) {
     k = kz.get_si();
     ri = mpz_class(p - kz * q).get_ui();
   }
+  // Most roots are of small numbers: then the same steps run in machine words.
+  if (mpz_fits_ulong_p(a.get_num_mpz_t()) && mpz_fits_ulong_p(a.get_den_mpz_t()) && k >= 0 && k <= 64) {
+    if (auto v = root_of_words(a.get_num().get_ui(), a.get_den().get_ui(), k, ri, qi)) return v;
+  }
   if (exact_power_too_large(a, mpz_class(k))) return std::nullopt;
   BigRational acc = rational_int_pow(a, k);
-  std::vector<Expr> leftovers;
-  // r/q is in lowest terms already: gcd(r, q) = gcd(p, q) = 1.
-  if (mpz_fits_ulong_p(a.get_num_mpz_t()) && mpz_fits_ulong_p(a.get_den_mpz_t())) {
-    // Most roots are of small numbers: the same steps in machine words.
-    auto [kn, mn] = extract_word(a.get_num().get_ui(), qi);
-    auto [kd, md] = a.get_den() == 1 ? std::pair<unsigned long, unsigned long>(1, 1)
-                                     : extract_word(a.get_den().get_ui(), qi);
-    if (kn != 1 || kd != 1) {
-      // kn and kd are coprime, so the quotient is in lowest terms.
-      BigRational pulled;
-      mpq_set_ui(pulled.get_mpq_t(), pulled_word_pow(kn, ri), pulled_word_pow(kd, ri));
-      acc *= pulled;
-    }
-    using detail::make_word_number;
-    if (mn != 1) leftovers.push_back(detail::make_pow_node(make_word_number(mn, 1, false), make_word_number(ri, qi, false)));
-    if (md != 1) leftovers.push_back(detail::make_pow_node(make_word_number(md, 1, false), make_word_number(ri, qi, true)));
-  } else {
-    auto [kn, mn] = extract_perfect_power(a.get_num(), qi);
-    auto [kd, md] = extract_perfect_power(a.get_den(), qi);
-    if (kn != 1 || kd != 1) {
-      BigRational pulled(int_pow(kn, ri), int_pow(kd, ri));
-      pulled.canonicalize();
-      acc *= pulled;
-    }
-    BigRational s;
-    mpq_set_ui(s.get_mpq_t(), ri, qi);
-    if (mn != 1) leftovers.push_back(detail::make_pow_node(expr_number(BigRational(std::move(mn))), expr_number(s)));
-    if (md != 1) leftovers.push_back(detail::make_pow_node(expr_number(BigRational(std::move(md))), expr_number(-s)));
+  auto [kn, mn] = extract_perfect_power(a.get_num(), qi);
+  auto [kd, md] = extract_perfect_power(a.get_den(), qi);
+  if (kn != 1 || kd != 1) {
+    BigRational pulled(int_pow(kn, ri), int_pow(kd, ri));
+    pulled.canonicalize();
+    acc *= pulled;
   }
+  // r/q is in lowest terms already: gcd(r, q) = gcd(p, q) = 1.
+  BigRational s;
+  mpq_set_ui(s.get_mpq_t(), ri, qi);
+  std::vector<Expr> leftovers;
+  if (mn != 1) leftovers.push_back(detail::make_pow_node(expr_number(BigRational(std::move(mn))), expr_number(s)));
+  if (md != 1) leftovers.push_back(detail::make_pow_node(expr_number(BigRational(std::move(md))), expr_number(-s)));
   if (leftovers.empty()) return expr_number(std::move(acc));
   if (leftovers.size() == 1) return scale_term(acc, std::move(leftovers.front()));
   // The numerator's root stays before the denominator's: the one product outside canonical order.
