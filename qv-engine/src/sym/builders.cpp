@@ -1,5 +1,6 @@
 // The canonical sum, product and power.
 #include <algorithm>
+#include <optional>
 
 #include "sym/node.hpp"
 #include "sym/sym.hpp"
@@ -17,6 +18,17 @@ void stable_sort_mostly_sorted(std::vector<T>& v, Less less) {
   std::size_t first = 1;
   while (first < v.size() && !less(v[first], v[first - 1])) ++first;
   if (first >= v.size()) return;
+  if (v.size() <= 16) {
+    // Short lists, most products: a stable insertion sort, without the merge's buffer.
+    for (std::size_t i = first; i < v.size(); ++i) {
+      if (!less(v[i], v[i - 1])) continue;
+      T item = std::move(v[i]);
+      std::size_t j = i;
+      for (; j > 0 && less(item, v[j - 1]); --j) v[j] = std::move(v[j - 1]);
+      v[j] = std::move(item);
+    }
+    return;
+  }
   std::vector<std::size_t> bounds{0, first};
   for (std::size_t i = first + 1; i < v.size(); ++i)
     if (less(v[i], v[i - 1])) bounds.push_back(i);
@@ -100,55 +112,51 @@ const BigRational& rational_zero() {
 }
 
 // A running sum (from 0) or product (from 1) of rationals that copies nothing until two values
-// meet: most sums hold at most one number and most products at most one coefficient. A value
-// given by pointer must outlive the accumulator; multiply_owned takes values that may not.
+// meet: most sums hold at most one number and most products at most one coefficient, so the
+// owned value is made (and its limbs allocated) only then. A value given by pointer must outlive
+// the accumulator; multiply_owned takes values that may not.
 class RunningRational {
  public:
   void add(const BigRational& q) {
     if (!first_) {
       first_ = &q;
     } else {
-      own();
-      value_ += q;
+      own() += q;
     }
   }
   void multiply(const BigRational& q) {
     if (!first_) {
       first_ = &q;
     } else {
-      own();
-      value_ *= q;
+      own() *= q;
     }
   }
   void multiply_owned(const BigRational& q) {
     if (!first_) {
-      value_ = q;
-      owned_ = true;
-      first_ = &value_;
+      value_.emplace(q);
+      first_ = &*value_;
     } else {
-      own();
-      value_ *= q;
+      own() *= q;
     }
   }
   explicit RunningRational(bool product) : product_(product) {}
-  bool is_zero() const { return first_ ? sgn(*current()) == 0 : !product_; }
-  bool is_one() const { return first_ ? *current() == 1 : product_; }
-  const BigRational& value() const { return first_ ? *current() : (product_ ? rational_one() : rational_zero()); }
+  bool is_zero() const { return first_ ? sgn(*first_) == 0 : !product_; }
+  bool is_one() const { return first_ ? *first_ == 1 : product_; }
+  const BigRational& value() const { return first_ ? *first_ : (product_ ? rational_one() : rational_zero()); }
   Expr to_expr() const { return expr_number(value()); }
 
  private:
-  const BigRational* current() const { return owned_ ? &value_ : first_; }
-  void own() {
-    if (!owned_) {
-      value_ = *first_;
-      owned_ = true;
-      first_ = &value_;
+  BigRational& own() {
+    if (!value_) {
+      value_.emplace(*first_);
+      first_ = &*value_;
     }
+    return *value_;
   }
   bool product_;
+  // The current value: the first one given until a second arrives, then value_.
   const BigRational* first_ = nullptr;
-  BigRational value_;
-  bool owned_ = false;
+  std::optional<BigRational> value_;
 };
 
 }  // namespace
