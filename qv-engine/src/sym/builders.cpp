@@ -1,6 +1,7 @@
 // The canonical sum, product and power.
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "sym/node.hpp"
 #include "sym/sym.hpp"
@@ -82,13 +83,7 @@ void sort_canonical(std::vector<Expr>& v) {
   stable_sort_mostly_sorted(v, [](const Expr& a, const Expr& b) { return expr_cmp(a, b) < 0; });
 }
 
-// c*u over the terms u of a sum: a coefficient never multiplies a sum as a whole.
-Expr distribute(const BigRational& c, const Expr& sum) {
-  std::vector<Expr> terms;
-  terms.reserve(sum.args().size());
-  for (const Expr& u : sum.args()) terms.push_back(build_product({expr_number(c), u}));
-  return build_sum(std::move(terms));
-}
+Expr distribute(const BigRational& c, const Expr& sum);
 
 bool is_positive_even_integer(const Expr& e) {
   return e.is_integer() && sgn(e.number()) > 0 && mpz_even_p(e.number().get_num_mpz_t());
@@ -143,7 +138,7 @@ class RunningRational {
   bool is_zero() const { return first_ ? sgn(*first_) == 0 : !product_; }
   bool is_one() const { return first_ ? *first_ == 1 : product_; }
   const BigRational& value() const { return first_ ? *first_ : (product_ ? rational_one() : rational_zero()); }
-  Expr to_expr() const { return expr_number(value()); }
+  Expr to_expr() const { return detail::make_number_copy(value()); }
 
  private:
   BigRational& own() {
@@ -163,16 +158,16 @@ class RunningRational {
 
 Expr scale_term(const BigRational& c, Expr t) {
   if (c == 0) return expr_int(0);
-  if (t.is_number(1)) return expr_number(c);
+  if (t.is_number(1)) return detail::make_number_copy(c);
   if (c == 1) return t;
   if (t.is(ExprKind::Add)) return distribute(c, t);
   std::vector<Expr> factors;
   if (t.is(ExprKind::Mul)) {
     factors.reserve(t.args().size() + 1);
-    factors.push_back(expr_number(c));
+    factors.push_back(detail::make_number_copy(c));
     factors.insert(factors.end(), t.args().begin(), t.args().end());
   } else {
-    factors.push_back(expr_number(c));
+    factors.push_back(detail::make_number_copy(c));
     factors.push_back(std::move(t));
   }
   return detail::make_mul_node(std::move(factors));
@@ -230,6 +225,20 @@ std::strong_ordering cmp_parts(const PartView& a, const PartView& b) {
   return cmp_runs(fa, na, fb, nb);
 }
 
+// cmp_parts(a, b) == 0, sooner: most parts that differ differ in kind or length.
+bool parts_equal(const PartView& a, const PartView& b) {
+  if (a.single && b.single) return expr_equal(*a.single, *b.single);
+  if (a.kind() != b.kind()) return false;
+  const Expr* fa = a.single ? a.single->args().data() : a.first;
+  std::size_t na = a.single ? a.single->args().size() : a.count;
+  const Expr* fb = b.single ? b.single->args().data() : b.first;
+  std::size_t nb = b.single ? b.single->args().size() : b.count;
+  if (na != nb) return false;
+  for (std::size_t i = 0; i < na; ++i)
+    if (!expr_equal(fa[i], fb[i])) return false;
+  return true;
+}
+
 Expr part_expr(const PartView& v) {
   if (v.single) return *v.single;
   return detail::make_mul_node(std::vector<Expr>(v.first, v.first + v.count));
@@ -244,7 +253,7 @@ struct SumEntry {
 // A sum of a canonical sum and a few single terms, when every term is finite: each term finds its
 // like term by a scan and its place by a binary search, instead of sorting everything again. The
 // result is the one the general path gives: the same terms, and the canonical order is total.
-Expr add_few_terms(const Expr& sum, const std::vector<Expr>& terms) {
+Expr add_few_terms(const Expr& sum, std::span<const Expr> terms) {
   std::vector<Expr> out = sum.args();
   const BigRational& one = rational_one();
   auto less = [](const Expr& a, const Expr& b) { return expr_cmp(a, b) < 0; };
@@ -269,7 +278,7 @@ Expr add_few_terms(const Expr& sum, const std::vector<Expr>& terms) {
     for (auto it = out.begin(); it != out.end(); ++it) {
       if (it->is_number()) continue;
       PartView up = part_of(*it, &lc, one);
-      if (cmp_parts(tp, up) == 0) {
+      if (parts_equal(tp, up)) {
         like = it;
         break;
       }
@@ -288,9 +297,24 @@ Expr add_few_terms(const Expr& sum, const std::vector<Expr>& terms) {
   return detail::make_add_node(std::move(out));
 }
 
-}  // namespace
+// The builders over terms or factors that the caller keeps alive, so that the arithmetic
+// operators need no list of their own.
+Expr sum_of(std::span<const Expr> terms);
+Expr product_of(std::span<const Expr> factors);
 
-Expr build_sum(std::vector<Expr> terms) {
+// c*u over the terms u of a sum: a coefficient never multiplies a sum as a whole.
+Expr distribute(const BigRational& c, const Expr& sum) {
+  std::vector<Expr> terms;
+  terms.reserve(sum.args().size());
+  const Expr coefficient = detail::make_number_copy(c);
+  for (const Expr& u : sum.args()) {
+    const Expr pair[] = {coefficient, u};
+    terms.push_back(product_of(pair));
+  }
+  return sum_of(terms);
+}
+
+Expr sum_of(std::span<const Expr> terms) {
   // The usual step of a running sum: a long canonical sum plus a term or two.
   if (terms.size() >= 2 && terms.size() <= 3) {
     const Expr* sum = nullptr;
@@ -349,7 +373,7 @@ Expr build_sum(std::vector<Expr> terms) {
   if (!constant.is_zero()) out.push_back(constant.to_expr());
   for (std::size_t i = 0; i < entries.size();) {
     std::size_t j = i + 1;
-    while (j < entries.size() && cmp_parts(entries[i].part, entries[j].part) == 0) ++j;
+    while (j < entries.size() && parts_equal(entries[i].part, entries[j].part)) ++j;
     if (j == i + 1) {
       // A lone term is already its coefficient times its part.
       out.push_back(*entries[i].term);
@@ -366,7 +390,6 @@ Expr build_sum(std::vector<Expr> terms) {
   return detail::make_add_node(std::move(out));
 }
 
-namespace {
 
 struct ProductEntry {
   const Expr* base;
@@ -381,9 +404,8 @@ bool is_settled_factor(const Expr& f) {
   return true;
 }
 
-}  // namespace
 
-Expr build_product(std::vector<Expr> factors) {
+Expr product_of(std::span<const Expr> factors) {
   bool infinite = false;
   bool zero = false;
   std::size_t count = 0;
@@ -476,6 +498,8 @@ Expr build_product(std::vector<Expr> factors) {
   return detail::make_mul_node(std::move(out));
 }
 
+}  // namespace
+
 Expr build_power(Expr base, Expr exponent) {
   if (base.is(ExprKind::NaN) || exponent.is(ExprKind::NaN)) return expr_nan();
   if (exponent.is_number(0)) return expr_int(1);
@@ -510,11 +534,30 @@ Expr build_power(Expr base, Expr exponent) {
   return detail::make_pow_node(std::move(base), std::move(exponent));
 }
 
-Expr expr_add(Expr a, Expr b) { return build_sum({std::move(a), std::move(b)}); }
-Expr expr_sub(Expr a, Expr b) { return build_sum({std::move(a), expr_neg(std::move(b))}); }
-Expr expr_mul(Expr a, Expr b) { return build_product({std::move(a), std::move(b)}); }
-Expr expr_neg(Expr x) { return build_product({expr_int(-1), std::move(x)}); }
-Expr expr_div(Expr a, Expr b) { return build_product({std::move(a), build_power(std::move(b), expr_int(-1))}); }
+
+Expr build_sum(std::vector<Expr> terms) { return sum_of(terms); }
+Expr build_product(std::vector<Expr> factors) { return product_of(factors); }
+
+Expr expr_add(Expr a, Expr b) {
+  const Expr terms[] = {std::move(a), std::move(b)};
+  return sum_of(terms);
+}
+Expr expr_sub(Expr a, Expr b) {
+  const Expr terms[] = {std::move(a), expr_neg(std::move(b))};
+  return sum_of(terms);
+}
+Expr expr_mul(Expr a, Expr b) {
+  const Expr factors[] = {std::move(a), std::move(b)};
+  return product_of(factors);
+}
+Expr expr_neg(Expr x) {
+  const Expr factors[] = {expr_int(-1), std::move(x)};
+  return product_of(factors);
+}
+Expr expr_div(Expr a, Expr b) {
+  const Expr factors[] = {std::move(a), build_power(std::move(b), expr_int(-1))};
+  return product_of(factors);
+}
 Expr expr_sqrt(Expr x) { return build_power(std::move(x), detail::make_word_number(1, 2, false)); }
 
 }  // namespace qv::sym

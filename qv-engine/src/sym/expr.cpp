@@ -171,6 +171,14 @@ Expr make_word_number(unsigned long p, unsigned long q, bool negative) {
   return NodeAccess::adopt(n);
 }
 
+Expr make_number_copy(const BigRational& v) {
+  if (v.get_den() == 1 && mpz_cmpabs_ui(v.get_num_mpz_t(), kSmallIntLimit) <= 0)
+    return constants().small_ints[static_cast<std::size_t>(v.get_num().get_si() + kSmallIntLimit)];
+  auto* n = new_node(ExprKind::Number);
+  n->number = v;
+  return NodeAccess::adopt(n);
+}
+
 Expr make_add_node(std::vector<Expr> terms) {
   auto* n = new_node(ExprKind::Add);
   n->args = std::move(terms);
