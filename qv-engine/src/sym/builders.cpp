@@ -405,7 +405,52 @@ bool is_settled_factor(const Expr& f) {
 }
 
 
+// A canonical term whose factors a number multiplies without rebuilding any: not a number, sum or
+// undefined value, and without a power of a number (whose rebuild may change it).
+bool scales_in_place(const Expr& u) {
+  switch (u.kind()) {
+    case ExprKind::Number:
+    case ExprKind::Add:
+    case ExprKind::NaN:
+    case ExprKind::ComplexInfinity:
+      return false;
+    case ExprKind::Mul:
+      return std::all_of(u.args().begin(), u.args().end(),
+                         [](const Expr& f) { return f.is_number() || is_settled_factor(f); });
+    default:
+      return is_settled_factor(u);
+  }
+}
+
+// c*u for such a term: the general path below gives the same, as u's factors are already in
+// canonical order with distinct bases.
+Expr scale_in_place(const BigRational& c, const Expr& u) {
+  if (sgn(c) == 0) return expr_int(0);
+  const bool has_coefficient = u.is(ExprKind::Mul) && u.args().front().is_number();
+  BigRational product;
+  const BigRational* coefficient = &c;
+  if (has_coefficient) {
+    mpq_mul(product.get_mpq_t(), c.get_mpq_t(), u.args().front().number().get_mpq_t());
+    coefficient = &product;
+  }
+  const Expr* rest = u.is(ExprKind::Mul) ? u.args().data() + (has_coefficient ? 1 : 0) : &u;
+  const std::size_t count = u.is(ExprKind::Mul) ? u.args().size() - (has_coefficient ? 1 : 0) : 1;
+  if (*coefficient == 1) {
+    if (count == 1) return *rest;
+    if (!has_coefficient) return u;
+    return detail::make_mul_node(std::vector<Expr>(rest, rest + count));
+  }
+  std::vector<Expr> out;
+  out.reserve(count + 1);
+  out.push_back(detail::make_number_copy(*coefficient));
+  out.insert(out.end(), rest, rest + count);
+  return detail::make_mul_node(std::move(out));
+}
+
 Expr product_of(std::span<const Expr> factors) {
+  // A number times a term, the commonest product (negation, a coefficient spread over a sum).
+  if (factors.size() == 2 && factors[0].is_number() && scales_in_place(factors[1]))
+    return scale_in_place(factors[0].number(), factors[1]);
   bool infinite = false;
   bool zero = false;
   std::size_t count = 0;

@@ -194,4 +194,22 @@ TEST(CanonicalForm, AddingToALongSumEqualsBuildingItWhole) {
   EXPECT_GT(long_sums, 200);
 }
 
+// A number times a term takes a shorter way than a product of three factors; both must agree.
+TEST(CanonicalForm, NumberTimesTermEqualsTheGeneralProduct) {
+  Generator gen(11);
+  const Expr numbers[] = {expr_int(-1), expr_int(1), expr_int(0), expr_int(3), expr_number(make_rational(-2, 7)),
+                          expr_number(make_rational(1, 2))};
+  for (int i = 0; i < 3000; ++i) {
+    Expr u = gen.expr(3);
+    const Expr& c = numbers[static_cast<std::size_t>(i) % std::size(numbers)];
+    Expr fast = build_product({c, u});
+    Expr general = build_product({c, u, expr_int(1)});
+    EXPECT_EQ(expr_to_text(fast), expr_to_text(general)) << expr_to_text(c) << " * " << expr_to_text(u);
+    EXPECT_TRUE(expr_equal(fast, general));
+    std::string why;
+    check(fast, why);
+    EXPECT_TRUE(why.empty()) << why;
+  }
+}
+
 }  // namespace
