@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "sym/node.hpp"
+#include "sym/node_internal.hpp"
 #include "sym/sym.hpp"
 
 namespace qv::sym {

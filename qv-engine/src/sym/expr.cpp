@@ -2,7 +2,7 @@
 #include <cstring>
 #include <numeric>
 
-#include "sym/node.hpp"
+#include "sym/node_internal.hpp"
 #include "sym/sym.hpp"
 
 namespace qv::sym {
