@@ -75,7 +75,44 @@ std::optional<double> finite_number(const Json& value) {
 
 constexpr std::string_view kUnitPunctuation = "/^*()\u00B0%-";
 
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Molar concentrations written the chemist's way: the letter M alone (or after the prefix m) as a
+// unit factor stands for mol/L.
+std::optional<std::string> molar_as_mol_per_litre(std::string_view text) {
+  std::string out;
+  bool replaced = false;
+  for (std::size_t k = 0; k < text.size();) {
+    if (!is_ascii_letter(text[k])) {
+      out.push_back(text[k++]);
+      continue;
+    }
+    std::size_t end = k;
+    while (end < text.size() && is_ascii_letter(text[end])) ++end;
+    const std::string_view word = text.substr(k, end - k);
+    if (word == "M" || word == "mM") {
+      out += word == "M" ? "(mol/L)" : "(mmol/L)";
+      replaced = true;
+    } else {
+      out += word;
+    }
+    k = end;
+  }
+  if (!replaced) return std::nullopt;
+  return out;
+}
+
 }  // namespace
+
+UnitParse parse_question_unit(std::string_view text) {
+  UnitParse parsed = parse_unit(text);
+  if (parsed.ok()) return parsed;
+  if (std::optional<std::string> molar = molar_as_mol_per_litre(text)) {
+    UnitParse again = parse_unit(*molar);
+    if (again.ok()) return again;
+  }
+  return parsed;
+}
 
 std::optional<RawInput> read_stated_value(std::string_view text) {
   std::string trimmed(trim_white_space(text));
@@ -127,7 +164,7 @@ std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t pos
     text += t.written;
     const char last = text.back();
     if (last == '(' || last == '*' || last == '-' || last == '/' || last == '^') continue;
-    if (UnitParse parsed = parse_unit(text); parsed.ok()) result = UnitReading{text, i, *parsed.value};
+    if (UnitParse parsed = parse_question_unit(text); parsed.ok()) result = UnitReading{text, i, *parsed.value};
   }
   return result;
 }

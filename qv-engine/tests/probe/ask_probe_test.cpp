@@ -1,0 +1,170 @@
+// The ask op: questions in words read against the chemistry pack, answered with the AskResult
+// object the desktop receives.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "json/json.hpp"
+#include "lib/chemistry.hpp"
+#include "probe.hpp"
+
+namespace {
+
+using qv::Json;
+using qv::probe::handle_line;
+
+Json ask(std::string_view question) {
+  const std::string reply = handle_line("{\"op\":\"ask\",\"question\":" + qv::json_quote(question) + "}");
+  qv::JsonParse parsed = qv::json_parse(reply);
+  EXPECT_TRUE(parsed.ok()) << reply;
+  return parsed.ok() ? std::move(*parsed.value) : Json();
+}
+
+std::vector<std::string> keys_of(const Json& object) {
+  std::vector<std::string> keys;
+  for (const Json::Member& m : object.as_object()) keys.push_back(m.first);
+  return keys;
+}
+
+std::string text_of(const Json& object, std::string_view key) {
+  const Json* value = object.find(key);
+  return value && value->is_string() ? value->as_string() : value ? value->dump() : "(absent)";
+}
+
+bool close_value(const Json& expected, const Json& found) {
+  if (expected.is_number() && found.is_number()) {
+    const double x = *expected.as_double();
+    const double y = *found.as_double();
+    return std::fabs(x - y) <= std::max({std::fabs(x), std::fabs(y), 1e-300}) * 1e-6;
+  }
+  return expected == found;
+}
+
+// Whether the answer binds exactly the documented request's inputs.
+testing::AssertionResult binds(const Json& result, const Json& inputs) {
+  const Json* found = result.find("inputs");
+  if (!found || !found->is_object() || found->as_object().size() != inputs.as_object().size())
+    return testing::AssertionFailure() << "inputs " << (found ? found->dump() : "absent") << " for " << inputs.dump();
+  for (const Json::Member& m : inputs.as_object()) {
+    const Json* value = found->find(m.first);
+    if (!value || !close_value(m.second, *value))
+      return testing::AssertionFailure() << m.first << ": " << (value ? value->dump() : "absent") << " for "
+                                         << m.second.dump();
+  }
+  return testing::AssertionSuccess();
+}
+
+TEST(AskProbe, EveryDocumentedQuestionGetsItsDocumentedOutcome) {
+  const std::vector<Json>& forms = chem::chemistry_model().forms;
+  ASSERT_FALSE(forms.empty());
+  std::size_t keyed = 0;
+  for (const Json& form : forms) {
+    const std::string question = form.find("q")->as_string();
+    const Json result = ask(question);
+    EXPECT_EQ(text_of(result, "outcome"), text_of(form, "outcome")) << question << "\n" << result.dump();
+    EXPECT_EQ(text_of(result, "reading"), "form") << question;
+    if (text_of(form, "outcome") != "SOLVED") {
+      EXPECT_TRUE(result.find("capability")->is_null()) << question;
+      continue;
+    }
+    ++keyed;
+    EXPECT_EQ(text_of(result, "capability"), text_of(form, "key")) << question;
+    EXPECT_TRUE(binds(result, *form.find("inputs"))) << question;
+    EXPECT_EQ(text_of(*result.find("answer"), "outcome"), "SOLVED") << question;
+  }
+  EXPECT_GT(keyed, 0u);
+}
+
+TEST(AskProbe, SizeLimitsAndEmptyQuestions) {
+  struct Case {
+    std::string question;
+    std::string outcome;
+    std::string message;
+  };
+  const Case cases[] = {
+      {std::string(2001, 'a'), "INVALID_INPUT", "The question is longer than 2000 characters."},
+      {std::string(1000, 'a') + std::string(1001, ' '), "INVALID_INPUT", "The question is longer than 2000 characters."},
+      {[] {
+         std::string s;
+         for (int k = 0; k < 2001; ++k) s += "\u00e9";  // two bytes each, one character
+         return s;
+       }(),
+       "INVALID_INPUT", "The question is longer than 2000 characters."},
+      {[] {
+         std::string s;
+         for (int k = 0; k < 400; ++k) s += "a ";
+         return s;
+       }(),
+       "INVALID_INPUT", "The question is too long to read."},
+      {"", "UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples."},
+      {" \t\n ", "UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples."},
+      {"zqxv wprt", "UNRECOGNIZED_FORMAT",
+       "No capability of this model matches these words. Search the capabilities or use one of the documented "
+       "examples."},
+  };
+  for (const Case& c : cases) {
+    const Json result = ask(c.question);
+    EXPECT_EQ(keys_of(result), (std::vector<std::string>{"outcome", "capability", "inputs", "target", "message"}))
+        << result.dump();
+    EXPECT_EQ(text_of(result, "outcome"), c.outcome) << c.question.substr(0, 40);
+    EXPECT_EQ(text_of(result, "message"), c.message) << c.question.substr(0, 40);
+    EXPECT_EQ(result.find("inputs")->dump(), "{}");
+  }
+  // 2000 characters and 399 tokens are read.
+  EXPECT_NE(text_of(ask(std::string(2000, 'a')), "message"), "The question is longer than 2000 characters.");
+  std::string tokens;
+  for (int k = 0; k < 399; ++k) tokens += k % 2 ? "pH " : "? ";
+  EXPECT_NE(text_of(ask(tokens), "message"), "The question is too long to read.");
+}
+
+TEST(AskProbe, DocumentedQuestionsAnswerInTheirOrderOfKeys) {
+  const Json solved = ask("What mass of nitrogen is contained in 200. g of NH4NO3?");
+  EXPECT_EQ(keys_of(solved), (std::vector<std::string>{"capability", "name", "kind", "inputs", "target", "request",
+                                                       "reading", "outcome", "message", "answer"}));
+  EXPECT_EQ(text_of(solved, "message"), text_of(solved, "name") + ".");
+  EXPECT_EQ(solved.find("request")->find("target")->dump(), "null");
+  EXPECT_EQ(keys_of(*solved.find("request")), (std::vector<std::string>{"key", "inputs", "target"}));
+  EXPECT_EQ(keys_of(*solved.find("answer")).front(), "outcome");
+
+  const Json refused = ask("What is the molar mass of Xy2O?");
+  EXPECT_EQ(keys_of(refused), (std::vector<std::string>{"outcome", "capability", "inputs", "target", "message", "reading"}));
+  EXPECT_EQ(text_of(refused, "outcome"), "NEEDS_INPUT");
+  EXPECT_EQ(text_of(refused, "message"),
+            "This documented question is not answered by the package: see the capability's guide for what it computes.");
+}
+
+TEST(AskProbe, AWordForWordDocumentedRefusalWinsOverTheTemplateItVaries) {
+  // The same words as a worked question of moles from a mass, with a negative mass.
+  const Json result = ask("How many moles are in -5 g of H2O?");
+  EXPECT_EQ(text_of(result, "outcome"), "INVALID_INPUT") << result.dump();
+  EXPECT_EQ(text_of(result, "reading"), "form");
+  // Other values in the worked question's slots are read by its template (9.0 × 0.001 in floating point).
+  const Json other = ask("How many moles are in 9.0 g of H2O?");
+  EXPECT_EQ(text_of(other, "capability"), "moles_from_mass") << other.dump();
+  EXPECT_EQ(other.find("inputs")->dump(), R"({"formula":"H2O","m":0.009000000000000001})");
+}
+
+TEST(AskProbe, UnreadQuestionsOfferTheClosestCapabilities) {
+  const Json result = ask("zebra osmotic");
+  const std::string outcome = text_of(result, "outcome");
+  if (outcome == "OUT_OF_SCOPE") {
+    EXPECT_EQ(keys_of(result),
+              (std::vector<std::string>{"outcome", "capability", "inputs", "target", "message", "alternatives"}));
+    const Json& alternatives = *result.find("alternatives");
+    ASSERT_FALSE(alternatives.as_array().empty());
+    EXPECT_LE(alternatives.as_array().size(), 4u);
+    EXPECT_EQ(keys_of(alternatives.as_array().front()), (std::vector<std::string>{"capability", "name"}));
+  } else {
+    EXPECT_EQ(outcome, "NEEDS_INPUT") << result.dump();
+  }
+}
+
+TEST(AskProbe, RefusesMalformedRequests) {
+  EXPECT_EQ(handle_line(R"({"op":"ask"})"), R"({"error":{"kind":"Other","message":"\"question\" must be a string"}})");
+  EXPECT_EQ(handle_line(R"({"op":"ask","question":1})"),
+            R"({"error":{"kind":"Other","message":"\"question\" must be a string"}})");
+}
+
+}  // namespace
