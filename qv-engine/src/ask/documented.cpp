@@ -408,6 +408,12 @@ void formula_candidates(const Model& model, const Relation& formula, const Token
 void procedure_candidates(const Tokens& tmpl, std::size_t i, const std::string& name, const Json& value,
                           std::vector<SlotCandidate>& out) {
   const Token& t = tmpl[i];
+  if (t.kind == TokenKind::Word) {
+    // A text input written as one word (a formula, an element): the word itself is the value.
+    if (value.is_string() && trim_white_space(value.as_string()) == t.written)
+      out.push_back({name, i, std::nullopt, SlotMode{SlotMode::UnitText{"", false}}});
+    return;
+  }
   if (t.kind == TokenKind::Number) {
     const double x = t.value;
     if (std::optional<double> e = finite_double(value)) {
@@ -570,7 +576,8 @@ std::optional<DocumentedExample> read_documented_examples(const Json& record, co
 
   std::vector<SlotCandidate> candidates;
   for (std::size_t i = 0; i < tmpl.size(); ++i) {
-    if ((tmpl[i].kind != TokenKind::Number && tmpl[i].kind != TokenKind::List) || after_caret(tmpl, i)) continue;
+    const bool word = tmpl[i].kind == TokenKind::Word && !formula;
+    if ((tmpl[i].kind != TokenKind::Number && tmpl[i].kind != TokenKind::List && !word) || after_caret(tmpl, i)) continue;
     for (const Json::Member& m : inputs->as_object()) {
       if (formula) {
         formula_candidates(model, *formula, tmpl, i, m.first, m.second, candidates);

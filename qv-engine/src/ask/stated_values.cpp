@@ -147,7 +147,21 @@ bool stated_values_close(const Json& a, const Json& b) {
   return std::fabs(*x - *y) <= std::max({std::fabs(*x), std::fabs(*y), 1e-300}) * 1e-9;
 }
 
+// "200. g": a number written with a closing decimal point (to show its significant figures) keeps
+// the unit after it; the point is a token of its own, joined to the number.
+bool closing_decimal_point(const Tokens& tokens, std::size_t position) {
+  const std::size_t dot = position + 1;
+  return dot + 1 < tokens.size() && tokens[dot].kind == TokenKind::Punct && tokens[dot].written == "." &&
+         !tokens[dot].after_space && tokens[dot + 1].after_space && tokens[dot + 1].kind == TokenKind::Word &&
+         tokens[position].written.find_first_of(".eE") == std::string::npos;
+}
+
 std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t position) {
+  if (position < tokens.size() && tokens[position].kind == TokenKind::Number && closing_decimal_point(tokens, position)) {
+    std::optional<UnitReading> unit = read_unit_words(tokens, position + 1);
+    if (unit) ++unit->token_count;
+    return unit;
+  }
   std::optional<UnitReading> result;
   std::string text;
   for (std::size_t i = 1; i <= kMaxUnitTokens; ++i) {

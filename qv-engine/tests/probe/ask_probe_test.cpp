@@ -77,6 +77,34 @@ TEST(AskProbe, EveryDocumentedQuestionGetsItsDocumentedOutcome) {
   EXPECT_GT(keyed, 0u);
 }
 
+TEST(AskProbe, CheckVariantsAreReadAsTheirOwnCapabilityOrNotSolvedAtAll) {
+  // A variant is the documented question with one value rewritten. Most are read with the new value
+  // bound; the few that neither reader can place (a value written twice, a rewrite that changes the
+  // token count, values spread over the question as one list) must come back unsolved, never solved
+  // with other values.
+  std::size_t checks = 0;
+  std::size_t read = 0;
+  for (const Json& form : chem::chemistry_model().forms) {
+    const Json* variants = form.find("checks");
+    if (!variants || !variants->is_array()) continue;
+    for (const Json& check : variants->as_array()) {
+      const std::string question = check.find("q")->as_string();
+      const Json result = ask(question);
+      ++checks;
+      if (text_of(result, "outcome") != "SOLVED") {
+        EXPECT_TRUE(text_of(result, "outcome") == "NEEDS_INPUT" || text_of(result, "outcome") == "AMBIGUOUS")
+            << question << "\n" << result.dump();
+        continue;
+      }
+      ++read;
+      EXPECT_EQ(text_of(result, "capability"), text_of(form, "key")) << question << "\n" << result.dump();
+      EXPECT_TRUE(binds(result, *check.find("inputs"))) << question;
+    }
+  }
+  ASSERT_GT(checks, 0u);
+  EXPECT_GE(read * 100, checks * 95) << read << " of " << checks << " check variants read";
+}
+
 TEST(AskProbe, SizeLimitsAndEmptyQuestions) {
   struct Case {
     std::string question;
