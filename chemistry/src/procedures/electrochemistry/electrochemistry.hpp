@@ -13,5 +13,7 @@ Py compute_nernst_potential(Py E0, Py n, Py Q, Py T);
 void finish_nernst_potential(NativeOutcome& out, Py result, const TypedInputs& inputs);
 Py compute_k_from_cell_potential(Py n, Py E, Py T);
 void finish_k_from_cell_potential(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_delta_g_from_cell_potential(Py n, Py E);
+void finish_delta_g_from_cell_potential(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
 }  // namespace chem

@@ -25,5 +25,11 @@ Py compute_kp_from_kc(Py Kc, Py T, Py dn);
 void finish_kp_from_kc(NativeOutcome& out, Py result, const TypedInputs& inputs);
 Py compute_kc_from_kp(Py Kp, Py T, Py dn);
 void finish_kc_from_kp(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_delta_g_nonstandard(Py dG0, Py T, Py Q);
+void finish_delta_g_nonstandard(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_delta_g_from_k(Py K, Py T);
+void finish_delta_g_from_k(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_common_ion_solubility(Py Ksp, Py x, Py y, Py c_common, Py common);
+void finish_common_ion_solubility(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
 }  // namespace chem
