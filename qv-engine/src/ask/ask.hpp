@@ -163,8 +163,8 @@ struct UnitReading {
 inline constexpr std::size_t kMaxUnitTokens = 7;
 // The longest run of at most 7 tokens after the number at `position` that reads as a unit.
 std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t position);
-// A unit written in a question: what `parse_unit` reads, and M (mM) for mol/L (mmol/L), as
-// chemistry questions write molar concentrations.
+// A unit written in a question: what `parse_unit` reads, M (mM) for mol/L (mmol/L), as chemistry
+// questions write molar concentrations, and the torr.
 UnitParse parse_question_unit(std::string_view text);
 bool same_dimension(const UnitValue& a, const UnitValue& b);
 bool is_dimensionless(const UnitValue& unit);

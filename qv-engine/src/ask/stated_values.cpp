@@ -107,6 +107,12 @@ std::optional<std::string> molar_as_mol_per_litre(std::string_view text) {
 UnitParse parse_question_unit(std::string_view text) {
   UnitParse parsed = parse_unit(text);
   if (parsed.ok()) return parsed;
+  if (text == "torr" || text == "Torr") {
+    // A torr is 1/760 of a standard atmosphere.
+    UnitParse atm = parse_unit("atm");
+    if (atm.ok()) atm.value->scale /= 760.0;
+    return atm;
+  }
   if (std::optional<std::string> molar = molar_as_mol_per_litre(text)) {
     UnitParse again = parse_unit(*molar);
     if (again.ok()) return again;
