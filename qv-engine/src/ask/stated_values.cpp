@@ -165,7 +165,8 @@ bool closing_decimal_point(const Tokens& tokens, std::size_t position) {
 std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t position) {
   if (position < tokens.size() && tokens[position].kind == TokenKind::Number && closing_decimal_point(tokens, position)) {
     std::optional<UnitReading> unit = read_unit_words(tokens, position + 1);
-    if (unit) ++unit->token_count;
+    if (!unit || unit->token_count >= kMaxUnitTokens) return std::nullopt;
+    ++unit->token_count;
     return unit;
   }
   std::optional<UnitReading> result;

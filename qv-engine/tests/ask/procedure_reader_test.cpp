@@ -8,21 +8,11 @@
 #include <vector>
 
 #include "ask/ask.hpp"
+#include "search_pack.hpp"
 
 namespace qv::ask {
 namespace {
 
-const Model& search_pack() {
-  static const Model model = [] {
-    std::ifstream file(std::string(QV_TEST_DATA_DIR) + "/search_pack.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    PackLoad load = load_pack(text.str());
-    if (!load.ok()) ADD_FAILURE() << load.error;
-    return load.ok() ? std::move(*load.model) : Model{};
-  }();
-  return model;
-}
 
 Reading read_for(std::string_view key, std::string_view question) {
   const Model& model = search_pack();
