@@ -268,5 +268,42 @@ TEST(SlotValuesEqual, ComparesStatedValuesAsTheyAreWritten) {
         << c.expected << " vs " << c.found;
 }
 
+TEST(QuestionUnits, ChemistsMolarAndTorrAndTheClosingDecimalPoint) {
+  struct Case {
+    std::string text;
+    double scale;
+  };
+  const Case units[] = {{"M", 1000.0}, {"mM", 1.0}, {"M/s", 1000.0}, {"torr", 101325.0 / 760.0}, {"Torr", 101325.0 / 760.0},
+                        {"mol/L", 1000.0}};
+  for (const Case& c : units) {
+    const UnitParse parsed = parse_question_unit(c.text);
+    ASSERT_TRUE(parsed.ok()) << c.text;
+    EXPECT_DOUBLE_EQ(parsed.value->scale, c.scale) << c.text;
+  }
+  EXPECT_FALSE(parse_question_unit("MM").ok());
+  EXPECT_FALSE(parse_question_unit("Mx").ok());
+
+  struct Reading {
+    std::string text;
+    std::size_t position;
+    std::string unit;  // empty: none read
+    std::size_t tokens;
+  };
+  const Reading readings[] = {
+      {"200. g of NH4NO3", 0, "g", 2},    // the point shows significant figures
+      {"500. mL", 0, "mL", 2},
+      {"it is 200. Then", 2, "", 0},      // a sentence end, no unit after it
+      {"2.5. g", 0, "", 0},               // a point after a fraction closes a sentence
+      {"200.g", 0, "", 0},
+      {"0.10 M HCl", 0, "M", 1},
+  };
+  for (const Reading& r : readings) {
+    const Tokens tokens = tokenize_text(r.text);
+    const std::optional<UnitReading> unit = read_unit_words(tokens, r.position);
+    EXPECT_EQ(unit ? unit->text : "", r.unit) << r.text;
+    EXPECT_EQ(unit ? unit->token_count : 0, r.tokens) << r.text;
+  }
+}
+
 }  // namespace
 }  // namespace qv::ask
