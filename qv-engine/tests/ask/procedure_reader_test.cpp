@@ -14,8 +14,7 @@ namespace qv::ask {
 namespace {
 
 
-Reading read_for(std::string_view key, std::string_view question) {
-  const Model& model = search_pack();
+Reading read_for(std::string_view key, std::string_view question, const Model& model = search_pack()) {
   const auto index = build_search_index(model);
   const Procedure* procedure = find_procedure(model.procedures, key);
   EXPECT_TRUE(procedure) << key;
@@ -126,6 +125,59 @@ TEST(ProcedureReader, SiblingsWithTheSameInputsMustBeToldApart) {
   // no signature either, so a question read for them gets no sibling doubt.
   const Reading r = read_for("ideal_gas_volume", "A sample of 2.0 mol of gas is at a temperature of 300 K and a pressure of 1.5 atm. What is its volume?");
   for (const std::string& d : r.doubts) EXPECT_EQ(d.find("which tells this capability from"), std::string::npos) << d;
+}
+
+TEST(ProcedureReader, ListsChoicesPercentsAndTheSingleLeftover) {
+  struct Case {
+    std::string key;
+    std::string question;
+    std::string inputs;
+    std::vector<std::string> needs;
+    std::vector<std::string> doubts;
+    std::uint64_t unplaced;
+  };
+  const Case cases[] = {
+      // A run of three numbers becomes a list on the vector input; its numbers are no stated values.
+      {"mixture_partials", "The amounts 2.0, 1.0 and 0.5 mol are at a total pressure of 3 atm. Find the partial pressures.",
+       R"({"moles":[2.0,1.0,0.5],"P_total":"3 atm"})", {}, {}, 0},
+      // Two numbers and a comma make no run.
+      {"mixture_partials", "The amounts 2.0, 1.0 mol are at a total pressure of 3 atm. Find the partial pressures.",
+       R"({"P_total":"3 atm"})", {"moles"}, {}, 2},
+      // A bracketed list that holds no numbers.
+      {"mixture_partials", "The amounts [a, b] are at a total pressure of 3 atm. Find the partial pressures.",
+       R"({"P_total":"3 atm"})", {"moles"}, {"a list that is not a list of numbers"}, 0},
+      // Points written as pairs: the doubt once for each, and flat lists fit no matrix.
+      {"mixture_partials", "Points (1, 2) and (3, 4) at a total pressure of 3 atm. Find the partial pressures.",
+       R"({"moles":[1,2],"P_total":"3 atm"})",
+       {},
+       {"points written as pairs are read only by a documented form", "points written as pairs are read only by a documented form"},
+       1},
+      // Each list goes on the input its words name.
+      {"two_series", "The concentrations of the reactant [5, 4, 3] at times [0, 10, 20]. Find the rate of the reaction.",
+       R"({"times":[0,10,20],"conc":[5,4,3]})", {}, {}, 0},
+      // Words before neither list: placed in order.
+      {"two_series", "Given [5, 4, 3] and [0, 10, 20], find the rate of the reaction.", R"({"times":[5,4,3],"conc":[0,10,20]})",
+       {}, {}, 0},
+      // One option written is taken; both written give the doubt.
+      {"ion_effect", "The anion concentration is 0.1 M. Find the molar solubility.", R"({"common":"anion","c":"0.1 M"})", {}, {}, 0},
+      {"ion_effect", "Cation or anion at an ion concentration of 0.1 M? Find the molar solubility.", R"({"c":"0.1 M"})",
+       {"common"}, {"several values of common are written"}, 0},
+      // A percent: divided by 100 unless the input's meaning says percent.
+      {"yield_percent", "The fraction recovered is 85 % and the percent purity is 90 %. Find the final yield.",
+       R"({"frac":0.85,"pct":90.0})", {}, {}, 0},
+      // One number without word evidence on the one required input that names nothing specific.
+      {"leftover_count", "Take 7. Find the count of edges.", R"({"k":7})", {}, {}, 0},
+      {"leftover_count", "Take 7.5. Find the count of edges.", "{}", {"k"}, {}, 1},
+  };
+  for (const Case& c : cases) {
+    const Reading r = read_for(c.key, c.question, reader_pack());
+    EXPECT_EQ(inputs_json(r), c.inputs) << c.question;
+    EXPECT_EQ(r.needs, c.needs) << c.question;
+    EXPECT_EQ(r.unplaced, c.unplaced) << c.question;
+    for (const std::string& d : c.doubts)
+      EXPECT_EQ(std::count(r.doubts.begin(), r.doubts.end(), d), std::count(c.doubts.begin(), c.doubts.end(), d))
+          << c.question << "\n" << testing::PrintToString(r.doubts);
+  }
 }
 
 TEST(FindAskedOutput, HeadWordsThenTheWordsOfTheAskingSentence) {

@@ -1,4 +1,5 @@
-// The small pack of the reader's tests: a formula and a few procedures with their words.
+// The small packs of the reader's tests: a formula and a few procedures with their words, and the
+// same with procedures of lists, choices and pure numbers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,15 +12,22 @@
 
 namespace qv::ask {
 
+inline Model load_test_pack(const std::string& file_name) {
+  std::ifstream file(std::string(QV_TEST_DATA_DIR) + "/" + file_name);
+  std::stringstream text;
+  text << file.rdbuf();
+  PackLoad load = load_pack(text.str());
+  if (!load.ok()) ADD_FAILURE() << load.error;
+  return load.ok() ? std::move(*load.model) : Model{};
+}
+
 inline const Model& search_pack() {
-  static const Model model = [] {
-    std::ifstream file(std::string(QV_TEST_DATA_DIR) + "/search_pack.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    PackLoad load = load_pack(text.str());
-    if (!load.ok()) ADD_FAILURE() << load.error;
-    return load.ok() ? std::move(*load.model) : Model{};
-  }();
+  static const Model model = load_test_pack("search_pack.json");
+  return model;
+}
+
+inline const Model& reader_pack() {
+  static const Model model = load_test_pack("reader_pack.json");
   return model;
 }
 
