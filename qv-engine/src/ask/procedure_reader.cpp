@@ -60,7 +60,8 @@ WordSet words_of(const std::vector<std::string>& words) { return WordSet(words.b
 // The words of a declaration: its meaning's content words and its symbol's parts.
 WordSet output_word_set(const OutputSpec& output) {
   WordSet set = words_of(content_words(output.meaning));
-  for (std::string_view piece : split_at(lower_text(output.symbol), '_'))
+  const std::string symbol = lower_text(output.symbol);  // the pieces below point into it
+  for (std::string_view piece : split_at(symbol, '_'))
     if (!piece.empty()) set.insert(normalize_token(piece));
   return set;
 }
