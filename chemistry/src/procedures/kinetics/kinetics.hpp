@@ -23,5 +23,11 @@ Py compute_arrhenius_k2(Py k1, Py T1, Py T2, Py Ea);
 void finish_arrhenius_k2(NativeOutcome& out, Py result, const TypedInputs& inputs);
 Py compute_activation_energy(Py k1, Py T1, Py k2, Py T2);
 void finish_activation_energy(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_first_order_time(Py A0, Py A, Py k);
+void finish_first_order_time(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_first_order_half_life(Py k);
+void finish_first_order_half_life(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_first_order_concentration(Py A0, Py k, Py t);
+void finish_first_order_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
 }  // namespace chem
