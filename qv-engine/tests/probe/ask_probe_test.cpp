@@ -41,6 +41,14 @@ bool close_value(const Json& expected, const Json& found) {
     const double y = *found.as_double();
     return std::fabs(x - y) <= std::max({std::fabs(x), std::fabs(y), 1e-300}) * 1e-6;
   }
+  if (expected.is_array() && found.is_array()) {  // a list as written ([0.50, 0.0]) keeps its digits
+    const Json::Array& x = expected.as_array();
+    const Json::Array& y = found.as_array();
+    if (x.size() != y.size()) return false;
+    for (std::size_t k = 0; k < x.size(); ++k)
+      if (!close_value(x[k], y[k])) return false;
+    return true;
+  }
   return expected == found;
 }
 
