@@ -385,6 +385,11 @@ BoundInputs clone_input_pairs(const BoundInputs& inputs);
 Reading read_procedure_question(const SearchIndex& index, const Model& model, const Procedure& procedure,
                                 const Tokens& tokens);
 
+// The readings of the formula capabilities among the ranked hits, through the model's phrase
+// lexicon; `notes` gets the doubts that concern the question as a whole.
+std::vector<Reading> read_formula_candidates(const Model& model, const SearchIndex& index, const Tokens& tokens,
+                                             const std::vector<SearchHit>& hits, std::vector<std::string>& notes);
+
 // The question reader's one entry: a question in words in, one AskResult object out. Never fails.
 Json read_question(std::string_view question, const Model& model);
 

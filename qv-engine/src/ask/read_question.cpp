@@ -218,6 +218,7 @@ Json read_question(std::string_view question, const Model& model) {
   }
   std::vector<Reading> readings;
   std::vector<std::string> notes;
+  if (!model.relations.empty()) readings = read_formula_candidates(model, *index, tokens, hits, notes);
   const float cut = kCut * hits.front().score;
   for (std::size_t k = 0; k < hits.size() && k < kHitsExamined; ++k) {
     if (hits[k].score < cut) break;

@@ -22,11 +22,6 @@ Reading read_for(std::string_view key, std::string_view question, const Model& m
   return read_procedure_question(*index, model, *procedure, tokenize_text(question));
 }
 
-std::string inputs_json(const Reading& r) {
-  Json object = Json::object();
-  for (const auto& [name, value] : r.inputs) object.set(name, raw_input_to_json(value));
-  return object.dump();
-}
 
 TEST(ProcedureReader, PlacesStatedValuesOnTypedInputs) {
   struct Case {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "ask/ask.hpp"
 #include "pack/pack.hpp"
 
 namespace qv::ask {
@@ -29,6 +30,13 @@ inline const Model& search_pack() {
 inline const Model& reader_pack() {
   static const Model model = load_test_pack("reader_pack.json");
   return model;
+}
+
+// A reading's inputs as one JSON object text, in their order.
+inline std::string inputs_json(const Reading& r) {
+  Json object = Json::object();
+  for (const auto& [name, value] : r.inputs) object.set(name, raw_input_to_json(value));
+  return object.dump();
 }
 
 }  // namespace qv::ask
