@@ -64,49 +64,6 @@ TOPICS = [
         "crossover_temperature"]),
 ]
 
-# Titles of the capabilities whose procedure records have not joined the pack yet. The pack's name
-# always wins; the card test checks that every title equals the pack's once the record is there.
-PENDING_TITLES = {
-    "activation_energy": "Activation energy from two rate constants",
-    "arrhenius_k2": "Arrhenius equation: rate constant at another temperature",
-    "arrhenius_rate_constant": "Arrhenius equation: rate constant",
-    "atoms_of_element": "Atoms of an element in a mass of compound",
-    "balance_equation": "Balancing a chemical equation",
-    "beer_lambert_absorbance": "Beer-Lambert law: absorbance",
-    "beer_lambert_concentration": "Beer-Lambert law: concentration",
-    "boiling_point_elevation": "Boiling-point elevation",
-    "boyle_final_pressure": "Boyle's law: final pressure",
-    "boyle_final_volume": "Boyle's law: final volume",
-    "buffer_ph": "Buffer pH (Henderson-Hasselbalch)",
-    "calorimetry_heat": "Heat from a temperature change",
-    "charles_final_volume": "Charles's law: final volume",
-    "clausius_clapeyron_enthalpy": "Clausius-Clapeyron: enthalpy of vaporization",
-    "clausius_clapeyron_pressure": "Clausius-Clapeyron: vapor pressure at another temperature",
-    "combined_gas_final_pressure": "Combined gas law: final pressure",
-    "combined_gas_final_temperature": "Combined gas law: final temperature",
-    "combined_gas_final_volume": "Combined gas law: final volume",
-    "common_ion_solubility": "Molar solubility with a common ion",
-    "consecutive_first_order": "Consecutive first-order reactions (A -> B -> C)",
-    "crossover_temperature": "Temperature at which dG = 0",
-    "dalton_mixture": "Partial pressures in a gas mixture",
-    "degree_of_unsaturation": "Degree of unsaturation",
-    "delta_g_from_cell_potential": "Gibbs energy from a cell potential",
-    "delta_g_from_k": "Standard Gibbs energy from the equilibrium constant",
-    "delta_g_nonstandard": "Gibbs energy change at non-standard conditions",
-    "dilution_final_concentration": "Dilution: final concentration",
-    "dilution_volume": "Dilution: volume of stock needed",
-    "electrolysis_mass": "Mass deposited in electrolysis (Faraday's law)",
-    "electrolysis_time": "Time for electrolysis (Faraday's law)",
-    "empirical_formula": "Empirical formula from percent composition",
-    "equilibrium_ice": "Equilibrium concentrations (ICE table)",
-    "first_order_concentration": "First-order integrated rate law",
-    "first_order_half_life": "Half-life of a first-order reaction",
-    "first_order_time": "Time to reach a concentration (first order)",
-    "freezing_point_depression": "Freezing-point depression",
-    "gas_density": "Density of an ideal gas",
-    "gay_lussac_final_pressure": "Gay-Lussac's law: final pressure",
-}
-
 
 def topic_file(topic_name):
     """The card source file of a topic: its name in lower case with blanks as underscores."""
@@ -129,7 +86,7 @@ def catalogue_record():
     for topic, ids in TOPICS:
         rows = []
         for cap_id in ids:
-            title = procedures[cap_id]["name"] if cap_id in procedures else PENDING_TITLES.get(cap_id)
+            title = procedures.get(cap_id, {}).get("name")
             if not title:
                 missing.append(cap_id)
             rows.append([cap_id, title, "procedure"])

@@ -1,7 +1,7 @@
 // The canonical sum, product and power.
 #include <algorithm>
 
-#include "sym/node.hpp"
+#include "sym/node_internal.hpp"
 #include "sym/sym.hpp"
 
 namespace qv::sym {

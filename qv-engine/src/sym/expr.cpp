@@ -1,7 +1,7 @@
 // Nodes, leaves, the canonical order and structural equality.
 #include <cstring>
 
-#include "sym/node.hpp"
+#include "sym/node_internal.hpp"
 #include "sym/sym.hpp"
 
 namespace qv::sym {

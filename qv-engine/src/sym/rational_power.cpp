@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "num/bignum.hpp"
-#include "sym/node.hpp"
+#include "sym/node_internal.hpp"
 #include "sym/sym.hpp"
 
 namespace qv::sym {
