@@ -12,6 +12,7 @@
 #include "ask/ask.hpp"
 #include "chars.hpp"
 #include "pack/pack.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
@@ -96,7 +97,7 @@ std::size_t list_depth(const Json& list) {
 std::string inner_text(std::string_view text) {
   std::vector<char32_t> chars = decode_chars(text, text.size());
   std::string out;
-  for (std::size_t k = 1; k + 1 < chars.size(); ++k) append_utf8(out, chars[k]);
+  for (std::size_t k = 1; k + 1 < chars.size(); ++k) text::append_utf8(out, chars[k]);
   return out;
 }
 
