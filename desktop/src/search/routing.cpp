@@ -3,6 +3,7 @@
 // capabilities.
 #include <cmath>
 
+#include "ask/ask.hpp"
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
 #include "search/search.hpp"
@@ -50,7 +51,8 @@ bool is_capability(const Json& item) {
 }  // namespace
 
 std::optional<QuestionReader>& question_reader() {
-  static std::optional<QuestionReader> reader;
+  static std::optional<QuestionReader> reader =
+      QuestionReader([](std::string_view question) { return qv::ask::read_question(question, chem::chemistry_model()); });
   return reader;
 }
 

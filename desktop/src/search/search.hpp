@@ -15,15 +15,15 @@
 namespace desk {
 
 // ---------------------------------------------------------------------------------------------
-// Engine services, as the desktop calls them; tests put fakes in their place. The question reader
-// is absent from a build that does not carry it.
+// Engine services, as the desktop calls them; tests put fakes in their place (a test may also take
+// the question reader away).
 
 // The engine's search: a JSON array text of hits ({"key","name","topic","score"}), best first.
 using CapabilitySearch = std::function<std::string(std::string_view query, std::size_t limit)>;
 CapabilitySearch& capability_search();
 // The engine's question reader: one AskResult object.
 using QuestionReader = std::function<Json(std::string_view question)>;
-// Absent when the build has no question reader.
+// The engine's reader over the chemistry model; absent only when taken away.
 std::optional<QuestionReader>& question_reader();
 
 inline constexpr std::string_view kReaderMissing = "The question reader is not available in this build.";
