@@ -363,3 +363,23 @@ TEST_F(App, FailedQuestionKeepsTheScreen) {
 
 }  // namespace
 }  // namespace desk
+
+namespace desk {
+namespace {
+
+TEST_F(App, TheEnginesReaderRoutesAWorkedExampleQuestion) {
+  const CapData* card = chemistry_card().card("buffer_ph");
+  if (card == nullptr || card->question.empty()) GTEST_SKIP() << "the card has no buffer question";
+  AppState app = make_app();
+  app.ask_text = card->question;
+  ask_question(app);
+  ASSERT_NE(app.page(), nullptr);
+  EXPECT_EQ(app.page()->capability_id, "buffer_ph");
+  EXPECT_EQ(app.routed, (CapabilityRef{"chemistry", "buffer_ph"}));
+  ASSERT_TRUE(app.ask_route);
+  EXPECT_TRUE(app.ask_route->answered);
+  EXPECT_EQ(held.size(), 1u);
+}
+
+}  // namespace
+}  // namespace desk
