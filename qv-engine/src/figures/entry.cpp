@@ -120,9 +120,25 @@ std::string slug_key_of(std::string_view key) {
 // places; a place without its kind yet yields nothing.
 using FigureKind = std::optional<FigureDraft> (*)(FigureBudget&, const FigureContext&);
 
+// Kinds drawn from the answer alone take the context only.
+template <std::optional<FigureDraft> (*Kind)(const FigureContext&)>
+std::optional<FigureDraft> from_answer(FigureBudget&, const FigureContext& context) {
+  return Kind(context);
+}
+
+template <std::size_t MinCount>
+std::optional<FigureDraft> named_values(FigureBudget&, const FigureContext& context) {
+  return figure_named_values(context, MinCount);
+}
+
+template <std::size_t MinCount>
+std::optional<FigureDraft> side_by_side(FigureBudget&, const FigureContext& context) {
+  return figure_side_by_side(context, MinCount);
+}
+
 // Offered one after another, each right after the first sweep.
 constexpr FigureKind kEarlyKinds[] = {
-    nullptr,  // per-choice bars
+    figure_per_choice_bars,
     nullptr,  // truth table
     nullptr,  // genotype figures
 };
@@ -132,17 +148,17 @@ constexpr FigureKind kShapeKinds[] = {
     nullptr,  // network
     nullptr,  // points and vectors
     nullptr,  // root locus (given the best candidate)
-    nullptr,  // list against input
-    nullptr,  // matrix heat map
-    nullptr,  // named values, at least two
-    nullptr,  // letter shifts
+    from_answer<figure_list_against_input>,
+    from_answer<figure_matrix_heatmap>,
+    named_values<2>,
+    from_answer<figure_letter_shifts>,
 };
 constexpr std::size_t kShapeKindsOffered = 2;
 
 // Offered while the list is short: text prefixes, side by side (two or more), then when nothing
 // is held named values (one or more) and side by side (one or more).
-constexpr FigureKind kFewFiguresKinds[] = {nullptr, nullptr};
-constexpr FigureKind kNoFigureKinds[] = {nullptr, nullptr};
+constexpr FigureKind kFewFiguresKinds[] = {figure_text_prefixes, side_by_side<2>};
+constexpr FigureKind kNoFigureKinds[] = {named_values<1>, side_by_side<1>};
 
 std::optional<FigureDraft> run_kind(FigureKind kind, FigureBudget& budget, const FigureContext& context) {
   return kind ? kind(budget, context) : std::nullopt;
@@ -181,6 +197,13 @@ std::vector<InputSlot> input_slots_of(const Model& model, std::string_view key) 
     break;
   }
   return slots;
+}
+
+const InputSlot* input_slot_named(const FigureContext& context, std::string_view symbol) {
+  for (const InputSlot& s : context.input_slots) {
+    if (s.symbol == symbol) return &s;
+  }
+  return nullptr;
 }
 
 std::string inputs_suffix(const RequestInputs& inputs) {
@@ -263,7 +286,11 @@ std::vector<Figure> build_answer_figures(const Model& model, std::string_view ke
     if (std::optional<FigureDraft> draft = run_kind(kind, budget, context)) shaped.push_back(std::move(*draft));
   }
   for (std::size_t i = 0; i < shaped.size() && i < kShapeKindsOffered; ++i) offer(std::move(shaped[i]));
-  // 6. The input grid of the two best candidates takes its place here once it exists.
+  // 6. The input grid of the two best candidates, when both are whole inputs.
+  if (ranked.size() >= 2 && ranked[0].shade_output) {
+    auto whole = [](const SweptInput& c) { return !c.entry && !c.text_number; };
+    if (whole(ranked[0]) && whole(ranked[1])) offer(figure_input_grid(budget, context, ranked[0], ranked[1]));
+  }
   // 7. More sweeps, of the next candidates.
   const std::size_t d = first_sweep ? 1 : 0;
   if (ranked.size() > d) {

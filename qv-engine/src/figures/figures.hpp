@@ -261,6 +261,8 @@ struct FigureContext {
 std::optional<FigureContext> build_figure_context(const Model& model, std::string_view key,
                                                   const RequestInputs& inputs, const SolveResult& result);
 std::vector<InputSlot> input_slots_of(const Model& model, std::string_view key);
+// The slot of the declared input `symbol`, or null.
+const InputSlot* input_slot_named(const FigureContext& context, std::string_view symbol);
 // " Your inputs: a = 1, b = 2." or "" for no inputs.
 std::string inputs_suffix(const RequestInputs& inputs);
 
@@ -320,6 +322,48 @@ std::vector<SweptInput> rank_sweep_candidates(FigureBudget& budget, const Figure
 
 std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContext& context, const SweptInput& input,
                                         std::uint64_t count);
+
+// Computed lists. A list answer of 2 to 400 finite numbers, with the quantity it belongs to.
+struct NamedList {
+  const AnswerQuantity* quantity = nullptr;
+  std::vector<double> values;
+};
+std::vector<NamedList> plotted_lists(const std::vector<AnswerQuantity>& quantities);
+// The lists like `reference` (same length, unit and whole-number character, alike names), at most
+// `count`; the reference itself qualifies.
+std::vector<const NamedList*> similar_list_quantities(const std::vector<NamedList>& pairs, const NamedList& reference,
+                                                      std::size_t count);
+std::string computed_title(std::string_view label);
+// 1 to 40 rows of one length 1 to 40, all finite numbers.
+std::optional<std::vector<std::vector<double>>> number_matrix(const Json& value);
+std::string output_ref_label(const OutputRef& ref);
+std::optional<FigureDraft> figure_list_against_input(const FigureContext& context);
+
+// Named members of an object answer, and the scalar answers of one unit, as bars.
+std::optional<FigureDraft> figure_named_values(const FigureContext& context, std::size_t min_count);
+std::optional<FigureDraft> figure_side_by_side(const FigureContext& context, std::size_t min_count);
+
+// More than a relative 1e-12 between the least and the greatest value.
+bool values_spread(const std::vector<double>& values);
+
+// A matrix answer as a heat map; the first target for every choice of a boolean or choice input.
+std::optional<FigureDraft> figure_matrix_heatmap(const FigureContext& context);
+std::optional<FigureDraft> figure_per_choice_bars(FigureBudget& budget, const FigureContext& context);
+
+// The short text of the first candidate's shade output over a grid of two inputs; the side of the
+// grid that a number of available samples affords.
+std::uint64_t input_grid_side(std::uint64_t available);
+std::optional<FigureDraft> figure_input_grid(FigureBudget& budget, const FigureContext& context, const SweptInput& a,
+                                             const SweptInput& b);
+
+// Words rather than numbers: letter shifts between a text input and a text answer, and the first
+// target over growing prefixes of one or two text inputs.
+std::optional<std::pair<std::string, std::string>> next_letter_text_input(const RequestInputs& inputs, std::size_t& at,
+                                                                          const FigureContext& context);
+std::vector<std::uint64_t> prefix_lengths(std::uint64_t a, std::uint64_t n);
+std::vector<std::string> short_prefix_label(const std::vector<std::uint64_t>& lengths, std::string_view text);
+std::optional<FigureDraft> figure_letter_shifts(const FigureContext& context);
+std::optional<FigureDraft> figure_text_prefixes(FigureBudget& budget, const FigureContext& context);
 
 // ---------------------------------------------------------------------------------------------
 // The entry
