@@ -54,15 +54,6 @@ std::pair<double, double> finished_range(double lo, double hi) {
   return {lo - 0.06 * r, hi + 0.06 * r};
 }
 
-std::string join(const std::vector<std::string>& parts, std::string_view separator) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) out += separator;
-    out += parts[i];
-  }
-  return out;
-}
-
 FigureDraft list_against_input(const FigureContext& context, const NamedList& x, const std::vector<const NamedList*>& ys) {
   const std::size_t n = x.values.size();
   const auto [x_min, x_max] = std::minmax_element(x.values.begin(), x.values.end());
@@ -108,7 +99,7 @@ FigureDraft list_against_input(const FigureContext& context, const NamedList& x,
   draft.title = shorten_text(strip_parenthetical(y_label), 50) + " against " +
                 lowercase_first_word(shorten_text(strip_parenthetical(x_label), 50));
   draft.body = std::move(body);
-  draft.description = "The computed " + join(names, " and ") + " plotted against " + x.quantity->name + " (" +
+  draft.description = "The computed " + join_texts(names, " and ") + " plotted against " + x.quantity->name + " (" +
                       std::to_string(n) + " points, from your inputs).";
   return draft;
 }
@@ -165,11 +156,11 @@ std::optional<FigureDraft> vector_entries(const FigureContext& context, const st
     plot.show_points = true;
     draft.body = draw_line_plot(plot);
   }
-  draft.title = s == 1 ? computed_title(strip_parenthetical(y_label)) : "The computed " + join(names, ", ");
+  draft.title = s == 1 ? computed_title(strip_parenthetical(y_label)) : "The computed " + join_texts(names, ", ");
   std::vector<std::string> shown;
   for (std::size_t i = 0; i < n && i < 8; ++i) shown.push_back(format_significant(chosen.front()->values[i], 4));
-  draft.description = "Every entry of " + join(names, ", ") + " as computed for your inputs (" + std::to_string(n) +
-                      " entries" + (s >= 2 ? ", " + first.name + " first" : std::string()) + ": " + join(shown, ", ") +
+  draft.description = "Every entry of " + join_texts(names, ", ") + " as computed for your inputs (" + std::to_string(n) +
+                      " entries" + (s >= 2 ? ", " + first.name + " first" : std::string()) + ": " + join_texts(shown, ", ") +
                       (n >= 9 ? ", ..." : "") + ").";
   return draft;
 }

@@ -139,7 +139,7 @@ std::optional<FigureDraft> side_by_side(FigureBudget&, const FigureContext& cont
 // Offered one after another, each right after the first sweep.
 constexpr FigureKind kEarlyKinds[] = {
     figure_per_choice_bars,
-    nullptr,  // truth table
+    figure_truth_table,
     nullptr,  // genotype figures
 };
 

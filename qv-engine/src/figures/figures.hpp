@@ -267,6 +267,50 @@ const InputSlot* input_slot_named(const FigureContext& context, std::string_view
 std::string inputs_suffix(const RequestInputs& inputs);
 
 // ---------------------------------------------------------------------------------------------
+// Truth values and boolean formulas in text inputs (at most 400 bytes and 6 variables)
+
+// One "name = value" of an assignment list; the value word's byte range.
+struct AssignmentPair {
+  std::string name;
+  std::size_t value_start = 0;
+  std::size_t value_end = 0;
+};
+
+struct VariableOccurrence {
+  std::size_t start = 0;
+  std::size_t end = 0;
+  std::string name;
+};
+
+struct BooleanFormula {
+  std::vector<std::string> variables;  // distinct, sorted bytewise
+  std::vector<VariableOccurrence> occurrences;
+};
+
+std::optional<std::vector<AssignmentPair>> read_truth_assignment(std::string_view text);
+std::optional<BooleanFormula> read_boolean_formula(std::string_view text);
+// The written values as a row number, the first pair the most significant bit.
+std::uint64_t assignment_row(std::string_view text, const std::vector<AssignmentPair>& pairs);
+// The text with the values of `row` written in the style of the words they replace.
+std::string rewrite_truth_assignment(std::string_view text, const std::vector<AssignmentPair>& pairs, std::uint64_t row);
+std::string substitute_truth_values(std::string_view text, const std::vector<VariableOccurrence>& occurrences,
+                                    const std::function<bool(std::string_view)>& truth, std::string_view true_text,
+                                    std::string_view false_text);
+bool truth_bit_of(const std::vector<std::string>& variables, const std::vector<std::uint8_t>& bits, std::string_view name);
+
+// The drawings of truth tables (up to 4 variables) and Karnaugh maps (5 or 6), Gray-coded.
+struct TruthColumn {
+  std::string name;
+  std::vector<std::optional<double>> cells;  // by row number; may be shorter than the rows
+};
+std::string gray_code_text(std::uint64_t value, std::size_t bits);
+void truth_table_cells(std::string& body, const std::vector<std::string>& variables, const std::vector<TruthColumn>& columns,
+                       std::optional<std::uint64_t> ring, std::string_view note);
+void truth_table_labels(std::string& body, const std::vector<std::string>& variables,
+                        const std::vector<std::optional<double>>& cells, std::optional<std::uint64_t> ring,
+                        std::string_view note);
+
+// ---------------------------------------------------------------------------------------------
 // Swept inputs
 
 struct TextNumber {
@@ -349,6 +393,9 @@ bool values_spread(const std::vector<double>& values);
 // A matrix answer as a heat map; the first target for every choice of a boolean or choice input.
 std::optional<FigureDraft> figure_matrix_heatmap(const FigureContext& context);
 std::optional<FigureDraft> figure_per_choice_bars(FigureBudget& budget, const FigureContext& context);
+
+// The answer for every assignment of true and false to the variables of a text input.
+std::optional<FigureDraft> figure_truth_table(FigureBudget& budget, const FigureContext& context);
 
 // The short text of the first candidate's shade output over a grid of two inputs; the side of the
 // grid that a number of available samples affords.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "figures/figures.hpp"
+#include "figures/svg_write.hpp"
 
 namespace qv::figures {
 
@@ -93,11 +94,7 @@ std::optional<FigureDraft> figure_per_choice_bars(FigureBudget& budget, const Fi
     if (draft.body.empty()) return std::nullopt;
     draft.title = shorten_text(strip_parenthetical(y_label), 60) + " for each choice of " +
                   lowercase_first_word(shorten_text(slot->meaning, 50));
-    std::string listed;
-    for (const std::string& t : labelled_value_texts(choices, values)) {
-      if (!listed.empty()) listed += "; ";
-      listed += t;
-    }
+    const std::string listed = join_texts(labelled_value_texts(choices, values), "; ");
     draft.description = capitalize_first(strip_parenthetical(y_label)) + " for every choice of " + name +
                         ", every other input as you entered it (highlighted: your choice). " + listed + ".";
     return draft;

@@ -15,31 +15,8 @@ using testing::input_number;
 using testing::input_spec;
 using testing::number_output;
 using testing::solved;
-
-std::string text_of(const RequestInputs& inputs, std::string_view name) {
-  for (const auto& [n, v] : inputs) {
-    if (n == name) return input_text(v).value_or("");
-  }
-  return {};
-}
-
-// One solver behind every kind: `answer` maps the request inputs to an answer.
-struct SolverFixture : ::testing::Test {
-  Model model;
-  std::uint64_t clock = 0;
-  std::function<SolveResult(const RequestInputs&)> answer;
-  FakeSolver solver{[this](const RequestInputs& in) { return answer(in); }};
-  std::optional<FigureBudget> budget;
-  FigureContext context;
-
-  void use(std::vector<InputSpec> inputs, RequestInputs request, std::uint64_t planned = 400) {
-    model = testing::fake_model(std::move(inputs));
-    budget = make_figure_budget(model, "cap", std::nullopt, planned, std::nullopt, solver.hooks(&clock));
-    set_budget_cost(*budget, 2000);
-    context = build_figure_context(model, "cap", request, answer(request)).value();
-    solver.calls.clear();
-  }
-};
+using testing::SolverFixture;
+using testing::text_of;
 
 InputSpec choice_spec(std::string symbol, std::vector<std::string> choices) {
   InputSpec s = input_spec(std::move(symbol), "choice", "", "mode of Operation");
