@@ -136,11 +136,10 @@ std::optional<FigureDraft> side_by_side(FigureBudget&, const FigureContext& cont
   return figure_side_by_side(context, MinCount);
 }
 
-// Offered one after another, each right after the first sweep.
+// Offered one after another, each right after the first sweep; the genotype figures follow.
 constexpr FigureKind kEarlyKinds[] = {
     figure_per_choice_bars,
     figure_truth_table,
-    nullptr,  // genotype figures
 };
 
 // Computed in this order; only the first two that produce a figure are offered.
@@ -280,6 +279,7 @@ std::vector<Figure> build_answer_figures(const Model& model, std::string_view ke
   }
   // 2-4. Per-choice bars, truth table, genotype figures.
   for (FigureKind kind : kEarlyKinds) offer(run_kind(kind, budget, context));
+  for (FigureDraft& draft : figure_genotypes(budget, context)) offer(std::move(draft));
   // 5. The kinds read from the shapes of the inputs and outputs: the first two that apply.
   std::vector<FigureDraft> shaped;
   for (FigureKind kind : kShapeKinds) {

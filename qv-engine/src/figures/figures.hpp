@@ -394,6 +394,21 @@ bool values_spread(const std::vector<double>& values);
 std::optional<FigureDraft> figure_matrix_heatmap(const FigureContext& context);
 std::optional<FigureDraft> figure_per_choice_bars(FigureBudget& budget, const FigureContext& context);
 
+// Genotypes written as letter pairs, one pair per gene (AaBb); the pairs as written.
+struct GenotypeInput {
+  std::string name;
+  std::string text;  // trimmed
+  std::vector<std::string> pairs;
+};
+std::vector<GenotypeInput> find_genes(const FigureContext& context);
+std::string gene_letters(const GenotypeInput& genotype);
+// The dominant, mixed and recessive genotypes of one pair (Aa: AA, Aa, aa).
+std::vector<std::string> genotype_choices(std::string_view pair);
+std::string genotype_with_gene(const std::vector<std::string>& pairs, std::size_t k, std::string_view replacement);
+// Bars for every genotype of every gene of the last genotype input, then the grid over the first
+// gene of the first two; none, one or both.
+std::vector<FigureDraft> figure_genotypes(FigureBudget& budget, const FigureContext& context);
+
 // The answer for every assignment of true and false to the variables of a text input.
 std::optional<FigureDraft> figure_truth_table(FigureBudget& budget, const FigureContext& context);
 
