@@ -3,6 +3,7 @@
 // other values in and let the capability's own procedure do the logic.
 #include <algorithm>
 
+#include "coerce/text.hpp"
 #include "figures/figures.hpp"
 #include "py/utf8.hpp"
 
@@ -94,7 +95,8 @@ std::optional<std::vector<AssignmentPair>> read_truth_assignment(std::string_vie
 
 std::optional<BooleanFormula> read_boolean_formula(std::string_view text) {
   static constexpr std::string_view kOperatorWords[] = {"and", "or", "not", "xor", "nor", "nand", "xnor", "iff", "implies"};
-  if (text.size() > kMaxBooleanText) return std::nullopt;
+  // Bytes that are not UTF-8 are no text, let alone a formula.
+  if (text.size() > kMaxBooleanText || !coerce_detail::is_valid_utf8(text)) return std::nullopt;
   BooleanFormula formula;
   std::size_t operators = 0;
   std::size_t pos = 0;

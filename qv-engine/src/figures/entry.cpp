@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coerce/coerce.hpp"
 #include "figures/figures.hpp"
 
 namespace qv::figures {
@@ -144,8 +145,8 @@ constexpr FigureKind kEarlyKinds[] = {
 
 // Computed in this order; only the first two that produce a figure are offered.
 constexpr FigureKind kShapeKinds[] = {
-    nullptr,  // network
-    nullptr,  // points and vectors
+    from_answer<figure_network>,
+    from_answer<figure_points_vectors>,
     nullptr,  // root locus (given the best candidate)
     from_answer<figure_list_against_input>,
     from_answer<figure_matrix_heatmap>,
@@ -203,6 +204,14 @@ const InputSlot* input_slot_named(const FigureContext& context, std::string_view
     if (s.symbol == symbol) return &s;
   }
   return nullptr;
+}
+
+std::optional<InputValue> coerced_input(const FigureContext& context, const std::string& name, const RawInput& raw) {
+  const InputSlot* slot = input_slot_named(context, name);
+  if (!slot || !slot->spec) return std::nullopt;
+  CoerceResultOf<InputValue> r = coerce_input(*slot->spec, raw);
+  if (!r.ok()) return std::nullopt;
+  return std::move(r).value();
 }
 
 std::string inputs_suffix(const RequestInputs& inputs) {

@@ -22,6 +22,7 @@
 #include "engine/engine.hpp"
 #include "json/json.hpp"
 #include "pack/pack.hpp"
+#include "py/input_value.hpp"
 
 namespace qv::figures {
 
@@ -263,6 +264,9 @@ std::optional<FigureContext> build_figure_context(const Model& model, std::strin
 std::vector<InputSlot> input_slots_of(const Model& model, std::string_view key);
 // The slot of the declared input `symbol`, or null.
 const InputSlot* input_slot_named(const FigureContext& context, std::string_view symbol);
+// A request input typed by its slot's declaration; nothing without a declared slot or when it
+// does not type.
+std::optional<InputValue> coerced_input(const FigureContext& context, const std::string& name, const RawInput& raw);
 // " Your inputs: a = 1, b = 2." or "" for no inputs.
 std::string inputs_suffix(const RequestInputs& inputs);
 
@@ -393,6 +397,19 @@ bool values_spread(const std::vector<double>& values);
 // A matrix answer as a heat map; the first target for every choice of a boolean or choice input.
 std::optional<FigureDraft> figure_matrix_heatmap(const FigureContext& context);
 std::optional<FigureDraft> figure_per_choice_bars(FigureBudget& budget, const FigureContext& context);
+
+// The plane box of points, one unit as long across as up: the larger extent takes 1/1.16 of the
+// plot's height; a degenerate range is widened.
+struct PlaneBox {
+  AxisScale x;
+  AxisScale y;
+};
+PlaneBox plane_box(const std::vector<std::pair<double, double>>& values);
+std::pair<double, double> plane_pixel(const PlaneBox& box, double x, double y);
+
+// A graph from an edges input or the answer's edge lists; points and vectors in the plane.
+std::optional<FigureDraft> figure_network(const FigureContext& context);
+std::optional<FigureDraft> figure_points_vectors(const FigureContext& context);
 
 // Genotypes written as letter pairs, one pair per gene (AaBb); the pairs as written.
 struct GenotypeInput {

@@ -20,13 +20,6 @@ bool ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= '
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
-std::string trimmed(std::string_view text) {
-  const auto white = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!text.empty() && white(text.front())) text.remove_prefix(1);
-  while (!text.empty() && white(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
-
 std::optional<double> genotype_sample(FigureBudget& budget, const RequestInputs& inputs, const OutputRef& target) {
   std::optional<SolveResult> r = sample_with_budget(budget, inputs);
   if (!r) return std::nullopt;
@@ -42,7 +35,7 @@ std::vector<GenotypeInput> find_genes(const FigureContext& context) {
     if (!slot) continue;
     const std::optional<std::string> text = input_text(raw);
     if (!text || slot->type != "text") continue;
-    const std::string t = trimmed(*text);
+    const std::string t = trim_white(*text);
     if (t.size() < kMinGenotypeLetters || t.size() > kMaxGenotypeLetters || t.size() % 2 != 0) continue;
     if (!std::all_of(t.begin(), t.end(), ascii_letter)) continue;
     GenotypeInput g{name, t, {}};

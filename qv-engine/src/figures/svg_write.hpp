@@ -15,6 +15,9 @@ namespace qv::figures {
 std::string first_chars(std::string_view text, std::size_t n);
 std::string last_chars(std::string_view text, std::size_t n);
 
+// The text without ASCII white space at either end.
+std::string trim_white(std::string_view text);
+
 // The parts joined by `separator`.
 std::string join_texts(const std::vector<std::string>& parts, std::string_view separator);
 

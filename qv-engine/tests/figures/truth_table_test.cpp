@@ -120,6 +120,7 @@ TEST(BooleanText, Formulas) {
       {"α & β", {}},
       {"A & \"B\"", {}},
       {"A & B\x7f", {}},
+      {"x~R\xa1\xba\t <=>", {}},  // not UTF-8
       {"a|b|c|d|e|f|g", {}},
       {"a|b|c|d|e|f|a", {"a", "b", "c", "d", "e", "f"}, 7},
       {"A & 1_x", {"A", "_x"}, 2},
