@@ -117,8 +117,7 @@ std::string slug_key_of(std::string_view key) {
 }
 
 // The kinds that follow the first sweep: each takes the budget and the context and yields a draft
-// or nothing. The kinds drawn from other inputs and output shapes join these tables in their
-// places; a place without its kind yet yields nothing.
+// or nothing.
 using FigureKind = std::optional<FigureDraft> (*)(FigureBudget&, const FigureContext&);
 
 // Kinds drawn from the answer alone take the context only.
@@ -143,15 +142,23 @@ constexpr FigureKind kEarlyKinds[] = {
     figure_truth_table,
 };
 
-// Computed in this order; only the first two that produce a figure are offered.
-constexpr FigureKind kShapeKinds[] = {
-    from_answer<figure_network>,
-    from_answer<figure_points_vectors>,
-    nullptr,  // root locus (given the best candidate)
-    from_answer<figure_list_against_input>,
-    from_answer<figure_matrix_heatmap>,
-    named_values<2>,
-    from_answer<figure_letter_shifts>,
+// Computed in this order, given the best candidate or none; only the first two that produce a
+// figure are offered.
+using ShapeKind = std::optional<FigureDraft> (*)(FigureBudget&, const FigureContext&, const SweptInput*);
+
+template <FigureKind Kind>
+std::optional<FigureDraft> without_candidate(FigureBudget& budget, const FigureContext& context, const SweptInput*) {
+  return Kind(budget, context);
+}
+
+constexpr ShapeKind kShapeKinds[] = {
+    without_candidate<from_answer<figure_network>>,
+    without_candidate<from_answer<figure_points_vectors>>,
+    figure_root_locus,
+    without_candidate<from_answer<figure_list_against_input>>,
+    without_candidate<from_answer<figure_matrix_heatmap>>,
+    without_candidate<named_values<2>>,
+    without_candidate<from_answer<figure_letter_shifts>>,
 };
 constexpr std::size_t kShapeKindsOffered = 2;
 
@@ -159,10 +166,6 @@ constexpr std::size_t kShapeKindsOffered = 2;
 // is held named values (one or more) and side by side (one or more).
 constexpr FigureKind kFewFiguresKinds[] = {figure_text_prefixes, side_by_side<2>};
 constexpr FigureKind kNoFigureKinds[] = {named_values<1>, side_by_side<1>};
-
-std::optional<FigureDraft> run_kind(FigureKind kind, FigureBudget& budget, const FigureContext& context) {
-  return kind ? kind(budget, context) : std::nullopt;
-}
 
 }  // namespace
 
@@ -287,12 +290,13 @@ std::vector<Figure> build_answer_figures(const Model& model, std::string_view ke
     ranked.clear();
   }
   // 2-4. Per-choice bars, truth table, genotype figures.
-  for (FigureKind kind : kEarlyKinds) offer(run_kind(kind, budget, context));
+  for (FigureKind kind : kEarlyKinds) offer(kind(budget, context));
   for (FigureDraft& draft : figure_genotypes(budget, context)) offer(std::move(draft));
   // 5. The kinds read from the shapes of the inputs and outputs: the first two that apply.
   std::vector<FigureDraft> shaped;
-  for (FigureKind kind : kShapeKinds) {
-    if (std::optional<FigureDraft> draft = run_kind(kind, budget, context)) shaped.push_back(std::move(*draft));
+  const SweptInput* best = ranked.empty() ? nullptr : &ranked.front();
+  for (ShapeKind kind : kShapeKinds) {
+    if (std::optional<FigureDraft> draft = kind(budget, context, best)) shaped.push_back(std::move(*draft));
   }
   for (std::size_t i = 0; i < shaped.size() && i < kShapeKindsOffered; ++i) offer(std::move(shaped[i]));
   // 6. The input grid of the two best candidates, when both are whole inputs.
@@ -316,10 +320,10 @@ std::vector<Figure> build_answer_figures(const Model& model, std::string_view ke
   }
   // 8-9. Figures drawn from the answer alone while the list is short.
   for (FigureKind kind : kFewFiguresKinds) {
-    if (figures.size() < 2) offer(run_kind(kind, budget, context));
+    if (figures.size() < 2) offer(kind(budget, context));
   }
   for (FigureKind kind : kNoFigureKinds) {
-    if (figures.empty()) offer(run_kind(kind, budget, context));
+    if (figures.empty()) offer(kind(budget, context));
   }
   return figures;
 }

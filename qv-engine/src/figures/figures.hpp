@@ -411,6 +411,11 @@ std::pair<double, double> plane_pixel(const PlaneBox& box, double x, double y);
 std::optional<FigureDraft> figure_network(const FigureContext& context);
 std::optional<FigureDraft> figure_points_vectors(const FigureContext& context);
 
+// Complex answers in the complex plane, traced as the best candidate (when given) varies; the
+// number of positions a number of available samples affords.
+std::uint64_t root_locus_samples(std::uint64_t available);
+std::optional<FigureDraft> figure_root_locus(FigureBudget& budget, const FigureContext& context, const SweptInput* swept);
+
 // Genotypes written as letter pairs, one pair per gene (AaBb); the pairs as written.
 struct GenotypeInput {
   std::string name;

@@ -296,6 +296,10 @@ TEST(AnswerKindsInTheEntry, OrderAndGates) {
   };
   EXPECT_EQ(titles_for(R"({"t": [0, 1, 2, 3], "c": [1.5, 1.2, 0.9, 0.7], "k": [[1, 2], [3, 4]], "r": {"a": 1, "b": 2}})"),
             (std::vector<std::string>{"C against T", "The computed k (2 x 2)"}));
+  // All seven answer-shape kinds apply: the network and the vectors come first.
+  EXPECT_EQ(titles_for(R"({"edges": [["A", "B"], ["B", "C"]], "p1": [3, 4], "p2": [1, 2.5], "z": {"re": 1, "im": 2},
+                           "t": [0, 1, 2, 3], "c": [1.5, 1, 0.5, 0.2], "k": [[1, 2], [3, 4]], "r": {"a": 1, "b": 2}})"),
+            (std::vector<std::string>{"The computed edges as a graph", "The vectors in the plane"}));
   EXPECT_EQ(titles_for(R"({"k": [[1, 2], [3, 4]], "r": {"a": 1, "b": 2}})"),
             (std::vector<std::string>{"The computed k (2 x 2)", "The computed R"}));
   // One figure held: side by side of two or more joins it.

@@ -240,3 +240,97 @@ TEST(PointsVectors, Vectors) {
 
 }  // namespace
 }  // namespace qv::figures
+
+namespace qv::figures {
+namespace {
+
+TEST(RootLocus, SampleCounts) {
+  const std::pair<std::uint64_t, std::uint64_t> counts[] = {{40, 12}, {100, 30}, {104, 31}, {200, 31}, {5, 5}, {1, 2}, {0, 2}, {3, 3}};
+  for (const auto& [available, n] : counts) EXPECT_EQ(root_locus_samples(available), n) << available;
+}
+
+Json complex_json(double re, double im) {
+  return Json::object({{"re", Json::number(re)}, {"im", Json::number(im)}});
+}
+
+struct LocusFixture : testing::SolverFixture {
+  void set_up(std::uint64_t planned = 400) {
+    answer = [](const RequestInputs& in) {
+      const double x = testing::input_number(in, "x");
+      return testing::solved({OutputValue{"r1", complex_json(x, 1), ""}, OutputValue{"r2", complex_json(-x, -1), ""}});
+    };
+    use({input_spec("x", "number", "", "gain")}, {{"x", RawInput::text("2")}}, planned);
+  }
+  SweptInput gain() const {
+    SweptInput s;
+    s.name = "x";
+    s.description = "gain";
+    s.value = 2;
+    return s;
+  }
+};
+
+TEST_F(LocusFixture, TracksAsTheInputVaries) {
+  set_up();
+  const SweptInput swept = gain();
+  const auto drawn = figure_root_locus(*budget, context, &swept);
+  ASSERT_TRUE(drawn.has_value());
+  EXPECT_EQ(solver.calls.size(), sweep_positions(swept, 31).size());
+  EXPECT_EQ(drawn->title, "The roots in the complex plane as x varies");
+  const auto [lo, hi] = sweep_range(swept);
+  EXPECT_EQ(drawn->description, "Your inputs give r1 = 2 + 1i, r2 = -2 - 1i. The lines trace each root as x runs from " +
+                                    format_significant(lo, 4) + " to " + format_significant(hi, 4) +
+                                    " (the other inputs as entered).");
+  EXPECT_EQ(testing::count_of(drawn->body, "<path class=\"qvp-c\" d=\"M"), 1u);
+  EXPECT_EQ(testing::count_of(drawn->body, "<path class=\"qvp-c2\" d=\"M"), 1u);
+  EXPECT_NE(drawn->body.find("<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath>"),
+            std::string::npos);
+  EXPECT_TRUE(testing::draft_well_formed(*drawn));
+
+  // A budget that refuses at once: the user's roots alone.
+  set_up(1);
+  budget->samples_taken = 1;
+  const auto bare = figure_root_locus(*budget, context, &swept);
+  ASSERT_TRUE(bare.has_value());
+  EXPECT_TRUE(solver.calls.empty());
+  EXPECT_EQ(bare->body.find("<path class=\"qvp-c"), std::string::npos);
+}
+
+TEST(RootLocus, UsersRootsAlone) {
+  FigureContext one;
+  one.quantities = {AnswerQuantity{"r", "", "", complex_json(0.5, 0)}};
+  std::uint64_t clock = 0;
+  Model m = testing::fake_model({});
+  testing::FakeSolver solver([](const RequestInputs&) { return SolveResult{}; });
+  FigureBudget budget = make_figure_budget(m, "cap", std::nullopt, 400, std::nullopt, solver.hooks(&clock));
+  const auto drawn = figure_root_locus(budget, one, nullptr);
+  ASSERT_TRUE(drawn.has_value());
+  EXPECT_EQ(drawn->title, "The roots in the complex plane");
+  EXPECT_EQ(drawn->description, "Your inputs give r = 0.5.");
+  EXPECT_NE(drawn->body.find("<circle class=\"qvp-m\" cx=\"400.9\" cy=\"161.0\" r=\"6\"/><text class=\"qvp-mt\" x=\"409.9\" y=\"153.0\">r = 0.5</text>"),
+            std::string::npos);
+  EXPECT_EQ(drawn->body.find("stroke-dasharray"), std::string::npos);
+
+  // The radius flag: the unit circle in view; two roots: the second label 16 lower; a fifth root
+  // and names are escaped.
+  FigureContext many;
+  for (const char* name : {"a&b", "q2", "q3", "q4", "q5"}) many.quantities.push_back(AnswerQuantity{name, "", "", complex_json(0.1, 0.1)});
+  many.quantities.push_back(AnswerQuantity{"rho", "", "spectral radius", Json::number(0.2)});
+  const auto circle = figure_root_locus(budget, many, nullptr);
+  ASSERT_TRUE(circle.has_value());
+  EXPECT_TRUE(circle->description.ends_with("q4 = 0.1 + 0.1i. Dashed: the unit circle."));
+  EXPECT_EQ(circle->description.find("q5"), std::string::npos);
+  EXPECT_NE(circle->body.find(">a&amp;b = 0.1 + 0.1i</text>"), std::string::npos);
+  // The view is centred on 0 with span 2: the circle's radius is 408 / (2 * 1.16 * 408 / 234) = 100.9 pixels.
+  EXPECT_NE(circle->body.find("<circle class=\"qvp-c4\" stroke-dasharray=\"5 4\" cx=\"300.0\" cy=\"161.0\" r=\"100.9\"/>"),
+            std::string::npos);
+  EXPECT_NE(circle->body.find("x=\"319.1\" y=\"142.9\">a&amp;b"), std::string::npos);
+  EXPECT_NE(circle->body.find("x=\"319.1\" y=\"158.9\">q2"), std::string::npos);
+
+  FigureContext none;
+  none.quantities = {AnswerQuantity{"x", "", "", Json::number(1)}};
+  EXPECT_FALSE(figure_root_locus(budget, none, nullptr).has_value());
+}
+
+}  // namespace
+}  // namespace qv::figures
