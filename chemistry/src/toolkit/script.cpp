@@ -92,6 +92,7 @@ Py sorted(const Py& iterable, bool reverse) {
 Py zip(const Py& a, const Py& b) { return script_detail::apply(a, b, qv::py_zip); }
 Py enumerate(const Py& iterable) { return unary(iterable, qv::py_enumerate); }
 Py gcd(const Py& a, const Py& b) { return script_detail::apply(a, b, qv::py_gcd); }
+Py round_(const Py& x) { return x.ok() ? Py(qv::py_round(x.value())) : x; }
 Py fraction(const Py& x) {
   if (!x.ok()) return x;
   return qv::fraction_new(&x.value(), 1);

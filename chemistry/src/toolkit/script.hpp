@@ -283,6 +283,7 @@ Py sorted(const Py& iterable, bool reverse = false);
 Py zip(const Py& a, const Py& b);
 Py enumerate(const Py& iterable);
 Py gcd(const Py& a, const Py& b);
+Py round_(const Py& x);                 // round(x): the nearest int, ties to the even one
 Py fraction(const Py& x);               // Fraction(x)
 Py denominator(const Py& x);            // x.denominator
 Py set(const Py& iterable);             // set(iterable)

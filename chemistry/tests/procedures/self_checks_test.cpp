@@ -3,13 +3,16 @@
 // tell a wrong answer from a right one would let any fault of its compute step through.
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
 
 #include "procedures/electrochemistry/electrochemistry.hpp"
+#include "procedures/equilibrium/equilibrium.hpp"
 #include "procedures/gases/gases.hpp"
+#include "procedures/kinetics/kinetics.hpp"
 #include "procedures/solutions/solutions.hpp"
 #include "procedures/stoichiometry/stoichiometry.hpp"
 
@@ -32,6 +35,24 @@ double residual_of(Finish finish, Py outputs, const TypedInputs& inputs) {
 qv::InputValue number(double v) { return qv::InputNumber{v}; }
 qv::InputValue text(std::string v) { return qv::InputText{std::move(v)}; }
 
+// A capability's right answer, scaled by the factor given, and the finish step that checks it.
+struct ScaledCase {
+  const char* name;
+  Finish finish;
+  TypedInputs inputs;
+  std::function<Py(double)> outputs;
+};
+
+// The check passes the right answer and sees one part in ten thousand off: that fails the 1e-9
+// gate by far.
+void expect_scaling_seen(std::span<const ScaledCase> cases) {
+  for (const ScaledCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_LT(residual_of(c.finish, c.outputs(1.0), c.inputs), 1e-9);
+    EXPECT_GT(residual_of(c.finish, c.outputs(1.0001), c.inputs), 1e-5);
+  }
+}
+
 TEST(FurtherCapabilityChecks, MolecularFormula) {
   const TypedInputs glucose{{"empirical", text("CH2O")}, {"M", number(0.18016)}};
   auto outputs = [](double multiple, const char* formula) { return dict_of({{"multiple", Py(multiple)}, {"formula", Py(formula)}}); };
@@ -48,13 +69,7 @@ TEST(FurtherCapabilityChecks, MolecularFormula) {
 }
 
 TEST(FurtherCapabilityChecks, RelativeResidualsSeeAChangedOutput) {
-  struct Case {
-    const char* name;
-    Finish finish;
-    TypedInputs inputs;
-    std::function<Py(double)> outputs;  // the right answer scaled by the factor given
-  };
-  const Case cases[] = {
+  const ScaledCase cases[] = {
       {"particles_from_moles", finish_particles_from_moles, {{"n", number(0.25)}},
        [](double f) { return dict_of({{"N", Py(0.25 * 6.02214076e23 * f)}}); }},
       {"moles_from_mass", finish_moles_from_mass, {{"formula", text("H2O")}, {"m", number(0.036)}},
@@ -73,12 +88,7 @@ TEST(FurtherCapabilityChecks, RelativeResidualsSeeAChangedOutput) {
          return dict_of({{"u_mean", math("sqrt", Py(8 * 8.31446261815324 * 1000.0) / M) * f}});
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_LT(residual_of(c.finish, c.outputs(1.0), c.inputs), 1e-9);
-    // One part in ten thousand off fails the 1e-9 gate by far.
-    EXPECT_GT(residual_of(c.finish, c.outputs(1.0001), c.inputs), 1e-5);
-  }
+  expect_scaling_seen(cases);
 }
 
 TEST(FurtherCapabilityChecks, NernstScale) {
@@ -106,6 +116,90 @@ TEST(FurtherCapabilityChecks, ChecksThatRaiseGiveNaN) {
   EXPECT_TRUE(std::isnan(residual_of(finish_percent_yield, dict_of({{"percent_yield", Py(50.0)}, {"theoretical_mass", Py(1.0)}}),
                                      {{"equation", text("CaCO3 -> CaO + CO2")}, {"reactant", text("CaCO3")},
                                       {"m", number(0.1)}, {"product", text("NaCl")}, {"actual", number(0.05)}})));
+}
+
+TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResiduals) {
+  const TypedInputs colligative{{"i", number(2.0)}, {"K", number(1.86)}, {"b", number(0.2)}};
+  const TypedInputs nickel{{"metal", text("nickel")}, {"m", number(0.01)}, {"I", number(5.0)}, {"n", number(2.0)}};
+  const TypedInputs copper{{"metal", text("Cu")}, {"I", number(2.0)}, {"t", number(1800.0)}, {"n", number(2.0)}};
+  const ScaledCase cases[] = {
+      {"gay_lussac_final_pressure", finish_gay_lussac_final_pressure,
+       {{"P1", number(222915.0)}, {"T1", number(293.15)}, {"T2", number(318.15)}},
+       [](double f) { return dict_of({{"P2", Py(222915.0 * 318.15 / 293.15 * f)}}); }},
+      {"gas_density", finish_gas_density, {{"formula", text("CO2")}, {"P", number(101325.0)}, {"T", number(298.0)}},
+       [](double f) { return dict_of({{"rho", Py(101325.0 * 0.044009 / (8.31446261815324 * 298.0) * f)}}); }},
+      {"boiling_point_elevation", finish_boiling_point_elevation, colligative,
+       [](double f) { return dict_of({{"dT", Py(2.0 * 1.86 * 0.2 * f)}}); }},
+      {"first_order_time", finish_first_order_time, {{"A0", number(500.0)}, {"A", number(100.0)}, {"k", number(0.03)}},
+       [](double f) { return dict_of({{"t", Py(std::log(5.0) / 0.03 * f)}}); }},
+      {"first_order_half_life", finish_first_order_half_life, {{"k", number(0.025)}},
+       [](double f) { return dict_of({{"t_half", Py(std::log(2.0) / 0.025 * f)}}); }},
+      {"electrolysis_time", finish_electrolysis_time, nickel,
+       [](double f) { return dict_of({{"t", Py(10.0 / 58.693 * 2.0 * 96485.33212331001 / 5.0 * f)}}); }},
+      {"electrolysis_mass", finish_electrolysis_mass, copper,
+       [](double f) { return dict_of({{"m", Py(3600.0 / (2.0 * 96485.33212331001) * 63.546 / 1000.0 * f)}, {"m_g", Py(0.0)}}); }},
+      {"dilution_volume", finish_dilution_volume, {{"c1", number(12000.0)}, {"c2", number(100.0)}, {"V2", number(0.5)}},
+       [](double f) { return dict_of({{"V1", Py(100.0 * 0.5 / 12000.0 * f)}, {"V1_mL", Py(0.0)}}); }},
+      {"dilution_final_concentration", finish_dilution_final_concentration,
+       {{"c1", number(6000.0)}, {"V1", number(0.025)}, {"V2", number(0.5)}},
+       [](double f) { return dict_of({{"c2", Py(300.0 * f)}, {"c2_molL", Py(0.0)}}); }},
+  };
+  expect_scaling_seen(cases);
+  // An element the check cannot resolve gives no residual.
+  TypedInputs unknown = nickel;
+  unknown["metal"] = text("ni");
+  EXPECT_TRUE(std::isnan(residual_of(finish_electrolysis_time, dict_of({{"t", Py(6577.0)}}), unknown)));
+}
+
+// ln(A/A0) = -k t on the logarithmic scale; a concentration of 0.0 cannot be checked there.
+TEST(FurtherCapabilityChecks, FirstOrderConcentrationOnTheLogScale) {
+  const TypedInputs inputs{{"A0", number(800.0)}, {"k", number(0.015)}, {"t", number(60.0)}};
+  auto residual = [&](double A) {
+    return residual_of(finish_first_order_concentration,
+                       dict_of({{"A", Py(A)}, {"A_molL", Py(0.0)}, {"fraction_left", Py(0.0)}}), inputs);
+  };
+  EXPECT_LT(residual(800.0 * std::exp(-0.9)), 1e-15);
+  EXPECT_NEAR(residual(800.0 * std::exp(-0.9) * std::exp(1e-6)), 1e-6, 1e-12);
+  EXPECT_EQ(residual(0.0), 1.0);
+  EXPECT_EQ(residual(-1.0), 1.0);
+}
+
+// The ICE check recomputes the concentrations from x and measures ln Q against ln K.
+TEST(FurtherCapabilityChecks, EquilibriumIce) {
+  const TypedInputs inputs{{"equation", text("H2 + I2 ⇌ 2 HI")}, {"initial", qv::InputNumbers{{0.5, 0.5, 0.0}}},
+                           {"K", number(50.0)}};
+  Py solved = compute_equilibrium_ice(Py("H2 + I2 ⇌ 2 HI"), list_of({Py(0.5), Py(0.5), Py(0.0)}), Py(50.0));
+  ASSERT_TRUE(solved.ok());
+  const Py x = solved["x"];
+  const double xv = x.value().as_float();
+  auto with = [&](Py extent, Py concentrations) { return dict_of({{"x", extent}, {"equilibrium", concentrations}}); };
+  EXPECT_LT(residual_of(finish_equilibrium_ice, solved, inputs), 1e-12);
+  // A list that disagrees with x, or has another length.
+  EXPECT_NEAR(residual_of(finish_equilibrium_ice,
+                          with(x, list_of({Py(0.5 - xv), Py(0.5 - xv), Py(2 * xv * 1.001)})), inputs),
+              0.001 / 1.001, 1e-9);
+  EXPECT_EQ(residual_of(finish_equilibrium_ice, with(x, list_of({Py(0.5 - xv), Py(0.5 - xv)})), inputs), 1.0);
+  // Without the list the concentrations recomputed from x stand in for it.
+  EXPECT_LT(residual_of(finish_equilibrium_ice, dict_of({{"x", x}}), inputs), 1e-12);
+  // Another extent misses ln K; an extent that uses up a reactant fails outright.
+  EXPECT_GT(residual_of(finish_equilibrium_ice, with(Py(0.3), list_of({Py(0.2), Py(0.2), Py(0.6)})), inputs), 1.0);
+  EXPECT_EQ(residual_of(finish_equilibrium_ice, with(Py(0.5), list_of({Py(0.0), Py(0.0), Py(1.0)})), inputs), 1.0);
+}
+
+// The empirical-formula check is pass or fail: the given elements, in lowest terms, with mass
+// fractions within 3% of the composition.
+TEST(FurtherCapabilityChecks, EmpiricalFormula) {
+  const TypedInputs inputs{{"composition", text("C 40.0, H 6.71, O 53.3")}};
+  auto residual = [&](const char* formula) {
+    return residual_of(finish_empirical_formula, dict_of({{"formula", Py(formula)}, {"counts", list_of({})}}), inputs);
+  };
+  EXPECT_EQ(residual("CH2O"), 0.0);
+  EXPECT_EQ(residual("OCH2"), 0.0);     // the order of the elements does not matter
+  EXPECT_EQ(residual("C2H4O2"), 1.0);   // not in lowest terms
+  EXPECT_EQ(residual("CH2"), 1.0);      // an element missing
+  EXPECT_EQ(residual("CH2ON"), 1.0);    // an element too many
+  EXPECT_EQ(residual("CH3O"), 1.0);     // hydrogen 9.7% against 6.71%
+  EXPECT_EQ(residual("C3H7O3"), 1.0);   // hydrogen 7.7%, 15% over the given share
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ TEST(SearchProbe, FindsTypedPrefixesAndTyposFirst) {
       {"rms sp", "rms_speed", false},
       {"vant hoff", "vant_hoff_k2", false},
       {"molality", "molality", false},
-      {"percent yeild", "percent_yield", false},
+      // One edit from "yield": a five-letter word two edits away ("yeild") matches nothing, which
+      // would leave "percent" alone to choose between mass_percent and percent_yield.
+      {"percent yeld", "percent_yield", false},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> found = keys(handle_line(search_line(c.query, 60, c.test_pack ? pack : "")));

@@ -38,5 +38,7 @@ void finish_hydronium_from_ph(NativeOutcome& out, Py result, const TypedInputs& 
 // Ka from the pH of a weak acid (ka_from_ph.cpp).
 Py compute_ka_from_ph(Py pH, Py c);
 void finish_ka_from_ph(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_buffer_ph(Py Ka, Py c_base, Py c_acid);
+void finish_buffer_ph(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
 }  // namespace chem

@@ -20,5 +20,9 @@ PyResult init_isotope_masses();
 inline Py get_isotope_masses() { return module_constant<init_isotope_masses>(); }
 Py compute_hydrogen_transition_wavelength(Py n_upper, Py n_lower);
 void finish_hydrogen_transition_wavelength(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_beer_lambert_concentration(Py A, Py eps, Py l);
+void finish_beer_lambert_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_beer_lambert_absorbance(Py eps, Py l, Py c);
+void finish_beer_lambert_absorbance(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
 }  // namespace chem

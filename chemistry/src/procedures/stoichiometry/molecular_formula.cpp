@@ -5,13 +5,6 @@
 
 namespace chem {
 
-namespace {
-
-// round(x): the nearest int, ties to the even one.
-Py round_(const Py& x) { return x.ok() ? Py(qv::py_round(x.value())) : x; }
-
-}  // namespace
-
 Py compute_molecular_formula(Py empirical, Py M) {
   PY_TRY(call(require_positive_inputs, dict_of({{"M", M}})));
   Py counts = PY_TRY(call(parse_formula, empirical));

@@ -25,6 +25,12 @@ Py compute_molecular_formula(Py empirical, Py M);
 void finish_molecular_formula(NativeOutcome& out, Py result, const TypedInputs& inputs);
 Py compute_percent_yield(Py equation, Py reactant, Py m, Py product, Py actual);
 void finish_percent_yield(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_balance_equation(Py equation);
+void finish_balance_equation(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_atoms_of_element(Py formula, Py element, Py m);
+void finish_atoms_of_element(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_empirical_formula(Py composition);
+void finish_empirical_formula(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
 // Masses in a formula (composition_masses.cpp).
 Py compute_mass_percent(Py formula, Py element);

@@ -17,5 +17,13 @@ Py compute_gibbs_free_energy(Py dH, Py dS, Py T);
 void finish_gibbs_free_energy(NativeOutcome& out, Py result, const TypedInputs& inputs);
 Py compute_enthalpy_from_calorimetry(Py m, Py c, Py T1, Py T2, Py n);
 void finish_enthalpy_from_calorimetry(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_crossover_temperature(Py dH, Py dS);
+void finish_crossover_temperature(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_clausius_clapeyron_pressure(Py P1, Py T1, Py T2, Py dH);
+void finish_clausius_clapeyron_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_clausius_clapeyron_enthalpy(Py P1, Py T1, Py P2, Py T2);
+void finish_clausius_clapeyron_enthalpy(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py compute_calorimetry_heat(Py m, Py c, Py T1, Py T2);
+void finish_calorimetry_heat(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
 }  // namespace chem

@@ -1,0 +1,71 @@
+// The Arrhenius equation k = A exp(-Ea / (R T)): the rate constant, the rate constant at a second
+// temperature, and the activation energy from two rate constants. Each self-check is the equation's
+// logarithmic form as an absolute residual.
+#include "procedures/kinetics/kinetics.hpp"
+
+namespace chem {
+
+namespace {
+// 1/a - 1/b, the reciprocal of a formed first.
+Py reciprocal_gap(const Py& a, const Py& b) { return (Py(1) / a) - (Py(1) / b); }
+}  // namespace
+
+Py compute_arrhenius_rate_constant(Py A, Py Ea, Py T) {
+  PY_TRY(call(require_positive_inputs, dict_of({{"A", A}, {"Ea", Ea}, {"T", T}})));
+  Py n = PY_TRY(-Ea);
+  Py R = PY_TRY(get_gas_constant_r());
+  Py x = PY_TRY(n / (R * T));
+  Py k = PY_TRY(A * math("exp", x));
+  return finite_outputs(dict_of({{"k", k}}));
+}
+
+void finish_arrhenius_rate_constant(NativeOutcome& out, Py result, const TypedInputs& inputs) {
+  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
+    // A rate constant that underflowed to zero fails outright.
+    if (!PY_TRUE(Py(0) < o["k"])) return 1.0;
+    Py R = PY_TRY(get_gas_constant_r());
+    return float_(abs(math("log", o["k"] / in["A"]) + in["Ea"] / (R * in["T"])));
+  });
+}
+
+Py compute_arrhenius_k2(Py k1, Py T1, Py T2, Py Ea) {
+  PY_TRY(call(require_positive_inputs, dict_of({{"k1", k1}, {"T1", T1}, {"T2", T2}, {"Ea", Ea}})));
+  Py l1 = PY_TRY(math("log", k1));
+  Py R = PY_TRY(get_gas_constant_r());
+  Py q = PY_TRY(Ea / R);
+  Py w = PY_TRY(reciprocal_gap(T2, T1));
+  Py ln_k2 = PY_TRY(l1 - (q * w));
+  // An Overflow error of exp (k2 beyond the float range) passes up unchanged.
+  Py k2 = PY_TRY(math("exp", ln_k2));
+  Py ratio = PY_TRY(math("exp", ln_k2) / k1);
+  return finite_outputs(dict_of({{"k2", k2}, {"ratio", ratio}}));
+}
+
+void finish_arrhenius_k2(NativeOutcome& out, Py result, const TypedInputs& inputs) {
+  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
+    if (!PY_TRUE(Py(0) < o["k2"])) return 1.0;
+    Py R = PY_TRY(get_gas_constant_r());
+    Py shift = PY_TRY((in["Ea"] / R) * reciprocal_gap(in["T2"], in["T1"]));
+    return float_(abs(math("log", o["k2"] / in["k1"]) + shift));
+  });
+}
+
+Py compute_activation_energy(Py k1, Py T1, Py k2, Py T2) {
+  PY_TRY(call(require_positive_inputs, dict_of({{"k1", k1}, {"T1", T1}, {"k2", k2}, {"T2", T2}})));
+  if (PY_TRUE(T1 == T2)) return value_error("the two temperatures must differ");
+  Py R = PY_TRY(get_gas_constant_r());
+  Py num = PY_TRY(R * math("log", k2 / k1));
+  Py den = PY_TRY(reciprocal_gap(T1, T2));
+  Py Ea = PY_TRY(num / den);
+  return finite_outputs(dict_of({{"Ea", Ea}, {"Ea_kJ", Ea / 1000.0}}));
+}
+
+void finish_activation_energy(NativeOutcome& out, Py result, const TypedInputs& inputs) {
+  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
+    Py R = PY_TRY(get_gas_constant_r());
+    Py shift = PY_TRY((o["Ea"] / R) * reciprocal_gap(in["T1"], in["T2"]));
+    return float_(abs(math("log", in["k2"] / in["k1"]) - shift));
+  });
+}
+
+}  // namespace chem

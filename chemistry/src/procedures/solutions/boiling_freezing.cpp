@@ -1,0 +1,20 @@
+// The size of a boiling-point rise or freezing-point drop, dT = i K b. One pair of steps serves
+// both capabilities: only the pack's meaning of K and dT tells them apart.
+#include "procedures/solutions/solutions.hpp"
+
+namespace chem {
+
+Py compute_boiling_point_elevation(Py i, Py K, Py b) {
+  PY_TRY(call(require_positive_inputs, dict_of({{"i", i}, {"K", K}, {"b", b}})));
+  Py dT = (i * K) * b;
+  return finite_outputs(dict_of({{"dT", dT}}));
+}
+
+void finish_boiling_point_elevation(NativeOutcome& out, Py result, const TypedInputs& inputs) {
+  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
+    Py dT = o["dT"];
+    return call(relative_residual, dT, (in["i"] * in["K"]) * in["b"]);
+  });
+}
+
+}  // namespace chem

@@ -1,0 +1,418 @@
+"""Writes the answer tables of the Gay-Lussac, gas-density, colligative, first-order, ICE-table,
+electrolysis, empirical-formula and dilution capabilities (gases_gay_lussac_density,
+solutions_colligative_dilution, kinetics_first_order, equilibrium_ice, electrochemistry_electrolysis,
+stoichiometry_empirical_formula): answers computed by CPython operation by operation as the
+capabilities compute them, for the C++ steps to match bit for bit, in the format
+procedure_reference.py describes. Run with python3 from this folder."""
+import math
+import random
+import re
+
+from gen_amounts_concentrations_gases_values import formula_from_counts
+from gen_composition_limiting_ksp_kp_ka_values import resolve_element
+from gen_toolkit_numeric import bisect_root
+from gen_toolkit_text import ATOMIC_WEIGHTS, formula_mass, formula_mass_check, parse_equation, parse_formula_lenient
+from gen_yield_enthalpy_solutions_gases_values import runtime_sum
+from procedure_reference import (FARADAY, GAS_CONSTANT_R, log_uniform, relative_residual, require_positive_inputs,
+                                 run_case, write_tables)
+
+NO_FIT = "the composition does not fit a small whole-number ratio (up to 12)"
+
+
+def parse_percentages(text):
+    pairs = re.findall(r"([A-Z][a-z]?)\s*[:=]?\s*(\d+(?:\.\d+)?)", text)
+    if len(pairs) < 2:
+        raise ValueError("give at least two elements with their percentages, e.g. 'C 40.0, H 6.71, O 53.3'")
+    result = {}
+    for symbol_text, number_text in pairs:
+        symbol = resolve_element(symbol_text)
+        if symbol in result:
+            raise ValueError(f"{symbol} is given twice")
+        result[symbol] = float(number_text)
+        if result[symbol] <= 0:
+            raise ValueError("every percentage must be positive")
+    return result
+
+
+def parse_equilibrium_expression(equation):
+    if re.search(r"\((?:s|l)\)", equation):
+        raise ValueError("pure solids and liquids do not enter K: write the equation without them")
+    reactants, products = parse_equation(equation)
+    nus = [-float(c) for c, _ in reactants] + [float(c) for c, _ in products]
+    return nus, [s for _, s in reactants + products]
+
+
+def ice_extent_bounds(nus, initial):
+    lo = max([(-c) / nu for c, nu in zip(initial, nus) if 0 < nu])
+    hi = min([c / (-nu) for c, nu in zip(initial, nus) if nu < 0])
+    if not lo < hi:
+        raise ValueError("no reaction can take place from these initial concentrations")
+    return lo, hi
+
+
+def ice_residual(nus, initial, x):
+    total = 0.0
+    for c, nu in zip(initial, nus):
+        v = c + nu * x
+        if v <= 0:
+            return -math.inf if nu > 0 else math.inf
+        total = total + nu * math.log(v)
+    return total
+
+
+# ---- compute steps and their self-checks
+
+def gay_lussac(P1, T1, T2):
+    require_positive_inputs({"P1": P1, "T1": T1, "T2": T2})
+    return {"P2": (P1 * T2) / T1}
+
+
+def gay_lussac_check(i, o):
+    return relative_residual(o["P2"] * i["T1"], i["P1"] * i["T2"])
+
+
+def gas_density(formula, P, T):
+    require_positive_inputs({"P": P, "T": T})
+    M_kg = formula_mass(formula) / 1000.0
+    return {"rho": (P * M_kg) / (GAS_CONSTANT_R * T)}
+
+
+def gas_density_check(i, o):
+    left = (o["rho"] * GAS_CONSTANT_R) * i["T"]
+    return relative_residual(left, (i["P"] * formula_mass_check(i["formula"])) / 1000.0)
+
+
+def colligative(i, K, b):
+    require_positive_inputs({"i": i, "K": K, "b": b})
+    return {"dT": (i * K) * b}
+
+
+def colligative_check(i, o):
+    return relative_residual(o["dT"], (i["i"] * i["K"]) * i["b"])
+
+
+def first_order_time(A0, A, k):
+    require_positive_inputs({"A0": A0, "A": A, "k": k})
+    if A0 <= A:
+        raise ValueError("the final concentration must be below the initial one")
+    return {"t": math.log(A0 / A) / k}
+
+
+def first_order_time_check(i, o):
+    return relative_residual(o["t"] * i["k"], math.log(i["A0"] / i["A"]))
+
+
+def half_life(k):
+    require_positive_inputs({"k": k})
+    return {"t_half": math.log(2.0) / k}
+
+
+def half_life_check(i, o):
+    return relative_residual(o["t_half"] * i["k"], math.log(2.0))
+
+
+def first_order_concentration(A0, k, t):
+    require_positive_inputs({"A0": A0, "k": k, "t": t})
+    A = A0 * math.exp((-k) * t)
+    return {"A": A, "A_molL": A / 1000.0, "fraction_left": A / A0}
+
+
+def first_order_concentration_check(i, o):
+    if not 0 < o["A"]:
+        return 1.0
+    return abs(math.log(o["A"] / i["A0"]) + i["k"] * i["t"])
+
+
+def equilibrium_ice(equation, initial, K):
+    nus, species = parse_equilibrium_expression(equation)
+    if len(initial) != len(species):
+        raise ValueError("give one initial concentration per species (" + format(", ".join(species)) + ")")
+    if any(c < 0 for c in initial):
+        raise ValueError("concentrations cannot be negative")
+    require_positive_inputs({"K": K})
+    lo, hi = ice_extent_bounds(nus, initial)
+    lnK = math.log(K)
+    x = bisect_root(lambda x: ice_residual(nus, initial, x) - lnK, lo, hi, 400)
+    return {"x": x, "equilibrium": [c + nu * x for c, nu in zip(initial, nus)]}
+
+
+def equilibrium_ice_check(i, o):
+    nus, species = parse_equilibrium_expression(i["equation"])
+    x = o["x"]
+    expected = [c + nu * x for c, nu in zip(i["initial"], nus)]
+    if any(e <= 0 for e in expected):
+        return 1.0
+    got = o.get("equilibrium", expected)
+    rK = abs(ice_residual(nus, i["initial"], x) - math.log(i["K"]))
+    if len(got) != len(expected):
+        return max(rK, 1.0)
+    return max(rK, max(relative_residual(g, e) for g, e in zip(got, expected)))
+
+
+def electrolysis_time(metal, m, I, n):
+    require_positive_inputs({"m": m, "I": I, "n": n})
+    M = ATOMIC_WEIGHTS[resolve_element(metal)]
+    return {"t": ((((m * 1000.0) / M) * n) * FARADAY) / I}
+
+
+def electrolysis_time_check(i, o):
+    M = ATOMIC_WEIGHTS[resolve_element(i["metal"])]
+    return relative_residual(o["t"] * i["I"], (((i["m"] * 1000.0) / M) * i["n"]) * FARADAY)
+
+
+def electrolysis_mass(metal, I, t, n):
+    require_positive_inputs({"I": I, "t": t, "n": n})
+    M = ATOMIC_WEIGHTS[resolve_element(metal)]
+    m = (((I * t) / (n * FARADAY)) * M) / 1000.0
+    return {"m": m, "m_g": m * 1000.0}
+
+
+def electrolysis_mass_check(i, o):
+    M = ATOMIC_WEIGHTS[resolve_element(i["metal"])]
+    return relative_residual((o["m"] * i["n"]) * FARADAY, ((i["I"] * i["t"]) * M) / 1000.0)
+
+
+def empirical_formula(composition):
+    percentages = parse_percentages(composition)
+    order = list(percentages)
+    moles = {e: percentages[e] / ATOMIC_WEIGHTS[e] for e in order}
+    smallest = min(moles.values())
+    ratios = {e: moles[e] / smallest for e in order}
+    for k in range(1, 13):
+        counts = {e: round(k * r) for e, r in ratios.items()}
+        if all([1 <= counts[e] and abs(k * ratios[e] - counts[e]) <= 0.015 * counts[e] for e in order]):
+            break
+    else:
+        raise ValueError(NO_FIT)
+    g = 0
+    for c in counts.values():
+        g = math.gcd(g, c)
+    counts = {e: c // g for e, c in counts.items()}
+    # A subscript beyond 12 times the smallest is outside the small whole-number ratios assumed.
+    if 12 * min(counts.values()) < max(counts.values()):
+        raise ValueError(NO_FIT)
+    return {"formula": formula_from_counts(order, counts), "counts": [float(counts[e]) for e in order]}
+
+
+def empirical_formula_check(i, o):
+    given = parse_percentages(i["composition"])
+    parsed = parse_formula_lenient(o["formula"])
+    if set(parsed) != set(given):
+        return 1.0
+    g = 0
+    for c in parsed.values():
+        g = math.gcd(g, c)
+    if g != 1:
+        return 1.0
+    total_given = runtime_sum(given.values())
+    total_mass = runtime_sum([parsed[e] * ATOMIC_WEIGHTS[e] for e in parsed])
+    deviations = [abs(parsed[e] * ATOMIC_WEIGHTS[e] / total_mass - given[e] / total_given) / (given[e] / total_given)
+                  for e in given]
+    return 0.0 if max(deviations) <= 0.03 else 1.0
+
+
+def dilution_volume(c1, c2, V2):
+    require_positive_inputs({"c1": c1, "c2": c2, "V2": V2})
+    if c1 < c2:
+        raise ValueError("the stock solution must be more concentrated than the diluted one")
+    V1 = (c2 * V2) / c1
+    return {"V1": V1, "V1_mL": V1 * 1000000.0}
+
+
+def dilution_volume_check(i, o):
+    return relative_residual(o["V1"] * i["c1"], i["c2"] * i["V2"])
+
+
+def dilution_final_concentration(c1, V1, V2):
+    require_positive_inputs({"c1": c1, "V1": V1, "V2": V2})
+    if V2 < V1:
+        raise ValueError("a dilution needs a final volume at least the initial volume")
+    return {"c2": (c1 * V1) / V2, "c2_molL": ((c1 * V1) / V2) / 1000.0}
+
+
+def dilution_final_concentration_check(i, o):
+    return relative_residual(o["c2"] * i["V2"], i["c1"] * i["V1"])
+
+
+CAPABILITIES = {
+    "gay_lussac_final_pressure": (gay_lussac, ["P1", "T1", "T2"], gay_lussac_check),
+    "gas_density": (gas_density, ["formula", "P", "T"], gas_density_check),
+    "boiling_point_elevation": (colligative, ["i", "K", "b"], colligative_check),
+    "freezing_point_depression": (colligative, ["i", "K", "b"], colligative_check),
+    "first_order_time": (first_order_time, ["A0", "A", "k"], first_order_time_check),
+    "first_order_half_life": (half_life, ["k"], half_life_check),
+    "first_order_concentration": (first_order_concentration, ["A0", "k", "t"], first_order_concentration_check),
+    "equilibrium_ice": (equilibrium_ice, ["equation", "initial", "K"], equilibrium_ice_check),
+    "electrolysis_time": (electrolysis_time, ["metal", "m", "I", "n"], electrolysis_time_check),
+    "electrolysis_mass": (electrolysis_mass, ["metal", "I", "t", "n"], electrolysis_mass_check),
+    "empirical_formula": (empirical_formula, ["composition"], empirical_formula_check),
+    "dilution_volume": (dilution_volume, ["c1", "c2", "V2"], dilution_volume_check),
+    "dilution_final_concentration": (dilution_final_concentration, ["c1", "V1", "V2"],
+                                     dilution_final_concentration_check),
+}
+
+TABLES = {
+    "gay_lussac_final_pressure": "gases_gay_lussac_density", "gas_density": "gases_gay_lussac_density",
+    "boiling_point_elevation": "solutions_colligative_dilution",
+    "freezing_point_depression": "solutions_colligative_dilution",
+    "dilution_volume": "solutions_colligative_dilution", "dilution_final_concentration": "solutions_colligative_dilution",
+    "first_order_time": "kinetics_first_order", "first_order_half_life": "kinetics_first_order",
+    "first_order_concentration": "kinetics_first_order", "equilibrium_ice": "equilibrium_ice",
+    "electrolysis_time": "electrochemistry_electrolysis", "electrolysis_mass": "electrochemistry_electrolysis",
+    "empirical_formula": "stoichiometry_empirical_formula",
+}
+
+
+def case(key, inputs):
+    return run_case(key, CAPABILITIES[key], inputs)
+
+
+GASES = ["CO2", "N2", "O2", "He", "CH4", "NH3", "SF6", "UF6", "H2O", "Ar", "C3H8", "Cl2", "H₂", "(CH3)2O"]
+METALS = ["Ni", "Cu", "Ag", "Au", "Zn", "Fe", "Al", "Na", "nickel", "Copper", "SILVER", " zinc ", "aluminium",
+          "Cr", "Pb", "O", "H", "chlorine"]
+EQUATIONS = [
+    ("N2O4 ⇌ 2 NO2", 2), ("H2 + I2 ⇌ 2 HI", 3), ("N2 + 3 H2 ⇌ 2 NH3", 3), ("2 SO2 + O2 <=> 2 SO3", 3),
+    ("PCl5 -> PCl3 + Cl2", 3), ("CO + H2O ⇌ CO2 + H2", 4), ("1/2 N2 + 3/2 H2 = NH3", 3),
+    ("2 NO2(g) ⇌ N2O4(g)", 2), ("CH4 + 2 H2S ⇌ CS2 + 4 H2", 4),
+]
+COMPOSITIONS = [
+    "C 40.0, H 6.71, O 53.3", "C 85.6, H 14.4", "Fe 69.94, O 30.06", "O 53.3, C 40.0, H 6.71",
+    "C 400, H 67.1, O 533", "C:40,H=6.71,O53.3", "C: 40.0%, H: 6.71%, O: 53.3%", "C 50, H 50", "C 10, H 0.001",
+    "C 50, O 69.4", "Na 32.4, S 22.6, O 45.0", "K 26.6, Cr 35.4, O 38.0", "C 92.3, H 7.7", "N 30.4, O 69.6",
+    "Ca 40.0, C 12.0, O 48.0", "Al 15.8, S 28.1, O 56.1", "C 48.64, H 8.16, O 43.2", "C 50, H 50, C 10",
+    "C 40.0, H 6.71, O 53.3, N 0.0", "C 100", "40.0% C, 6.71% H, 53.3% O", "Carbon 40, Hydrogen 6.71",
+    "Tc 50, O 50", "Pm 10, Cl 20", "C 1, H 2.9", "C 1, H 12.9", "C 12, H 1.0", "C 1, H 1", "H 1, H 2",
+    "Cu 79.9, O 20.1", "C 75.0, H 25.0", "C 3, H 13", "Xx 5, O 5", "C 26.7, H 2.2, O 71.1",
+]
+
+
+def main():
+    rng = random.Random(1913)
+    nan, inf = math.nan, math.inf
+    fixed = [
+        ("gay_lussac_final_pressure", {"P1": 222915.0, "T1": 293.15, "T2": 318.15}),
+        ("gay_lussac_final_pressure", {"P1": 222915.0, "T1": 293.15, "T2": 293.15}),
+        ("gay_lussac_final_pressure", {"P1": 150000.0, "T1": 300.0, "T2": 250.0}),
+        ("gay_lussac_final_pressure", {"P1": 101325.0, "T1": -26.85, "T2": 300.0}),
+        ("gay_lussac_final_pressure", {"P1": 0.0, "T1": -5.0, "T2": 300.0}),
+        ("gay_lussac_final_pressure", {"P1": 1e5, "T1": 300.0, "T2": 0.0}),
+        ("gay_lussac_final_pressure", {"P1": 1e300, "T1": 300.0, "T2": 1e10}),
+        ("gay_lussac_final_pressure", {"P1": nan, "T1": 300.0, "T2": 1e10}),
+        ("gay_lussac_final_pressure", {"P1": 1e5, "T1": inf, "T2": 300.0}),
+        ("gas_density", {"formula": "CO2", "P": 101325.0, "T": 298.0}),
+        ("gas_density", {"formula": "N2", "P": 200000.0, "T": 350.0}),
+        ("gas_density", {"formula": "Xy2", "P": 0.0, "T": 350.0}),
+        ("gas_density", {"formula": "SO4^2-", "P": 101325.0, "T": 300.0}),
+        ("gas_density", {"formula": "NH4+", "P": 101325.0, "T": 300.0}),
+        ("gas_density", {"formula": "", "P": 101325.0, "T": 300.0}),
+        ("gas_density", {"formula": "CO2", "P": 101325.0, "T": -1.0}),
+        ("gas_density", {"formula": "H2O)", "P": 101325.0, "T": 300.0}),
+        ("gas_density", {"formula": "UF6", "P": 1e308, "T": 1e-300}),
+        ("boiling_point_elevation", {"i": 1.0, "K": 0.512, "b": 0.5}),
+        ("freezing_point_depression", {"i": 1.0, "K": 1.86, "b": 0.5}),
+        ("boiling_point_elevation", {"i": 2.0, "K": 0.512, "b": 0.2}),
+        ("freezing_point_depression", {"i": 2.0, "K": 1.86, "b": 0.2}),
+        ("freezing_point_depression", {"i": 0.5, "K": 1.86, "b": 0.2}),
+        ("boiling_point_elevation", {"i": 0.0, "K": -1.0, "b": -1.0}),
+        ("freezing_point_depression", {"i": 1.0, "K": -1.0, "b": -1.0}),
+        ("boiling_point_elevation", {"i": 1.0, "K": 1.0, "b": -0.2}),
+        ("freezing_point_depression", {"i": 1e200, "K": 1e200, "b": 1.0}),
+        ("first_order_time", {"A0": 500.0, "A": 100.0, "k": 0.03}),
+        ("first_order_time", {"A0": 500.0, "A": 500.0, "k": 0.03}),
+        ("first_order_time", {"A0": 500.0, "A": 600.0, "k": 0.03}),
+        ("first_order_time", {"A0": 500.0, "A": 0.0, "k": 0.03}),
+        ("first_order_time", {"A0": 1e300, "A": 1e-300, "k": 1e-300}),
+        ("first_order_half_life", {"k": 0.025}),
+        ("first_order_half_life", {"k": 2e-06}),
+        ("first_order_half_life", {"k": 0.0}),
+        ("first_order_half_life", {"k": 5e-324}),
+        ("first_order_concentration", {"A0": 800.0, "k": 0.015, "t": 60.0}),
+        ("first_order_concentration", {"A0": 1.0, "k": 1.0, "t": 700.0}),
+        ("first_order_concentration", {"A0": 1.0, "k": 1.0, "t": 720.0}),
+        ("first_order_concentration", {"A0": 1.0, "k": 1.0, "t": 740.0}),
+        ("first_order_concentration", {"A0": 1.0, "k": 1.0, "t": 750.0}),
+        ("first_order_concentration", {"A0": 1.0, "k": 1e-20, "t": 1.0}),
+        ("first_order_concentration", {"A0": 1.0, "k": 1.0, "t": 0.0}),
+        ("first_order_concentration", {"A0": 1e308, "k": 1e-300, "t": 1.0}),
+        ("equilibrium_ice", {"equation": "N2O4 ⇌ 2 NO2", "initial": [0.1, 0.0], "K": 0.0046}),
+        ("equilibrium_ice", {"equation": "H2 + I2 ⇌ 2 HI", "initial": [0.5, 0.5, 0.0], "K": 50.0}),
+        ("equilibrium_ice", {"equation": "N2O4 ⇌ 2 NO2", "initial": [0.0, 0.1], "K": 0.0046}),
+        ("equilibrium_ice", {"equation": "H2 + I2 ⇌ 2 HI", "initial": [0.5, -0.5], "K": 0.0}),
+        ("equilibrium_ice", {"equation": "H2 + I2 ⇌ 2 HI", "initial": [0.5, -0.5, 0.0], "K": 0.0}),
+        ("equilibrium_ice", {"equation": "H2 + I2 ⇌ 2 HI", "initial": [0.5, 0.5, 0.0], "K": 0.0}),
+        ("equilibrium_ice", {"equation": "H2 + I2 ⇌ 2 HI", "initial": [0.5, 0.5, 0.0], "K": -2.0}),
+        ("equilibrium_ice", {"equation": "H2 + I2 ⇌ 2 HI", "initial": [0.5, 0.5, 0.0], "K": inf}),
+        ("equilibrium_ice", {"equation": "H2 + I2 ⇌ 2 HI", "initial": [0.5, 0.0, 0.0], "K": 50.0}),
+        ("equilibrium_ice", {"equation": "H2 + I2 ⇌ 2 HI", "initial": [0.0, 0.0, 0.0], "K": 50.0}),
+        ("equilibrium_ice", {"equation": "CaCO3(s) ⇌ CaO(s) + CO2(g)", "initial": [1.0, 0.0, 0.0], "K": 1.0}),
+        ("equilibrium_ice", {"equation": "H2 + I2", "initial": [0.5, 0.5], "K": 1.0}),
+        ("equilibrium_ice", {"equation": "H2 + H2 ⇌ HI", "initial": [0.5, 0.5, 0.5], "K": 1.0}),
+        ("equilibrium_ice", {"equation": "N2O4 ⇌ 2 NO2", "initial": [0.1, 0.0], "K": 1e30}),
+        ("equilibrium_ice", {"equation": "H2 + I2 ⇌ 2 HI", "initial": [0.5, 0.5, 0.0], "K": 1e-250}),
+        ("equilibrium_ice", {"equation": "N2O4 ⇌ 2 NO2", "initial": [0.1, 0.0], "K": 5e-324}),
+        ("electrolysis_time", {"metal": "Ni", "m": 0.01, "I": 5.0, "n": 2.0}),
+        ("electrolysis_time", {"metal": "nickel", "m": 0.01, "I": 5.0, "n": 2.0}),
+        ("electrolysis_time", {"metal": " NICKEL ", "m": 0.01, "I": 5.0, "n": 1.5}),
+        ("electrolysis_time", {"metal": "ni", "m": 0.01, "I": 5.0, "n": 2.0}),
+        ("electrolysis_time", {"metal": "Tc", "m": 0.01, "I": 5.0, "n": 2.0}),
+        ("electrolysis_time", {"metal": "Unobtainium", "m": 0.0, "I": 5.0, "n": 2.0}),
+        ("electrolysis_time", {"metal": "Cu", "m": 0.01, "I": 5.0, "n": 0.0}),
+        ("electrolysis_time", {"metal": "Cu", "m": 1e300, "I": 1e-300, "n": 2.0}),
+        ("electrolysis_mass", {"metal": "Cu", "I": 2.0, "t": 1800.0, "n": 2.0}),
+        ("electrolysis_mass", {"metal": "copper", "I": 2.0, "t": 1800.0, "n": 2.0}),
+        ("electrolysis_mass", {"metal": "Cu", "I": 2.0, "t": 1800.0, "n": -2.0}),
+        ("electrolysis_mass", {"metal": "Cu", "I": -2.0, "t": 0.0, "n": 2.0}),
+        ("electrolysis_mass", {"metal": "Pm", "I": 2.0, "t": 1800.0, "n": 2.0}),
+        ("electrolysis_mass", {"metal": "Au", "I": 1e200, "t": 1e106, "n": 1.0}),
+        ("electrolysis_mass", {"metal": "Au", "I": 1e200, "t": 1e108, "n": 1.0}),
+        ("dilution_volume", {"c1": 12000.0, "c2": 100.0, "V2": 0.5}),
+        ("dilution_volume", {"c1": 12000.0, "c2": 100.0, "V2": 0.0005}),
+        ("dilution_volume", {"c1": 100.0, "c2": 100.0, "V2": 0.3}),
+        ("dilution_volume", {"c1": 99.99999999, "c2": 100.0, "V2": 0.3}),
+        ("dilution_volume", {"c1": 0.0, "c2": 0.0, "V2": 0.3}),
+        ("dilution_volume", {"c1": 1.0, "c2": 0.5, "V2": -0.3}),
+        ("dilution_volume", {"c1": 1e300, "c2": 1e300, "V2": 1e10}),
+        ("dilution_volume", {"c1": 1.0, "c2": 1.0, "V2": 1e303}),
+        ("dilution_final_concentration", {"c1": 6000.0, "V1": 0.025, "V2": 0.5}),
+        ("dilution_final_concentration", {"c1": 6000.0, "V1": 0.025, "V2": 0.025}),
+        ("dilution_final_concentration", {"c1": 6000.0, "V1": 0.025, "V2": 0.02499999}),
+        ("dilution_final_concentration", {"c1": -1.0, "V1": 0.0, "V2": 0.5}),
+        ("dilution_final_concentration", {"c1": 1e300, "V1": 1e10, "V2": 1e11}),
+        ("dilution_final_concentration", {"c1": 1e-300, "V1": 1e-30, "V2": 1.0}),
+    ]
+    cases = [case(key, inputs) for key, inputs in fixed]
+    cases += [case("empirical_formula", {"composition": c}) for c in COMPOSITIONS]
+
+    for _ in range(25):
+        cases.append(case("gay_lussac_final_pressure", {"P1": log_uniform(rng, 2, 8), "T1": rng.uniform(50, 2000),
+                                                        "T2": rng.uniform(50, 2000)}))
+        cases.append(case("gas_density", {"formula": rng.choice(GASES), "P": log_uniform(rng, 2, 8),
+                                          "T": rng.uniform(100, 2000)}))
+        key = rng.choice(["boiling_point_elevation", "freezing_point_depression"])
+        cases.append(case(key, {"i": rng.choice([1.0, 2.0, 3.0, rng.uniform(0.5, 4)]), "K": rng.uniform(0.1, 40),
+                                "b": log_uniform(rng, -4, 1)}))
+        A0 = log_uniform(rng, -1, 4)
+        cases.append(case("first_order_time", {"A0": A0, "A": A0 * rng.uniform(1e-6, 1.2), "k": log_uniform(rng, -7, 2)}))
+        cases.append(case("first_order_half_life", {"k": log_uniform(rng, -12, 3)}))
+        cases.append(case("first_order_concentration", {"A0": A0, "k": log_uniform(rng, -6, 1),
+                                                        "t": log_uniform(rng, -1, 5)}))
+        equation, n = rng.choice(EQUATIONS)
+        initial = [rng.choice([0.0, round(rng.uniform(0.01, 2.0), 3)]) for _ in range(n)]
+        cases.append(case("equilibrium_ice", {"equation": equation, "initial": initial, "K": log_uniform(rng, -8, 8)}))
+        cases.append(case("electrolysis_time", {"metal": rng.choice(METALS), "m": log_uniform(rng, -6, 0),
+                                                "I": log_uniform(rng, -2, 3), "n": rng.choice([1.0, 2.0, 3.0, 1.5])}))
+        cases.append(case("electrolysis_mass", {"metal": rng.choice(METALS), "I": log_uniform(rng, -2, 3),
+                                                "t": log_uniform(rng, 0, 6), "n": rng.choice([1.0, 2.0, 3.0])}))
+        parts = rng.sample(["C", "H", "O", "N", "S", "Cl", "Na", "Fe"], rng.choice([2, 3]))
+        text = ", ".join(f"{p} {round(rng.uniform(0.5, 80), rng.choice([1, 2]))}" for p in parts)
+        cases.append(case("empirical_formula", {"composition": text}))
+        c1 = log_uniform(rng, 0, 5)
+        cases.append(case("dilution_volume", {"c1": c1, "c2": c1 * rng.uniform(0.001, 1.05),
+                                              "V2": log_uniform(rng, -6, 0)}))
+        V1 = log_uniform(rng, -6, -1)
+        cases.append(case("dilution_final_concentration", {"c1": c1, "V1": V1, "V2": V1 * rng.uniform(0.95, 100)}))
+    write_tables(cases, TABLES)
+
+
+if __name__ == "__main__":
+    main()
