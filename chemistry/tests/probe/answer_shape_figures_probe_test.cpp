@@ -1,6 +1,7 @@
-// Figures the chemistry capabilities get from the shapes of their answers, through the probe's
-// figures op: named values from a record answer, and the text answer of a two-input capability
-// shown over a grid of its inputs or as shading of its sweeps. Every document is well formed.
+// Figures the chemistry capabilities get from the shapes of their answers and inputs, through the
+// probe's figures op: named values from a record answer, the entries of a list answer, bars for
+// each choice of a choice input, and the text answer of a capability shown over a grid of its
+// inputs or as shading of its sweeps. Every document is well formed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +49,33 @@ TEST(AnswerShapeFigures, CompositionAsNamedValues) {
               "element = carbon.");
   }
   EXPECT_TRUE(found) << shown.size() << " figures";
+}
+
+const Shown* titled(const std::vector<Shown>& shown, std::string_view start) {
+  for (const Shown& s : shown) {
+    if (s.title.starts_with(start)) return &s;
+  }
+  return nullptr;
+}
+
+TEST(AnswerShapeFigures, CoefficientsAsAComputedList) {
+  const std::vector<Shown> shown = figures_of(R"j({"key":"balance_equation","inputs":{"equation":"C3H8 + O2 -> CO2 + H2O"}})j");
+  const Shown* list = titled(shown, "The computed coefficients");
+  ASSERT_TRUE(list) << shown.size() << " figures";
+  EXPECT_TRUE(list->caption.starts_with("Every entry of coefficients as computed for your inputs (4 entries: 1, 5, 3, 4)."))
+      << list->caption;
+  // The balanced equation is a text of as many letters as the equation: letter shifts, as for any
+  // text answer of that shape.
+  EXPECT_TRUE(titled(shown, "How far each letter of equation moves"));
+}
+
+TEST(AnswerShapeFigures, SolubilityForEachCommonIon) {
+  const std::vector<Shown> shown = figures_of(
+      R"j({"key":"common_ion_solubility","inputs":{"Ksp":3.9e-11,"x":1,"y":2,"c_common":"0.010 mol/L","common":"anion"}})j");
+  const Shown* bars = titled(shown, "Molar solubility for each choice of ");
+  ASSERT_TRUE(bars) << shown.size() << " figures";
+  EXPECT_NE(bars->caption.find("(highlighted: your choice). cation: 0.03118; anion: 0.0003899."), std::string::npos)
+      << bars->caption;
 }
 
 TEST(AnswerShapeFigures, SpontaneityOverTheInputs) {
