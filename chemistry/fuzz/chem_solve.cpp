@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "coerce/text.hpp"
+#include "text/text.hpp"
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
 
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   } else {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
-    if (!qv::coerce_detail::is_valid_utf8(rest)) return 0;
+    if (!qv::text::is_valid_utf8(rest)) return 0;
     for (const qv::InputSpec& in : p.inputs) {
       const std::size_t end = rest.find('\n');
       inputs.emplace_back(in.symbol, qv::RawInput::text(std::string(rest.substr(0, end))));

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "coerce/text.hpp"
+#include "text/text.hpp"
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
 
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const Capability& c = kCapabilities[data[0] % std::size(kCapabilities)];
   std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-  if (!qv::coerce_detail::is_valid_utf8(rest)) return 0;
+  if (!qv::text::is_valid_utf8(rest)) return 0;
 
   qv::RequestInputs inputs;
   for (const char* symbol : c.texts) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "coerce/text.hpp"
+#include "text/text.hpp"
 #include "figures/figures.hpp"
 #include "lib/chemistry.hpp"
 #include "well_formed.hpp"
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const qv::Procedure& p = procedures[data[0] % procedures.size()];
   const std::uint64_t budget = data[1];
   std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
-  if (!qv::coerce_detail::is_valid_utf8(rest)) return 0;
+  if (!qv::text::is_valid_utf8(rest)) return 0;
   qv::RequestInputs inputs;
   for (const qv::InputSpec& in : p.inputs) {
     const std::size_t end = rest.find('\n');

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "coerce/text.hpp"
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
+#include "text/text.hpp"
 
 struct TextCapability {
   const char* key;
@@ -37,7 +37,7 @@ inline std::optional<TextRequest> solve_text_request(std::span<const TextCapabil
   if (size == 0) return std::nullopt;
   TextRequest request{&capabilities[data[0] % capabilities.size()], {}, {}, {}};
   std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-  if (!qv::coerce_detail::is_valid_utf8(rest)) return std::nullopt;
+  if (!qv::text::is_valid_utf8(rest)) return std::nullopt;
   for (const char* symbol : request.capability->texts) {
     const std::size_t cut = rest.find('\n');
     request.texts[symbol] = std::string(rest.substr(0, cut));

@@ -37,6 +37,14 @@ def replace_section(text, name, records):
     return text[:start] + section_text(name, records) + text[end:]
 
 
+def write_pack(path, text, procedures, forms):
+    """Writes the pack text with its procedures and forms sections replaced."""
+    text = replace_section(text, "procedures", procedures)
+    text = replace_section(text, "forms", forms)
+    json.loads(text)  # still one valid document
+    open(path, "w", encoding="utf-8").write(text)
+
+
 def main():
     records = json.load(open(sys.argv[1], encoding="utf-8"))
     path = sys.argv[2] if len(sys.argv) > 2 else "data/chemistry-pack.json"
@@ -57,10 +65,7 @@ def main():
                 sys.exit("no documented form for the question %r of %s" % (q, p["key"]))
             laid_out.append(forms[q])
 
-    text = replace_section(text, "procedures", ordered)
-    text = replace_section(text, "forms", laid_out)
-    json.loads(text)  # still one valid document
-    open(path, "w", encoding="utf-8").write(text)
+    write_pack(path, text, ordered, laid_out)
 
 
 if __name__ == "__main__":

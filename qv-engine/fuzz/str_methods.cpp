@@ -11,7 +11,7 @@
 
 #include "py/methods/methods.hpp"
 #include "py/py.hpp"
-#include "utf8_check.hpp"
+#include "text/text.hpp"
 
 namespace {
 
@@ -27,7 +27,7 @@ qv::PyValue argument(std::string_view piece) {
 }
 
 void check_strs(const qv::PyValue& v) {
-  if (v.is(qv::PyKind::Str) && !valid_utf8(v.str())) std::abort();
+  if (v.is(qv::PyKind::Str) && !qv::text::is_valid_utf8(v.str())) std::abort();
   if (v.is(qv::PyKind::List)) {
     for (const qv::PyValue& item : v.seq().items) check_strs(item);
   }
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     start = sep + 1;
   }
   for (std::string_view p : pieces) {
-    if (!valid_utf8(p)) return 0;
+    if (!qv::text::is_valid_utf8(p)) return 0;
   }
   qv::PyValue text = qv::py_str_new(pieces[0]);
   std::vector<qv::PyValue> args;

@@ -26,6 +26,15 @@ inline qv::SolveResult ask(std::string_view key, const Request& request) {
   return r;
 }
 
+// A documented request: the inputs of a pack form as the form writes them.
+inline qv::SolveResult solve_json(std::string_view key, const qv::Json& given) {
+  qv::RequestInputs inputs;
+  for (const auto& [name, value] : given.as_object()) inputs.emplace_back(name, qv::json_to_input(value));
+  qv::SolveResult r;
+  qv::solve(r, chem::chemistry_model(), key, inputs, std::nullopt);
+  return r;
+}
+
 inline const qv::OutputValue* find_output(const qv::SolveResult& r, std::string_view name) {
   for (const qv::OutputValue& v : r.values) {
     if (v.name.compare(name) == 0) return &v;

@@ -218,10 +218,10 @@ TEST(ConsecutiveFirstOrder, FastFirstStepDoesNotOverflow) {
 TEST(EnergyGasesKineticsDebug, LinesOfDeclinedAndWithheldAnswers) {
   setenv("QV_DEBUG", "", 1);
   ::testing::internal::CaptureStderr();
-  solve_chemistry("arrhenius_k2", numbers({{"k1", 1.0}, {"T1", 300.0}, {"T2", 3000.0}, {"Ea", 2e6}}));
+  (void)solve_chemistry("arrhenius_k2", numbers({{"k1", 1.0}, {"T1", 300.0}, {"T2", 3000.0}, {"Ea", 2e6}}));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "internal error: Overflow\n");
   ::testing::internal::CaptureStderr();
-  solve_chemistry("clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 1000.0}, {"T2", 10.0}, {"dH", 1e7}}));
+  (void)solve_chemistry("clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 1000.0}, {"T2", 10.0}, {"dH", 1e7}}));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "check failed: residual 1\n");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(solve_chemistry("buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1.0}, {"c_acid", 1.0}})).outcome,

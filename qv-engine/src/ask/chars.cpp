@@ -2,13 +2,13 @@
 
 #include <unicode/uchar.h>
 #include <unicode/ucasemap.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <memory>
 
 #include "ask/ask.hpp"
 #include "pack/pack.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
@@ -20,41 +20,7 @@ struct CaseMapCloser {
 
 }  // namespace
 
-char32_t next_char(std::string_view s, std::size_t& pos) {
-  const auto b0 = static_cast<unsigned char>(s[pos]);
-  if (b0 < 0x80) {
-    ++pos;
-    return b0;
-  }
-  std::size_t n = 0;
-  char32_t c = 0;
-  char32_t min = 0;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    n = 2, c = b0 & 0x1F, min = 0x80;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    n = 3, c = b0 & 0x0F, min = 0x800;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    n = 4, c = b0 & 0x07, min = 0x10000;
-  }
-  if (n == 0 || pos + n > s.size()) {
-    ++pos;
-    return 0xFFFD;
-  }
-  for (std::size_t i = 1; i < n; ++i) {
-    const auto b = static_cast<unsigned char>(s[pos + i]);
-    if ((b & 0xC0) != 0x80) {
-      ++pos;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (b & 0x3F);
-  }
-  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    ++pos;
-    return 0xFFFD;
-  }
-  pos += n;
-  return c;
-}
+char32_t next_char(std::string_view s, std::size_t& pos) { return text::decode_utf8_next(s, pos); }
 
 std::vector<char32_t> decode_chars(std::string_view text, std::size_t limit) {
   std::vector<char32_t> out;
@@ -64,14 +30,7 @@ std::vector<char32_t> decode_chars(std::string_view text, std::size_t limit) {
   return out;
 }
 
-void append_utf8(std::string& out, char32_t c) {
-  char bytes[U8_MAX_LENGTH];
-  std::size_t n = 0;
-  U8_APPEND_UNSAFE(bytes, n, static_cast<UChar32>(c));
-  out.append(bytes, n);
-}
-
-bool is_space_char(char32_t c) { return is_white_space(c); }
+bool is_space_char(char32_t c) { return text::is_white_space(c); }
 
 bool is_letter_char(char32_t c) {
   if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -96,14 +55,13 @@ std::string lower_text(std::string_view text) {
   for (char ch : text) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
   std::string out(text);
   if (ascii) {
-    for (char& ch : out)
-      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    for (char& ch : out) ch = text::ascii_lower(ch);
     return out;
   }
   // Malformed bytes become U+FFFD first, so the case map only ever sees valid UTF-8.
   std::string valid;
   valid.reserve(text.size());
-  for (char32_t c : decode_chars(text, text.size())) append_utf8(valid, c);
+  for (char32_t c : decode_chars(text, text.size())) text::append_utf8(valid, c);
   thread_local std::unique_ptr<UCaseMap, CaseMapCloser> map = [] {
     UErrorCode status = U_ZERO_ERROR;
     return std::unique_ptr<UCaseMap, CaseMapCloser>(ucasemap_open("", U_FOLD_CASE_DEFAULT, &status));

@@ -12,7 +12,6 @@ namespace qv::ask {
 // advances one byte.
 char32_t next_char(std::string_view s, std::size_t& pos);
 std::vector<char32_t> decode_chars(std::string_view text, std::size_t limit);
-void append_utf8(std::string& out, char32_t c);
 bool is_space_char(char32_t c);
 bool is_letter_char(char32_t c);   // ASCII letter or Unicode Alphabetic
 bool is_alnum_char(char32_t c);    // letter, ASCII digit or Unicode Numeric

@@ -8,6 +8,7 @@
 #include "ask/ask.hpp"
 #include "chars.hpp"
 #include "pack/pack.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
@@ -47,7 +48,7 @@ constexpr std::u32string_view kSignPrecursors = U"([{,=:;<>";
 std::string encode(const std::vector<char32_t>& c, std::size_t begin, std::size_t end) {
   std::string out;
   out.reserve(end - begin);
-  for (std::size_t k = begin; k < end; ++k) append_utf8(out, c[k]);
+  for (std::size_t k = begin; k < end; ++k) text::append_utf8(out, c[k]);
   return out;
 }
 

@@ -101,7 +101,7 @@ struct CoerceFailure {
 
 // A value of type T or a `CoerceFailure`.
 template <class T>
-class CoerceResultOf {
+class [[nodiscard]] CoerceResultOf {
  public:
   CoerceResultOf(T value) : v_(std::in_place_index<0>, std::move(value)) {}
   CoerceResultOf(CoerceFailure failure) : v_(std::in_place_index<1>, std::move(failure)) {}

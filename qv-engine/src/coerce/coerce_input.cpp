@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "coerce/coerce.hpp"
-#include "coerce/text.hpp"
+#include "coerce/text_internal.hpp"
 #include "num/float_text.hpp"
 #include "py/py.hpp"
-#include "pyfrac/pyfrac.hpp"
 
 namespace qv {
 

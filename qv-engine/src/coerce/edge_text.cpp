@@ -3,8 +3,8 @@
 #include <array>
 
 #include "coerce/coerce.hpp"
-#include "coerce/text.hpp"
-#include "pyfrac/pyfrac.hpp"
+#include "coerce/text_internal.hpp"
+#include "py/py.hpp"
 #include "pyre/pyre.hpp"
 
 namespace qv {
@@ -44,7 +44,7 @@ CoerceResultOf<std::vector<std::vector<std::string>>> read_edge_text(std::string
   PyResult space = re_compile(kEdgeSpacePattern);
   if (!separator.ok() || !dash.ok() || !space.ok()) return bare_failure();
 
-  PyResult pieces = pattern_split(separator.value(), py_str_new(trim_unicode_white_space(text)), 0);
+  PyResult pieces = pattern_split(separator.value(), py_str_new(coerce_detail::trim_unicode_white_space(text)), 0);
   if (!pieces.ok() || !pieces.value().is(PyKind::List)) return bare_failure();
 
   std::vector<std::vector<std::string>> edges;
@@ -52,7 +52,7 @@ CoerceResultOf<std::vector<std::vector<std::string>>> read_edge_text(std::string
   const std::vector<PyValue> items = pieces.value().seq().items;
   for (const PyValue& piece : items) {
     if (!piece.is(PyKind::Str)) return bare_failure();
-    const std::string_view trimmed = trim_unicode_white_space(piece.str());
+    const std::string_view trimmed = coerce_detail::trim_unicode_white_space(piece.str());
     if (trimmed.empty()) continue;
     std::optional<PyValue> found;
     for (const PyValue* pattern : {&dash.value(), &space.value()}) {

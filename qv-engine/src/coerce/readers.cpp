@@ -5,10 +5,9 @@
 #include <limits>
 
 #include "coerce/coerce.hpp"
-#include "coerce/text.hpp"
+#include "coerce/text_internal.hpp"
 #include "py/py.hpp"
-#include "py/utf8.hpp"
-#include "pyfrac/pyfrac.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -43,7 +42,7 @@ std::optional<std::string> ungroup_digits(std::string_view text) {
   std::size_t pos = 0;
   bool inner_blank = false;
   while (pos < text.size()) {
-    if (is_unicode_white_space(utf8::next(text, pos))) inner_blank = true;
+    if (text::is_white_space(text::next_char(text, pos))) inner_blank = true;
   }
   if (!inner_blank) return std::string(text);
 
@@ -69,13 +68,13 @@ std::optional<std::string> ungroup_digits(std::string_view text) {
   // ends the grouping, and no blank may follow.
   while (pos < text.size()) {
     std::size_t after = pos;
-    if (!is_unicode_white_space(utf8::next(text, after))) break;
+    if (!text::is_white_space(text::next_char(text, after))) break;
     if (digits_from(after) != 3) return std::nullopt;
     out.append(text.substr(after, 3));
     pos = after + 3;
   }
   for (std::size_t rest = pos; rest < text.size();) {
-    if (is_unicode_white_space(utf8::next(text, rest))) return std::nullopt;
+    if (text::is_white_space(text::next_char(text, rest))) return std::nullopt;
   }
   out.append(text.substr(pos));
   return out;
@@ -178,7 +177,7 @@ std::optional<std::vector<RawInput>> raw_input_row_items(const RawInput& input) 
   std::vector<RawInput> items;
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t start = pos;
-    utf8::next(text, pos);
+    text::next_char(text, pos);
     items.push_back(RawInput::text(text.substr(start, pos - start)));
   }
   return items;
@@ -191,8 +190,8 @@ std::vector<std::string> split_vector_text(std::string_view text) {
   std::size_t piece_start = 0;
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t start = pos;
-    const char32_t c = utf8::next(text, pos);
-    if (c == ',' || c == ';' || is_unicode_white_space(c)) {
+    const char32_t c = text::next_char(text, pos);
+    if (c == ',' || c == ';' || text::is_white_space(c)) {
       if (start > piece_start) pieces.emplace_back(text.substr(piece_start, start - piece_start));
       piece_start = pos;
     }

@@ -45,7 +45,7 @@ struct OutputValue {
   std::string unit;
 };
 
-struct SolveResult {
+struct [[nodiscard]] SolveResult {
   std::string outcome;
   std::string message;
   std::optional<double> value;

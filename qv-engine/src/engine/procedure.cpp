@@ -7,10 +7,10 @@
 #include <variant>
 
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include "engine/engine.hpp"
 #include "engine/relations.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -20,13 +20,10 @@ namespace {
 // space nor a letter of concern here (it makes the number unreadable anyway).
 template <class F>
 void for_each_code_point(std::string_view text, F&& f) {
-  int32_t i = 0;
-  const auto n = static_cast<int32_t>(text.size());
-  while (i < n) {
-    const int32_t start = i;
-    UChar32 c;
-    U8_NEXT(text.data(), i, n, c);
-    f(c < 0 ? UChar32(0xFFFD) : c, text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    const char32_t c = text::decode_utf8_next(text, i);
+    f(static_cast<UChar32>(c), text.substr(start, i - start));
   }
 }
 
@@ -138,7 +135,7 @@ std::optional<double> read_plain_number(const RawInput& input) {
   std::string text;
   bool has_letter = false;
   for_each_code_point(*joined, [&](UChar32 c, std::string_view bytes) {
-    if (u_isUWhiteSpace(c)) return;
+    if (text::is_white_space(static_cast<char32_t>(c))) return;
     if (c < 0x80) {
       if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'e' && c != 'E') has_letter = true;
     } else if (c >= 0xAA && u_hasBinaryProperty(c, UCHAR_ALPHABETIC)) {

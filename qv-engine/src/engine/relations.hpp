@@ -18,7 +18,7 @@
 namespace qv {
 
 // What solving a relation for its target gives: one admissible value, or why there is none.
-struct CandidateOutcome {
+struct [[nodiscard]] CandidateOutcome {
   struct Found {
     double value = 0.0;
     double bound = 0.0;  // absolute error bound; may be +infinity

@@ -107,19 +107,19 @@ struct NumExprRead {
   bool ok() const { return expr.has_value(); }
 };
 
-struct ComplexResult {
+struct [[nodiscard]] ComplexResult {
   ComplexValue value;
   std::string error;
   bool ok() const { return error.empty(); }
 };
 
-struct RealResult {
+struct [[nodiscard]] RealResult {
   double value = 0.0;
   std::string error;
   bool ok() const { return error.empty(); }
 };
 
-struct BoundedResult {
+struct [[nodiscard]] BoundedResult {
   ComplexValue value;
   double bound = 0.0;  // absolute; may be +infinity
   std::string error;

@@ -8,7 +8,7 @@
 #include "num/float_text.hpp"
 #include "py/input_value.hpp"
 #include "py/methods/methods.hpp"
-#include "py/utf8.hpp"
+#include "text/text.hpp"
 
 namespace qv::figures {
 
@@ -29,7 +29,7 @@ std::string unit_part(std::string_view unit) {
 // Byte length of the first `n` characters.
 std::size_t prefix_bytes(std::string_view text, std::size_t n) {
   std::size_t pos = 0;
-  for (std::size_t i = 0; i < n && pos < text.size(); ++i) utf8::next(text, pos);
+  for (std::size_t i = 0; i < n && pos < text.size(); ++i) text::next_char(text, pos);
   return pos;
 }
 
@@ -39,7 +39,7 @@ std::size_t char_count(std::string_view text) {
   std::size_t pos = 0;
   std::size_t n = 0;
   while (pos < text.size()) {
-    utf8::next(text, pos);
+    text::next_char(text, pos);
     ++n;
   }
   return n;
@@ -252,7 +252,7 @@ std::string shorten_text(std::string_view text, std::size_t n) {
     std::size_t pos = cut.size() - 1;
     while (pos > 0 && (static_cast<unsigned char>(cut[pos]) & 0xC0) == 0x80) --pos;
     std::size_t at = pos;
-    if (!is_white_space(utf8::next(cut, at))) break;
+    if (!is_white_space(text::next_char(cut, at))) break;
     cut.resize(pos);
   }
   return cut + "...";
@@ -268,7 +268,7 @@ std::string strip_parenthetical(std::string_view text) {
 std::string capitalize_first(std::string_view text) {
   if (text.empty()) return {};
   std::size_t pos = 0;
-  utf8::next(text, pos);
+  text::next_char(text, pos);
   return unicode_to_upper(text.substr(0, pos)) + std::string(text.substr(pos));
 }
 
@@ -277,14 +277,14 @@ std::string lowercase_first_word(std::string_view text) {
   std::size_t count = 0;
   bool shape = true;
   while (pos < text.size()) {
-    const char32_t c = utf8::next(text, pos);
-    if (is_unicode_whitespace(c)) break;
+    const char32_t c = text::next_char(text, pos);
+    if (text::is_white_space(c)) break;
     if (count == 0 ? !is_unicode_uppercase(c) : !is_unicode_lowercase(c)) shape = false;
     ++count;
   }
   if (count < 2 || !shape) return std::string(text);
   std::size_t first = 0;
-  utf8::next(text, first);
+  text::next_char(text, first);
   return unicode_to_lower(text.substr(0, first)) + std::string(text.substr(first));
 }
 

@@ -1,15 +1,13 @@
 #include "json/json.hpp"
 
-#include <cerrno>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <unordered_map>
 
 #include "lib/panic.hpp"
 #include "num/float_text.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -40,48 +38,6 @@ std::size_t scan_number(std::string_view s) {
     i = k;
   }
   return i;
-}
-
-void append_utf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Length of the well-formed UTF-8 sequence of a non-ASCII character at s[i] (0 when ill-formed:
-// overlong forms, surrogates and code points past U+10FFFF are refused).
-std::size_t utf8_sequence_length(std::string_view s, std::size_t i) {
-  auto byte = [&](std::size_t k) -> unsigned { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
-  auto cont = [&](std::size_t k) { return (byte(k) & 0xC0) == 0x80; };
-  unsigned b0 = byte(i);
-  if (b0 >= 0xC2 && b0 <= 0xDF) return cont(i + 1) ? 2 : 0;
-  if (b0 >= 0xE0 && b0 <= 0xEF) {
-    unsigned b1 = byte(i + 1);
-    if (!cont(i + 1) || !cont(i + 2)) return 0;
-    if (b0 == 0xE0 && b1 < 0xA0) return 0;  // overlong
-    if (b0 == 0xED && b1 >= 0xA0) return 0;  // surrogate
-    return 3;
-  }
-  if (b0 >= 0xF0 && b0 <= 0xF4) {
-    unsigned b1 = byte(i + 1);
-    if (!cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return 0;
-    if (b0 == 0xF0 && b1 < 0x90) return 0;  // overlong
-    if (b0 == 0xF4 && b1 >= 0x90) return 0;  // past U+10FFFF
-    return 4;
-  }
-  return 0;
 }
 
 class Parser {
@@ -292,7 +248,7 @@ class Parser {
       }
       if (b < 0x20) return fail_msg(out, "control character (\\u0000-\\u001F) found while parsing a string", pos_);
       if (b >= 0x80) {
-        std::size_t n = utf8_sequence_length(s_, pos_);
+        std::size_t n = text::decode_utf8_at(s_, pos_).length;
         if (n == 0) return fail_msg(out, "invalid UTF-8 in string", pos_);
         text.append(s_.substr(pos_, n));
         pos_ += n;
@@ -328,7 +284,7 @@ class Parser {
             pos_ += 6;
             cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<std::uint32_t>(lo) - 0xDC00);
           }
-          append_utf8(text, cp);
+          text::append_utf8(text, cp);
           break;
         }
         default:
@@ -342,11 +298,6 @@ class Parser {
   DuplicateKeys duplicates_;
   std::vector<Frame> stack_;
 };
-
-locale_t c_locale() {
-  static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return loc;
-}
 
 void dump_to(const Json& v, std::string& out);
 
@@ -435,9 +386,9 @@ Json::Object& Json::as_object() {
 std::optional<double> Json::as_double() const {
   if (!is_number()) return std::nullopt;
   const std::string& t = number_text();
-  // strtod in the C locale: correctly rounded, and it tells overflow (an infinity) from
-  // underflow (zero or a subnormal, which is the right answer for a tiny literal).
-  double x = strtod_l(t.c_str(), nullptr, c_locale());
+  // Correctly rounded, and overflow (an infinity) told from underflow (zero or a subnormal, which
+  // is the right answer for a tiny literal).
+  double x = text::decimal_to_double(t);
   if (std::isinf(x)) return std::nullopt;
   return x;
 }

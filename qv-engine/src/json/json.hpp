@@ -101,7 +101,7 @@ enum class DuplicateKeys {
   KeepLast,  // the later value is used, in the place of the first
 };
 
-struct JsonParse {
+struct [[nodiscard]] JsonParse {
   std::optional<Json> value;  // set when the text was read
   JsonError error;            // set when it was not
   bool ok() const { return value.has_value(); }

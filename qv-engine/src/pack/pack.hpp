@@ -22,6 +22,7 @@
 #include "expr/expr.hpp"
 #include "json/json.hpp"
 #include "py/input_value.hpp"
+#include "text/text.hpp"
 #include "units/units.hpp"
 
 namespace qv {
@@ -131,7 +132,7 @@ struct OutputEntry {
 };
 
 // What a native procedure answers: exactly one of the three.
-struct NativeOutcome {
+struct [[nodiscard]] NativeOutcome {
   struct Solved {
     std::vector<OutputEntry> outputs;  // in the order the procedure produced them
     double residual = 0.0;             // relative residual of the procedure's self-check
@@ -196,7 +197,7 @@ std::vector<std::string> text_list_at(const Json& object, std::string_view key);
 std::optional<double> read_decimal_float(std::string_view text);
 
 // Unicode White_Space, and a text with it trimmed from both ends (UTF-8).
-bool is_white_space(char32_t c);
-std::string_view trim_white_space(std::string_view text);
+using text::is_white_space;
+using text::trim_white_space;
 
 }  // namespace qv

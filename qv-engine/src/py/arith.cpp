@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "num/bignum.hpp"
-#include "py/fraction_pool.hpp"
+#include "py/fraction_pool_internal.hpp"
 #include "py/py.hpp"
 
 namespace qv {

@@ -1,10 +1,9 @@
 // Calls, subscripts, slices, item assignment, +=, set(), len(), is and .denominator.
 #include <algorithm>
 
-#include "py/methods/method_table.hpp"
+#include "py/methods/method_table_internal.hpp"
 #include "py/py.hpp"
-#include "py/utf8.hpp"
-#include "pyre/pyre.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -29,7 +28,7 @@ std::size_t char_count(std::string_view s) {
 // Byte offset of character `index` (index <= character count).
 std::size_t char_offset(std::string_view s, std::size_t index) {
   std::size_t pos = 0;
-  while (index-- > 0 && pos < s.size()) pos += utf8::char_length(static_cast<unsigned char>(s[pos]));
+  while (index-- > 0 && pos < s.size()) pos += text::utf8_char_length(static_cast<unsigned char>(s[pos]));
   return pos < s.size() ? pos : s.size();
 }
 
@@ -66,7 +65,7 @@ PyResult py_getitem(const PyValue& container, const PyValue& key) {
       auto i = resolve_index(key, char_count(s));
       if (!i.ok()) return std::move(i).error();
       const std::size_t start = char_offset(s, i.value());
-      return py_str_new(s.substr(start, utf8::char_length(static_cast<unsigned char>(s[start]))));
+      return py_str_new(s.substr(start, text::utf8_char_length(static_cast<unsigned char>(s[start]))));
     }
     case PyKind::List:
     case PyKind::Tuple: {
@@ -84,8 +83,12 @@ PyResult py_getitem(const PyValue& container, const PyValue& key) {
       if (i < entries.size()) return entries[i].value;
       return PyError::key(py_repr(key));
     }
+    case PyKind::Pattern:
     case PyKind::Match:
-      return match_group(container, key);
+    case PyKind::Expr:
+    case PyKind::Poly:
+    case PyKind::Mpf:
+      return container.kind_block().subscript(container, key);
     default:
       return PyError::type("object is not subscriptable");
   }

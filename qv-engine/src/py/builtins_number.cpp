@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "pyfrac/pyfrac.hpp"
+#include "text/text.hpp"
 #include "py/py.hpp"
 
 namespace qv {
@@ -36,7 +36,7 @@ PyError invalid_int_literal(std::string_view text) {
 
 // int() of a text in base 10: an optional sign, digits with single "_" between them.
 PyResult int_from_text(std::string_view text) {
-  std::string_view body = trim_unicode_white_space(text);
+  std::string_view body = text::trim_white_space(text, text::Utf8Rules::StructureOnly);
   bool negative = false;
   if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
     negative = body[0] == '-';

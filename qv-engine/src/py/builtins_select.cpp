@@ -1,9 +1,8 @@
 // min(), max(), the in operator, the Fraction constructor and enumerate().
 #include <numeric>
 
-#include "pyfrac/pyfrac.hpp"
-#include "py/fraction_pool.hpp"
-#include "py/item_view.hpp"
+#include "py/fraction_pool_internal.hpp"
+#include "py/item_view_internal.hpp"
 #include "py/py.hpp"
 
 namespace qv {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "py/item_view.hpp"
+#include "py/item_view_internal.hpp"
 #include "py/py.hpp"
 
 namespace qv {

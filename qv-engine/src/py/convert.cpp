@@ -4,7 +4,7 @@
 #include "lib/panic.hpp"
 #include "num/bignum.hpp"
 #include "py/py.hpp"
-#include "py/utf8.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -85,7 +85,7 @@ PyResultOf<std::vector<PyValue>> py_iterate(const PyValue& v) {
       std::string_view s = v.str();
       for (std::size_t pos = 0; pos < s.size();) {
         std::size_t start = pos;
-        pos += utf8::char_length(static_cast<unsigned char>(s[pos]));
+        pos += text::utf8_char_length(static_cast<unsigned char>(s[pos]));
         out.push_back(py_str_new(s.substr(start, pos - start)));
       }
       return out;

@@ -1,13 +1,11 @@
 // Number texts read the way Python's float() reads them.
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
 #include "py/input_value.hpp"
-#include "py/utf8.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -15,36 +13,8 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-bool is_white_space(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE); }
-
 // Strips white space at both ends; texts of invalid UTF-8 keep their bytes and read as no number.
-std::string_view trim(std::string_view s) {
-  std::size_t begin = 0;
-  while (begin < s.size()) {
-    std::size_t pos = begin;
-    if (!is_white_space(utf8::next(s, pos))) break;
-    begin = pos;
-  }
-  std::size_t end = s.size();
-  while (end > begin) {
-    std::size_t start = end - 1;
-    while (start > begin && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
-    std::size_t pos = start;
-    if (!is_white_space(utf8::next(s, pos)) || pos != end) break;
-    end = start;
-  }
-  return s.substr(begin, end - begin);
-}
-
-bool equals_ascii_lower(std::string_view s, std::string_view word) {
-  if (s.size() != word.size()) return false;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    char c = s[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != word[i]) return false;
-  }
-  return true;
-}
+std::string_view trim(std::string_view s) { return text::trim_white_space(s, text::Utf8Rules::StructureOnly); }
 
 // A decimal literal: digits with at most one point and at least one digit, then an optional
 // exponent with an optional sign and at least one digit.
@@ -105,8 +75,8 @@ std::optional<double> parse_float_text(std::string_view text) {
     negative = s[0] == '-';
     s.remove_prefix(1);
   }
-  if (equals_ascii_lower(s, "inf") || equals_ascii_lower(s, "infinity")) return negative ? -HUGE_VAL : HUGE_VAL;
-  if (equals_ascii_lower(s, "nan")) return std::nan("");
+  if (text::equals_ascii_ignoring_case(s, "inf") || text::equals_ascii_ignoring_case(s, "infinity")) return negative ? -HUGE_VAL : HUGE_VAL;
+  if (text::equals_ascii_ignoring_case(s, "nan")) return std::nan("");
   if (s.empty() || s[0] == '_') return std::nullopt;
   std::string plain;
   plain.reserve(s.size());

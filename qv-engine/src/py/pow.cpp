@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "num/bignum.hpp"
-#include "py/fraction_pool.hpp"
+#include "py/fraction_pool_internal.hpp"
 #include "py/py.hpp"
 
 namespace qv {

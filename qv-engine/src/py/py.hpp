@@ -13,6 +13,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -82,7 +83,7 @@ PyError unsupported_operand(std::string_view op);
 
 // A value of type T or a `PyError`.
 template <class T>
-class PyResultOf {
+class [[nodiscard]] PyResultOf {
  public:
   PyResultOf(T value) : v_(std::in_place_index<0>, std::move(value)) {}
   PyResultOf(PyError error) : v_(std::in_place_index<1>, std::move(error)) {}
@@ -431,6 +432,10 @@ class PyKindBlock : public PyBlock {
   // mpf only: both operands as arbitrary-precision floats and their order; Incomparable when one
   // does not convert or is a NaN (the default).
   virtual PyCompare mpf_compare(const PyValue& a, const PyValue& b) const;
+  // self.name(*args): default Unsupported "method .{name}".
+  virtual PyResult call_method(const PyValue& self, std::string_view name, std::span<const PyValue> args) const;
+  // self[key]: default Type "object is not subscriptable".
+  virtual PyResult subscript(const PyValue& self, const PyValue& key) const;
 };
 
 inline PySeqBlock& PyValue::seq() const { return *static_cast<PySeqBlock*>(w_.ref.block); }
@@ -445,6 +450,9 @@ std::optional<PyResult> pysym_binary_op(const PyValue& a, const PyValue& b, std:
 
 // ---------------------------------------------------------------------------------------------
 // Printing
+
+// The widest padding a format spec or a str method (center, ljust, zfill, ...) may ask for.
+inline constexpr std::uint64_t kMaxFormatWidth = 1048576;
 
 // Type "Exceeds the limit (4300 digits) ..." beyond this many digits.
 inline constexpr std::size_t kIntMaxStrDigits = 4300;
@@ -554,7 +562,7 @@ extern constinit thread_local WorkBudget work_budget_slot;
 
 PyError work_limit_error();
 // Counts one step; Unsupported "work limit" once the counter passes the limit.
-inline PyStatus work_budget_step() {
+[[nodiscard]] inline PyStatus work_budget_step() {
   WorkBudget& b = work_budget_slot;
   if (++b.counter <= b.limit) [[likely]] return std::nullopt;
   b.exceeded = true;
@@ -673,6 +681,24 @@ PyResult py_min_max(const PyValue* args, std::size_t count, bool max);
 PyResultOf<bool> py_contains(const PyValue& container, const PyValue& item);
 // fractions.Fraction(x) and Fraction(numerator, denominator).
 PyResult fraction_new(const PyValue* args, std::size_t count);
+
+// Exact rationals read from text, in the forms Python's fractions.Fraction accepts from a string:
+// a ratio "p/q" or a decimal with an optional exponent, each with an optional sign and white space
+// around. Decimals are read exactly, never through a double.
+enum class [[nodiscard]] FractionTextStatus {
+  Ok,
+  Invalid,            // fits neither form
+  ZeroDenominator,    // "p/0"
+  ExponentTooLarge,   // the decimal power lies beyond plus or minus 100,000
+};
+
+// Reads text into out (reduced, positive denominator) when the status is Ok; out is unspecified
+// otherwise.
+FractionTextStatus read_fraction_text(std::string_view text, mpq_class& out);
+
+// The rational a text denotes, or Value "Invalid literal for Fraction: '...'", ZeroDivision, or
+// Unsupported "a decimal exponent beyond 100000".
+PyResultOf<mpq_class> fraction_from_text(std::string_view text);
 // enumerate(iterable) as a list of (index, item) tuples.
 PyResult py_enumerate(const PyValue& iterable);
 
@@ -705,7 +731,7 @@ PyResult py_getitem(const PyValue& container, const PyValue& key);
 // x[start:stop] of a str, tuple (same kind) or any other iterable (a list).
 PyResult py_slice(const PyValue& v, std::optional<std::int64_t> start, std::optional<std::int64_t> stop);
 // x[key] = value on a list or dict; the container is unchanged when it fails.
-PyStatus py_setitem(const PyValue& container, const PyValue& key, PyValue value);
+[[nodiscard]] PyStatus py_setitem(const PyValue& container, const PyValue& key, PyValue value);
 // a += b: a list extended in place by a list or tuple, else a + b.
 PyResult py_iadd(const PyValue& a, const PyValue& b);
 PyResult py_set_new(const PyValue& iterable);

@@ -6,7 +6,7 @@
 
 #include "num/bignum.hpp"
 #include "py/py.hpp"
-#include "py/utf8.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -230,7 +230,7 @@ void fmt_pyerror_debug(const PyError& error, std::string& sink) {
   const std::string& m = error.message;
   for (std::size_t pos = 0; pos < m.size();) {
     std::size_t start = pos;
-    char32_t c = utf8::next(m, pos);
+    char32_t c = text::next_char(m, pos);
     switch (c) {
       case '"':
         sink += "\\\"";

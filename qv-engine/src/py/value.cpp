@@ -3,7 +3,7 @@
 
 #include "lib/panic.hpp"
 #include "num/bignum.hpp"
-#include "py/fraction_pool.hpp"
+#include "py/fraction_pool_internal.hpp"
 #include "py/py.hpp"
 
 namespace qv {
@@ -442,6 +442,12 @@ std::optional<PyResult> PyKindBlock::binary_op(const PyValue&, const PyValue&, s
 }
 bool PyKindBlock::equal(const PyValue&, const PyValue&) const { return false; }
 PyCompare PyKindBlock::mpf_compare(const PyValue&, const PyValue&) const { return PyCompare::Incomparable; }
+PyResult PyKindBlock::call_method(const PyValue&, std::string_view name, std::span<const PyValue>) const {
+  return PyError::unsupported("method ." + std::string(name));
+}
+PyResult PyKindBlock::subscript(const PyValue&, const PyValue&) const {
+  return PyError::type("object is not subscriptable");
+}
 
 std::optional<PyResult> mpf_binary_op(const PyValue& a, const PyValue& b, std::string_view op) {
   if (a.is(PyKind::Complex) || b.is(PyKind::Complex)) return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include "pyfmt/float_internal.hpp"
 #include "pyfmt/pyfmt.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -76,8 +77,7 @@ FloatText format_direct(double x, std::string_view spec) {
     return capped(precision.value_or(fallback), kMaxFormatSignificant, out.precision_too_big);
   };
 
-  char t = type.size() == 1 ? type[0] : 0;
-  if (t >= 'A' && t <= 'Z') t = static_cast<char>(t - 'A' + 'a');
+  const char t = type.size() == 1 ? text::ascii_lower(type[0]) : 0;
   if (type.empty()) {
     out.text = format_significant(x, significant(12));
     if (grouping) out.text = group_thousands(out.text);

@@ -15,8 +15,7 @@
 
 namespace qv {
 
-// Widths above this make a spec unreadable.
-inline constexpr std::uint64_t kMaxFormatWidth = 1048576;
+// Widths above kMaxFormatWidth (py/py.hpp, which str methods share) make a spec unreadable.
 // Largest precision the fixed, exponent and percent presentations (and an exact Fraction .Nf)
 // write; one more significant digit is allowed for the general forms. Beyond these format()
 // refuses with Value "precision too big" rather than building an enormous text.
@@ -42,7 +41,7 @@ PyResult py_format(const PyValue& value, std::string_view spec);
 // Reads a format spec by Python's grammar; nothing when it is unreadable.
 std::optional<FormatSpec> parse_format_spec(std::string_view spec);
 
-struct IntFormatResult {
+struct [[nodiscard]] IntFormatResult {
   enum class Outcome { Text, Error, FloatFallback };
   Outcome outcome = Outcome::Text;
   std::string text;  // the formatted text, or the error message

@@ -1,5 +1,5 @@
 // Reading a format spec, and the filling and grouping every presentation shares.
-#include "py/utf8.hpp"
+#include "text/text.hpp"
 #include "pyfmt/pyfmt.hpp"
 
 namespace qv {
@@ -26,7 +26,7 @@ std::optional<std::uint64_t> read_digits(std::string_view s, std::size_t& pos) {
 
 std::size_t count_chars(std::string_view s) {
   std::size_t n = 0;
-  for (std::size_t pos = 0; pos < s.size(); ++n) utf8::next(s, pos);
+  for (std::size_t pos = 0; pos < s.size(); ++n) text::next_char(s, pos);
   return n;
 }
 
@@ -39,7 +39,7 @@ std::optional<FormatSpec> parse_format_spec(std::string_view s) {
   // Fill and alignment: a second character that aligns makes the first one the fill.
   if (!s.empty()) {
     std::size_t after_first = 0;
-    char32_t first = utf8::next(s, after_first);
+    char32_t first = text::next_char(s, after_first);
     if (after_first < s.size() && is_align_char(static_cast<unsigned char>(s[after_first]))) {
       spec.fill = std::string(s.substr(0, after_first));
       spec.align = s[after_first];

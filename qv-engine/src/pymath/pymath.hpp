@@ -17,8 +17,8 @@ PyResult math_call(std::string_view name, const PyValue& x);
 enum class MathError { Domain, Range };
 using MathResult = std::variant<double, MathError>;
 
-MathResult math_gamma(double x);
-MathResult math_lgamma(double x);
+[[nodiscard]] MathResult math_gamma(double x);
+[[nodiscard]] MathResult math_lgamma(double x);
 
 // Lanczos' rational sum for x > 0.
 double lanczos_sum(double x);

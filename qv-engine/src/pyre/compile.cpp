@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <unordered_map>
 
-#include "pyre/records.hpp"
+#include "pyre/records_internal.hpp"
 
 namespace qv {
 

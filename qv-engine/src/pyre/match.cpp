@@ -1,8 +1,8 @@
 // match, search and fullmatch, and the Match record with its methods.
 #include <algorithm>
 
-#include "py/utf8.hpp"
-#include "pyre/records.hpp"
+#include "text/text.hpp"
+#include "pyre/records_internal.hpp"
 
 namespace qv {
 
@@ -12,7 +12,7 @@ using namespace re_detail;
 std::size_t char_index(std::string_view text, std::int64_t pos) {
   std::size_t byte = 0;
   for (std::int64_t i = 0; i < pos && byte < text.size(); ++i) {
-    std::size_t n = utf8::char_length(static_cast<unsigned char>(text[byte]));
+    std::size_t n = text::utf8_char_length(static_cast<unsigned char>(text[byte]));
     byte = std::min(byte + n, text.size());
   }
   return byte;

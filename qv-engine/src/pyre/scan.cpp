@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "py/utf8.hpp"
-#include "pyre/records.hpp"
+#include "text/text.hpp"
+#include "pyre/records_internal.hpp"
 
 namespace qv {
 
@@ -16,7 +16,7 @@ namespace {
 // past the end of the text, which ends the scan.
 std::size_t after_empty(std::string_view text, std::size_t end) {
   if (end >= text.size()) return end + 1;
-  return end + utf8::char_length(static_cast<unsigned char>(text[end]));
+  return end + text::utf8_char_length(static_cast<unsigned char>(text[end]));
 }
 
 // A match always ends at or after the offset its search began, so the scan moves on; the guard
@@ -126,7 +126,7 @@ PyResultOf<std::vector<TemplatePiece>> parse_template(const PatternRecord& p, st
       if (close == std::string_view::npos) return PyError::other("re.error: missing >");
       // The character after g stands for the opening bracket; the name starts after it.
       std::size_t name_start = pos + 2;
-      if (name_start < t.size()) name_start += utf8::char_length(static_cast<unsigned char>(t[name_start]));
+      if (name_start < t.size()) name_start += text::utf8_char_length(static_cast<unsigned char>(t[name_start]));
       if (close < name_start) return PyError::other("re.error: missing <");
       std::string_view name = t.substr(name_start, close - name_start);
       if (auto number = group_number_name(name)) {
@@ -142,7 +142,7 @@ PyResultOf<std::vector<TemplatePiece>> parse_template(const PatternRecord& p, st
     } else if (is_ascii_letter(c)) {
       return PyError::other(std::string("re.error: bad escape \\") + c);
     } else {
-      std::size_t n = utf8::char_length(static_cast<unsigned char>(c));
+      std::size_t n = text::utf8_char_length(static_cast<unsigned char>(c));
       n = std::min(n, t.size() - pos - 1);
       literal().append(t, pos, 1 + n);
       pos += 1 + n;

@@ -1,5 +1,5 @@
 // Python pattern syntax rewritten for the engine where the two read the same text differently.
-#include "py/utf8.hpp"
+#include "text/text.hpp"
 #include "pyre/pyre.hpp"
 
 namespace qv {
@@ -33,7 +33,7 @@ bool is_repeat_count(std::string_view c) {
 
 // Byte length of the character at `pos`, kept within the text.
 std::size_t char_bytes(std::string_view s, std::size_t pos) {
-  std::size_t n = utf8::char_length(static_cast<unsigned char>(s[pos]));
+  std::size_t n = text::utf8_char_length(static_cast<unsigned char>(s[pos]));
   return pos + n > s.size() ? s.size() - pos : n;
 }
 

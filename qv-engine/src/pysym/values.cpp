@@ -1,8 +1,6 @@
 // Expr and Poly script values: their blocks, conversions and the operator hook.
 #include <cmath>
-#include <mutex>
 
-#include "py/methods/methods.hpp"
 #include "pysym/pysym.hpp"
 #include "sym/calculus.hpp"
 
@@ -11,11 +9,6 @@ namespace qv::pysym {
 using sym::ExprKind;
 
 namespace {
-
-void install_methods() {
-  static std::once_flag once;
-  std::call_once(once, [] { set_symbolic_methods({&expr_method, &poly_method}); });
-}
 
 PyError cannot_use(const PyValue& v) {
   return PyError::type("cannot use " + std::string(py_type_name(v.kind())) + " as an expression");
@@ -45,6 +38,9 @@ class ExprBlock final : public PyKindBlock {
   explicit ExprBlock(Expr e) : expr(std::move(e)) {}
 
   std::string repr(const PyValue&) const override { return sym::expr_to_text(expr); }
+  PyResult call_method(const PyValue& self, std::string_view name, std::span<const PyValue> args) const override {
+    return expr_method(self, name, args);
+  }
   bool truthy(const PyValue&) const override { return !expr.is_number() || !expr.is_number(0); }
   PyResultOf<double> to_float(const PyValue&) const override {
     sym::F64Result r = sym::expr_to_f64(expr);
@@ -94,6 +90,9 @@ class PolyBlock final : public PyKindBlock {
   explicit PolyBlock(Poly p) : poly(std::move(p)) {}
 
   std::string repr(const PyValue&) const override { return sym::poly_to_text(poly); }
+  PyResult call_method(const PyValue& self, std::string_view name, std::span<const PyValue> args) const override {
+    return poly_method(self, name, args);
+  }
   bool truthy(const PyValue&) const override { return !poly.coefficients.empty(); }
   Json to_json(const PyValue&) const override { return Json::string(sym::expr_to_text(sym::poly_to_expr(poly))); }
   PyResult neg(const PyValue&) const override { return poly_value_new(sym::poly_neg(poly)); }
@@ -142,12 +141,10 @@ PyResult poly_path(const PyValue& a, const PyValue& b, std::string_view op) {
 }  // namespace
 
 PyValue expr_value_new(Expr e) {
-  install_methods();
   return PyValue::adopt_kind_block(PyKind::Expr, new ExprBlock(std::move(e)));
 }
 
 PyValue poly_value_new(Poly p) {
-  install_methods();
   return PyValue::adopt_kind_block(PyKind::Poly, new PolyBlock(std::move(p)));
 }
 

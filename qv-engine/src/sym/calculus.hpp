@@ -31,19 +31,19 @@ inline constexpr std::size_t kMaxExpandProducts = 150000;
 inline constexpr std::size_t kMaxExpandNumberBits = std::size_t(1) << 16;
 
 // Products and integer powers 1 to 64 of sums multiplied out; TooLarge past those bounds.
-CalculusResult expr_expand(const Expr& e);
+[[nodiscard]] CalculusResult expr_expand(const Expr& e);
 // Every term of a times every term of b, summed.
 Expr multiply_out(const Expr& a, const Expr& b);
 // The antiderivative without a constant: polynomials in v, and constant multiples of exp, sin and
 // cos of an argument linear in v; anything else is NonPolynomial.
-CalculusResult integrate_expr(const Expr& e, const std::string& v);
+[[nodiscard]] CalculusResult integrate_expr(const Expr& e, const std::string& v);
 // The sum of c[i]/(i+1) * v**(i+1).
 Expr integrate_coeffs(const std::vector<Expr>& c, const std::string& v);
 
 // e expanded into the form from which its coefficients in v are taken cheaply: TooLarge when the
 // expansion is, or when a power of a sum beyond the expansion limit would make coefficients of
 // unbounded size (see coefficients_bounded).
-CalculusResult polynomial_form(const Expr& e, const std::string& v);
+[[nodiscard]] CalculusResult polynomial_form(const Expr& e, const std::string& v);
 // Whether every power of a sum in e keeps its coefficients in v small when expr_coeffs takes them:
 // the base's coefficients are all numbers, or at most two of them are nonzero and none is a sum.
 bool coefficients_bounded(const Expr& e, const std::string& v);

@@ -1,5 +1,5 @@
 // Elementary functions: exact values at special arguments and odd/even symmetry.
-#include "sym/node.hpp"
+#include "sym/node_internal.hpp"
 #include "sym/sym.hpp"
 
 namespace qv::sym {

@@ -1,12 +1,12 @@
 // Recursive descent over Python's expression grammar. Constructs the symbolic layer cannot use are
 // parsed, measured and dropped at once, leaving an Opaque node with their size.
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
 #include "symparse/symparse.hpp"
+#include "text/text.hpp"
 
 namespace qv::symparse {
 
@@ -556,8 +556,7 @@ NodePtr read_decimal(std::string_view lowered) {
     if (c != '.' && (c < '0' || c > '9')) return nullptr;
   }
   if (mantissa.find('.') == std::string_view::npos && e == std::string::npos) return nullptr;
-  errno = 0;
-  double v = std::strtod(s.c_str(), nullptr);  // out of range: +-HUGE_VAL or 0, as wanted
+  const double v = text::decimal_to_double(s);  // out of range: +-HUGE_VAL or 0, as wanted
   auto n = make_node(NodeKind::Float, 1);
   n->float_value = v;
   return n;
@@ -573,9 +572,7 @@ NodePtr parse_named_expression(const std::vector<ExprToken>& tokens, std::size_t
 
 NodePtr read_number_literal(std::string_view text) {
   std::string lowered(text);
-  for (char& c : lowered) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : lowered) c = text::ascii_lower(c);
   if (lowered.size() > 1 && lowered[0] == '0' && (lowered[1] == 'x' || lowered[1] == 'o' || lowered[1] == 'b')) {
     int radix = lowered[1] == 'x' ? 16 : lowered[1] == 'o' ? 8 : 2;
     std::string_view rest = std::string_view(lowered).substr(2);

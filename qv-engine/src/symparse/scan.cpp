@@ -5,7 +5,7 @@
 
 #include "py/methods/methods.hpp"
 #include "symparse/symparse.hpp"
-#include "symparse/text.hpp"
+#include "text/text.hpp"
 
 namespace qv::symparse {
 
@@ -34,7 +34,7 @@ bool is_string_prefix(std::u32string_view run) {
   return true;
 }
 
-bool is_blank_char(char32_t c) { return is_unicode_whitespace(c); }
+bool is_blank_char(char32_t c) { return text::is_white_space(c); }
 
 // The lines after an unbracketed line break must all be empty or comments.
 bool only_comment_lines(std::u32string_view rest) {
@@ -100,7 +100,7 @@ std::optional<std::vector<ExprToken>> scan_tokens(std::u32string_view s) {
       while (i < n && continues_name(s[i])) ++i;
       std::u32string_view run = s.substr(start, i - start);
       if (i < n && (s[i] == U'"' || s[i] == U'\'') && is_string_prefix(run)) continue;  // the quote follows
-      tokens.push_back({TokenKind::Name, utf8_encode(run)});
+      tokens.push_back({TokenKind::Name, text::encode_utf8(run)});
     } else if (c == U'"' || c == U'\'') {
       const char32_t q = c;
       if (i + 2 < n && s[i + 1] == q && s[i + 2] == q) {
@@ -160,7 +160,7 @@ std::optional<std::vector<ExprToken>> scan_tokens(std::u32string_view s) {
           if (--depth < 0) return std::nullopt;
         }
       }
-      tokens.push_back({TokenKind::Op, utf8_encode(rest.substr(0, len))});
+      tokens.push_back({TokenKind::Op, text::encode_utf8(rest.substr(0, len))});
       i += len;
     }
   }

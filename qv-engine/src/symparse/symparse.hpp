@@ -110,12 +110,12 @@ using ReadResult = std::variant<Expr, ReaderMessage>;
 std::string rewrite_expression_text(std::string_view trimmed);
 
 // The expression of a syntax tree, or the first message met depth first, left to right.
-ReadResult build_expr_from_tree(const SyntaxNode& node, std::string_view input);
+[[nodiscard]] ReadResult build_expr_from_tree(const SyntaxNode& node, std::string_view input);
 
 // The absolute value of a constant expression, or nothing (symbols, undefined or complex values).
 std::optional<double> constant_magnitude(const Expr& e);
 
 // The whole reader.
-ReadResult sympify(std::string_view input);
+[[nodiscard]] ReadResult sympify(std::string_view input);
 
 }  // namespace qv::symparse

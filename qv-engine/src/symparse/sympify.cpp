@@ -1,11 +1,14 @@
-// sympify: limits, the rewrites of calculator notation, then scanning, parsing, measuring and
+// sympify: limits, the rewrites of calculator notation (scanned by hand), then scanning, parsing, measuring and
 // conversion.
+#include <unicode/uchar.h>
+
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "py/methods/methods.hpp"
-#include "pyre/pyre.hpp"
 #include "symparse/symparse.hpp"
-#include "symparse/text.hpp"
+#include "text/text.hpp"
 
 namespace qv::symparse {
 
@@ -19,74 +22,6 @@ const ReaderFunction kSympifyFunctions[19] = {
     {"tan", FunctionKind::Tan},     {"sec", FunctionKind::Sec},     {"csc", FunctionKind::Csc},
     {"cot", FunctionKind::Cot},     {"exp", FunctionKind::Exp},     {"log", FunctionKind::Log},
     {"ln", FunctionKind::Log}};
-
-// ---- UTF-8
-
-std::optional<std::u32string> utf8_decode(std::string_view s) {
-  std::u32string out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return std::nullopt;
-    char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto cb = static_cast<unsigned char>(s[i + k]);
-      if ((cb & 0xC0) != 0x80) return std::nullopt;
-      c = (c << 6) | (cb & 0x3F);
-    }
-    constexpr char32_t kMinForLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kMinForLength[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    out += c;
-    i += len;
-  }
-  return out;
-}
-
-std::string utf8_encode(std::u32string_view text) {
-  std::string out;
-  for (char32_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
-std::string utf8_sanitize(std::string_view s) {
-  if (utf8_decode(s)) return std::string(s);
-  std::string out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    // The longest valid sequence at i, else one replaced byte.
-    bool done = false;
-    for (std::size_t len = 4; len >= 1 && !done; --len) {
-      if (i + len > s.size()) continue;
-      if (auto d = utf8_decode(s.substr(i, len)); d && d->size() == 1) {
-        out.append(s.substr(i, len));
-        i += len;
-        done = true;
-      }
-    }
-    if (!done) {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    }
-  }
-  return out;
-}
 
 namespace {
 
@@ -104,34 +39,74 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
   return out;
 }
 
-std::string function_power_pattern() {
-  std::vector<std::string_view> names;
-  for (const auto& f : kSympifyFunctions) names.push_back(f.name);
-  std::stable_sort(names.begin(), names.end(), [](auto a, auto b) { return a.size() > b.size(); });
-  std::string alternatives;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i) alternatives += '|';
-    alternatives += names[i];
+// The character classes of the rewrites, as a Python-style pattern in Unicode mode reads them:
+// \s is white space (and U+180E), \d a decimal digit of any script, \w a letter or number of any
+// script or "_".
+bool is_pattern_space(char32_t c) { return text::is_white_space(c) || c == 0x180E; }
+bool is_pattern_digit(char32_t c) { return u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER; }
+bool is_pattern_word(char32_t c) {
+  return c == '_' || (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
+}
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The position after the run of characters of a class that starts at `pos`.
+template <bool (*in_class)(char32_t)>
+std::size_t skip_class(std::string_view t, std::size_t pos) {
+  while (pos < t.size()) {
+    std::size_t next = pos;
+    if (!in_class(text::next_char(t, next))) break;
+    pos = next;
   }
-  return "\\b(" + alternatives + ")\\s*\\*\\*\\s*(\\d+)\\s*\\(";
+  return pos;
+}
+
+// The function names longest first, so that "sinh" is tried before "sin".
+const std::vector<std::string_view>& function_names_longest_first() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> out;
+    for (const auto& f : kSympifyFunctions) out.push_back(f.name);
+    std::stable_sort(out.begin(), out.end(), [](auto a, auto b) { return a.size() > b.size(); });
+    return out;
+  }();
+  return names;
+}
+
+// The first "name ** digits (" at a word start: name, digits and the byte of the "(".
+struct FunctionPower {
+  std::size_t start = 0;
+  std::size_t open = 0;
+  std::string_view name;
+  std::string_view digits;
+};
+
+std::optional<FunctionPower> find_function_power(std::string_view t) {
+  for (std::size_t s = 0; s < t.size(); s += text::utf8_char_length(static_cast<unsigned char>(t[s]))) {
+    if (s > 0) {
+      const text::Utf8Char before = text::decode_utf8_before(t, s);
+      if (before.length != 0 && is_pattern_word(before.code_point)) continue;
+    }
+    for (std::string_view name : function_names_longest_first()) {
+      if (!t.substr(s).starts_with(name)) continue;
+      std::size_t p = skip_class<is_pattern_space>(t, s + name.size());
+      if (t.substr(p, 2) != "**") continue;
+      const std::size_t digits_start = skip_class<is_pattern_space>(t, p + 2);
+      const std::size_t digits_end = skip_class<is_pattern_digit>(t, digits_start);
+      if (digits_end == digits_start) continue;
+      p = skip_class<is_pattern_space>(t, digits_end);
+      if (p < t.size() && t[p] == '(') return FunctionPower{s, p, name, t.substr(digits_start, digits_end - digits_start)};
+    }
+  }
+  return std::nullopt;
 }
 
 // sin**2(x) -> (sin(x))**2, at most kMaxFunctionPowerRewrites times.
 std::string rewrite_function_powers(std::string text) {
-  static const std::string pattern_text = function_power_pattern();
-  PyResult pattern = re_compile(pattern_text);
-  if (!pattern.ok()) return text;
   for (int round = 0; round < kMaxFunctionPowerRewrites; ++round) {
-    PyResult m = pattern_match(pattern.value(), "search", py_str_new(text), 0);
-    if (!m.ok() || !m.value().is(PyKind::Match)) break;
-    PyResult g0 = match_group(m.value(), PyValue::integer(0));
-    PyResult g1 = match_group(m.value(), PyValue::integer(1));
-    PyResult g2 = match_group(m.value(), PyValue::integer(2));
-    PyResult start = py_call_method(m.value(), "start", {});
-    if (!g0.ok() || !g1.ok() || !g2.ok() || !start.ok() || !g0.value().is(PyKind::Str)) break;
-    // Character positions: map the start back to bytes.
-    std::size_t s = char_index(text, start.value().as_int());
-    std::size_t o = s + g0.value().str().size() - 1;  // the "(" that ends the match
+    const std::optional<FunctionPower> found = find_function_power(text);
+    if (!found) break;
+    const std::size_t s = found->start;
+    const std::size_t o = found->open;
     std::int64_t count = 0;
     std::size_t c = o;
     bool closed = false;
@@ -144,7 +119,7 @@ std::string rewrite_function_powers(std::string text) {
       }
     }
     if (!closed) break;
-    std::string name(g1.value().str()), digits(g2.value().str());
+    std::string name(found->name), digits(found->digits);
     text = text.substr(0, s) + "(" + name + text.substr(o, c - o + 1) + ")**" + digits + text.substr(c + 1);
   }
   return text;
@@ -157,18 +132,20 @@ bool is_function_word(std::string_view w) {
 
 // xy -> x*y, x( -> x*(; function names and other words unchanged.
 std::string split_identifiers(const std::string& text) {
-  PyResult pattern = re_compile("[A-Za-z_]+");
-  if (!pattern.ok()) return text;
-  auto matches = pattern_captures_all(pattern.value(), text);
-  if (!matches.ok()) return text;
+  const auto in_word = [](char c) { return is_ascii_letter(c) || c == '_'; };
   std::string out;
   std::size_t copied = 0;
-  for (const ReGroups& groups : matches.value()) {
-    const ReGroupSpan& span = groups[0];
-    out.append(text, copied, span.start - copied);
-    std::string_view word = std::string_view(text).substr(span.start, span.end - span.start);
-    bool paren = span.end < text.size() && text[span.end] == '(';
-    copied = span.end;
+  for (std::size_t start = 0; start < text.size();) {
+    if (!in_word(text[start])) {
+      ++start;
+      continue;
+    }
+    std::size_t end = start;
+    while (end < text.size() && in_word(text[end])) ++end;
+    out.append(text, copied, start - copied);
+    std::string_view word = std::string_view(text).substr(start, end - start);
+    bool paren = end < text.size() && text[end] == '(';
+    copied = start = end;
     if (word == "x" || word == "y" || word == "z" || word == "t" || word == "e" || word == "pi") {
       out += word;
       if (paren) out += '*';
@@ -189,14 +166,51 @@ std::string split_identifiers(const std::string& text) {
   return out;
 }
 
-std::string_view trim_unicode_space(std::string_view text) {
-  std::u32string decoded = *utf8_decode(text);
-  std::size_t a = 0, b = decoded.size();
-  while (a < b && is_unicode_whitespace(decoded[a])) ++a;
-  while (b > a && is_unicode_whitespace(decoded[b - 1])) --b;
-  std::size_t lead = utf8_encode(std::u32string_view(decoded).substr(0, a)).size();
-  std::size_t body = utf8_encode(std::u32string_view(decoded).substr(a, b - a)).size();
-  return text.substr(lead, body);
+// 2x -> 2*x, 2 (x) -> 2*(x): a digit, white space, then a letter or "(" that does not start an
+// exponent ("2 e5" stays).
+std::string star_after_digits(std::string_view t) {
+  const auto starts_exponent = [&](std::size_t p) {
+    if (t[p] != 'e' && t[p] != 'E') return false;
+    ++p;
+    if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
+    return p < t.size() && skip_class<is_pattern_digit>(t, p) != p;
+  };
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i < t.size();) {
+    std::size_t after_digit = i;
+    const bool digit = is_pattern_digit(text::next_char(t, after_digit));
+    const std::size_t p = digit ? skip_class<is_pattern_space>(t, after_digit) : after_digit;
+    if (digit && p < t.size() && (is_ascii_letter(t[p]) || t[p] == '(') && !starts_exponent(p)) {
+      out.append(t.substr(copied, after_digit - copied));
+      out += '*';
+      out += t[p];
+      copied = i = p + 1;
+    } else {
+      i = after_digit;
+    }
+  }
+  out.append(t.substr(copied));
+  return out;
+}
+
+// )x -> )*x, ) (x) -> )*(x), )2 -> )*2.
+std::string star_after_parens(std::string_view t) {
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i < t.size();) {
+    const std::size_t p = t[i] == ')' ? skip_class<is_pattern_space>(t, i + 1) : i;
+    if (t[i] == ')' && p < t.size() && (is_ascii_letter(t[p]) || is_ascii_digit(t[p]) || t[p] == '(')) {
+      out.append(t.substr(copied, i - copied));
+      out += ")*";
+      out += t[p];
+      copied = i = p + 1;
+    } else {
+      ++i;
+    }
+  }
+  out.append(t.substr(copied));
+  return out;
 }
 
 ReaderMessage cannot_read(std::string_view input) {
@@ -221,18 +235,18 @@ std::string rewrite_expression_text(std::string_view trimmed) {
   std::replace(t.begin(), t.end(), ']', ')');
   t = rewrite_function_powers(std::move(t));
   t = split_identifiers(t);
-  t = fixed_pattern_sub("(\\d)\\s*(?![eE][-+]?\\d)([A-Za-z(])", "\\1*\\2", t);
-  t = fixed_pattern_sub("\\)\\s*([A-Za-z0-9(])", ")*\\1", t);
+  t = star_after_digits(t);
+  t = star_after_parens(t);
   return t;
 }
 
 ReadResult sympify(std::string_view raw_input) {
-  const std::string input = utf8_sanitize(raw_input);
-  const std::u32string chars = *utf8_decode(input);
-  std::string_view trimmed = trim_unicode_space(input);
+  const std::string input = text::replace_invalid_utf8(raw_input);
+  const std::u32string chars = *text::decode_utf8(input);
+  std::string_view trimmed = text::trim_white_space(input);
   if (trimmed.empty() || chars.size() > kMaxInputChars) return ReaderMessage{std::string(kMissingOrTooLong)};
   std::string rewritten = rewrite_expression_text(trimmed);
-  auto decoded = utf8_decode(rewritten);
+  auto decoded = text::decode_utf8(rewritten);
   if (!decoded) return cannot_read(input);
   auto tokens = scan_tokens(*decoded);
   if (!tokens || tokens->front().kind == TokenKind::End) return cannot_read(input);

@@ -4,7 +4,6 @@
 #include "num/bignum.hpp"
 #include "num/float_text.hpp"
 #include "py/py.hpp"
-#include "pyfrac/pyfrac.hpp"
 #include "sym/calculus.hpp"
 #include "symparse/symparse.hpp"
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "text/text.hpp"
 #include "units/unit_internal.hpp"
 
 namespace qv {
@@ -32,7 +33,7 @@ bool is_name_char(char32_t c) {
 
 // Superscripts two and three, the middle dots, the minus sign, and "**" for "^".
 std::u32string normalize(std::string_view raw) {
-  std::u32string decoded = decode_utf8(raw);
+  std::u32string decoded = text::decode_utf8_replacing(raw);
   std::u32string mapped;
   mapped.reserve(decoded.size() + 4);
   for (char32_t c : decoded) {
@@ -64,7 +65,7 @@ std::size_t skip_digits(std::u32string_view s, std::size_t i) {
 }
 
 std::size_t skip_spaces(std::u32string_view s, std::size_t i) {
-  while (i < s.size() && is_unicode_space(s[i])) ++i;
+  while (i < s.size() && text::is_white_space(s[i])) ++i;
   return i;
 }
 
@@ -106,7 +107,7 @@ bool tokenize(std::u32string_view s, std::vector<Token>& tokens) {
   std::size_t i = 0;
   while (i < s.size()) {
     char32_t c = s[i];
-    if (is_unicode_space(c)) {
+    if (text::is_white_space(c)) {
       ++i;
       continue;
     }
@@ -132,14 +133,14 @@ bool tokenize(std::u32string_view s, std::vector<Token>& tokens) {
       std::size_t end = 0;
       std::u32string text;
       if (!read_exponent(s, i, end, text)) return false;
-      tokens.push_back({TokenKind::Exponent, encode_utf8(text)});
+      tokens.push_back({TokenKind::Exponent, text::encode_utf8(text)});
       i = end;
       continue;
     }
     if (is_name_char(c)) {
       std::size_t j = i;
       while (j < s.size() && is_name_char(s[j])) ++j;
-      tokens.push_back({TokenKind::Name, encode_utf8(s.substr(i, j - i))});
+      tokens.push_back({TokenKind::Name, text::encode_utf8(s.substr(i, j - i))});
       i = j;
       continue;
     }
@@ -238,10 +239,10 @@ class UnitReader {
   UnitParse resolve_name(const std::string& name) {
     if (const BaseUnit* row = find_base_unit(name)) return UnitParse{from_row(*row, 1.0), {}};
     if (auto extra = find_extra_unit(name)) return UnitParse{extra, {}};
-    std::u32string chars = decode_utf8(name);
+    std::u32string chars = text::decode_utf8_replacing(name);
     if (chars.size() >= 2) {
       if (auto factor = prefix_factor(chars[0])) {
-        const BaseUnit* row = find_base_unit(encode_utf8(std::u32string_view(chars).substr(1)));
+        const BaseUnit* row = find_base_unit(text::encode_utf8(std::u32string_view(chars).substr(1)));
         if (row && row->prefixable) return UnitParse{from_row(*row, *factor), {}};
       }
     }

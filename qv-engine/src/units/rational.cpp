@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "text/text.hpp"
 #include "units/unit_internal.hpp"
 
 namespace qv {
@@ -97,7 +98,7 @@ std::optional<std::int64_t> read_int64(std::u32string_view text, bool allow_sign
 }  // namespace
 
 std::optional<Rational> parse_rational(std::string_view raw) {
-  std::u32string decoded = units_detail::decode_utf8(raw);
+  std::u32string decoded = text::decode_utf8_replacing(raw);
   std::u32string_view text = trim_unicode_space(decoded);
   if (auto slash = text.find(U'/'); slash != std::u32string_view::npos) {
     auto num = read_int64(trim_unicode_space(text.substr(0, slash)), true);

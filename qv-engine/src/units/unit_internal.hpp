@@ -18,11 +18,6 @@ std::optional<Rational> rational_add(Rational a, Rational b);
 std::optional<Rational> rational_sub(Rational a, Rational b);
 std::optional<Rational> rational_mul(Rational a, Rational b);
 
-// Unicode code points of UTF-8 text; each byte of a malformed sequence reads as U+FFFD.
-std::u32string decode_utf8(std::string_view text);
-std::string encode_utf8(std::u32string_view text);
-
-bool is_unicode_space(char32_t c);
 // A letter or digit of any script (alphabetic, or a number of any category).
 bool is_unicode_alnum(char32_t c);
 std::u32string_view trim_unicode_space(std::u32string_view text);

@@ -57,7 +57,7 @@ struct BaseUnit {
 std::span<const BaseUnit> base_units();
 
 // What `parse_unit` gives: the unit, or one of the messages below.
-struct UnitParse {
+struct [[nodiscard]] UnitParse {
   std::optional<UnitValue> value;
   std::string error;
   bool ok() const { return value.has_value(); }

@@ -10,7 +10,7 @@
 #include "py/methods/methods.hpp"
 #include "pysym/pysym.hpp"
 #include "symparse/symparse.hpp"
-#include "symparse/text.hpp"
+#include "text/text.hpp"
 
 namespace {
 
@@ -28,7 +28,7 @@ Json reply_to(const std::string& line) {
 // size limits; E is sympy's name for e.
 std::optional<Expr> read_printed(const std::string& text) {
   std::string t = std::regex_replace(text, std::regex("\\bE\\b"), "e");
-  auto chars = qv::symparse::utf8_decode(t);
+  auto chars = qv::text::decode_utf8(t);
   if (!chars) return std::nullopt;
   auto tokens = qv::symparse::scan_tokens(*chars);
   if (!tokens) return std::nullopt;

@@ -49,26 +49,24 @@ struct ForeignBlock : PyKindBlock {
 
 PyValue foreign(PyKind kind) { return PyValue::adopt_kind_block(kind, new ForeignBlock()); }
 
-TEST(MethodDispatch, SymbolicReceiversDeclineUntilTheirMethodsAreInstalled) {
-  EXPECT_EQ(call(foreign(PyKind::Expr), "diff", {I(1)}), "Unsupported(\"expression method .diff\")");
-  EXPECT_EQ(call(foreign(PyKind::Poly), "degree"), "Unsupported(\"polynomial method .degree\")");
-  EXPECT_EQ(call(foreign(PyKind::Mpf), "conjugate"), "Unsupported(\"method .conjugate\")");
-  set_symbolic_methods({[](const PyValue&, std::string_view name, std::span<const PyValue> args) -> PyResult {
-                          return py_str_new("expr " + std::string(name) + " " + std::to_string(args.size()));
-                        },
-                        [](const PyValue&, std::string_view name, std::span<const PyValue>) -> PyResult {
-                          return py_str_new("poly " + std::string(name));
-                        }});
-  EXPECT_EQ(call(foreign(PyKind::Expr), "diff", {I(1)}), "'expr diff 1'");
-  EXPECT_EQ(call(foreign(PyKind::Poly), "degree"), "'poly degree'");
-  set_symbolic_methods({});
-  EXPECT_EQ(call(foreign(PyKind::Poly), "degree"), "Unsupported(\"polynomial method .degree\")");
-}
+// A kind whose module serves its methods and items through its block.
+struct RoutedBlock : PyKindBlock {
+  std::string repr(const PyValue&) const override { return "<routed>"; }
+  PyResult call_method(const PyValue&, std::string_view name, std::span<const PyValue> args) const override {
+    return py_str_new(std::string(name) + " " + std::to_string(args.size()));
+  }
+  PyResult subscript(const PyValue&, const PyValue& key) const override { return py_str_new("item " + py_repr(key)); }
+};
 
-TEST(MethodDispatch, PatternAndMatchReceiversGoToTheReModule) {
-  // Whatever the re module answers, an unknown name is reported under its own prefix.
-  EXPECT_EQ(call(foreign(PyKind::Pattern), "groups"), "Unsupported(\"re.groups\")");
-  EXPECT_EQ(call(foreign(PyKind::Match), "nosuch"), "Unsupported(\"Match.nosuch\")");
+TEST(MethodDispatch, KindsOfOtherModulesAnswerThroughTheirBlocks) {
+  for (PyKind kind : {PyKind::Pattern, PyKind::Match, PyKind::Expr, PyKind::Poly, PyKind::Mpf}) {
+    SCOPED_TRACE(std::string(py_type_name(kind)));
+    EXPECT_EQ(call(foreign(kind), "diff", {I(1)}), "Unsupported(\"method .diff\")");
+    EXPECT_EQ(show(py_getitem(foreign(kind), I(0))), "Type(\"object is not subscriptable\")");
+    const PyValue routed = PyValue::adopt_kind_block(kind, new RoutedBlock());
+    EXPECT_EQ(call(routed, "diff", {I(1), I(2)}), "'diff 2'");
+    EXPECT_EQ(show(py_getitem(routed, I(3))), "'item 3'");
+  }
 }
 
 TEST(ListMethods, SearchAndCount) {

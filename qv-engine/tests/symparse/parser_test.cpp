@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "../text/comma_locale.hpp"
 #include "symparse/symparse.hpp"
-#include "symparse/text.hpp"
+#include "text/text.hpp"
 
 namespace {
 
@@ -11,7 +12,7 @@ using namespace qv::symparse;
 
 // The tree of a plain Python expression text, or null when it does not parse to the end.
 NodePtr parse(const std::string& text) {
-  auto tokens = scan_tokens(*utf8_decode(text));
+  auto tokens = scan_tokens(*qv::text::decode_utf8(text));
   if (!tokens) return nullptr;
   std::size_t pos = 0;
   NodePtr n = parse_named_expression(*tokens, pos);
@@ -140,10 +141,31 @@ TEST(ExprParser, NumberLiterals) {
 
 TEST(ExprScanner, Refusals) {
   for (const char* text : {"x)(", "x $ y", "x ? y", "x !", "'abc", "'''ab''", "x \\ y", "x\ny", "(x", "a\vb"}) {
-    EXPECT_FALSE(scan_tokens(*utf8_decode(text))) << text;
+    EXPECT_FALSE(scan_tokens(*qv::text::decode_utf8(text))) << text;
   }
   for (const char* text : {"x\n# note", "(x\n+ y)", "x \\\n+ y", "r'a' + b", "'''a'b'''", "x # c"}) {
-    EXPECT_TRUE(scan_tokens(*utf8_decode(text))) << text;
+    EXPECT_TRUE(scan_tokens(*qv::text::decode_utf8(text))) << text;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A GUI toolkit may set a locale whose decimal point is a comma; number literals must not change
+// meaning with it.
+TEST(NumberLiterals, ReadTheSameUnderACommaLocale) {
+  qv::test_support::CommaDecimalLocale comma;
+  if (!comma.apply()) GTEST_SKIP() << comma.why_missing();
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"1.5", 1.5}, {"0.25", 0.25}, {"2.5e-3", 0.0025}, {"1e400", HUGE_VAL}};
+  for (const auto& c : cases) {
+    auto node = qv::symparse::read_number_literal(c.text);
+    ASSERT_TRUE(node) << c.text;
+    ASSERT_EQ(node->kind, qv::symparse::NodeKind::Float) << c.text;
+    EXPECT_EQ(node->float_value, c.value) << c.text;
   }
 }
 

@@ -3,7 +3,7 @@
 // write borrow after every argument has been read, so d.update(d) reads d before it changes.
 #include <string>
 
-#include "py/methods/method_table.hpp"
+#include "py/methods/method_table_internal.hpp"
 #include "py/methods/methods.hpp"
 
 namespace qv::methods {

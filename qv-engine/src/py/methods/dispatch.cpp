@@ -1,12 +1,10 @@
 // Method dispatch by receiver kind, the number methods, and the routing of receivers whose
-// methods live in other modules (re, the symbolic bridge).
-#include <atomic>
+// methods live in other modules (re, the symbolic bridge, mpf) to their kind blocks.
 #include <unordered_set>
 #include <string>
 
-#include "py/methods/method_table.hpp"
+#include "py/methods/method_table_internal.hpp"
 #include "py/methods/methods.hpp"
-#include "pyre/pyre.hpp"
 
 namespace qv {
 
@@ -62,9 +60,6 @@ namespace {
 
 using methods::Args;
 
-std::atomic<KindMethodFn> expr_method_entry{nullptr};
-std::atomic<KindMethodFn> poly_method_entry{nullptr};
-
 // conjugate is the one method of the numbers.
 PyResult number_method(const PyValue& recv, std::string_view name) {
   if (name != "conjugate") return methods::no_such_method(name);
@@ -78,18 +73,7 @@ PyResult number_method(const PyValue& recv, std::string_view name) {
   }
 }
 
-PyResult symbolic_method(const std::atomic<KindMethodFn>& entry, const char* prefix, const PyValue& recv,
-                         std::string_view name, Args args) {
-  if (KindMethodFn fn = entry.load(std::memory_order_acquire)) return fn(recv, name, args);
-  return PyError::unsupported(std::string(prefix) + std::string(name));
-}
-
 }  // namespace
-
-void set_symbolic_methods(SymbolicMethods m) {
-  expr_method_entry.store(m.expr, std::memory_order_release);
-  poly_method_entry.store(m.poly, std::memory_order_release);
-}
 
 PyResult method_arg(std::span<const PyValue> args, std::size_t i, std::string_view name) {
   if (i < args.size()) return args[i];
@@ -122,16 +106,13 @@ PyResult py_call_method(const PyValue& recv, std::string_view name, std::span<co
     case PyKind::Set:
       return set_method(recv, name, args);
     case PyKind::Pattern:
-      return pattern_method(recv, name, args);
     case PyKind::Match:
-      return match_method(recv, name, args);
     case PyKind::Expr:
-      return symbolic_method(expr_method_entry, "expression method .", recv, name, args);
     case PyKind::Poly:
-      return symbolic_method(poly_method_entry, "polynomial method .", recv, name, args);
+    case PyKind::Mpf:
+      return recv.kind_block().call_method(recv, name, args);
     case PyKind::None:
     case PyKind::Function:
-    case PyKind::Mpf:
       break;
   }
   return methods::no_such_method(name);

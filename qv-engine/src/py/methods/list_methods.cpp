@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "py/item_view.hpp"
-#include "py/methods/method_table.hpp"
+#include "py/item_view_internal.hpp"
+#include "py/methods/method_table_internal.hpp"
 #include "py/methods/methods.hpp"
 
 namespace qv::methods {

@@ -38,7 +38,6 @@ struct StrSlice {
 PyResultOf<StrSlice> str_start_slice(std::string_view text, std::span<const PyValue> args);
 
 // Unicode character data and case mapping, root locale.
-bool is_unicode_whitespace(char32_t c);
 bool is_unicode_alphabetic(char32_t c);
 bool is_unicode_uppercase(char32_t c);
 bool is_unicode_lowercase(char32_t c);
@@ -51,18 +50,5 @@ std::string unicode_to_lower(std::string_view text);
 // set
 
 PyResult set_method(const PyValue& set, std::string_view name, std::span<const PyValue> args);
-
-// ---------------------------------------------------------------------------------------------
-// Symbolic expression and Poly receivers
-
-// The symbolic bridge serves the methods of Expr and Poly values. Until it installs its entry, a
-// call on such a receiver reports Unsupported "expression method .{}" / "polynomial method .{}".
-using KindMethodFn = PyResult (*)(const PyValue& recv, std::string_view name, std::span<const PyValue> args);
-struct SymbolicMethods {
-  KindMethodFn expr = nullptr;
-  KindMethodFn poly = nullptr;
-};
-// Installs the entries; meant to be called once, before scripts run.
-void set_symbolic_methods(SymbolicMethods methods);
 
 }  // namespace qv

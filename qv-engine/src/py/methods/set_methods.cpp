@@ -3,7 +3,7 @@
 // read and every check has passed.
 #include <string>
 
-#include "py/methods/method_table.hpp"
+#include "py/methods/method_table_internal.hpp"
 #include "py/methods/methods.hpp"
 
 namespace qv {

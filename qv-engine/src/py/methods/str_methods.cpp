@@ -6,11 +6,10 @@
 #include <algorithm>
 #include <string>
 
-#include "py/item_view.hpp"
-#include "py/methods/method_table.hpp"
+#include "py/item_view_internal.hpp"
+#include "py/methods/method_table_internal.hpp"
 #include "py/methods/methods.hpp"
-#include "py/utf8.hpp"
-#include "pyfmt/pyfmt.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -29,13 +28,13 @@ std::int64_t count_chars(std::string_view s) {
 // Byte offset of character `index` (at most the number of characters).
 std::size_t byte_offset(std::string_view s, std::int64_t index) {
   std::size_t pos = 0;
-  for (; index > 0 && pos < s.size(); --index) pos += utf8::char_length(static_cast<unsigned char>(s[pos]));
+  for (; index > 0 && pos < s.size(); --index) pos += text::utf8_char_length(static_cast<unsigned char>(s[pos]));
   return std::min(pos, s.size());
 }
 
 std::vector<char32_t> decode(std::string_view s) {
   std::vector<char32_t> out;
-  for (std::size_t pos = 0; pos < s.size();) out.push_back(utf8::next(s, pos));
+  for (std::size_t pos = 0; pos < s.size();) out.push_back(text::next_char(s, pos));
   return out;
 }
 
@@ -187,14 +186,14 @@ PyResult str_split(std::string_view text, Args args, std::string_view) {
     while (pos < text.size()) {
       std::size_t start = pos;
       std::size_t next = pos;
-      if (is_unicode_whitespace(utf8::next(text, next))) {
+      if (text::is_white_space(text::next_char(text, next))) {
         pos = next;
         continue;
       }
       std::size_t end = start;
       while (end < text.size()) {
         std::size_t after = end;
-        if (is_unicode_whitespace(utf8::next(text, after))) break;
+        if (text::is_white_space(text::next_char(text, after))) break;
         end = after;
       }
       pieces.push_back(py_str_new(text.substr(start, end - start)));
@@ -208,7 +207,7 @@ PyResult str_split(std::string_view text, Args args, std::string_view) {
   if (s.empty()) {
     pieces.push_back(py_str_new(""));
     for (std::size_t pos = 0; pos < text.size();) {
-      std::size_t n = utf8::char_length(static_cast<unsigned char>(text[pos]));
+      std::size_t n = text::utf8_char_length(static_cast<unsigned char>(text[pos]));
       pieces.push_back(py_str_new(text.substr(pos, n)));
       pos += n;
     }
@@ -241,7 +240,7 @@ PyResult str_replace(std::string_view text, Args args, std::string_view name) {
     }
     out.reserve(text.size() + slots * new_text.size());
     for (std::size_t pos = 0; pos < text.size();) {
-      std::size_t n = utf8::char_length(static_cast<unsigned char>(text[pos]));
+      std::size_t n = text::utf8_char_length(static_cast<unsigned char>(text[pos]));
       out += new_text;
       out += text.substr(pos, n);
       pos += n;
@@ -278,14 +277,14 @@ PyResult str_strip(std::string_view text, Args args, std::string_view) {
     chars = decode(set.value());
   }
   auto strips = [&](char32_t c) {
-    return whitespace ? is_unicode_whitespace(c) : std::find(chars.begin(), chars.end(), c) != chars.end();
+    return whitespace ? text::is_white_space(c) : std::find(chars.begin(), chars.end(), c) != chars.end();
   };
   std::size_t begin = 0;
   std::size_t end = text.size();
   if (side != StripSide::End) {
     while (begin < end) {
       std::size_t next = begin;
-      if (!strips(utf8::next(text, next))) break;
+      if (!strips(text::next_char(text, next))) break;
       begin = next;
     }
   }
@@ -294,7 +293,7 @@ PyResult str_strip(std::string_view text, Args args, std::string_view) {
       std::size_t lead = end - 1;
       while (lead > begin && is_continuation(text[lead])) --lead;
       std::size_t after = lead;
-      if (!strips(utf8::next(text, after))) break;
+      if (!strips(text::next_char(text, after))) break;
       end = lead;
     }
   }
@@ -325,7 +324,7 @@ PyResult str_title(std::string_view text, Args, std::string_view name) {
     std::size_t space = text.find(' ', start);
     std::string_view piece = text.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start);
     if (!piece.empty()) {
-      std::size_t first = utf8::char_length(static_cast<unsigned char>(piece[0]));
+      std::size_t first = text::utf8_char_length(static_cast<unsigned char>(piece[0]));
       std::string lowered = unicode_to_lower(piece);
       std::string first_lowered = unicode_to_lower(piece.substr(0, first));
       out += unicode_to_upper(piece.substr(0, first));
@@ -379,7 +378,7 @@ PyResult str_justify(std::string_view text, Args args, std::string_view name) {
     auto fill_arg = str_arg(args, 1);
     if (!fill_arg.ok()) return std::move(fill_arg).error();
     if (!fill_arg.value().empty()) {
-      fill = fill_arg.value().substr(0, utf8::char_length(static_cast<unsigned char>(fill_arg.value()[0])));
+      fill = fill_arg.value().substr(0, text::utf8_char_length(static_cast<unsigned char>(fill_arg.value()[0])));
     }
   }
   std::int64_t w = width.value();
@@ -395,7 +394,7 @@ template <bool (*test)(char32_t), bool empty_result>
 PyResult all_chars(std::string_view text) {
   if (text.empty()) return PyValue::boolean(empty_result);
   for (std::size_t pos = 0; pos < text.size();) {
-    if (!test(utf8::next(text, pos))) return PyValue::boolean(false);
+    if (!test(text::next_char(text, pos))) return PyValue::boolean(false);
   }
   return PyValue::boolean(true);
 }
@@ -409,7 +408,7 @@ PyResult str_isalpha(std::string_view text, Args, std::string_view) {
   return all_chars<is_unicode_alphabetic, false>(text);
 }
 PyResult str_isspace(std::string_view text, Args, std::string_view) {
-  return all_chars<is_unicode_whitespace, false>(text);
+  return all_chars<text::is_white_space, false>(text);
 }
 
 // isupper and islower: some character is Alphabetic and none has the opposite case property.
@@ -417,7 +416,7 @@ template <bool (*opposite)(char32_t)>
 PyResult cased(std::string_view text, Args, std::string_view) {
   bool alphabetic = false;
   for (std::size_t pos = 0; pos < text.size();) {
-    char32_t c = utf8::next(text, pos);
+    char32_t c = text::next_char(text, pos);
     if (opposite(c)) return PyValue::boolean(false);
     alphabetic = alphabetic || is_unicode_alphabetic(c);
   }
@@ -489,7 +488,7 @@ PyResult str_translate(std::string_view text, const PyValue& table) {
   std::size_t kept = 0;
   for (std::size_t pos = 0; pos < text.size();) {
     std::size_t start = pos;
-    char32_t c = utf8::next(text, pos);
+    char32_t c = text::next_char(text, pos);
     PyValue code = PyValue::integer(c);
     const PyDictEntry* hit = nullptr;
     for (const PyDictEntry& e : entries) {

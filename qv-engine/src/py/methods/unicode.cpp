@@ -7,6 +7,7 @@
 
 #include "lib/panic.hpp"
 #include "py/methods/methods.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -55,11 +56,6 @@ std::string map_case(std::string_view text, Utf8CaseFn fn) {
 
 }  // namespace
 
-bool is_unicode_whitespace(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
 bool is_unicode_alphabetic(char32_t c) { return u_isUAlphabetic(static_cast<UChar32>(c)); }
 bool is_unicode_uppercase(char32_t c) { return u_isUUppercase(static_cast<UChar32>(c)); }
 bool is_unicode_lowercase(char32_t c) { return u_isULowercase(static_cast<UChar32>(c)); }
@@ -78,9 +74,7 @@ std::string unicode_to_upper(std::string_view text) {
 std::string unicode_to_lower(std::string_view text) {
   if (all_ascii(text)) {
     std::string out(text);
-    for (char& c : out) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : out) c = text::ascii_lower(c);
     return out;
   }
   return map_case(text, ucasemap_utf8ToLower);

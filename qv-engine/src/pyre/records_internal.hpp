@@ -28,6 +28,9 @@ class PatternRecord final : public PyKindBlock {
   std::int64_t group_count = 0;
 
   std::string repr(const PyValue& self) const override;
+  PyResult call_method(const PyValue& self, std::string_view name, std::span<const PyValue> args) const override {
+    return pattern_method(self, name, args);
+  }
 };
 
 // One match: group spans in bytes, the pattern's group names and the searched str.
@@ -39,6 +42,10 @@ class MatchRecord final : public PyKindBlock {
 
   std::string_view subject_text() const { return subject.str(); }
   std::string repr(const PyValue& self) const override;
+  PyResult call_method(const PyValue& self, std::string_view name, std::span<const PyValue> args) const override {
+    return match_method(self, name, args);
+  }
+  PyResult subscript(const PyValue& self, const PyValue& key) const override { return match_group(self, key); }
 };
 
 // The records behind Pattern and Match values; a value of another kind here is a routing fault.

@@ -19,6 +19,6 @@ PyValue py_fraction_of_small(std::int64_t num, std::int64_t den);
 // A Fraction whose value the caller sets through `*value` (lowest terms) before it is used.
 PyValue py_fraction_alloc(mpq_ptr* value);
 // r ** n written into `result`, refused as `fraction_pow` refuses it.
-PyStatus fraction_pow_into(mpq_ptr result, const mpq_class& r, std::int64_t n);
+[[nodiscard]] PyStatus fraction_pow_into(mpq_ptr result, const mpq_class& r, std::int64_t n);
 
 }  // namespace qv

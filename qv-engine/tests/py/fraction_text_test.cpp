@@ -4,7 +4,7 @@
 #include <string>
 
 #include "json/json.hpp"
-#include "pyfrac/pyfrac.hpp"
+#include "py/py.hpp"
 
 namespace {
 

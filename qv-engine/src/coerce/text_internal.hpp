@@ -5,15 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "text/text.hpp"
+
 namespace qv::coerce_detail {
 
 // U+2212 MINUS SIGN, which form fields take as "-".
 inline constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 
-// The position of the first character at or after `pos` that is not Unicode white space.
+// The readers trim and skip white space loosely: ill-formed bytes stay, and a complete sequence
+// reads as its value (form fields are checked for well-formed UTF-8 where it matters).
+std::string_view trim_unicode_white_space(std::string_view text);
 std::size_t skip_unicode_white_space(std::string_view text, std::size_t pos);
-// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool is_valid_utf8(std::string_view text);
+using text::is_valid_utf8;
 // Number of characters (Unicode scalar values).
 std::size_t count_characters(std::string_view text);
 // Full Unicode lower-casing, not tied to any locale.

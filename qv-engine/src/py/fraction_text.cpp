@@ -1,7 +1,8 @@
 #include <cstdint>
 #include <string>
 
-#include "pyfrac/pyfrac.hpp"
+#include "py/py.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -19,30 +20,6 @@ bool all_ascii_digits(std::string_view s) {
     if (!is_ascii_digit(c)) return false;
   }
   return true;
-}
-
-// Decodes one UTF-8 sequence at the start of s; its length, or 0 when the bytes are not valid.
-std::size_t decode_utf8(std::string_view s, char32_t& c) {
-  const auto b0 = static_cast<unsigned char>(s[0]);
-  std::size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
-  if (len == 0 || len > s.size()) return 0;
-  c = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-  for (std::size_t i = 1; i < len; ++i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if ((b & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (b & 0x3F);
-  }
-  return len;
-}
-
-// Length of the UTF-8 sequence that ends s, or 0 when the bytes there are not valid.
-std::size_t last_utf8_length(std::string_view s, char32_t& c) {
-  for (std::size_t len = 1; len <= 4 && len <= s.size(); ++len) {
-    const auto b = static_cast<unsigned char>(s[s.size() - len]);
-    if ((b & 0xC0) == 0x80) continue;
-    return decode_utf8(s.substr(s.size() - len), c) == len ? len : 0;
-  }
-  return 0;
 }
 
 // Digits up to 2^63 - 1, leading zeros allowed; false on overflow.
@@ -122,29 +99,8 @@ FractionTextStatus read_decimal(std::string_view body, mpq_class& out) {
 
 }  // namespace
 
-bool is_unicode_white_space(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
-}
-
-std::string_view trim_unicode_white_space(std::string_view text) {
-  char32_t c = 0;
-  while (!text.empty()) {
-    const std::size_t len = decode_utf8(text, c);
-    if (len == 0 || !is_unicode_white_space(c)) break;
-    text.remove_prefix(len);
-  }
-  while (!text.empty()) {
-    const std::size_t len = last_utf8_length(text, c);
-    if (len == 0 || !is_unicode_white_space(c)) break;
-    text.remove_suffix(len);
-  }
-  return text;
-}
-
 FractionTextStatus read_fraction_text(std::string_view text, mpq_class& out) {
-  std::string_view body = trim_unicode_white_space(text);
+  std::string_view body = text::trim_white_space(text, text::Utf8Rules::StructureOnly);
   bool negative = false;
   if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
     negative = body[0] == '-';

@@ -1,0 +1,24 @@
+#include <locale.h>
+#include <stdlib.h>
+
+#include "text/text.hpp"
+
+namespace qv::text {
+
+namespace {
+
+// The "C" locale as a value, made once: strtod_l reads with it whatever setlocale or uselocale
+// another library (a GUI toolkit, say) has applied to the process or thread.
+locale_t c_numeric_locale() {
+  static const locale_t loc = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+  return loc;
+}
+
+}  // namespace
+
+double decimal_to_double(std::string_view checked_text) {
+  const std::string text(checked_text);
+  return strtod_l(text.c_str(), nullptr, c_numeric_locale());
+}
+
+}  // namespace qv::text

@@ -1,0 +1,111 @@
+// Shared character-level text handling: strict UTF-8 decoding and encoding, the Unicode
+// White_Space test and locale-independent number reading. The one copy of each for the whole
+// program; it depends on nothing but the standard library.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv::text {
+
+// ---------------------------------------------------------------------------------------------
+// UTF-8
+
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// What counts as one well-formed character.
+enum class Utf8Rules : std::uint8_t {
+  // Well-formed UTF-8 only: no overlong forms, surrogates or values past U+10FFFF.
+  Strict,
+  // Lead and continuation bytes in place; the value itself is not checked. For readers that only
+  // look for characters of their own (white space, signs) and leave other bytes as they are.
+  StructureOnly,
+};
+
+// One decoded character; length 0 when the bytes there are ill-formed.
+struct [[nodiscard]] Utf8Char {
+  char32_t code_point = 0;
+  std::size_t length = 0;
+};
+
+// The character that starts at byte `pos` (pos < s.size()).
+[[nodiscard]] Utf8Char decode_utf8_at(std::string_view s, std::size_t pos, Utf8Rules rules = Utf8Rules::Strict);
+// The character that ends just before byte `end` (end > 0).
+[[nodiscard]] Utf8Char decode_utf8_before(std::string_view s, std::size_t end,
+                                          Utf8Rules rules = Utf8Rules::Strict);
+
+[[nodiscard]] bool is_valid_utf8(std::string_view s);
+// The code points of well-formed UTF-8, or nothing.
+[[nodiscard]] std::optional<std::u32string> decode_utf8(std::string_view s);
+// Every ill-formed byte read as U+FFFD, so that any bytes can be read and quoted.
+[[nodiscard]] std::u32string decode_utf8_replacing(std::string_view s);
+// The text with every ill-formed byte replaced by U+FFFD (the text itself when well-formed).
+[[nodiscard]] std::string replace_invalid_utf8(std::string_view s);
+// The character at `pos`, advancing past it; an ill-formed byte reads as U+FFFD and advances one.
+[[nodiscard]] char32_t decode_utf8_next(std::string_view s, std::size_t& pos);
+
+// Appends the UTF-8 form of a code point.
+void append_utf8(std::string& out, char32_t c);
+[[nodiscard]] std::string encode_utf8(std::u32string_view text);
+
+// Walking text known to be well-formed (script strings are by construction): no checks, so the
+// hot loops of the string methods stay cheap.
+[[nodiscard]] inline std::size_t utf8_char_length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead < 0xE0) return 2;
+  if (lead < 0xF0) return 3;
+  return 4;
+}
+
+// Decodes the character at `pos` of well-formed text and advances `pos` past it.
+inline char32_t next_char(std::string_view s, std::size_t& pos) {
+  auto lead = static_cast<unsigned char>(s[pos]);
+  std::size_t n = utf8_char_length(lead);
+  if (pos + n > s.size()) n = s.size() - pos;
+  char32_t c = n == 1 ? lead : n == 2 ? (lead & 0x1F) : n == 3 ? (lead & 0x0F) : (lead & 0x07);
+  for (std::size_t i = 1; i < n; ++i) c = (c << 6) | (static_cast<unsigned char>(s[pos + i]) & 0x3F);
+  pos += n;
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------
+// White space
+
+// Unicode White_Space: the one definition of white space for every reader and str method.
+[[nodiscard]] constexpr bool is_white_space(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// The first position at or after `pos` that is not white space; an ill-formed byte stops it.
+[[nodiscard]] std::size_t skip_white_space(std::string_view text, std::size_t pos,
+                                           Utf8Rules rules = Utf8Rules::Strict);
+// The text without white space at either end; ill-formed bytes are kept.
+[[nodiscard]] std::string_view trim_white_space(std::string_view text, Utf8Rules rules = Utf8Rules::Strict);
+
+// ---------------------------------------------------------------------------------------------
+// ASCII letter case (words of number and keyword grammars, which no locale may change)
+
+[[nodiscard]] constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// Whether `text` is `lower_word` (lower-case ASCII) in any ASCII letter case.
+[[nodiscard]] constexpr bool equals_ascii_ignoring_case(std::string_view text, std::string_view lower_word) {
+  if (text.size() != lower_word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (ascii_lower(text[i]) != lower_word[i]) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Numbers
+
+// The double nearest a decimal text that a reader has already checked (optional sign, digits with
+// at most one '.', optional exponent 'e'/'E' with sign and digits), rounded to nearest even. Out of
+// range gives +-HUGE_VAL, a subnormal or a signed zero, as C's strtod in the "C" locale does. The
+// decimal point is always '.', whatever locale the process or thread has set.
+[[nodiscard]] double decimal_to_double(std::string_view checked_text);
+
+}  // namespace qv::text

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <unicode/uchar.h>
+
+#include <cmath>
+#include <string>
+
+#include "comma_locale.hpp"
+#include "text/text.hpp"
+
+namespace {
+
+using qv::text::Utf8Rules;
+
+struct Utf8Case {
+  const char* label;
+  std::string bytes;
+  bool strict_valid;      // well-formed UTF-8
+  bool structure_valid;   // lead and continuation bytes in place
+  char32_t first;         // code point of the first character when it decodes
+};
+
+const Utf8Case kUtf8Cases[] = {
+    {"ascii", "a", true, true, U'a'},
+    {"two bytes", "\xC3\xA9", true, true, U'é'},
+    {"three bytes", "\xE2\x88\x92", true, true, U'\u2212'},
+    {"four bytes", "\xF0\x9F\x98\x80", true, true, U'\U0001F600'},
+    {"largest scalar", "\xF4\x8F\xBF\xBF", true, true, U'\U0010FFFF'},
+    {"overlong two", "\xC0\xA0", false, true, 0x20},
+    {"overlong three", "\xE0\x80\xAF", false, true, 0x2F},
+    {"overlong four", "\xF0\x80\x80\xAF", false, true, 0x2F},
+    {"surrogate", "\xED\xA0\x80", false, true, 0xD800},
+    {"past U+10FFFF", "\xF4\x90\x80\x80", false, true, 0x110000},
+    {"lone continuation", "\x80", false, false, 0},
+    {"truncated", "\xE2\x88", false, false, 0},
+    {"bad continuation", "\xC3\x28", false, false, 0},
+    {"five-byte lead", "\xF8\x88\x80\x80\x80", false, false, 0},
+    {"0xFF", "\xFF", false, false, 0},
+};
+
+TEST(Utf8, DecodesByEachRuleSet) {
+  for (const Utf8Case& c : kUtf8Cases) {
+    SCOPED_TRACE(c.label);
+    const auto strict = qv::text::decode_utf8_at(c.bytes, 0, Utf8Rules::Strict);
+    const auto loose = qv::text::decode_utf8_at(c.bytes, 0, Utf8Rules::StructureOnly);
+    EXPECT_EQ(strict.length != 0, c.strict_valid);
+    EXPECT_EQ(loose.length != 0, c.structure_valid);
+    if (c.structure_valid) {
+      EXPECT_EQ(loose.code_point, c.first);
+    }
+    EXPECT_EQ(qv::text::is_valid_utf8(c.bytes), c.strict_valid);
+    EXPECT_EQ(qv::text::decode_utf8(c.bytes).has_value(), c.strict_valid);
+    // The same character read backwards from the end of the text.
+    if (c.structure_valid && loose.length == c.bytes.size()) {
+      const auto back = qv::text::decode_utf8_before(c.bytes, c.bytes.size(), Utf8Rules::StructureOnly);
+      EXPECT_EQ(back.length, loose.length);
+      EXPECT_EQ(back.code_point, loose.code_point);
+      EXPECT_EQ(qv::text::decode_utf8_before(c.bytes, c.bytes.size()).length, strict.length);
+    }
+  }
+}
+
+TEST(Utf8, IllFormedBytesAreReplacedOneByOne) {
+  EXPECT_EQ(qv::text::decode_utf8_replacing("a\xC0\xA0" "b"), U"a\uFFFD\uFFFDb");
+  EXPECT_EQ(qv::text::decode_utf8_replacing("\xE2\x88x"), U"\uFFFD\uFFFDx");
+  EXPECT_EQ(qv::text::replace_invalid_utf8("\xE2\x88\x92\xFF"), "\xE2\x88\x92\xEF\xBF\xBD");
+  EXPECT_EQ(qv::text::replace_invalid_utf8("plain"), "plain");
+}
+
+TEST(Utf8, EncodingRoundTripsEveryLength) {
+  const std::u32string text = U"a\u00E9\u2212\U0001F600\U0010FFFF";
+  const std::string bytes = qv::text::encode_utf8(text);
+  EXPECT_EQ(bytes, "a\xC3\xA9\xE2\x88\x92\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF");
+  EXPECT_EQ(qv::text::decode_utf8(bytes), text);
+  std::size_t pos = 0;
+  std::u32string walked;
+  while (pos < bytes.size()) walked.push_back(qv::text::next_char(bytes, pos));
+  EXPECT_EQ(walked, text);
+}
+
+TEST(WhiteSpace, IsUnicodeWhiteSpaceProperty) {
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    ASSERT_EQ(qv::text::is_white_space(c), static_cast<bool>(u_isUWhiteSpace(static_cast<UChar32>(c))))
+        << std::hex << static_cast<unsigned>(c);
+  }
+}
+
+TEST(WhiteSpace, TrimsAndSkips) {
+  struct Case {
+    std::string text;
+    Utf8Rules rules;
+    std::string trimmed;
+  };
+  const Case cases[] = {
+      {" \t 12 \n", Utf8Rules::Strict, "12"},
+      {"\xE3\x80\x80x\xC2\xA0\xE2\x80\xAF", Utf8Rules::Strict, "x"},  // ideographic, no-break, narrow
+      {"\x1Cx\x1C", Utf8Rules::Strict, "\x1Cx\x1C"},                    // separators are not White_Space
+      {"   ", Utf8Rules::Strict, ""},
+      {"", Utf8Rules::Strict, ""},
+      {"\xFF x \xFF", Utf8Rules::Strict, "\xFF x \xFF"},                // ill-formed bytes stop the trim
+      {" \x85 ", Utf8Rules::Strict, "\x85"},                             // a stray byte is not U+0085
+      {"\xC0\xA0x\xC0\xA0", Utf8Rules::Strict, "\xC0\xA0x\xC0\xA0"},
+      {"\xC0\xA0x\xC0\xA0", Utf8Rules::StructureOnly, "x"},            // an overlong space, read loosely
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(qv::text::trim_white_space(c.text, c.rules), c.trimmed) << c.text;
+  }
+  EXPECT_EQ(qv::text::skip_white_space("a  \xE2\x80\x83" "b", 1), 6u);
+  EXPECT_EQ(qv::text::skip_white_space("ab", 2), 2u);
+}
+
+TEST(Numbers, DecimalTextsReadAsCDoes) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"1.5", 1.5},         {"-0.1", -0.1},   {"1e3", 1000.0},       {".5", 0.5},
+      {"5.", 5.0},          {"2.5E-3", 0.0025}, {"1e400", HUGE_VAL}, {"-1e400", -HUGE_VAL},
+      {"5e-324", 5e-324},   {"0.30000000000000004", 0.30000000000000004},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qv::text::decimal_to_double(c.text), c.value) << c.text;
+  const double tiny = qv::text::decimal_to_double("-1e-400");
+  EXPECT_EQ(tiny, 0.0);
+  EXPECT_TRUE(std::signbit(tiny));
+}
+
+TEST(Numbers, DecimalPointIgnoresACommaLocale) {
+  qv::test_support::CommaDecimalLocale comma;
+  if (!comma.apply()) GTEST_SKIP() << comma.why_missing();
+  EXPECT_EQ(qv::text::decimal_to_double("1.5"), 1.5);
+  EXPECT_EQ(qv::text::decimal_to_double("-2.25e1"), -22.5);
+}
+
+}  // namespace
