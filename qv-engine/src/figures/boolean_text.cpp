@@ -3,9 +3,8 @@
 // other values in and let the capability's own procedure do the logic.
 #include <algorithm>
 
-#include "coerce/text.hpp"
 #include "figures/figures.hpp"
-#include "py/utf8.hpp"
+#include "text/text.hpp"
 
 namespace qv::figures {
 
@@ -96,7 +95,7 @@ std::optional<std::vector<AssignmentPair>> read_truth_assignment(std::string_vie
 std::optional<BooleanFormula> read_boolean_formula(std::string_view text) {
   static constexpr std::string_view kOperatorWords[] = {"and", "or", "not", "xor", "nor", "nand", "xnor", "iff", "implies"};
   // Bytes that are not UTF-8 are no text, let alone a formula.
-  if (text.size() > kMaxBooleanText || !coerce_detail::is_valid_utf8(text)) return std::nullopt;
+  if (text.size() > kMaxBooleanText || !text::is_valid_utf8(text)) return std::nullopt;
   BooleanFormula formula;
   std::size_t operators = 0;
   std::size_t pos = 0;
@@ -105,7 +104,7 @@ std::optional<BooleanFormula> read_boolean_formula(std::string_view text) {
   const auto peek = [&](std::size_t at) -> char { return at < n ? text[at] : '\0'; };
   while (pos < n) {
     const std::size_t start = pos;
-    const char32_t c = utf8::next(text, pos);
+    const char32_t c = text::decode_utf8_next(text, pos);
     if (formula_white(c) || c == '(' || c == ')') continue;
     if (operator_symbol(c)) {
       ++operators;

@@ -7,7 +7,7 @@
 #include "figures/figures.hpp"
 #include "figures/svg_write.hpp"
 #include "num/float_text.hpp"
-#include "py/utf8.hpp"
+#include "text/text.hpp"
 
 namespace qv::figures {
 
@@ -27,7 +27,7 @@ bool all_whole(const std::vector<double>& values) { return std::all_of(values.be
 std::vector<char32_t> code_points(std::string_view text) {
   std::vector<char32_t> out;
   std::size_t pos = 0;
-  while (pos < text.size()) out.push_back(utf8::next(text, pos));
+  while (pos < text.size()) out.push_back(text::decode_utf8_next(text, pos));
   return out;
 }
 

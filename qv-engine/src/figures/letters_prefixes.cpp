@@ -8,7 +8,7 @@
 #include "figures/svg_write.hpp"
 #include "num/float_text.hpp"
 #include "py/methods/methods.hpp"
-#include "py/utf8.hpp"
+#include "text/text.hpp"
 
 namespace qv::figures {
 
@@ -27,7 +27,7 @@ std::vector<char32_t> letters_of(std::string_view text) {
   std::vector<char32_t> out;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    const char32_t c = utf8::next(text, pos);
+    const char32_t c = text::decode_utf8_next(text, pos);
     if (ascii_letter(c)) out.push_back(c);
   }
   return out;
@@ -38,7 +38,7 @@ bool letter_text(std::string_view text) {
   if (n < kMinLetterText || n > kMaxLetterText) return false;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    const char32_t c = utf8::next(text, pos);
+    const char32_t c = text::decode_utf8_next(text, pos);
     if (!ascii_letter(c) && c != U' ' && !(c > 0xA9 && is_unicode_alphabetic(c))) return false;
   }
   return true;
