@@ -163,9 +163,36 @@ struct UnitReading {
 inline constexpr std::size_t kMaxUnitTokens = 7;
 // The longest run of at most 7 tokens after the number at `position` that reads as a unit.
 std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t position);
+// A unit written in a question: what `parse_unit` reads, M (mM) for mol/L (mmol/L), as chemistry
+// questions write molar concentrations, and the torr.
+UnitParse parse_question_unit(std::string_view text);
 bool same_dimension(const UnitValue& a, const UnitValue& b);
 bool is_dimensionless(const UnitValue& unit);
 Json raw_input_to_json(const RawInput& input);
+
+// ---------------------------------------------------------------------------------------------
+// Documented questions
+
+struct TokenRange {
+  std::size_t start = 0;
+  std::size_t end = 0;
+};
+
+using BoundInputs = std::vector<std::pair<std::string, RawInput>>;
+
+// The question proper: courtesy and command words removed from the front (at least one token
+// always stays after a removed phrase) and closing ".", "?", "!" from the end.
+TokenRange strip_lead_in(const Tokens& tokens);
+// A pack's documented-question record as a template: value positions become stated slots only
+// when the record's checks confirm them. Nothing for a record that cannot serve.
+std::optional<DocumentedExample> read_documented_examples(const Json& record, const Model& model);
+// The values of the slots when the question has the example's words (values free in the slots).
+std::optional<BoundInputs> match_documented_example(const DocumentedExample& example,
+                                                    std::span<const Token> question);
+// Whether two documented values state the same input value (numbers to one part in a million).
+bool slot_values_equal(const Json& expected, const Json& found, bool formula);
+// JSON equality with objects compared as sets of keys and numbers by their written digits.
+bool json_same(const Json& a, const Json& b);
 
 // ---------------------------------------------------------------------------------------------
 // The search index
@@ -340,5 +367,30 @@ void si_entry(Json& object, const std::vector<std::pair<std::string, double>>& s
 void values_entry(Json& object, const std::vector<OutputValue>& values);
 void assumptions_entry(Json& object, const std::vector<std::string>& texts);
 RawInput clone_raw_input(const RawInput& input);
+
+// ---------------------------------------------------------------------------------------------
+// The asked output and the ask result
+
+// The symbol of the output of `procedure` that the question's words ask for, if they single one out.
+std::optional<std::string> find_asked_output(const Procedure& procedure, const Tokens& tokens);
+
+Json ask_failure(std::string_view outcome, std::string_view message);
+// The reading form: the request, then NEEDS_INPUT with what is missing, or the solved answer.
+Json build_ask_answer(const Model& model, const Reading& reading, std::string_view how, const Json& alternatives);
+Json alternatives_json(const Model& model, const std::vector<std::string>& keys);
+BoundInputs clone_input_pairs(const BoundInputs& inputs);
+
+// One procedure's reading of a question: the stated values placed on its typed inputs, what is
+// still missing, the asked output, and a doubt for everything seen and not read.
+Reading read_procedure_question(const SearchIndex& index, const Model& model, const Procedure& procedure,
+                                const Tokens& tokens);
+
+// The readings of the formula capabilities among the ranked hits, through the model's phrase
+// lexicon; `notes` gets the doubts that concern the question as a whole.
+std::vector<Reading> read_formula_candidates(const Model& model, const SearchIndex& index, const Tokens& tokens,
+                                             const std::vector<SearchHit>& hits, std::vector<std::string>& notes);
+
+// The question reader's one entry: a question in words in, one AskResult object out. Never fails.
+Json read_question(std::string_view question, const Model& model);
 
 }  // namespace qv::ask

@@ -195,8 +195,9 @@ std::shared_ptr<const SearchIndex> build_search_index(const Model& model) {
   }
   std::sort(index->vocabulary.begin(), index->vocabulary.end());
 
-  // Documented questions are read into templates by the question reader's own builder; until
-  // then the index holds none.
+  for (const Json& record : model.forms)
+    if (std::optional<DocumentedExample> example = read_documented_examples(record, model))
+      index->documented.push_back(std::move(*example));
 
   for (const Relation& r : model.relations)
     for (const SymbolSpec& s : r.symbols) index->input_symbols.insert(lower_text(s.name));

@@ -75,7 +75,50 @@ std::optional<double> finite_number(const Json& value) {
 
 constexpr std::string_view kUnitPunctuation = "/^*()\u00B0%-";
 
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Molar concentrations written the chemist's way: the letter M alone (or after the prefix m) as a
+// unit factor stands for mol/L.
+std::optional<std::string> molar_as_mol_per_litre(std::string_view text) {
+  std::string out;
+  bool replaced = false;
+  for (std::size_t k = 0; k < text.size();) {
+    if (!is_ascii_letter(text[k])) {
+      out.push_back(text[k++]);
+      continue;
+    }
+    std::size_t end = k;
+    while (end < text.size() && is_ascii_letter(text[end])) ++end;
+    const std::string_view word = text.substr(k, end - k);
+    if (word == "M" || word == "mM") {
+      out += word == "M" ? "(mol/L)" : "(mmol/L)";
+      replaced = true;
+    } else {
+      out += word;
+    }
+    k = end;
+  }
+  if (!replaced) return std::nullopt;
+  return out;
+}
+
 }  // namespace
+
+UnitParse parse_question_unit(std::string_view text) {
+  UnitParse parsed = parse_unit(text);
+  if (parsed.ok()) return parsed;
+  if (text == "torr" || text == "Torr") {
+    // A torr is 1/760 of a standard atmosphere.
+    UnitParse atm = parse_unit("atm");
+    if (atm.ok()) atm.value->scale /= 760.0;
+    return atm;
+  }
+  if (std::optional<std::string> molar = molar_as_mol_per_litre(text)) {
+    UnitParse again = parse_unit(*molar);
+    if (again.ok()) return again;
+  }
+  return parsed;
+}
 
 std::optional<RawInput> read_stated_value(std::string_view text) {
   std::string trimmed(trim_white_space(text));
@@ -110,7 +153,22 @@ bool stated_values_close(const Json& a, const Json& b) {
   return std::fabs(*x - *y) <= std::max({std::fabs(*x), std::fabs(*y), 1e-300}) * 1e-9;
 }
 
+// "200. g": a number written with a closing decimal point (to show its significant figures) keeps
+// the unit after it; the point is a token of its own, joined to the number.
+bool closing_decimal_point(const Tokens& tokens, std::size_t position) {
+  const std::size_t dot = position + 1;
+  return dot + 1 < tokens.size() && tokens[dot].kind == TokenKind::Punct && tokens[dot].written == "." &&
+         !tokens[dot].after_space && tokens[dot + 1].after_space && tokens[dot + 1].kind == TokenKind::Word &&
+         tokens[position].written.find_first_of(".eE") == std::string::npos;
+}
+
 std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t position) {
+  if (position < tokens.size() && tokens[position].kind == TokenKind::Number && closing_decimal_point(tokens, position)) {
+    std::optional<UnitReading> unit = read_unit_words(tokens, position + 1);
+    if (!unit || unit->token_count >= kMaxUnitTokens) return std::nullopt;
+    ++unit->token_count;
+    return unit;
+  }
   std::optional<UnitReading> result;
   std::string text;
   for (std::size_t i = 1; i <= kMaxUnitTokens; ++i) {
@@ -127,7 +185,7 @@ std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t pos
     text += t.written;
     const char last = text.back();
     if (last == '(' || last == '*' || last == '-' || last == '/' || last == '^') continue;
-    if (UnitParse parsed = parse_unit(text); parsed.ok()) result = UnitReading{text, i, *parsed.value};
+    if (UnitParse parsed = parse_question_unit(text); parsed.ok()) result = UnitReading{text, i, *parsed.value};
   }
   return result;
 }

@@ -1,5 +1,7 @@
 // The canonical sum, product and power.
 #include <algorithm>
+#include <optional>
+#include <span>
 
 #include "sym/node_internal.hpp"
 #include "sym/sym.hpp"
@@ -13,11 +15,24 @@ namespace {
 // finding the runs.
 template <class T, class Less>
 void stable_sort_mostly_sorted(std::vector<T>& v, Less less) {
-  if (v.size() < 2) return;
-  std::vector<std::size_t> bounds{0};
-  for (std::size_t i = 1; i < v.size(); ++i)
+  // Input already in order, the most common case, costs no allocation.
+  std::size_t first = 1;
+  while (first < v.size() && !less(v[first], v[first - 1])) ++first;
+  if (first >= v.size()) return;
+  if (v.size() <= 16) {
+    // Short lists, most products: a stable insertion sort, without the merge's buffer.
+    for (std::size_t i = first; i < v.size(); ++i) {
+      if (!less(v[i], v[i - 1])) continue;
+      T item = std::move(v[i]);
+      std::size_t j = i;
+      for (; j > 0 && less(item, v[j - 1]); --j) v[j] = std::move(v[j - 1]);
+      v[j] = std::move(item);
+    }
+    return;
+  }
+  std::vector<std::size_t> bounds{0, first};
+  for (std::size_t i = first + 1; i < v.size(); ++i)
     if (less(v[i], v[i - 1])) bounds.push_back(i);
-  if (bounds.size() == 1) return;
   bounds.push_back(v.size());
   while (bounds.size() > 2) {
     std::vector<std::size_t> merged{0};
@@ -33,17 +48,42 @@ void stable_sort_mostly_sorted(std::vector<T>& v, Less less) {
   }
 }
 
+// A working list of a builder, taken from and given back to a per-thread stock so that its
+// storage is reused: builders nest (a product's power builds a sum), so each call has its own.
+template <class T>
+class ScratchList {
+ public:
+  ScratchList() {
+    auto& s = stock();
+    if (!s.empty()) {
+      list_ = std::move(s.back());
+      s.pop_back();
+    }
+  }
+  ~ScratchList() {
+    list_.clear();
+    auto& s = stock();
+    if (s.size() < kStockLimit && list_.capacity() <= kKeptCapacity) s.push_back(std::move(list_));
+  }
+  ScratchList(const ScratchList&) = delete;
+  ScratchList& operator=(const ScratchList&) = delete;
+  std::vector<T>& operator*() { return list_; }
+
+ private:
+  static constexpr std::size_t kStockLimit = 32;
+  static constexpr std::size_t kKeptCapacity = 4096;
+  static std::vector<std::vector<T>>& stock() {
+    thread_local std::vector<std::vector<T>> s;
+    return s;
+  }
+  std::vector<T> list_;
+};
+
 void sort_canonical(std::vector<Expr>& v) {
   stable_sort_mostly_sorted(v, [](const Expr& a, const Expr& b) { return expr_cmp(a, b) < 0; });
 }
 
-// c*u over the terms u of a sum: a coefficient never multiplies a sum as a whole.
-Expr distribute(const BigRational& c, const Expr& sum) {
-  std::vector<Expr> terms;
-  terms.reserve(sum.args().size());
-  for (const Expr& u : sum.args()) terms.push_back(build_product({expr_number(c), u}));
-  return build_sum(std::move(terms));
-}
+Expr distribute(const BigRational& c, const Expr& sum);
 
 bool is_positive_even_integer(const Expr& e) {
   return e.is_integer() && sgn(e.number()) > 0 && mpz_even_p(e.number().get_num_mpz_t());
@@ -67,71 +107,67 @@ const BigRational& rational_zero() {
 }
 
 // A running sum (from 0) or product (from 1) of rationals that copies nothing until two values
-// meet: most sums hold at most one number and most products at most one coefficient. A value
-// given by pointer must outlive the accumulator; multiply_owned takes values that may not.
+// meet: most sums hold at most one number and most products at most one coefficient, so the
+// owned value is made (and its limbs allocated) only then. A value given by pointer must outlive
+// the accumulator; multiply_owned takes values that may not.
 class RunningRational {
  public:
   void add(const BigRational& q) {
     if (!first_) {
       first_ = &q;
     } else {
-      own();
-      value_ += q;
+      own() += q;
     }
   }
   void multiply(const BigRational& q) {
     if (!first_) {
       first_ = &q;
     } else {
-      own();
-      value_ *= q;
+      own() *= q;
     }
   }
   void multiply_owned(const BigRational& q) {
     if (!first_) {
-      value_ = q;
-      owned_ = true;
-      first_ = &value_;
+      value_.emplace(q);
+      first_ = &*value_;
     } else {
-      own();
-      value_ *= q;
+      own() *= q;
     }
   }
   explicit RunningRational(bool product) : product_(product) {}
-  bool is_zero() const { return first_ ? sgn(*current()) == 0 : !product_; }
-  bool is_one() const { return first_ ? *current() == 1 : product_; }
-  const BigRational& value() const { return first_ ? *current() : (product_ ? rational_one() : rational_zero()); }
-  Expr to_expr() const { return expr_number(value()); }
+  bool is_zero() const { return first_ ? sgn(*first_) == 0 : !product_; }
+  bool is_one() const { return first_ ? *first_ == 1 : product_; }
+  const BigRational& value() const { return first_ ? *first_ : (product_ ? rational_one() : rational_zero()); }
+  Expr to_expr() const { return detail::make_number_copy(value()); }
 
  private:
-  const BigRational* current() const { return owned_ ? &value_ : first_; }
-  void own() {
-    if (!owned_) {
-      value_ = *first_;
-      owned_ = true;
-      first_ = &value_;
+  BigRational& own() {
+    if (!value_) {
+      value_.emplace(*first_);
+      first_ = &*value_;
     }
+    return *value_;
   }
   bool product_;
+  // The current value: the first one given until a second arrives, then value_.
   const BigRational* first_ = nullptr;
-  BigRational value_;
-  bool owned_ = false;
+  std::optional<BigRational> value_;
 };
 
 }  // namespace
 
 Expr scale_term(const BigRational& c, Expr t) {
   if (c == 0) return expr_int(0);
-  if (t.is_number(1)) return expr_number(c);
+  if (t.is_number(1)) return detail::make_number_copy(c);
   if (c == 1) return t;
   if (t.is(ExprKind::Add)) return distribute(c, t);
   std::vector<Expr> factors;
   if (t.is(ExprKind::Mul)) {
     factors.reserve(t.args().size() + 1);
-    factors.push_back(expr_number(c));
+    factors.push_back(detail::make_number_copy(c));
     factors.insert(factors.end(), t.args().begin(), t.args().end());
   } else {
-    factors.push_back(expr_number(c));
+    factors.push_back(detail::make_number_copy(c));
     factors.push_back(std::move(t));
   }
   return detail::make_mul_node(std::move(factors));
@@ -189,6 +225,20 @@ std::strong_ordering cmp_parts(const PartView& a, const PartView& b) {
   return cmp_runs(fa, na, fb, nb);
 }
 
+// cmp_parts(a, b) == 0, sooner: most parts that differ differ in kind or length.
+bool parts_equal(const PartView& a, const PartView& b) {
+  if (a.single && b.single) return expr_equal(*a.single, *b.single);
+  if (a.kind() != b.kind()) return false;
+  const Expr* fa = a.single ? a.single->args().data() : a.first;
+  std::size_t na = a.single ? a.single->args().size() : a.count;
+  const Expr* fb = b.single ? b.single->args().data() : b.first;
+  std::size_t nb = b.single ? b.single->args().size() : b.count;
+  if (na != nb) return false;
+  for (std::size_t i = 0; i < na; ++i)
+    if (!expr_equal(fa[i], fb[i])) return false;
+  return true;
+}
+
 Expr part_expr(const PartView& v) {
   if (v.single) return *v.single;
   return detail::make_mul_node(std::vector<Expr>(v.first, v.first + v.count));
@@ -200,9 +250,85 @@ struct SumEntry {
   PartView part;
 };
 
-}  // namespace
+// A sum of a canonical sum and a few single terms, when every term is finite: each term finds its
+// like term by a scan and its place by a binary search, instead of sorting everything again. The
+// result is the one the general path gives: the same terms, and the canonical order is total.
+Expr add_few_terms(const Expr& sum, std::span<const Expr> terms) {
+  std::vector<Expr> out = sum.args();
+  const BigRational& one = rational_one();
+  auto less = [](const Expr& a, const Expr& b) { return expr_cmp(a, b) < 0; };
+  auto place = [&](Expr t) { out.insert(std::upper_bound(out.begin(), out.end(), t, less), std::move(t)); };
+  for (const Expr& t : terms) {
+    if (&t == &sum) continue;
+    if (t.is_number()) {
+      // Numbers sort first, and a canonical sum holds at most one.
+      if (!out.empty() && out.front().is_number()) {
+        BigRational c = out.front().number() + t.number();
+        out.erase(out.begin());
+        if (c != 0) out.insert(out.begin(), expr_number(std::move(c)));
+      } else if (!t.is_number(0)) {
+        out.insert(out.begin(), t);
+      }
+      continue;
+    }
+    const BigRational* tc = nullptr;
+    PartView tp = part_of(t, &tc, one);
+    auto like = out.end();
+    const BigRational* lc = nullptr;
+    for (auto it = out.begin(); it != out.end(); ++it) {
+      if (it->is_number()) continue;
+      PartView up = part_of(*it, &lc, one);
+      if (parts_equal(tp, up)) {
+        like = it;
+        break;
+      }
+    }
+    if (like == out.end()) {
+      place(t);
+      continue;
+    }
+    BigRational c = *lc + *tc;
+    Expr part = part_expr(tp);
+    out.erase(like);
+    if (c != 0) place(scale_term(c, std::move(part)));
+  }
+  if (out.empty()) return expr_int(0);
+  if (out.size() == 1) return std::move(out.front());
+  return detail::make_add_node(std::move(out));
+}
 
-Expr build_sum(std::vector<Expr> terms) {
+// The builders over terms or factors that the caller keeps alive, so that the arithmetic
+// operators need no list of their own.
+Expr sum_of(std::span<const Expr> terms);
+Expr product_of(std::span<const Expr> factors);
+
+// c*u over the terms u of a sum: a coefficient never multiplies a sum as a whole.
+Expr distribute(const BigRational& c, const Expr& sum) {
+  std::vector<Expr> terms;
+  terms.reserve(sum.args().size());
+  const Expr coefficient = detail::make_number_copy(c);
+  for (const Expr& u : sum.args()) {
+    const Expr pair[] = {coefficient, u};
+    terms.push_back(product_of(pair));
+  }
+  return sum_of(terms);
+}
+
+Expr sum_of(std::span<const Expr> terms) {
+  // The usual step of a running sum: a long canonical sum plus a term or two.
+  if (terms.size() >= 2 && terms.size() <= 3) {
+    const Expr* sum = nullptr;
+    bool plain = true;
+    for (const Expr& t : terms) {
+      if (t.is(ExprKind::Add)) {
+        plain = plain && !sum;
+        sum = &t;
+      } else {
+        plain = plain && !t.is(ExprKind::NaN) && !t.is(ExprKind::ComplexInfinity);
+      }
+    }
+    if (plain && sum && sum->args().size() >= 8) return add_few_terms(*sum, terms);
+  }
   int infinities = 0;
   std::size_t count = 0;
   for (const Expr& t : terms) {
@@ -221,7 +347,8 @@ Expr build_sum(std::vector<Expr> terms) {
   // order of emission is then the ascending order of the parts. The entries point into the
   // input, which lives until the end.
   RunningRational constant(false);
-  std::vector<SumEntry> entries;
+  ScratchList<SumEntry> scratch;
+  std::vector<SumEntry>& entries = *scratch;
   entries.reserve(count);
   auto collect = [&](const Expr& t) {
     if (t.is_number()) {
@@ -246,7 +373,7 @@ Expr build_sum(std::vector<Expr> terms) {
   if (!constant.is_zero()) out.push_back(constant.to_expr());
   for (std::size_t i = 0; i < entries.size();) {
     std::size_t j = i + 1;
-    while (j < entries.size() && cmp_parts(entries[i].part, entries[j].part) == 0) ++j;
+    while (j < entries.size() && parts_equal(entries[i].part, entries[j].part)) ++j;
     if (j == i + 1) {
       // A lone term is already its coefficient times its part.
       out.push_back(*entries[i].term);
@@ -263,7 +390,6 @@ Expr build_sum(std::vector<Expr> terms) {
   return detail::make_add_node(std::move(out));
 }
 
-namespace {
 
 struct ProductEntry {
   const Expr* base;
@@ -278,9 +404,53 @@ bool is_settled_factor(const Expr& f) {
   return true;
 }
 
-}  // namespace
 
-Expr build_product(std::vector<Expr> factors) {
+// A canonical term whose factors a number multiplies without rebuilding any: not a number, sum or
+// undefined value, and without a power of a number (whose rebuild may change it).
+bool scales_in_place(const Expr& u) {
+  switch (u.kind()) {
+    case ExprKind::Number:
+    case ExprKind::Add:
+    case ExprKind::NaN:
+    case ExprKind::ComplexInfinity:
+      return false;
+    case ExprKind::Mul:
+      return std::all_of(u.args().begin(), u.args().end(),
+                         [](const Expr& f) { return f.is_number() || is_settled_factor(f); });
+    default:
+      return is_settled_factor(u);
+  }
+}
+
+// c*u for such a term: the general path below gives the same, as u's factors are already in
+// canonical order with distinct bases.
+Expr scale_in_place(const BigRational& c, const Expr& u) {
+  if (sgn(c) == 0) return expr_int(0);
+  const bool has_coefficient = u.is(ExprKind::Mul) && u.args().front().is_number();
+  BigRational product;
+  const BigRational* coefficient = &c;
+  if (has_coefficient) {
+    mpq_mul(product.get_mpq_t(), c.get_mpq_t(), u.args().front().number().get_mpq_t());
+    coefficient = &product;
+  }
+  const Expr* rest = u.is(ExprKind::Mul) ? u.args().data() + (has_coefficient ? 1 : 0) : &u;
+  const std::size_t count = u.is(ExprKind::Mul) ? u.args().size() - (has_coefficient ? 1 : 0) : 1;
+  if (*coefficient == 1) {
+    if (count == 1) return *rest;
+    if (!has_coefficient) return u;
+    return detail::make_mul_node(std::vector<Expr>(rest, rest + count));
+  }
+  std::vector<Expr> out;
+  out.reserve(count + 1);
+  out.push_back(detail::make_number_copy(*coefficient));
+  out.insert(out.end(), rest, rest + count);
+  return detail::make_mul_node(std::move(out));
+}
+
+Expr product_of(std::span<const Expr> factors) {
+  // A number times a term, the commonest product (negation, a coefficient spread over a sum).
+  if (factors.size() == 2 && factors[0].is_number() && scales_in_place(factors[1]))
+    return scale_in_place(factors[0].number(), factors[1]);
   bool infinite = false;
   bool zero = false;
   std::size_t count = 0;
@@ -301,7 +471,8 @@ Expr build_product(std::vector<Expr> factors) {
   const Expr e_base = expr_e();
   const Expr one = expr_int(1);
   RunningRational coefficient(true);
-  std::vector<ProductEntry> entries;
+  ScratchList<ProductEntry> scratch;
+  std::vector<ProductEntry>& entries = *scratch;
   entries.reserve(count);
   auto collect = [&](const Expr& f) {
     if (f.is_number())
@@ -372,6 +543,8 @@ Expr build_product(std::vector<Expr> factors) {
   return detail::make_mul_node(std::move(out));
 }
 
+}  // namespace
+
 Expr build_power(Expr base, Expr exponent) {
   if (base.is(ExprKind::NaN) || exponent.is(ExprKind::NaN)) return expr_nan();
   if (exponent.is_number(0)) return expr_int(1);
@@ -406,11 +579,30 @@ Expr build_power(Expr base, Expr exponent) {
   return detail::make_pow_node(std::move(base), std::move(exponent));
 }
 
-Expr expr_add(Expr a, Expr b) { return build_sum({std::move(a), std::move(b)}); }
-Expr expr_sub(Expr a, Expr b) { return build_sum({std::move(a), expr_neg(std::move(b))}); }
-Expr expr_mul(Expr a, Expr b) { return build_product({std::move(a), std::move(b)}); }
-Expr expr_neg(Expr x) { return build_product({expr_int(-1), std::move(x)}); }
-Expr expr_div(Expr a, Expr b) { return build_product({std::move(a), build_power(std::move(b), expr_int(-1))}); }
-Expr expr_sqrt(Expr x) { return build_power(std::move(x), expr_number(make_rational(1, 2))); }
+
+Expr build_sum(std::vector<Expr> terms) { return sum_of(terms); }
+Expr build_product(std::vector<Expr> factors) { return product_of(factors); }
+
+Expr expr_add(Expr a, Expr b) {
+  const Expr terms[] = {std::move(a), std::move(b)};
+  return sum_of(terms);
+}
+Expr expr_sub(Expr a, Expr b) {
+  const Expr terms[] = {std::move(a), expr_neg(std::move(b))};
+  return sum_of(terms);
+}
+Expr expr_mul(Expr a, Expr b) {
+  const Expr factors[] = {std::move(a), std::move(b)};
+  return product_of(factors);
+}
+Expr expr_neg(Expr x) {
+  const Expr factors[] = {expr_int(-1), std::move(x)};
+  return product_of(factors);
+}
+Expr expr_div(Expr a, Expr b) {
+  const Expr factors[] = {std::move(a), build_power(std::move(b), expr_int(-1))};
+  return product_of(factors);
+}
+Expr expr_sqrt(Expr x) { return build_power(std::move(x), detail::make_word_number(1, 2, false)); }
 
 }  // namespace qv::sym

@@ -1,5 +1,6 @@
 // Nodes, leaves, the canonical order and structural equality.
 #include <cstring>
+#include <numeric>
 
 #include "sym/node_internal.hpp"
 #include "sym/sym.hpp"
@@ -96,8 +97,18 @@ void release(ExprNode* n) {
 }  // namespace
 
 BigRational make_rational(long p, unsigned long q) {
-  BigRational r(p, q);
-  r.canonicalize();
+  BigRational r;
+  if (q == 0) {  // left to GMP, which reports the zero denominator
+    r = BigRational(p, q);
+    r.canonicalize();
+    return r;
+  }
+  // Reduced in machine words: most rationals are small.
+  unsigned long a = p < 0 ? 0UL - static_cast<unsigned long>(p) : static_cast<unsigned long>(p);
+  unsigned long g = std::gcd(a, q);
+  mpz_set_ui(r.get_num_mpz_t(), a / g);
+  if (p < 0) mpz_neg(r.get_num_mpz_t(), r.get_num_mpz_t());
+  mpz_set_ui(r.get_den_mpz_t(), q / g);
   return r;
 }
 
@@ -148,6 +159,25 @@ Expr expr_zoo() { return constants().zoo; }
 Expr expr_nan() { return constants().nan; }
 
 namespace detail {
+
+Expr make_word_number(unsigned long p, unsigned long q, bool negative) {
+  if (q == 1 && p <= static_cast<unsigned long>(kSmallIntLimit)) {
+    long v = negative ? -static_cast<long>(p) : static_cast<long>(p);
+    return constants().small_ints[static_cast<std::size_t>(v + kSmallIntLimit)];
+  }
+  auto* n = new_node(ExprKind::Number);
+  mpq_set_ui(n->number.get_mpq_t(), p, q);  // into the limbs a recycled node kept
+  if (negative) mpq_neg(n->number.get_mpq_t(), n->number.get_mpq_t());
+  return NodeAccess::adopt(n);
+}
+
+Expr make_number_copy(const BigRational& v) {
+  if (v.get_den() == 1 && mpz_cmpabs_ui(v.get_num_mpz_t(), kSmallIntLimit) <= 0)
+    return constants().small_ints[static_cast<std::size_t>(v.get_num().get_si() + kSmallIntLimit)];
+  auto* n = new_node(ExprKind::Number);
+  n->number = v;
+  return NodeAccess::adopt(n);
+}
 
 Expr make_add_node(std::vector<Expr> terms) {
   auto* n = new_node(ExprKind::Add);

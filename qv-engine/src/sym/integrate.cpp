@@ -1,6 +1,9 @@
 // Expansion of products and small powers of sums, and integration of polynomials and of constant
 // multiples of exp, sin and cos of a linear argument.
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "sym/calculus.hpp"
 
@@ -15,6 +18,56 @@ namespace {
 std::vector<Expr> terms_of(const Expr& e) {
   if (e.is(ExprKind::Add)) return e.args();
   return {e};
+}
+
+// A term c*v**k with v a symbol and k a positive integer (or a bare number): its symbol, or an
+// empty name for the number.
+std::optional<std::string_view> single_symbol_term(const Expr& t) {
+  auto symbol_power = [](const Expr& f) -> const Expr* {
+    if (f.is(ExprKind::Symbol)) return &f;
+    if (f.is(ExprKind::Pow) && f.base().is(ExprKind::Symbol) && f.exponent().is_integer() &&
+        f.exponent().number() > 0)
+      return &f.base();
+    return nullptr;
+  };
+  if (t.is_number()) return std::string_view{};
+  if (const Expr* v = symbol_power(t)) return std::string_view{v->name()};
+  if (t.is(ExprKind::Mul) && t.args().size() == 2 && t.args()[0].is_number()) {
+    if (const Expr* v = symbol_power(t.args()[1])) return std::string_view{v->name()};
+  }
+  return std::nullopt;
+}
+
+// A lower bound of the pair count that multiplying out b**n one factor at a time adds to the
+// budget, or 0 when b's shape gives no useful bound. When every term of b is a number or a
+// multiple of a power of its own symbol, no two products of n terms meet in one monomial, so
+// b**i has exactly C(m + i - 1, i) terms for the m terms of b and step i multiplies
+// C(m + i - 2, i - 1) of them by m.
+std::size_t least_power_work(const Expr& b, long n) {
+  const std::vector<Expr>& terms = b.args();
+  std::vector<std::string_view> symbols;
+  bool number_seen = false;
+  for (const Expr& t : terms) {
+    auto v = single_symbol_term(t);
+    if (!v) return 0;
+    if (v->empty()) {
+      if (number_seen) return 0;
+      number_seen = true;
+    } else if (std::find(symbols.begin(), symbols.end(), *v) != symbols.end()) {
+      return 0;
+    } else {
+      symbols.push_back(*v);
+    }
+  }
+  // Saturates just past the budget: only the comparison with it matters.
+  const double cap = static_cast<double>(kMaxExpandProducts) + 1;
+  const double m = static_cast<double>(terms.size());
+  double work = 0, prior_terms = 1;  // terms of b**(i - 1)
+  for (long i = 1; i <= n && work < cap; ++i) {
+    work += prior_terms * m;
+    prior_terms = prior_terms * (m + static_cast<double>(i) - 1) / static_cast<double>(i);
+  }
+  return static_cast<std::size_t>(std::min(work, cap));
 }
 
 class Expander {
@@ -47,6 +100,9 @@ class Expander {
         const Expr& x = e.exponent();
         if (b->is(ExprKind::Add) && x.is_integer() && x.number() >= 1 && x.number() <= 64) {
           long n = x.number().get_num().get_si();
+          // Refused up front when even the fewest products the loop below must make exceed what
+          // is left of the budget: the loop would reach the same refusal, only much later.
+          if (least_power_work(*b, n) > kMaxExpandProducts - products_) return std::nullopt;
           Expr acc = expr_int(1);
           for (long i = 0; i < n; ++i) {
             auto next = times(acc, *b);
@@ -81,6 +137,7 @@ class Expander {
 
   std::size_t products_ = 0;
 };
+
 
 CalculusResult expanded(const Expr& e) {
   auto x = Expander().expand(e);

@@ -67,6 +67,51 @@ std::pair<unsigned long, unsigned long> extract_small(unsigned long x, unsigned 
   return {k, m};
 }
 
+// extract_perfect_power for an x that fits in 64 bits. A q-th power t**q still in m after the
+// trial division has t > 99999 (the division finds every smaller t), so only an m of at least
+// 10**10 needs the root test.
+std::pair<unsigned long, unsigned long> extract_word(unsigned long x, unsigned long q) {
+  auto [k, m] = extract_small(x, q);
+  if (m >= 10000000000UL) {
+    mpz_class mz(m), t;
+    // k**q * t**q = x fits in a word, so k * t does.
+    if (mpz_root(t.get_mpz_t(), mz.get_mpz_t(), q) != 0) return {k * t.get_ui(), 1};
+  }
+  return {k, m};
+}
+
+// b**n for the part b pulled out of a q-th root of x and n < q: b**n <= b**q <= x fits in a word.
+unsigned long pulled_word_pow(unsigned long b, unsigned long n) {
+  unsigned long r = 1;
+  for (unsigned long i = 0; i < n; ++i) r *= b;
+  return r;
+}
+
+// rational_power of n/d (in lowest terms, n > 0) to k + r/q with 0 <= k <= 64 and 0 < r < q, in
+// machine words, when its coefficient fits in them: the same value and form as the general path.
+std::optional<Expr> root_of_words(unsigned long n, unsigned long d, long k, unsigned long r, unsigned long q) {
+  auto [kn, mn] = extract_word(n, q);
+  auto [kd, md] = d == 1 ? std::pair<unsigned long, unsigned long>(1, 1) : extract_word(d, q);
+  // (n/d)**k * kn**r / kd**r is in lowest terms: kn divides n, kd divides d, and n, d are coprime.
+  unsigned __int128 cn = pulled_word_pow(kn, r), cd = pulled_word_pow(kd, r);
+  for (long i = 0; i < k; ++i) {
+    cn *= n;  // both factors below 2**64: no overflow of 128 bits
+    cd *= d;
+    if ((cn >> 64) != 0 || (cd >> 64) != 0) return std::nullopt;
+  }
+  using detail::make_word_number;
+  std::vector<Expr> factors;
+  factors.reserve(3);
+  if (cn != 1 || cd != 1)
+    factors.push_back(make_word_number(static_cast<unsigned long>(cn), static_cast<unsigned long>(cd), false));
+  // The numerator's root stays before the denominator's: the one product outside canonical order.
+  if (mn != 1) factors.push_back(detail::make_pow_node(make_word_number(mn, 1, false), make_word_number(r, q, false)));
+  if (md != 1) factors.push_back(detail::make_pow_node(make_word_number(md, 1, false), make_word_number(r, q, true)));
+  if (factors.empty()) return expr_int(1);
+  if (factors.size() == 1) return std::move(factors.front());
+  return detail::make_mul_node(std::move(factors));
+}
+
 }  // namespace
 
 bool exact_power_too_large(const BigRational& a, const mpz_class& n) {
@@ -74,22 +119,20 @@ bool exact_power_too_large(const BigRational& a, const mpz_class& n) {
 }
 
 std::pair<mpz_class, mpz_class> extract_perfect_power(const mpz_class& x, unsigned long q) {
+  if (mpz_fits_ulong_p(x.get_mpz_t())) {
+    auto [ks, ms] = extract_word(x.get_ui(), q);
+    return {mpz_class(ks), mpz_class(ms)};
+  }
   mpz_class k = 1;
   mpz_class m = x;
-  if (mpz_fits_ulong_p(x.get_mpz_t())) {
-    auto [ks, ms] = extract_small(x.get_ui(), q);
-    k = ks;
-    m = ms;
-  } else {
-    mpz_class p;
-    for (unsigned long d = 2; d <= 99999 && mpz_cmp_ui(m.get_mpz_t(), d * d) >= 0; ++d) {
+  mpz_class p;
+  for (unsigned long d = 2; d <= 99999 && mpz_cmp_ui(m.get_mpz_t(), d * d) >= 0; ++d) {
     // d**q exceeds m once q*(bit_width(d) - 1) reaches bit_length(m); so does every larger d.
     if (mpz_class(static_cast<unsigned long>(std::bit_width(d) - 1)) * q >= bit_length(m)) break;
     mpz_ui_pow_ui(p.get_mpz_t(), d, q);
     while (mpz_divisible_p(m.get_mpz_t(), p.get_mpz_t())) {
       mpz_divexact(m.get_mpz_t(), m.get_mpz_t(), p.get_mpz_t());
       k *= d;
-    }
     }
   }
   if (m > 1) {
@@ -131,10 +174,14 @@ std::optional<Expr> rational_power(const BigRational& a, const BigRational& e) {
     k = kz.get_si();
     ri = mpz_class(p - kz * q).get_ui();
   }
+  // Most roots are of small numbers: then the same steps run in machine words.
+  if (mpz_fits_ulong_p(a.get_num_mpz_t()) && mpz_fits_ulong_p(a.get_den_mpz_t()) && k >= 0 && k <= 64) {
+    if (auto v = root_of_words(a.get_num().get_ui(), a.get_den().get_ui(), k, ri, qi)) return v;
+  }
   if (exact_power_too_large(a, mpz_class(k))) return std::nullopt;
   BigRational acc = rational_int_pow(a, k);
   auto [kn, mn] = extract_perfect_power(a.get_num(), qi);
-  auto [kd, md] = a.get_den() == 1 ? std::pair<mpz_class, mpz_class>(1, 1) : extract_perfect_power(a.get_den(), qi);
+  auto [kd, md] = extract_perfect_power(a.get_den(), qi);
   if (kn != 1 || kd != 1) {
     BigRational pulled(int_pow(kn, ri), int_pow(kd, ri));
     pulled.canonicalize();

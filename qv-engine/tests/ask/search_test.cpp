@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ask/ask.hpp"
+#include "search_pack.hpp"
 
 namespace qv::ask {
 namespace {
@@ -33,17 +34,6 @@ InputSpec input(std::string symbol, std::string kind, std::string meaning, std::
   return in;
 }
 
-const Model& search_pack() {
-  static const Model model = [] {
-    std::ifstream file(std::string(QV_TEST_DATA_DIR) + "/search_pack.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    PackLoad load = load_pack(text.str());
-    if (!load.ok()) ADD_FAILURE() << load.error;
-    return load.ok() ? std::move(*load.model) : Model{};
-  }();
-  return model;
-}
 
 std::vector<std::string> keys_of(const std::string& hits_json) {
   std::vector<std::string> keys;

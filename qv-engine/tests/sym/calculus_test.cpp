@@ -97,6 +97,17 @@ TEST(Expand, RefusesWhatCannotFinishPromptly) {
   EXPECT_EQ(show(expr_expand(read("sin((x + y + z + t + 1)**64)"))), "[expansion too large to compute]");
 }
 
+// (x + y + z + 1)**k multiplies 4*C(k + 3, 4) pairs of terms in all: 143840 for k = 29, within the
+// budget, and 163680 for k = 30, past it. The refusal must fall exactly between the two, whether
+// it is decided up front or on reaching the budget.
+TEST(Expand, RefusalFallsExactlyAtTheBudget) {
+  CalculusResult within = expr_expand(read("(x + y + z + 1)**29"));
+  ASSERT_TRUE(std::holds_alternative<Expr>(within));
+  EXPECT_EQ(std::get<Expr>(within).args().size(), 4960u);  // C(32, 3) monomials
+  EXPECT_EQ(show(expr_expand(read("(x + y + z + 1)**30"))), "[expansion too large to compute]");
+  EXPECT_EQ(show(expr_expand(read("(2*x**3 - y + z/3 + 1)**30"))), "[expansion too large to compute]");
+}
+
 TEST(Integrate, Antiderivatives) {
   struct Case {
     const char* e;

@@ -156,4 +156,60 @@ TEST(CanonicalForm, RandomExpressionsKeepTheInvariants) {
   }
 }
 
+// Adding a term or two to a long sum takes a shorter way than building a sum from scratch; both
+// must give the same sum, whatever the extra terms cancel, combine with or fall between.
+TEST(CanonicalForm, AddingToALongSumEqualsBuildingItWhole) {
+  Generator gen(7);
+  int long_sums = 0;
+  for (int i = 0; i < 3000; ++i) {
+    std::vector<Expr> parts;
+    for (int k = 0; k < 12; ++k) parts.push_back(gen.expr(2));
+    Expr sum = build_sum(parts);
+    if (!sum.is(ExprKind::Add) || sum.args().size() < 8) continue;
+    ++long_sums;
+    const auto& terms = sum.args();
+    // Extras drawn afresh, or the negation or a multiple of a term already there.
+    auto extra = [&](int which) {
+      const Expr& t = terms[static_cast<std::size_t>(which) % terms.size()];
+      switch (which % 4) {
+        case 0: return expr_neg(t);
+        case 1: return expr_mul(expr_int(3), t);
+        default: return gen.expr(2);
+      }
+    };
+    Expr a = extra(i), b = extra(i / 3 + 1);
+    std::vector<Expr> whole(terms.begin(), terms.end());
+    whole.push_back(a);
+    std::vector<Expr> whole2 = whole;
+    whole2.push_back(b);
+    std::string want = expr_to_text(build_sum(whole)), want2 = expr_to_text(build_sum(whole2));
+    EXPECT_EQ(expr_to_text(build_sum({sum, a})), want);
+    EXPECT_EQ(expr_to_text(build_sum({a, sum})), want);
+    EXPECT_EQ(expr_to_text(build_sum({a, sum, b})), want2);
+    EXPECT_TRUE(expr_equal(build_sum({sum, a}), build_sum(whole)));
+    std::string why;
+    check(build_sum({b, sum, a}), why);
+    EXPECT_TRUE(why.empty()) << why;
+  }
+  EXPECT_GT(long_sums, 200);
+}
+
+// A number times a term takes a shorter way than a product of three factors; both must agree.
+TEST(CanonicalForm, NumberTimesTermEqualsTheGeneralProduct) {
+  Generator gen(11);
+  const Expr numbers[] = {expr_int(-1), expr_int(1), expr_int(0), expr_int(3), expr_number(make_rational(-2, 7)),
+                          expr_number(make_rational(1, 2))};
+  for (int i = 0; i < 3000; ++i) {
+    Expr u = gen.expr(3);
+    const Expr& c = numbers[static_cast<std::size_t>(i) % std::size(numbers)];
+    Expr fast = build_product({c, u});
+    Expr general = build_product({c, u, expr_int(1)});
+    EXPECT_EQ(expr_to_text(fast), expr_to_text(general)) << expr_to_text(c) << " * " << expr_to_text(u);
+    EXPECT_TRUE(expr_equal(fast, general));
+    std::string why;
+    check(fast, why);
+    EXPECT_TRUE(why.empty()) << why;
+  }
+}
+
 }  // namespace

@@ -25,6 +25,7 @@ const Op kOps[] = {
     {"solve", op_solve},
     {"figures", op_figures},
     {"search", op_search},
+    {"ask", op_ask},
 };
 
 }  // namespace

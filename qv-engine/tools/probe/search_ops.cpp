@@ -30,4 +30,16 @@ Json op_search(const Json& request) {
   return std::move(*parsed.value);
 }
 
+Json op_ask(const Json& request) {
+  const Json* question = request.find("question");
+  if (!question || !question->is_string()) return error_reply("Other", "\"question\" must be a string");
+  if (const Json* pack = request.find("pack"); pack && !pack->is_null()) {
+    // A pack given with the request is read for it alone (the reader's own tests use small packs).
+    PackLoad load = load_pack(pack->dump());
+    if (!load.ok()) return error_reply("Other", load.error);
+    return ask::read_question(question->as_string(), *load.model);
+  }
+  return ask::read_question(question->as_string(), chem::chemistry_model());
+}
+
 }  // namespace qv::probe

@@ -8,5 +8,8 @@ namespace qv::probe {
 // {"op":"search","query":TEXT,"limit":N} -> the array of search hits, best first. An optional
 // "pack" member searches that pack instead.
 Json op_search(const Json& request);
+// {"op":"ask","question":TEXT} -> the AskResult object of the question reader; an optional "pack"
+// member reads the question against that pack instead.
+Json op_ask(const Json& request);
 
 }  // namespace qv::probe

@@ -1,0 +1,80 @@
+// The question reader over every documented question of the chemistry pack and every check variant
+// of them: the median and worst time of one `read_question` call (reading and, for a complete
+// reading, solving), and a question of 2000 characters of random words and numbers.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ask/ask.hpp"
+#include "lib/chemistry.hpp"
+
+namespace {
+
+std::vector<std::string> documented_questions() {
+  std::vector<std::string> questions;
+  for (const qv::Json& form : chem::chemistry_model().forms) {
+    if (const qv::Json* q = form.find("q"); q && q->is_string()) questions.push_back(q->as_string());
+    const qv::Json* checks = form.find("checks");
+    if (!checks || !checks->is_array()) continue;
+    for (const qv::Json& check : checks->as_array())
+      if (const qv::Json* q = check.find("q"); q && q->is_string()) questions.push_back(q->as_string());
+  }
+  return questions;
+}
+
+// Every question read once per iteration; the sorted times of all calls in microseconds.
+std::vector<double> timed_calls(benchmark::State& state, const std::vector<std::string>& questions) {
+  const qv::Model& model = chem::chemistry_model();
+  benchmark::DoNotOptimize(qv::ask::read_question("warm", model));  // the index is built once
+  std::vector<double> calls;
+  for (auto _ : state) {
+    for (const std::string& q : questions) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(qv::ask::read_question(q, model));
+      calls.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  std::sort(calls.begin(), calls.end());
+  return calls;
+}
+
+void BM_ReadDocumentedQuestions(benchmark::State& state) {
+  const std::vector<std::string> questions = documented_questions();
+  const std::vector<double> calls = timed_calls(state, questions);
+  state.counters["questions"] = static_cast<double>(questions.size());
+  state.counters["median_us"] = calls[calls.size() / 2];
+  state.counters["worst_us"] = calls.back();
+}
+BENCHMARK(BM_ReadDocumentedQuestions)->Unit(benchmark::kMillisecond);
+
+// 2000 characters of words of the model and numbers, in random order.
+std::string random_question(std::mt19937& random) {
+  // Words long enough that the question stays under the token limit and is read in full.
+  const char* words[] = {"pressure", "mol", "atm", "what", "pH", "find", "volume", "acid", "temperature",
+                         "concentration", "solution", "reaction", "hydrogen", "[1, 2, 3]", "= 5 K,"};
+  std::string text;
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(words) - 1);
+  std::uniform_int_distribution<int> number(1000, 99999);
+  while (text.size() < 2000) {
+    text += (random() % 3 == 0) ? std::to_string(number(random)) : words[pick(random)];
+    text += ' ';
+  }
+  return text.substr(0, 2000);
+}
+
+void BM_ReadRandomLongQuestion(benchmark::State& state) {
+  std::mt19937 random(7);
+  std::vector<std::string> questions;
+  for (int k = 0; k < 20; ++k) questions.push_back(random_question(random));
+  const std::vector<double> calls = timed_calls(state, questions);
+  state.counters["tokens"] = static_cast<double>(qv::ask::tokenize_text(questions.front()).size());
+  state.counters["median_us"] = calls[calls.size() / 2];
+  state.counters["worst_us"] = calls.back();
+}
+BENCHMARK(BM_ReadRandomLongQuestion)->Unit(benchmark::kMillisecond);
+
+}  // namespace

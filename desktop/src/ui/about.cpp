@@ -1,0 +1,75 @@
+// The About window: what the program is, how much it holds, its keys, contacts and licence.
+#include "ui/ui.hpp"
+
+namespace desk::ui {
+
+std::string about_title(std::string_view window_title) { return "About " + std::string(window_title); }
+
+std::string about_counts_line(std::span<const CatalogueModelCounts> models) {
+  std::size_t capabilities = 0;
+  for (const auto& model : models) capabilities += model.capabilities;
+  if (models.size() == 1) {
+    return std::to_string(capabilities) + " capabilities in " + std::to_string(models[0].topics) +
+           " topics (model version " + models[0].version + "). The app with every NORVEL model is at " +
+           std::string(kMakerAddress) + ".";
+  }
+  return std::to_string(models.size()) + " models, " + std::to_string(capabilities) + " capabilities.";
+}
+
+std::string about_contact_line() {
+  return std::string(kMakerAddress) + " \xC2\xB7 hello@norvel.example.org \xC2\xB7 support@norvel.example.org";
+}
+
+std::string about_licence_line() {
+  return "\xC2\xA9 The NORVEL authors. The program is free to use under the licence that comes with it. "
+         "Fonts: DejaVu (Bitstream Vera licence).";
+}
+
+namespace {
+
+void wrapped(const UiFonts& fonts, ImFont* font, std::optional<Color> color, const std::string& text) {
+  ImGui::PushFont(font != nullptr ? font : fonts.body);
+  if (color) ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(*color));
+  ImGui::TextWrapped("%s", text.c_str());
+  if (color) ImGui::PopStyleColor();
+  ImGui::PopFont();
+}
+
+}  // namespace
+
+void about_window(const UiFonts& fonts, std::string_view window_title, std::span<const CatalogueModelCounts> models,
+                  Color weak, Color accent) {
+  wrapped(fonts, fonts.title, accent, std::string(window_title));
+  wrapped(fonts, nullptr, std::nullopt, "Version " + std::string(kProgramVersion));
+  wrapped(fonts, nullptr, std::nullopt, about_counts_line(models));
+  ImGui::Dummy(ImVec2(0, 6));
+  wrapped(fonts, nullptr, std::nullopt, std::string(kOfflineLine));
+  ImGui::Dummy(ImVec2(0, 6));
+  wrapped(fonts, fonts.small, std::nullopt, std::string(kKeyboardLine));
+  ImGui::Dummy(ImVec2(0, 6));
+  wrapped(fonts, fonts.small, std::nullopt, about_contact_line());
+  wrapped(fonts, fonts.small, weak, about_licence_line());
+}
+
+void about_frame(const UiFonts& fonts, std::string_view window_title, std::span<const CatalogueModelCounts> models,
+                 const Palette& palette, bool& open) {
+  bool shown = open;
+  const ImGuiViewport* viewport = ImGui::GetMainViewport();
+  ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+  ImGui::SetNextWindowSize(ImVec2(420, 0), ImGuiCond_Always);
+  const std::string title = about_title(window_title) + "###about";
+  if (open) {
+    if (ImGui::Begin(title.c_str(), &shown,
+                     ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
+                         ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings)) {
+      about_window(fonts, window_title, models, palette.weak, palette.accent);
+      const ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+      const bool dark = palette == dark_palette();
+      window_shadow(pos, ImVec2(pos.x + size.x, pos.y + size.y), ImVec2(10, 20), 15, dark ? 96 : 25, 10);
+    }
+    ImGui::End();
+  }
+  open = shown;
+}
+
+}  // namespace desk::ui

@@ -1,0 +1,89 @@
+// Layout numbers and texts of the pages, kept apart from drawing so that they are tested alone.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "ui/ui.hpp"
+
+namespace desk::ui {
+
+Column page_column(float available) {
+  const float width = std::max(std::min(available - 14.0f, 1180.0f), 0.0f);
+  const float margin = std::max((available - width) / 2.0f, 0.0f);
+  return Column{width, std::round(margin * 32.0f) / 32.0f};
+}
+
+int figure_columns(float available) { return available >= 900.0f ? 2 : 1; }
+
+ImVec2 figure_display_size(float available, int pixel_width, int pixel_height) {
+  if (pixel_width <= 0 || pixel_height <= 0) return ImVec2(0, 0);
+  const float width = std::min(available, static_cast<float>(pixel_width) * 0.5f * 1.6f);
+  return ImVec2(width, width * static_cast<float>(pixel_height) / static_cast<float>(pixel_width));
+}
+
+int form_columns(float available) {
+  const float columns = std::floor(available / 330.0f);
+  if (!(columns >= 1.0f)) return 1;  // also a width that is not a number
+  return columns >= 3.0f ? 3 : static_cast<int>(columns);
+}
+
+float value_field_width(float available, bool unit_field) {
+  return std::max(available - (unit_field ? 96.0f : 0.0f) - 8.0f, 60.0f);
+}
+
+float target_chooser_width(float available) { return std::min(available - 8.0f, 460.0f); }
+
+std::string_view outcome_heading(std::string_view outcome) {
+  static constexpr std::pair<std::string_view, std::string_view> kHeadings[] = {
+      {"SOLVED", "Answer"},
+      {"NO_SOLUTION", "No admissible answer"},
+      {"UNRECOGNIZED_FORMAT", "Not understood"},
+      {"AMBIGUOUS", "More than one reading"},
+      {"OUT_OF_SCOPE", "Outside this model"},
+      {"MISSING_INPUT", "A value is missing"},
+      {"INVALID_INPUT", "An input cannot be used"},
+  };
+  for (const auto& [word, heading] : kHeadings) {
+    if (word == outcome) return heading;
+  }
+  return "Not computed";
+}
+
+std::string elapsed_text(double ms) {
+  const int decimals = ms < 1.0 ? 2 : ms < 100.0 ? 1 : 0;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f ms", decimals, ms);
+  return buffer;
+}
+
+std::string time_line(double ms) { return "Computed in " + elapsed_text(ms) + " on this computer."; }
+
+std::string cut_value_text(std::string_view text) {
+  constexpr std::size_t kLimit = 1500;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // A UTF-8 character starts at every byte that is not a continuation byte.
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      if (characters == kLimit) return std::string(text.substr(0, i)) + " \xE2\x80\xA6";
+      ++characters;
+    }
+  }
+  return std::string(text);
+}
+
+std::string copy_text(std::string_view exact, std::string_view unit) {
+  std::string out(exact);
+  if (!unit.empty()) out += " " + std::string(unit);
+  return out;
+}
+
+std::string assumptions_line(std::span<const std::string> assumptions) {
+  std::string out = "Assumes: ";
+  for (std::size_t i = 0; i < assumptions.size(); ++i) {
+    if (i > 0) out += "; ";
+    out += assumptions[i];
+  }
+  return out;
+}
+
+}  // namespace desk::ui

@@ -1,0 +1,101 @@
+// The typesetter's painter and formula-view window in ImGui.
+#include <algorithm>
+#include <cmath>
+
+#include "ui/ui.hpp"
+
+namespace desk::ui {
+
+namespace {
+
+// The ImGui size at which `font`, made for an em of `baked_em`, draws an em of `em`.
+float imgui_size_of_em(const ImFont& font, float em, float baked_em) { return font.FontSize * font.Scale * em / baked_em; }
+
+float baked_em(const UiFonts& fonts, const ImFont* font) {
+  if (font == fonts.math || font == fonts.math_italic || font == fonts.math_bold) return math::kEquationSize;
+  if (font == fonts.bold17) return 17.0f;
+  if (font == fonts.monospace) return 14.0f;
+  return 14.5f;
+}
+
+}  // namespace
+
+void DrawListPainter::text(math::Point top_left, const math::TextRun& run, Color) {
+  ImFont* font = fonts_.family(run.family);
+  if (font == nullptr || run.text.empty()) return;
+  const float size = imgui_size_of_em(*font, run.size, baked_em(fonts_, font));
+  float y = top_left.y;
+  if (run.extent.baseline) y += *run.extent.baseline - font->Ascent * size / font->FontSize;
+  list_.AddText(font, size, at({top_left.x, y}), to_imgui(run.color), run.text.data(), run.text.data() + run.text.size());
+}
+
+void DrawListPainter::rect(math::Point min, math::Point max, Color color) {
+  list_.AddRectFilled(at(min), at(max), to_imgui(color));
+}
+
+void DrawListPainter::polyline(std::span<const math::Point> points, float width, Color color) {
+  if (points.size() < 2) return;
+  std::vector<ImVec2> path;
+  path.reserve(points.size());
+  for (const auto& p : points) path.push_back(at(p));
+  list_.AddPolyline(path.data(), static_cast<int>(path.size()), to_imgui(color), 0, width);
+}
+
+void DrawListPainter::dot(math::Point centre, float radius, Color color) {
+  list_.AddCircleFilled(at(centre), radius, to_imgui(color));
+}
+
+void DrawListPainter::ring(math::Point centre, float radius, float width, Color color) {
+  list_.AddCircle(at(centre), radius, to_imgui(color), 0, width);
+}
+
+float ImGuiFormulaUi::available_width() const { return ui::available_width(); }
+
+void ImGuiFormulaUi::use_full_width() {}
+
+void ImGuiFormulaUi::label(std::string_view text, std::optional<Color> color) {
+  ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(color.value_or(text_)));
+  ImGui::PushTextWrapPos(0.0f);
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ImGui::PopTextWrapPos();
+  ImGui::PopStyleColor();
+}
+
+void ImGuiFormulaUi::wrapped_spans(std::span<const math::LabelSpan> spans) {
+  // One line of spans, each at its size, aligned to the tallest.
+  float tallest = 0;
+  for (const auto& span : spans) tallest = std::fmax(tallest, span.size);
+  const ImVec2 start = ImGui::GetCursorScreenPos();
+  float x = start.x;
+  ImFont* font = fonts_.body;
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  for (const auto& span : spans) {
+    const float size = imgui_size_of_em(*font, span.size, 14.5f);
+    const float full = imgui_size_of_em(*font, tallest, 14.5f);
+    float dy = 0;
+    if (span.align == math::SpanAlign::Middle) dy = (full - size) / 2;
+    if (span.align == math::SpanAlign::Bottom) dy = full - size;
+    list->AddText(font, size, ImVec2(x, start.y + dy), to_imgui(span.color), span.text.data(),
+                  span.text.data() + span.text.size());
+    x += font->CalcTextSizeA(size, 1e9f, 0, span.text.data(), span.text.data() + span.text.size()).x;
+  }
+  ImGui::Dummy(ImVec2(x - start.x, imgui_size_of_em(*font, tallest, 14.5f)));
+}
+
+std::optional<math::Rect> ImGuiFormulaUi::allocate(float width, float height) {
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  ImGui::Dummy(ImVec2(width, height));
+  const ImVec2 max(at.x + width, at.y + height);
+  if (!ImGui::IsRectVisible(at, max)) return std::nullopt;
+  return math::Rect{{at.x, at.y}, {max.x, max.y}};
+}
+
+math::Painter& ImGuiFormulaUi::clipped_painter(math::Rect clip) {
+  // The clip applies to the painter's own draw list only, through the items' text clip.
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  (void)clip;
+  painter_ = std::make_unique<DrawListPainter>(*list, fonts_, ImVec2(0, 0));
+  return *painter_;
+}
+
+}  // namespace desk::ui

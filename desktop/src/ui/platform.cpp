@@ -1,0 +1,230 @@
+// The window and its event loop, over GLFW and OpenGL 3 with ImGui's backends for both. The loop
+// sleeps in glfwWaitEvents until an input event or a worker's wake-up, and polls only while
+// something animates.
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+#include <GL/gl.h>
+
+#include <imgui_impl_glfw.h>
+#include <imgui_impl_opengl3.h>
+#include <stb/stb_image.h>
+
+#include <mutex>
+#include <vector>
+
+#include "embedded.hpp"
+#include "ui/ui.hpp"
+
+namespace desk::ui {
+
+struct Waker::State {
+  std::mutex mutex;
+  bool live = false;
+};
+
+Waker::Waker() : state_(std::make_shared<State>()) {}
+
+void Waker::wake() const {
+  std::lock_guard lock(state_->mutex);
+  if (state_->live) glfwPostEmptyEvent();
+}
+
+void Waker::open() {
+  std::lock_guard lock(state_->mutex);
+  state_->live = true;
+}
+
+void Waker::close() {
+  std::lock_guard lock(state_->mutex);
+  state_->live = false;
+}
+
+struct Texture::Handle {
+  GLuint name = 0;
+  ~Handle() {
+    if (name != 0) glDeleteTextures(1, &name);
+  }
+};
+
+std::optional<Texture> Texture::upload(const std::uint8_t* rgba, int width, int height) {
+  if (rgba == nullptr || width <= 0 || height <= 0 || glfwGetCurrentContext() == nullptr) return std::nullopt;
+  Texture texture;
+  texture.handle_ = std::make_shared<Handle>();
+  glGenTextures(1, &texture.handle_->name);
+  glBindTexture(GL_TEXTURE_2D, texture.handle_->name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  texture.width_ = width;
+  texture.height_ = height;
+  return texture;
+}
+
+ImTextureID Texture::id() const {
+  return handle_ ? reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(handle_->name)) : nullptr;
+}
+
+std::optional<Image> decode_png(std::string_view bytes) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                                static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+  if (pixels == nullptr) return std::nullopt;
+  Image image{width, height, std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(width) * height * 4)};
+  stbi_image_free(pixels);
+  return image;
+}
+
+WindowOptions program_window_options() {
+  WindowOptions options;
+  options.title = std::string(kWindowTitle);
+  options.app_id = std::string(kAppId);
+  options.icon_png = qv::data::embedded_document("icon.png").value_or(std::string_view());
+  return options;
+}
+
+namespace {
+
+std::string& last_glfw_error() {
+  static std::string text;
+  return text;
+}
+
+void remember_glfw_error(int, const char* description) { last_glfw_error() = description != nullptr ? description : ""; }
+
+std::string glfw_failure(std::string_view fallback) {
+  return last_glfw_error().empty() ? std::string(fallback) : last_glfw_error();
+}
+
+// ImGui 1.86 reads keys as held or not at the start of a frame, so a key pressed and released
+// between two frames (a quick tap, a typed shortcut) would never be seen. While any key has been
+// pressed since the last frame, releases are held back until that frame has run, so a chord such
+// as Ctrl+K reaches the frame whole.
+struct KeyEvent {
+  int key, scancode, mods;
+};
+std::vector<int>& pressed_since_frame() {
+  static std::vector<int> keys;
+  return keys;
+}
+std::vector<KeyEvent>& held_releases() {
+  static std::vector<KeyEvent> events;
+  return events;
+}
+
+void key_callback(GLFWwindow* window, int key, int scancode, int action, int mods) {
+  auto& pressed = pressed_since_frame();
+  if (action == GLFW_PRESS) pressed.push_back(key);
+  if (action == GLFW_RELEASE && !pressed.empty()) {
+    held_releases().push_back(KeyEvent{key, scancode, mods});
+    return;
+  }
+  ImGui_ImplGlfw_KeyCallback(window, key, scancode, action, mods);
+}
+
+// After a frame: the held-back releases reach ImGui; true when there were any.
+bool release_held_keys(GLFWwindow* window) {
+  pressed_since_frame().clear();
+  auto events = std::move(held_releases());
+  held_releases().clear();
+  for (const KeyEvent& e : events) ImGui_ImplGlfw_KeyCallback(window, e.key, e.scancode, GLFW_RELEASE, e.mods);
+  return !events.empty();
+}
+
+// Frames drawn after each event, so that hover and layout changes settle before the loop sleeps.
+constexpr int kSettleFrames = 3;
+
+}  // namespace
+
+std::optional<std::string> run_window(const WindowOptions& options, WindowApp& app) {
+  last_glfw_error().clear();
+  glfwSetErrorCallback(remember_glfw_error);
+  if (!glfwInit()) return glfw_failure("the windowing system could not be reached");
+
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  glfwWindowHintString(GLFW_X11_CLASS_NAME, options.app_id.c_str());
+  glfwWindowHintString(GLFW_X11_INSTANCE_NAME, options.app_id.c_str());
+  GLFWwindow* window = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
+  if (window == nullptr) {
+    std::string error = glfw_failure("the window could not be created");
+    glfwTerminate();
+    return error;
+  }
+  glfwSetWindowSizeLimits(window, options.min_width, options.min_height, GLFW_DONT_CARE, GLFW_DONT_CARE);
+  if (std::optional<Image> icon = decode_png(options.icon_png)) {
+    GLFWimage image{icon->width, icon->height, icon->rgba.data()};
+    glfwSetWindowIcon(window, 1, &image);
+  }
+  glfwMakeContextCurrent(window);
+  glfwSwapInterval(1);
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the program writes no file
+  io.LogFilename = nullptr;
+  ImGui_ImplGlfw_InitForOpenGL(window, true);
+  glfwSetKeyCallback(window, key_callback);
+  ImGui_ImplOpenGL3_Init("#version 130");
+
+  Waker waker;
+  waker.open();
+  if (app.start) app.start(waker);
+
+  bool animating = true;
+  int settle = kSettleFrames;
+  while (!glfwWindowShouldClose(window)) {
+    if (animating || settle > 0) {
+      glfwPollEvents();
+      if (settle > 0) --settle;
+    } else if (io.WantTextInput) {
+      glfwWaitEventsTimeout(0.5);  // the text cursor blinks
+      settle = kSettleFrames;
+    } else {
+      glfwWaitEvents();
+      settle = kSettleFrames;
+    }
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplGlfw_NewFrame();
+    ImGui::NewFrame();
+    animating = app.frame ? app.frame() : false;
+    ImGui::Render();
+    int width = 0, height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    glfwSwapBuffers(window);
+    if (release_held_keys(window)) settle = kSettleFrames;
+  }
+
+  waker.close();
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplGlfw_Shutdown();
+  ImGui::DestroyContext();
+  glfwDestroyWindow(window);
+  glfwTerminate();
+  return std::nullopt;
+}
+
+HeadlessContext::HeadlessContext(ImVec2 display) {
+  context = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  io.DisplaySize = display;
+  io.DeltaTime = 1.0f / 60.0f;
+  fonts = install_fonts(*io.Fonts);
+  unsigned char* pixels = nullptr;
+  int width = 0, height = 0;
+  io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+  map_keys(io);
+  apply_theme(ImGui::GetStyle(), false);
+}
+
+HeadlessContext::~HeadlessContext() { ImGui::DestroyContext(context); }
+
+}  // namespace desk::ui

@@ -1,0 +1,122 @@
+// The search box, the result rows and the topic tree of the side panel.
+#include <algorithm>
+
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
+#include "ui/ui.hpp"
+
+namespace desk::ui {
+
+FieldState text_field(const char* id, const char* hint, std::string& text, float width, ImVec2 margin, bool take_focus) {
+  FieldState state;
+  if (take_focus) ImGui::SetKeyboardFocusHere();
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, margin);
+  ImGui::SetNextItemWidth(width);
+  state.changed = ImGui::InputTextWithHint(id, hint, &text);
+  ImGui::PopStyleVar();
+  state.focused = ImGui::IsItemActive();
+  state.entered = ImGui::IsItemDeactivated() && enter_pressed();
+  return state;
+}
+
+bool search_box(std::string& text, std::size_t& highlighted, std::size_t hits, bool& focus_request) {
+  const bool take_focus = focus_request;
+  focus_request = false;
+  // ImGui ends an edit on Esc and puts back the text the box had when it took the focus; the box
+  // is emptied after that, so Esc always clears it.
+  const bool had_focus = ImGui::GetActiveID() == ImGui::GetID("##search");
+  const std::string hint(kSearchHint);
+  const FieldState field = text_field("##search", hint.c_str(), text, -FLT_MIN, ImVec2(8, 5), take_focus);
+  if (field.changed) highlighted = 0;
+  if (field.focused || had_focus) {
+    if (ImGui::IsKeyPressed(kKeyDown, true) && highlighted + 1 < hits) ++highlighted;
+    if (ImGui::IsKeyPressed(kKeyUp, true) && highlighted > 0) --highlighted;
+    if (ImGui::IsKeyPressed(kKeyEscape, true)) {
+      text.clear();
+      highlighted = 0;
+    }
+  }
+  return field.entered && highlighted < hits;
+}
+
+Color highlight_fill(const Palette& palette, bool dark) {
+  const float opacity = dark ? 0.22f : 0.10f;
+  auto scale = [&](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(static_cast<float>(v) * opacity)); };
+  return Color{scale(palette.accent.r), scale(palette.accent.g), scale(palette.accent.b), scale(palette.accent.a)};
+}
+
+std::optional<std::size_t> search_hit_rows(std::span<const HitView> hits, std::size_t highlighted, const UiFonts& fonts,
+                                           const Palette& palette, bool dark) {
+  if (hits.empty()) {
+    ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
+    ImGui::TextWrapped("%s", std::string(kNothingMatches).c_str());
+    ImGui::PopStyleColor();
+    return std::nullopt;
+  }
+  std::optional<std::size_t> picked;
+  const Color highlight = straight_from_premultiplied(highlight_fill(palette, dark));
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    ImGui::PushID(static_cast<int>(i));
+    const ImVec2 start = ImGui::GetCursorScreenPos();
+    const float width = ImGui::GetContentRegionAvail().x;
+    begin_frame("row", Frame{8, 5, 6, i == highlighted ? highlight : Color{0, 0, 0, 0}, std::nullopt, width});
+    ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.text));
+    ImGui::TextWrapped("%s", std::string(hits[i].title).c_str());
+    ImGui::PopStyleColor();
+    ImGui::PushFont(fonts.small);
+    ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
+    const std::string second = std::string(hits[i].model_display) + " \xC2\xB7 " + std::string(hits[i].topic);
+    ImGui::TextWrapped("%s", second.c_str());
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
+    end_frame();
+    const ImVec2 end = ImGui::GetItemRectMax();
+    // The whole frame is the row's button.
+    ImGui::SetCursorScreenPos(start);
+    if (ImGui::InvisibleButton("pick", ImVec2(std::max(end.x - start.x, 1.0f), std::max(end.y - start.y, 1.0f)))) {
+      picked = i;
+    }
+    if (hits.size() >= 2 && i == highlighted) ImGui::ScrollToRect(ImGui::GetCurrentWindow(), ImRect(start, end));
+    ImGui::PopID();
+  }
+  return picked;
+}
+
+std::string overview_link_text(std::span<const TreeTopic> topics) {
+  std::size_t rows = 0;
+  for (const auto& topic : topics) rows += topic.rows.size();
+  return "Overview \xC2\xB7 " + std::to_string(rows) + " capabilities";
+}
+
+TreeAction topic_tree(const TreeView& tree, std::optional<std::string_view> reveal, std::optional<std::string_view> open_page,
+                      const UiFonts& fonts, const Palette& palette) {
+  TreeAction action;
+  const std::string overview = overview_link_text(tree.topics);
+  if (link(overview.c_str(), palette.accent)) action.overview = true;
+  ImGui::PushFont(fonts.small);
+  for (const TreeTopic& topic : tree.topics) {
+    const std::string key = std::string(tree.model_id) + "/" + std::string(topic.name);
+    ImGui::PushID(key.c_str());
+    const bool lists_reveal =
+        reveal && std::any_of(topic.rows.begin(), topic.rows.end(), [&](const TreeRow& row) { return row.id == *reveal; });
+    if (lists_reveal) ImGui::SetNextItemOpen(true);
+    ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
+    const std::string title = std::string(topic.name) + "###topic";
+    const bool open = ImGui::CollapsingHeader(title.c_str());
+    ImGui::PopStyleColor();
+    if (open) {
+      for (const TreeRow& row : topic.rows) {
+        const bool selected = open_page && *open_page == row.id;
+        const std::string label = std::string(row.title) + "###" + std::string(row.id);
+        if (ImGui::Selectable(label.c_str(), selected)) action.picked = row.id;
+        if (selected && lists_reveal) ImGui::SetScrollHereY(0.5f);
+      }
+    }
+    ImGui::PopID();
+  }
+  ImGui::PopFont();
+  return action;
+}
+
+}  // namespace desk::ui

@@ -1,0 +1,399 @@
+// Frames of a headless ImGui context with synthetic input: the global shortcuts, the panels, the
+// framed cards, the About window's texts, the fonts and the formula painter; and the platform
+// parts that need no display.
+#include <gtest/gtest.h>
+
+#include <imgui_internal.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "embedded.hpp"
+#include "fonts/fonts.hpp"
+#include "json/json.hpp"
+#include "ui/ui.hpp"
+
+namespace desk::ui {
+namespace {
+
+// A headless context that runs frames; keys are held between frames until released.
+struct Frames {
+  HeadlessContext context;
+  void frame(const std::function<void()>& body) {
+    ImGui::NewFrame();
+    body();
+    ImGui::Render();
+    ImGuiIO& io = ImGui::GetIO();
+    io.InputQueueCharacters.resize(0);
+  }
+  void idle(int n = 1) {
+    for (int i = 0; i < n; ++i) frame([] {});
+  }
+  void press(int key, bool ctrl = false, bool shift = false) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeysDown[key] = true;
+    io.KeyCtrl = ctrl;
+    io.KeyShift = shift;
+  }
+  void release_all() {
+    ImGuiIO& io = ImGui::GetIO();
+    for (bool& down : io.KeysDown) down = false;
+    io.KeyCtrl = io.KeyShift = io.KeyAlt = false;
+  }
+};
+
+// A window holding one text field, focused when `focus`.
+void field_window(std::string& text, bool focus) {
+  ImGui::Begin("fields");
+  if (focus) ImGui::SetKeyboardFocusHere();
+  char buffer[64] = {};
+  text.copy(buffer, sizeof buffer - 1);
+  if (ImGui::InputText("##field", buffer, sizeof buffer)) text = buffer;
+  ImGui::End();
+}
+
+TEST(Shortcuts, KeysOfOneFrame) {
+  struct Case {
+    const char* name;
+    int key;
+    bool ctrl, shift;
+    bool capability_page;
+    bool field_focused;  // a text field held the focus in the frame before
+    bool focus_search, compute;
+    bool key_left_for_widgets;
+  };
+  const Case cases[] = {
+      {"Ctrl+K", kKeyK, true, false, false, false, true, false, false},
+      {"Ctrl+Shift+K", kKeyK, true, true, true, false, true, false, false},
+      {"K alone", kKeyK, false, false, true, false, false, false, true},
+      {"Ctrl+K in a field", kKeyK, true, false, true, true, true, false, false},
+      {"Enter on a capability page", kKeyEnter, false, false, true, false, false, true, true},
+      {"keypad Enter on a capability page", kKeyPadEnter, false, false, true, false, false, true, true},
+      {"Enter on the home page", kKeyEnter, false, false, false, false, false, false, true},
+      {"Enter while a field has the focus", kKeyEnter, false, false, true, true, false, false, true},
+      {"Ctrl+Enter on a capability page", kKeyEnter, true, false, true, false, false, true, false},
+      {"Ctrl+Enter in a field", kKeyEnter, true, false, true, true, false, true, false},
+      {"Ctrl+Enter on the home page", kKeyEnter, true, false, false, false, false, true, false},
+      {"Escape", kKeyEscape, false, false, true, false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Frames f;
+    std::string text;
+    f.frame([&] { field_window(text, false); });  // the window appears
+    f.frame([&] { field_window(text, c.field_focused); });
+    f.frame([&] { field_window(text, false); });
+    ASSERT_EQ(ImGui::GetActiveID() != 0, c.field_focused);
+    f.press(c.key, c.ctrl, c.shift);
+    Shortcuts got;
+    bool seen_after = false;
+    f.frame([&] {
+      got = read_shortcuts(c.capability_page);
+      seen_after = ImGui::IsKeyPressed(c.key, true);
+      field_window(text, false);
+    });
+    EXPECT_EQ(got.focus_search, c.focus_search);
+    EXPECT_EQ(got.compute, c.compute);
+    EXPECT_EQ(seen_after, c.key_left_for_widgets);
+  }
+}
+
+TEST(Shortcuts, HeldEnterComputesOncePerRepeatedPress) {
+  Frames f;
+  f.idle(2);
+  f.press(kKeyEnter);
+  int computes = 0;
+  // A second's frames at 60 a second: the first press and the key repeats that fall in them.
+  for (int i = 0; i < 60; ++i) f.frame([&] { computes += read_shortcuts(true).compute ? 1 : 0; });
+  const ImGuiIO& io = ImGui::GetIO();
+  const int repeats = static_cast<int>((1.0f - io.KeyRepeatDelay) / io.KeyRepeatRate);
+  EXPECT_GE(computes, 1 + repeats - 1);
+  EXPECT_LE(computes, 1 + repeats + 1);
+  // A consumed Ctrl+K does not come back while K stays held.
+  f.release_all();
+  f.press(kKeyK, true);
+  int focus = 0;
+  for (int i = 0; i < 10; ++i) f.frame([&] { focus += read_shortcuts(false).focus_search ? 1 : 0; });
+  EXPECT_EQ(focus, 1);
+}
+
+TEST(Panels, LayoutOfTheWindow) {
+  Frames f;
+  PanelLayout layout;
+  const Palette& p = light_palette();
+  auto draw = [&] {
+    begin_top_bar(layout, p);
+    ImGui::Button("About");
+    end_top_bar(layout);
+    begin_side_panel(layout, p);
+    ImGui::TextUnformatted("search");
+    end_side_panel(layout, p);
+    begin_central_panel(layout, p);
+    ImGui::TextUnformatted("page");
+    end_central_panel();
+  };
+  for (int i = 0; i < 3; ++i) f.frame(draw);
+  const ImGuiWindow* top = ImGui::FindWindowByName("##top-bar");
+  const ImGuiWindow* side = ImGui::FindWindowByName("##side-panel");
+  const ImGuiWindow* central = ImGui::FindWindowByName("##central-panel");
+  ASSERT_TRUE(top && side && central);
+  EXPECT_EQ(top->Size.x, 1320);
+  EXPECT_GT(layout.top_height, 26 + 2 * 9 - 1);  // the button and the bar's margins
+  EXPECT_LT(layout.top_height, 80);
+  EXPECT_EQ(side->Pos.y, layout.top_height);
+  EXPECT_EQ(side->Size.x, kSideDefault);
+  EXPECT_EQ(side->Size.y, 860 - layout.top_height);
+  EXPECT_EQ(central->Pos.x, kSideDefault);
+  EXPECT_EQ(central->Size.x, 1320 - kSideDefault);
+  EXPECT_EQ(central->WindowPadding.x, 20);
+  EXPECT_EQ(central->WindowPadding.y, 14);
+  EXPECT_EQ(side->WindowPadding.x, 12);
+
+  // Dragging the side panel's edge far to the right stops at 560.
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = ImVec2(kSideDefault - 2, 400);
+  f.frame(draw);
+  io.MouseDown[0] = true;
+  f.frame(draw);
+  for (int x = 400; x <= 1000; x += 100) {
+    io.MousePos = ImVec2(static_cast<float>(x), 400);
+    f.frame(draw);
+  }
+  EXPECT_EQ(layout.side_width, kSideMax);
+  for (int x = 900; x >= 0; x -= 100) {
+    io.MousePos = ImVec2(static_cast<float>(x), 400);
+    f.frame(draw);
+  }
+  EXPECT_EQ(layout.side_width, kSideMin);
+  io.MouseDown[0] = false;
+  f.frame(draw);
+}
+
+TEST(Widgets, FramesNestWithinTheirMargins) {
+  Frames f;
+  ImVec2 outer_min, outer_max, inner_min, inner_max, text_max;
+  f.frame([&] {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(600, 400));
+    ImGui::Begin("page");
+    begin_frame("card", Frame{16, 16, 10, rgb(0xffffff), rgb(0xe0dee8), std::nullopt});
+    ImGui::TextUnformatted("title");
+    begin_frame("box", Frame{14, 10, 8, rgb(0xfaf9fc), rgb(0xe0dee8), std::nullopt});
+    ImGui::TextWrapped("%s", std::string(400, 'x').c_str());
+    text_max = ImGui::GetItemRectMax();
+    end_frame();
+    inner_min = ImGui::GetItemRectMin();
+    inner_max = ImGui::GetItemRectMax();
+    end_frame();
+    outer_min = ImGui::GetItemRectMin();
+    outer_max = ImGui::GetItemRectMax();
+    ImGui::End();
+  });
+  EXPECT_GE(inner_min.x, outer_min.x + 16);
+  EXPECT_LE(inner_max.x, outer_max.x - 16);
+  EXPECT_LE(inner_max.y, outer_max.y - 16 + 0.5f);
+  EXPECT_LE(text_max.x, inner_max.x - 14 + 0.5f);  // wrapped within the inner margin
+  EXPECT_GT(text_max.y, inner_min.y + 40);         // so it takes several lines
+}
+
+// Every text the frames draw, through ImGui's log.
+std::string drawn_text(Frames& f, const std::function<void()>& body) {
+  std::string text;
+  f.frame([&] {
+    ImGui::SetNextWindowSize(ImVec2(420, 0));
+    ImGui::Begin("log");
+    ImGui::LogToClipboard();
+    body();
+    ImGui::LogFinish();
+    text = ImGui::GetClipboardText();
+    ImGui::End();
+  });
+  return text;
+}
+
+TEST(About, WindowShowsEveryLine) {
+  Frames f;
+  const CatalogueModelCounts chemistry{10, 103, "1.0.3"};
+  const std::string text = drawn_text(f, [&] {
+    about_window(f.context.fonts, "NORVEL Chemistry", std::span(&chemistry, 1), rgb(0x6b6878), rgb(0xe0306f));
+  });
+  for (std::string_view line : {std::string_view("NORVEL Chemistry"), std::string_view("Version 1.2.0"),
+                                std::string_view("103 capabilities in 10 topics (model version 1.0.3)."),
+                                kOfflineLine, kKeyboardLine, std::string_view("Fonts: DejaVu (Bitstream Vera licence).")}) {
+    // Lines wrap at the window's width: compare with the line breaks taken out.
+    std::string flat;
+    for (char ch : text) flat += ch == '\n' ? ' ' : ch;
+    std::string words(line);
+    EXPECT_NE(flat.find(words.substr(0, 30)), std::string::npos) << line << "\nin:\n" << text;
+  }
+}
+
+TEST(About, WindowOpensAndItsCloseButtonCloses) {
+  Frames f;
+  bool open = false;
+  auto draw = [&] { about_frame(f.context.fonts, "NORVEL Chemistry", {}, light_palette(), open); };
+  f.frame(draw);
+  EXPECT_EQ(ImGui::FindWindowByName("About NORVEL Chemistry###about"), nullptr);
+  open = true;
+  f.idle();
+  for (int i = 0; i < 3; ++i) f.frame(draw);
+  const ImGuiWindow* window = ImGui::FindWindowByName("About NORVEL Chemistry###about");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->Active || window->WasActive);
+  EXPECT_EQ(window->Size.x, 420);
+  EXPECT_NEAR(window->Pos.x + window->Size.x / 2, 660, 1);  // centred
+  // A click on the close button at the right end of the title bar.
+  ImGuiIO& io = ImGui::GetIO();
+  const ImRect title = window->TitleBarRect();
+  io.MousePos = ImVec2(title.Max.x - ImGui::GetStyle().FramePadding.x - ImGui::GetFontSize() * 0.5f,
+                       (title.Min.y + title.Max.y) / 2);
+  f.frame(draw);
+  io.MouseDown[0] = true;
+  f.frame(draw);
+  io.MouseDown[0] = false;
+  f.frame(draw);
+  EXPECT_FALSE(open);
+}
+
+TEST(Fonts, FamiliesHoldTheirGlyphs) {
+  Frames f;
+  const UiFonts& fonts = f.context.fonts;
+  EXPECT_EQ(ImGui::GetIO().Fonts->Fonts[0], fonts.body);  // the default font
+  for (ImFont* font : {fonts.body, fonts.button, fonts.small, fonts.prose16, fonts.monospace, fonts.mono17,
+                       fonts.heading, fonts.caption, fonts.bold15, fonts.bold17, fonts.bold19, fonts.title, fonts.math,
+                       fonts.math_italic, fonts.math_bold}) {
+    ASSERT_NE(font, nullptr);
+    for (ImWchar c : {ImWchar('A'), ImWchar(0x03B1), ImWchar(0x00B7), ImWchar(0x2026), ImWchar(0x2212), ImWchar(0x2191)}) {
+      EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << std::hex << c;
+    }
+  }
+  // The theme button's sun and moon, and math operators.
+  for (ImWchar c : {ImWchar(0x2600), ImWchar(0x263E), ImWchar(0x2211), ImWchar(0x221A)}) {
+    EXPECT_NE(fonts.body->FindGlyphNoFallback(c), nullptr) << std::hex << c;
+    EXPECT_NE(fonts.math_italic->FindGlyphNoFallback(c), nullptr) << std::hex << c;
+  }
+  EXPECT_EQ(fonts.family(math::kMathItalic), fonts.math_italic);
+  EXPECT_EQ(fonts.family(math::kProse), fonts.body);
+}
+
+TEST(Fonts, WindowTextMeasuresAsTheTypesetterMeasures) {
+  Frames f;
+  const math::TextMetrics& metrics = fonts::embedded_text_metrics();
+  struct Case {
+    ImFont* font;
+    std::string_view family;
+    float em;
+  };
+  const UiFonts& fonts = f.context.fonts;
+  const Case cases[] = {{fonts.body, math::kProportional, 14.5f}, {fonts.title, math::kBold, 24},
+                        {fonts.monospace, math::kMonospace, 14}, {fonts.math, math::kMath, math::kEquationSize}};
+  const std::string text = "Hydrogen chloride, 0.10 mol/L at 298.15 K";
+  for (const auto& c : cases) {
+    const float window = c.font->CalcTextSizeA(c.font->FontSize * c.font->Scale, 1e9f, 0, text.c_str()).x;
+    const float typeset = metrics.measure(text, c.family, c.em).width;
+    // The font builder advances by whole pixels, so a line of 41 glyphs drifts by a few percent.
+    EXPECT_NEAR(window / typeset, 1.0, 0.03) << c.family;
+  }
+}
+
+TEST(FormulaPainter, DrawsTypesetAndPlainEquations) {
+  Frames f;
+  const auto tree = qv::json_parse(R"(["g", [["i", "x"], ["o", "="], ["f", ["n", "1"], ["q", ["i", "y"]]]]])").value;
+  ASSERT_TRUE(tree.has_value());
+  int typeset_vertices = 0, plain_vertices = 0;
+  const std::vector<math::EquationSpan> spans{{"x = 1/y", 0}, {"2", 1}};
+  f.frame([&] {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(600, 400));
+    ImGui::Begin("formula");
+    ImGuiFormulaUi ui(fonts::embedded_text_metrics(), f.context.fonts, rgb(0x1d1b26));
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    int before = list->VtxBuffer.Size;
+    math::formula_view(ui, &*tree, {}, rgb(0x1d1b26));
+    typeset_vertices = list->VtxBuffer.Size - before;
+    before = list->VtxBuffer.Size;
+    math::formula_view(ui, nullptr, spans, rgb(0x1d1b26));
+    plain_vertices = list->VtxBuffer.Size - before;
+    ImGui::End();
+  });
+  // Glyph quads (4 vertices each) for x = 1 y, and the fraction rule and the radical's strokes.
+  EXPECT_GE(typeset_vertices, 4 * 4 + 4 + 8);
+  EXPECT_GE(plain_vertices, 4 * 5);
+}
+
+TEST(Platform, TheEmbeddedIconDecodes) {
+  const auto bytes = qv::data::embedded_document("icon.png");
+  ASSERT_TRUE(bytes.has_value());
+  const auto icon = decode_png(*bytes);
+  ASSERT_TRUE(icon.has_value());
+  EXPECT_EQ(icon->width, 256);
+  EXPECT_EQ(icon->height, 256);
+  EXPECT_EQ(icon->rgba.size(), 256u * 256u * 4u);
+  EXPECT_FALSE(decode_png(bytes->substr(0, 200)).has_value());
+  EXPECT_FALSE(decode_png("not an image").has_value());
+  EXPECT_FALSE(decode_png("").has_value());
+  const WindowOptions options = program_window_options();
+  EXPECT_EQ(options.title, "NORVEL Chemistry");
+  EXPECT_EQ(options.app_id, "norvel-chemistry");
+  EXPECT_EQ(options.width, 1320);
+  EXPECT_EQ(options.height, 860);
+  EXPECT_EQ(options.min_width, 760);
+  EXPECT_EQ(options.min_height, 520);
+  EXPECT_EQ(options.icon_png.size(), bytes->size());
+}
+
+// Sets an environment variable for one scope.
+struct ScopedEnv {
+  std::string name;
+  std::optional<std::string> old;
+  ScopedEnv(const char* n, const char* value) : name(n) {
+    if (const char* v = std::getenv(n)) old = v;
+    if (value) setenv(n, value, 1); else unsetenv(n);
+  }
+  ~ScopedEnv() {
+    if (old) setenv(name.c_str(), old->c_str(), 1); else unsetenv(name.c_str());
+  }
+};
+
+TEST(Platform, NoDisplayIsAnErrorText) {
+  ScopedEnv display("DISPLAY", nullptr);
+  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  WindowApp app;
+  bool started = false;
+  app.start = [&](const Waker&) { started = true; };
+  app.frame = [] { return false; };
+  const auto error = run_window(program_window_options(), app);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_FALSE(error->empty());
+  EXPECT_FALSE(started);
+  // A waker of a window that never opened does nothing.
+  Waker waker;
+  waker.wake();
+}
+
+TEST(Platform, FramesWriteNoFile) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("norvel-ui-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path before = fs::current_path();
+  fs::current_path(folder);
+  {
+    Frames f;
+    bool open = true;
+    PanelLayout layout;
+    for (int i = 0; i < 5; ++i) {
+      f.frame([&] {
+        begin_side_panel(layout, dark_palette());
+        end_side_panel(layout, dark_palette());
+        about_frame(f.context.fonts, "NORVEL Chemistry", {}, dark_palette(), open);
+      });
+    }
+  }
+  fs::current_path(before);
+  EXPECT_TRUE(fs::is_empty(folder));
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace desk::ui

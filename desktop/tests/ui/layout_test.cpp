@@ -1,0 +1,206 @@
+// Layout numbers and texts of the pages, the palettes and the theme's style, the About texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "ui/ui.hpp"
+
+namespace desk::ui {
+namespace {
+
+TEST(PageLayout, ColumnWidthAndMargin) {
+  struct Case {
+    float available, width, margin;
+  };
+  const Case cases[] = {
+      {1300, 1180, 60}, {700, 686, 7}, {1194, 1180, 7}, {1500, 1180, 160}, {14, 0, 7}, {0, 0, 0},
+      {701, 687, 7},    // margins stay on the 1/32 grid
+      {100.1f, 86.1f, 7},
+  };
+  for (const auto& c : cases) {
+    const Column column = page_column(c.available);
+    EXPECT_NEAR(column.width, c.width, 1e-3) << c.available;
+    EXPECT_NEAR(column.margin, c.margin, 1e-3) << c.available;
+    EXPECT_EQ(column.margin * 32, std::round(column.margin * 32)) << c.available;
+  }
+}
+
+TEST(PageLayout, FigureAndFormColumns) {
+  const std::pair<float, int> figures[] = {{899, 1}, {899.9f, 1}, {900, 2}, {1600, 2}, {0, 1}};
+  for (const auto& [available, columns] : figures) EXPECT_EQ(figure_columns(available), columns) << available;
+  const std::pair<float, int> forms[] = {{0, 1}, {329, 1}, {330, 1}, {659, 1}, {660, 2}, {989, 2}, {990, 3},
+                                         {5000, 3}, {-20, 1}, {std::numeric_limits<float>::quiet_NaN(), 1}};
+  for (const auto& [available, columns] : forms) EXPECT_EQ(form_columns(available), columns) << available;
+}
+
+TEST(PageLayout, FieldWidths) {
+  EXPECT_EQ(value_field_width(400, true), 296);
+  EXPECT_EQ(value_field_width(400, false), 392);
+  EXPECT_EQ(value_field_width(100, true), 60);  // never narrower than 60
+  EXPECT_EQ(target_chooser_width(300), 292);
+  EXPECT_EQ(target_chooser_width(1000), 460);
+}
+
+TEST(PageLayout, FigureDisplaySize) {
+  struct Case {
+    float available;
+    int w, h;
+    float width, height;
+  };
+  const Case cases[] = {
+      {1000, 1200, 800, 960, 640},  // 1200 px at scale 2 shows at 0.8 of its pixels
+      {500, 1200, 800, 500, 1000.0f / 3},
+      {1000, 0, 800, 0, 0},
+      {1000, 100, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const ImVec2 size = figure_display_size(c.available, c.w, c.h);
+    EXPECT_NEAR(size.x, c.width, 1e-3);
+    EXPECT_NEAR(size.y, c.height, 1e-3);
+  }
+}
+
+TEST(AnswerTexts, OutcomeHeadings) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"SOLVED", "Answer"},
+      {"NO_SOLUTION", "No admissible answer"},
+      {"UNRECOGNIZED_FORMAT", "Not understood"},
+      {"AMBIGUOUS", "More than one reading"},
+      {"OUT_OF_SCOPE", "Outside this model"},
+      {"MISSING_INPUT", "A value is missing"},
+      {"INVALID_INPUT", "An input cannot be used"},
+      {"NEEDS_INPUT", "Not computed"},
+      {"INTERNAL_ERROR", "Not computed"},
+      {"solved", "Not computed"},     // exact words only
+      {"SOLVED ", "Not computed"},
+      {"", "Not computed"},
+  };
+  for (const auto& [word, heading] : cases) EXPECT_EQ(outcome_heading(word), heading) << word;
+}
+
+TEST(AnswerTexts, TimeLine) {
+  const std::pair<double, std::string_view> cases[] = {
+      {0.5, "0.50 ms"}, {0.004, "0.00 ms"}, {0.999, "1.00 ms"}, {1, "1.0 ms"},   {7.86, "7.9 ms"},
+      {99.94, "99.9 ms"}, {99.96, "100.0 ms"}, {100, "100 ms"}, {1234.5, "1234 ms"}, {1235.5, "1236 ms"},
+  };
+  for (const auto& [ms, text] : cases) EXPECT_EQ(elapsed_text(ms), text) << ms;
+  EXPECT_EQ(time_line(7.86), "Computed in 7.9 ms on this computer.");
+}
+
+TEST(AnswerTexts, ValueCutAt1500Characters) {
+  const std::string ellipsis = " \xE2\x80\xA6";
+  EXPECT_EQ(cut_value_text(std::string(1500, '7')), std::string(1500, '7'));
+  EXPECT_EQ(cut_value_text(std::string(1501, '7')), std::string(1500, '7') + ellipsis);
+  EXPECT_EQ(cut_value_text(""), "");
+  // Characters, not bytes: 1500 two-byte characters are whole, one more is cut after the 1500th.
+  std::string greek;
+  for (int i = 0; i < 1500; ++i) greek += "\xCE\xB1";
+  EXPECT_EQ(cut_value_text(greek), greek);
+  EXPECT_EQ(cut_value_text(greek + "\xCE\xB2"), greek + ellipsis);
+}
+
+TEST(AnswerTexts, CopyAndAssumptions) {
+  EXPECT_EQ(copy_text("4.936090431", "mol/L"), "4.936090431 mol/L");
+  EXPECT_EQ(copy_text("4.936090431", ""), "4.936090431");
+  const std::vector<std::string> two{"ideal gas", "25 \xC2\xB0""C"};
+  EXPECT_EQ(assumptions_line(two), "Assumes: ideal gas; 25 \xC2\xB0""C");
+  EXPECT_EQ(assumptions_line(std::span(two).first(1)), "Assumes: ideal gas");
+}
+
+TEST(Themes, PalettesAreTheTables) {
+  EXPECT_EQ(light_palette().panel, rgb(0xf5f4f8));
+  EXPECT_EQ(light_palette().accent, rgb(0xe0306f));
+  EXPECT_EQ(light_palette().field, rgb(0xfaf9fc));
+  EXPECT_EQ(dark_palette().panel, rgb(0x121117));
+  EXPECT_EQ(dark_palette().faint, rgb(0x17161d));
+  EXPECT_EQ(dark_palette().accent, rgb(0xff5c93));
+  EXPECT_EQ(dark_palette().bad, rgb(0xff8a7a));
+  EXPECT_EQ(&palette(true), &dark_palette());
+  EXPECT_EQ(&palette(false), &light_palette());
+  for (const Palette* p : {&light_palette(), &dark_palette()}) {
+    for (Color c : {p->panel, p->faint, p->raised, p->line, p->text, p->weak, p->accent, p->good, p->bad, p->field}) {
+      EXPECT_EQ(c.a, 255);
+    }
+  }
+}
+
+TEST(Themes, SelectionFillFromTheAccent) {
+  EXPECT_EQ(premultiplied_at(light_palette().accent, 0.25f), (Color{56, 12, 28, 64}));
+  EXPECT_EQ(premultiplied_at(dark_palette().accent, 0.45f), (Color{115, 41, 66, 115}));
+  // Handed to ImGui with straight alpha.
+  EXPECT_EQ(straight_from_premultiplied(Color{56, 12, 28, 64}), (Color{223, 48, 112, 64}));
+  EXPECT_EQ(straight_from_premultiplied(Color{115, 41, 66, 115}), (Color{255, 91, 146, 115}));
+  EXPECT_EQ(straight_from_premultiplied(Color{0, 0, 0, 0}), (Color{0, 0, 0, 0}));
+  EXPECT_EQ(straight_from_premultiplied(Color{200, 0, 0, 100}), (Color{255, 0, 0, 100}));  // not a valid premultiplied colour
+}
+
+TEST(Themes, SystemThemeFromGtkTheme) {
+  const std::pair<const char*, bool> cases[] = {
+      {nullptr, false}, {"", false}, {"Adwaita", false}, {"Adwaita:dark", true}, {":dark", true},
+      {"Adwaita:Dark", false}, {"Adwaita:dark:hc", false}, {"dark", false},
+  };
+  for (const auto& [theme, dark] : cases) EXPECT_EQ(system_dark(theme), dark) << (theme ? theme : "(unset)");
+}
+
+TEST(Themes, StyleIsWrittenWhole) {
+  ImGuiStyle style;
+  apply_theme(style, true);
+  EXPECT_EQ(style.Colors[ImGuiCol_WindowBg].x, dark_palette().raised.r / 255.0f);
+  style.Colors[ImGuiCol_Text] = ImVec4(1, 0, 0, 1);
+  style.ItemSpacing = ImVec2(1, 1);
+  apply_theme(style, false);
+  for (ImGuiCol col : {ImGuiCol_WindowBg, ImGuiCol_Text, ImGuiCol_FrameBg, ImGuiCol_TextSelectedBg}) {
+    ImGuiStyle fresh;
+    apply_theme(fresh, false);
+    EXPECT_EQ(style.Colors[col].x, fresh.Colors[col].x);
+    EXPECT_EQ(style.Colors[col].w, fresh.Colors[col].w);
+  }
+  for (bool dark : {false, true}) {
+    apply_theme(style, dark);
+    const Palette& p = palette(dark);
+    EXPECT_EQ(style.ItemSpacing.x, 8);
+    EXPECT_EQ(style.ItemSpacing.y, 7);
+    EXPECT_EQ(style.FramePadding.x, 10);
+    EXPECT_EQ(style.FramePadding.y, 5);
+    EXPECT_EQ(style.WindowRounding, 10);
+    EXPECT_EQ(style.Colors[ImGuiCol_Text].x, p.text.r / 255.0f);
+    EXPECT_EQ(style.Colors[ImGuiCol_FrameBg].z, p.field.b / 255.0f);
+  }
+  EXPECT_EQ(theme_button_label(true), "\xE2\x98\x80 Light");
+  EXPECT_EQ(theme_button_label(false), "\xE2\x98\xBE Dark");
+}
+
+TEST(About, CountsLine) {
+  const CatalogueModelCounts chemistry{10, 103, "1.0.3"};
+  EXPECT_EQ(about_counts_line(std::span(&chemistry, 1)),
+            "103 capabilities in 10 topics (model version 1.0.3). The app with every NORVEL model is at "
+            "https://norvel.example.org.");
+  std::vector<CatalogueModelCounts> many(39, CatalogueModelCounts{3, 88, "1"});
+  many[0].capabilities = 88 + 6;  // 39 x 88 + 6 = 3438
+  EXPECT_EQ(about_counts_line(many), "39 models, 3438 capabilities.");
+  EXPECT_EQ(about_counts_line({}), "0 models, 0 capabilities.");
+  EXPECT_EQ(about_title("NORVEL Chemistry"), "About NORVEL Chemistry");
+  EXPECT_TRUE(about_licence_line().ends_with("Fonts: DejaVu (Bitstream Vera licence)."));
+  EXPECT_EQ(about_contact_line().find("example.org") == std::string::npos, false);
+}
+
+TEST(Panels, SideWidthStaysWithinItsRange) {
+  const std::pair<float, float> cases[] = {{100, 250}, {249.5f, 250}, {250, 250}, {330, 330}, {560, 560},
+                                           {560.5f, 560}, {4000, 560}, {std::numeric_limits<float>::quiet_NaN(), 250}};
+  for (const auto& [asked, width] : cases) EXPECT_EQ(clamp_side_width(asked), width) << asked;
+}
+
+TEST(Widgets, UpperCaseByUnicodeRules) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Figures for these inputs", "FIGURES FOR THESE INPUTS"},
+      {"Holds when", "HOLDS WHEN"},
+      {"Chemistry \xC2\xB7 ", "CHEMISTRY \xC2\xB7 "},
+      {"stra\xC3\x9F" "e", "STRASSE"},
+      {"\xCE\xB1-helix", "\xCE\x91-HELIX"},
+  };
+  for (const auto& [text, upper] : cases) EXPECT_EQ(upper_case(text), upper);
+}
+
+}  // namespace
+}  // namespace desk::ui

@@ -1,0 +1,160 @@
+// The search box's keys, the result rows, the topic tree, the top bar and the question cards, in
+// headless frames with synthetic input.
+#include <gtest/gtest.h>
+
+#include <imgui_internal.h>
+
+#include <functional>
+
+#include "support.hpp"
+
+namespace desk::ui {
+namespace {
+
+using Panel = UiHarness;
+
+TEST(SearchBox, KeysMoveTheHighlightWithinTheHits) {
+  Panel panel;
+  std::string text;
+  std::size_t highlighted = 0, hits = 5;
+  bool focus = true;
+  int opened = 0;
+  auto draw = [&] { opened += search_box(text, highlighted, hits, focus) ? 1 : 0; };
+  panel.frame(draw);
+  EXPECT_FALSE(focus);  // the request is taken
+  panel.frame(draw);
+  ASSERT_NE(ImGui::GetActiveID(), 0u);
+  panel.type("ideal gas", draw);
+  EXPECT_EQ(text, "ideal gas");
+  for (int i = 0; i < 7; ++i) panel.tap(kKeyDown, draw);
+  EXPECT_EQ(highlighted, 4u);
+  for (int i = 0; i < 7; ++i) panel.tap(kKeyUp, draw);
+  EXPECT_EQ(highlighted, 0u);
+  panel.tap(kKeyDown, draw);
+  panel.tap(kKeyDown, draw);
+  EXPECT_EQ(highlighted, 2u);
+  panel.type("s", draw);  // one more character: back to the first row
+  EXPECT_EQ(highlighted, 0u);
+  panel.tap(kKeyDown, draw);
+  panel.tap(kKeyEnter, draw);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(text, "ideal gass");  // the text and its results stay
+
+  // Enter with no hits opens nothing.
+  hits = 0;
+  highlighted = 0;
+  focus = true;
+  panel.frame(draw);
+  panel.frame(draw);
+  panel.tap(kKeyEnter, draw);
+  EXPECT_EQ(opened, 1);
+}
+
+TEST(SearchBox, EscEmptiesTheBoxWhateverItHeldWhenFocused) {
+  Panel panel;
+  std::string text = "ideal gas";  // already there when the box takes the focus
+  std::size_t highlighted = 3;
+  bool focus = true;
+  auto draw = [&] { search_box(text, highlighted, 5, focus); };
+  panel.frame(draw);
+  panel.frame(draw);
+  panel.tap(kKeyEscape, draw);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(highlighted, 0u);
+  panel.frame(draw);
+  EXPECT_EQ(text, "");
+  // Esc outside the box leaves the text alone.
+  text = "buffer";
+  panel.frame(draw);
+  panel.tap(kKeyEscape, draw);
+  EXPECT_EQ(text, "buffer");
+}
+
+TEST(SearchRows, HighlightPickAndNote) {
+  EXPECT_EQ(highlight_fill(light_palette(), false), (Color{22, 5, 11, 26}));
+  EXPECT_EQ(highlight_fill(dark_palette(), true), (Color{56, 20, 32, 56}));
+  Panel panel;
+  const HitView hits[] = {{"Ideal gas pressure", "Chemistry", "Gases"},
+                          {"Ideal gas volume", "Chemistry", "Gases"},
+                          {"Buffer pH", "Chemistry", "Acids and bases"}};
+  std::optional<std::size_t> picked;
+  auto draw = [&] {
+    auto p = search_hit_rows(hits, 0, panel.context.fonts, light_palette(), false);
+    if (p) picked = p;
+  };
+  panel.frame(draw);
+  EXPECT_NE(panel.log.find("Ideal gas volume"), std::string::npos);
+  EXPECT_NE(panel.log.find("Chemistry \xC2\xB7 Acids and bases"), std::string::npos);
+  // Rows stand one under the other: a click at the third row's height picks it.
+  const ImGuiWindow* window = ImGui::FindWindowByName("page");
+  const float row = (window->DC.CursorMaxPos.y - window->DC.CursorStartPos.y) / 3;
+  panel.click(ImVec2(100, window->DC.CursorStartPos.y + 2.5f * row), draw);
+  EXPECT_EQ(picked, 2u);
+  panel.frame([&] { search_hit_rows({}, 0, panel.context.fonts, light_palette(), false); });
+  EXPECT_NE(panel.log.find(kNothingMatches), std::string::npos);
+}
+
+TEST(TopicTree, RevealOpensTheTopicAndSelectsTheRow) {
+  Panel panel;
+  const TreeRow acids[] = {{"ph_strong_acid", "Strong acid pH"}, {"buffer_ph", "Buffer pH"}};
+  const TreeRow gases[] = {{"ideal_gas_pressure", "Ideal gas pressure"}};
+  const TreeTopic topics[] = {{"Acids and bases", acids}, {"Gases", gases}};
+  const TreeView tree{"chemistry", topics};
+  EXPECT_EQ(overview_link_text(topics), "Overview \xC2\xB7 3 capabilities");
+  TreeAction action;
+  std::optional<std::string_view> reveal;
+  auto draw = [&] { action = topic_tree(tree, reveal, std::string_view("buffer_ph"), panel.context.fonts, light_palette()); };
+  panel.frame(draw);
+  EXPECT_EQ(panel.log.find("Buffer pH"), std::string::npos);  // sections start closed
+  reveal = "buffer_ph";
+  panel.frame(draw);
+  reveal.reset();
+  panel.frame(draw);
+  EXPECT_NE(panel.log.find("Buffer pH"), std::string::npos);
+  EXPECT_EQ(panel.log.find("Ideal gas pressure"), std::string::npos);  // the other topic stays closed
+}
+
+TEST(TopBar, AskBoxWidthAndAsking) {
+  const std::pair<float, float> widths[] = {{1000, 740}, {350, 90}, {300, 90}, {0, 90}};
+  for (const auto& [room, width] : widths) EXPECT_EQ(ask_box_width(room), width) << room;
+
+  Panel panel;
+  panel.size = ImVec2(1320, 60);
+  std::string ask = "   ";
+  TopBarActions actions;
+  int asks = 0;
+  auto draw = [&] {
+    actions = top_bar_row(ask, false, panel.context.fonts, light_palette());
+    asks += actions.ask ? 1 : 0;
+  };
+  panel.frame(draw);
+  EXPECT_NE(panel.log.find("\xE2\x98\xBE Dark"), std::string::npos);
+  // A click into the ask box, the field after the brand, then typing and Enter.
+  panel.click(ImVec2(200, 20), draw);
+  panel.frame(draw);
+  panel.type("What is the pH of a 0.10 M solution of HCl?", draw);
+  EXPECT_EQ(ask, "   What is the pH of a 0.10 M solution of HCl?");
+  panel.tap(kKeyEnter, draw);
+  EXPECT_EQ(asks, 1);
+  EXPECT_TRUE(is_blank(" \t"));
+  EXPECT_FALSE(is_blank(" x"));
+}
+
+TEST(QuestionCards, NotReadAndReadValues) {
+  Panel panel;
+  const HitView closest[] = {{"Strong acid pH", "Chemistry", "Acids"}, {"Buffer pH", "Chemistry", "Acids"}};
+  const std::string message =
+      "No model reads this question. Try other words, use a worked example's wording, or search on the left.";
+  panel.frame([&] { ask_failure_view("  how warm is tea?  ", message, closest, panel.context.fonts, light_palette()); });
+  for (std::string_view part : {std::string_view("Not read"), std::string_view("Your question: how warm is tea?\n"),
+                                std::string_view(message), std::string_view("Closest capabilities:"),
+                                std::string_view("Strong acid pH (Chemistry)"), std::string_view("Buffer pH (Chemistry)")}) {
+    EXPECT_NE(panel.log.find(part), std::string::npos) << part << " in\n" << panel.log;
+  }
+  const ReadValue values[] = {{"c", "0.10", "M"}, {"n", "2", ""}};
+  EXPECT_EQ(read_values_line(values), "Read from the question: c = 0.10 M, n = 2.");
+  EXPECT_EQ(trimmed(" \t a b \n"), "a b");
+}
+
+}  // namespace
+}  // namespace desk::ui

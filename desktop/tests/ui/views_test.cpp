@@ -1,0 +1,159 @@
+// The answer card, the figure grid and the button line, drawn in headless frames.
+#include <gtest/gtest.h>
+
+#include <imgui_internal.h>
+
+#include <functional>
+
+#include "ui/ui.hpp"
+
+namespace desk::ui {
+namespace {
+
+struct Page {
+  HeadlessContext context;
+  // One frame of a page window `width` wide; what it drew as text.
+  std::string frame(float width, const std::function<void()>& body, bool log = true) {
+    std::string text;
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(width, 2000));
+    ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+    if (log) ImGui::LogToClipboard();
+    body();
+    if (log) {
+      ImGui::LogFinish();
+      text = ImGui::GetClipboardText();
+    }
+    ImGui::End();
+    ImGui::Render();
+    return text;
+  }
+};
+
+const ValueView kValues[] = {{"pH", "acidity", "4.93609", "4.936090431", ""},
+                             {"c", "", "0.1", "0.1000000000000000055511", "mol/L"}};
+
+TEST(AnswerCard, SolvedAndUnsolved) {
+  Page page;
+  const std::vector<std::string> assumptions{"ideal solution", "25 degrees"};
+  const std::string solved = page.frame(800, [&] {
+    outcome_view(AnswerView{"SOLVED", "", kValues, "buffer equation", assumptions, 0.5, true}, page.context.fonts,
+                 light_palette());
+  });
+  for (std::string_view part : {"Answer", "pH = 4.93609", "acidity", "c = 0.1 mol/L", "buffer equation",
+                                "Assumes: ideal solution; 25 degrees", "Computed in 0.50 ms on this computer."}) {
+    EXPECT_NE(solved.find(part), std::string::npos) << part << " in\n" << solved;
+  }
+  const std::string unsolved = page.frame(800, [&] {
+    outcome_view(AnswerView{"INTERNAL_ERROR", "This computation stopped unexpectedly. Try other inputs.", kValues, "",
+                            {}, 1, false},
+                 page.context.fonts, light_palette());
+  });
+  EXPECT_NE(unsolved.find("Not computed"), std::string::npos);
+  EXPECT_NE(unsolved.find("This computation stopped unexpectedly. Try other inputs."), std::string::npos);
+  EXPECT_EQ(unsolved.find("4.93609"), std::string::npos);  // no values without an answer
+  EXPECT_EQ(unsolved.find("Computed in"), std::string::npos);
+}
+
+TEST(AnswerCard, CopyTakesEveryDigitAndTheUnit) {
+  struct Case {
+    std::size_t value;
+    const char* copied;
+  };
+  const Case cases[] = {{0, "4.936090431"}, {1, "0.1000000000000000055511 mol/L"}};
+  for (const Case& c : cases) {
+    Page page;
+    auto draw = [&] {
+      ImGui::PushID(static_cast<int>(c.value));
+      value_line(kValues[c.value], page.context.fonts, light_palette());
+      ImGui::PopID();
+    };
+    page.frame(800, draw);
+    page.frame(800, draw);
+    // The Copy button sits at the right end of the line.
+    const ImGuiWindow* window = ImGui::FindWindowByName("page");
+    ASSERT_NE(window, nullptr);
+    ImGuiIO& io = ImGui::GetIO();
+    // Click near the right edge of the first line, where the button is.
+    io.MousePos = ImVec2(window->ContentRegionRect.Max.x - 12, window->ContentRegionRect.Min.y + 8);
+    page.frame(800, draw, false);
+    io.MouseDown[0] = true;
+    page.frame(800, draw, false);
+    io.MouseDown[0] = false;
+    page.frame(800, draw, false);
+    EXPECT_STREQ(ImGui::GetClipboardText(), c.copied);
+  }
+}
+
+TEST(AnswerCard, LongValuesAreCutAndWrapped) {
+  Page page;
+  const std::string digits(1501, '7');
+  const ValueView long_value{"x", "", digits, digits, "m"};
+  ImVec2 size;
+  const std::string text = page.frame(600, [&] {
+    value_line(long_value, page.context.fonts, light_palette());
+    size = ImGui::GetItemRectSize();
+  });
+  EXPECT_NE(text.find(std::string(1500, '7') + " \xE2\x80\xA6 m"), std::string::npos);
+  EXPECT_EQ(text.find(std::string(1501, '7')), std::string::npos);
+  // One unbroken word wider than the line stays on its own line, below the symbol.
+  const std::string words = page.frame(600, [&] {
+    const RichSpan spans[] = {{"alpha beta gamma delta epsilon", page.context.fonts.body, rgb(0)}};
+    size = rich_text(spans, 100);
+  });
+  EXPECT_LE(size.x, 100);
+  EXPECT_GT(size.y, 3 * page.context.fonts.body->FontSize * page.context.fonts.body->Scale);
+}
+
+TEST(FigureGrid, ColumnsByWidthAndTheNoteOfAMissingImage) {
+  struct Case {
+    float width;  // of the page, inner width this less the window padding
+    std::size_t figures;
+    int rows;
+  };
+  const Case cases[] = {{899 + 2 * 14, 3, 3}, {900 + 2 * 14, 3, 2}, {900 + 2 * 14, 4, 2}, {1200, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    Page page;
+    std::vector<FigureView> figures;
+    for (std::size_t i = 0; i < c.figures; ++i) figures.push_back(FigureView{"Figure", "caption", nullptr, 0, 0});
+    const std::string text = page.frame(c.width, [&] {
+      ImGui::GetStyle().WindowPadding = ImVec2(14, 8);
+      figure_grid(figures, page.context.fonts, light_palette());
+    });
+    EXPECT_NE(text.find("FIGURES FOR THESE INPUTS"), std::string::npos);
+    std::size_t notes = 0;
+    for (std::size_t at = text.find("This figure could not be drawn."); at != std::string::npos;
+         at = text.find("This figure could not be drawn.", at + 1)) {
+      ++notes;
+    }
+    EXPECT_EQ(notes, c.figures);
+    int rows = 0;
+    page.frame(c.width, [&] { rows = figure_grid(figures, page.context.fonts, light_palette()); });
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
+TEST(ButtonLine, ComputeIsDisabledWhileBusy) {
+  for (bool busy : {false, true}) {
+    Page page;
+    ButtonPresses presses;
+    auto draw = [&] { presses = compute_buttons(busy, page.context.fonts, light_palette()); };
+    const std::string text = page.frame(800, draw);
+    EXPECT_NE(text.find("Runs on this computer, offline."), std::string::npos);
+    ImGuiIO& io = ImGui::GetIO();
+    // Compute is the first button of the line.
+    io.MousePos = ImVec2(14 + 30, 8 + 12);
+    page.frame(800, draw);
+    io.MouseDown[0] = true;
+    page.frame(800, draw);
+    io.MouseDown[0] = false;
+    page.frame(800, draw);
+    EXPECT_EQ(presses.compute, !busy) << busy;
+    EXPECT_FALSE(presses.reset);
+  }
+}
+
+}  // namespace
+}  // namespace desk::ui

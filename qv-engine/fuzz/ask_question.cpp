@@ -1,0 +1,53 @@
+// Any bytes as a question to the chemistry model and to the formula test pack (whose lexicon the
+// formula reader reads): the reader answers with one AskResult object whose outcome is one of the
+// outcome words, never crashing or hanging.
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "ask/ask.hpp"
+#include "json/json.hpp"
+#include "lib/chemistry.hpp"
+
+namespace {
+
+const qv::Model& formula_pack() {
+  static const qv::Model model = [] {
+    std::ifstream file(std::string(QV_TEST_DATA_DIR) + "/formula_pack.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    qv::PackLoad load = qv::load_pack(text.str());
+    if (!load.ok()) std::abort();
+    return std::move(*load.model);
+  }();
+  return model;
+}
+
+void check(const qv::Json& result) {
+  if (!result.is_object()) std::abort();
+  const qv::Json* outcome = result.find("outcome");
+  if (!outcome || !outcome->is_string()) std::abort();
+  const std::string_view word = outcome->as_string();
+  const std::string_view words[] = {"SOLVED", "NEEDS_INPUT", "INVALID_INPUT", "OUT_OF_SCOPE", "AMBIGUOUS",
+                                    "INTERNAL_ERROR", "UNRECOGNIZED_FORMAT"};
+  bool known = false;
+  for (std::string_view w : words) known = known || w == word;
+  if (!known) std::abort();
+  // A reading that is solved carries its answer; one that is not is never solved.
+  const qv::Json* answer = result.find("answer");
+  if (word == "SOLVED" && !answer) std::abort();
+  if (result.find("needs") && answer) std::abort();
+  (void)qv::json_parse(result.dump());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view question(reinterpret_cast<const char*>(data), size);
+  check(qv::ask::read_question(question, chem::chemistry_model()));
+  check(qv::ask::read_question(question, formula_pack()));
+  return 0;
+}

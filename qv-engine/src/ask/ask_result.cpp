@@ -1,0 +1,96 @@
+// The ask result: the one object the question reader returns, as a refusal, as a reading with what
+// it still needs, or as a reading solved.
+#include "ask/ask.hpp"
+
+namespace qv::ask {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string out;
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    if (k > 0) out += separator;
+    out += texts[k];
+  }
+  return out;
+}
+
+// Why an incomplete reading was not solved, in the order the message gives them.
+std::vector<std::string> incomplete_reasons(const Reading& reading) {
+  std::vector<std::string> reasons;
+  if (!reading.needs.empty()) reasons.push_back("it needs: " + joined(reading.needs, ", "));
+  if (reading.unplaced > 0) reasons.push_back(std::to_string(reading.unplaced) + " stated value(s) could not be placed");
+  reasons.insert(reasons.end(), reading.doubts.begin(), reading.doubts.end());
+  return reasons;
+}
+
+}  // namespace
+
+Json ask_failure(std::string_view outcome, std::string_view message) {
+  Json result = Json::object();
+  result.set("outcome", Json::string(std::string(outcome)));
+  result.set("capability", Json());
+  result.set("inputs", Json::object());
+  result.set("target", Json());
+  result.set("message", Json::string(std::string(message)));
+  return result;
+}
+
+Json alternatives_json(const Model& model, const std::vector<std::string>& keys) {
+  Json array = Json::array();
+  for (const std::string& key : keys) {
+    Json alternative = Json::object();
+    alternative.set("capability", Json::string(key));
+    alternative.set("name", Json::string(resolve_model_name(model, key).name));
+    array.push_back(std::move(alternative));
+  }
+  return array;
+}
+
+BoundInputs clone_input_pairs(const BoundInputs& inputs) {
+  BoundInputs copy;
+  copy.reserve(inputs.size());
+  for (const auto& [name, value] : inputs) copy.emplace_back(name, clone_raw_input(value));
+  return copy;
+}
+
+Json build_ask_answer(const Model& model, const Reading& reading, std::string_view how, const Json& alternatives) {
+  const CapabilityName capability = resolve_model_name(model, reading.key);
+  const bool formula = capability.kind == "formula";
+  Json inputs = Json::object();
+  for (const auto& [name, value] : reading.inputs) inputs.set(name, raw_input_to_json(value));
+  Json request = Json::object();
+  request.set("key", Json::string(reading.key));
+  request.set("inputs", inputs);
+  request.set("target", formula && reading.target ? Json::string(*reading.target) : Json());
+
+  Json result = Json::object();
+  result.set("capability", Json::string(reading.key));
+  result.set("name", Json::string(capability.name));
+  result.set("kind", Json::string(capability.kind));
+  result.set("inputs", std::move(inputs));
+  optional_text_entry(result, "target", reading.target);
+  result.set("request", std::move(request));
+  result.set("reading", Json::string(std::string(how)));
+  if (alternatives.is_array() && !alternatives.as_array().empty()) result.set("alternatives", alternatives);
+
+  if (!reading.complete()) {
+    result.set("outcome", Json::string(std::string(kNeedsInput)));
+    result.set("needs", words_to_json(reading.needs));
+    result.set("message", Json::string("This looks like " + capability.name +
+                                       ", but the question could not be read completely (" +
+                                       joined(incomplete_reasons(reading), "; ") +
+                                       "). Check the inputs and solve it from the form."));
+    return result;
+  }
+  SolveResult solved;
+  std::optional<std::string_view> target;
+  if (formula && reading.target) target = *reading.target;
+  solve(solved, model, reading.key, reading.inputs, target);
+  result.set("outcome", Json::string(solved.outcome));
+  result.set("message", Json::string(solved.outcome == kSolved ? capability.name + "." : solved.message));
+  result.set("answer", answer_json(solved));
+  return result;
+}
+
+}  // namespace qv::ask

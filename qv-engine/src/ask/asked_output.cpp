@@ -1,0 +1,113 @@
+// Which output of a procedure a question asks for: by the head word of the asked quantity, or,
+// when the question names no quantity, by the words of its asking sentence.
+#include <algorithm>
+
+#include "ask/ask.hpp"
+#include "chars.hpp"
+
+namespace qv::ask {
+
+namespace {
+
+WordSet output_word_set(const OutputSpec& output) {
+  std::vector<std::string> words = content_words(output.meaning);
+  WordSet set(std::make_move_iterator(words.begin()), std::make_move_iterator(words.end()));
+  const std::string symbol = lower_text(output.symbol);
+  for (std::string_view piece : split_at(symbol, '_'))
+    if (!piece.empty()) set.insert(normalize_token(piece));
+  set.insert(normalize_token(symbol));
+  return set;
+}
+
+std::optional<std::string> last_quantity_word(std::string_view text) {
+  const Tokens tokens = tokenize_text(text);
+  const QuantityPhrase phrase = quantity_phrase_words(tokens, 0, tokens.size());
+  if (phrase.words.empty()) return std::nullopt;
+  return normalize_token(phrase.words.back());
+}
+
+std::optional<std::string> primary_or_only(const Procedure& procedure) {
+  for (const OutputSpec& o : procedure.outputs)
+    if (o.symbol == procedure.primary) return o.symbol;
+  if (procedure.outputs.size() == 1) return procedure.outputs.front().symbol;
+  return std::nullopt;
+}
+
+std::optional<std::string> by_head_form(const Procedure& procedure, const std::vector<std::string>& forms,
+                                        const std::string& head) {
+  std::vector<std::size_t> candidates = output_named_by(procedure.outputs, head);
+  if (candidates.empty())
+    for (std::size_t k = 0; k < procedure.outputs.size(); ++k) candidates.push_back(k);
+  std::optional<std::size_t> best;
+  std::size_t best_score = 0;
+  bool tie = false;
+  bool scored = false;
+  for (std::size_t k : candidates) {
+    const WordSet words = output_word_set(procedure.outputs[k]);
+    if (!words.contains(head)) continue;
+    const auto score = static_cast<std::size_t>(
+        std::count_if(forms.begin(), forms.end(), [&](const std::string& f) { return words.contains(f); }));
+    if (!scored || score > best_score) {
+      best = k, best_score = score, tie = false;
+    } else if (score == best_score) {
+      tie = true;
+    }
+    scored = true;
+  }
+  if (scored) {
+    if (tie) return std::nullopt;
+    return procedure.outputs[*best].symbol;
+  }
+  const std::optional<std::string> name_head = last_quantity_word(procedure.name);
+  if (!name_head || *name_head != head || procedure.outputs.empty()) return std::nullopt;
+  return primary_or_only(procedure);
+}
+
+std::optional<std::string> by_question_verb(const Procedure& procedure, const Tokens& tokens) {
+  if (procedure.outputs.empty()) return std::nullopt;
+  const VerbRange range = last_question_verb(tokens);
+  WordSet asked;
+  for (std::size_t k = range.verb; k < range.end && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    std::string w = normalize_token(without_apostrophes(tokens[k].lower));
+    if (!is_stop_word(w) && !is_data_list_noun(w)) asked.insert(std::move(w));
+  }
+  std::vector<std::pair<std::size_t, std::size_t>> scores;  // (score, output)
+  for (std::size_t k = 0; k < procedure.outputs.size(); ++k) {
+    const OutputSpec& o = procedure.outputs[k];
+    std::vector<std::string> meaning = content_words(o.meaning);
+    WordSet words(std::make_move_iterator(meaning.begin()), std::make_move_iterator(meaning.end()));
+    words.insert(normalize_token(lower_text(o.symbol)));
+    scores.emplace_back(count_shared_words(asked, words), k);
+  }
+  if (scores.size() == 1) {
+    if (scores[0].first > 0) return procedure.outputs[0].symbol;
+    return std::nullopt;
+  }
+  std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  if (scores[0].first > 0 && scores[0].first > scores[1].first) return procedure.outputs[scores[0].second].symbol;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> find_asked_output(const Procedure& procedure, const Tokens& tokens) {
+  std::vector<std::string> forms;
+  for (const std::string& word : asked_quantity_words(tokens)) {
+    forms.push_back(normalize_token(word));
+    if (word.find('-') == std::string::npos) continue;
+    for (std::string_view piece : split_at(word, '-'))
+      if (!piece.empty()) forms.push_back(normalize_token(piece));
+  }
+  std::optional<std::string> head;
+  if (forms.size() == 1) {
+    head = forms.front();
+  } else {
+    for (auto it = forms.rbegin(); it != forms.rend() && !head; ++it)
+      if (char_count(*it) >= 2) head = *it;
+  }
+  if (head) return by_head_form(procedure, forms, *head);
+  return by_question_verb(procedure, tokens);
+}
+
+}  // namespace qv::ask

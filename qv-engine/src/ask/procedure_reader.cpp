@@ -1,0 +1,646 @@
+// The procedure reader: a question read as a request to one procedure capability. Values written
+// by symbol, lists and stated numbers are placed on the typed inputs; what the question asks for is
+// compared with the capability's outputs; everything seen and not read becomes a doubt, so that an
+// uncertain reading is never solved.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include <unicode/uchar.h>
+
+#include "ask/ask.hpp"
+#include "chars.hpp"
+
+namespace qv::ask {
+
+namespace {
+
+constexpr float kNumberRatio = 1.5f;
+constexpr float kListRatio = 1.25f;
+constexpr std::size_t kLongestRun = 2000;
+constexpr std::size_t kSiblingsCompared = 64;
+constexpr float kPrimaryAgreement = 1.5f;
+
+constexpr std::array<std::string_view, 30> kOperationWords = {
+    "divided", "divide",   "ratio",   "times",    "plus",       "minus",    "multiplied", "multiply",
+    "product", "squared",  "square",  "root",     "twice",      "double",   "triple",     "half",
+    "adding",  "add",      "subtract", "subtracting", "difference", "quotient", "reciprocal", "inverse",
+    "percent", "percentage", "fraction", "proportion", "total",   "combined"};
+
+bool is_operation_word(std::string_view w) {
+  return std::find(kOperationWords.begin(), kOperationWords.end(), w) != kOperationWords.end();
+}
+
+enum class KindClass : std::uint8_t { Dimensioned, Dimensionless, Absent };
+
+bool all_zero(const std::array<Rational, kDimensionCount>& exponents) {
+  return std::all_of(exponents.begin(), exponents.end(), [](const Rational& r) { return r.num == 0 && r.den == 1; });
+}
+
+// Words written in capitals (CO2, STP), not mixed case (pH, HCl).
+bool written_in_capitals(const Token& t) {
+  if (t.kind != TokenKind::Word) return false;
+  std::size_t pos = 0;
+  std::size_t count = 0;
+  bool letter = false;
+  while (pos < t.written.size()) {
+    const char32_t c = next_char(t.written, pos);
+    ++count;
+    const bool upper = (c >= 'A' && c <= 'Z') || u_isUUppercase(static_cast<UChar32>(c));
+    if (upper) letter = true;
+    else if (!is_ascii_digit(c)) return false;
+  }
+  return count >= 2 && letter;
+}
+
+WordSet words_of(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
+
+// The words of a declaration: its meaning's content words and its symbol's parts.
+WordSet output_word_set(const OutputSpec& output) {
+  WordSet set = words_of(content_words(output.meaning));
+  const std::string symbol = lower_text(output.symbol);  // the pieces below point into it
+  for (std::string_view piece : split_at(symbol, '_'))
+    if (!piece.empty()) set.insert(normalize_token(piece));
+  return set;
+}
+
+std::size_t list_depth(const RawInput& value) {
+  if (!value.is_json() || !value.as_json().is_array()) return 0;
+  std::size_t depth = 1;
+  const Json* at = &value.as_json();
+  while (!at->as_array().empty() && at->as_array().front().is_array()) {
+    at = &at->as_array().front();
+    ++depth;
+  }
+  return depth;
+}
+
+bool list_fits(const RawInput& value, const InputSpec& input) {
+  const std::size_t depth = list_depth(value);
+  if (input.type == "vector") return depth == 1;
+  if (input.type == "matrix" || input.type == "edges") return depth == 2;
+  return false;
+}
+
+class ProcedureReader {
+ public:
+  ProcedureReader(const SearchIndex& index, const Model& model, const Procedure& procedure, const Tokens& tokens)
+      : index_(index), model_(model), procedure_(procedure), tokens_(tokens), used_(tokens.size(), false) {
+    reading_.key = procedure.key;
+    for (const std::string& w : split_hyphenated_words(tokens)) question_words_.insert(normalize_token(w));
+    const float n = static_cast<float>(index.entries.size());
+    rarity_ = std::log(n / 15.0f + 1.0f);
+  }
+
+  Reading read() {
+    symbol_statements();
+    find_lists();
+    place_lists();
+    place_stated_numbers();
+    choose_options();
+    close_inputs();
+    asked_target();
+    foreign_words();
+    siblings();
+    asked_phrase();
+    return std::move(reading_);
+  }
+
+ private:
+  const SearchIndex& index_;
+  const Model& model_;
+  const Procedure& procedure_;
+  const Tokens& tokens_;
+  std::vector<bool> used_;
+  std::map<std::string, RawInput> given_;
+  std::vector<std::pair<std::size_t, RawInput>> lists_;
+  WordSet question_words_;
+  float rarity_ = 0.0f;
+  Reading reading_;
+
+  void doubt(std::string text) { reading_.doubts.push_back(std::move(text)); }
+
+  WordSet filled() const {
+    WordSet set;
+    for (const auto& [symbol, value] : given_) set.insert(symbol);
+    return set;
+  }
+
+  KindClass kind_class(const InputSpec& input, const QuantityKind** kind = nullptr) const {
+    const auto it = model_.kinds.find(input.kind);
+    if (it == model_.kinds.end()) return KindClass::Absent;
+    if (kind) *kind = &it->second;
+    return all_zero(it->second.dim) ? KindClass::Dimensionless : KindClass::Dimensioned;
+  }
+
+  bool unit_fits(const InputSpec& input, const std::optional<UnitReading>& unit) const {
+    const QuantityKind* kind = nullptr;
+    if (kind_class(input, &kind) == KindClass::Dimensioned) return unit && unit->unit.exponents == kind->dim;
+    return !unit || is_dimensionless(unit->unit);
+  }
+
+  bool percent_after(std::size_t q) const { return q + 1 < tokens_.size() && tokens_[q + 1].written == "%"; }
+
+  float idf(const std::string& word) const {
+    const auto it = index_.idf.find(word);
+    return it == index_.idf.end() ? -std::numeric_limits<float>::infinity() : it->second;
+  }
+
+  // ---- values written by symbol ("T1 = 300 K")
+
+  void symbol_statements() {
+    const std::size_t n = tokens_.size();
+    if (n <= 2) return;
+    for (std::size_t i = 0; i + 3 <= n; ++i) {
+      if (tokens_[i].kind != TokenKind::Word || (tokens_[i + 1].written != "=" && tokens_[i + 1].written != ":")) continue;
+      const auto input = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                      [&](const InputSpec& in) { return lower_text(in.symbol) == tokens_[i].lower; });
+      const std::size_t v = i + 2;
+      const Token& value_token = tokens_[v];
+      if (input == procedure_.inputs.end()) {
+        if (index_.input_symbols.contains(tokens_[i].lower) &&
+            (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List)) {
+          used_[v] = true;
+          ++reading_.unplaced;
+        }
+        continue;
+      }
+      std::optional<RawInput> value = statement_value(*input, v);
+      if (!value) continue;
+      if (given_.contains(input->symbol)) doubt(input->symbol + " is given twice");
+      given_.insert_or_assign(input->symbol, std::move(*value));
+      used_[i] = used_[i + 1] = used_[v] = true;
+    }
+  }
+
+  std::optional<RawInput> statement_value(const InputSpec& input, std::size_t v) {
+    const Token& t = tokens_[v];
+    const std::optional<UnitReading> unit = read_unit_words(tokens_, v);
+    switch (t.kind) {
+      case TokenKind::Number: {
+        if (!input.type.empty() && input.type != "integer" && input.type != "number") return std::nullopt;
+        const QuantityKind* kind = nullptr;
+        if (kind_class(input, &kind) == KindClass::Dimensioned) {
+          if (unit && unit->unit.exponents == kind->dim) {
+            for (std::size_t k = 1; k <= unit->token_count; ++k) used_[v + k] = true;
+            return RawInput::text(t.written + " " + unit->text);
+          }
+          doubt(input.symbol + " needs a unit of its kind");
+          return std::nullopt;
+        }
+        if (!unit || is_dimensionless(unit->unit)) {
+          if (percent_after(v)) {
+            used_[v + 1] = true;
+            return RawInput::floating(t.value / 100.0);
+          }
+          return RawInput::floating(t.value);
+        }
+        doubt(input.symbol + " is a pure number, but a unit is written after it");
+        return std::nullopt;
+      }
+      case TokenKind::List:
+        if (input.type == "integer" || input.type == "number") return std::nullopt;
+        return read_stated_value(t.written);
+      case TokenKind::Punct:
+        return std::nullopt;
+      case TokenKind::Word: {
+        if (input.type != "choice" && input.type != "text") return std::nullopt;
+        const bool ends = v + 1 >= tokens_.size() || tokens_[v + 1].lower == "and" ||
+                          (tokens_[v + 1].kind == TokenKind::Punct &&
+                           (tokens_[v + 1].written == "," || tokens_[v + 1].written == "." ||
+                            tokens_[v + 1].written == ";" || tokens_[v + 1].written == "?" ||
+                            tokens_[v + 1].written == "!"));
+        if (ends) return RawInput::text(t.written);
+        doubt(input.symbol + " is written as an expression this reader does not read");
+        return std::nullopt;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // ---- lists
+
+  void find_lists() {
+    const bool has_list_input = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const InputSpec& in) {
+      return in.type == "edges" || in.type == "vector" || in.type == "matrix";
+    });
+    const auto pairs = std::count_if(tokens_.begin(), tokens_.end(), [](const Token& t) {
+      return t.kind == TokenKind::List && !t.written.empty() && t.written.front() == '(';
+    });
+    for (std::size_t p = 0; p < tokens_.size();) {
+      const Token& t = tokens_[p];
+      if (t.kind == TokenKind::List && !used_[p]) {
+        if (!t.written.empty() && t.written.front() == '(' && pairs >= 2)
+          doubt("points written as pairs are read only by a documented form");
+        if (std::optional<RawInput> value = read_stated_value(t.written)) {
+          lists_.emplace_back(p, std::move(*value));
+        } else {
+          doubt("a list that is not a list of numbers");
+        }
+        used_[p] = true;
+        ++p;
+        continue;
+      }
+      if (t.kind == TokenKind::Number && !used_[p] && has_list_input) {
+        const std::vector<std::size_t> run = number_run(p);
+        if (run.size() >= 3) {
+          Json array = Json::array();
+          for (std::size_t k : run) {
+            array.push_back(Json::number(tokens_[k].value));
+            used_[k] = true;
+          }
+          lists_.emplace_back(p, RawInput::json(std::move(array)));
+          p = run.back() + 1;
+          continue;
+        }
+      }
+      ++p;
+    }
+  }
+
+  // Numbers written one after another with "," and "and" between them ("1, 2, 3 and 4").
+  std::vector<std::size_t> number_run(std::size_t p) const {
+    std::vector<std::size_t> run{p};
+    std::size_t c = p;
+    const std::size_t n = tokens_.size();
+    while (true) {
+      std::size_t q = c + 1;
+      bool comma = false;
+      bool and_word = false;
+      if (q < n && tokens_[q].written == ",") ++q, comma = true;
+      if (q < n && tokens_[q].lower == "and") ++q, and_word = true;
+      if (!comma && !and_word) break;
+      if (and_word && q + 1 < n && tokens_[q + 1].written == ",") break;
+      if (q >= n || tokens_[q].kind != TokenKind::Number || used_[q]) break;
+      if (run.size() >= kLongestRun) break;
+      run.push_back(q);
+      c = q;
+      if (and_word) break;
+    }
+    return run;
+  }
+
+  void place_lists() {
+    std::vector<const InputSpec*> open = list_input_filter(procedure_.inputs, filled());
+    if (lists_.size() >= 2 && open.size() >= 2) {
+      std::vector<std::vector<float>> scores;
+      bool any = false;
+      for (const auto& [position, value] : lists_) {
+        std::vector<float> row;
+        for (const InputSpec* in : open) {
+          float s = 0.0f;
+          if (list_fits(value, *in))
+            s = overlap_score(content_words_before(tokens_, position, 0), split_identifier_words(*in), index_.idf);
+          any = any || s > 0.0f;
+          row.push_back(s);
+        }
+        scores.push_back(std::move(row));
+      }
+      const SlotMatching matching = greedy_slot_matching(scores, kListRatio);
+      if (matching.pairs.size() == lists_.size()) {
+        for (const auto& [row, column] : matching.pairs) given_.insert_or_assign(open[column]->symbol, lists_[row].second);
+        lists_.clear();
+        return;
+      }
+      if (any) doubt("which list is which is not clear from the words before them");
+    }
+    std::size_t cursor = 0;
+    for (const auto& [position, value] : lists_) {
+      bool placed = false;
+      std::size_t k = cursor;
+      for (; k < open.size(); ++k) {
+        if (list_fits(value, *open[k])) {
+          given_.insert_or_assign(open[k]->symbol, value);
+          cursor = k + 1;
+          placed = true;
+          break;
+        }
+        if (open[k]->required) {
+          cursor = k;
+          break;
+        }
+      }
+      if (!placed) ++reading_.unplaced;
+    }
+    lists_.clear();
+  }
+
+  // ---- stated numbers
+
+  struct StatedValue {
+    std::size_t position;
+    std::optional<UnitReading> unit;
+    bool percent;
+    std::vector<ContextWord> context;
+  };
+
+  bool compatible(const StatedValue& s, const InputSpec& input) const {
+    if (!unit_fits(input, s.unit)) return false;
+    if (input.type == "integer") {
+      const double x = tokens_[s.position].value;
+      if (std::isnan(x) || std::trunc(x) != x || s.percent) return false;
+    }
+    return true;
+  }
+
+  void place_stated_numbers() {
+    std::vector<StatedValue> stated;
+    for (std::size_t q = 0; q < tokens_.size(); ++q) {
+      if (tokens_[q].kind != TokenKind::Number || used_[q] || (q > 0 && tokens_[q - 1].written == "^")) continue;
+      StatedValue s{q, read_unit_words(tokens_, q), percent_after(q), {}};
+      const std::size_t skip = s.percent ? 1 : s.unit ? s.unit->token_count : 0;
+      s.context = content_words_before(tokens_, q, skip);
+      stated.push_back(std::move(s));
+    }
+    if (stated.empty()) return;
+    const std::vector<const InputSpec*> open = numeric_input_filter(procedure_.inputs, filled());
+    std::vector<std::vector<float>> scores;
+    for (const StatedValue& s : stated) {
+      std::vector<float> row;
+      for (const InputSpec* in : open)
+        row.push_back(compatible(s, *in) ? overlap_score(s.context, split_identifier_words(*in), index_.idf) : 0.0f);
+      scores.push_back(std::move(row));
+    }
+    SlotMatching matching;
+    if (open.empty()) {
+      for (std::size_t r = 0; r < stated.size(); ++r) matching.open_rows.push_back(r);
+    } else {
+      matching = greedy_slot_matching(scores, kNumberRatio);
+    }
+    place_single_leftover(stated, open, scores, matching);
+
+    for (const auto& [row, column] : matching.pairs) {
+      const StatedValue& s = stated[row];
+      const InputSpec& in = *open[column];
+      const float own = overlap_score(s.context, split_identifier_words(in), index_.idf);
+      for (const OutputSpec& out : procedure_.outputs) {
+        if (overlap_score(s.context, output_word_set(out), index_.idf) > own) {
+          doubt("the words before " + tokens_[s.position].written + " describe a result, not " + in.symbol);
+          break;
+        }
+      }
+    }
+    for (const auto& [row, column] : matching.pairs) given_.insert_or_assign(open[column]->symbol, number_value(stated[row], *open[column]));
+    reading_.unplaced += matching.open_rows.size();
+  }
+
+  // One number left without word evidence goes on the one required pure-number input left, when
+  // that input names nothing specific and no output is named next to the number.
+  void place_single_leftover(const std::vector<StatedValue>& stated, const std::vector<const InputSpec*>& open,
+                             const std::vector<std::vector<float>>& scores, SlotMatching& matching) const {
+    if (matching.open_rows.size() != 1) return;
+    std::optional<std::size_t> column;
+    for (std::size_t c : matching.open_columns) {
+      if (!open[c]->required) continue;
+      if (column) return;
+      column = c;
+    }
+    if (!column) return;
+    const std::size_t row = matching.open_rows.front();
+    if (std::any_of(scores[row].begin(), scores[row].end(), [](float s) { return s != 0.0f; })) return;
+    const StatedValue& s = stated[row];
+    const InputSpec& in = *open[*column];
+    if (kind_class(in) == KindClass::Dimensioned || (s.unit && !is_dimensionless(s.unit->unit))) return;
+    const double x = tokens_[s.position].value;
+    if (in.type == "integer" && (std::isnan(x) || std::trunc(x) != x)) return;
+    for (const std::string& w : content_words(in.meaning))
+      if (!is_data_list_noun(w) && char_count(w) >= 2) return;
+    for (const OutputSpec& out : procedure_.outputs)
+      if (overlap_score(s.context, words_of(content_words(out.meaning)), index_.idf) != 0.0f) return;
+    matching.pairs.emplace_back(row, *column);
+    matching.open_rows.clear();
+  }
+
+  RawInput number_value(const StatedValue& s, const InputSpec& in) const {
+    const Token& t = tokens_[s.position];
+    if (kind_class(in) == KindClass::Dimensioned) return RawInput::text(t.written + " " + s.unit->text);
+    if (s.percent && lower_text(in.meaning).find("percent") == std::string::npos) return RawInput::floating(t.value / 100.0);
+    if (in.type == "integer") {
+      if (std::isnan(t.value)) return RawInput::integer(0);
+      const double x = std::trunc(t.value);
+      if (x >= 9223372036854775807.0) return RawInput::integer(std::numeric_limits<std::int64_t>::max());
+      if (x <= -9223372036854775808.0) return RawInput::integer(std::numeric_limits<std::int64_t>::min());
+      return RawInput::integer(static_cast<std::int64_t>(x));
+    }
+    return RawInput::floating(t.value);
+  }
+
+  // ---- choices, inputs and needs
+
+  void choose_options() {
+    const std::vector<std::string> words = split_hyphenated_words(tokens_);
+    for (const InputSpec* in : choice_input_filter(procedure_.inputs, filled())) {
+      std::vector<const std::string*> written;
+      for (const std::string& option : in->choices) {
+        const std::vector<std::string> phrase = identifier_phrase_words(option);
+        if (!phrase.empty() && std::search(words.begin(), words.end(), phrase.begin(), phrase.end()) != words.end())
+          written.push_back(&option);
+      }
+      if (written.size() == 1) {
+        given_.insert_or_assign(in->symbol, RawInput::text(*written.front()));
+      } else if (written.size() >= 2) {
+        doubt("several values of " + in->symbol + " are written");
+      }
+    }
+  }
+
+  void close_inputs() {
+    for (const InputSpec& in : procedure_.inputs) {
+      const auto value = given_.find(in.symbol);
+      if (value != given_.end()) {
+        reading_.inputs.emplace_back(in.symbol, value->second);
+      } else if (in.required) {
+        reading_.needs.push_back(in.symbol);
+      } else if (in.type != "choice") {
+        for (const std::string& w : content_words(in.meaning)) {
+          if (is_data_list_noun(w) || !question_words_.contains(w) || !(idf(w) >= rarity_)) continue;
+          doubt("the question mentions '" + w + "' of the optional input " + in.symbol + ", which is not read");
+          break;
+        }
+      }
+    }
+  }
+
+  // ---- the asked quantity and the checks that tell this capability from others
+
+  void asked_target() {
+    reading_.target = find_asked_output(procedure_, tokens_);
+    if (!reading_.target) {
+      doubt("the question does not name a result this capability gives");
+      return;
+    }
+    const auto output = std::find_if(procedure_.outputs.begin(), procedure_.outputs.end(),
+                                     [&](const OutputSpec& o) { return o.symbol == *reading_.target; });
+    if (output == procedure_.outputs.end()) return;
+    const Tokens meaning = tokenize_text(output->meaning);
+    const std::vector<std::string> head = quantity_phrase_words(meaning, 0, meaning.size()).words;
+    for (std::size_t k = 0; k + 1 < head.size(); ++k) {
+      if (std::optional<std::string> piece = data_list_subject(split_normalized_words(head[k], '-'), question_words_)) {
+        doubt("the result is the '" + *piece + "' one, which the question does not say");
+        return;
+      }
+    }
+  }
+
+  void foreign_words() {
+    const auto entry = std::find_if(index_.entries.begin(), index_.entries.end(),
+                                    [&](const IndexEntry& e) { return e.key == procedure_.key; });
+    if (entry == index_.entries.end()) return;
+    const auto position = static_cast<std::size_t>(entry - index_.entries.begin());
+    const auto own = [&](const std::string& w) { return is_alias(index_.entries, position, w); };
+    const auto foreign = [&](const std::string& w) {
+      doubt("the question asks about '" + w + "', which this capability does not mention");
+    };
+    for (const Token& t : tokens_) {
+      if (!written_in_capitals(t)) continue;
+      const std::string w = normalize_token(t.lower);
+      if (index_.idf.contains(w) && !own(w)) return foreign(w);
+    }
+    const VerbRange range = last_question_verb(tokens_);
+    for (std::size_t k = range.verb; k < range.end && k < tokens_.size(); ++k) {
+      const Token& t = tokens_[k];
+      if (t.kind == TokenKind::Punct && (t.written == "/" || t.written == "+" || t.written == "*" || t.written == "|"))
+        return foreign(t.written);
+      if (t.kind != TokenKind::Word) continue;
+      const bool capitals = written_in_capitals(t);
+      for (std::string_view part : split_at(t.lower, '-')) {
+        const std::string piece = normalize_token(without_apostrophes(part));
+        if (is_stop_word(piece) || char_count(piece) < 2) continue;
+        if ((capitals || is_operation_word(piece)) && !own(piece)) return foreign(piece);
+        if (idf(piece) >= rarity_ && !own(piece)) return foreign(piece);
+      }
+    }
+  }
+
+  void siblings() {
+    std::vector<std::string> keys;
+    const auto collect = [&](const InputSignature& signature) {
+      const auto it = index_.procedures_by_signature.find(signature);
+      if (it == index_.procedures_by_signature.end()) return;
+      for (const std::string& key : it->second)
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+    };
+    collect(input_signature(procedure_.inputs, true));
+    InputSignature all = input_signature(procedure_.inputs, false);
+    all.emplace_back("*", "all");
+    collect(all);
+    if (keys.size() < 2) return;
+    const WordSet name_words = find_data_list_phrase(procedure_.name);
+    std::size_t compared = 0;
+    for (const std::string& key : keys) {
+      if (key == procedure_.key) continue;
+      if (compared++ >= kSiblingsCompared) break;
+      const Procedure* sibling = find_procedure(model_.procedures, key);
+      if (!sibling) continue;
+      std::vector<std::string> telling = words_not_in(name_words, find_data_list_phrase(sibling->name));
+      if (telling.empty()) continue;
+      std::sort(telling.begin(), telling.end());
+      const bool said = std::any_of(telling.begin(), telling.end(), [&](const std::string& w) { return question_words_.contains(w); });
+      if (!said) {
+        doubt("the question does not say '" + telling.front() + "', which tells this capability from " + sibling->name);
+        return;
+      }
+    }
+  }
+
+  void asked_phrase() {
+    const VerbRange range = last_question_verb(tokens_);
+    const bool verb = !tokens_.empty() && tokens_[range.verb].kind == TokenKind::Word &&
+                      std::find(QUESTION_VERBS.begin(), QUESTION_VERBS.end(), tokens_[range.verb].lower) != QUESTION_VERBS.end();
+    QuantityPhrase phrase;
+    if (!asked_quantity_words(tokens_).empty())
+      phrase = quantity_phrase_words(tokens_, verb ? range.verb + 1 : range.verb, range.end);
+    if (phrase.words.empty()) doubt("the question does not say which quantity it asks for");
+    WordSet asked;
+    for (const std::string& w : phrase.words) add_key_word(asked, w);
+    for (const std::string& w : phrase.qualifier) add_key_word(asked, w);
+
+    if (reading_.target) agreement(asked);
+    head_words(phrase.words);
+    qualifier_words(phrase.qualifier);
+  }
+
+  void agreement(const WordSet& asked) {
+    WordSet target_words;
+    for (const OutputSpec& o : procedure_.outputs)
+      if (o.symbol == *reading_.target)
+        for (std::string& w : content_words(o.meaning)) target_words.insert(std::move(w));
+    target_words.insert(normalize_token(lower_text(*reading_.target)));
+    const std::size_t shared = count_shared_words(asked, target_words);
+    reading_.agreement = static_cast<float>(shared) + (*reading_.target == procedure_.primary ? kPrimaryAgreement : 0.0f);
+    for (const InputSpec& in : procedure_.inputs) {
+      if (count_shared_words(asked, split_identifier_words(in)) > shared) {
+        doubt("the asked quantity is the input " + in.symbol);
+        return;
+      }
+    }
+  }
+
+  void head_words(const std::vector<std::string>& words) {
+    WordSet capability = words_of(content_words(procedure_.name));
+    for (std::string& w : content_words(procedure_.topic)) capability.insert(std::move(w));
+    for (const std::string& keyword : procedure_.keywords)
+      for (std::string& w : content_words(keyword)) capability.insert(std::move(w));
+    if (reading_.target) {
+      const auto output = std::find_if(procedure_.outputs.begin(), procedure_.outputs.end(),
+                                       [&](const OutputSpec& o) { return o.symbol == *reading_.target; });
+      if (output != procedure_.outputs.end())
+        for (std::string& w : content_words(output->meaning)) capability.insert(std::move(w));
+      const std::string symbol = lower_text(*reading_.target);
+      for (std::string_view piece : split_at(symbol, '_'))
+        if (!piece.empty()) capability.insert(normalize_token(piece));
+      capability.insert(normalize_token(symbol));
+    }
+    for (const std::string& word : words) {
+      const std::string w = normalize_token(word);
+      if (is_stop_word(w) || is_data_list_noun(w)) continue;
+      if (char_count(w) < 3) {
+        doubt("the asked quantity is written as the symbol '" + w + "'");
+        return;
+      }
+      if (capability.contains(w)) continue;
+      if (word.find('-') != std::string::npos) {
+        const std::vector<std::string> pieces = split_normalized_words(word, '-');
+        const bool known = std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) {
+          return char_count(p) <= 2 || is_stop_word(p) || is_data_list_noun(p) || capability.contains(p);
+        });
+        if (known) continue;
+      }
+      doubt("the asked '" + w + "' is not a word of this capability");
+      return;
+    }
+  }
+
+  void qualifier_words(const std::vector<std::string>& words) {
+    if (words.empty()) return;
+    WordSet broad = words_of(content_words(procedure_.name));
+    for (const OutputSpec& o : procedure_.outputs) {
+      for (std::string& w : content_words(o.meaning)) broad.insert(std::move(w));
+      broad.insert(normalize_token(lower_text(o.symbol)));
+    }
+    for (const InputSpec& in : procedure_.inputs)
+      for (std::string& w : content_words(in.meaning)) broad.insert(std::move(w));
+    for (const std::string& keyword : procedure_.keywords)
+      for (std::string& w : content_words(keyword)) broad.insert(std::move(w));
+    for (const std::string& word : words) {
+      for (const std::string& piece : split_normalized_words(word, '-')) {
+        if (piece.empty() || is_stop_word(piece) || is_data_list_noun(piece)) continue;
+        if (!broad.contains(piece)) {
+          doubt("the question asks about a result of '" + piece + "', which this capability does not name");
+          return;
+        }
+      }
+    }
+  }
+};
+
+}  // namespace
+
+Reading read_procedure_question(const SearchIndex& index, const Model& model, const Procedure& procedure,
+                                const Tokens& tokens) {
+  return ProcedureReader(index, model, procedure, tokens).read();
+}
+
+}  // namespace qv::ask

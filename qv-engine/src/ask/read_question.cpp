@@ -1,0 +1,261 @@
+// The question reader's entry: limits, the documented questions, then readings by the capabilities
+// that the question's words rank best, and the choice among them.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ask/ask.hpp"
+#include "chars.hpp"
+
+namespace qv::ask {
+
+namespace {
+
+constexpr std::size_t kLongestQuestion = 2000;
+constexpr std::size_t kDocumentedMatchesKept = 17;
+constexpr std::size_t kQueryWords = 60;
+constexpr float kCut = 0.3f;
+constexpr std::size_t kHitsExamined = 12;
+constexpr float kLead = 1.5f;
+constexpr std::size_t kDebugReadings = 8;
+constexpr std::size_t kAlternativesOfUnread = 4;
+
+constexpr std::array<std::string_view, 27> kNegationWords = {
+    "no",      "not",       "nor",      "cant",     "dont",      "isnt",       "wont",
+    "omit",    "never",     "arent",    "except",   "ignore",    "rather",     "cannot",
+    "doesnt",  "without",   "neither",  "instead",  "neglect",   "ignoring",   "shouldnt",
+    "omitting", "excluding", "clockwise", "neglecting", "anticlockwise", "counterclockwise"};
+
+struct DocumentedMatch {
+  const DocumentedExample* example;
+  BoundInputs inputs;
+};
+
+std::string match_identity(const DocumentedExample& example) {
+  return example.key.empty() ? "!" + example.outcome : example.key;
+}
+
+bool same_bound_inputs(const BoundInputs& a, const BoundInputs& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (a[k].first != b[k].first || !json_same(raw_input_to_json(a[k].second), raw_input_to_json(b[k].second)))
+      return false;
+  }
+  return true;
+}
+
+bool written_alike(const Tokens& a, std::span<const Token> b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](const Token& x, const Token& y) { return x.written == y.written; });
+}
+
+Json with_member(Json object, std::string_view key, Json value) {
+  object.set(key, std::move(value));
+  return object;
+}
+
+std::optional<Json> documented_pass(const Model& model, const SearchIndex& index, const Tokens& tokens,
+                                    TokenRange range) {
+  const std::span<const Token> question(tokens.data() + range.start, range.end - range.start);
+  std::vector<DocumentedMatch> matches;
+  for (const DocumentedExample& example : index.documented) {
+    if (matches.size() >= kDocumentedMatchesKept) break;
+    if (std::optional<BoundInputs> bound = match_documented_example(example, question))
+      matches.push_back({&example, std::move(*bound)});
+  }
+  if (matches.empty()) return std::nullopt;
+
+  const auto agreeing = [](const std::vector<DocumentedMatch>& found, std::vector<std::string>& identities) {
+    identities.clear();
+    for (const DocumentedMatch& m : found) identities.push_back(match_identity(*m.example));
+    std::sort(identities.begin(), identities.end());
+    identities.erase(std::unique(identities.begin(), identities.end()), identities.end());
+    const DocumentedMatch& first = found.front();
+    return identities.size() == 1 && std::all_of(found.begin(), found.end(), [&](const DocumentedMatch& m) {
+             return m.example->target == first.example->target && same_bound_inputs(m.inputs, first.inputs);
+           });
+  };
+  std::vector<std::string> identities;
+  bool agree = agreeing(matches, identities);
+  if (!agree) {
+    // A question written exactly as one documented question is that question, even when the
+    // template of another capability reads the same words with other values (a documented refusal
+    // such as a negative mass beside the worked question it varies).
+    std::vector<DocumentedMatch> exact;
+    for (DocumentedMatch& m : matches)
+      if (written_alike(m.example->template_tokens, question)) exact.push_back(std::move(m));
+    std::vector<std::string> exact_identities;
+    if (!exact.empty() && agreeing(exact, exact_identities)) {
+      matches = std::move(exact);
+      agree = true;
+    }
+  }
+  const DocumentedMatch& first = matches.front();
+  if (!agree) {
+    std::vector<std::string> keys;
+    for (const std::string& id : identities)
+      if (id.empty() || id.front() != '!') keys.push_back(id);
+    Json result = ask_failure(kAmbiguous,
+                              "This question matches documented questions of different capabilities, or reads its "
+                              "values differently: choose one.");
+    result.set("alternatives", alternatives_json(model, keys));
+    return with_member(std::move(result), "reading", Json::string("form"));
+  }
+  if (first.example->key.empty()) {
+    const std::string outcome = first.example->outcome.empty() ? "UNRECOGNIZED_FORMAT" : first.example->outcome;
+    return with_member(ask_failure(outcome,
+                                   "This documented question is not answered by the package: see the capability's "
+                                   "guide for what it computes."),
+                       "reading", Json::string("form"));
+  }
+  Reading reading;
+  reading.key = first.example->key;
+  reading.inputs = clone_input_pairs(first.inputs);
+  reading.target = first.example->target;
+  if (const Procedure* procedure = find_procedure(model.procedures, reading.key))
+    reading.target = find_asked_output(*procedure, tokens);
+  return build_ask_answer(model, reading, "form", Json::array());
+}
+
+std::vector<QueryWord> query_words(const Tokens& tokens, TokenRange range) {
+  std::vector<QueryWord> query;
+  WordSet taken;
+  for (std::size_t k = range.start; k < range.end && query.size() < kQueryWords; ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    std::string word = normalize_token(without_apostrophes(tokens[k].lower));
+    if (is_stop_word(word) || taken.contains(word)) continue;
+    taken.insert(word);
+    query.push_back(QueryWord{{std::move(word), 1.0f}});
+  }
+  return query;
+}
+
+std::string quoted_list(const std::vector<std::string>& texts) {
+  std::string out = "[";
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    if (k > 0) out += ", ";
+    out += json_quote(texts[k]);
+  }
+  return out + "]";
+}
+
+void print_debug_lines(const std::vector<Reading>& readings) {
+  const char* flag = std::getenv("QV_ASK_DEBUG");
+  if (!flag || std::string_view(flag) != "1") return;
+  for (std::size_t k = 0; k < readings.size() && k < kDebugReadings; ++k) {
+    const Reading& r = readings[k];
+    std::string key = r.key;
+    if (char_count(key) < 40) key.append(40 - char_count(key), ' ');
+    char score[64];
+    std::snprintf(score, sizeof score, "%7.3f", static_cast<double>(r.score));
+    const std::string target = r.target ? "Some(" + json_quote(*r.target) + ")" : "None";
+    const std::string line = key + " score " + score + " complete " + (r.complete() ? "true" : "false") + " needs " +
+                             quoted_list(r.needs) + " unread " + std::to_string(r.unplaced) + " doubt " +
+                             quoted_list(r.doubts) + " target " + target + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
+}
+
+Json ambiguous(Json result, std::string message) {
+  result.set("outcome", Json::string(std::string(kAmbiguous)));
+  take_answer_entry(result);
+  result.set("message", Json::string(std::move(message)));
+  return result;
+}
+
+// The choice among the readings: one solved, several near ones, or what the best one still needs.
+Json choose_reading(const Model& model, const std::vector<Reading>& readings) {
+  std::vector<const Reading*> complete;
+  for (const Reading& r : readings)
+    if (r.complete()) complete.push_back(&r);
+  if (complete.empty()) {
+    std::vector<std::string> keys;
+    for (std::size_t k = 1; k < readings.size() && keys.size() < kAlternativesOfUnread; ++k)
+      if (readings[k].key != readings.front().key) keys.push_back(readings[k].key);
+    return build_ask_answer(model, readings.front(), "reader", alternatives_json(model, keys));
+  }
+  const Reading& best = *complete.front();
+  std::vector<Reading> rest;
+  for (std::size_t k = 1; k < complete.size(); ++k) rest.push_back(*complete[k]);
+  const std::vector<std::size_t> near = near_best_readings(rest, best, model);
+  if (!near.empty()) {
+    std::vector<std::string> keys{best.key};
+    for (std::size_t k : near) keys.push_back(rest[k].key);
+    std::vector<std::string> others(keys.begin() + 1, keys.end());
+    std::string list;
+    for (std::size_t k = 0; k < keys.size(); ++k) list += (k > 0 ? ", " : "") + keys[k];
+    return ambiguous(build_ask_answer(model, best, "reader", alternatives_json(model, others)),
+                     "This question can be read by several capabilities (" + list + "): choose one.");
+  }
+  const Reading& lead = readings.front();
+  if (lead.key == best.key || best.score * kLead > lead.score)
+    return build_ask_answer(model, best, "reader", Json::array());
+  return ambiguous(build_ask_answer(model, lead, "reader", alternatives_json(model, {best.key})),
+                   "This could be " + resolve_model_name(model, lead.key).name + " or " +
+                       resolve_model_name(model, best.key).name + ": choose one.");
+}
+
+}  // namespace
+
+Json read_question(std::string_view question, const Model& model) {
+  if (char_count(question) > kLongestQuestion) {
+    return ask_failure(kInvalidInput, "The question is longer than " + std::to_string(kLongestQuestion) + " characters.");
+  }
+  const Tokens tokens = tokenize_text(question);
+  if (tokens.size() >= kMaxTokens) return ask_failure(kInvalidInput, "The question is too long to read.");
+  if (tokens.empty()) return ask_failure("UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples.");
+
+  const std::shared_ptr<const SearchIndex> index = search_index(model);
+  const TokenRange range = strip_lead_in(tokens);
+  if (std::optional<Json> documented = documented_pass(model, *index, tokens, range)) return std::move(*documented);
+
+  const std::vector<SearchHit> hits = score_capabilities(*index, query_words(tokens, range));
+  if (hits.empty()) {
+    return ask_failure("UNRECOGNIZED_FORMAT",
+                       "No capability of this model matches these words. Search the capabilities or use one of the "
+                       "documented examples.");
+  }
+  std::vector<Reading> readings;
+  std::vector<std::string> notes;
+  if (!model.relations.empty()) readings = read_formula_candidates(model, *index, tokens, hits, notes);
+  const float cut = kCut * hits.front().score;
+  for (std::size_t k = 0; k < hits.size() && k < kHitsExamined; ++k) {
+    if (hits[k].score < cut) break;
+    const Procedure* procedure = find_procedure(model.procedures, index->entries.at(hits[k].entry).key);
+    if (!procedure) continue;
+    Reading reading = read_procedure_question(*index, model, *procedure, tokens);
+    reading.score = hits[k].score + reading.agreement;
+    for (const std::string& note : notes)
+      if (note.starts_with("the wording")) reading.doubts.push_back(note);
+    readings.push_back(std::move(reading));
+  }
+  std::stable_sort(readings.begin(), readings.end(), reading_before);
+
+  for (const std::string& word : split_hyphenated_words(tokens)) {
+    if (std::find(kNegationWords.begin(), kNegationWords.end(), word) == kNegationWords.end()) continue;
+    for (Reading& r : readings)
+      r.doubts.push_back("the word '" + word + "' changes the meaning in a way this reader does not read");
+    break;
+  }
+  if (!model.relations.empty() &&
+      std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {
+        return r.complete() && resolve_model_name(model, r.key).kind == "formula";
+      })) {
+    keep_formula_readings(readings, model.relations);
+  }
+  print_debug_lines(readings);
+
+  if (readings.empty()) {
+    std::string notes_text;
+    for (std::size_t k = 0; k < notes.size(); ++k) notes_text += (k > 0 ? "; " : "") + notes[k];
+    Json result = ask_failure(kOutOfScope, "No capability of this model reads this question" +
+                                               (notes.empty() ? std::string() : " (" + notes_text + ")") +
+                                               ". Search the capabilities, or use a documented example.");
+    result.set("alternatives", alternatives_json(model, ranked_keys(hits, kAlternativesOfUnread, *index)));
+    return result;
+  }
+  return choose_reading(model, readings);
+}
+
+}  // namespace qv::ask

@@ -1,0 +1,84 @@
+// The ask result's forms: refusals, and readings that still need something, in their key orders.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ask/ask.hpp"
+#include "search_pack.hpp"
+
+namespace qv::ask {
+namespace {
+
+std::vector<std::string> keys_of(const Json& object) {
+  std::vector<std::string> keys;
+  for (const Json::Member& m : object.as_object()) keys.push_back(m.first);
+  return keys;
+}
+
+TEST(AskResult, FailureForm) {
+  EXPECT_EQ(ask_failure("OUT_OF_SCOPE", "No.").dump(),
+            R"({"outcome":"OUT_OF_SCOPE","capability":null,"inputs":{},"target":null,"message":"No."})");
+  EXPECT_EQ(alternatives_json(search_pack(), {"buffer_ph", "nothing", "gas_density_formula"}).dump(),
+            R"([{"capability":"buffer_ph","name":"Buffer pH"},{"capability":"nothing","name":""},)"
+            R"({"capability":"gas_density_formula","name":"Gas density"}])");
+  EXPECT_EQ(alternatives_json(search_pack(), {}).dump(), "[]");
+}
+
+TEST(AskResult, IncompleteReadingsSayWhatIsMissing) {
+  struct Case {
+    std::vector<std::string> needs;
+    std::uint64_t unplaced;
+    std::vector<std::string> doubts;
+    std::string reasons;
+  };
+  const Case cases[] = {
+      {{"a", "b"}, 1, {}, "it needs: a, b; 1 stated value(s) could not be placed"},
+      {{}, 0, {"the question does not say which quantity it asks for"}, "the question does not say which quantity it asks for"},
+      {{"n"}, 2, {"x", "y"}, "it needs: n; 2 stated value(s) could not be placed; x; y"},
+  };
+  for (const Case& c : cases) {
+    Reading r;
+    r.key = "ideal_gas_volume";
+    r.inputs = {{"n", RawInput::integer(-3)}, {"T", RawInput::floating(2.5)}, {"P", RawInput::text("1 atm")}};
+    r.needs = c.needs;
+    r.unplaced = c.unplaced;
+    r.doubts = c.doubts;
+    r.target = "V";
+    const Json result = build_ask_answer(search_pack(), r, "reader", Json::array());
+    EXPECT_EQ(keys_of(result), (std::vector<std::string>{"capability", "name", "kind", "inputs", "target", "request",
+                                                         "reading", "outcome", "needs", "message"}));
+    EXPECT_EQ(result.find("inputs")->dump(), R"({"n":-3,"T":2.5,"P":"1 atm"})");
+    EXPECT_EQ(result.find("request")->dump(),
+              R"({"key":"ideal_gas_volume","inputs":{"n":-3,"T":2.5,"P":"1 atm"},"target":null})");
+    EXPECT_EQ(result.find("target")->as_string(), "V");
+    EXPECT_EQ(result.find("outcome")->as_string(), "NEEDS_INPUT");
+    EXPECT_EQ(result.find("needs")->dump(), words_to_json(c.needs).dump());
+    EXPECT_EQ(result.find("message")->as_string(), "This looks like Ideal gas law: volume, but the question could not be read "
+                                                   "completely (" + c.reasons + "). Check the inputs and solve it from the form.");
+  }
+}
+
+TEST(AskResult, AFormulaReadingCarriesItsTargetInTheRequest) {
+  Reading r;
+  r.key = "gas_density_formula";
+  r.needs = {"P"};
+  r.target = "rho";
+  const Json alternatives = alternatives_json(search_pack(), {"buffer_ph"});
+  const Json result = build_ask_answer(search_pack(), r, "form", alternatives);
+  EXPECT_EQ(result.find("kind")->as_string(), "formula");
+  EXPECT_EQ(result.find("request")->find("target")->as_string(), "rho");
+  EXPECT_EQ(result.find("reading")->as_string(), "form");
+  EXPECT_EQ(result.find("alternatives")->dump(), alternatives.dump());
+
+  Reading unknown;
+  unknown.key = "no_such_capability";
+  unknown.doubts = {"d"};
+  const Json none = build_ask_answer(search_pack(), unknown, "reader", Json::array());
+  EXPECT_EQ(none.find("name")->as_string(), "");
+  EXPECT_EQ(none.find("kind")->as_string(), "");
+  EXPECT_EQ(none.find("target")->dump(), "null");
+}
+
+}  // namespace
+}  // namespace qv::ask

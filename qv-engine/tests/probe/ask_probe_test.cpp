@@ -1,0 +1,274 @@
+// The ask op: questions in words read against the chemistry pack, answered with the AskResult
+// object the desktop receives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "json/json.hpp"
+#include "lib/chemistry.hpp"
+#include "probe.hpp"
+
+namespace {
+
+using qv::Json;
+using qv::probe::handle_line;
+
+Json ask(std::string_view question) {
+  const std::string reply = handle_line("{\"op\":\"ask\",\"question\":" + qv::json_quote(question) + "}");
+  qv::JsonParse parsed = qv::json_parse(reply);
+  EXPECT_TRUE(parsed.ok()) << reply;
+  return parsed.ok() ? std::move(*parsed.value) : Json();
+}
+
+std::vector<std::string> keys_of(const Json& object) {
+  std::vector<std::string> keys;
+  for (const Json::Member& m : object.as_object()) keys.push_back(m.first);
+  return keys;
+}
+
+std::string text_of(const Json& object, std::string_view key) {
+  const Json* value = object.find(key);
+  return value && value->is_string() ? value->as_string() : value ? value->dump() : "(absent)";
+}
+
+bool close_value(const Json& expected, const Json& found) {
+  if (expected.is_number() && found.is_number()) {
+    const double x = *expected.as_double();
+    const double y = *found.as_double();
+    return std::fabs(x - y) <= std::max({std::fabs(x), std::fabs(y), 1e-300}) * 1e-6;
+  }
+  if (expected.is_array() && found.is_array()) {  // a list as written ([0.50, 0.0]) keeps its digits
+    const Json::Array& x = expected.as_array();
+    const Json::Array& y = found.as_array();
+    if (x.size() != y.size()) return false;
+    for (std::size_t k = 0; k < x.size(); ++k)
+      if (!close_value(x[k], y[k])) return false;
+    return true;
+  }
+  return expected == found;
+}
+
+const Json* solved_si(const Json& result, std::string_view name) {
+  const Json* answer = result.find("answer");
+  const Json* si = answer ? answer->find("si") : nullptr;
+  if (!si || !si->is_array()) return nullptr;
+  for (const Json& pair : si->as_array())
+    if (pair.as_array().at(0).as_string() == name) return &pair.as_array().at(1);
+  return nullptr;
+}
+
+// Whether the answer binds exactly the documented request's inputs.
+testing::AssertionResult binds(const Json& result, const Json& inputs) {
+  const Json* found = result.find("inputs");
+  if (!found || !found->is_object() || found->as_object().size() != inputs.as_object().size())
+    return testing::AssertionFailure() << "inputs " << (found ? found->dump() : "absent") << " for " << inputs.dump();
+  for (const Json::Member& m : inputs.as_object()) {
+    const Json* value = found->find(m.first);
+    // A value read with its unit ("1.00 atm") is converted by the solver: compare its SI value.
+    if (value && value->is_string() && m.second.is_number()) value = solved_si(result, m.first);
+    if (!value || !close_value(m.second, *value))
+      return testing::AssertionFailure() << m.first << ": " << (value ? value->dump() : "absent") << " for "
+                                         << m.second.dump();
+  }
+  return testing::AssertionSuccess();
+}
+
+TEST(AskProbe, EveryDocumentedQuestionGetsItsDocumentedOutcome) {
+  const std::vector<Json>& forms = chem::chemistry_model().forms;
+  ASSERT_FALSE(forms.empty());
+  std::size_t keyed = 0;
+  for (const Json& form : forms) {
+    const std::string question = form.find("q")->as_string();
+    const Json result = ask(question);
+    EXPECT_EQ(text_of(result, "outcome"), text_of(form, "outcome")) << question << "\n" << result.dump();
+    EXPECT_EQ(text_of(result, "reading"), "form") << question;
+    if (text_of(form, "outcome") != "SOLVED") {
+      EXPECT_TRUE(result.find("capability")->is_null()) << question;
+      continue;
+    }
+    ++keyed;
+    EXPECT_EQ(text_of(result, "capability"), text_of(form, "key")) << question;
+    EXPECT_TRUE(binds(result, *form.find("inputs"))) << question;
+    EXPECT_EQ(text_of(*result.find("answer"), "outcome"), "SOLVED") << question;
+  }
+  EXPECT_GT(keyed, 0u);
+}
+
+TEST(AskProbe, CheckVariantsAreReadAsTheirOwnCapabilityOrNotSolvedAtAll) {
+  // A variant is the documented question with one value rewritten. Most are read with the new value
+  // bound; the few that neither reader can place (a value written twice, a rewrite that changes the
+  // token count, values spread over the question as one list) must come back unsolved, never solved
+  // with other values.
+  std::size_t checks = 0;
+  std::size_t read = 0;
+  for (const Json& form : chem::chemistry_model().forms) {
+    const Json* variants = form.find("checks");
+    if (!variants || !variants->is_array()) continue;
+    for (const Json& check : variants->as_array()) {
+      const std::string question = check.find("q")->as_string();
+      const Json result = ask(question);
+      ++checks;
+      if (text_of(result, "outcome") != "SOLVED") {
+        EXPECT_TRUE(text_of(result, "outcome") == "NEEDS_INPUT" || text_of(result, "outcome") == "AMBIGUOUS")
+            << question << "\n" << result.dump();
+        continue;
+      }
+      ++read;
+      EXPECT_EQ(text_of(result, "capability"), text_of(form, "key")) << question << "\n" << result.dump();
+      EXPECT_TRUE(binds(result, *check.find("inputs"))) << question;
+    }
+  }
+  ASSERT_GT(checks, 0u);
+  EXPECT_GE(read * 100, checks * 94) << read << " of " << checks << " check variants read";
+}
+
+TEST(AskProbe, SizeLimitsAndEmptyQuestions) {
+  struct Case {
+    std::string question;
+    std::string outcome;
+    std::string message;
+  };
+  const Case cases[] = {
+      {std::string(2001, 'a'), "INVALID_INPUT", "The question is longer than 2000 characters."},
+      {std::string(1000, 'a') + std::string(1001, ' '), "INVALID_INPUT", "The question is longer than 2000 characters."},
+      {[] {
+         std::string s;
+         for (int k = 0; k < 2001; ++k) s += "\u00e9";  // two bytes each, one character
+         return s;
+       }(),
+       "INVALID_INPUT", "The question is longer than 2000 characters."},
+      {[] {
+         std::string s;
+         for (int k = 0; k < 400; ++k) s += "a ";
+         return s;
+       }(),
+       "INVALID_INPUT", "The question is too long to read."},
+      {"", "UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples."},
+      {" \t\n ", "UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples."},
+      {"zqxv wprt", "UNRECOGNIZED_FORMAT",
+       "No capability of this model matches these words. Search the capabilities or use one of the documented "
+       "examples."},
+  };
+  for (const Case& c : cases) {
+    const Json result = ask(c.question);
+    EXPECT_EQ(keys_of(result), (std::vector<std::string>{"outcome", "capability", "inputs", "target", "message"}))
+        << result.dump();
+    EXPECT_EQ(text_of(result, "outcome"), c.outcome) << c.question.substr(0, 40);
+    EXPECT_EQ(text_of(result, "message"), c.message) << c.question.substr(0, 40);
+    EXPECT_EQ(result.find("inputs")->dump(), "{}");
+  }
+  // 2000 characters and 399 tokens are read.
+  EXPECT_NE(text_of(ask(std::string(2000, 'a')), "message"), "The question is longer than 2000 characters.");
+  std::string tokens;
+  for (int k = 0; k < 399; ++k) tokens += k % 2 ? "pH " : "? ";
+  EXPECT_NE(text_of(ask(tokens), "message"), "The question is too long to read.");
+}
+
+TEST(AskProbe, DocumentedQuestionsAnswerInTheirOrderOfKeys) {
+  const Json solved = ask("What mass of nitrogen is contained in 200. g of NH4NO3?");
+  EXPECT_EQ(keys_of(solved), (std::vector<std::string>{"capability", "name", "kind", "inputs", "target", "request",
+                                                       "reading", "outcome", "message", "answer"}));
+  EXPECT_EQ(text_of(solved, "message"), text_of(solved, "name") + ".");
+  EXPECT_EQ(solved.find("request")->find("target")->dump(), "null");
+  EXPECT_EQ(keys_of(*solved.find("request")), (std::vector<std::string>{"key", "inputs", "target"}));
+  EXPECT_EQ(keys_of(*solved.find("answer")).front(), "outcome");
+
+  const Json refused = ask("What is the molar mass of Xy2O?");
+  EXPECT_EQ(keys_of(refused), (std::vector<std::string>{"outcome", "capability", "inputs", "target", "message", "reading"}));
+  EXPECT_EQ(text_of(refused, "outcome"), "NEEDS_INPUT");
+  EXPECT_EQ(text_of(refused, "message"),
+            "This documented question is not answered by the package: see the capability's guide for what it computes.");
+}
+
+TEST(AskProbe, AWordForWordDocumentedRefusalWinsOverTheTemplateItVaries) {
+  // The same words as a worked question of moles from a mass, with a negative mass.
+  const Json result = ask("How many moles are in -5 g of H2O?");
+  EXPECT_EQ(text_of(result, "outcome"), "INVALID_INPUT") << result.dump();
+  EXPECT_EQ(text_of(result, "reading"), "form");
+  // Other values in the worked question's slots are read by its template (9.0 × 0.001 in floating point).
+  const Json other = ask("How many moles are in 9.0 g of H2O?");
+  EXPECT_EQ(text_of(other, "capability"), "moles_from_mass") << other.dump();
+  EXPECT_EQ(other.find("inputs")->dump(), R"({"formula":"H2O","m":0.009000000000000001})");
+}
+
+TEST(AskProbe, UnreadQuestionsOfferTheClosestCapabilities) {
+  const Json result = ask("zebra osmotic");
+  const std::string outcome = text_of(result, "outcome");
+  if (outcome == "OUT_OF_SCOPE") {
+    EXPECT_EQ(keys_of(result),
+              (std::vector<std::string>{"outcome", "capability", "inputs", "target", "message", "alternatives"}));
+    const Json& alternatives = *result.find("alternatives");
+    ASSERT_FALSE(alternatives.as_array().empty());
+    EXPECT_LE(alternatives.as_array().size(), 4u);
+    EXPECT_EQ(keys_of(alternatives.as_array().front()), (std::vector<std::string>{"capability", "name"}));
+  } else {
+    EXPECT_EQ(outcome, "NEEDS_INPUT") << result.dump();
+  }
+}
+
+TEST(AskProbe, NegationWordsKeepEveryReadingFromBeingSolved) {
+  struct Case {
+    std::string question;
+    std::string word;
+  };
+  const Case cases[] = {
+      {"What is the pH of 0.10 M acetic acid, ignoring water?", "ignoring"},
+      {"Find the pressure of 2.0 mol of gas in 10.0 L at 300 K, don't round.", "dont"},
+      {"What is the counter-clockwise pressure of 2.0 mol of gas?", "clockwise"},
+  };
+  for (const Case& c : cases) {
+    const Json result = ask(c.question);
+    EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT") << result.dump();
+    EXPECT_NE(text_of(result, "message").find("the word '" + c.word +
+                                              "' changes the meaning in a way this reader does not read"),
+              std::string::npos)
+        << result.dump();
+  }
+}
+
+TEST(AskProbe, IncompleteReadingsNameWhatIsMissing) {
+  const Json result = ask("What is the pH of a buffer?");
+  EXPECT_EQ(keys_of(result), (std::vector<std::string>{"capability", "name", "kind", "inputs", "target", "request", "reading",
+                                                       "alternatives", "outcome", "needs", "message"}));
+  EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT");
+  EXPECT_EQ(text_of(result, "reading"), "reader");
+  const std::string message = text_of(result, "message");
+  EXPECT_EQ(message.rfind("This looks like " + text_of(result, "name") + ", but the question could not be read completely (it needs: ", 0), 0u)
+      << message;
+  EXPECT_TRUE(message.ends_with("). Check the inputs and solve it from the form.")) << message;
+  for (const Json& alternative : result.find("alternatives")->as_array())
+    EXPECT_NE(text_of(alternative, "capability"), text_of(result, "capability"));
+}
+
+TEST(AskProbe, DebugLinesOnlyForTheValueOne) {
+  const std::string question = "What is the pH of a 0.10 M acetic acid solution (Ka 1.8e-5)?";
+  const auto lines = [&](const char* value) {
+    if (value) setenv("QV_ASK_DEBUG", value, 1);
+    else unsetenv("QV_ASK_DEBUG");
+    testing::internal::CaptureStderr();
+    ask(question);
+    const std::string err = testing::internal::GetCapturedStderr();
+    unsetenv("QV_ASK_DEBUG");
+    return err;
+  };
+  const std::string printed = lines("1");
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 8) << printed;
+  EXPECT_EQ(printed.substr(0, 40).find_first_of(' '), std::string("ka_from_ph").size()) << printed;
+  EXPECT_NE(printed.find(" score  "), std::string::npos);
+  EXPECT_NE(printed.find(" target Some(\"pH\")"), std::string::npos);
+  EXPECT_EQ(lines("true"), "");
+  EXPECT_EQ(lines(""), "");
+  EXPECT_EQ(lines(nullptr), "");
+}
+
+TEST(AskProbe, RefusesMalformedRequests) {
+  EXPECT_EQ(handle_line(R"({"op":"ask"})"), R"({"error":{"kind":"Other","message":"\"question\" must be a string"}})");
+  EXPECT_EQ(handle_line(R"({"op":"ask","question":1})"),
+            R"({"error":{"kind":"Other","message":"\"question\" must be a string"}})");
+}
+
+}  // namespace
