@@ -25,6 +25,12 @@ const Example kExamples[] = {
      {{"n", "2 mol"}, {"V", "0.005 m^3"}, {"T", "300 K"}, {"a", "0.368823 Pa*m^6/mol^2"}, {"b", "4.267e-05 m^3/mol"}}},
     {"rms_speed", {{"formula", "N2"}, {"T", "300 K"}}},
     {"theoretical_yield", {{"equation", "CH4 + O2 -> CO2 + H2O"}, {"reactant", "CH4"}, {"m", "0.016 kg"}, {"product", "CO2"}}},
+    // Record, list, choice and text answers: named values, computed lists, per-choice bars and
+    // the input grid.
+    {"mass_percent", {{"formula", "C6H12O6"}, {"element", "carbon"}}},
+    {"balance_equation", {{"equation", "C3H8 + O2 -> CO2 + H2O"}}},
+    {"common_ion_solubility", {{"Ksp", "3.9e-11"}, {"x", "1"}, {"y", "2"}, {"c_common", "0.010 mol/L"}, {"common", "anion"}}},
+    {"gibbs_free_energy", {{"dH", "-92.2 kJ/mol"}, {"dS", "-198.7 J/(mol*K)"}, {"T", "298 K"}}},
 };
 
 void BM_AnswerFigures(benchmark::State& state) {
@@ -54,6 +60,6 @@ void BM_AnswerFigures(benchmark::State& state) {
   state.counters["samples"] = benchmark::Counter(static_cast<double>(samples), benchmark::Counter::kAvgIterations);
   state.counters["figures"] = benchmark::Counter(static_cast<double>(figures), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_AnswerFigures)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_AnswerFigures)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace

@@ -18,18 +18,13 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 std::string slot_label(const InputSlot& slot) { return slot.meaning.empty() ? slot.symbol : slot.meaning; }
 
-const InputSlot* slot_of(const FigureContext& context, std::string_view name) {
-  for (const InputSlot& slot : context.input_slots) {
-    if (slot.symbol == name) return &slot;
-  }
-  return nullptr;
-}
-
 // The whole numbers written inside a text: runs of ASCII digits that are not part of a decimal
 // number and have at most 6 digits; at most two.
 void text_number_candidates(std::vector<SweptInput>& out, const std::string& name, const std::string& text) {
   constexpr std::size_t kMaxTextBytes = 400;
   if (text.size() > kMaxTextBytes) return;
+  // The digits of truth values and formulas are not quantities.
+  if (read_truth_assignment(text) || read_boolean_formula(text)) return;
   std::size_t found = 0;
   for (std::size_t pos = 0; pos < text.size() && found < 2;) {
     if (!is_digit(text[pos])) {
@@ -69,7 +64,7 @@ std::vector<std::string> node_names_of(const FigureContext& context) {
   constexpr std::size_t kMaxEdges = 200;
   std::vector<std::string> names;
   for (const auto& [name, raw] : context.inputs) {
-    const InputSlot* slot = slot_of(context, name);
+    const InputSlot* slot = input_slot_named(context, name);
     if (!slot || !slot->spec || slot->type != "edges") continue;
     CoerceResultOf<InputValue> typed = coerce_input(*slot->spec, raw);
     if (!typed.ok() || !std::holds_alternative<InputEdges>(typed.value())) continue;
@@ -279,7 +274,7 @@ std::vector<SweptInput> collect_sweep_candidates(const FigureContext& context) {
   std::vector<SweptInput> texts;
   std::vector<SweptInput> cells;
   for (const auto& [name, raw] : context.inputs) {
-    const InputSlot* slot = slot_of(context, name);
+    const InputSlot* slot = input_slot_named(context, name);
     if (!slot) continue;
     if (slot->type == "text") {
       if (std::optional<std::string> text = input_text(raw)) text_number_candidates(texts, name, *text);

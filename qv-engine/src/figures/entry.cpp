@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coerce/coerce.hpp"
 #include "figures/figures.hpp"
 
 namespace qv::figures {
@@ -116,37 +117,55 @@ std::string slug_key_of(std::string_view key) {
 }
 
 // The kinds that follow the first sweep: each takes the budget and the context and yields a draft
-// or nothing. The kinds drawn from other inputs and output shapes join these tables in their
-// places; a place without its kind yet yields nothing.
+// or nothing.
 using FigureKind = std::optional<FigureDraft> (*)(FigureBudget&, const FigureContext&);
 
-// Offered one after another, each right after the first sweep.
+// Kinds drawn from the answer alone take the context only.
+template <std::optional<FigureDraft> (*Kind)(const FigureContext&)>
+std::optional<FigureDraft> from_answer(FigureBudget&, const FigureContext& context) {
+  return Kind(context);
+}
+
+template <std::size_t MinCount>
+std::optional<FigureDraft> named_values(FigureBudget&, const FigureContext& context) {
+  return figure_named_values(context, MinCount);
+}
+
+template <std::size_t MinCount>
+std::optional<FigureDraft> side_by_side(FigureBudget&, const FigureContext& context) {
+  return figure_side_by_side(context, MinCount);
+}
+
+// Offered one after another, each right after the first sweep; the genotype figures follow.
 constexpr FigureKind kEarlyKinds[] = {
-    nullptr,  // per-choice bars
-    nullptr,  // truth table
-    nullptr,  // genotype figures
+    figure_per_choice_bars,
+    figure_truth_table,
 };
 
-// Computed in this order; only the first two that produce a figure are offered.
-constexpr FigureKind kShapeKinds[] = {
-    nullptr,  // network
-    nullptr,  // points and vectors
-    nullptr,  // root locus (given the best candidate)
-    nullptr,  // list against input
-    nullptr,  // matrix heat map
-    nullptr,  // named values, at least two
-    nullptr,  // letter shifts
+// Computed in this order, given the best candidate or none; only the first two that produce a
+// figure are offered.
+using ShapeKind = std::optional<FigureDraft> (*)(FigureBudget&, const FigureContext&, const SweptInput*);
+
+template <FigureKind Kind>
+std::optional<FigureDraft> without_candidate(FigureBudget& budget, const FigureContext& context, const SweptInput*) {
+  return Kind(budget, context);
+}
+
+constexpr ShapeKind kShapeKinds[] = {
+    without_candidate<from_answer<figure_network>>,
+    without_candidate<from_answer<figure_points_vectors>>,
+    figure_root_locus,
+    without_candidate<from_answer<figure_list_against_input>>,
+    without_candidate<from_answer<figure_matrix_heatmap>>,
+    without_candidate<named_values<2>>,
+    without_candidate<from_answer<figure_letter_shifts>>,
 };
 constexpr std::size_t kShapeKindsOffered = 2;
 
 // Offered while the list is short: text prefixes, side by side (two or more), then when nothing
 // is held named values (one or more) and side by side (one or more).
-constexpr FigureKind kFewFiguresKinds[] = {nullptr, nullptr};
-constexpr FigureKind kNoFigureKinds[] = {nullptr, nullptr};
-
-std::optional<FigureDraft> run_kind(FigureKind kind, FigureBudget& budget, const FigureContext& context) {
-  return kind ? kind(budget, context) : std::nullopt;
-}
+constexpr FigureKind kFewFiguresKinds[] = {figure_text_prefixes, side_by_side<2>};
+constexpr FigureKind kNoFigureKinds[] = {named_values<1>, side_by_side<1>};
 
 }  // namespace
 
@@ -181,6 +200,21 @@ std::vector<InputSlot> input_slots_of(const Model& model, std::string_view key) 
     break;
   }
   return slots;
+}
+
+const InputSlot* input_slot_named(const FigureContext& context, std::string_view symbol) {
+  for (const InputSlot& s : context.input_slots) {
+    if (s.symbol == symbol) return &s;
+  }
+  return nullptr;
+}
+
+std::optional<InputValue> coerced_input(const FigureContext& context, const std::string& name, const RawInput& raw) {
+  const InputSlot* slot = input_slot_named(context, name);
+  if (!slot || !slot->spec) return std::nullopt;
+  CoerceResultOf<InputValue> r = coerce_input(*slot->spec, raw);
+  if (!r.ok()) return std::nullopt;
+  return std::move(r).value();
 }
 
 std::string inputs_suffix(const RequestInputs& inputs) {
@@ -256,14 +290,20 @@ std::vector<Figure> build_answer_figures(const Model& model, std::string_view ke
     ranked.clear();
   }
   // 2-4. Per-choice bars, truth table, genotype figures.
-  for (FigureKind kind : kEarlyKinds) offer(run_kind(kind, budget, context));
+  for (FigureKind kind : kEarlyKinds) offer(kind(budget, context));
+  for (FigureDraft& draft : figure_genotypes(budget, context)) offer(std::move(draft));
   // 5. The kinds read from the shapes of the inputs and outputs: the first two that apply.
   std::vector<FigureDraft> shaped;
-  for (FigureKind kind : kShapeKinds) {
-    if (std::optional<FigureDraft> draft = run_kind(kind, budget, context)) shaped.push_back(std::move(*draft));
+  const SweptInput* best = ranked.empty() ? nullptr : &ranked.front();
+  for (ShapeKind kind : kShapeKinds) {
+    if (std::optional<FigureDraft> draft = kind(budget, context, best)) shaped.push_back(std::move(*draft));
   }
   for (std::size_t i = 0; i < shaped.size() && i < kShapeKindsOffered; ++i) offer(std::move(shaped[i]));
-  // 6. The input grid of the two best candidates takes its place here once it exists.
+  // 6. The input grid of the two best candidates, when both are whole inputs.
+  if (ranked.size() >= 2 && ranked[0].shade_output) {
+    auto whole = [](const SweptInput& c) { return !c.entry && !c.text_number; };
+    if (whole(ranked[0]) && whole(ranked[1])) offer(figure_input_grid(budget, context, ranked[0], ranked[1]));
+  }
   // 7. More sweeps, of the next candidates.
   const std::size_t d = first_sweep ? 1 : 0;
   if (ranked.size() > d) {
@@ -280,10 +320,10 @@ std::vector<Figure> build_answer_figures(const Model& model, std::string_view ke
   }
   // 8-9. Figures drawn from the answer alone while the list is short.
   for (FigureKind kind : kFewFiguresKinds) {
-    if (figures.size() < 2) offer(run_kind(kind, budget, context));
+    if (figures.size() < 2) offer(kind(budget, context));
   }
   for (FigureKind kind : kNoFigureKinds) {
-    if (figures.empty()) offer(run_kind(kind, budget, context));
+    if (figures.empty()) offer(kind(budget, context));
   }
   return figures;
 }

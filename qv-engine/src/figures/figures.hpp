@@ -22,6 +22,7 @@
 #include "engine/engine.hpp"
 #include "json/json.hpp"
 #include "pack/pack.hpp"
+#include "py/input_value.hpp"
 
 namespace qv::figures {
 
@@ -261,8 +262,57 @@ struct FigureContext {
 std::optional<FigureContext> build_figure_context(const Model& model, std::string_view key,
                                                   const RequestInputs& inputs, const SolveResult& result);
 std::vector<InputSlot> input_slots_of(const Model& model, std::string_view key);
+// The slot of the declared input `symbol`, or null.
+const InputSlot* input_slot_named(const FigureContext& context, std::string_view symbol);
+// A request input typed by its slot's declaration; nothing without a declared slot or when it
+// does not type.
+std::optional<InputValue> coerced_input(const FigureContext& context, const std::string& name, const RawInput& raw);
 // " Your inputs: a = 1, b = 2." or "" for no inputs.
 std::string inputs_suffix(const RequestInputs& inputs);
+
+// ---------------------------------------------------------------------------------------------
+// Truth values and boolean formulas in text inputs (at most 400 bytes and 6 variables)
+
+// One "name = value" of an assignment list; the value word's byte range.
+struct AssignmentPair {
+  std::string name;
+  std::size_t value_start = 0;
+  std::size_t value_end = 0;
+};
+
+struct VariableOccurrence {
+  std::size_t start = 0;
+  std::size_t end = 0;
+  std::string name;
+};
+
+struct BooleanFormula {
+  std::vector<std::string> variables;  // distinct, sorted bytewise
+  std::vector<VariableOccurrence> occurrences;
+};
+
+std::optional<std::vector<AssignmentPair>> read_truth_assignment(std::string_view text);
+std::optional<BooleanFormula> read_boolean_formula(std::string_view text);
+// The written values as a row number, the first pair the most significant bit.
+std::uint64_t assignment_row(std::string_view text, const std::vector<AssignmentPair>& pairs);
+// The text with the values of `row` written in the style of the words they replace.
+std::string rewrite_truth_assignment(std::string_view text, const std::vector<AssignmentPair>& pairs, std::uint64_t row);
+std::string substitute_truth_values(std::string_view text, const std::vector<VariableOccurrence>& occurrences,
+                                    const std::function<bool(std::string_view)>& truth, std::string_view true_text,
+                                    std::string_view false_text);
+bool truth_bit_of(const std::vector<std::string>& variables, const std::vector<std::uint8_t>& bits, std::string_view name);
+
+// The drawings of truth tables (up to 4 variables) and Karnaugh maps (5 or 6), Gray-coded.
+struct TruthColumn {
+  std::string name;
+  std::vector<std::optional<double>> cells;  // by row number; may be shorter than the rows
+};
+std::string gray_code_text(std::uint64_t value, std::size_t bits);
+void truth_table_cells(std::string& body, const std::vector<std::string>& variables, const std::vector<TruthColumn>& columns,
+                       std::optional<std::uint64_t> ring, std::string_view note);
+void truth_table_labels(std::string& body, const std::vector<std::string>& variables,
+                        const std::vector<std::optional<double>>& cells, std::optional<std::uint64_t> ring,
+                        std::string_view note);
 
 // ---------------------------------------------------------------------------------------------
 // Swept inputs
@@ -320,6 +370,84 @@ std::vector<SweptInput> rank_sweep_candidates(FigureBudget& budget, const Figure
 
 std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContext& context, const SweptInput& input,
                                         std::uint64_t count);
+
+// Computed lists. A list answer of 2 to 400 finite numbers, with the quantity it belongs to.
+struct NamedList {
+  const AnswerQuantity* quantity = nullptr;
+  std::vector<double> values;
+};
+std::vector<NamedList> plotted_lists(const std::vector<AnswerQuantity>& quantities);
+// The lists like `reference` (same length, unit and whole-number character, alike names), at most
+// `count`; the reference itself qualifies.
+std::vector<const NamedList*> similar_list_quantities(const std::vector<NamedList>& pairs, const NamedList& reference,
+                                                      std::size_t count);
+std::string computed_title(std::string_view label);
+// 1 to 40 rows of one length 1 to 40, all finite numbers.
+std::optional<std::vector<std::vector<double>>> number_matrix(const Json& value);
+std::string output_ref_label(const OutputRef& ref);
+std::optional<FigureDraft> figure_list_against_input(const FigureContext& context);
+
+// Named members of an object answer, and the scalar answers of one unit, as bars.
+std::optional<FigureDraft> figure_named_values(const FigureContext& context, std::size_t min_count);
+std::optional<FigureDraft> figure_side_by_side(const FigureContext& context, std::size_t min_count);
+
+// More than a relative 1e-12 between the least and the greatest value.
+bool values_spread(const std::vector<double>& values);
+
+// A matrix answer as a heat map; the first target for every choice of a boolean or choice input.
+std::optional<FigureDraft> figure_matrix_heatmap(const FigureContext& context);
+std::optional<FigureDraft> figure_per_choice_bars(FigureBudget& budget, const FigureContext& context);
+
+// The plane box of points, one unit as long across as up: the larger extent takes 1/1.16 of the
+// plot's height; a degenerate range is widened.
+struct PlaneBox {
+  AxisScale x;
+  AxisScale y;
+};
+PlaneBox plane_box(const std::vector<std::pair<double, double>>& values);
+std::pair<double, double> plane_pixel(const PlaneBox& box, double x, double y);
+
+// A graph from an edges input or the answer's edge lists; points and vectors in the plane.
+std::optional<FigureDraft> figure_network(const FigureContext& context);
+std::optional<FigureDraft> figure_points_vectors(const FigureContext& context);
+
+// Complex answers in the complex plane, traced as the best candidate (when given) varies; the
+// number of positions a number of available samples affords.
+std::uint64_t root_locus_samples(std::uint64_t available);
+std::optional<FigureDraft> figure_root_locus(FigureBudget& budget, const FigureContext& context, const SweptInput* swept);
+
+// Genotypes written as letter pairs, one pair per gene (AaBb); the pairs as written.
+struct GenotypeInput {
+  std::string name;
+  std::string text;  // trimmed
+  std::vector<std::string> pairs;
+};
+std::vector<GenotypeInput> find_genes(const FigureContext& context);
+std::string gene_letters(const GenotypeInput& genotype);
+// The dominant, mixed and recessive genotypes of one pair (Aa: AA, Aa, aa).
+std::vector<std::string> genotype_choices(std::string_view pair);
+std::string genotype_with_gene(const std::vector<std::string>& pairs, std::size_t k, std::string_view replacement);
+// Bars for every genotype of every gene of the last genotype input, then the grid over the first
+// gene of the first two; none, one or both.
+std::vector<FigureDraft> figure_genotypes(FigureBudget& budget, const FigureContext& context);
+
+// The answer for every assignment of true and false to the variables of a text input.
+std::optional<FigureDraft> figure_truth_table(FigureBudget& budget, const FigureContext& context);
+
+// The short text of the first candidate's shade output over a grid of two inputs; the side of the
+// grid that a number of available samples affords.
+std::uint64_t input_grid_side(std::uint64_t available);
+std::optional<FigureDraft> figure_input_grid(FigureBudget& budget, const FigureContext& context, const SweptInput& a,
+                                             const SweptInput& b);
+
+// Words rather than numbers: letter shifts between a text input and a text answer, and the first
+// target over growing prefixes of one or two text inputs.
+std::optional<std::pair<std::string, std::string>> next_letter_text_input(const RequestInputs& inputs, std::size_t& at,
+                                                                          const FigureContext& context);
+std::vector<std::uint64_t> prefix_lengths(std::uint64_t a, std::uint64_t n);
+std::vector<std::string> short_prefix_label(const std::vector<std::uint64_t>& lengths, std::string_view text);
+std::optional<FigureDraft> figure_letter_shifts(const FigureContext& context);
+std::optional<FigureDraft> figure_text_prefixes(FigureBudget& budget, const FigureContext& context);
 
 // ---------------------------------------------------------------------------------------------
 // The entry

@@ -7,12 +7,19 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace qv::figures {
 
 // The first / last `n` characters of a UTF-8 text.
 std::string first_chars(std::string_view text, std::size_t n);
 std::string last_chars(std::string_view text, std::size_t n);
+
+// The text without ASCII white space at either end.
+std::string trim_white(std::string_view text);
+
+// The parts joined by `separator`.
+std::string join_texts(const std::vector<std::string>& parts, std::string_view separator);
 
 // Two digits after the point (opacities); a whole number with ties to even (font sizes).
 std::string fixed2(double v);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,33 @@ struct FakeSolver {
     std::vector<double> out;
     for (const RequestInputs& c : calls) out.push_back(input_number(c, name));
     return out;
+  }
+};
+
+// The text of a request input, empty when absent.
+inline std::string text_of(const RequestInputs& inputs, std::string_view name) {
+  for (const auto& [n, v] : inputs) {
+    if (n == name) return input_text(v).value_or("");
+  }
+  return {};
+}
+
+// One capability "cap" with the given inputs, a budget and the context of the answer `answer`
+// gives for the request; the kinds under test then re-run `answer` through the budget.
+struct SolverFixture : ::testing::Test {
+  Model model;
+  std::uint64_t clock = 0;
+  std::function<SolveResult(const RequestInputs&)> answer;
+  FakeSolver solver{[this](const RequestInputs& in) { return answer(in); }};
+  std::optional<FigureBudget> budget;
+  FigureContext context;
+
+  void use(std::vector<InputSpec> inputs, RequestInputs request, std::uint64_t planned = 400) {
+    model = fake_model(std::move(inputs));
+    budget = make_figure_budget(model, "cap", std::nullopt, planned, std::nullopt, solver.hooks(&clock));
+    set_budget_cost(*budget, 2000);
+    context = build_figure_context(model, "cap", request, answer(request)).value();
+    solver.calls.clear();
   }
 };
 

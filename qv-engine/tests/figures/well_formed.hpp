@@ -4,7 +4,10 @@
 
 #include <expat.h>
 
+#include "figures/figures.hpp"
+
 #include <map>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +57,20 @@ inline std::vector<std::pair<std::string, std::string>> expected_root(const std:
           {"font-size", "12"},
           {"width", "520"},
           {"height", "340"}};
+}
+
+// A draft wrapped as the first figure reads as well-formed XML.
+inline bool draft_well_formed(const FigureDraft& draft) {
+  std::vector<Figure> figures;
+  wrap_svg_figure("", "cap", figures, draft);
+  return !figures.empty() && read_xml(figures.front().svg).well_formed;
+}
+
+// Occurrences of `piece` in `text`, overlapping ones included.
+inline std::size_t count_of(std::string_view text, std::string_view piece) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
 }
 
 }  // namespace qv::figures::testing
