@@ -15,7 +15,7 @@
 namespace {
 
 // Each capability's worked example, every value as text the way a user types it.
-const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> kExamples = {
+const chem_bench::TextExample kExamples[] = {
     {"particles_from_moles", {{"n", "0.25 mol"}}},
     {"particles_from_mass", {{"formula", "CO2"}, {"m", "0.01 kg"}}},
     {"moles_from_particles", {{"N", "3.01e+23"}}},
@@ -38,13 +38,7 @@ const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std:
 
 void BM_ChemistryAmountsGasesExamples(benchmark::State& state) {
   chem::force_chemistry_model();
-  chem_bench::Requests requests;
-  for (const auto& [key, values] : kExamples) {
-    qv::RequestInputs inputs;
-    for (const auto& [name, text] : values) inputs.emplace_back(name, qv::RawInput::text(text));
-    requests.emplace_back(key, std::move(inputs));
-  }
-  chem_bench::solve_requests(state, requests);
+  chem_bench::solve_requests(state, chem_bench::text_requests(kExamples));
 }
 BENCHMARK(BM_ChemistryAmountsGasesExamples)->Repetitions(5)->ReportAggregatesOnly(true);
 

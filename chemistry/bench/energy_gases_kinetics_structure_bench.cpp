@@ -15,7 +15,7 @@
 namespace {
 
 // Each capability's worked example, every value as text the way a user types it.
-const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> kExamples = {
+const chem_bench::TextExample kExamples[] = {
     {"delta_g_nonstandard", {{"dG0", "-33000 J/mol"}, {"T", "298 K"}, {"Q", "100"}}},
     {"delta_g_from_k", {{"K", "100000"}, {"T", "298 K"}}},
     {"delta_g_from_cell_potential", {{"n", "2"}, {"E", "1.1 V"}}},
@@ -45,13 +45,7 @@ const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std:
 
 void BM_ChemistryEnergyGasesKineticsExamples(benchmark::State& state) {
   chem::force_chemistry_model();
-  chem_bench::Requests requests;
-  for (const auto& [key, values] : kExamples) {
-    qv::RequestInputs inputs;
-    for (const auto& [name, text] : values) inputs.emplace_back(name, qv::RawInput::text(text));
-    requests.emplace_back(key, std::move(inputs));
-  }
-  chem_bench::solve_requests(state, requests);
+  chem_bench::solve_requests(state, chem_bench::text_requests(kExamples));
 }
 BENCHMARK(BM_ChemistryEnergyGasesKineticsExamples)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,6 +1,7 @@
 """The work of equilibrium_bench.cpp in CPython 3.11: run with python3.
 
-The element lookup is a set membership test here.
+The root search, charge balance and ICE steps are the plain Python renderings of the table generators in
+chemistry/tests/data; the element lookup is a set membership test here.
 
 Prints one line per benchmark: its name and the CPU time of one iteration in microseconds (compare
 with the CPU column of Google Benchmark).
@@ -10,58 +11,16 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "data"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "qv-engine", "bench"))
 from cpython_timing import print_cpu_times  # noqa: E402
+from gen_gas_density_first_order_ice_electrolysis_dilution_values import ice_extent_bounds, ice_residual  # noqa: E402
+from gen_rate_laws_acids_photons_values import solve_charge_balance  # noqa: E402
+from gen_toolkit_numeric import bisect_root  # noqa: E402
 
 KW = 1e-14
 ORGANIC_ELEMENTS = {"C", "H", "N", "O", "S", "P", "F", "Cl", "Br", "I", "Si", "B"}
 SYMBOLS = {"C", "H", "O", "N"}
-
-
-def bisect_root(f, lo, hi, n):
-    flo = f(lo)
-    if flo == 0:
-        return lo
-    for _ in range(n):
-        mid = 0.5 * (lo + hi)
-        if mid == lo or mid == hi:
-            break
-        fmid = f(mid)
-        if fmid == 0:
-            return mid
-        if (fmid < 0) == (flo < 0):
-            lo, flo = mid, fmid
-        else:
-            hi = mid
-    return 0.5 * (lo + hi)
-
-
-def solve_charge_balance(K, c):
-    def log_residual(u):
-        def residual(h):
-            return h - K * c / (K + h) - KW / h
-        return residual(math.exp(u))
-    lo = math.log(1e-7) - 1e-9
-    hi = math.log(c + 1e-6)
-    return math.exp(bisect_root(log_residual, lo, hi, 400))
-
-
-def ice_extent_bounds(nus, c0s):
-    lo = max([(-c0) / nu for c0, nu in zip(c0s, nus) if 0 < nu])
-    hi = min([c0 / (-nu) for c0, nu in zip(c0s, nus) if nu < 0])
-    if not (lo < hi):
-        raise ValueError("no reaction can take place from these initial concentrations")
-    return lo, hi
-
-
-def ice_residual(nus, c0s, x):
-    total = 0.0
-    for c0, nu in zip(c0s, nus):
-        c = c0 + nu * x
-        if c <= 0:
-            return -math.inf if 0 < nu else math.inf
-        total += nu * math.log(c)
-    return total
 
 
 def ice_search():

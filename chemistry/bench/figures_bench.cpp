@@ -11,13 +11,11 @@
 #include "figures/figures.hpp"
 #include "lib/chemistry.hpp"
 #include "py/py.hpp"
+#include "solve_requests.hpp"
 
 namespace {
 
-struct Example {
-  const char* key;
-  std::vector<std::pair<const char*, const char*>> inputs;
-};
+using Example = chem_bench::TextExample;
 
 const Example kExamples[] = {
     {"ph_weak_acid", {{"Ka", "1.8e-05"}, {"c", "100 mol/m^3"}}},
@@ -38,8 +36,7 @@ const Example kExamples[] = {
 void BM_AnswerFigures(benchmark::State& state) {
   const Example& example = kExamples[state.range(0)];
   const qv::Model& model = chem::chemistry_model();
-  qv::RequestInputs inputs;
-  for (const auto& [name, text] : example.inputs) inputs.emplace_back(name, qv::RawInput::text(text));
+  const qv::RequestInputs inputs = chem_bench::text_inputs(example);
   qv::SolveResult answer;
   const std::uint64_t before = qv::work_count();
   qv::solve(answer, model, example.key, inputs, std::nullopt);

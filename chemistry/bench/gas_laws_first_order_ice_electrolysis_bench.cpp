@@ -15,10 +15,7 @@
 
 namespace {
 
-struct Example {
-  const char* key;
-  std::vector<std::pair<const char*, const char*>> values;  // as a user types them
-};
+using Example = chem_bench::TextExample;
 
 const Example kExamples[] = {
     {"gay_lussac_final_pressure", {{"P1", "222915 Pa"}, {"T1", "293.15 K"}, {"T2", "318.15 K"}}},
@@ -38,11 +35,7 @@ const Example kExamples[] = {
 
 chem_bench::Requests requests_of(const std::vector<const Example*>& examples) {
   chem_bench::Requests requests;
-  for (const Example* e : examples) {
-    qv::RequestInputs inputs;
-    for (const auto& [name, text] : e->values) inputs.emplace_back(name, qv::RawInput::text(text));
-    requests.emplace_back(e->key, std::move(inputs));
-  }
+  for (const Example* e : examples) requests.emplace_back(e->key, chem_bench::text_inputs(*e));
   return requests;
 }
 

@@ -27,13 +27,6 @@ const TextCapability kCapabilities[] = {
     {"limiting_reagent", {"equation", "reactant_a", "reactant_b", "product"}, {{"m_a", "4 g"}, {"m_b", "16 g"}}},
 };
 
-double number(const qv::Json& j) {
-  if (!j.is_number()) std::abort();
-  const double x = *qv::read_decimal_float(j.number_text());
-  if (!std::isfinite(x)) std::abort();
-  return x;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -45,18 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const qv::OutputValue& v : r.values) values[v.name] = &v.value;
   const std::string_view key = c.key;
   if (key == "mass_percent") {
-    const double percent = number(*values.at("percent"));
+    const double percent = finite_number(*values.at("percent"));
     if (!(percent > 0 && percent <= 100.0 * (1 + 1e-12))) std::abort();
     double total = 0.0;
-    for (const auto& [symbol, share] : values.at("composition")->as_object()) total += number(share);
+    for (const auto& [symbol, share] : values.at("composition")->as_object()) total += finite_number(share);
     if (!(std::fabs(total - 100.0) <= 1e-9)) std::abort();
   } else if (key == "mass_of_element") {
-    const double fraction = number(*values.at("fraction"));
+    const double fraction = finite_number(*values.at("fraction"));
     if (!(fraction > 0 && fraction <= 1.0 + 1e-12)) std::abort();
-    if (!(number(*values.at("m_element")) > 0)) std::abort();
+    if (!(finite_number(*values.at("m_element")) > 0)) std::abort();
   } else {
-    if (!(number(*values.at("product_mass")) > 0)) std::abort();
-    if (!(number(*values.at("excess_left")) >= 0)) std::abort();
+    if (!(finite_number(*values.at("product_mass")) > 0)) std::abort();
+    if (!(finite_number(*values.at("excess_left")) >= 0)) std::abort();
     const std::string& limiting = values.at("limiting")->as_string();
     if (limiting != request->texts.at("reactant_a") && limiting != request->texts.at("reactant_b")) std::abort();
   }

@@ -3,8 +3,10 @@
 // texts must be valid UTF-8, as every reader of requests (JSON, the desktop's fields) makes them.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <span>
@@ -47,4 +49,12 @@ inline std::optional<TextRequest> solve_text_request(std::span<const TextCapabil
   for (const auto& [symbol, text] : request.capability->fixed) request.inputs.emplace_back(symbol, qv::RawInput::text(text));
   qv::solve(request.result, chem::chemistry_model(), request.capability->key, request.inputs, std::nullopt);
   return request;
+}
+
+// An answer's number, which a SOLVED answer must give as a finite JSON number.
+inline double finite_number(const qv::Json& j) {
+  if (!j.is_number()) std::abort();
+  const double x = *qv::read_decimal_float(j.number_text());
+  if (!std::isfinite(x)) std::abort();
+  return x;
 }

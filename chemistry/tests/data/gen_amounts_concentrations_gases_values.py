@@ -11,7 +11,7 @@ from gen_toolkit_text import (balanced_equation, formula_mass, formula_mass_chec
                               parse_formula_lenient)
 from procedure_reference import (ATM_PA, AVOGADRO, FARADAY, GAS_CONSTANT_R, PI, check_finite, log_uniform,
                                  relative_residual, require_finite_inputs, require_positive_inputs, run_case,
-                                 write_tables)
+                                 species_index, write_tables)
 
 
 # ---- compute steps and checks
@@ -74,13 +74,6 @@ def molecular_formula_check(i, o):
         return 1.0
     expected = {s: c * int(m) for s, c in parse_formula_lenient(i["empirical"]).items()}
     return 0.0 if parse_formula_lenient(o["formula"]) == expected else 1.0
-
-
-def species_index(species, n_reactants, name):
-    if name not in species:
-        raise ValueError(f"{name} does not appear in the equation")
-    position = species.index(name)
-    return (position, position < n_reactants)
 
 
 def theoretical_yield(equation, reactant, m, product):

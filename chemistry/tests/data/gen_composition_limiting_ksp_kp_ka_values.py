@@ -10,37 +10,9 @@ from gen_rate_laws_acids_photons_values import p_function, solve_charge_balance
 from gen_toolkit_text import ATOMIC_WEIGHTS, balanced_equation, formula_mass, formula_mass_check, parse_formula, \
     parse_formula_lenient
 from procedure_reference import (AVOGADRO, KW, log_uniform, relative_residual, require_finite_inputs,
-                                 require_positive_inputs, run_case, write_tables)
+                                 require_positive_inputs, resolve_element, run_case, species_index, write_tables)
 
 GAS_CONSTANT_LATM = 0.08205736608095968
-
-ELEMENT_NAMES = {
-    "hydrogen": "H", "helium": "He", "lithium": "Li", "beryllium": "Be", "boron": "B", "carbon": "C",
-    "nitrogen": "N", "oxygen": "O", "fluorine": "F", "neon": "Ne", "sodium": "Na", "magnesium": "Mg",
-    "aluminium": "Al", "aluminum": "Al", "silicon": "Si", "phosphorus": "P", "sulfur": "S", "sulphur": "S",
-    "chlorine": "Cl", "argon": "Ar", "potassium": "K", "calcium": "Ca", "titanium": "Ti", "chromium": "Cr",
-    "manganese": "Mn", "iron": "Fe", "cobalt": "Co", "nickel": "Ni", "copper": "Cu", "zinc": "Zn",
-    "bromine": "Br", "silver": "Ag", "tin": "Sn", "iodine": "I", "barium": "Ba", "platinum": "Pt",
-    "gold": "Au", "mercury": "Hg", "lead": "Pb", "uranium": "U", "cadmium": "Cd", "strontium": "Sr",
-}
-
-
-def resolve_element(typed):
-    if not isinstance(typed, str):
-        raise ValueError("an element is text, such as 'O' or 'oxygen'")
-    s = typed.strip()
-    if s in ATOMIC_WEIGHTS:
-        return s
-    if s.lower() in ELEMENT_NAMES:
-        return ELEMENT_NAMES[s.lower()]
-    raise ValueError(f"'{typed}' is not an element symbol or name")
-
-
-def species_index(species, n, name):
-    if name not in species:
-        raise ValueError(f"{name} does not appear in the equation")
-    i = species.index(name)
-    return (i, i < n)
 
 
 # ---- formula masses

@@ -16,29 +16,9 @@ from gen_toolkit_text import (ATOMIC_WEIGHTS, balanced_equation, format_equation
                               net_element_counts, parse_equation, parse_formula, parse_formula_lenient)
 from gen_yield_enthalpy_solutions_gases_values import runtime_fsum
 from procedure_reference import (FARADAY, GAS_CONSTANT_R as R, AVOGADRO, Rejected, log_uniform, relative_residual,
-                                 require_finite_inputs, require_positive_inputs, run_case, write_tables)
+                                 require_finite_inputs, require_positive_inputs, resolve_element, run_case, write_tables)
 
-ELEMENT_NAMES = {
-    "hydrogen": "H", "helium": "He", "lithium": "Li", "beryllium": "Be", "boron": "B", "carbon": "C",
-    "nitrogen": "N", "oxygen": "O", "fluorine": "F", "neon": "Ne", "sodium": "Na", "magnesium": "Mg",
-    "aluminium": "Al", "aluminum": "Al", "silicon": "Si", "phosphorus": "P", "sulfur": "S", "sulphur": "S",
-    "chlorine": "Cl", "argon": "Ar", "potassium": "K", "calcium": "Ca", "titanium": "Ti", "chromium": "Cr",
-    "manganese": "Mn", "iron": "Fe", "cobalt": "Co", "nickel": "Ni", "copper": "Cu", "zinc": "Zn",
-    "bromine": "Br", "silver": "Ag", "tin": "Sn", "iodine": "I", "barium": "Ba", "platinum": "Pt",
-    "gold": "Au", "mercury": "Hg", "lead": "Pb", "uranium": "U", "cadmium": "Cd", "strontium": "Sr",
-}
 ORGANIC_ELEMENTS = {"C", "H", "N", "O", "S", "P", "F", "Cl", "Br", "I", "Si", "B"}
-
-
-def resolve_element(typed):
-    if not isinstance(typed, str):
-        raise ValueError("an element is text, such as 'O' or 'oxygen'")
-    s = typed.strip()
-    if s in ATOMIC_WEIGHTS:
-        return s
-    if s.lower() in ELEMENT_NAMES:
-        return ELEMENT_NAMES[s.lower()]
-    raise ValueError(f"'{typed}' is not an element symbol or name")
 
 
 def guarded(value, check):

@@ -9,12 +9,11 @@ import random
 import re
 
 from gen_amounts_concentrations_gases_values import formula_from_counts
-from gen_composition_limiting_ksp_kp_ka_values import resolve_element
 from gen_toolkit_numeric import bisect_root
 from gen_toolkit_text import ATOMIC_WEIGHTS, formula_mass, formula_mass_check, parse_equation, parse_formula_lenient
 from gen_yield_enthalpy_solutions_gases_values import runtime_sum
 from procedure_reference import (FARADAY, GAS_CONSTANT_R, log_uniform, relative_residual, require_positive_inputs,
-                                 run_case, write_tables)
+                                 resolve_element, run_case, write_tables)
 
 NO_FIT = "the composition does not fit a small whole-number ratio (up to 12)"
 

@@ -8,7 +8,7 @@ import random
 
 from gen_toolkit_text import balanced_equation, formula_mass, formula_mass_check, require_balanced
 from procedure_reference import (ATM_PA, GAS_CONSTANT_R, log_uniform, relative_residual,
-                                 require_finite_inputs, require_positive_inputs, run_case, write_tables)
+                                 require_finite_inputs, require_positive_inputs, run_case, species_index, write_tables)
 
 
 # The runtime's sum() and math.fsum() differ from CPython 3.11 on purpose: sum() of floats is
@@ -63,13 +63,6 @@ def runtime_fsum(items):
         if y == x - hi:
             hi = x
     return hi
-
-
-def species_index(species, n_reactants, name):
-    if name not in species:
-        raise ValueError(f"{name} does not appear in the equation")
-    position = species.index(name)
-    return (position, position < n_reactants)
 
 
 # ---- compute steps and their self-checks

@@ -1,6 +1,6 @@
 """What the CPython answer-table generators of the chemistry capabilities share: the physical
-constants as the procedures hold them, the rejection type, the common input and output checks, and
-the one writer of the tables that the value-table test reads.
+constants as the procedures hold them, the rejection type, the element names and species lookup,
+the common input and output checks, and the one writer of the tables that the value-table test reads.
 
 Every table is chemistry/tests/data/<name>_values.jsonl, one JSON object per line:
   {"key": id, "inputs": {symbol: SI value, text, list, or the repr of a non-finite float},
@@ -12,7 +12,7 @@ other value as JSON). Inputs are typed by the test from the capability's declare
 import json
 import math
 
-from gen_toolkit_text import relative_residual, require_finite_inputs, require_positive_inputs  # noqa: F401
+from gen_toolkit_text import ATOMIC_WEIGHTS, relative_residual, require_finite_inputs, require_positive_inputs  # noqa: F401
 
 KW = 1e-14
 PLANCK = 6.62607015e-34
@@ -28,6 +28,37 @@ PI = 3.141592653589793
 
 class Rejected(ValueError):
     """A rejection text, shown to the user as it stands."""
+
+
+# The element names the procedures accept beside the symbols.
+ELEMENT_NAMES = {
+    "hydrogen": "H", "helium": "He", "lithium": "Li", "beryllium": "Be", "boron": "B", "carbon": "C",
+    "nitrogen": "N", "oxygen": "O", "fluorine": "F", "neon": "Ne", "sodium": "Na", "magnesium": "Mg",
+    "aluminium": "Al", "aluminum": "Al", "silicon": "Si", "phosphorus": "P", "sulfur": "S", "sulphur": "S",
+    "chlorine": "Cl", "argon": "Ar", "potassium": "K", "calcium": "Ca", "titanium": "Ti", "chromium": "Cr",
+    "manganese": "Mn", "iron": "Fe", "cobalt": "Co", "nickel": "Ni", "copper": "Cu", "zinc": "Zn",
+    "bromine": "Br", "silver": "Ag", "tin": "Sn", "iodine": "I", "barium": "Ba", "platinum": "Pt",
+    "gold": "Au", "mercury": "Hg", "lead": "Pb", "uranium": "U", "cadmium": "Cd", "strontium": "Sr",
+}
+
+
+def resolve_element(typed):
+    if not isinstance(typed, str):
+        raise ValueError("an element is text, such as 'O' or 'oxygen'")
+    s = typed.strip()
+    if s in ATOMIC_WEIGHTS:
+        return s
+    if s.lower() in ELEMENT_NAMES:
+        return ELEMENT_NAMES[s.lower()]
+    raise ValueError(f"'{typed}' is not an element symbol or name")
+
+
+def species_index(species, n_reactants, name):
+    """The place of a named species in a balanced equation, and whether it is a reactant."""
+    if name not in species:
+        raise ValueError(f"{name} does not appear in the equation")
+    position = species.index(name)
+    return (position, position < n_reactants)
 
 
 def check_finite(outputs):

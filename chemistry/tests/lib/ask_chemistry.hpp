@@ -1,8 +1,9 @@
-// Solving a chemistry capability the way a user fills its form: every value as typed text, then
-// reading an output of the answer by name.
+// Solving a chemistry capability the way a user fills its form (every value as typed text) or with
+// ready inputs, then reading an output of the answer by name.
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,21 +19,30 @@ namespace chem_ask {
 // Every value as the user types it: a number with or without its unit, a formula or an equation.
 using Request = std::vector<std::pair<std::string, std::string>>;
 
-inline qv::SolveResult ask(std::string_view key, const Request& request) {
-  qv::RequestInputs inputs;
-  for (const auto& [name, text] : request) inputs.emplace_back(name, qv::RawInput::text(text));
+inline qv::SolveResult solve_chemistry(std::string_view key, const qv::RequestInputs& inputs) {
   qv::SolveResult r;
   qv::solve(r, chem::chemistry_model(), key, inputs, std::nullopt);
   return r;
+}
+
+inline qv::SolveResult ask(std::string_view key, const Request& request) {
+  qv::RequestInputs inputs;
+  for (const auto& [name, text] : request) inputs.emplace_back(name, qv::RawInput::text(text));
+  return solve_chemistry(key, inputs);
 }
 
 // A documented request: the inputs of a pack form as the form writes them.
 inline qv::SolveResult solve_json(std::string_view key, const qv::Json& given) {
   qv::RequestInputs inputs;
   for (const auto& [name, value] : given.as_object()) inputs.emplace_back(name, qv::json_to_input(value));
-  qv::SolveResult r;
-  qv::solve(r, chem::chemistry_model(), key, inputs, std::nullopt);
-  return r;
+  return solve_chemistry(key, inputs);
+}
+
+// Numbers in SI units, as floats.
+inline qv::RequestInputs numbers(std::initializer_list<std::pair<const char*, double>> values) {
+  qv::RequestInputs inputs;
+  for (const auto& [name, v] : values) inputs.emplace_back(name, qv::RawInput::floating(v));
+  return inputs;
 }
 
 inline const qv::OutputValue* find_output(const qv::SolveResult& r, std::string_view name) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
 
@@ -17,19 +18,10 @@ namespace {
 using qv::RawInput;
 using qv::RequestInputs;
 using qv::SolveResult;
+using chem_ask::numbers;
+using chem_ask::solve_chemistry;
 
-SolveResult solve_chemistry(std::string_view key, const RequestInputs& inputs) {
-  SolveResult r;
-  qv::solve(r, chemistry_model(), key, inputs, std::nullopt);
-  return r;
-}
-
-// Numbers in SI units; texts as a user types them.
-RequestInputs numbers(std::initializer_list<std::pair<const char*, double>> values) {
-  RequestInputs inputs;
-  for (const auto& [name, v] : values) inputs.emplace_back(name, RawInput::floating(v));
-  return inputs;
-}
+// Texts as a user types them.
 RequestInputs texts(std::initializer_list<std::pair<const char*, const char*>> values) {
   RequestInputs inputs;
   for (const auto& [name, v] : values) inputs.emplace_back(name, RawInput::text(v));

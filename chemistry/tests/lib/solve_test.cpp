@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
 
@@ -16,6 +17,9 @@ namespace {
 using qv::RawInput;
 using qv::RequestInputs;
 using qv::SolveResult;
+using chem_ask::find_output;
+using chem_ask::numbers;
+using chem_ask::solve_chemistry;
 
 // The request of a structured example: solve('id', a=1.5, b='2 m^3').
 std::pair<std::string, RequestInputs> parse_example(const std::string& text) {
@@ -44,27 +48,8 @@ std::pair<std::string, RequestInputs> parse_example(const std::string& text) {
   return {key, inputs};
 }
 
-SolveResult solve_chemistry(std::string_view key, const RequestInputs& inputs) {
-  SolveResult r;
-  qv::solve(r, chemistry_model(), key, inputs, std::nullopt);
-  return r;
-}
-
-RequestInputs numbers(std::initializer_list<std::pair<const char*, double>> values) {
-  RequestInputs inputs;
-  for (const auto& [name, v] : values) inputs.emplace_back(name, RawInput::floating(v));
-  return inputs;
-}
-
-const qv::OutputValue* output(const SolveResult& r, std::string_view name) {
-  for (const qv::OutputValue& v : r.values) {
-    if (v.name == name) return &v;
-  }
-  return nullptr;
-}
-
 double number_of(const SolveResult& r, std::string_view name) {
-  const qv::OutputValue* v = output(r, name);
+  const qv::OutputValue* v = find_output(r, name);
   return v && v->value.is_number() ? *qv::read_decimal_float(v->value.number_text()) : std::nan("");
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
 
@@ -19,6 +20,7 @@ namespace {
 using qv::RawInput;
 using qv::RequestInputs;
 using qv::SolveResult;
+using chem_ask::solve_chemistry;
 
 const std::set<std::string> kCapabilities = {"vant_hoff_k2",
                                              "theoretical_yield",
@@ -33,12 +35,6 @@ RequestInputs typed(std::initializer_list<std::pair<const char*, const char*>> t
   RequestInputs inputs;
   for (const auto& [name, text] : texts) inputs.emplace_back(name, RawInput::text(text));
   return inputs;
-}
-
-SolveResult solve_chemistry(std::string_view key, const RequestInputs& inputs) {
-  SolveResult r;
-  qv::solve(r, chemistry_model(), key, inputs, std::nullopt);
-  return r;
 }
 
 std::map<std::string, double> values_of(const SolveResult& r) {

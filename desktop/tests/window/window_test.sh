@@ -48,17 +48,20 @@ no_display_rc=$?
 expect_eq "exit code without a display" 1 "$no_display_rc"
 expect_contains "message without a display" "NORVEL could not open its window: " "$no_display_err"
 
-# A free display number: no socket and no lock file.
-display=""
-for n in $(seq 90 190); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "FAILED: no free display"; exit 1; }
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+# Xvfb chooses a free display itself and writes its number to a pipe, so two runs at once never
+# share a server; the test then talks only to the server it started.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1600x1000x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
+display_number=""
+read -r -t 10 display_number <&"$display_fd" || true
+exec {display_fd}<&-
+[ -n "$display_number" ] || { echo "FAILED: Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
+export DISPLAY=":$display_number"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "FAILED: Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
+if ! xdpyinfo >/dev/null 2>&1 || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+  echo "FAILED: Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1
+fi
 
 window=""
 # Starts the program with the given arguments in an empty home and working folder and waits for
