@@ -10,6 +10,8 @@ namespace qv {
 // positional for decimal exponents -4..15 and exponent form ("1e+16", "1.5e-07") otherwise;
 // "nan", "inf", "-inf", "0.0", "-0.0" for the special values.
 std::string float_repr(double x);
+// The same text appended to `out`.
+void append_float_repr(double x, std::string& out);
 
 }  // namespace qv
 

@@ -55,6 +55,81 @@ ExactKind exact_operand(const PyValue& v, mpq_class& scratch, const mpq_class*& 
   return ExactKind::Rational;
 }
 
+// A bool, an int or a Fraction whose terms fit 63 bits, as num/den with den > 0: the operands that
+// `exact_compare` orders with 128-bit products instead of GMP rationals.
+struct SmallRational {
+  std::int64_t num;
+  std::int64_t den;
+};
+
+bool small_term(mpz_srcptr z) {
+  return mpz_size(z) == 0 || (mpz_size(z) == 1 && mpz_getlimbn(z, 0) <= static_cast<mp_limb_t>(INT64_MAX));
+}
+
+std::optional<SmallRational> small_rational(const PyValue& v) {
+  if (v.is_small_int()) return SmallRational{v.small_int(), 1};
+  if (!v.is(PyKind::Fraction)) return std::nullopt;
+  mpz_srcptr num = v.fraction().get_num_mpz_t(), den = v.fraction().get_den_mpz_t();
+  if (!small_term(num) || !small_term(den)) return std::nullopt;
+  auto n = static_cast<std::int64_t>(mpz_getlimbn(num, 0));  // 0 for zero
+  return SmallRational{mpz_sgn(num) < 0 ? -n : n, static_cast<std::int64_t>(mpz_getlimbn(den, 0))};
+}
+
+template <class T>
+PyCompare compare_wide(T a, T b) {
+  return a < b ? PyCompare::Less : b < a ? PyCompare::Greater : PyCompare::Equal;
+}
+
+// Every magnitude below stays under 2^127: |num| <= 2^63, 0 < den < 2^63, |mantissa| < 2^53.
+PyCompare compare_small(SmallRational x, SmallRational y) {
+  return compare_wide(static_cast<__int128>(x.num) * y.den, static_cast<__int128>(y.num) * x.den);
+}
+
+int bit_count_of(std::uint64_t m) { return m == 0 ? 0 : 64 - __builtin_clzll(m); }
+
+// x against a finite double y, exactly: y = m * 2^e with m odd, and both sides scaled to integers.
+PyCompare compare_small_double(SmallRational x, double y) {
+  const PyCompare y_sign_decides = y > 0 ? PyCompare::Less : PyCompare::Greater;
+  if (y == 0.0) return compare_wide(x.num, std::int64_t(0));
+  int exponent = 0;
+  auto m = static_cast<std::int64_t>(std::ldexp(std::frexp(y, &exponent), 53));  // exact: |m| < 2^53
+  exponent -= 53;
+  const int zeros = __builtin_ctzll(static_cast<std::uint64_t>(m));
+  m /= std::int64_t(1) << zeros;
+  exponent += zeros;
+  const auto m_bits = bit_count_of(static_cast<std::uint64_t>(m < 0 ? -m : m));
+  if (exponent >= 0) {
+    // |y| >= 2^63 is at least |x| (|num| <= 2^63, den >= 1); the two meet only at -2^63.
+    if (m_bits + exponent > 63) {
+      if (y == -0x1p63 && x.num == INT64_MIN && x.den == 1) return PyCompare::Equal;
+      return y_sign_decides;
+    }
+    return compare_wide(static_cast<__int128>(x.num), static_cast<__int128>(m * (std::int64_t(1) << exponent)) * x.den);
+  }
+  if (x.num == 0) return y_sign_decides;
+  const int shift = -exponent;
+  const auto num_bits = bit_count_of(x.num < 0 ? 0 - static_cast<std::uint64_t>(x.num) : static_cast<std::uint64_t>(x.num));
+  // Beyond 126 bits the scaled numerator outweighs |m * den| < 2^116 whatever its digits.
+  if (num_bits + shift > 126) return x.num > 0 ? PyCompare::Greater : PyCompare::Less;
+  return compare_wide(static_cast<__int128>(x.num) * (static_cast<__int128>(1) << shift),
+                      static_cast<__int128>(m) * x.den);
+}
+
+PyCompare reversed(PyCompare c) {
+  return c == PyCompare::Less ? PyCompare::Greater : c == PyCompare::Greater ? PyCompare::Less : c;
+}
+
+// The order of two numbers without GMP, when both are small rationals or one is and the other a
+// finite double; nothing otherwise.
+std::optional<PyCompare> small_exact_compare(const PyValue& a, const PyValue& b) {
+  auto x = small_rational(a);
+  auto y = small_rational(b);
+  if (x && y) return compare_small(*x, *y);
+  if (x && b.is(PyKind::Float) && std::isfinite(b.as_float())) return compare_small_double(*x, b.as_float());
+  if (y && a.is(PyKind::Float) && std::isfinite(a.as_float())) return reversed(compare_small_double(*y, a.as_float()));
+  return std::nullopt;
+}
+
 bool items_equal(const std::vector<PyValue>& a, const std::vector<PyValue>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
@@ -146,6 +221,7 @@ std::optional<PyComplexParts> py_to_complex(const PyValue& v) {
 PyResultOf<PyCompare> exact_compare(const PyValue& a, const PyValue& b) {
   if (b.is(PyKind::Float) && std::isinf(b.as_float())) return b.as_float() > 0 ? PyCompare::Less : PyCompare::Greater;
   if (a.is(PyKind::Float) && std::isinf(a.as_float())) return a.as_float() > 0 ? PyCompare::Greater : PyCompare::Less;
+  if (auto c = small_exact_compare(a, b)) return *c;
   ExactScratch& scratch = exact_scratch;
   const mpq_class* x = nullptr;
   const mpq_class* y = nullptr;

@@ -138,7 +138,7 @@ struct PyFractionBlock : PyBlock {
 
 class PyValue {
  public:
-  PyValue() noexcept : kind_(PyKind::None) { w_.ref = {nullptr, 0}; }
+  PyValue() noexcept : kind_(PyKind::None) { w_.raw = RawWords{0, 0}; }
   PyValue(const PyValue& other) noexcept : kind_(other.kind_), w_(other.w_) { retain(); }
   PyValue(PyValue&& other) noexcept : kind_(other.kind_), w_(other.w_) {
     other.kind_ = PyKind::None;
@@ -154,7 +154,8 @@ class PyValue {
     return *this;
   }
   ~PyValue() {
-    if (shared()) release();
+    // The count is dropped here, inline; only the last reference calls out to free the block.
+    if (shared() && --w_.ref.block->strong == 0) destroy();
   }
   void swap(PyValue& other) noexcept {
     std::swap(kind_, other.kind_);
@@ -163,26 +164,10 @@ class PyValue {
 
   // Scalars, made in place.
   static PyValue none() { return PyValue(); }
-  static PyValue boolean(bool b) {
-    PyValue v(PyKind::Bool);
-    v.w_.b = b;
-    return v;
-  }
-  static PyValue integer(std::int64_t i) {
-    PyValue v(PyKind::Int);
-    v.w_.i = i;
-    return v;
-  }
-  static PyValue floating(double x) {
-    PyValue v(PyKind::Float);
-    v.w_.f = x;
-    return v;
-  }
-  static PyValue complex(double re, double im) {
-    PyValue v(PyKind::Complex);
-    v.w_.c = {re, im};
-    return v;
-  }
+  static PyValue boolean(bool b) { return PyValue(PyKind::Bool, RawWords{b, 0}); }
+  static PyValue integer(std::int64_t i) { return PyValue(PyKind::Int, RawWords{i, 0}); }
+  static PyValue floating(double x) { return PyValue(PyKind::Float, RawDoubles{x, 0.0}); }
+  static PyValue complex(double re, double im) { return PyValue(PyKind::Complex, RawDoubles{re, im}); }
   // Takes over a block whose strong count already stands for this value. For the kinds whose
   // block type has no maker of its own (re.Pattern, re.Match, Expr, Poly, mpf).
   static PyValue adopt_kind_block(PyKind kind, PyKindBlock* block);
@@ -195,10 +180,10 @@ class PyValue {
   bool is_integer() const { return is_small_int() || kind_ == PyKind::BigInt; }
 
   // Accessors of one kind; the caller has checked the kind.
-  bool as_bool() const { return w_.b; }
+  bool as_bool() const { return w_.i != 0; }
   std::int64_t as_int() const { return w_.i; }
-  // bool or int as a 64-bit integer.
-  std::int64_t small_int() const { return kind_ == PyKind::Bool ? std::int64_t(w_.b) : w_.i; }
+  // bool or int as a 64-bit integer (a bool is stored as 0 or 1).
+  std::int64_t small_int() const { return w_.i; }
   double as_float() const { return w_.f; }
   double re() const { return w_.c.re; }
   double im() const { return w_.c.im; }
@@ -220,11 +205,20 @@ class PyValue {
 
  private:
   friend struct PyValueAccess;
-  explicit PyValue(PyKind kind) noexcept : kind_(kind) { w_.ref = {nullptr, 0}; }
+  // The payload is written with one 16-byte store: a copy reads it back with one 16-byte load,
+  // and a load that spans several narrower stores cannot be forwarded from them and stalls. A
+  // value is made and copied right away at nearly every step, so this matters.
+  using RawWords = std::int64_t __attribute__((vector_size(16), aligned(8)));
+  using RawDoubles = double __attribute__((vector_size(16), aligned(8)));
+  PyValue(PyKind kind, RawWords raw) noexcept : kind_(kind) { w_.raw = raw; }
+  PyValue(PyKind kind, RawDoubles raw) noexcept : kind_(kind) { w_.raw_doubles = raw; }
+  PyValue(PyKind kind, PyBlock* block, std::uint64_t aux) noexcept
+      : PyValue(kind, RawWords{reinterpret_cast<std::int64_t>(block), static_cast<std::int64_t>(aux)}) {}
   void retain() const noexcept {
     if (shared()) ++w_.ref.block->strong;
   }
-  void release() noexcept;
+  // Frees the block whose strong count has just reached zero.
+  void destroy() noexcept;
 
   struct Ref {
     PyBlock* block;
@@ -234,7 +228,8 @@ class PyValue {
     double re, im;
   };
   union Words {
-    bool b;
+    RawWords raw;
+    RawDoubles raw_doubles;
     std::int64_t i;
     double f;
     Pair c;

@@ -26,6 +26,44 @@ void append_hex(std::string& out, std::uint32_t value, int min_digits) {
 
 void append_repr(const PyValue& v, std::string& out);
 
+// A byte that a str's repr writes as it is (bytes from 128 up belong to characters that stay).
+bool plain_repr_byte(unsigned char c, char quote) {
+  return c >= 32 && c != 127 && c != '\\' && c != static_cast<unsigned char>(quote);
+}
+
+void append_str_repr(std::string_view t, std::string& out) {
+  bool has_single = t.find('\'') != std::string_view::npos;
+  bool has_double = t.find('"') != std::string_view::npos;
+  char quote = has_single && !has_double ? '"' : '\'';
+  out += quote;
+  for (std::size_t i = 0; i < t.size();) {
+    // Runs of plain bytes are copied at once.
+    std::size_t run = i;
+    while (run < t.size() && plain_repr_byte(static_cast<unsigned char>(t[run]), quote)) ++run;
+    out.append(t.data() + i, run - i);
+    if (run == t.size()) break;
+    char ch = t[run];
+    auto c = static_cast<unsigned char>(ch);
+    if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\\') {
+      out += "\\\\";
+    } else if (c == static_cast<unsigned char>(quote)) {
+      out += '\\';
+      out += ch;
+    } else {
+      out += "\\x";
+      append_hex(out, c, 2);
+    }
+    i = run + 1;
+  }
+  out += quote;
+}
+
 void append_int(std::int64_t n, std::string& out) {
   char buf[24];
   auto r = std::to_chars(buf, buf + sizeof buf, n);
@@ -85,7 +123,7 @@ void append_repr(const PyValue& v, std::string& out) {
       return;
     }
     case PyKind::Float:
-      out += float_repr(v.as_float());
+      append_float_repr(v.as_float(), out);
       return;
     case PyKind::Complex:
       append_complex(v.re(), v.im(), out);
@@ -98,7 +136,7 @@ void append_repr(const PyValue& v, std::string& out) {
       out += ')';
       return;
     case PyKind::Str:
-      out += str_repr(v.str());
+      append_str_repr(v.str(), out);
       return;
     case PyKind::List: {
       PyReadBorrow borrow(v);
@@ -153,6 +191,9 @@ void append_repr(const PyValue& v, std::string& out) {
 
 std::string py_repr(const PyValue& v) {
   std::string out;
+  // A container's text rarely fits the string's inline room: one allocation up front instead of
+  // one per doubling.
+  if (v.kind() >= PyKind::List && v.kind() <= PyKind::Set) out.reserve(64);
   append_repr(v, out);
   return out;
 }
@@ -193,33 +234,9 @@ std::string complex_part_repr(double x) {
 }
 
 std::string str_repr(std::string_view t) {
-  bool has_single = t.find('\'') != std::string_view::npos;
-  bool has_double = t.find('"') != std::string_view::npos;
-  char quote = has_single && !has_double ? '"' : '\'';
   std::string out;
   out.reserve(t.size() + 2);
-  out += quote;
-  for (char ch : t) {
-    auto c = static_cast<unsigned char>(ch);
-    if (c == '\t') {
-      out += "\\t";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\\') {
-      out += "\\\\";
-    } else if (c == static_cast<unsigned char>(quote)) {
-      out += '\\';
-      out += ch;
-    } else if (c < 32 || c == 127) {
-      out += "\\x";
-      append_hex(out, c, 2);
-    } else {
-      out += ch;  // bytes from 128 up belong to characters that stay as they are
-    }
-  }
-  out += quote;
+  append_str_repr(t, out);
   return out;
 }
 

@@ -143,13 +143,15 @@ struct ReleaseQueue {
 };
 constinit thread_local ReleaseQueue* release_queue = nullptr;
 
+// Moving a value out leaves None behind; the moved-out copy releases its block.
+void release_value(PyValue& v) { PyValue gone(std::move(v)); }
 void release_in_order(std::vector<PyValue>& items) {
-  for (PyValue& item : items) item = PyValue();
+  for (PyValue& item : items) release_value(item);
 }
 void release_in_order(std::vector<PyDictEntry>& entries) {
   for (PyDictEntry& e : entries) {
-    e.key = PyValue();
-    e.value = PyValue();
+    release_value(e.key);
+    release_value(e.value);
   }
 }
 void enqueue(ReleaseQueue& q, std::vector<PyValue>& items) { q.seqs.push_back(std::move(items)); }
@@ -196,11 +198,7 @@ void release_items(Items& items) {
 
 // Friend of PyValue: builds values around freshly made blocks.
 struct PyValueAccess {
-  static PyValue make(PyKind kind, PyBlock* block, std::uint64_t aux = 0) {
-    PyValue v(kind);
-    v.w_.ref = {block, aux};
-    return v;
-  }
+  static PyValue make(PyKind kind, PyBlock* block, std::uint64_t aux = 0) { return PyValue(kind, block, aux); }
 };
 
 std::string_view py_type_name(PyKind kind) { return kTypeNames[static_cast<int>(kind)]; }
@@ -213,9 +211,8 @@ PyError unsupported_operand(std::string_view op) {
   return PyError::type(std::move(m));
 }
 
-void PyValue::release() noexcept {
+void PyValue::destroy() noexcept {
   PyBlock* block = w_.ref.block;
-  if (--block->strong != 0) return;
   switch (kind_) {
     case PyKind::BigInt:
       delete static_cast<PyBigIntBlock*>(block);

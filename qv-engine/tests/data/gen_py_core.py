@@ -139,6 +139,24 @@ def main():
              [(2, 1), (1, 2, 3), (1, 2)], [None, 1], [1j, 2j], ['é', 'z', 'a'], list(range(40, 0, -3)) + [0.5] * 3]
     for s in sorts:
         lines.append({'op': 'sorted', 'value': enc(s), 'expect': outcome(lambda: sorted(s))})
+    # Exact order of Fractions whose terms fit 63 bits against ints, other such Fractions and floats
+    # near the edges: 2**63, the smallest subnormal, products of terms close to 2**126.
+    edge_fractions = [Fraction(2**63 - 1), Fraction(-2**63 + 1), Fraction(-2**63), Fraction(2**63),
+                      Fraction(2**63 - 1, 2**63 - 2), Fraction(2**63 - 2, 2**63 - 3), Fraction(-1, 2**63 - 1),
+                      Fraction(1, 2**62), Fraction(3, 2**61), Fraction(2**62 + 1, 3), Fraction(-(2**62 + 1), 2**62 + 3),
+                      Fraction(2**53 + 1), Fraction(1, 3), Fraction(0), Fraction(-5, 2)]
+    edge_others = [2.0**63, -2.0**63, 2.0**62, math.nextafter(2.0**63, 0), -math.nextafter(2.0**63, 0), 1.5 * 2**61,
+                   float(2**53), 2.0**-62, 2.0**-63, 3 * 2.0**-61, 5e-324, -5e-324, 1 / 3, -2.5, 0.0, -0.0, 1e300,
+                   -1e300, 2**63 - 1, -2**63, 2**62, 0, 1, -3, True, 2**63]
+    for a in edge_fractions:
+        for b in edge_fractions + edge_others:
+            for op in ('<', '<=', '=='):
+                for left, right in ((a, b), (b, a)):
+                    if not skip(op, left, right):
+                        lines.append({'op': 'binop', 'operator': op, 'left': enc(left), 'right': enc(right),
+                                      'expect': outcome(lambda: OPS[op](left, right))})
+    for s in (edge_fractions + [2.0**63, 5e-324, -2.0**63, 1 / 3, 2**62], [2**63 - 1, Fraction(2**63 - 1, 2), 2.0**62, 0.5]):
+        lines.append({'op': 'sorted', 'value': enc(s), 'expect': outcome(lambda: sorted(s))})
     with open('py_core_cases.jsonl', 'w') as f:
         for line in lines:
             f.write(json.dumps(line, ensure_ascii=False) + '\n')
