@@ -15,9 +15,9 @@ PyResult choose(std::span<const PyValue> candidates, bool max) {
   const PyValue* best = &candidates[0];
   for (const PyValue& c : candidates.subspan(1)) {
     // Only a strictly better candidate replaces the best: the first of equal ones wins.
-    auto better = max ? py_lt(*best, c) : py_lt(c, *best);
+    auto better = max ? py_less(*best, c) : py_less(c, *best);
     if (!better.ok()) return std::move(better).error();
-    if (better.value().as_bool()) best = &c;
+    if (better.value()) best = &c;
   }
   return *best;
 }
@@ -79,6 +79,8 @@ PyResult fraction_new(const PyValue* args, std::size_t count) {
       return py_fraction_new(std::move(q).value());
     }
     case PyKind::Str: {
+      std::int64_t num = 0, den = 1;
+      if (read_short_fraction_text(x.str(), num, den)) return py_fraction_of_small(num, den);
       auto q = fraction_from_text(x.str());
       if (!q.ok()) return std::move(q).error();
       return py_fraction_new(std::move(q).value());
@@ -95,11 +97,12 @@ PyResult fraction_new(const PyValue* args, std::size_t count) {
 
 PyResult py_enumerate(const PyValue& iterable) {
   return with_items<PyResult>(iterable, [](std::span<const PyValue> items) -> PyResult {
-    std::vector<PyValue> pairs;
-    pairs.reserve(items.size());
+    std::vector<PyValue>* pairs = nullptr;
+    PyValue list = py_list_alloc(&pairs);
+    pairs->reserve(items.size());
     std::int64_t i = 0;
-    for (const auto& item : items) pairs.push_back(py_tuple_pair(PyValue::integer(i++), item));
-    return py_list_new(std::move(pairs));
+    for (const auto& item : items) pairs->push_back(py_tuple_pair(PyValue::integer(i++), item));
+    return list;
   });
 }
 

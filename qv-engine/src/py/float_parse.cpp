@@ -78,14 +78,19 @@ std::optional<double> parse_float_text(std::string_view text) {
   if (text::equals_ascii_ignoring_case(s, "inf") || text::equals_ascii_ignoring_case(s, "infinity")) return negative ? -HUGE_VAL : HUGE_VAL;
   if (text::equals_ascii_ignoring_case(s, "nan")) return std::nan("");
   if (s.empty() || s[0] == '_') return std::nullopt;
-  std::string plain;
-  plain.reserve(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '_') {
-      if (i + 1 >= s.size() || !is_digit(s[i - 1]) || !is_digit(s[i + 1])) return std::nullopt;
-      continue;
+  // Underscores between digits are dropped into a copy; a text without them is read where it is.
+  std::string without_underscores;
+  std::string_view plain = s;
+  if (s.find('_') != std::string_view::npos) {
+    without_underscores.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (s[i] == '_') {
+        if (i + 1 >= s.size() || !is_digit(s[i - 1]) || !is_digit(s[i + 1])) return std::nullopt;
+        continue;
+      }
+      without_underscores += s[i];
     }
-    plain += s[i];
+    plain = without_underscores;
   }
   if (!is_decimal_literal(plain)) return std::nullopt;
   double x = 0.0;

@@ -5,6 +5,7 @@
 #include <gmp.h>
 
 #include <cstdint>
+#include <string_view>
 
 #include "py/py.hpp"
 
@@ -18,6 +19,9 @@ PyValue py_fraction_of(MpqBinaryOp op, const mpq_class& x, const mpq_class& y);
 PyValue py_fraction_of_small(std::int64_t num, std::int64_t den);
 // A Fraction whose value the caller sets through `*value` (lowest terms) before it is used.
 PyValue py_fraction_alloc(mpq_ptr* value);
+// A short decimal text (at most 18 digits, no exponent beyond them, no ratio) as num/den in lowest
+// terms, read as `read_fraction_text` reads it; false for every other text, valid or not.
+bool read_short_fraction_text(std::string_view text, std::int64_t& num, std::int64_t& den);
 // r ** n written into `result`, refused as `fraction_pow` refuses it.
 [[nodiscard]] PyStatus fraction_pow_into(mpq_ptr result, const mpq_class& r, std::int64_t n);
 

@@ -1,6 +1,8 @@
 #include <cstdint>
+#include <numeric>
 #include <string>
 
+#include "py/fraction_pool_internal.hpp"
 #include "py/py.hpp"
 #include "text/text.hpp"
 
@@ -44,7 +46,14 @@ FractionTextStatus read_ratio(std::string_view body, std::size_t slash, mpq_clas
   return FractionTextStatus::Ok;
 }
 
-FractionTextStatus read_decimal(std::string_view body, mpq_class& out) {
+// A decimal split into its digits and its power of ten: value = digits(int_part frac_part) * 10^power.
+struct DecimalParts {
+  std::string_view int_part;
+  std::string_view frac_part;
+  __int128 power = 0;
+};
+
+FractionTextStatus split_decimal(std::string_view body, DecimalParts& parts) {
   const std::size_t epos = body.find_first_of("eE");
   const std::string_view mantissa = body.substr(0, epos);
   std::int64_t exponent = 0;
@@ -61,51 +70,84 @@ FractionTextStatus read_decimal(std::string_view body, mpq_class& out) {
     if (negative) exponent = -exponent;
   }
   const std::size_t point = mantissa.find('.');
-  const std::string_view int_part = mantissa.substr(0, point);
-  const std::string_view frac_part =
-      point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
-  if (int_part.empty() && frac_part.empty()) return FractionTextStatus::Invalid;
-  if (!int_part.empty() && !all_ascii_digits(int_part)) return FractionTextStatus::Invalid;
-  if (!frac_part.empty() && !all_ascii_digits(frac_part)) return FractionTextStatus::Invalid;
+  parts.int_part = mantissa.substr(0, point);
+  parts.frac_part = point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
+  if (parts.int_part.empty() && parts.frac_part.empty()) return FractionTextStatus::Invalid;
+  if (!parts.int_part.empty() && !all_ascii_digits(parts.int_part)) return FractionTextStatus::Invalid;
+  if (!parts.frac_part.empty() && !all_ascii_digits(parts.frac_part)) return FractionTextStatus::Invalid;
 
   // |exponent| < 2^63 and the fraction digits fit in memory, so the difference fits in 128 bits.
-  const __int128 power = static_cast<__int128>(exponent) - static_cast<__int128>(frac_part.size());
-  if (power > kMaxDecimalPower || power < -kMaxDecimalPower) return FractionTextStatus::ExponentTooLarge;
+  parts.power = static_cast<__int128>(exponent) - static_cast<__int128>(parts.frac_part.size());
+  if (parts.power > kMaxDecimalPower || parts.power < -kMaxDecimalPower) return FractionTextStatus::ExponentTooLarge;
+  return FractionTextStatus::Ok;
+}
 
-  if (int_part.size() + frac_part.size() <= 18 && power >= -18 && power <= 0) {
-    // Short decimals such as constants in procedures: read without big-number parsing.
-    std::int64_t n = 0, scale = 1;
-    for (char c : int_part) n = n * 10 + (c - '0');
-    for (char c : frac_part) n = n * 10 + (c - '0');
-    for (__int128 k = power; k < 0; ++k) scale *= 10;
+// Short decimals such as constants in procedures, as digits / 10^-power within 64 bits: at most 18
+// digits and a power from -18 to 0. False for every other decimal.
+bool short_decimal(const DecimalParts& parts, std::int64_t& n, std::int64_t& scale) {
+  if (parts.int_part.size() + parts.frac_part.size() > 18 || parts.power < -18 || parts.power > 0) return false;
+  n = 0;
+  scale = 1;
+  for (char c : parts.int_part) n = n * 10 + (c - '0');
+  for (char c : parts.frac_part) n = n * 10 + (c - '0');
+  for (__int128 k = parts.power; k < 0; ++k) scale *= 10;
+  return true;
+}
+
+FractionTextStatus read_decimal(std::string_view body, mpq_class& out) {
+  DecimalParts parts;
+  if (FractionTextStatus status = split_decimal(body, parts); status != FractionTextStatus::Ok) return status;
+  std::int64_t n = 0, scale = 1;
+  if (short_decimal(parts, n, scale)) {
     out = mpq_class(mpz_class(static_cast<long>(n)), mpz_class(static_cast<long>(scale)));
     out.canonicalize();
     return FractionTextStatus::Ok;
   }
   mpz_class digits;
-  std::string all(int_part);
-  all.append(frac_part);
+  std::string all(parts.int_part);
+  all.append(parts.frac_part);
   digits.set_str(all, 10);
-  mpz_class scale;
-  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(power < 0 ? -power : power));
+  mpz_class scale_z;
+  const __int128 power = parts.power;
+  mpz_ui_pow_ui(scale_z.get_mpz_t(), 10, static_cast<unsigned long>(power < 0 ? -power : power));
   if (power >= 0) {
-    out = mpq_class(digits * scale);
+    out = mpq_class(digits * scale_z);
   } else {
-    out = mpq_class(digits, scale);
+    out = mpq_class(digits, scale_z);
     out.canonicalize();
   }
   return FractionTextStatus::Ok;
 }
 
-}  // namespace
-
-FractionTextStatus read_fraction_text(std::string_view text, mpq_class& out) {
+// White space around, then an optional sign.
+std::string_view signed_body(std::string_view text, bool& negative) {
   std::string_view body = text::trim_white_space(text, text::Utf8Rules::StructureOnly);
-  bool negative = false;
+  negative = false;
   if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
     negative = body[0] == '-';
     body.remove_prefix(1);
   }
+  return body;
+}
+
+}  // namespace
+
+bool read_short_fraction_text(std::string_view text, std::int64_t& num, std::int64_t& den) {
+  bool negative = false;
+  const std::string_view body = signed_body(text, negative);
+  if (body.find('/') != std::string_view::npos) return false;
+  DecimalParts parts;
+  if (split_decimal(body, parts) != FractionTextStatus::Ok || !short_decimal(parts, num, den)) return false;
+  const auto g = static_cast<std::int64_t>(std::gcd(num, den));  // den >= 1, so g >= 1
+  num /= g;
+  den /= g;
+  if (negative) num = -num;
+  return true;
+}
+
+FractionTextStatus read_fraction_text(std::string_view text, mpq_class& out) {
+  bool negative = false;
+  const std::string_view body = signed_body(text, negative);
   const std::size_t slash = body.find('/');
   const FractionTextStatus status =
       slash != std::string_view::npos ? read_ratio(body, slash, out) : read_decimal(body, out);

@@ -85,7 +85,10 @@ PyError unsupported_operand(std::string_view op);
 template <class T>
 class [[nodiscard]] PyResultOf {
  public:
-  PyResultOf(T value) : v_(std::in_place_index<0>, std::move(value)) {}
+  // The value is built straight in place, with no parameter copy in between: a fresh value read
+  // back from that copy right after it was written costs a stall at nearly every step.
+  PyResultOf(const T& value) : v_(std::in_place_index<0>, value) {}
+  PyResultOf(T&& value) : v_(std::in_place_index<0>, std::move(value)) {}
   PyResultOf(PyError error) : v_(std::in_place_index<1>, std::move(error)) {}
 
   bool ok() const { return v_.index() == 0; }
@@ -296,6 +299,9 @@ PyValue py_str_new(std::string_view text);  // text must be valid UTF-8
 // a text whose length is known up front is built in its block, without a copy.
 PyValue py_str_alloc(std::size_t size, char** bytes);
 PyValue py_list_new(std::vector<PyValue> items);
+// A list whose items the caller puts into `*items` (empty, often with the storage of a released
+// small container) before the value is used: a builtin that makes a short list allocates nothing.
+PyValue py_list_alloc(std::vector<PyValue>** items);
 PyValue py_tuple_new(std::vector<PyValue> items);
 // The tuple (first, second), made in storage a released small tuple or list left behind.
 PyValue py_tuple_pair(const PyValue& first, const PyValue& second);
@@ -609,13 +615,21 @@ inline PyResult plain_arith(const PyValue& a, const PyValue& b, IntOp int_op, Fl
   return general(a, b);
 }
 
+// The comparison of two plain numbers, counted as one work step; nothing (and nothing counted)
+// for any other pair or once the limit is reached.
+template <class Compare>
+inline std::optional<bool> plain_compare_bool(const PyValue& a, const PyValue& b, Compare compare) {
+  if (py_plain_number(a) && py_plain_number(b) && work_step_within_limit()) {
+    if (a.is_small_int() && b.is_small_int()) return compare(a.small_int(), b.small_int());
+    return compare(py_plain_to_double(a), py_plain_to_double(b));
+  }
+  return std::nullopt;
+}
+
 template <class Compare>
 inline PyResult plain_compare(const PyValue& a, const PyValue& b, Compare compare,
                               PyResult (*general)(const PyValue&, const PyValue&)) {
-  if (py_plain_number(a) && py_plain_number(b) && work_step_within_limit()) {
-    if (a.is_small_int() && b.is_small_int()) return PyValue::boolean(compare(a.small_int(), b.small_int()));
-    return PyValue::boolean(compare(py_plain_to_double(a), py_plain_to_double(b)));
-  }
+  if (auto r = plain_compare_bool(a, b, compare)) return PyValue::boolean(*r);
   return general(a, b);
 }
 }  // namespace detail
@@ -644,6 +658,14 @@ inline PyResult py_lt(const PyValue& a, const PyValue& b) {
 
 inline PyResult py_le(const PyValue& a, const PyValue& b) {
   return detail::plain_compare(a, b, [](auto x, auto y) { return x <= y; }, py_le_general);
+}
+
+// a < b as a truth value: the outcome of `py_lt`, without making a bool value on the common path.
+inline PyResultOf<bool> py_less(const PyValue& a, const PyValue& b) {
+  if (auto r = detail::plain_compare_bool(a, b, [](auto x, auto y) { return x < y; })) return *r;
+  PyResult r = py_lt_general(a, b);
+  if (!r.ok()) return std::move(r).error();
+  return r.value().as_bool();
 }
 
 // Plain numbers divide as doubles; a zero divisor takes the general path for its error.

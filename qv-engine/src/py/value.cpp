@@ -211,18 +211,14 @@ PyError unsupported_operand(std::string_view op) {
   return PyError::type(std::move(m));
 }
 
-void PyValue::destroy() noexcept {
-  PyBlock* block = w_.ref.block;
-  switch (kind_) {
+namespace {
+
+// The kinds whose release may reach other values or foreign code: kept out of `destroy`, so that
+// releasing a Fraction, a text or a tuple of numbers, the common cases, stays a short call.
+[[gnu::noinline]] void destroy_block(PyKind kind, PyBlock* block, std::uint64_t aux) noexcept {
+  switch (kind) {
     case PyKind::BigInt:
       delete static_cast<PyBigIntBlock*>(block);
-      break;
-    case PyKind::Fraction:
-      give_fraction_block(static_cast<PyFractionBlock*>(block));
-      break;
-    case PyKind::Str:
-      static_cast<PyStrBlock*>(block)->~PyStrBlock();
-      free_str_block(block, static_cast<std::size_t>(w_.ref.aux));
       break;
     case PyKind::List:
     case PyKind::Tuple:
@@ -242,7 +238,7 @@ void PyValue::destroy() noexcept {
     }
     case PyKind::Function: {
       auto* fn = static_cast<PyFunctionBlock*>(block);
-      auto* ops = reinterpret_cast<const PyFunctionOps*>(w_.ref.aux);
+      auto* ops = reinterpret_cast<const PyFunctionOps*>(aux);
       ops->destroy(function_env(fn, ops));
       release_function_weak(fn, ops);
       break;
@@ -251,6 +247,44 @@ void PyValue::destroy() noexcept {
       delete static_cast<PyKindBlock*>(block);
       break;
   }
+}
+
+// A list, tuple or set whose items hold no container: its items are released where they lie and
+// its head (with small storage) goes back to the cache. False when the items need the general path.
+bool release_leaf_seq(PySeqBlock* seq) {
+  std::vector<PyValue>& items = seq->items;
+  if (!all_leaves(items)) return false;
+  release_in_order(items);
+  items.clear();
+  if (block_caches_closed || !block_caches.seqs.give(seq)) {
+    delete seq;
+  } else if (items.capacity() > kCachedItemCapacity) {
+    std::vector<PyValue>().swap(items);
+  }
+  return true;
+}
+
+}  // namespace
+
+void PyValue::destroy() noexcept {
+  PyBlock* block = w_.ref.block;
+  switch (kind_) {
+    case PyKind::Fraction:
+      give_fraction_block(static_cast<PyFractionBlock*>(block));
+      return;
+    case PyKind::Str:
+      static_cast<PyStrBlock*>(block)->~PyStrBlock();
+      free_str_block(block, static_cast<std::size_t>(w_.ref.aux));
+      return;
+    case PyKind::List:
+    case PyKind::Tuple:
+    case PyKind::Set:
+      if (release_leaf_seq(static_cast<PySeqBlock*>(block))) return;
+      break;
+    default:
+      break;
+  }
+  destroy_block(kind_, block, w_.ref.aux);
 }
 
 PyValue PyValue::adopt_kind_block(PyKind kind, PyKindBlock* block) {
@@ -306,6 +340,12 @@ PyValue py_tuple_pair(const PyValue& first, const PyValue& second) {
   block->items.push_back(first);
   block->items.push_back(second);
   return PyValueAccess::make(PyKind::Tuple, block);
+}
+
+PyValue py_list_alloc(std::vector<PyValue>** items) {
+  PySeqBlock* block = take_seq_block();
+  *items = &block->items;
+  return PyValueAccess::make(PyKind::List, block);
 }
 
 PyValue py_list_new(std::vector<PyValue> items) { return make_seq(PyKind::List, std::move(items)); }

@@ -5,6 +5,7 @@
 
 #include "json/json.hpp"
 #include "py/py.hpp"
+#include "text/text.hpp"
 
 namespace {
 
@@ -20,6 +21,27 @@ Read read(std::string_view text) {
   FractionTextStatus status = qv::read_fraction_text(text, q);
   return {status, status == FractionTextStatus::Ok ? q.get_num().get_str() + "/" + q.get_den().get_str()
                                                    : std::string()};
+}
+
+// Fraction(text) as a script calls it, which reads short decimals on a path of its own: the value
+// as "num/den" when it reads the text, else "error " and the error's diagnostic form.
+std::string made(std::string_view text) {
+  const qv::PyValue s = qv::py_str_new(text);
+  qv::PyResult r = qv::fraction_new(&s, 1);
+  if (!r.ok()) return "error " + qv::pyerror_debug_text(r.error());
+  const mpq_class& q = r.value().fraction();
+  return q.get_num().get_str() + "/" + q.get_den().get_str();
+}
+
+// The reader and the constructor agree on a text: the same value, or an error for a text the
+// reader refuses.
+void expect_constructor_agrees(std::string_view text, const Read& r) {
+  if (!qv::text::is_valid_utf8(text)) return;  // a script's str is always valid UTF-8
+  if (r.status == FractionTextStatus::Ok) {
+    EXPECT_EQ(made(text), r.value) << text;
+  } else {
+    EXPECT_EQ(made(text).rfind("error ", 0), 0u) << text;
+  }
 }
 
 TEST(FractionText, RatiosDecimalsAndLimits) {
@@ -54,6 +76,7 @@ TEST(FractionText, RatiosDecimalsAndLimits) {
     if (c.status == ok && !c.value.empty()) {
       EXPECT_EQ(r.value, c.value) << c.text;
     }
+    expect_constructor_agrees(c.text, r);
   }
   EXPECT_EQ(read("1e100000").value, "1" + std::string(100000, '0') + "/1");
 }
@@ -71,6 +94,7 @@ TEST(FractionText, AgreesWithCPython) {
     const qv::Json& row = *parsed.value;
     if (row.find("differs")) continue;
     Read r = read(row.find("text")->as_string());
+    expect_constructor_agrees(row.find("text")->as_string(), r);
     if (const qv::Json* value = row.find("value")) {
       EXPECT_EQ(r.status, FractionTextStatus::Ok) << line;
       EXPECT_EQ(r.value, value->as_string()) << line;
