@@ -183,7 +183,12 @@ std::optional<PyValue> small_fraction_rule(Op op, const mpq_class& x, const mpq_
   }
   auto g = static_cast<std::int64_t>(std::gcd(static_cast<std::uint64_t>(num < 0 ? -num : num),
                                               static_cast<std::uint64_t>(den)));
-  return py_fraction_of_small(num / g, den / g);
+  // Most results of small terms are already in lowest terms: no division then.
+  if (g != 1) {
+    num /= g;
+    den /= g;
+  }
+  return py_fraction_of_small(num, den);
 }
 
 PyResult fraction_rule(Op op, const PyValue& a, const PyValue& b) {

@@ -59,8 +59,10 @@ PyResult fraction_new(const PyValue* args, std::size_t count) {
       std::int64_t n = args[0].small_int(), d = args[1].small_int();
       if (d == 0) return PyError::zero_division();
       auto g = static_cast<std::int64_t>(std::gcd(n, d));  // positive: d is not zero
-      n /= g;
-      d /= g;
+      if (g != 1) {  // the common Fraction(1, k) needs no division
+        n /= g;
+        d /= g;
+      }
       return d < 0 ? py_fraction_of_small(-n, -d) : py_fraction_of_small(n, d);
     }
     auto num = py_to_rational(args[0]);
