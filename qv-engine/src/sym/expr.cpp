@@ -49,7 +49,9 @@ ExprNode* new_node(ExprKind kind) {
   return n;
 }
 
-void recycle(ExprNode* n) {
+}  // namespace
+
+void detail::recycle_node(ExprNode* n) {
   n->args.clear();  // releases the children
   if (!pool_alive || pool().free.size() >= kPoolLimit) {
     delete n;
@@ -63,6 +65,85 @@ void recycle(ExprNode* n) {
   pool().free.push_back(n);
 }
 
+namespace {
+
+// Hash mixing: any fixed function of the structure serves (equal trees hash equal); a good spread
+// makes unequal ones rarely collide.
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  h *= 0xbf58476d1ce4e5b9ULL;
+  return h ^ (h >> 31);
+}
+
+std::uint64_t kind_seed(ExprKind k) { return mix(0x243f6a8885a308d3ULL, static_cast<std::uint64_t>(k)); }
+
+// From the lowest limbs and the numerator's signed size (a canonical value has one
+// representation); cheap, as numbers are the most frequent nodes, and their parents mix it well.
+inline std::uint64_t number_hash(std::uint64_t num_low, long num_size, std::uint64_t den_low) {
+  return num_low * 0x9e3779b97f4a7c15ULL + den_low * 0xc2b2ae3d27d4eb4fULL + static_cast<std::uint64_t>(num_size);
+}
+
+std::uint64_t number_hash(const BigRational& q) {
+  const mpz_srcptr num = q.get_num_mpz_t();
+  return number_hash(mpz_getlimbn(num, 0), num->_mp_size, mpz_getlimbn(q.get_den_mpz_t(), 0));
+}
+
+}  // namespace
+
+// A sum hashes as the sum of its terms' hashes (from a seed), so a sum that differs from another
+// by a few terms gets its hash from the other's without visiting every term.
+std::uint64_t detail::sum_hash_seed() { return kind_seed(ExprKind::Add); }
+
+namespace {
+
+void set_hashes(ExprNode* n) {
+  std::uint64_t h = kind_seed(n->kind);
+  switch (n->kind) {
+    case ExprKind::Number:
+      h = number_hash(n->number);
+      break;
+    case ExprKind::Symbol:
+      h = mix(h, std::hash<std::string>{}(n->name));
+      break;
+    case ExprKind::Add:
+      h = detail::sum_hash_seed();
+      for (const Expr& t : n->args) h += t.structural_hash();
+      break;
+    case ExprKind::Mul: {
+      // The term part hashes as the expression it stands for: its lone factor, or the product of
+      // its factors without a coefficient.
+      const auto& f = n->args;
+      const std::size_t skip = !f.empty() && f.front().is_number() ? 1 : 0;
+      std::uint64_t part = h;
+      if (f.size() - skip == 1) {
+        part = f.back().structural_hash();
+      } else {
+        for (std::size_t i = skip; i < f.size(); ++i) part = mix(part, f[i].structural_hash());
+      }
+      n->part_hash = part;
+      n->hash = skip ? mix(part, f.front().structural_hash()) : part;
+      return;
+    }
+    case ExprKind::Pow:
+    case ExprKind::Function:
+      h = mix(h, static_cast<std::uint64_t>(n->function));
+      for (const Expr& t : n->args) h = mix(h, t.structural_hash());
+      break;
+    case ExprKind::Pi:
+    case ExprKind::E:
+    case ExprKind::ComplexInfinity:
+    case ExprKind::NaN:
+      break;
+  }
+  n->hash = h;
+  n->part_hash = h;
+}
+
+Expr sealed(ExprNode* n) {
+  set_hashes(n);
+  return NodeAccess::adopt(n);
+}
+
 // Constants shared per thread; each holds its own reference, so the nodes outlive every user.
 struct Constants {
   // Small integers, the most frequent numbers by far (coefficients, exponents, signs).
@@ -72,26 +153,22 @@ struct Constants {
     for (long i = -kSmallIntLimit; i <= kSmallIntLimit; ++i) {
       auto* n = new_node(ExprKind::Number);
       n->number = i;
-      v.push_back(NodeAccess::adopt(n));
+      v.push_back(sealed(n));
     }
     return v;
   }();
   Expr zero{small_ints[kSmallIntLimit]};
   Expr one{small_ints[kSmallIntLimit + 1]};
-  Expr pi{NodeAccess::adopt(new_node(ExprKind::Pi))};
-  Expr e{NodeAccess::adopt(new_node(ExprKind::E))};
-  Expr zoo{NodeAccess::adopt(new_node(ExprKind::ComplexInfinity))};
-  Expr nan{NodeAccess::adopt(new_node(ExprKind::NaN))};
+  Expr pi{sealed(new_node(ExprKind::Pi))};
+  Expr e{sealed(new_node(ExprKind::E))};
+  Expr zoo{sealed(new_node(ExprKind::ComplexInfinity))};
+  Expr nan{sealed(new_node(ExprKind::NaN))};
 };
 
 Constants& constants() {
   pool();  // made first, so that it outlives the constants at thread exit
   thread_local Constants c;
   return c;
-}
-
-void release(ExprNode* n) {
-  if (n && --n->refs == 0) recycle(n);
 }
 
 }  // namespace
@@ -114,31 +191,13 @@ BigRational make_rational(long p, unsigned long q) {
 
 Expr::Expr() : Expr(constants().zero) {}
 
-Expr& Expr::operator=(const Expr& o) noexcept {
-  if (o.node_) ++o.node_->refs;
-  release(node_);
-  node_ = o.node_;
-  return *this;
-}
-
-Expr& Expr::operator=(Expr&& o) noexcept {
-  if (this != &o) {
-    release(node_);
-    node_ = o.node_;
-    o.node_ = nullptr;
-  }
-  return *this;
-}
-
-Expr::~Expr() { release(node_); }
-
 Expr expr_number(BigRational value) {
   if (value.get_den() != 1) value.canonicalize();  // callers may hand over p/q as written
   if (value.get_den() == 1 && mpz_cmpabs_ui(value.get_num_mpz_t(), kSmallIntLimit) <= 0)
     return constants().small_ints[static_cast<std::size_t>(value.get_num().get_si() + kSmallIntLimit)];
   auto* n = new_node(ExprKind::Number);
   n->number = std::move(value);
-  return NodeAccess::adopt(n);
+  return sealed(n);
 }
 
 Expr expr_int(long value) {
@@ -150,7 +209,7 @@ Expr expr_int(long value) {
 Expr expr_symbol(std::string name) {
   auto* n = new_node(ExprKind::Symbol);
   n->name = std::move(name);
-  return NodeAccess::adopt(n);
+  return sealed(n);
 }
 
 Expr expr_pi() { return constants().pi; }
@@ -160,6 +219,13 @@ Expr expr_nan() { return constants().nan; }
 
 namespace detail {
 
+ExprNode* take_node(ExprKind kind) { return new_node(kind); }
+Expr seal_node(ExprNode* n) { return sealed(n); }
+Expr seal_sum_node(ExprNode* n, std::uint64_t hash) {
+  n->hash = n->part_hash = hash;
+  return NodeAccess::adopt(n);
+}
+
 Expr make_word_number(unsigned long p, unsigned long q, bool negative) {
   if (q == 1 && p <= static_cast<unsigned long>(kSmallIntLimit)) {
     long v = negative ? -static_cast<long>(p) : static_cast<long>(p);
@@ -168,6 +234,7 @@ Expr make_word_number(unsigned long p, unsigned long q, bool negative) {
   auto* n = new_node(ExprKind::Number);
   mpq_set_ui(n->number.get_mpq_t(), p, q);  // into the limbs a recycled node kept
   if (negative) mpq_neg(n->number.get_mpq_t(), n->number.get_mpq_t());
+  n->hash = n->part_hash = number_hash(p, p == 0 ? 0 : (negative ? -1 : 1), q);
   return NodeAccess::adopt(n);
 }
 
@@ -176,19 +243,19 @@ Expr make_number_copy(const BigRational& v) {
     return constants().small_ints[static_cast<std::size_t>(v.get_num().get_si() + kSmallIntLimit)];
   auto* n = new_node(ExprKind::Number);
   n->number = v;
-  return NodeAccess::adopt(n);
+  return sealed(n);
 }
 
 Expr make_add_node(std::vector<Expr> terms) {
   auto* n = new_node(ExprKind::Add);
   n->args = std::move(terms);
-  return NodeAccess::adopt(n);
+  return sealed(n);
 }
 
 Expr make_mul_node(std::vector<Expr> factors) {
   auto* n = new_node(ExprKind::Mul);
   n->args = std::move(factors);
-  return NodeAccess::adopt(n);
+  return sealed(n);
 }
 
 Expr make_pow_node(Expr base, Expr exponent) {
@@ -196,14 +263,14 @@ Expr make_pow_node(Expr base, Expr exponent) {
   n->args.reserve(2);
   n->args.push_back(std::move(base));
   n->args.push_back(std::move(exponent));
-  return NodeAccess::adopt(n);
+  return sealed(n);
 }
 
 Expr make_function_node(FunctionKind kind, Expr argument) {
   auto* n = new_node(ExprKind::Function);
   n->function = kind;
   n->args.push_back(std::move(argument));
-  return NodeAccess::adopt(n);
+  return sealed(n);
 }
 
 }  // namespace detail
@@ -260,7 +327,7 @@ std::strong_ordering expr_cmp(const Expr& a, const Expr& b) {
 
 bool expr_equal(const Expr& a, const Expr& b) {
   if (a.same_node(b)) return true;
-  if (a.kind() != b.kind()) return false;
+  if (a.structural_hash() != b.structural_hash() || a.kind() != b.kind()) return false;
   switch (a.kind()) {
     case ExprKind::Number:
       return a.number() == b.number();

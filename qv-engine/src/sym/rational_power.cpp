@@ -100,7 +100,8 @@ std::optional<Expr> root_of_words(unsigned long n, unsigned long d, long k, unsi
     if ((cn >> 64) != 0 || (cd >> 64) != 0) return std::nullopt;
   }
   using detail::make_word_number;
-  std::vector<Expr> factors;
+  detail::NodeDraft node(ExprKind::Mul);
+  std::vector<Expr>& factors = node.args();
   factors.reserve(3);
   if (cn != 1 || cd != 1)
     factors.push_back(make_word_number(static_cast<unsigned long>(cn), static_cast<unsigned long>(cd), false));
@@ -109,7 +110,26 @@ std::optional<Expr> root_of_words(unsigned long n, unsigned long d, long k, unsi
   if (md != 1) factors.push_back(detail::make_pow_node(make_word_number(md, 1, false), make_word_number(r, q, true)));
   if (factors.empty()) return expr_int(1);
   if (factors.size() == 1) return std::move(factors.front());
-  return detail::make_mul_node(std::move(factors));
+  return node.finish();
+}
+
+// a**n (a not 0) in machine words when a's numerator and denominator and the result's fit in them:
+// p**|n| and q**|n| stay coprime, so the value is the one the general path reduces to.
+std::optional<Expr> int_power_of_words(const BigRational& a, long n) {
+  const mpz_srcptr num = a.get_num_mpz_t();
+  const mpz_srcptr den = a.get_den_mpz_t();
+  if (mpz_size(num) != 1 || mpz_size(den) != 1 || n < -64 || n > 64) return std::nullopt;
+  const unsigned long p = mpz_getlimbn(num, 0), q = mpz_getlimbn(den, 0);
+  const unsigned long m = n < 0 ? static_cast<unsigned long>(-n) : static_cast<unsigned long>(n);
+  unsigned __int128 rp = 1, rq = 1;
+  for (unsigned long i = 0; i < m; ++i) {
+    rp *= p;  // both factors below 2**64: no overflow of 128 bits
+    rq *= q;
+    if ((rp >> 64) != 0 || (rq >> 64) != 0) return std::nullopt;
+  }
+  if (n < 0) std::swap(rp, rq);
+  const bool negative = sgn(a) < 0 && (m % 2) == 1;
+  return detail::make_word_number(static_cast<unsigned long>(rp), static_cast<unsigned long>(rq), negative);
 }
 
 }  // namespace
@@ -150,6 +170,7 @@ std::optional<Expr> rational_power(const BigRational& a, const BigRational& e) {
     const mpz_class& n = e.get_num();
     if (!fits_i64(n)) return std::nullopt;
     if (a == 0) return sgn(n) > 0 ? expr_int(0) : expr_zoo();
+    if (auto v = int_power_of_words(a, n.get_si())) return v;
     if (exact_power_too_large(a, n)) return std::nullopt;
     return expr_number(rational_int_pow(a, n.get_si()));
   }
