@@ -10,6 +10,8 @@ namespace qv::sym {
 namespace {
 
 constexpr long kSmallIntLimit = 16;
+// Fractions p/q with p and q at most this are shared too (root exponents, halves), made on first use.
+constexpr unsigned long kSmallFractionLimit = 16;
 
 // Freed nodes wait here for reuse, keeping their rational's limbs and their vector's capacity:
 // building expressions is mostly allocation otherwise. Bounded in count and in what each keeps.
@@ -157,6 +159,9 @@ struct Constants {
     }
     return v;
   }();
+  // Indexed by sign, p and q; empty until first asked for.
+  std::vector<std::optional<Expr>> fractions =
+      std::vector<std::optional<Expr>>(2 * (kSmallFractionLimit + 1) * (kSmallFractionLimit + 1));
   Expr zero{small_ints[kSmallIntLimit]};
   Expr one{small_ints[kSmallIntLimit + 1]};
   Expr pi{sealed(new_node(ExprKind::Pi))};
@@ -192,6 +197,14 @@ BigRational make_rational(long p, unsigned long q) {
 Expr::Expr() : Expr(constants().zero) {}
 
 Expr expr_number(BigRational value) {
+  const mpz_srcptr num = value.get_num_mpz_t();
+  const mpz_srcptr den = value.get_den_mpz_t();
+  if (mpz_size(num) <= 1 && mpz_size(den) == 1 && mpz_sgn(den) > 0) {
+    // Reduced in machine words, into the limbs a recycled node kept.
+    const unsigned long p = mpz_getlimbn(num, 0), q = mpz_getlimbn(den, 0);
+    const unsigned long g = std::gcd(p, q);
+    return detail::make_word_number(p / g, q / g, mpz_sgn(num) < 0);
+  }
   if (value.get_den() != 1) value.canonicalize();  // callers may hand over p/q as written
   if (value.get_den() == 1 && mpz_cmpabs_ui(value.get_num_mpz_t(), kSmallIntLimit) <= 0)
     return constants().small_ints[static_cast<std::size_t>(value.get_num().get_si() + kSmallIntLimit)];
@@ -231,11 +244,18 @@ Expr make_word_number(unsigned long p, unsigned long q, bool negative) {
     long v = negative ? -static_cast<long>(p) : static_cast<long>(p);
     return constants().small_ints[static_cast<std::size_t>(v + kSmallIntLimit)];
   }
+  std::optional<Expr>* shared = nullptr;
+  if (p <= kSmallFractionLimit && q <= kSmallFractionLimit && p != 0) {
+    shared = &constants().fractions[((negative ? 1 : 0) * (kSmallFractionLimit + 1) + p) * (kSmallFractionLimit + 1) + q];
+    if (*shared) return **shared;
+  }
   auto* n = new_node(ExprKind::Number);
   mpq_set_ui(n->number.get_mpq_t(), p, q);  // into the limbs a recycled node kept
   if (negative) mpq_neg(n->number.get_mpq_t(), n->number.get_mpq_t());
   n->hash = n->part_hash = number_hash(p, p == 0 ? 0 : (negative ? -1 : 1), q);
-  return NodeAccess::adopt(n);
+  Expr e = NodeAccess::adopt(n);
+  if (shared) *shared = e;
+  return e;
 }
 
 Expr make_number_copy(const BigRational& v) {

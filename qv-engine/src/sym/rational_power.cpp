@@ -44,25 +44,28 @@ bool int_power_too_large(const mpz_class& x, const mpz_class& n) {
   return static_cast<unsigned __int128>(bits - 1) * an > kMaxExactPowerBits;
 }
 
-// extract_perfect_power for an x that fits in 64 bits, in machine words.
+// extract_perfect_power for an x that fits in 64 bits, in machine words. Only 2, 3 and the d of
+// the form 6j +- 1 are tried: any other d has a factor 2 or 3 whose q-th powers are gone from m by
+// then, so it divides nothing, and the result is that of trying every d.
 std::pair<unsigned long, unsigned long> extract_small(unsigned long x, unsigned long q) {
   unsigned long k = 1, m = x;
-  for (unsigned long d = 2; d <= 99999 && d * d <= m; ++d) {
+  for (unsigned long d = 2, step = 2; d <= 99999 && d * d <= m; d += step) {
     // d**q, or stop once it exceeds m: then no larger d divides either.
     unsigned long p = 1;
     bool exceeds = false;
     for (unsigned long i = 0; i < q; ++i) {
-      if (p > m / d) {
+      if (__builtin_mul_overflow(p, d, &p) || p > m) {
         exceeds = true;
         break;
       }
-      p *= d;
     }
     if (exceeds) break;
     while (m % p == 0) {
       m /= p;
       k *= d;
     }
+    // 2, 3, 5, 7, 11, 13, 17, ...
+    step = d == 2 ? 1 : (d == 3 || d % 6 == 5) ? 2 : 4;
   }
   return {k, m};
 }
@@ -178,7 +181,7 @@ std::optional<Expr> rational_power(const BigRational& a, const BigRational& e) {
   const mpz_class& q = e.get_den();
   if (a == 0) return sgn(e) < 0 ? expr_zoo() : expr_int(0);
   if (sgn(a) < 0) return std::nullopt;
-  if (bit_length(q) > 32) return std::nullopt;  // q >= 2**32
+  if (mpz_size(q.get_mpz_t()) > 1 || (mpz_getlimbn(q.get_mpz_t(), 0) >> 32) != 0) return std::nullopt;  // q >= 2**32
   unsigned long qi = q.get_ui();
   // e = k + r/q with 0 < r < q.
   long k;

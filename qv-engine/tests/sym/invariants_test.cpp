@@ -88,6 +88,11 @@ bool is_leftover_roots(const std::vector<Expr>& f, std::size_t i) {
 
 void check(const Expr& e, std::string& why) {
   if (!why.empty()) return;
+  // Hashes settle inequality at once, so equal trees must hash equal however they were made, and
+  // a term's part must hash as the expression it stands for (numbers are never looked up by part).
+  if (!e.is_number() && e.term_part_hash() != split_coefficient(e).second.structural_hash())
+    why = "term part hash";
+  if (e.is(ExprKind::Add) && build_sum(e.args()).structural_hash() != e.structural_hash()) why = "sum hash";
   switch (e.kind()) {
     case ExprKind::Add: {
       const auto& t = e.args();
@@ -205,6 +210,22 @@ TEST(CanonicalForm, NumberTimesTermEqualsTheGeneralProduct) {
     Expr fast = build_product({c, u});
     Expr general = build_product({c, u, expr_int(1)});
     EXPECT_EQ(expr_to_text(fast), expr_to_text(general)) << expr_to_text(c) << " * " << expr_to_text(u);
+    EXPECT_TRUE(expr_equal(fast, general));
+    std::string why;
+    check(fast, why);
+    EXPECT_TRUE(why.empty()) << why;
+  }
+}
+
+// A product of two factors takes a shorter way when their bases differ; it must agree with the
+// general product, whatever the two are (sums, powers, functions, numbers, undefined values).
+TEST(CanonicalForm, ProductOfTwoEqualsTheGeneralProduct) {
+  Generator gen(13);
+  for (int i = 0; i < 4000; ++i) {
+    Expr a = gen.expr(2), b = i % 5 == 0 ? build_power(a, gen.expr(1)) : gen.expr(2);
+    Expr fast = expr_mul(a, b);
+    Expr general = build_product({a, b, expr_int(1)});
+    EXPECT_EQ(expr_to_text(fast), expr_to_text(general)) << expr_to_text(a) << " * " << expr_to_text(b);
     EXPECT_TRUE(expr_equal(fast, general));
     std::string why;
     check(fast, why);
