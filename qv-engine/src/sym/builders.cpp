@@ -174,7 +174,7 @@ class RunningRational {
   }
   explicit RunningRational(bool product) : product_(product) {}
   bool is_zero() const { return first_ ? sgn(*first_) == 0 : !product_; }
-  bool is_one() const { return first_ ? *first_ == 1 : product_; }
+  bool is_one() const { return first_ ? detail::rational_is_word(*first_, 1) : product_; }
   const BigRational& value() const { return first_ ? *first_ : (product_ ? rational_one() : rational_zero()); }
   Expr to_expr() const { return detail::make_number_copy(value()); }
 
@@ -198,7 +198,7 @@ class RunningRational {
 Expr scale_term(const BigRational& c, Expr t) {
   if (c == 0) return expr_int(0);
   if (t.is_number(1)) return detail::make_number_copy(c);
-  if (c == 1) return t;
+  if (detail::rational_is_word(c, 1)) return t;
   if (t.is(ExprKind::Add)) return distribute(c, t);
   detail::NodeDraft node(ExprKind::Mul);
   std::vector<Expr>& factors = node.args();
@@ -503,14 +503,15 @@ Expr scale_in_place(const BigRational& c, const Expr& u) {
   }
   const Expr* rest = u.is(ExprKind::Mul) ? u.args().data() + (has_coefficient ? 1 : 0) : &u;
   const std::size_t count = u.is(ExprKind::Mul) ? u.args().size() - (has_coefficient ? 1 : 0) : 1;
-  if (*coefficient == 1) {
+  const bool unit = detail::rational_is_word(*coefficient, 1);
+  if (unit) {
     if (count == 1) return *rest;
     if (!has_coefficient) return u;
   }
   detail::NodeDraft node(ExprKind::Mul);
   std::vector<Expr>& out = node.args();
   out.reserve(count + 1);
-  if (*coefficient != 1) out.push_back(detail::make_number_copy(*coefficient));
+  if (!unit) out.push_back(detail::make_number_copy(*coefficient));
   out.insert(out.end(), rest, rest + count);
   return node.finish();
 }
@@ -541,7 +542,7 @@ Expr product_of(std::span<const Expr> factors) {
     if (factors[1].is(ExprKind::Add)) {
       const BigRational& c = factors[0].number();
       if (sgn(c) == 0) return expr_int(0);
-      if (c == 1) return factors[1];
+      if (detail::rational_is_word(c, 1)) return factors[1];
       return distribute(c, factors[1]);
     }
   }

@@ -202,7 +202,9 @@ Expr expr_number(BigRational value) {
   if (mpz_size(num) <= 1 && mpz_size(den) == 1 && mpz_sgn(den) > 0) {
     // Reduced in machine words, into the limbs a recycled node kept.
     const unsigned long p = mpz_getlimbn(num, 0), q = mpz_getlimbn(den, 0);
+    if (q == 1) return detail::make_word_number(p, 1, mpz_sgn(num) < 0);
     const unsigned long g = std::gcd(p, q);
+    if (g == 1) return detail::make_word_number(p, q, mpz_sgn(num) < 0);
     return detail::make_word_number(p / g, q / g, mpz_sgn(num) < 0);
   }
   if (value.get_den() != 1) value.canonicalize();  // callers may hand over p/q as written

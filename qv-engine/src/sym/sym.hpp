@@ -264,11 +264,22 @@ inline Expr& Expr::operator=(Expr&& o) noexcept {
 inline std::uint64_t Expr::structural_hash() const { return node_->hash; }
 inline std::uint64_t Expr::term_part_hash() const { return node_->part_hash; }
 inline ExprKind Expr::kind() const { return node_->kind; }
+namespace detail {
+// Comparisons with small words read the limbs in place: the library's own compare is a call.
+inline bool integer_is_word(mpz_srcptr z, long v) {
+  if (v == 0) return z->_mp_size == 0;
+  const unsigned long a = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+  return z->_mp_size == (v < 0 ? -1 : 1) && z->_mp_d[0] == a;
+}
+inline bool rational_is_word(const BigRational& q, long v) {
+  return integer_is_word(q.get_den_mpz_t(), 1) && integer_is_word(q.get_num_mpz_t(), v);
+}
+}  // namespace detail
 inline bool Expr::is_integer() const {
-  return node_->kind == ExprKind::Number && node_->number.get_den() == 1;
+  return node_->kind == ExprKind::Number && detail::integer_is_word(node_->number.get_den_mpz_t(), 1);
 }
 inline bool Expr::is_number(long v) const {
-  return node_->kind == ExprKind::Number && node_->number.get_den() == 1 && node_->number.get_num() == v;
+  return node_->kind == ExprKind::Number && detail::rational_is_word(node_->number, v);
 }
 inline const BigRational& Expr::number() const { return node_->number; }
 inline const std::string& Expr::name() const { return node_->name; }
