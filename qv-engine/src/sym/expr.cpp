@@ -299,6 +299,21 @@ Expr make_function_node(FunctionKind kind, Expr argument) {
 
 namespace {
 
+// Integers of one limb, the usual coefficients and exponents, compare by sign and limb; others
+// through GMP.
+std::strong_ordering cmp_numbers(const BigRational& x, const BigRational& y) {
+  const mpz_srcptr xn = x.get_num_mpz_t(), yn = y.get_num_mpz_t();
+  if (detail::integer_is_word(x.get_den_mpz_t(), 1) && detail::integer_is_word(y.get_den_mpz_t(), 1) &&
+      xn->_mp_size >= -1 && xn->_mp_size <= 1 && yn->_mp_size >= -1 && yn->_mp_size <= 1) {
+    // Sizes -1, 0 and 1 order like the signs.
+    if (xn->_mp_size != yn->_mp_size) return xn->_mp_size <=> yn->_mp_size;
+    if (xn->_mp_size == 0) return std::strong_ordering::equal;
+    const mp_limb_t a = xn->_mp_d[0], b = yn->_mp_d[0];
+    return xn->_mp_size > 0 ? a <=> b : b <=> a;
+  }
+  return cmp(x, y) <=> 0;
+}
+
 std::strong_ordering cmp_lists(const std::vector<Expr>& a, const std::vector<Expr>& b) {
   std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
@@ -314,10 +329,8 @@ std::strong_ordering expr_cmp(const Expr& a, const Expr& b) {
   if (a.same_node(b)) return std::strong_ordering::equal;
   if (a.kind() != b.kind()) return a.kind() <=> b.kind();
   switch (a.kind()) {
-    case ExprKind::Number: {
-      int c = cmp(a.number(), b.number());
-      return c <=> 0;
-    }
+    case ExprKind::Number:
+      return cmp_numbers(a.number(), b.number());
     case ExprKind::Symbol: {
       const std::string& x = a.name();
       const std::string& y = b.name();

@@ -186,7 +186,12 @@ std::optional<Expr> rational_power(const BigRational& a, const BigRational& e) {
   // e = k + r/q with 0 < r < q.
   long k;
   unsigned long ri;
-  if (mpz_fits_slong_p(p.get_mpz_t())) {
+  if (mpz_size(p.get_mpz_t()) == 1 && mpz_sgn(p.get_mpz_t()) > 0 && mpz_getlimbn(p.get_mpz_t(), 0) < 2 * qi) {
+    // The usual exponents, 1/q and (q + 1)/q, without a division (2q fits: q < 2**32).
+    const unsigned long pu = mpz_getlimbn(p.get_mpz_t(), 0);
+    k = pu < qi ? 0 : 1;
+    ri = pu < qi ? pu : pu - qi;
+  } else if (mpz_fits_slong_p(p.get_mpz_t())) {
     long pl = p.get_si();
     long ql = static_cast<long>(qi);
     k = pl / ql - (pl % ql < 0 ? 1 : 0);
