@@ -19,20 +19,22 @@ constexpr std::size_t kPoolLimit = 4096;
 constexpr std::size_t kKeptCapacity = 32;
 constexpr std::size_t kKeptLimbs = 4;
 
-// Plain flag without a destructor: tells whether the pool of this thread is still there, so that
-// expressions released late in thread exit are simply deleted.
-thread_local bool pool_alive = false;
+struct NodePool;
+// Plain pointer without a destructor (so reading it needs no guard): this thread's pool while it
+// is there, so that expressions released late in thread exit are simply deleted.
+thread_local NodePool* live_pool = nullptr;
 
 struct NodePool {
   std::vector<ExprNode*> free;
-  NodePool() { pool_alive = true; }
+  NodePool() { live_pool = this; }
   ~NodePool() {
-    pool_alive = false;
+    live_pool = nullptr;
     for (ExprNode* n : free) delete n;
   }
 };
 
 NodePool& pool() {
+  if (live_pool) return *live_pool;
   thread_local NodePool p;
   return p;
 }
@@ -55,7 +57,8 @@ ExprNode* new_node(ExprKind kind) {
 
 void detail::recycle_node(ExprNode* n) {
   n->args.clear();  // releases the children
-  if (!pool_alive || pool().free.size() >= kPoolLimit) {
+  NodePool* p = live_pool;
+  if (!p || p->free.size() >= kPoolLimit) {
     delete n;
     return;
   }
@@ -64,7 +67,7 @@ void detail::recycle_node(ExprNode* n) {
   if (mpz_size(n->number.get_num_mpz_t()) > kKeptLimbs || mpz_size(n->number.get_den_mpz_t()) > kKeptLimbs)
     BigRational().swap(n->number);
   n->function = FunctionKind::Sin;
-  pool().free.push_back(n);
+  p->free.push_back(n);
 }
 
 namespace {
@@ -147,7 +150,15 @@ Expr sealed(ExprNode* n) {
 }
 
 // Constants shared per thread; each holds its own reference, so the nodes outlive every user.
+struct Constants;
+// This thread's constants while they are there, read without a guard like live_pool.
+thread_local Constants* live_constants = nullptr;
+
 struct Constants {
+  Constants() = default;
+  Constants(const Constants&) = delete;
+  Constants& operator=(const Constants&) = delete;
+  ~Constants() { live_constants = nullptr; }
   // Small integers, the most frequent numbers by far (coefficients, exponents, signs).
   std::vector<Expr> small_ints = [] {
     std::vector<Expr> v;
@@ -171,8 +182,10 @@ struct Constants {
 };
 
 Constants& constants() {
+  if (live_constants) return *live_constants;
   pool();  // made first, so that it outlives the constants at thread exit
   thread_local Constants c;
+  live_constants = &c;
   return c;
 }
 
