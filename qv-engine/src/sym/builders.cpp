@@ -362,6 +362,53 @@ Expr add_few_terms(const Expr& sum, std::span<const Expr> terms) {
   return node.finish_sum(hash);
 }
 
+// Sums of more terms than this group like terms by hash rather than by sorting.
+constexpr std::size_t kGroupByHashFrom = 16;
+
+// Reorders entries so that those with equal parts are adjacent, each group in order of arrival
+// and the groups in order of their first entry: a hash table of the groups' first entries, and a
+// chain through each group.
+void group_like_parts(std::vector<SumEntry>& entries) {
+  const std::size_t n = entries.size();
+  std::size_t capacity = 1;
+  while (capacity < 2 * n) capacity <<= 1;
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  ScratchList<std::size_t> table_list, next_list, last_list;
+  std::vector<std::size_t>& table = *table_list;  // a group's first entry, or kNone
+  std::vector<std::size_t>& next = *next_list;    // the next entry of the same group, or kNone
+  std::vector<std::size_t>& last = *last_list;    // for a group's first entry, the group's last; else kNone
+  table.assign(capacity, kNone);
+  next.assign(n, kNone);
+  last.assign(n, kNone);
+  bool grouped = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t slot = static_cast<std::size_t>(entries[i].part.hash) & (capacity - 1);;
+         slot = (slot + 1) & (capacity - 1)) {
+      const std::size_t first = table[slot];
+      if (first == kNone) {
+        table[slot] = i;
+        last[i] = i;
+        break;
+      }
+      if (parts_equal(entries[first].part, entries[i].part)) {
+        next[last[first]] = i;
+        last[first] = i;
+        grouped = true;
+        break;
+      }
+    }
+  }
+  if (!grouped) return;
+  ScratchList<SumEntry> order_list;
+  std::vector<SumEntry>& order = *order_list;
+  order.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (last[i] == kNone) continue;  // not the first of its group
+    for (std::size_t j = i; j != kNone; j = next[j]) order.push_back(entries[j]);
+  }
+  entries.swap(order);
+}
+
 // The builders over terms or factors that the caller keeps alive, so that the arithmetic
 // operators need no list of their own.
 Expr sum_of(std::span<const Expr> terms);
@@ -409,9 +456,10 @@ Expr sum_of(std::span<const Expr> terms) {
   if (infinities >= 2) return expr_nan();
   if (infinities == 1) return expr_zoo();
 
-  // Like terms meet after a stable sort by term part, so the first of them stays the key; the
-  // order of emission is then the ascending order of the parts. The entries point into the
-  // input, which lives until the end.
+  // Like terms are brought together (by a stable sort by term part, or for long lists by their
+  // hashes), the first of them the key; the terms made are sorted at the end, so the order in which
+  // the groups come makes no difference. The entries point into the input, which lives until the
+  // end.
   RunningRational constant(false);
   ScratchList<SumEntry> scratch;
   std::vector<SumEntry>& entries = *scratch;
@@ -431,8 +479,11 @@ Expr sum_of(std::span<const Expr> terms) {
     else
       collect(t);
   }
-  stable_sort_mostly_sorted(entries,
-                            [](const SumEntry& a, const SumEntry& b) { return cmp_parts(a.part, b.part) < 0; });
+  if (entries.size() > kGroupByHashFrom)
+    group_like_parts(entries);
+  else
+    stable_sort_mostly_sorted(entries,
+                              [](const SumEntry& a, const SumEntry& b) { return cmp_parts(a.part, b.part) < 0; });
 
   detail::NodeDraft node(ExprKind::Add);
   std::vector<Expr>& out = node.args();
@@ -445,9 +496,10 @@ Expr sum_of(std::span<const Expr> terms) {
       // A lone term is already its coefficient times its part.
       out.push_back(*entries[i].term);
     } else {
-      BigRational c = *entries[i].coefficient;
-      for (std::size_t k = i + 1; k < j; ++k) c += *entries[k].coefficient;
-      if (c != 0) out.push_back(scale_term(c, part_expr(entries[i].part)));
+      ScratchRational c;
+      mpq_set(c.get(), entries[i].coefficient->get_mpq_t());
+      for (std::size_t k = i + 1; k < j; ++k) mpq_add(c.get(), c.get(), entries[k].coefficient->get_mpq_t());
+      if (sgn(*c) != 0) out.push_back(scale_term(*c, part_expr(entries[i].part)));
     }
     i = j;
   }
@@ -537,6 +589,11 @@ const Expr& factor_base(const Expr& f) { return f.is(ExprKind::Pow) ? f.base() :
 Expr product_of(std::span<const Expr> factors) {
   // A number times a term, the commonest product (negation, a coefficient spread over a sum).
   if (factors.size() == 2 && factors[0].is_number()) {
+    if (factors[1].is_number()) {
+      ScratchRational product;
+      mpq_mul(product.get(), factors[0].number().get_mpq_t(), factors[1].number().get_mpq_t());
+      return detail::make_number_copy(*product);
+    }
     if (scales_in_place(factors[1])) return scale_in_place(factors[0].number(), factors[1]);
     // What the general path does with a number and a sum.
     if (factors[1].is(ExprKind::Add)) {

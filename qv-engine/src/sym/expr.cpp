@@ -1,4 +1,5 @@
 // Nodes, leaves, the canonical order and structural equality.
+#include <bit>
 #include <cstring>
 #include <numeric>
 
@@ -75,9 +76,7 @@ namespace {
 // Hash mixing: any fixed function of the structure serves (equal trees hash equal); a good spread
 // makes unequal ones rarely collide.
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-  h *= 0xbf58476d1ce4e5b9ULL;
-  return h ^ (h >> 31);
+  return (std::rotl(h, 5) ^ v) * 0x9e3779b97f4a7c15ULL;
 }
 
 std::uint64_t kind_seed(ExprKind k) { return mix(0x243f6a8885a308d3ULL, static_cast<std::uint64_t>(k)); }

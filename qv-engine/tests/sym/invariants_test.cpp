@@ -2,6 +2,7 @@
 // mix of operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "sym/sym.hpp"
@@ -197,6 +198,38 @@ TEST(CanonicalForm, AddingToALongSumEqualsBuildingItWhole) {
     EXPECT_TRUE(why.empty()) << why;
   }
   EXPECT_GT(long_sums, 200);
+}
+
+// Long sums group like terms by hash instead of sorting them; the sum must not depend on the order
+// of its terms, and must equal the one built a term at a time (short and incremental paths).
+TEST(CanonicalForm, LongSumsEqualSumsBuiltTermByTerm) {
+  Generator gen(17);
+  std::mt19937 rng(5);
+  int grouped = 0;
+  for (int i = 0; i < 400; ++i) {
+    std::vector<Expr> pool;
+    for (int k = 0; k < 6; ++k) pool.push_back(gen.expr(2));
+    std::vector<Expr> terms;
+    for (int k = 0, n = 17 + static_cast<int>(rng() % 30); k < n; ++k) {
+      const Expr& t = pool[rng() % pool.size()];
+      long c = static_cast<long>(rng() % 7) - 3;
+      terms.push_back(expr_mul(expr_int(c), t));
+    }
+    Expr whole = build_sum(terms);
+    Expr folded = expr_int(0);
+    for (const Expr& t : terms) folded = expr_add(folded, t);
+    std::vector<Expr> shuffled = terms;
+    std::shuffle(shuffled.begin(), shuffled.end(), rng);
+    const std::string want = expr_to_text(folded);
+    EXPECT_EQ(expr_to_text(whole), want);
+    EXPECT_EQ(expr_to_text(build_sum(shuffled)), want);
+    EXPECT_TRUE(expr_equal(whole, folded)) << want;
+    std::string why;
+    check(whole, why);
+    EXPECT_TRUE(why.empty()) << why << ": " << want;
+    if (whole.is(ExprKind::Add) && whole.args().size() < terms.size()) ++grouped;
+  }
+  EXPECT_GT(grouped, 200);
 }
 
 // A number times a term takes a shorter way than a product of three factors; both must agree.
