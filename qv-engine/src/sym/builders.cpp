@@ -382,7 +382,9 @@ void group_like_parts(std::vector<SumEntry>& entries) {
   last.assign(n, kNone);
   bool grouped = false;
   for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t slot = static_cast<std::size_t>(entries[i].part.hash) & (capacity - 1);;
+    const std::uint64_t h = entries[i].part.hash;
+    // High bits folded in: the hashes end in a multiplication, whose low bits mix least.
+    for (std::size_t slot = static_cast<std::size_t>(h ^ (h >> 29) ^ (h >> 47)) & (capacity - 1);;
          slot = (slot + 1) & (capacity - 1)) {
       const std::size_t first = table[slot];
       if (first == kNone) {
