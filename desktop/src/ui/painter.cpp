@@ -49,13 +49,24 @@ void DrawListPainter::ring(math::Point centre, float radius, float width, Color 
   list_.AddCircle(at(centre), radius, to_imgui(color), 0, width);
 }
 
-float ImGuiFormulaUi::available_width() const { return ui::available_width(); }
+float ImGuiFormulaUi::available_width() const {
+  const float line = ui::available_width();
+  if (!in_line_ || line_items_ == 0) return line;
+  // What is left of the line after the items already on it.
+  const float right = ImGui::GetCursorScreenPos().x + line;
+  return std::fmax(right - (ImGui::GetItemRectMax().x + ImGui::GetStyle().ItemSpacing.x), 0.0f);
+}
 
 void ImGuiFormulaUi::use_full_width() {}
 
+void ImGuiFormulaUi::next_item() {
+  if (in_line_ && line_items_++ > 0) ImGui::SameLine();
+}
+
 void ImGuiFormulaUi::label(std::string_view text, std::optional<Color> color) {
+  next_item();
   ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(color.value_or(text_)));
-  ImGui::PushTextWrapPos(0.0f);
+  push_wrap_at_room();
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
@@ -83,6 +94,7 @@ void ImGuiFormulaUi::wrapped_spans(std::span<const math::LabelSpan> spans) {
 }
 
 std::optional<math::Rect> ImGuiFormulaUi::allocate(float width, float height) {
+  next_item();
   const ImVec2 at = ImGui::GetCursorScreenPos();
   ImGui::Dummy(ImVec2(width, height));
   const ImVec2 max(at.x + width, at.y + height);

@@ -101,10 +101,12 @@ TreeAction topic_tree(const TreeView& tree, std::optional<std::string_view> reve
     const bool lists_reveal =
         reveal && std::any_of(topic.rows.begin(), topic.rows.end(), [&](const TreeRow& row) { return row.id == *reveal; });
     if (lists_reveal) ImGui::SetNextItemOpen(true);
+    // Collapsing headers have no frame at rest; hovering still shows one.
     ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
+    ImGui::PushStyleColor(ImGuiCol_Header, ImVec4(0, 0, 0, 0));
     const std::string title = std::string(topic.name) + "###topic";
     const bool open = ImGui::CollapsingHeader(title.c_str());
-    ImGui::PopStyleColor();
+    ImGui::PopStyleColor(2);
     if (open) {
       for (const TreeRow& row : topic.rows) {
         const bool selected = open_page && *open_page == row.id;

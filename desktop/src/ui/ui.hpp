@@ -110,6 +110,8 @@ void begin_frame(const char* id, const Frame& frame);
 void end_frame();
 // The room left on the current line, within the innermost open frame's margins.
 float available_width();
+// Texts wrap at the end of that room until the matching ImGui::PopTextWrapPos.
+void push_wrap_at_room();
 
 // Lays `count` items out in rows of `columns` equal columns across the room left, `draw(i, width)`
 // drawing item i in its column, and `after_row` of space after each row; the number of rows.
@@ -157,11 +159,19 @@ class ImGuiFormulaUi final : public math::FormulaUi {
   std::optional<math::Rect> allocate(float width, float height) override;
   math::Painter& clipped_painter(math::Rect clip) override;
 
+  // Between these, the labels and formulas follow each other on one line (a conditions line's
+  // bullet and its condition), a long text wrapping under itself.
+  void begin_line() { line_items_ = 0, in_line_ = true; }
+  void end_line() { in_line_ = false; }
+
  private:
+  void next_item();
   const math::TextMetrics& metrics_;
   const UiFonts& fonts_;
   Color text_;
   std::unique_ptr<DrawListPainter> painter_;
+  int line_items_ = 0;
+  bool in_line_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -296,11 +306,13 @@ class Waker {
 };
 
 // What the event loop runs: `start` once the window and the ImGui context exist, `frame` for
-// every frame between NewFrame and Render. `frame` returns true while something animates, and
-// the loop then polls instead of sleeping.
+// every frame between NewFrame and Render, `stop` once the window has closed, while its drawing
+// context still exists (textures are released there). `frame` returns true while something
+// animates, and the loop then polls instead of sleeping.
 struct WindowApp {
   std::function<void(const Waker&)> start;
   std::function<bool()> frame;
+  std::function<void()> stop;
 };
 
 // Opens the window and runs its loop until it is closed; the error text when the window or its
@@ -343,6 +355,8 @@ void begin_side_panel(PanelLayout& layout, const Palette& palette);
 void end_side_panel(PanelLayout& layout, const Palette& palette);
 void begin_central_panel(const PanelLayout& layout, const Palette& palette);
 void end_central_panel();
+// The central panel starts at its top in this frame; call before begin_central_panel.
+void scroll_central_panel_to_top();
 
 }  // namespace desk::ui
 

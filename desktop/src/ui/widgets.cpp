@@ -104,6 +104,8 @@ float available_width() {
   return std::fmax(width, 0.0f);
 }
 
+void push_wrap_at_room() { ImGui::PushTextWrapPos(ImGui::GetCursorPos().x + available_width()); }
+
 int in_columns(std::size_t count, int columns, float after_row, const std::function<void(std::size_t, float)>& draw) {
   const float available = available_width();
   const float spacing = ImGui::GetStyle().ItemSpacing.x;
