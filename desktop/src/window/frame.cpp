@@ -33,6 +33,7 @@ void drop_stale_textures(const AppState& app, WindowState& window) {
 // The top bar's row, and what its buttons ask for, after it is drawn.
 void top_bar(AppState& app, WindowState& window, const ui::Palette& palette) {
   ui::begin_top_bar(window.layout, palette);
+  if (window.panel_begun) window.panel_begun();
   const ui::TopBarActions actions = ui::top_bar_row(app.ask_text, app.dark, window.fonts, palette);
   ui::end_top_bar(window.layout);
   if (actions.home) {
@@ -91,6 +92,7 @@ bool app_update(AppState& app, WindowState& window) {
   top_bar(app, window, palette);
 
   ui::begin_side_panel(window.layout, palette);
+  if (window.panel_begun) window.panel_begun();
   search_panel(app, window, palette);
   ui::end_side_panel(window.layout, palette);
 

@@ -196,6 +196,7 @@ void central_scroll_area(AppState& app, WindowState& window, const ui::Palette& 
     app.scroll_to_top = false;
   }
   ui::begin_central_panel(window.layout, palette);
+  if (window.panel_begun) window.panel_begun();
   const ui::Column column = ui::page_column(ImGui::GetContentRegionAvail().x);
   ImGui::SetCursorPosX(ImGui::GetCursorPosX() + column.margin);
   ui::begin_frame("page-column", ui::Frame{0, 0, 0, ui::Color{0, 0, 0, 0}, std::nullopt, column.width});

@@ -36,6 +36,8 @@ struct WindowState {
   std::vector<std::shared_ptr<const FigureImage>> texture_images;
   std::vector<std::optional<FigureTexture>> textures;
   float about_alpha = 0;  // the About window's fade, 0 (gone) to 1 (shown)
+  // Called once each panel's window has begun (headless tests start ImGui's log of it there).
+  std::function<void()> panel_begun;
 };
 
 // How long the About window takes to fade in or out, in seconds.
