@@ -104,8 +104,10 @@ TreeAction topic_tree(const TreeView& tree, std::optional<std::string_view> reve
     // Collapsing headers have no frame at rest; hovering still shows one.
     ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
     ImGui::PushStyleColor(ImGuiCol_Header, ImVec4(0, 0, 0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
     const std::string title = std::string(topic.name) + "###topic";
     const bool open = ImGui::CollapsingHeader(title.c_str());
+    ImGui::PopStyleVar();
     ImGui::PopStyleColor(2);
     if (open) {
       for (const TreeRow& row : topic.rows) {

@@ -19,6 +19,7 @@ dark_panel=121117 dark_faint=17161d dark_good=3dd69b
 
 # Where the window shows things, at its size of 1320 x 860.
 theme_button="1215 22"
+about_button="1139 22"
 rest="5 845"               # the bottom of the side panel: no widget, no hover text
 page="800 600"             # within the central page
 figure_plot="300x170+460+505"  # the first figure's plot, once the page is scrolled to its end
@@ -71,11 +72,27 @@ start_app home_drawn --theme light && {
   stop_app
 }
 
-# Home in the dark theme.
+# Home in the dark theme, then the About window.
 start_app home_drawn --theme dark && {
   rest_mouse
   import -window "$window" "$shots/app-home-dark.png"
   check_panels "$shots/app-home-dark.png" dark "$dark_panel" "$dark_faint"
+  xdotool mousemove --window "$window" $about_button
+  sleep 0.2
+  xdotool click --window "$window" 1
+  rest_mouse
+  sleep 0.5
+  import -window "$window" "$shots/app-about-dark.png"
+  expect "the About window covers the page's centre" \
+    test "$(differing_pixels "$shots/app-about-dark.png" "$shots/app-home-dark.png" 400x300+460+260)" -ge 5000
+  stop_app
+}
+
+# A question from the command line that the reader routes but cannot answer whole: its page with
+# the readout and the reader's message in red.
+start_app home_drawn --theme light --ask "What is the pH of a 0.10 M solution of HCl?" && {
+  rest_mouse
+  expect "the readout shows the reader's message" shoot_until "$shots/app-ask-routed.png" 10 has_colour "$light_bad" 100
   stop_app
 }
 

@@ -143,3 +143,10 @@ shoot_until() {  # shot, seconds, condition...
     sleep 0.3
   done
 }
+
+# How many pixels of a region "WxH+X+Y" differ between two images.
+differing_pixels() {  # image, image, region
+  convert "$1" -crop "$3" +repage "$scratch/first.png"
+  convert "$2" -crop "$3" +repage "$scratch/second.png"
+  compare -metric AE "$scratch/first.png" "$scratch/second.png" null: 2>&1 | cut -d' ' -f1
+}
