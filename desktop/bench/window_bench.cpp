@@ -89,6 +89,18 @@ void BM_FramesWhileAComputationRuns(benchmark::State& state) {
 }
 BENCHMARK(BM_FramesWhileAComputationRuns)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// A question asked in the top bar is read (and its reading solved) on the UI thread, within the
+// frame of the click; the frame that asks takes this long.
+void BM_AskInTheFrame(benchmark::State& state) {
+  AppState app = make_app_state(false);
+  app.start_thread = [](std::function<void()>) { return true; };  // the computation is not this frame's
+  for (auto _ : state) {
+    app.ask_text = "What is the pH of a 0.010 M HCl solution?";
+    ask_question(app);
+  }
+}
+BENCHMARK(BM_AskInTheFrame)->Unit(benchmark::kMillisecond);
+
 // A new context with its fonts, the app created with --open, and its first frame; the first
 // iteration also loads the chemistry model and builds the search index.
 void BM_LaunchToFirstFrame(benchmark::State& state) {
