@@ -20,6 +20,7 @@ dark_panel=121117 dark_faint=17161d dark_good=3dd69b
 # Where the window shows things, at its size of 1320 x 860.
 theme_button="1215 22"
 about_button="1139 22"
+ask_box="420 22"
 rest="5 845"               # the bottom of the side panel: no widget, no hover text
 page="800 600"             # within the central page
 figure_plot="300x170+460+505"  # the first figure's plot, once the page is scrolled to its end
@@ -108,6 +109,22 @@ start_app home_drawn --theme light --open chemistry/buffer_ph && {
   rest_mouse
   expect "the theme switch redraws the figures dark" shoot_until "$shots/app-buffer-ph-figures-dark.png" 15 plot_is_dark
   check_panels "$shots/app-buffer-ph-figures-dark.png" "switched to dark" "$dark_panel" "$dark_faint"
+  stop_app
+}
+
+# A question typed into the question box and asked with Enter.
+start_app home_drawn --theme light && {
+  xdotool mousemove --window "$window" $ask_box
+  sleep 0.2
+  xdotool click --window "$window" 1
+  sleep 0.3
+  xdotool type --window "$window" --delay 20 "What is the pH of a 0.010 M HCl solution?"
+  rest_mouse
+  import -window "$window" "$shots/app-question-typed.png"
+  expect "no answer before the question is asked" lacks_colour "$light_good" "$shots/app-question-typed.png"
+  xdotool key --window "$window" Return
+  expect "Enter in the question box asks and the answer shows" \
+    shoot_until "$shots/app-question-asked.png" 15 has_colour "$light_good" 100
   stop_app
 }
 
