@@ -132,7 +132,9 @@ void spinner(float radius, Color color);
 // Draws typesetter items with an ImGui draw list, text in the window's fonts.
 class DrawListPainter final : public math::Painter {
  public:
-  DrawListPainter(ImDrawList& list, const UiFonts& fonts, ImVec2 offset) : list_(list), fonts_(fonts), offset_(offset) {}
+  DrawListPainter(ImDrawList& list, const UiFonts& fonts, ImVec2 offset,
+                  std::optional<std::pair<ImVec2, ImVec2>> clip = std::nullopt)
+      : list_(list), fonts_(fonts), offset_(offset), clip_(clip) {}
   void text(math::Point top_left, const math::TextRun& run, Color fallback) override;
   void rect(math::Point min, math::Point max, Color color) override;
   void polyline(std::span<const math::Point> points, float width, Color color) override;
@@ -141,9 +143,21 @@ class DrawListPainter final : public math::Painter {
 
  private:
   ImVec2 at(math::Point p) const { return ImVec2(offset_.x + p.x, offset_.y + p.y); }
+  // The clip rectangle, within the list's own, around each drawing.
+  struct Clip {
+    Clip(ImDrawList& list, const std::optional<std::pair<ImVec2, ImVec2>>& clip) : list_(list), on_(clip.has_value()) {
+      if (on_) list_.PushClipRect(clip->first, clip->second, true);
+    }
+    ~Clip() {
+      if (on_) list_.PopClipRect();
+    }
+    ImDrawList& list_;
+    bool on_;
+  };
   ImDrawList& list_;
   const UiFonts& fonts_;
   ImVec2 offset_;
+  std::optional<std::pair<ImVec2, ImVec2>> clip_;
 };
 
 // The formula views' window: the current ImGui window, measured with `metrics`.
