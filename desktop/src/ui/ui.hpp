@@ -121,6 +121,10 @@ int in_columns(std::size_t count, int columns, float after_row, const std::funct
 // by `offset`, blurred over `blur` pixels as layered rounded rectangles, black at `alpha` in all.
 void window_shadow(ImVec2 min, ImVec2 max, ImVec2 offset, float blur, int alpha, float rounding);
 
+// The shadow of the current popup window (a drop-down's list): offset 6, 10, blur 8, black at
+// alpha 25 (light) or 96 (dark).
+void popup_shadow(const Palette& palette);
+
 // An underlined clickable text; true when clicked.
 bool link(const char* text, Color color);
 // A turning arc of `radius`; asks for animation frames while shown.

@@ -146,6 +146,12 @@ void window_shadow(ImVec2 min, ImVec2 max, ImVec2 offset, float blur, int alpha,
   }
 }
 
+void popup_shadow(const Palette& palette) {
+  const ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+  window_shadow(pos, ImVec2(pos.x + size.x, pos.y + size.y), ImVec2(6, 10), 8, palette == dark_palette() ? 96 : 25,
+                ImGui::GetStyle().PopupRounding);
+}
+
 bool link(const char* text, Color color) {
   ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(color));
   ImGui::TextUnformatted(text);
