@@ -42,7 +42,10 @@ void small_label(const UiFonts& fonts, Color color, const std::string& text) {
 void choice_editor(const FormRowView& row, std::span<const std::string> options, float width, const Palette& palette) {
   ImGui::SetNextItemWidth(width);
   const std::string shown = choice_shown_text(*row.value, row.required);
-  if (ImGui::BeginCombo("##choice", shown.c_str())) {
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, padding_for_min_height(ImGui::GetStyle().FramePadding));
+  const bool open = ImGui::BeginCombo("##choice", shown.c_str());
+  ImGui::PopStyleVar();
+  if (open) {
     popup_shadow(palette);
     if (!row.required && ImGui::Selectable("\xE2\x80\x94 default \xE2\x80\x94", row.value->empty())) row.value->clear();
     for (const std::string& option : options) {
@@ -100,7 +103,10 @@ FormRequests form_view(std::string_view capability_id, std::span<const FormRowVi
     ImGui::SameLine();
     ImGui::SetNextItemWidth(target_chooser_width(available_width()));
     const std::string id = "##find-" + std::string(capability_id);
-    if (ImGui::BeginCombo(id.c_str(), target_shown_text(rows, target).c_str())) {
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, padding_for_min_height(ImGui::GetStyle().FramePadding));
+    const bool open = ImGui::BeginCombo(id.c_str(), target_shown_text(rows, target).c_str());
+    ImGui::PopStyleVar();
+    if (open) {
       popup_shadow(palette);
       for (const auto& row : rows) {
         const bool selected = target && *target == row.key;

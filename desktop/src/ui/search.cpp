@@ -11,7 +11,7 @@ namespace desk::ui {
 FieldState text_field(const char* id, const char* hint, std::string& text, float width, ImVec2 margin, bool take_focus) {
   FieldState state;
   if (take_focus) ImGui::SetKeyboardFocusHere();
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, margin);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, padding_for_min_height(margin));
   ImGui::SetNextItemWidth(width);
   state.changed = ImGui::InputTextWithHint(id, hint, &text);
   ImGui::PopStyleVar();

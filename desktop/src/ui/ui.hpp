@@ -85,6 +85,10 @@ UiFonts install_fonts(ImFontAtlas& atlas);
 void apply_theme(ImGuiStyle& style, bool dark);
 // Spacing of the text styles: item spacing 8 x 7, button padding 10 x 5, widgets at least 26 high.
 void apply_text_styles(ImGuiStyle& style);
+// ImGui has no minimum height of its own: text fields and the top bar's buttons grow to it.
+inline constexpr float kMinWidgetHeight = 26;
+// `padding` with its vertical part grown so that a frame of the current font is that high.
+ImVec2 padding_for_min_height(ImVec2 padding);
 
 // Label of the theme button: the theme it switches to.
 std::string_view theme_button_label(bool dark);

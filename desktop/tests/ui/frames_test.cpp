@@ -350,6 +350,28 @@ TEST(FormulaPainter, AClippedPainterDrawsWithinItsRectangleOnly) {
   }
 }
 
+TEST(Widgets, FieldsAndTopBarButtonsAreAtLeast26High) {
+  Frames f;
+  std::vector<float> heights;
+  f.frame([&] {
+    ImGui::Begin("widgets");
+    std::string text = "0.10";
+    for (const ImVec2 margin : {ImVec2(6, 4), ImVec2(8, 5), ImVec2(8, 12)}) {
+      text_field("##field", "", text, 120, margin);
+      heights.push_back(ImGui::GetItemRectSize().y);
+    }
+    std::string question;
+    top_bar_row(question, false, f.context.fonts, light_palette());
+    heights.push_back(ImGui::GetItemRectSize().y);  // the theme button
+    ImGui::End();
+  });
+  ASSERT_EQ(heights.size(), 4u);
+  EXPECT_NEAR(heights[0], 26, 0.01) << "a form field's margins alone make less";
+  EXPECT_GE(heights[1], 26);
+  EXPECT_GT(heights[2], heights[1]) << "a larger margin is kept";
+  EXPECT_NEAR(heights[3], 26, 0.01);
+}
+
 TEST(Platform, TheEmbeddedIconDecodes) {
   const auto bytes = qv::data::embedded_document("icon.png");
   ASSERT_TRUE(bytes.has_value());
