@@ -97,6 +97,14 @@ start_app home_drawn --theme light --ask "What is the pH of a 0.10 M solution of
   stop_app
 }
 
+# The system's theme, GTK_THEME ending in :dark, without --theme.
+GTK_THEME=Adwaita:dark start_app home_drawn && {
+  rest_mouse
+  import -window "$window" "$shots/app-home-system-dark.png"
+  check_panels "$shots/app-home-system-dark.png" "system dark" "$dark_panel" "$dark_faint"
+  stop_app
+}
+
 # A capability from the command line: its answer, its figures, and the figures redrawn dark.
 start_app home_drawn --theme light --open chemistry/buffer_ph && {
   rest_mouse
