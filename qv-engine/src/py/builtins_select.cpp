@@ -38,10 +38,7 @@ PyResultOf<bool> py_contains(const PyValue& container, const PyValue& item) {
   }
   if (container.is(PyKind::Dict)) {
     PyReadBorrow borrow(container);
-    for (const auto& entry : container.dict().entries) {
-      if (py_equal(entry.key, item)) return true;
-    }
-    return false;
+    return container.dict().table.find(item) != PyDictTable::npos;
   }
   return with_items<PyResultOf<bool>>(container, [&](std::span<const PyValue> items) -> PyResultOf<bool> {
     for (const auto& e : items) {

@@ -70,8 +70,8 @@ bool contains_equal(const std::vector<PyValue>& items, const PyValue& x) {
 
 bool dicts_equal(const PyValue& a, const PyValue& b) {
   PyReadBorrow ra(a), rb(b);
-  const auto& ea = a.dict().entries;
-  const auto& eb = b.dict().entries;
+  const PyDictTable& ea = a.dict().table;
+  const PyDictTable& eb = b.dict().table;
   if (ea.size() != eb.size()) return false;
   for (const PyDictEntry& x : ea) {
     bool found = false;

@@ -101,8 +101,8 @@ PyResultOf<std::vector<PyValue>> py_iterate(const PyValue& v) {
       return out;
     case PyKind::Dict: {
       PyReadBorrow borrow(v);
-      out.reserve(v.dict().entries.size());
-      for (const PyDictEntry& e : v.dict().entries) out.push_back(e.key);
+      out.reserve(v.dict().table.size());
+      for (const PyDictEntry& e : v.dict().table) out.push_back(e.key);
       return out;
     }
     default:

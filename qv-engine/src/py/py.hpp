@@ -264,9 +264,44 @@ struct PyDictEntry {
   PyValue value;
 };
 
+// A dict's entries in insertion order. A key is found with `py_equal`, the entry's key on the left;
+// where two entries hold equal keys (a maker may keep both) the earlier one is found. A position
+// counts entries in order and holds until the next change. Every use of a dict's entries goes
+// through here, so that the way keys are found stays one piece of code.
+class PyDictTable {
+ public:
+  static constexpr std::size_t npos = ~std::size_t(0);
+
+  PyDictTable() = default;
+  // The entries as given: equal keys are not merged.
+  explicit PyDictTable(std::vector<PyDictEntry> entries);
+
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const PyDictEntry* begin() const { return entries_.data(); }
+  const PyDictEntry* end() const { return entries_.data() + entries_.size(); }
+  const PyDictEntry& operator[](std::size_t pos) const { return entries_[pos]; }
+
+  // Position of the first entry whose key equals `key`, or npos.
+  std::size_t find(const PyValue& key) const;
+  // Gives the entry at `pos` a new value and returns the old one.
+  PyValue replace_value(std::size_t pos, PyValue value);
+  // Adds an entry at the end; the caller knows that no key equals `key`, or wants both kept.
+  void append(PyValue key, PyValue value);
+  // An equal key keeps its place and takes the value; a new key goes to the end.
+  void assign(const PyValue& key, PyValue value);
+  // Removes the entry at `pos`; the others keep their order.
+  PyDictEntry erase(std::size_t pos);
+  // Empties the table and returns its entries in order.
+  std::vector<PyDictEntry> take_entries();
+
+ private:
+  std::vector<PyDictEntry> entries_;
+};
+
 struct PyDictBlock : PyBlock {
   std::int64_t borrow = 0;
-  std::vector<PyDictEntry> entries;
+  PyDictTable table;
 };
 
 // Read access to a list, dict or set for the guard's lifetime; a writer at work is a panic.

@@ -238,7 +238,7 @@ void PyValue::release() noexcept {
     }
     case PyKind::Dict: {
       auto* dict = static_cast<PyDictBlock*>(block);
-      std::vector<PyDictEntry> entries = std::move(dict->entries);
+      std::vector<PyDictEntry> entries = dict->table.take_entries();
       delete dict;
       release_items(entries);
       break;
@@ -324,7 +324,7 @@ PyValue py_float_list_new(const double* values, std::size_t count) {
 
 PyValue py_dict_new(std::vector<PyDictEntry> entries) {
   auto* block = new PyDictBlock();
-  block->entries = std::move(entries);
+  block->table = PyDictTable(std::move(entries));
   return PyValueAccess::make(PyKind::Dict, block);
 }
 
@@ -339,7 +339,7 @@ std::size_t py_container_size(const PyValue& c) {
     }
     case PyKind::Dict: {
       PyReadBorrow borrow(c);
-      return c.dict().entries.size();
+      return c.dict().table.size();
     }
     default:
       panic("py_container_size of a value that is not a container");

@@ -33,7 +33,7 @@ PyStatus refuse_self_insertion(const PyValue& container, const PyValue& value) {
     if (v.block() == target) return PyError::unsupported("a container cannot hold itself");
     if (!seen.insert(v.block()).second) continue;
     if (v.is(PyKind::Dict)) {
-      for (const PyDictEntry& e : v.dict().entries) {
+      for (const PyDictEntry& e : v.dict().table) {
         if (is_container(e.key)) pending.push_back(&e.key);
         if (is_container(e.value)) pending.push_back(&e.value);
       }

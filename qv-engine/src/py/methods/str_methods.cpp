@@ -481,7 +481,7 @@ PyResult str_translate(std::string_view text, const PyValue& table) {
   if (!table.is(PyKind::Dict)) return unsupported_operand("translate");
   // Nothing runs script code while the table is read, so it is read in place.
   PyReadBorrow borrow(table);
-  const std::vector<PyDictEntry>& entries = table.dict().entries;
+  const PyDictTable& entries = table.dict().table;
   std::string out;
   out.reserve(text.size());
   // Bytes before `kept` are written or dropped; a run of unmapped characters is copied whole.
@@ -489,16 +489,9 @@ PyResult str_translate(std::string_view text, const PyValue& table) {
   for (std::size_t pos = 0; pos < text.size();) {
     std::size_t start = pos;
     char32_t c = text::next_char(text, pos);
-    PyValue code = PyValue::integer(c);
-    const PyDictEntry* hit = nullptr;
-    for (const PyDictEntry& e : entries) {
-      bool equal = e.key.is(PyKind::Int) ? e.key.as_int() == code.as_int() : py_equal(e.key, code);
-      if (equal) {
-        hit = &e;
-        break;
-      }
-    }
-    if (hit == nullptr) continue;
+    const std::size_t hit_pos = entries.find(PyValue::integer(c));
+    if (hit_pos == PyDictTable::npos) continue;
+    const PyDictEntry* hit = &entries[hit_pos];
     out += text.substr(kept, start - kept);
     kept = pos;
     const PyValue& v = hit->value;
