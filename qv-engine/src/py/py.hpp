@@ -264,6 +264,35 @@ struct PyDictEntry {
   PyValue value;
 };
 
+// A hash that agrees with `py_equal`: equal values hash alike. Numbers hash by their nearest double
+// (the runtime compares ints with floats and complexes through it), so 1, 1.0, True, Fraction(1)
+// and 1+0j share one. Nothing for the values whose equality no hash can follow: lists, dicts and
+// sets (they can change while held), symbolic values, mpf and the other module kinds (they compare
+// equal to numbers by their own rules), functions, and tuples holding any of these.
+std::optional<std::uint64_t> py_hash(const PyValue& v);
+
+// Positions 0, 1, 2, ... of keys, found by `py_hash`; keys without a hash are kept apart and
+// compared one by one. A search gives the first position whose key equals the one sought.
+class PyKeyIndex {
+ public:
+  bool empty() const { return hashes_.empty(); }
+  void clear();
+  // Indexes `key` at the next position.
+  void add(const PyValue& key);
+  // The first position p whose key (entries[p].key, items[p]) equals `key`, or npos.
+  std::size_t find(const PyValue& key, std::span<const PyDictEntry> entries) const;
+  std::size_t find(const PyValue& key, std::span<const PyValue> items) const;
+
+ private:
+  template <class KeyAt>
+  std::size_t find_by(const PyValue& key, KeyAt key_at) const;
+  void place(std::uint32_t pos);
+
+  std::vector<std::uint64_t> hashes_;    // per position; kNoHash for a key without one
+  std::vector<std::uint32_t> slots_;     // open addressing: position + 1, or 0 for a free slot
+  std::vector<std::uint32_t> unhashed_;  // positions of keys without a hash, ascending
+};
+
 // A dict's entries in insertion order. A key is found with `py_equal`, the entry's key on the left;
 // where two entries hold equal keys (a maker may keep both) the earlier one is found. A position
 // counts entries in order and holds until the next change. Every use of a dict's entries goes
@@ -296,7 +325,10 @@ class PyDictTable {
   std::vector<PyDictEntry> take_entries();
 
  private:
+  void reindex();
+
   std::vector<PyDictEntry> entries_;
+  PyKeyIndex index_;  // built once the table passes a few entries; a short walk is faster below
 };
 
 struct PyDictBlock : PyBlock {
