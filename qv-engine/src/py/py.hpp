@@ -154,7 +154,8 @@ class PyValue {
     return *this;
   }
   ~PyValue() {
-    if (shared()) release();
+    // The count is dropped here, so that letting go of a value someone else still holds costs no call.
+    if (shared() && --w_.ref.block->strong == 0) destroy();
   }
   void swap(PyValue& other) noexcept {
     std::swap(kind_, other.kind_);
@@ -224,7 +225,8 @@ class PyValue {
   void retain() const noexcept {
     if (shared()) ++w_.ref.block->strong;
   }
-  void release() noexcept;
+  // Frees the block of a value whose strong count has dropped to 0.
+  void destroy() noexcept;
 
   struct Ref {
     PyBlock* block;

@@ -143,9 +143,7 @@ struct ReleaseQueue {
 };
 constinit thread_local ReleaseQueue* release_queue = nullptr;
 
-void release_in_order(std::vector<PyValue>& items) {
-  for (PyValue& item : items) item = PyValue();
-}
+void release_in_order(std::vector<PyValue>& items) { items.clear(); }  // first to last; the storage stays
 void release_in_order(std::vector<PyDictEntry>& entries) {
   for (PyDictEntry& e : entries) {
     e.key = PyValue();
@@ -213,9 +211,8 @@ PyError unsupported_operand(std::string_view op) {
   return PyError::type(std::move(m));
 }
 
-void PyValue::release() noexcept {
+void PyValue::destroy() noexcept {
   PyBlock* block = w_.ref.block;
-  if (--block->strong != 0) return;
   switch (kind_) {
     case PyKind::BigInt:
       delete static_cast<PyBigIntBlock*>(block);

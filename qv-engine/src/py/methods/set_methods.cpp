@@ -177,15 +177,20 @@ PyResult set_method(const PyValue& set, std::string_view name, std::span<const P
     return PyValue::none();
   }
   SetCall call{set, {}, {}, name};
-  {
-    PyReadBorrow borrow(set);
-    call.snapshot = set.seq().items;
-  }
   call.args.reserve(args.size());
+  std::size_t arg_items = 0;
   for (const PyValue& arg : args) {
     auto items = py_iterate(arg);
     if (!items.ok()) return std::move(items).error();
+    arg_items += items.value().size();
     call.args.push_back(std::move(items).value());
+  }
+  {
+    // Room for every argument's items, so that a union grows without moving.
+    PyReadBorrow borrow(set);
+    const Items& items = set.seq().items;
+    call.snapshot.reserve(items.size() + arg_items);
+    call.snapshot.assign(items.begin(), items.end());
   }
   if (const SetFn* fn = methods::find_method(kSetMethods, name)) return (*fn)(call);
   return PyError::unsupported(std::string("method set.") + std::string(name));

@@ -4,6 +4,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "py/item_view_internal.hpp"
@@ -56,6 +57,25 @@ class SubstringFinder {
   // Byte offset of the first occurrence at or after `from`, or npos. The needle is not empty.
   std::size_t find(std::string_view hay, std::size_t from) const {
     if (needle_.size() <= kShortNeedle) return hay.find(needle_, from);
+    // The places of the needle's last byte are found by memchr and each is checked whole. Once the
+    // checks have compared as many bytes as the text holds, the automaton takes over from there,
+    // so the search stays linear however often the last byte recurs.
+    const std::size_t m = needle_.size();
+    std::size_t budget = hay.size();
+    for (std::size_t start = from; start + m <= hay.size(); ++start) {
+      const std::size_t last = start + m - 1;
+      const void* hit = std::memchr(hay.data() + last, needle_[m - 1], hay.size() - last);
+      if (hit == nullptr) return std::string_view::npos;
+      start = static_cast<std::size_t>(static_cast<const char*>(hit) - hay.data()) + 1 - m;
+      if (std::memcmp(hay.data() + start, needle_.data(), m - 1) == 0) return start;
+      if (budget < m) return automaton_find(hay, start + 1);
+      budget -= m;
+    }
+    return std::string_view::npos;
+  }
+
+ private:
+  std::size_t automaton_find(std::string_view hay, std::size_t from) const {
     for (std::size_t i = from, k = 0; i < hay.size(); ++i) {
       while (k > 0 && hay[i] != needle_[k]) k = border_[k - 1];
       if (hay[i] == needle_[k]) ++k;
@@ -64,20 +84,26 @@ class SubstringFinder {
     return std::string_view::npos;
   }
 
- private:
   static constexpr std::size_t kShortNeedle = 32;
   std::string_view needle_;
   std::vector<std::size_t> border_;
 };
 
-// Byte offsets of the non-overlapping occurrences of a non-empty needle, left to right.
-std::vector<std::size_t> occurrences(std::string_view hay, std::string_view needle) {
-  std::vector<std::size_t> out;
+// Calls f with the byte offset of each non-overlapping occurrence of a non-empty needle, left to
+// right, and returns their number.
+template <class F>
+std::size_t for_each_occurrence(std::string_view hay, std::string_view needle, F f) {
   SubstringFinder finder(needle);
+  std::size_t count = 0;
   for (std::size_t at = finder.find(hay, 0); at != std::string_view::npos; at = finder.find(hay, at + needle.size())) {
-    out.push_back(at);
+    f(at);
+    ++count;
   }
-  return out;
+  return count;
+}
+
+std::size_t occurrence_count(std::string_view hay, std::string_view needle) {
+  return for_each_occurrence(hay, needle, [](std::size_t) {});
 }
 
 PyError result_too_large(std::string_view name) {
@@ -127,7 +153,7 @@ PyResult str_count(std::string_view text, Args args, std::string_view) {
   const StrSlice& sl = slice.value();
   if (sl.beyond_end) return PyValue::integer(0);
   if (sub.value().empty()) return PyValue::integer(count_chars(sl.text) + 1);
-  return PyValue::integer(static_cast<std::int64_t>(occurrences(sl.text, sub.value()).size()));
+  return PyValue::integer(static_cast<std::int64_t>(occurrence_count(sl.text, sub.value())));
 }
 
 PyResult str_endswith(std::string_view text, Args args, std::string_view) {
@@ -214,13 +240,12 @@ PyResult str_split(std::string_view text, Args args, std::string_view) {
     pieces.push_back(py_str_new(""));
     return py_list_new(std::move(pieces));
   }
-  std::vector<std::size_t> hits = occurrences(text, s);
-  pieces.reserve(hits.size() + 1);
+  pieces.reserve(8);
   std::size_t start = 0;
-  for (std::size_t at : hits) {
+  for_each_occurrence(text, s, [&](std::size_t at) {
     pieces.push_back(py_str_new(text.substr(start, at - start)));
     start = at + s.size();
-  }
+  });
   pieces.push_back(py_str_new(text.substr(start)));
   return py_list_new(std::move(pieces));
 }
@@ -248,19 +273,19 @@ PyResult str_replace(std::string_view text, Args args, std::string_view name) {
     out += new_text;
     return str_result(std::move(out));
   }
-  std::vector<std::size_t> hits = occurrences(text, old_text);
-  if (new_text.size() > old_text.size() &&
-      hits.size() > (kMaxRepeatBytes - text.size()) / (new_text.size() - old_text.size())) {
+  // Counted first, so that the result is written once into a block of its exact size.
+  const std::size_t hits = occurrence_count(text, old_text);
+  if (new_text.size() > old_text.size() && hits > (kMaxRepeatBytes - text.size()) / (new_text.size() - old_text.size())) {
     return result_too_large(name);
   }
   char* bytes = nullptr;
-  PyValue replaced = py_str_alloc(text.size() - hits.size() * old_text.size() + hits.size() * new_text.size(), &bytes);
+  PyValue replaced = py_str_alloc(text.size() - hits * old_text.size() + hits * new_text.size(), &bytes);
   std::size_t start = 0;
-  for (std::size_t at : hits) {
+  for_each_occurrence(text, old_text, [&](std::size_t at) {
     bytes = append_text(bytes, text.substr(start, at - start));
     bytes = append_text(bytes, new_text);
     start = at + old_text.size();
-  }
+  });
   append_text(bytes, text.substr(start));
   return replaced;
 }
@@ -482,14 +507,44 @@ PyResult str_translate(std::string_view text, const PyValue& table) {
   // Nothing runs script code while the table is read, so it is read in place.
   PyReadBorrow borrow(table);
   const PyDictTable& entries = table.dict().table;
+  // A short table whose keys are all ints (the usual {ord('2'): ...}) is searched by comparing
+  // numbers, in entry order as the table's own search would.
+  constexpr std::size_t kShortTable = 16;
+  std::int64_t codes[kShortTable];
+  std::size_t code_count = 0;
+  if (entries.size() <= kShortTable &&
+      std::all_of(entries.begin(), entries.end(), [](const PyDictEntry& e) { return e.key.is_small_int(); })) {
+    for (const PyDictEntry& e : entries) codes[code_count++] = e.key.small_int();
+  }
+  // ASCII characters that no int key names are copied without a search.
+  std::uint64_t ascii_keys[2] = {0, 0};
+  if (code_count == entries.size()) {
+    for (std::size_t i = 0; i < code_count; ++i) {
+      if (codes[i] >= 0 && codes[i] < 128) ascii_keys[codes[i] >> 6] |= std::uint64_t(1) << (codes[i] & 63);
+    }
+  }
+  auto unmapped_ascii = [&](unsigned char b) {
+    return code_count == entries.size() && b < 128 && !((ascii_keys[b >> 6] >> (b & 63)) & 1);
+  };
+  auto find_code = [&](char32_t c) {
+    if (code_count != entries.size()) return entries.find(PyValue::integer(c));
+    for (std::size_t i = 0; i < code_count; ++i) {
+      if (codes[i] == static_cast<std::int64_t>(c)) return i;
+    }
+    return PyDictTable::npos;
+  };
   std::string out;
   out.reserve(text.size());
   // Bytes before `kept` are written or dropped; a run of unmapped characters is copied whole.
   std::size_t kept = 0;
   for (std::size_t pos = 0; pos < text.size();) {
+    if (unmapped_ascii(static_cast<unsigned char>(text[pos]))) {
+      ++pos;
+      continue;
+    }
     std::size_t start = pos;
     char32_t c = text::next_char(text, pos);
-    const std::size_t hit_pos = entries.find(PyValue::integer(c));
+    const std::size_t hit_pos = find_code(c);
     if (hit_pos == PyDictTable::npos) continue;
     const PyDictEntry* hit = &entries[hit_pos];
     out += text.substr(kept, start - kept);
