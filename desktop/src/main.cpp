@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "app/app.hpp"
+#include "window/window.hpp"
 
 int main(int argc, char** argv) {
   try {
+    desk::window_runner() = desk::window::run_app_window;
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const int code = desk::program_main(args, std::cout, std::cerr);
     std::cout.flush();

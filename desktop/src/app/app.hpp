@@ -170,8 +170,11 @@ void start_compute(AppState& app);
 void ask_question(AppState& app);
 void open_with_read_inputs(AppState& app, std::string_view model_id, std::string_view capability_id);
 
-// Takes every waiting message; keeps those for the shown page with the current token.
-void drain_replies(AppState& app);
+// Takes every waiting message; keeps those for the shown page with the current token. After each
+// accepted message `figures_replaced` (when given) sees the page with its new figures, so that the
+// window can make their textures once per message.
+using FiguresReplaced = std::function<void(const CapabilityPage& page)>;
+void drain_replies(AppState& app, const FiguresReplaced& figures_replaced = {});
 
 // A theme switch: sets the theme and, when the page shows figures of the other theme, starts a
 // re-render job. True when a job was started.

@@ -47,7 +47,7 @@ AppState create_app(LaunchOptions options, bool system_dark, RepaintRequest repa
   return app;
 }
 
-void drain_replies(AppState& app) {
+void drain_replies(AppState& app, const FiguresReplaced& figures_replaced) {
   const std::uint64_t token = app.job_token;
   while (std::optional<WorkerMessage> message = app.reply_receiver.try_receive()) {
     CapabilityPage* page = app.page();
@@ -61,11 +61,13 @@ void drain_replies(AppState& app) {
       page->reply = std::move(computed->reply);
       page->figures = std::move(computed->figures);
       page->figures_dark = computed->dark;
+      if (figures_replaced) figures_replaced(*page);
     } else if (auto* redrawn = std::get_if<FiguresRedrawnMessage>(&*message)) {
       // A redraw in a theme the app has left again is older than the switch back.
       if (redrawn->job_token != token || redrawn->dark != app.dark) continue;
       page->figures = std::move(redrawn->figures);
       page->figures_dark = redrawn->dark;
+      if (figures_replaced) figures_replaced(*page);
     }
   }
 }

@@ -39,10 +39,14 @@ void small_label(const UiFonts& fonts, Color color, const std::string& text) {
 }
 
 // A drop-down over `options`; an optional row first offers the default (an empty value).
-void choice_editor(const FormRowView& row, std::span<const std::string> options, float width) {
+void choice_editor(const FormRowView& row, std::span<const std::string> options, float width, const Palette& palette) {
   ImGui::SetNextItemWidth(width);
   const std::string shown = choice_shown_text(*row.value, row.required);
-  if (ImGui::BeginCombo("##choice", shown.c_str())) {
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, padding_for_min_height(ImGui::GetStyle().FramePadding));
+  const bool open = ImGui::BeginCombo("##choice", shown.c_str());
+  ImGui::PopStyleVar();
+  if (open) {
+    popup_shadow(palette);
     if (!row.required && ImGui::Selectable("\xE2\x80\x94 default \xE2\x80\x94", row.value->empty())) row.value->clear();
     for (const std::string& option : options) {
       if (ImGui::Selectable(option.c_str(), *row.value == option)) *row.value = option;
@@ -52,15 +56,15 @@ void choice_editor(const FormRowView& row, std::span<const std::string> options,
 }
 
 // The editor line of one row; true when Enter ended a field's focus.
-bool row_editor(const FormRowView& row, std::optional<std::string_view> focus) {
+bool row_editor(const FormRowView& row, std::optional<std::string_view> focus, const Palette& palette) {
   static const std::string kBooleans[] = {"true", "false"};
   const bool unit = shows_unit(row.kind_unit) && row.unit != nullptr;
   const float width = value_field_width(available_width(), unit);
   bool entered = false;
   if (row.input_type == "choice") {
-    choice_editor(row, row.choices, width);
+    choice_editor(row, row.choices, width, palette);
   } else if (row.input_type == "boolean") {
-    choice_editor(row, kBooleans, width);
+    choice_editor(row, kBooleans, width, palette);
   } else {
     const char* hint = row.input_type == "vector"   ? "e.g. 1, 2, 3"
                        : row.input_type == "matrix" ? "e.g. [[1, 2], [3, 4]]"
@@ -99,7 +103,11 @@ FormRequests form_view(std::string_view capability_id, std::span<const FormRowVi
     ImGui::SameLine();
     ImGui::SetNextItemWidth(target_chooser_width(available_width()));
     const std::string id = "##find-" + std::string(capability_id);
-    if (ImGui::BeginCombo(id.c_str(), target_shown_text(rows, target).c_str())) {
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, padding_for_min_height(ImGui::GetStyle().FramePadding));
+    const bool open = ImGui::BeginCombo(id.c_str(), target_shown_text(rows, target).c_str());
+    ImGui::PopStyleVar();
+    if (open) {
+      popup_shadow(palette);
       for (const auto& row : rows) {
         const bool selected = target && *target == row.key;
         const std::string entry = std::string(row.key) + " \xE2\x80\x94 " + std::string(row.label);
@@ -123,7 +131,7 @@ FormRequests form_view(std::string_view capability_id, std::span<const FormRowVi
                ImGui::PopFont();
                ImGui::SameLine();
                small_label(fonts, palette.weak, std::string(row.label) + (row.required ? "" : " (optional)"));
-               if (row_editor(row, focus)) requests.compute = true;
+               if (row_editor(row, focus, palette)) requests.compute = true;
                end_frame();
                ImGui::PopID();
                ImGui::PopID();

@@ -41,7 +41,7 @@ std::optional<std::string_view> model_page(const ModelView& model, const UiFonts
     for (const TreeRow& row : topic.rows) {
       const std::string label = std::string(row.title);
       ImGui::PushID(row.id.data(), row.id.data() + row.id.size());
-      ImGui::PushTextWrapPos(0.0f);
+      push_wrap_at_room();
       if (link(label.c_str(), palette.accent)) chosen = row.id;
       ImGui::PopTextWrapPos();
       ImGui::PopID();

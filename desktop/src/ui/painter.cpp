@@ -23,6 +23,7 @@ float baked_em(const UiFonts& fonts, const ImFont* font) {
 void DrawListPainter::text(math::Point top_left, const math::TextRun& run, Color) {
   ImFont* font = fonts_.family(run.family);
   if (font == nullptr || run.text.empty()) return;
+  const Clip clip(list_, clip_);
   const float size = imgui_size_of_em(*font, run.size, baked_em(fonts_, font));
   float y = top_left.y;
   if (run.extent.baseline) y += *run.extent.baseline - font->Ascent * size / font->FontSize;
@@ -30,11 +31,13 @@ void DrawListPainter::text(math::Point top_left, const math::TextRun& run, Color
 }
 
 void DrawListPainter::rect(math::Point min, math::Point max, Color color) {
+  const Clip clip(list_, clip_);
   list_.AddRectFilled(at(min), at(max), to_imgui(color));
 }
 
 void DrawListPainter::polyline(std::span<const math::Point> points, float width, Color color) {
   if (points.size() < 2) return;
+  const Clip clip(list_, clip_);
   std::vector<ImVec2> path;
   path.reserve(points.size());
   for (const auto& p : points) path.push_back(at(p));
@@ -42,20 +45,33 @@ void DrawListPainter::polyline(std::span<const math::Point> points, float width,
 }
 
 void DrawListPainter::dot(math::Point centre, float radius, Color color) {
+  const Clip clip(list_, clip_);
   list_.AddCircleFilled(at(centre), radius, to_imgui(color));
 }
 
 void DrawListPainter::ring(math::Point centre, float radius, float width, Color color) {
+  const Clip clip(list_, clip_);
   list_.AddCircle(at(centre), radius, to_imgui(color), 0, width);
 }
 
-float ImGuiFormulaUi::available_width() const { return ui::available_width(); }
+float ImGuiFormulaUi::available_width() const {
+  const float line = ui::available_width();
+  if (!in_line_ || line_items_ == 0) return line;
+  // What is left of the line after the items already on it.
+  const float right = ImGui::GetCursorScreenPos().x + line;
+  return std::fmax(right - (ImGui::GetItemRectMax().x + ImGui::GetStyle().ItemSpacing.x), 0.0f);
+}
 
 void ImGuiFormulaUi::use_full_width() {}
 
+void ImGuiFormulaUi::next_item() {
+  if (in_line_ && line_items_++ > 0) ImGui::SameLine();
+}
+
 void ImGuiFormulaUi::label(std::string_view text, std::optional<Color> color) {
+  next_item();
   ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(color.value_or(text_)));
-  ImGui::PushTextWrapPos(0.0f);
+  push_wrap_at_room();
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
@@ -83,6 +99,7 @@ void ImGuiFormulaUi::wrapped_spans(std::span<const math::LabelSpan> spans) {
 }
 
 std::optional<math::Rect> ImGuiFormulaUi::allocate(float width, float height) {
+  next_item();
   const ImVec2 at = ImGui::GetCursorScreenPos();
   ImGui::Dummy(ImVec2(width, height));
   const ImVec2 max(at.x + width, at.y + height);
@@ -91,10 +108,9 @@ std::optional<math::Rect> ImGuiFormulaUi::allocate(float width, float height) {
 }
 
 math::Painter& ImGuiFormulaUi::clipped_painter(math::Rect clip) {
-  // The clip applies to the painter's own draw list only, through the items' text clip.
   ImDrawList* list = ImGui::GetWindowDrawList();
-  (void)clip;
-  painter_ = std::make_unique<DrawListPainter>(*list, fonts_, ImVec2(0, 0));
+  painter_ = std::make_unique<DrawListPainter>(*list, fonts_, ImVec2(0, 0),
+                                               std::make_pair(ImVec2(clip.min.x, clip.min.y), ImVec2(clip.max.x, clip.max.y)));
   return *painter_;
 }
 

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cfloat>
 
+#include <imgui_internal.h>
+
 #include "ui/ui.hpp"
 
 namespace desk::ui {
@@ -84,5 +86,10 @@ void begin_central_panel(const PanelLayout& layout, const Palette& palette) {
 }
 
 void end_central_panel() { ImGui::End(); }
+
+void scroll_central_panel_to_top() {
+  // A scroll target set before the window begins is applied as it begins, in this frame.
+  if (ImGuiWindow* window = ImGui::FindWindowByName("##central-panel")) ImGui::SetScrollY(window, 0.0f);
+}
 
 }  // namespace desk::ui

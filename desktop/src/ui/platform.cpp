@@ -190,6 +190,9 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
     animating = app.frame ? app.frame() : false;
+    // The last frame of an animation may change the layout (a reply replaces a spinner): a few
+    // more frames let it settle before the loop sleeps.
+    if (animating) settle = kSettleFrames;
     ImGui::Render();
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
@@ -202,6 +205,7 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
   }
 
   waker.close();
+  if (app.stop) app.stop();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplGlfw_Shutdown();
   ImGui::DestroyContext();

@@ -11,7 +11,7 @@ namespace desk::ui {
 FieldState text_field(const char* id, const char* hint, std::string& text, float width, ImVec2 margin, bool take_focus) {
   FieldState state;
   if (take_focus) ImGui::SetKeyboardFocusHere();
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, margin);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, padding_for_min_height(margin));
   ImGui::SetNextItemWidth(width);
   state.changed = ImGui::InputTextWithHint(id, hint, &text);
   ImGui::PopStyleVar();
@@ -101,10 +101,14 @@ TreeAction topic_tree(const TreeView& tree, std::optional<std::string_view> reve
     const bool lists_reveal =
         reveal && std::any_of(topic.rows.begin(), topic.rows.end(), [&](const TreeRow& row) { return row.id == *reveal; });
     if (lists_reveal) ImGui::SetNextItemOpen(true);
+    // Collapsing headers have no frame at rest; hovering still shows one.
     ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
+    ImGui::PushStyleColor(ImGuiCol_Header, ImVec4(0, 0, 0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
     const std::string title = std::string(topic.name) + "###topic";
     const bool open = ImGui::CollapsingHeader(title.c_str());
-    ImGui::PopStyleColor();
+    ImGui::PopStyleVar();
+    ImGui::PopStyleColor(2);
     if (open) {
       for (const TreeRow& row : topic.rows) {
         const bool selected = open_page && *open_page == row.id;

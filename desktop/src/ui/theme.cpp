@@ -1,4 +1,5 @@
 // The light and dark palettes and the ImGui style of each theme.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -131,6 +132,10 @@ void apply_theme(ImGuiStyle& style, bool dark) {
   c[ImGuiCol_TableHeaderBg] = to_imvec4(p.faint);
   c[ImGuiCol_ModalWindowDimBg] = ImVec4(0, 0, 0, dark ? 96 / 255.0f : 25 / 255.0f);
   apply_text_styles(style);
+}
+
+ImVec2 padding_for_min_height(ImVec2 padding) {
+  return ImVec2(padding.x, std::max(padding.y, (kMinWidgetHeight - ImGui::GetFontSize()) / 2));
 }
 
 }  // namespace desk::ui

@@ -36,14 +36,14 @@ TopBarActions top_bar_row(std::string& ask_text, bool dark, const UiFonts& fonts
   ImGui::SameLine();
   const bool blank = is_blank(ask_text);
   if (blank) ImGui::BeginDisabled();
-  const bool clicked = ImGui::Button("Ask");
+  const bool clicked = ImGui::Button("Ask", ImVec2(0, kMinWidgetHeight));
   if (blank) ImGui::EndDisabled();
   actions.ask = clicked || field.entered;
   ImGui::SameLine();
-  if (ImGui::Button("About")) actions.about = true;
+  if (ImGui::Button("About", ImVec2(0, kMinWidgetHeight))) actions.about = true;
   ImGui::SameLine();
   const std::string theme(theme_button_label(dark));
-  if (ImGui::Button(theme.c_str())) actions.switch_theme = true;
+  if (ImGui::Button(theme.c_str(), ImVec2(0, kMinWidgetHeight))) actions.switch_theme = true;
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", std::string(kThemeHover).c_str());
   return actions;
 }

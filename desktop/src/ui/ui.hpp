@@ -85,6 +85,10 @@ UiFonts install_fonts(ImFontAtlas& atlas);
 void apply_theme(ImGuiStyle& style, bool dark);
 // Spacing of the text styles: item spacing 8 x 7, button padding 10 x 5, widgets at least 26 high.
 void apply_text_styles(ImGuiStyle& style);
+// ImGui has no minimum height of its own: text fields and the top bar's buttons grow to it.
+inline constexpr float kMinWidgetHeight = 26;
+// `padding` with its vertical part grown so that a frame of the current font is that high.
+ImVec2 padding_for_min_height(ImVec2 padding);
 
 // Label of the theme button: the theme it switches to.
 std::string_view theme_button_label(bool dark);
@@ -110,6 +114,8 @@ void begin_frame(const char* id, const Frame& frame);
 void end_frame();
 // The room left on the current line, within the innermost open frame's margins.
 float available_width();
+// Texts wrap at the end of that room until the matching ImGui::PopTextWrapPos.
+void push_wrap_at_room();
 
 // Lays `count` items out in rows of `columns` equal columns across the room left, `draw(i, width)`
 // drawing item i in its column, and `after_row` of space after each row; the number of rows.
@@ -118,6 +124,10 @@ int in_columns(std::size_t count, int columns, float after_row, const std::funct
 // A soft shadow of a window's rectangle, drawn around the window: the rectangle moved
 // by `offset`, blurred over `blur` pixels as layered rounded rectangles, black at `alpha` in all.
 void window_shadow(ImVec2 min, ImVec2 max, ImVec2 offset, float blur, int alpha, float rounding);
+
+// The shadow of the current popup window (a drop-down's list): offset 6, 10, blur 8, black at
+// alpha 25 (light) or 96 (dark).
+void popup_shadow(const Palette& palette);
 
 // An underlined clickable text; true when clicked.
 bool link(const char* text, Color color);
@@ -130,7 +140,9 @@ void spinner(float radius, Color color);
 // Draws typesetter items with an ImGui draw list, text in the window's fonts.
 class DrawListPainter final : public math::Painter {
  public:
-  DrawListPainter(ImDrawList& list, const UiFonts& fonts, ImVec2 offset) : list_(list), fonts_(fonts), offset_(offset) {}
+  DrawListPainter(ImDrawList& list, const UiFonts& fonts, ImVec2 offset,
+                  std::optional<std::pair<ImVec2, ImVec2>> clip = std::nullopt)
+      : list_(list), fonts_(fonts), offset_(offset), clip_(clip) {}
   void text(math::Point top_left, const math::TextRun& run, Color fallback) override;
   void rect(math::Point min, math::Point max, Color color) override;
   void polyline(std::span<const math::Point> points, float width, Color color) override;
@@ -139,9 +151,21 @@ class DrawListPainter final : public math::Painter {
 
  private:
   ImVec2 at(math::Point p) const { return ImVec2(offset_.x + p.x, offset_.y + p.y); }
+  // The clip rectangle, within the list's own, around each drawing.
+  struct Clip {
+    Clip(ImDrawList& list, const std::optional<std::pair<ImVec2, ImVec2>>& clip) : list_(list), on_(clip.has_value()) {
+      if (on_) list_.PushClipRect(clip->first, clip->second, true);
+    }
+    ~Clip() {
+      if (on_) list_.PopClipRect();
+    }
+    ImDrawList& list_;
+    bool on_;
+  };
   ImDrawList& list_;
   const UiFonts& fonts_;
   ImVec2 offset_;
+  std::optional<std::pair<ImVec2, ImVec2>> clip_;
 };
 
 // The formula views' window: the current ImGui window, measured with `metrics`.
@@ -157,11 +181,19 @@ class ImGuiFormulaUi final : public math::FormulaUi {
   std::optional<math::Rect> allocate(float width, float height) override;
   math::Painter& clipped_painter(math::Rect clip) override;
 
+  // Between these, the labels and formulas follow each other on one line (a conditions line's
+  // bullet and its condition), a long text wrapping under itself.
+  void begin_line() { line_items_ = 0, in_line_ = true; }
+  void end_line() { in_line_ = false; }
+
  private:
+  void next_item();
   const math::TextMetrics& metrics_;
   const UiFonts& fonts_;
   Color text_;
   std::unique_ptr<DrawListPainter> painter_;
+  int line_items_ = 0;
+  bool in_line_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -296,11 +328,13 @@ class Waker {
 };
 
 // What the event loop runs: `start` once the window and the ImGui context exist, `frame` for
-// every frame between NewFrame and Render. `frame` returns true while something animates, and
-// the loop then polls instead of sleeping.
+// every frame between NewFrame and Render, `stop` once the window has closed, while its drawing
+// context still exists (textures are released there). `frame` returns true while something
+// animates, and the loop then polls instead of sleeping.
 struct WindowApp {
   std::function<void(const Waker&)> start;
   std::function<bool()> frame;
+  std::function<void()> stop;
 };
 
 // Opens the window and runs its loop until it is closed; the error text when the window or its
@@ -343,6 +377,8 @@ void begin_side_panel(PanelLayout& layout, const Palette& palette);
 void end_side_panel(PanelLayout& layout, const Palette& palette);
 void begin_central_panel(const PanelLayout& layout, const Palette& palette);
 void end_central_panel();
+// The central panel starts at its top in this frame; call before begin_central_panel.
+void scroll_central_panel_to_top();
 
 }  // namespace desk::ui
 

@@ -15,7 +15,7 @@ float text_width(ImFont* font, std::string_view text) {
 void label(ImFont* font, std::optional<Color> color, std::string_view text, bool wrap = true) {
   ImGui::PushFont(font);
   if (color) ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(*color));
-  if (wrap) ImGui::PushTextWrapPos(0.0f);
+  if (wrap) push_wrap_at_room();
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   if (wrap) ImGui::PopTextWrapPos();
   if (color) ImGui::PopStyleColor();

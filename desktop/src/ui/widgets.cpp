@@ -104,6 +104,8 @@ float available_width() {
   return std::fmax(width, 0.0f);
 }
 
+void push_wrap_at_room() { ImGui::PushTextWrapPos(ImGui::GetCursorPos().x + available_width()); }
+
 int in_columns(std::size_t count, int columns, float after_row, const std::function<void(std::size_t, float)>& draw) {
   const float available = available_width();
   const float spacing = ImGui::GetStyle().ItemSpacing.x;
@@ -142,6 +144,12 @@ void window_shadow(ImVec2 min, ImVec2 max, ImVec2 offset, float blur, int alpha,
     }
     list->PopClipRect();
   }
+}
+
+void popup_shadow(const Palette& palette) {
+  const ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+  window_shadow(pos, ImVec2(pos.x + size.x, pos.y + size.y), ImVec2(6, 10), 8, palette == dark_palette() ? 96 : 25,
+                ImGui::GetStyle().PopupRounding);
 }
 
 bool link(const char* text, Color color) {

@@ -322,6 +322,56 @@ TEST(FormulaPainter, DrawsTypesetAndPlainEquations) {
   EXPECT_GE(plain_vertices, 4 * 5);
 }
 
+TEST(FormulaPainter, AClippedPainterDrawsWithinItsRectangleOnly) {
+  Frames f;
+  std::vector<ImVec4> clips;
+  f.frame([&] {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(600, 400));
+    ImGui::Begin("formula");
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    const std::pair<ImVec2, ImVec2> clip{ImVec2(50, 60), ImVec2(150, 90)};
+    DrawListPainter painter(*list, f.context.fonts, ImVec2(0, 0), clip);
+    const int before = list->CmdBuffer.Size;
+    painter.rect({0, 0}, {500, 500}, rgb(0x1d1b26));
+    const math::Point stroke[] = {{0, 75}, {500, 75}};
+    painter.polyline(stroke, 2, rgb(0x1d1b26));
+    for (int i = before - 1; i < list->CmdBuffer.Size; ++i) {
+      if (list->CmdBuffer[i].ElemCount > 0) clips.push_back(list->CmdBuffer[i].ClipRect);
+    }
+    ImGui::End();
+  });
+  ASSERT_FALSE(clips.empty());
+  for (const ImVec4& clip : clips) {
+    EXPECT_GE(clip.x, 50);
+    EXPECT_GE(clip.y, 60);
+    EXPECT_LE(clip.z, 150);
+    EXPECT_LE(clip.w, 90);
+  }
+}
+
+TEST(Widgets, FieldsAndTopBarButtonsAreAtLeast26High) {
+  Frames f;
+  std::vector<float> heights;
+  f.frame([&] {
+    ImGui::Begin("widgets");
+    std::string text = "0.10";
+    for (const ImVec2 margin : {ImVec2(6, 4), ImVec2(8, 5), ImVec2(8, 12)}) {
+      text_field("##field", "", text, 120, margin);
+      heights.push_back(ImGui::GetItemRectSize().y);
+    }
+    std::string question;
+    top_bar_row(question, false, f.context.fonts, light_palette());
+    heights.push_back(ImGui::GetItemRectSize().y);  // the theme button
+    ImGui::End();
+  });
+  ASSERT_EQ(heights.size(), 4u);
+  EXPECT_NEAR(heights[0], 26, 0.01) << "a form field's margins alone make less";
+  EXPECT_GE(heights[1], 26);
+  EXPECT_GT(heights[2], heights[1]) << "a larger margin is kept";
+  EXPECT_NEAR(heights[3], 26, 0.01);
+}
+
 TEST(Platform, TheEmbeddedIconDecodes) {
   const auto bytes = qv::data::embedded_document("icon.png");
   ASSERT_TRUE(bytes.has_value());

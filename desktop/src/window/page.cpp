@@ -1,0 +1,208 @@
+// The central page: a scroll area holding a centred column with the "Not read" card above the page
+// of the screen: the model page, or the capability page with its readout, header, form, answer,
+// explanation and figures. Views draw first; the page acts on what was asked once it is drawn.
+#include "fonts/fonts.hpp"
+#include "window/views.hpp"
+
+namespace desk::window {
+
+namespace {
+
+void space(float points) { ImGui::Dummy(ImVec2(0, points - ImGui::GetStyle().ItemSpacing.y)); }
+
+void wrapped_label(ImFont* font, std::optional<ui::Color> color, std::string_view text) {
+  ImGui::PushFont(font);
+  if (color) ImGui::PushStyleColor(ImGuiCol_Text, ui::to_imvec4(*color));
+  ui::push_wrap_at_room();
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ImGui::PopTextWrapPos();
+  if (color) ImGui::PopStyleColor();
+  ImGui::PopFont();
+}
+
+using Pick = std::pair<std::string_view, std::string>;  // (model id, capability id)
+
+void capability_header(const CapabilityPage& page, const WindowState& window, const ui::Palette& palette) {
+  const IndexModel* model = find_model(catalogue(), page.form.model_id);
+  const std::string display = model != nullptr ? model->display : std::string(page.form.model_id);
+  ui::bold_text(window.fonts, palette.weak, display + " \xC2\xB7 " + page.topic);
+  wrapped_label(window.fonts.title, std::nullopt, page.title);
+  const CapData* card = page.card;
+  if (card == nullptr) return;
+  ui::ImGuiFormulaUi formula(fonts::embedded_text_metrics(), window.fonts, palette.text);
+  if (!card->eq.empty() || card->math) {
+    space(4);
+    std::vector<math::EquationSpan> spans;
+    for (const EqSpan& span : card->eq) spans.push_back(math::EquationSpan{span.text, span.style});
+    ui::begin_frame("equation", ui::Frame{14, 10, 8, palette.field, palette.line, std::nullopt});
+    math::formula_view(formula, card->math ? &*card->math : nullptr, spans, palette.text);
+    ui::end_frame();
+  }
+  if (!card->purpose.empty()) {
+    space(4);
+    wrapped_label(window.fonts.body, std::nullopt, card->purpose);
+  }
+  if (!card->conditions.empty()) {
+    space(4);
+    ui::bold_text(window.fonts, palette.weak, "Holds when");
+    for (std::size_t i = 0; i < card->conditions.size(); ++i) {
+      const Json* typeset = nullptr;
+      if (i < card->cond_math.size() && card->cond_math[i] && !card->cond_math[i]->is_null() &&
+          !math::validate_math(*card->cond_math[i])) {
+        typeset = &*card->cond_math[i];
+      }
+      ImGui::PushID(static_cast<int>(i));
+      formula.begin_line();
+      math::formula_view_simple(formula, palette.text, palette.accent, typeset, card->conditions[i]);
+      formula.end_line();
+      ImGui::PopID();
+    }
+  }
+}
+
+// The readout of a routed question, when this page is one of its readings; the reading picked.
+std::optional<Pick> readout_card(const AppState& app, const CapabilityPage& page, const WindowState& window,
+                                 const ui::Palette& palette) {
+  if (!app.ask_route || !app.routed) return std::nullopt;
+  const AskRoute& route = *app.ask_route;
+  const std::string_view model_id = page.form.model_id;
+  if (app.routed->first != model_id || app.routed->second != page.capability_id) return std::nullopt;
+  auto is_page = [&](const SearchHit& hit) { return hit.model_id == model_id && hit.capability_id == page.capability_id; };
+  const bool routed_page = is_page(route.hit);
+  if (!routed_page && std::none_of(route.alternatives.begin(), route.alternatives.end(), is_page)) return std::nullopt;
+  std::vector<ui::ReadValue> read;
+  for (const ReadInput& input : route.inputs) read.push_back(ui::ReadValue{input.name, input.value, input.unit});
+  const std::vector<const SearchHit*> others = other_hits(&route.hit, route.alternatives, model_id, page.capability_id);
+  std::vector<ui::HitView> views;
+  bool same_model = true;
+  for (const SearchHit* hit : others) {
+    views.push_back(ui::HitView{hit->title, hit->model_display, hit->topic});
+    same_model = same_model && hit->model_id == model_id;
+  }
+  ui::begin_card("readout", palette);
+  const std::optional<std::size_t> picked = ui::question_readout(
+      ui::ReadoutView{page.title, app.ask_text, routed_page, route.answered, route.message, read, views, same_model},
+      window.fonts, palette);
+  ui::end_card();
+  if (!picked) return std::nullopt;
+  return Pick{others[*picked]->model_id, others[*picked]->capability_id};
+}
+
+std::vector<ui::FigureView> figure_views(const CapabilityPage& page, const WindowState& window) {
+  const bool textured = textures_match(page, window);
+  std::vector<ui::FigureView> views;
+  for (std::size_t i = 0; i < page.figures.size(); ++i) {
+    ui::FigureView view{page.figures[i].title, page.figures[i].caption, nullptr, 0, 0};
+    if (textured && window.textures[i]) {
+      view.texture = window.textures[i]->id;
+      view.pixel_width = window.textures[i]->width;
+      view.pixel_height = window.textures[i]->height;
+    }
+    views.push_back(view);
+  }
+  return views;
+}
+
+void open_page(AppState& app, WindowState& window, const ui::Palette& palette) {
+  CapabilityPage& page = *app.page();
+  // The focus request lasts this one drawing of the page.
+  const std::optional<std::string> focus = std::move(app.focus_input);
+  app.focus_input.reset();
+
+  const std::optional<Pick> reading = readout_card(app, page, window, palette);
+
+  ui::begin_card("header", palette);
+  capability_header(page, window, palette);
+  ui::end_card();
+
+  std::vector<ui::FormRowView> rows;
+  for (FormRow& row : page.form.rows) {
+    rows.push_back(ui::FormRowView{row.key, row.label, row.kind_unit, row.input_type, row.choices, row.required,
+                                   &row.value, &row.unit});
+  }
+  ui::begin_card("form", palette);
+  const ui::FormRequests requests =
+      ui::form_view(page.capability_id, rows, page.form.chooses_target, page.form.target, page.busy,
+                    focus ? std::optional<std::string_view>(*focus) : std::nullopt, window.fonts, palette);
+  ui::end_card();
+
+  if (page.reply) {
+    const ComputeReply& reply = *page.reply;
+    std::vector<ui::ValueView> values;
+    for (const ValueEntry& v : reply.values) {
+      values.push_back(ui::ValueView{v.symbol, v.description, v.display_text, v.exact_text, v.unit});
+    }
+    ui::begin_card("answer", palette);
+    ui::outcome_view(ui::AnswerView{reply.outcome, reply.message, values, reply.equation_line, reply.assumptions,
+                                    reply.elapsed_ms, reply.solved},
+                     window.fonts, palette);
+    ui::end_card();
+    if (reply.solved && reply.explanation) {
+      ui::begin_card("explanation", palette);
+      ui::explanation_view(*reply.explanation, window.fonts);
+      ui::end_card();
+    }
+  }
+
+  if (!page.figures.empty()) {
+    ui::figure_grid(figure_views(page, window), window.fonts, palette);
+  } else if (page.reply && page.reply->solved && !page.busy) {
+    wrapped_label(window.fonts.small, palette.weak, kNoFigureNote);
+  }
+
+  if (requests.reset) {
+    for (FormRow& row : page.form.rows) {
+      row.value = row.example_value;
+      row.unit = row.example_unit;
+    }
+    page.form.target = page.form.example_target;
+  }
+  if (requests.compute || requests.reset) start_compute(app);
+  if (reading) open_with_read_inputs(app, reading->first, reading->second);
+}
+
+}  // namespace
+
+void capability_page(AppState& app, WindowState& window, const ui::Palette& palette) {
+  if (app.ask_failure) {
+    const std::vector<ui::HitView> closest = hit_views(app.ask_failure->closest);
+    ui::begin_card("ask-failure", palette);
+    const std::optional<std::size_t> picked =
+        ui::ask_failure_view(app.ask_text, app.ask_failure->message, closest, window.fonts, palette);
+    ui::end_card();
+    if (picked) {
+      const SearchHit hit = app.ask_failure->closest[*picked];
+      app.ask_failure.reset();
+      open_capability(app, hit.model_id, hit.capability_id, true);
+    }
+  }
+  if (app.page() != nullptr) {
+    open_page(app, window, palette);
+  } else {
+    const std::string_view model_id =
+        std::holds_alternative<ModelScreen>(app.screen) ? std::get<ModelScreen>(app.screen).model_id : kChemistryId;
+    if (const CatalogueViews* views = catalogue_views(model_id)) {
+      if (const std::optional<std::string_view> chosen = ui::model_page(views->model, window.fonts, palette)) {
+        open_capability(app, model_id, *chosen, true);
+      }
+    }
+  }
+  space(24);
+}
+
+void central_scroll_area(AppState& app, WindowState& window, const ui::Palette& palette) {
+  if (app.scroll_to_top) {
+    ui::scroll_central_panel_to_top();
+    app.scroll_to_top = false;
+  }
+  ui::begin_central_panel(window.layout, palette);
+  if (window.panel_begun) window.panel_begun();
+  const ui::Column column = ui::page_column(ImGui::GetContentRegionAvail().x);
+  ImGui::SetCursorPosX(ImGui::GetCursorPosX() + column.margin);
+  ui::begin_frame("page-column", ui::Frame{0, 0, 0, ui::Color{0, 0, 0, 0}, std::nullopt, column.width});
+  capability_page(app, window, palette);
+  ui::end_frame();
+  ui::end_central_panel();
+}
+
+}  // namespace desk::window

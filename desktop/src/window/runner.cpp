@@ -1,0 +1,47 @@
+// The program's window: the window options, the app created once the window and its GUI context
+// exist, the frames, and the textures of figures in the window's drawing context.
+#include <cstdlib>
+
+#include "window/views.hpp"
+
+namespace desk::window {
+
+TextureMaker context_texture_maker() {
+  return [](const std::string&, const FigureImage& image) -> std::optional<FigureTexture> {
+    const std::size_t needed = static_cast<std::size_t>(image.width) * image.height * 4;
+    if (image.width == 0 || image.height == 0 || image.pixels.size() < needed) return std::nullopt;
+    std::optional<ui::Texture> texture =
+        ui::Texture::upload(image.pixels.data(), static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!texture) return std::nullopt;
+    auto owner = std::make_shared<ui::Texture>(*texture);
+    return FigureTexture{owner->id(), owner->width(), owner->height(), owner};
+  };
+}
+
+std::optional<std::string> run_app_window(const LaunchOptions& options) {
+  ui::WindowOptions window_options = ui::program_window_options();
+  window_options.title = window_title();
+  window_options.app_id = app_id();
+  std::unique_ptr<AppState> app;
+  WindowState window;
+  ui::WindowApp loop;
+  loop.start = [&](const ui::Waker& waker) {
+    ImGuiIO& io = ImGui::GetIO();
+    window.fonts = ui::install_fonts(*io.Fonts);
+    ui::map_keys(io);
+    const bool system_dark = ui::system_dark(std::getenv("GTK_THEME"));
+    app = std::make_unique<AppState>(create_app(options, system_dark, [waker] { waker.wake(); }));
+    ui::apply_theme(ImGui::GetStyle(), app->dark);
+  };
+  loop.frame = [&] { return app != nullptr && app_update(*app, window); };
+  loop.stop = [&] {
+    // The textures go while the drawing context exists; the state with its receiver goes too, so a
+    // worker still running fails to send and drops its reply.
+    window.textures.clear();
+    window.texture_images.clear();
+    app.reset();
+  };
+  return ui::run_window(window_options, loop);
+}
+
+}  // namespace desk::window

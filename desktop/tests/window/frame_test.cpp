@@ -1,0 +1,337 @@
+// The frame update over a real app state in headless frames: replies reach only the page and the
+// job they belong to, a texture per figure per accepted reply, the global keys, the one-frame
+// requests, and what the capability page shows and does.
+#include "support.hpp"
+
+namespace desk::window {
+namespace {
+
+std::size_t count(const std::string& text, std::string_view part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+using Frames = WindowFrames;
+
+TEST_F(Frames, AnAcceptedReplyFillsThePageAndMakesATexturePerFigureOnce) {
+  open_capability(app, kChemistryId, "buffer_ph", true);
+  EXPECT_TRUE(frame()) << "a busy page animates its spinner";
+  EXPECT_TRUE(app.page()->busy);
+  run_held();
+  EXPECT_FALSE(frame());
+  const CapabilityPage& page = *app.page();
+  EXPECT_FALSE(page.busy);
+  ASSERT_TRUE(page.reply);
+  EXPECT_TRUE(page.figure_request);
+  EXPECT_EQ(textures_made, (std::vector<std::string>{"fig-figure-0", "fig-figure-1"}));
+  EXPECT_TRUE(drew("x = 1.5 mol/L")) << log;
+  EXPECT_TRUE(drew("What this means"));
+  EXPECT_TRUE(drew("FIGURES FOR THESE INPUTS"));
+  EXPECT_FALSE(drew("This figure could not be drawn."));
+  frames(3);
+  EXPECT_EQ(textures_made.size(), 2u) << "frames only draw the textures";
+}
+
+TEST_F(Frames, StaleRepliesAndRepliesOffTheCapabilityPageAreDropped) {
+  open_capability(app, kChemistryId, "buffer_ph", true);
+  open_capability(app, kChemistryId, "ph_weak_acid", true);
+  ASSERT_EQ(held.size(), 2u);
+  held[0]();  // the first page's job answers late
+  frame();
+  EXPECT_EQ(app.page()->capability_id, "ph_weak_acid");
+  EXPECT_TRUE(app.page()->busy) << "the new page waits for its own reply";
+  EXPECT_FALSE(app.page()->reply);
+  EXPECT_TRUE(textures_made.empty());
+  held[1]();
+  held.clear();
+  frame();
+  EXPECT_FALSE(app.page()->busy);
+  EXPECT_TRUE(app.page()->reply);
+
+  // A current reply that arrives on the home page is dropped too.
+  app.page()->form.rows[0].value = "2e-5";
+  start_compute(app);
+  app.screen = HomeScreen{};
+  const std::size_t made = textures_made.size();
+  run_held();
+  frame();
+  EXPECT_TRUE(std::holds_alternative<HomeScreen>(app.screen));
+  EXPECT_EQ(textures_made.size(), made);
+  EXPECT_FALSE(app.reply_receiver.try_receive());
+}
+
+TEST_F(Frames, RedrawnFiguresKeepTheAnswerAndTheBusyState) {
+  open_answered("buffer_ph");
+  const ComputeReply reply = *app.page()->reply;
+  textures_made.clear();
+  std::vector<DrawnFigure> dark = fake_figures(2, true);
+  app.reply_sender.send(FiguresRedrawnMessage{dark, app.job_token, true});
+  app.dark = true;  // the switch the redraw answers
+  frame();
+  const CapabilityPage& page = *app.page();
+  EXPECT_TRUE(page.figures_dark);
+  EXPECT_EQ(page.figures[0].image, dark[0].image);
+  EXPECT_EQ(page.reply->values, reply.values);
+  EXPECT_FALSE(page.busy);
+  EXPECT_EQ(textures_made.size(), 2u);
+  // A redraw of an older job is dropped.
+  app.reply_sender.send(FiguresRedrawnMessage{fake_figures(2, true), app.job_token - 1, true});
+  frame();
+  EXPECT_EQ(app.page()->figures[0].image, dark[0].image);
+}
+
+TEST_F(Frames, TheThemeButtonRedrawsTheFiguresInTheNewTheme) {
+  open_answered("buffer_ph");
+  const std::optional<ImVec2> button = find_hover_text("Switch theme", ImVec2(900, 10), ImVec2(1310, 40));
+  ASSERT_TRUE(button);
+  textures_made.clear();
+  click(*button);
+  EXPECT_TRUE(app.dark);
+  EXPECT_EQ(held.size(), 1u) << "one re-render job";
+  EXPECT_FALSE(app.page()->figures_dark) << "until the redrawn figures arrive";
+  run_held();  // the real re-render of the fake figures' SVG texts
+  frame();
+  EXPECT_TRUE(app.page()->figures_dark);
+  EXPECT_EQ(textures_made.size(), app.page()->figures.size());
+  EXPECT_TRUE(drew("\xE2\x98\x80 Light"));
+}
+
+TEST_F(Frames, EnterComputesOnACapabilityPageOnlyWithoutFocus) {
+  struct Case {
+    const char* name;
+    bool page;
+    bool focus_search;  // the search box holds the focus
+    bool ctrl;
+    bool computes;
+  };
+  const Case cases[] = {
+      {"Enter on the page", true, false, false, true},
+      {"Enter in the search box", true, true, false, false},
+      {"Ctrl+Enter in the search box", true, true, true, true},
+      {"Enter on the home page", false, false, false, false},
+      {"Ctrl+Enter on the home page", false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.screen = HomeScreen{};
+    if (c.page) open_answered("buffer_ph");
+    if (c.focus_search) app.focus_search = true;
+    frames(2);
+    ASSERT_EQ(typing(), c.focus_search);
+    // Another request, so that a computation is a new job.
+    if (c.page) app.page()->form.rows[0].value = c.ctrl ? "3e-5" : "2e-5";
+    const std::uint64_t token = app.job_token;
+    tap(kEnter, c.ctrl);
+    EXPECT_EQ(app.job_token != token, c.computes);
+    EXPECT_EQ(held.size(), c.computes ? 1u : 0u);
+    held.clear();
+    ImGui::ClearActiveID();
+    frame();
+  }
+}
+
+TEST_F(Frames, CtrlKWithOrWithoutShiftFocusesTheSearchBox) {
+  for (bool shift : {false, true}) {
+    SCOPED_TRACE(shift ? "Ctrl+Shift+K" : "Ctrl+K");
+    ImGui::ClearActiveID();
+    frames(2);
+    ASSERT_FALSE(typing());
+    tap(ui::kKeyK, true, shift);
+    EXPECT_FALSE(app.focus_search) << "the search panel takes the request in the same frame";
+    EXPECT_TRUE(typing());
+    type("k");
+    EXPECT_EQ(app.search_text, "k") << "typing reaches the box; the shortcut's K did not";
+    app.search_text.clear();
+  }
+}
+
+TEST_F(Frames, SearchBoxTypedAndEnteredOpensTheFirstHit) {
+  run_jobs_at_once = true;
+  job_compute() = saved_compute();
+  frames(2);
+  tap(ui::kKeyK, true);
+  type("ideal gas");
+  EXPECT_EQ(app.search_text, "ideal gas");
+  const std::vector<SearchHit> hits = keyword_search("ideal gas", 60);
+  ASSERT_FALSE(hits.empty());
+  EXPECT_TRUE(drew(hits[0].title));
+  ASSERT_TRUE(typing());
+  tap(kEnter);
+  ASSERT_NE(app.page(), nullptr);
+  EXPECT_EQ(app.page()->capability_id, hits[0].capability_id);
+  EXPECT_EQ(app.search_text, "ideal gas") << "the search text stays";
+  frame();
+  EXPECT_TRUE(drew("Answer"));
+}
+
+TEST_F(Frames, AFocusRequestInTheWindowsFirstFrameIsKept) {
+  // As a question from the command line that left an input to fill.
+  open_capability(app, kChemistryId, "buffer_ph", false);
+  app.focus_input = "c_acid";
+  frames(2);
+  EXPECT_FALSE(app.focus_input);
+  EXPECT_TRUE(typing());
+}
+
+TEST_F(Frames, FocusInputAndScrollToTopLastOneFrame) {
+  figures_per_reply = 4;
+  ImGui::GetIO().DisplaySize = ImVec2(1320, 500);  // a page taller than the window
+  open_answered("buffer_ph");
+  frames(2);
+  ImGuiWindow* central = ImGui::FindWindowByName("##central-panel");
+  ASSERT_NE(central, nullptr);
+  ImGui::SetScrollY(central, 10000.0f);
+  frames(2);
+  ASSERT_GT(central->Scroll.y, 0.0f);
+  app.scroll_to_top = true;
+  frame();
+  EXPECT_EQ(central->Scroll.y, 0.0f);
+  EXPECT_FALSE(app.scroll_to_top);
+  ImGui::SetScrollY(central, 200.0f);
+  frames(2);
+  EXPECT_EQ(central->Scroll.y, 200.0f) << "later frames scroll freely";
+
+  ImGui::GetIO().DisplaySize = ImVec2(1320, 3000);
+  app.focus_input = "c_acid";
+  frame();
+  EXPECT_FALSE(app.focus_input);
+  frame();
+  EXPECT_TRUE(typing()) << "the field took the focus";
+  type("9");
+  EXPECT_EQ(app.page()->form.rows[2].key, "c_acid");
+  EXPECT_NE(app.page()->form.rows[2].value.find('9'), std::string::npos);
+}
+
+TEST_F(Frames, ResetRestoresTheWorkedExampleAndComputesIt) {
+  open_answered("buffer_ph");
+  CapabilityForm example = app.page()->form;
+  app.page()->form.rows[0].value = "0.5";
+  app.page()->form.rows[1].unit = "mol/L";
+  const std::optional<ImVec2> reset = find_hover_text("Back to the worked example", ImVec2(360, 300), ImVec2(700, 900));
+  ASSERT_TRUE(reset);
+  held.clear();
+  click(*reset);
+  EXPECT_EQ(app.page()->form, example);
+  EXPECT_TRUE(app.page()->busy);
+  EXPECT_EQ(held.size(), 1u);
+}
+
+TEST_F(Frames, TheNoFigureNoteWaitsForTheComputation) {
+  figures_per_reply = 0;
+  open_answered("buffer_ph");
+  EXPECT_TRUE(drew("No figure is drawn for these inputs."));
+  app.page()->form.rows[0].value = "2e-5";
+  start_compute(app);
+  frame();
+  EXPECT_FALSE(drew("No figure is drawn for these inputs.")) << "not while busy";
+  EXPECT_TRUE(drew("Answer")) << "the previous reply stays";
+  run_held();
+  frame();
+  EXPECT_TRUE(drew("No figure is drawn for these inputs."));
+  // An unsolved reply has neither the note nor the explanation.
+  job_compute() = [](const ComputeJob&) {
+    ComputeReply reply;
+    reply.outcome = "INVALID_INPUT";
+    reply.message = "a concentration is positive";
+    reply.explanation = "never shown";
+    return std::make_pair(reply, std::vector<DrawnFigure>{});
+  };
+  app.page()->form.rows[0].value = "-1";
+  start_compute(app);
+  run_held();
+  frame();
+  EXPECT_TRUE(drew("An input cannot be used"));
+  EXPECT_TRUE(drew("a concentration is positive"));
+  EXPECT_FALSE(drew("No figure is drawn for these inputs."));
+  EXPECT_FALSE(drew("What this means"));
+}
+
+AskRoute route_to(std::string_view capability, std::vector<SearchHit> alternatives) {
+  AskRoute route;
+  route.hit = make_hit(kChemistryId, capability, "", "", 1.0f);
+  route.alternatives = std::move(alternatives);
+  route.inputs = {ReadInput{"c_acid", "0.10", "M"}};
+  route.answered = true;
+  return route;
+}
+
+TEST_F(Frames, TheReadoutShowsOnlyOnThePagesOfTheRoute) {
+  const SearchHit weak = make_hit(kChemistryId, "ph_weak_acid", "", "", 0.5f);
+  struct Case {
+    const char* name;
+    const char* page;
+    const char* routed;
+    bool readout, your_choice;
+  };
+  const Case cases[] = {
+      {"the routed page", "buffer_ph", "buffer_ph", true, false},
+      {"an alternative's page", "ph_weak_acid", "ph_weak_acid", true, true},
+      {"routed names another page", "buffer_ph", "ph_weak_acid", false, false},
+      {"a page outside the route", "ph_strong_acid", "ph_strong_acid", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open_answered(c.page);
+    app.ask_text = "  pH of the buffer?  ";
+    app.ask_route = route_to("buffer_ph", {weak});
+    app.routed = CapabilityRef{kChemistryId, c.routed};
+    frame();
+    EXPECT_EQ(drew("Read as:"), c.readout);
+    EXPECT_EQ(drew("(your choice)"), c.your_choice);
+    EXPECT_EQ(drew("Your question: pH of the buffer?"), c.readout);
+    EXPECT_EQ(drew("Read from the question: c_acid = 0.10 M."), c.readout && !c.your_choice);
+  }
+}
+
+TEST_F(Frames, AQuestionNotReadShowsItsCardOnEveryScreenUntilAPick) {
+  question_reader() = [](std::string_view) { return qv::json_parse(R"({"capability":null,"outcome":"OUT_OF_SCOPE"})").value.value(); };
+  app.ask_text = "How tall is the tower?";
+  ask_question(app);
+  ASSERT_TRUE(app.ask_failure);
+  frame();
+  EXPECT_TRUE(drew("Not read"));
+  EXPECT_TRUE(drew("Your question: How tall is the tower?"));
+  EXPECT_TRUE(drew(kNotRead));
+  EXPECT_EQ(count(log, "Not read"), 1u);
+  open_answered("buffer_ph");
+  EXPECT_TRUE(drew("Not read")) << "above the capability page too";
+}
+
+TEST_F(Frames, TheAboutWindowFadesInAndOut) {
+  auto shown = [] {
+    const ImGuiWindow* about = ImGui::FindWindowByName("About NORVEL Chemistry###about");
+    return about != nullptr && about->Active;
+  };
+  app.about_open = true;
+  EXPECT_TRUE(frame()) << "fading in";
+  EXPECT_TRUE(shown());
+  int frames_to_show = 1;
+  while (frame()) ++frames_to_show;
+  EXPECT_EQ(window.about_alpha, 1.0f);
+  EXPECT_LE(frames_to_show, 12);
+  app.about_open = false;
+  EXPECT_TRUE(frame()) << "fading out, still drawn";
+  EXPECT_TRUE(shown());
+  while (frame()) {
+  }
+  EXPECT_EQ(window.about_alpha, 0.0f);
+  frame();
+  EXPECT_FALSE(shown());
+}
+
+TEST_F(Frames, TheBrandLeadsHomeAndDropsTheRouteButNotTheFailure) {
+  open_answered("buffer_ph");
+  app.ask_route = route_to("buffer_ph", {});
+  app.ask_failure = AskFailure{"not read", {}};
+  const std::optional<ImVec2> brand = find_hover_text("Home", ImVec2(10, 10), ImVec2(120, 40));
+  ASSERT_TRUE(brand);
+  click(*brand);
+  EXPECT_TRUE(std::holds_alternative<HomeScreen>(app.screen));
+  EXPECT_FALSE(app.ask_route);
+  EXPECT_TRUE(app.ask_failure);
+  EXPECT_TRUE(drew("103 capabilities in 10 topics"));
+}
+
+}  // namespace
+}  // namespace desk::window

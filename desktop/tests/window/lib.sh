@@ -1,0 +1,152 @@
+# What the window tests share: the X tools, a virtual display of their own (Xvfb), checks and
+# pixels of screenshots. Sourced by the test scripts after they set `program` and `shots`.
+for tool in Xvfb xdotool xprop xwininfo xdpyinfo import convert; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIPPED: $tool is not installed (scripts/install-deps installs xvfb, xdotool, x11-utils, imagemagick)"
+    exit 77
+  fi
+done
+
+mkdir -p "$shots"
+scratch=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+failures=0
+
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*"
+  failures=$((failures + 1))
+}
+
+expect_eq() {  # what, expected, actual
+  if [ "$2" == "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi
+}
+
+expect_contains() {  # what, needle, haystack
+  if [[ "$3" == *"$2"* ]]; then echo "ok: $1"; else fail "$1: '$2' not in '$3'"; fi
+}
+
+# The message without a display comes before anything else: no X server is needed for it.
+no_display_err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" 2>&1 >/dev/null)
+no_display_rc=$?
+expect_eq "exit code without a display" 1 "$no_display_rc"
+expect_contains "message without a display" "NORVEL could not open its window: " "$no_display_err"
+
+# Xvfb chooses a free display itself and writes its number to a pipe, so two runs at once never
+# share a server; the test then talks only to the server it started. Without -noreset the server
+# resets whenever its last client leaves, and a program started during that reset cannot connect.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1600x1000x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display_number=""
+read -r -t 10 display_number <&"$display_fd" || true
+exec {display_fd}<&-
+[ -n "$display_number" ] || { echo "FAILED: Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
+export DISPLAY=":$display_number"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+if ! xdpyinfo >/dev/null 2>&1 || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+  echo "FAILED: Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1
+fi
+
+window=""
+# Starts the program with the given arguments in an empty home and working folder and waits for
+# its window and until the command `ready` succeeds.
+start_app() {  # ready, arguments...
+  local ready=$1
+  shift
+  mkdir -p "$scratch/home" "$scratch/work"
+  local started
+  started=$(date +%s%N)
+  (cd "$scratch/work" && HOME="$scratch/home" XDG_CONFIG_HOME= XDG_CACHE_HOME= XDG_DATA_HOME= \
+     LIBGL_ALWAYS_SOFTWARE=1 MESA_SHADER_CACHE_DISABLE=true exec "$program" "$@" >"$scratch/out.txt" 2>"$scratch/err.txt") &
+  app_pid=$!
+  window=""
+  for _ in $(seq 300); do
+    window=$(xdotool search --name '^NORVEL Chemistry$' 2>/dev/null | head -1)
+    [ -n "$window" ] && "$ready" && break
+    sleep 0.1
+  done
+  if [ -z "$window" ] || ! "$ready"; then
+    local state="still running"
+    if ! kill -0 "$app_pid" 2>/dev/null; then wait "$app_pid"; state="ended with $?"; fi
+    fail "no window drawn for: $* (window '$window', program $state)"
+    cat "$scratch/out.txt" "$scratch/err.txt"
+    return 1
+  fi
+  echo "launch to a drawn window ($*): $(( ($(date +%s%N) - started) / 1000000 )) ms (software GL, polled every 0.1 s)"
+}
+
+# The window's title, X11 class, size, minimum size and icon.
+check_window_properties() {
+  expect_contains "title" '_NET_WM_NAME(UTF8_STRING) = "NORVEL Chemistry"' "$(xprop -id "$window" _NET_WM_NAME)"
+  expect_contains "X11 title" 'WM_NAME(STRING) = "NORVEL Chemistry"' "$(xprop -id "$window" WM_NAME)"
+  expect_contains "class" '"norvel-chemistry", "norvel-chemistry"' "$(xprop -id "$window" WM_CLASS)"
+  info=$(xwininfo -id "$window")
+  expect_contains "width" "Width: 1320" "$info"
+  expect_contains "height" "Height: 860" "$info"
+  expect_contains "minimum size" "minimum size: 760 by 520" "$(xprop -id "$window" WM_NORMAL_HINTS)"
+  expect_contains "icon of 256 x 256" "Icon (256 x 256)" "$(xprop -id "$window" -notype -len 8 _NET_WM_ICON)"
+}
+
+stop_app() {
+  kill "$app_pid" 2>/dev/null
+  wait "$app_pid" 2>/dev/null
+  app_pid=""
+  local written
+  written=$(cd "$scratch" && find home work -mindepth 1 | head -5)
+  expect_eq "no file written by a run" "" "$written"
+  rm -rf "$scratch/home" "$scratch/work"
+}
+
+pixel() {  # image x y -> "r,g,b"
+  convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}
+
+# hex -> "r,g,b"
+rgb() { printf '%d,%d,%d' "0x${1:0:2}" "0x${1:2:2}" "0x${1:4:2}"; }
+
+check_panels() {  # shot, theme, panel, faint
+  local shot=$1
+  expect_eq "$2: central panel" "$(rgb "$3")" "$(pixel "$shot" 340 700)"
+  expect_eq "$2: side panel" "$(rgb "$4")" "$(pixel "$shot" 40 820)"
+  expect_eq "$2: top bar" "$(rgb "$4")" "$(pixel "$shot" 1250 4)"
+}
+
+
+# The number of pixels of the colour (hex) in an image, give or take a tenth (text is smoothed).
+count_colour() {  # image, hex
+  convert "$1" -alpha off -fuzz 10% -fill black +opaque "#$2" -fill white -opaque "#$2" \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Mean brightness (0 to 255) of a region "WxH+X+Y" of an image.
+brightness() {  # image, region
+  convert "$1" -crop "$2" +repage -colorspace gray -format '%[fx:int(255*mean)]' info:
+}
+
+# Takes screenshots of the window into `shot` until the command `condition` (given the shot)
+# succeeds, for up to `seconds`; the last shot stays. Succeeds when the condition did.
+shoot_until() {  # shot, seconds, condition...
+  local shot=$1 seconds=$2
+  shift 2
+  local end=$(( $(date +%s) + seconds ))
+  while :; do
+    import -window "$window" "$shot" 2>/dev/null && "$@" "$shot" && return 0
+    [ "$(date +%s)" -ge "$end" ] && return 1
+    sleep 0.3
+  done
+}
+
+# How many pixels of a region "WxH+X+Y" differ between two images.
+differing_pixels() {  # image, image, region
+  convert "$1" -crop "$3" +repage "$scratch/first.png"
+  convert "$2" -crop "$3" +repage "$scratch/second.png"
+  compare -metric AE "$scratch/first.png" "$scratch/second.png" null: 2>&1 | cut -d' ' -f1
+}
