@@ -163,7 +163,7 @@ PyCompare mpf_compare(const PyValue& a, const PyValue& b) {
   return PyCompare::Incomparable;
 }
 
-bool py_equal(const PyValue& a, const PyValue& b) {
+bool py_equal_general(const PyValue& a, const PyValue& b) {
   PyKind ka = a.kind(), kb = b.kind();
   // Common case first: two small numbers.
   if (is_float_like(ka) && is_float_like(kb)) {
@@ -176,7 +176,7 @@ bool py_equal(const PyValue& a, const PyValue& b) {
       case PyKind::None:
         return true;
       case PyKind::Str:
-        return a.str() == b.str();
+        return same_text(a.str(), b.str());
       case PyKind::List: {
         PyReadBorrow ra(a), rb(b);
         return items_equal(a.seq().items, b.seq().items);

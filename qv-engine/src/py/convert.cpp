@@ -93,11 +93,13 @@ PyResultOf<std::vector<PyValue>> py_iterate(const PyValue& v) {
     case PyKind::List:
     case PyKind::Set: {
       PyReadBorrow borrow(v);
-      out = v.seq().items;
+      out = py_item_storage(v.seq().items.size());
+      out.assign(v.seq().items.begin(), v.seq().items.end());
       return out;
     }
     case PyKind::Tuple:
-      out = v.seq().items;
+      out = py_item_storage(v.seq().items.size());
+      out.assign(v.seq().items.begin(), v.seq().items.end());
       return out;
     case PyKind::Dict: {
       PyReadBorrow borrow(v);

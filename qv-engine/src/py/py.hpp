@@ -369,6 +369,9 @@ PyValue py_str_new(std::string_view text);  // text must be valid UTF-8
 // A str of `size` bytes that the caller writes at `*bytes` (valid UTF-8) before the value is used:
 // a text whose length is known up front is built in its block, without a copy.
 PyValue py_str_alloc(std::size_t size, char** bytes);
+// Empty storage for at least `capacity` items: for a short container, storage that a released
+// one left behind, so that making it allocates nothing.
+std::vector<PyValue> py_item_storage(std::size_t capacity);
 PyValue py_list_new(std::vector<PyValue> items);
 PyValue py_tuple_new(std::vector<PyValue> items);
 // The tuple (first, second), made in storage a released small tuple or list left behind.
@@ -540,7 +543,25 @@ std::string pyerror_debug_text(const PyError& error);
 // ---------------------------------------------------------------------------------------------
 // Equality, ordering, truthiness
 
-bool py_equal(const PyValue& a, const PyValue& b);
+// Byte equality of two texts; short ones are compared in place, without a call.
+inline bool same_text(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() > 16) return std::memcmp(a.data(), b.data(), a.size()) == 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+bool py_equal_general(const PyValue& a, const PyValue& b);
+// a == b. Two texts or two ints, the keys and items searched most, are compared here; every other
+// pair by `py_equal_general`.
+inline bool py_equal(const PyValue& a, const PyValue& b) {
+  if (a.kind() == b.kind()) {
+    if (a.is(PyKind::Str)) return a.block() == b.block() || same_text(a.str(), b.str());
+    if (a.is(PyKind::Int)) return a.as_int() == b.as_int();
+  }
+  return py_equal_general(a, b);
+}
 PyResultOf<PyOrdering> py_sort_compare(const PyValue& a, const PyValue& b);
 // Stable ascending sort; a failing comparison puts its error into `error` and counts as not Less.
 void py_list_sort(std::vector<PyValue>& items, std::optional<PyError>& error);

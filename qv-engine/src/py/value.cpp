@@ -57,10 +57,24 @@ struct alignas(PyStrBlock) ShortTextBlock {
   unsigned char bytes[sizeof(PyStrBlock) + kShortTextBytes];
 };
 
+// Item storage of released containers kept for the next short container, whatever its kind: room
+// for two items (pairs, the most common tuples) or for eight (anything else short). Short storage
+// is always made with one of these two capacities, so that it can be reused whole.
+constexpr std::size_t kPairCapacity = 2;
+constexpr std::size_t kSpareItemCapacity = 8;
+
+struct SpareStorage {
+  std::vector<PyValue> pairs[kBlockCacheSize];
+  std::vector<PyValue> shorts[kBlockCacheSize];
+  int pair_count = 0;
+  int short_count = 0;
+};
+
 struct BlockCaches {
   BlockCache<PyFractionBlock> fractions;
   BlockCache<PySeqBlock> seqs;
   BlockCache<ShortTextBlock> short_texts;
+  SpareStorage item_storage;
   ~BlockCaches();
 };
 constinit thread_local bool block_caches_closed = false;
@@ -96,6 +110,7 @@ void give_fraction_block(PyFractionBlock* block) {
   delete block;
 }
 
+// A head with no items and no storage.
 PySeqBlock* take_seq_block() {
   PySeqBlock* block = take_cached(&BlockCaches::seqs);
   if (block == nullptr) return new PySeqBlock();
@@ -103,14 +118,38 @@ PySeqBlock* take_seq_block() {
   return block;
 }
 
-// A cached head keeps the storage of up to this many items, for the next small tuple or list.
-constexpr std::size_t kCachedItemCapacity = 8;
+// Empty storage for `capacity` items (at most kSpareItemCapacity) into `out`: spare storage when
+// there is some, else new storage of one of the two reusable capacities.
+void take_short_storage(std::vector<PyValue>& out, std::size_t capacity) {
+  const bool pair = capacity <= kPairCapacity;
+  if (!block_caches_closed) {
+    SpareStorage& spare = block_caches.item_storage;
+    int& count = pair ? spare.pair_count : spare.short_count;
+    if (count > 0) {
+      out = std::move((pair ? spare.pairs : spare.shorts)[--count]);
+      return;
+    }
+  }
+  out.reserve(pair ? kPairCapacity : kSpareItemCapacity);
+}
 
-// `storage` holds the block's released items, or nothing.
-void give_seq_block(PySeqBlock* block, std::vector<PyValue> storage) {
+// Keeps emptied storage of one of the two reusable capacities; any other is freed with `storage`.
+void give_spare_storage(std::vector<PyValue>& storage) {
+  const std::size_t capacity = storage.capacity();
+  if ((capacity != kPairCapacity && capacity != kSpareItemCapacity) || block_caches_closed) return;
+  SpareStorage& spare = block_caches.item_storage;
+  const bool pair = capacity == kPairCapacity;
+  int& count = pair ? spare.pair_count : spare.short_count;
+  if (count == kBlockCacheSize) return;
+  storage.clear();
+  (pair ? spare.pairs : spare.shorts)[count++] = std::move(storage);
+}
+
+// The block's items are released; its storage is kept apart for reuse, the head cached.
+void give_seq_block(PySeqBlock* block) {
+  give_spare_storage(block->items);
   if (!block_caches_closed && block_caches.seqs.give(block)) {
-    storage.clear();
-    if (storage.capacity() <= kCachedItemCapacity) block->items = std::move(storage);
+    std::vector<PyValue>().swap(block->items);  // storage not kept goes now, not with the head
     return;
   }
   delete block;
@@ -211,6 +250,34 @@ PyError unsupported_operand(std::string_view op) {
   return PyError::type(std::move(m));
 }
 
+namespace {
+
+// The release of each kind of block, out of line: the release of a short text stays small, and so
+// does every release that passes through `PyValue::destroy`.
+[[gnu::noinline]] void destroy_seq(PySeqBlock* seq) {
+  if (all_leaves(seq->items)) {
+    seq->items.clear();  // releasing them releases no container
+  } else {
+    std::vector<PyValue> items = std::move(seq->items);
+    release_items(items);  // leaves the storage here unless it queues the items
+    seq->items = std::move(items);
+  }
+  give_seq_block(seq);
+}
+
+[[gnu::noinline]] void destroy_dict(PyDictBlock* dict) {
+  std::vector<PyDictEntry> entries = dict->table.take_entries();
+  delete dict;
+  release_items(entries);
+}
+
+[[gnu::noinline]] void destroy_function(PyFunctionBlock* fn, const PyFunctionOps* ops) {
+  ops->destroy(function_env(fn, ops));
+  release_function_weak(fn, ops);
+}
+
+}  // namespace
+
 void PyValue::destroy() noexcept {
   PyBlock* block = w_.ref.block;
   switch (kind_) {
@@ -226,27 +293,15 @@ void PyValue::destroy() noexcept {
       break;
     case PyKind::List:
     case PyKind::Tuple:
-    case PyKind::Set: {
-      auto* seq = static_cast<PySeqBlock*>(block);
-      std::vector<PyValue> items = std::move(seq->items);
-      release_items(items);  // leaves the storage here unless it queues the items
-      give_seq_block(seq, std::move(items));
+    case PyKind::Set:
+      destroy_seq(static_cast<PySeqBlock*>(block));
       break;
-    }
-    case PyKind::Dict: {
-      auto* dict = static_cast<PyDictBlock*>(block);
-      std::vector<PyDictEntry> entries = dict->table.take_entries();
-      delete dict;
-      release_items(entries);
+    case PyKind::Dict:
+      destroy_dict(static_cast<PyDictBlock*>(block));
       break;
-    }
-    case PyKind::Function: {
-      auto* fn = static_cast<PyFunctionBlock*>(block);
-      auto* ops = reinterpret_cast<const PyFunctionOps*>(w_.ref.aux);
-      ops->destroy(function_env(fn, ops));
-      release_function_weak(fn, ops);
+    case PyKind::Function:
+      destroy_function(static_cast<PyFunctionBlock*>(block), reinterpret_cast<const PyFunctionOps*>(w_.ref.aux));
       break;
-    }
     default:
       delete static_cast<PyKindBlock*>(block);
       break;
@@ -295,6 +350,13 @@ PyValue py_str_new(std::string_view text) {
 namespace {
 PyValue make_seq(PyKind kind, std::vector<PyValue> items) {
   PySeqBlock* block = take_seq_block();
+  // A short list or set made in tight storage takes roomier spare storage, so that its first
+  // additions do not move it.
+  if (kind != PyKind::Tuple && items.size() == items.capacity() && items.size() < kSpareItemCapacity) {
+    take_short_storage(block->items, kSpareItemCapacity);
+    block->items.insert(block->items.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    return PyValueAccess::make(kind, block);
+  }
   block->items = std::move(items);
   return PyValueAccess::make(kind, block);
 }
@@ -302,10 +364,20 @@ PyValue make_seq(PyKind kind, std::vector<PyValue> items) {
 
 PyValue py_tuple_pair(const PyValue& first, const PyValue& second) {
   PySeqBlock* block = take_seq_block();
-  block->items.reserve(2);
+  take_short_storage(block->items, 2);
   block->items.push_back(first);
   block->items.push_back(second);
   return PyValueAccess::make(PyKind::Tuple, block);
+}
+
+std::vector<PyValue> py_item_storage(std::size_t capacity) {
+  std::vector<PyValue> out;
+  if (capacity <= kSpareItemCapacity) {
+    take_short_storage(out, capacity);
+  } else {
+    out.reserve(capacity);
+  }
+  return out;
 }
 
 PyValue py_list_new(std::vector<PyValue> items) { return make_seq(PyKind::List, std::move(items)); }

@@ -309,6 +309,16 @@ TEST(StrMethods, Translate) {
   });
 }
 
+// Consecutive translations share the thread's scratch text: a long result, then a short one.
+TEST(StrMethods, TranslateResultsStayApart) {
+  const PyValue table = D({{I('a'), S("xyz")}, {I('b'), None()}});
+  const std::string long_result = call(S(std::string(30000, 'a')), "translate", {table});
+  EXPECT_EQ(long_result.size(), 90002u);
+  EXPECT_EQ(call(S("ab"), "translate", {table}), "'xyz'");
+  EXPECT_EQ(call(S("b"), "translate", {table}), "''");
+  EXPECT_EQ(call(S("cab"), "translate", {table}), "'cxyz'");
+}
+
 TEST(StrMethods, ArgumentsBeyondThoseReadAreIgnored) {
   run_cases({
       {S("Ab"), "upper", {I(1), I(2)}, "'AB'"},

@@ -54,8 +54,7 @@ template <class Item>
 PyValue list_of_entries(const PyValue& dict, Item item) {
   PyReadBorrow borrow(dict);
   const PyDictTable& entries = dict.dict().table;
-  std::vector<PyValue> out;
-  out.reserve(entries.size());
+  std::vector<PyValue> out = py_item_storage(entries.size());
   for (const PyDictEntry& e : entries) out.push_back(item(e));
   return py_list_new(std::move(out));
 }
@@ -105,7 +104,7 @@ PyResult dict_update(const PyValue& dict, Args args, std::string_view name) {
   return PyValue::none();
 }
 
-const MethodEntry<DictFn> kDictMethods[] = {
+constexpr MethodEntry<DictFn> kDictMethods[] = {
     {"pop", dict_pop},     {"get", dict_get},     {"copy", dict_copy},     {"keys", dict_keys},
     {"clear", dict_clear}, {"items", dict_items}, {"values", dict_values}, {"update", dict_update},
 };
@@ -113,7 +112,7 @@ const MethodEntry<DictFn> kDictMethods[] = {
 }  // namespace
 
 PyResult dict_method(const PyValue& dict, std::string_view name, Args args) {
-  if (const DictFn* fn = find_method(kDictMethods, name)) return (*fn)(dict, args, name);
+  if (const DictFn* fn = find_method<kDictMethods>(name)) return (*fn)(dict, args, name);
   return no_such_method(name);
 }
 

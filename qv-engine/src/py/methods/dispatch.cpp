@@ -75,10 +75,7 @@ PyResult number_method(const PyValue& recv, std::string_view name) {
 
 }  // namespace
 
-PyResult method_arg(std::span<const PyValue> args, std::size_t i, std::string_view name) {
-  if (i < args.size()) return args[i];
-  return PyError::type(std::string(name) + "() missing an argument");
-}
+PyError missing_method_arg(std::string_view name) { return PyError::type(std::string(name) + "() missing an argument"); }
 
 PyResult py_call_method(const PyValue& recv, std::string_view name, std::span<const PyValue> args) {
   switch (recv.kind()) {

@@ -25,7 +25,7 @@ void replace_elements(const PyValue& set, Items elements) {
 struct SetCall {
   const PyValue& set;
   Items snapshot;
-  std::vector<Items> args;
+  std::span<const Items> args;
   std::string_view name;
 };
 
@@ -136,7 +136,7 @@ PyResult set_isdisjoint(SetCall& call) {
 
 using SetFn = PyResult (*)(SetCall& call);
 
-const methods::MethodEntry<SetFn> kSetMethods[] = {
+constexpr methods::MethodEntry<SetFn> kSetMethods[] = {
     {"pop", set_pop},
     {"copy", set_copy},
     {"clear", set_clear},
@@ -177,22 +177,33 @@ PyResult set_method(const PyValue& set, std::string_view name, std::span<const P
     return PyValue::none();
   }
   SetCall call{set, {}, {}, name};
-  call.args.reserve(args.size());
+  // The items of each argument; one argument, the usual case, needs no list of them.
+  Items first;
+  std::vector<Items> several;
   std::size_t arg_items = 0;
-  for (const PyValue& arg : args) {
-    auto items = py_iterate(arg);
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    auto items = py_iterate(args[k]);
     if (!items.ok()) return std::move(items).error();
     arg_items += items.value().size();
-    call.args.push_back(std::move(items).value());
+    if (k == 0) {
+      first = std::move(items).value();
+      continue;
+    }
+    if (several.empty()) {
+      several.reserve(args.size());
+      several.push_back(std::move(first));
+    }
+    several.push_back(std::move(items).value());
   }
+  call.args = several.empty() ? std::span<const Items>(&first, args.empty() ? 0 : 1) : std::span<const Items>(several);
   {
     // Room for every argument's items, so that a union grows without moving.
     PyReadBorrow borrow(set);
     const Items& items = set.seq().items;
-    call.snapshot.reserve(items.size() + arg_items);
+    call.snapshot = py_item_storage(items.size() + arg_items);
     call.snapshot.assign(items.begin(), items.end());
   }
-  if (const SetFn* fn = methods::find_method(kSetMethods, name)) return (*fn)(call);
+  if (const SetFn* fn = methods::find_method<kSetMethods>(name)) return (*fn)(call);
   return PyError::unsupported(std::string("method set.") + std::string(name));
 }
 

@@ -56,7 +56,15 @@ class SubstringFinder {
 
   // Byte offset of the first occurrence at or after `from`, or npos. The needle is not empty.
   std::size_t find(std::string_view hay, std::size_t from) const {
-    if (needle_.size() <= kShortNeedle) return hay.find(needle_, from);
+    if (needle_.size() <= kShortNeedle) {
+      if (from > hay.size() || hay.size() - from > kShortHay) return hay.find(needle_, from);
+      // A short text is searched in place, without the library's calls per candidate.
+      const std::size_t m = needle_.size();
+      for (std::size_t at = from; at + m <= hay.size(); ++at) {
+        if (hay[at] == needle_[0] && same_text(hay.substr(at, m), needle_)) return at;
+      }
+      return std::string_view::npos;
+    }
     // The places of the needle's last byte are found by memchr and each is checked whole. Once the
     // checks have compared as many bytes as the text holds, the automaton takes over from there,
     // so the search stays linear however often the last byte recurs.
@@ -85,6 +93,7 @@ class SubstringFinder {
   }
 
   static constexpr std::size_t kShortNeedle = 32;
+  static constexpr std::size_t kShortHay = 256;
   std::string_view needle_;
   std::vector<std::size_t> border_;
 };
@@ -240,7 +249,7 @@ PyResult str_split(std::string_view text, Args args, std::string_view) {
     pieces.push_back(py_str_new(""));
     return py_list_new(std::move(pieces));
   }
-  pieces.reserve(8);
+  pieces = py_item_storage(8);
   std::size_t start = 0;
   for_each_occurrence(text, s, [&](std::size_t at) {
     pieces.push_back(py_str_new(text.substr(start, at - start)));
@@ -450,7 +459,7 @@ PyResult cased(std::string_view text, Args, std::string_view) {
 
 using StrFn = PyResult (*)(std::string_view text, Args args, std::string_view name);
 
-const methods::MethodEntry<StrFn> kStrMethods[] = {
+constexpr methods::MethodEntry<StrFn> kStrMethods[] = {
     {"join", str_join},
     {"find", str_find},
     {"upper", str_upper},
@@ -497,9 +506,12 @@ PyResultOf<StrSlice> str_start_slice(std::string_view text, std::span<const PyVa
 }
 
 PyResult py_str_method(std::string_view text, std::string_view name, std::span<const PyValue> args) {
-  if (const StrFn* fn = methods::find_method(kStrMethods, name)) return (*fn)(text, args, name);
+  if (const StrFn* fn = methods::find_method<kStrMethods>(name)) return (*fn)(text, args, name);
   return PyError::unsupported(std::string("str.") + std::string(name));
 }
+
+// A scratch text grown past this is given back rather than kept.
+constexpr std::size_t kScratchKeptBytes = std::size_t(1) << 16;
 
 PyResult str_translate(std::string_view text, const PyValue& table) {
   if (text.empty()) return py_str_new("");
@@ -512,29 +524,31 @@ PyResult str_translate(std::string_view text, const PyValue& table) {
   constexpr std::size_t kShortTable = 16;
   std::int64_t codes[kShortTable];
   std::size_t code_count = 0;
-  if (entries.size() <= kShortTable &&
-      std::all_of(entries.begin(), entries.end(), [](const PyDictEntry& e) { return e.key.is_small_int(); })) {
-    for (const PyDictEntry& e : entries) codes[code_count++] = e.key.small_int();
-  }
+  const bool int_keys =
+      entries.size() <= kShortTable &&
+      std::all_of(entries.begin(), entries.end(), [](const PyDictEntry& e) { return e.key.is_small_int(); });
   // ASCII characters that no int key names are copied without a search.
   std::uint64_t ascii_keys[2] = {0, 0};
-  if (code_count == entries.size()) {
-    for (std::size_t i = 0; i < code_count; ++i) {
-      if (codes[i] >= 0 && codes[i] < 128) ascii_keys[codes[i] >> 6] |= std::uint64_t(1) << (codes[i] & 63);
+  if (int_keys) {
+    for (const PyDictEntry& e : entries) {
+      const std::int64_t code = e.key.small_int();
+      codes[code_count++] = code;
+      if (code >= 0 && code < 128) ascii_keys[code >> 6] |= std::uint64_t(1) << (code & 63);
     }
   }
-  auto unmapped_ascii = [&](unsigned char b) {
-    return code_count == entries.size() && b < 128 && !((ascii_keys[b >> 6] >> (b & 63)) & 1);
-  };
+  auto unmapped_ascii = [&](unsigned char b) { return int_keys && b < 128 && !((ascii_keys[b >> 6] >> (b & 63)) & 1); };
   auto find_code = [&](char32_t c) {
-    if (code_count != entries.size()) return entries.find(PyValue::integer(c));
+    if (!int_keys) return entries.find(PyValue::integer(c));
     for (std::size_t i = 0; i < code_count; ++i) {
       if (codes[i] == static_cast<std::int64_t>(c)) return i;
     }
     return PyDictTable::npos;
   };
-  std::string out;
-  out.reserve(text.size());
+  // The result is gathered in the thread's scratch text, which keeps its room from call to call.
+  thread_local std::string scratch;
+  std::string& out = scratch;
+  out.clear();
+  if (out.capacity() > kScratchKeptBytes) std::string().swap(out);
   // Bytes before `kept` are written or dropped; a run of unmapped characters is copied whole.
   std::size_t kept = 0;
   for (std::size_t pos = 0; pos < text.size();) {
@@ -566,7 +580,7 @@ PyResult str_translate(std::string_view text, const PyValue& table) {
     }
   }
   out += text.substr(kept);
-  return str_result(std::move(out));
+  return py_str_new(out);
 }
 
 }  // namespace qv
