@@ -1,13 +1,12 @@
 """The work of sym_bench.cpp in sympy; run with /usr/bin/python3 (Debian's sympy).
 
-Prints one line per benchmark: its name and the time of one iteration in microseconds, twice.
+Prints one line per benchmark: its name and the CPU time of one iteration in microseconds, twice.
 sympy remembers the results of its constructors, so repeated identical work mostly hits that
 cache: the first figure is with the cache warm from the previous iteration, the second with the
 cache cleared before each iteration (the cost of doing the work for the first time). Running with
 SYMPY_USE_CACHE=no in the environment switches the cache off altogether.
 """
-import timeit
-
+from cpython_timing import cpu_seconds_per_call
 from sympy import Add, Integer, Poly, Rational, cos, pi, sin, sqrt, symbols
 from sympy.core.cache import clear_cache
 
@@ -61,9 +60,7 @@ CASES = [
 ]
 
 def per_call(fn):
-    timer = timeit.Timer(fn)
-    n, _ = timer.autorange()
-    return min(timer.repeat(repeat=3, number=n)) / n * 1e6
+    return cpu_seconds_per_call(fn) * 1e6
 
 
 def fresh(fn):

@@ -1,5 +1,6 @@
 // The canonical sum, product and power.
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -48,35 +49,51 @@ void stable_sort_mostly_sorted(std::vector<T>& v, Less less) {
   }
 }
 
-// A working list of a builder, taken from and given back to a per-thread stock so that its
-// storage is reused: builders nest (a product's power builds a sum), so each call has its own.
-template <class T>
-class ScratchList {
+// An item taken from and given back to a per-thread stock (at most kStockLimit kept), so that
+// the storage it holds is reused; each user has its own while it lives.
+template <class T, std::size_t kStockLimit>
+class Stocked {
  public:
-  ScratchList() {
+  Stocked(const Stocked&) = delete;
+  Stocked& operator=(const Stocked&) = delete;
+
+ protected:
+  Stocked() {
     auto& s = stock();
     if (!s.empty()) {
-      list_ = std::move(s.back());
+      item_ = std::move(s.back());
       s.pop_back();
     }
   }
-  ~ScratchList() {
-    list_.clear();
+  ~Stocked() = default;
+  // For the user's destructor: keep is whether the item is worth keeping.
+  void give_back(bool keep) {
     auto& s = stock();
-    if (s.size() < kStockLimit && list_.capacity() <= kKeptCapacity) s.push_back(std::move(list_));
+    if (keep && s.size() < kStockLimit) s.push_back(std::move(item_));
   }
-  ScratchList(const ScratchList&) = delete;
-  ScratchList& operator=(const ScratchList&) = delete;
-  std::vector<T>& operator*() { return list_; }
+  T item_{};
 
  private:
-  static constexpr std::size_t kStockLimit = 32;
-  static constexpr std::size_t kKeptCapacity = 4096;
-  static std::vector<std::vector<T>>& stock() {
-    thread_local std::vector<std::vector<T>> s;
+  static std::vector<T>& stock() {
+    thread_local std::vector<T> s;
     return s;
   }
-  std::vector<T> list_;
+};
+
+// A working list of a builder: builders nest (a product's power builds a sum), so each call has
+// its own.
+template <class T>
+class ScratchList : Stocked<std::vector<T>, 32> {
+ public:
+  ScratchList() = default;
+  ~ScratchList() {
+    this->item_.clear();
+    this->give_back(this->item_.capacity() <= kKeptCapacity);
+  }
+  std::vector<T>& operator*() { return this->item_; }
+
+ private:
+  static constexpr std::size_t kKeptCapacity = 4096;
 };
 
 void sort_canonical(std::vector<Expr>& v) {
@@ -106,9 +123,26 @@ const BigRational& rational_zero() {
   return zero;
 }
 
+// A rational for intermediate values: a fresh GMP rational allocates twice, and most intermediate
+// values are small, so their limbs are reused.
+class ScratchRational : Stocked<std::unique_ptr<BigRational>, 64> {
+ public:
+  ScratchRational() {
+    if (!item_) item_ = std::make_unique<BigRational>();
+  }
+  ~ScratchRational() {
+    give_back(mpz_size(item_->get_num_mpz_t()) <= kKeptLimbs && mpz_size(item_->get_den_mpz_t()) <= kKeptLimbs);
+  }
+  BigRational& operator*() { return *item_; }
+  mpq_ptr get() { return item_->get_mpq_t(); }
+
+ private:
+  static constexpr std::size_t kKeptLimbs = 4;
+};
+
 // A running sum (from 0) or product (from 1) of rationals that copies nothing until two values
 // meet: most sums hold at most one number and most products at most one coefficient, so the
-// owned value is made (and its limbs allocated) only then. A value given by pointer must outlive
+// owned value is made only then (in a scratch rational). A value given by pointer must outlive
 // the accumulator; multiply_owned takes values that may not.
 class RunningRational {
  public:
@@ -116,42 +150,47 @@ class RunningRational {
     if (!first_) {
       first_ = &q;
     } else {
-      own() += q;
+      BigRational& v = own();
+      mpq_add(v.get_mpq_t(), v.get_mpq_t(), q.get_mpq_t());
     }
   }
   void multiply(const BigRational& q) {
     if (!first_) {
       first_ = &q;
     } else {
-      own() *= q;
+      BigRational& v = own();
+      mpq_mul(v.get_mpq_t(), v.get_mpq_t(), q.get_mpq_t());
     }
   }
   void multiply_owned(const BigRational& q) {
     if (!first_) {
-      value_.emplace(q);
-      first_ = &*value_;
+      value_.emplace();
+      mpq_set(value_->get(), q.get_mpq_t());
+      first_ = &**value_;
     } else {
-      own() *= q;
+      BigRational& v = own();
+      mpq_mul(v.get_mpq_t(), v.get_mpq_t(), q.get_mpq_t());
     }
   }
   explicit RunningRational(bool product) : product_(product) {}
   bool is_zero() const { return first_ ? sgn(*first_) == 0 : !product_; }
-  bool is_one() const { return first_ ? *first_ == 1 : product_; }
+  bool is_one() const { return first_ ? detail::rational_is_word(*first_, 1) : product_; }
   const BigRational& value() const { return first_ ? *first_ : (product_ ? rational_one() : rational_zero()); }
   Expr to_expr() const { return detail::make_number_copy(value()); }
 
  private:
   BigRational& own() {
     if (!value_) {
-      value_.emplace(*first_);
-      first_ = &*value_;
+      value_.emplace();
+      mpq_set(value_->get(), first_->get_mpq_t());
+      first_ = &**value_;
     }
-    return *value_;
+    return **value_;
   }
   bool product_;
   // The current value: the first one given until a second arrives, then value_.
   const BigRational* first_ = nullptr;
-  std::optional<BigRational> value_;
+  std::optional<ScratchRational> value_;
 };
 
 }  // namespace
@@ -159,9 +198,10 @@ class RunningRational {
 Expr scale_term(const BigRational& c, Expr t) {
   if (c == 0) return expr_int(0);
   if (t.is_number(1)) return detail::make_number_copy(c);
-  if (c == 1) return t;
+  if (detail::rational_is_word(c, 1)) return t;
   if (t.is(ExprKind::Add)) return distribute(c, t);
-  std::vector<Expr> factors;
+  detail::NodeDraft node(ExprKind::Mul);
+  std::vector<Expr>& factors = node.args();
   if (t.is(ExprKind::Mul)) {
     factors.reserve(t.args().size() + 1);
     factors.push_back(detail::make_number_copy(c));
@@ -170,7 +210,7 @@ Expr scale_term(const BigRational& c, Expr t) {
     factors.push_back(detail::make_number_copy(c));
     factors.push_back(std::move(t));
   }
-  return detail::make_mul_node(std::move(factors));
+  return node.finish();
 }
 
 namespace {
@@ -181,12 +221,15 @@ struct PartView {
   const Expr* single = nullptr;
   const Expr* first = nullptr;
   std::size_t count = 0;
+  // The hash of the expression the part stands for.
+  std::uint64_t hash = 0;
 
   ExprKind kind() const { return single ? single->kind() : ExprKind::Mul; }
 };
 
 PartView part_of(const Expr& t, const BigRational** coefficient, const BigRational& one) {
   PartView v;
+  v.hash = t.term_part_hash();
   *coefficient = &one;
   if (t.is(ExprKind::Mul)) {
     const auto& f = t.args();
@@ -227,6 +270,7 @@ std::strong_ordering cmp_parts(const PartView& a, const PartView& b) {
 
 // cmp_parts(a, b) == 0, sooner: most parts that differ differ in kind or length.
 bool parts_equal(const PartView& a, const PartView& b) {
+  if (a.hash != b.hash) return false;
   if (a.single && b.single) return expr_equal(*a.single, *b.single);
   if (a.kind() != b.kind()) return false;
   const Expr* fa = a.single ? a.single->args().data() : a.first;
@@ -241,7 +285,9 @@ bool parts_equal(const PartView& a, const PartView& b) {
 
 Expr part_expr(const PartView& v) {
   if (v.single) return *v.single;
-  return detail::make_mul_node(std::vector<Expr>(v.first, v.first + v.count));
+  detail::NodeDraft node(ExprKind::Mul);
+  node.args().assign(v.first, v.first + v.count);
+  return node.finish();
 }
 
 struct SumEntry {
@@ -251,23 +297,41 @@ struct SumEntry {
 };
 
 // A sum of a canonical sum and a few single terms, when every term is finite: each term finds its
-// like term by a scan and its place by a binary search, instead of sorting everything again. The
-// result is the one the general path gives: the same terms, and the canonical order is total.
+// like term by a scan of the term-part hashes and its place by a binary search, instead of sorting
+// everything again. The result is the one the general path gives: the same terms, and the
+// canonical order is total.
 Expr add_few_terms(const Expr& sum, std::span<const Expr> terms) {
-  std::vector<Expr> out = sum.args();
+  detail::NodeDraft node(ExprKind::Add);
+  std::vector<Expr>& out = node.args();
+  out.reserve(sum.args().size() + terms.size());
+  out.assign(sum.args().begin(), sum.args().end());
+  // The hash of the sum is kept as terms come and go.
+  std::uint64_t hash = sum.structural_hash();
   const BigRational& one = rational_one();
   auto less = [](const Expr& a, const Expr& b) { return expr_cmp(a, b) < 0; };
-  auto place = [&](Expr t) { out.insert(std::upper_bound(out.begin(), out.end(), t, less), std::move(t)); };
+  auto place = [&](Expr t) {
+    hash += t.structural_hash();
+    out.insert(std::upper_bound(out.begin(), out.end(), t, less), std::move(t));
+  };
+  auto erase = [&](std::vector<Expr>::iterator it) {
+    hash -= it->structural_hash();
+    out.erase(it);
+  };
   for (const Expr& t : terms) {
     if (&t == &sum) continue;
     if (t.is_number()) {
       // Numbers sort first, and a canonical sum holds at most one.
       if (!out.empty() && out.front().is_number()) {
-        BigRational c = out.front().number() + t.number();
-        out.erase(out.begin());
-        if (c != 0) out.insert(out.begin(), expr_number(std::move(c)));
+        ScratchRational c;
+        mpq_add(c.get(), out.front().number().get_mpq_t(), t.number().get_mpq_t());
+        erase(out.begin());
+        if (sgn(*c) != 0) {
+          out.insert(out.begin(), detail::make_number_copy(*c));
+          hash += out.front().structural_hash();
+        }
       } else if (!t.is_number(0)) {
         out.insert(out.begin(), t);
+        hash += t.structural_hash();
       }
       continue;
     }
@@ -276,7 +340,7 @@ Expr add_few_terms(const Expr& sum, std::span<const Expr> terms) {
     auto like = out.end();
     const BigRational* lc = nullptr;
     for (auto it = out.begin(); it != out.end(); ++it) {
-      if (it->is_number()) continue;
+      if (it->term_part_hash() != tp.hash || it->is_number()) continue;
       PartView up = part_of(*it, &lc, one);
       if (parts_equal(tp, up)) {
         like = it;
@@ -287,14 +351,64 @@ Expr add_few_terms(const Expr& sum, std::span<const Expr> terms) {
       place(t);
       continue;
     }
-    BigRational c = *lc + *tc;
+    ScratchRational c;
+    mpq_add(c.get(), lc->get_mpq_t(), tc->get_mpq_t());
     Expr part = part_expr(tp);
-    out.erase(like);
-    if (c != 0) place(scale_term(c, std::move(part)));
+    erase(like);
+    if (sgn(*c) != 0) place(scale_term(*c, std::move(part)));
   }
   if (out.empty()) return expr_int(0);
   if (out.size() == 1) return std::move(out.front());
-  return detail::make_add_node(std::move(out));
+  return node.finish_sum(hash);
+}
+
+// Sums of more terms than this group like terms by hash rather than by sorting.
+constexpr std::size_t kGroupByHashFrom = 16;
+
+// Reorders entries so that those with equal parts are adjacent, each group in order of arrival
+// and the groups in order of their first entry: a hash table of the groups' first entries, and a
+// chain through each group.
+void group_like_parts(std::vector<SumEntry>& entries) {
+  const std::size_t n = entries.size();
+  std::size_t capacity = 1;
+  while (capacity < 2 * n) capacity <<= 1;
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  ScratchList<std::size_t> table_list, next_list, last_list;
+  std::vector<std::size_t>& table = *table_list;  // a group's first entry, or kNone
+  std::vector<std::size_t>& next = *next_list;    // the next entry of the same group, or kNone
+  std::vector<std::size_t>& last = *last_list;    // for a group's first entry, the group's last; else kNone
+  table.assign(capacity, kNone);
+  next.assign(n, kNone);
+  last.assign(n, kNone);
+  bool grouped = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint64_t h = entries[i].part.hash;
+    // High bits folded in: the hashes end in a multiplication, whose low bits mix least.
+    for (std::size_t slot = static_cast<std::size_t>(h ^ (h >> 29) ^ (h >> 47)) & (capacity - 1);;
+         slot = (slot + 1) & (capacity - 1)) {
+      const std::size_t first = table[slot];
+      if (first == kNone) {
+        table[slot] = i;
+        last[i] = i;
+        break;
+      }
+      if (parts_equal(entries[first].part, entries[i].part)) {
+        next[last[first]] = i;
+        last[first] = i;
+        grouped = true;
+        break;
+      }
+    }
+  }
+  if (!grouped) return;
+  ScratchList<SumEntry> order_list;
+  std::vector<SumEntry>& order = *order_list;
+  order.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (last[i] == kNone) continue;  // not the first of its group
+    for (std::size_t j = i; j != kNone; j = next[j]) order.push_back(entries[j]);
+  }
+  entries.swap(order);
 }
 
 // The builders over terms or factors that the caller keeps alive, so that the arithmetic
@@ -304,7 +418,8 @@ Expr product_of(std::span<const Expr> factors);
 
 // c*u over the terms u of a sum: a coefficient never multiplies a sum as a whole.
 Expr distribute(const BigRational& c, const Expr& sum) {
-  std::vector<Expr> terms;
+  ScratchList<Expr> scratch;
+  std::vector<Expr>& terms = *scratch;
   terms.reserve(sum.args().size());
   const Expr coefficient = detail::make_number_copy(c);
   for (const Expr& u : sum.args()) {
@@ -343,9 +458,10 @@ Expr sum_of(std::span<const Expr> terms) {
   if (infinities >= 2) return expr_nan();
   if (infinities == 1) return expr_zoo();
 
-  // Like terms meet after a stable sort by term part, so the first of them stays the key; the
-  // order of emission is then the ascending order of the parts. The entries point into the
-  // input, which lives until the end.
+  // Like terms are brought together (by a stable sort by term part, or for long lists by their
+  // hashes), the first of them the key; the terms made are sorted at the end, so the order in which
+  // the groups come makes no difference. The entries point into the input, which lives until the
+  // end.
   RunningRational constant(false);
   ScratchList<SumEntry> scratch;
   std::vector<SumEntry>& entries = *scratch;
@@ -365,10 +481,14 @@ Expr sum_of(std::span<const Expr> terms) {
     else
       collect(t);
   }
-  stable_sort_mostly_sorted(entries,
-                            [](const SumEntry& a, const SumEntry& b) { return cmp_parts(a.part, b.part) < 0; });
+  if (entries.size() > kGroupByHashFrom)
+    group_like_parts(entries);
+  else
+    stable_sort_mostly_sorted(entries,
+                              [](const SumEntry& a, const SumEntry& b) { return cmp_parts(a.part, b.part) < 0; });
 
-  std::vector<Expr> out;
+  detail::NodeDraft node(ExprKind::Add);
+  std::vector<Expr>& out = node.args();
   out.reserve(entries.size() + 1);
   if (!constant.is_zero()) out.push_back(constant.to_expr());
   for (std::size_t i = 0; i < entries.size();) {
@@ -378,16 +498,17 @@ Expr sum_of(std::span<const Expr> terms) {
       // A lone term is already its coefficient times its part.
       out.push_back(*entries[i].term);
     } else {
-      BigRational c = *entries[i].coefficient;
-      for (std::size_t k = i + 1; k < j; ++k) c += *entries[k].coefficient;
-      if (c != 0) out.push_back(scale_term(c, part_expr(entries[i].part)));
+      ScratchRational c;
+      mpq_set(c.get(), entries[i].coefficient->get_mpq_t());
+      for (std::size_t k = i + 1; k < j; ++k) mpq_add(c.get(), c.get(), entries[k].coefficient->get_mpq_t());
+      if (sgn(*c) != 0) out.push_back(scale_term(*c, part_expr(entries[i].part)));
     }
     i = j;
   }
   if (out.empty()) return expr_int(0);
   if (out.size() == 1) return std::move(out.front());
   sort_canonical(out);
-  return detail::make_add_node(std::move(out));
+  return node.finish();
 }
 
 
@@ -427,30 +548,74 @@ bool scales_in_place(const Expr& u) {
 Expr scale_in_place(const BigRational& c, const Expr& u) {
   if (sgn(c) == 0) return expr_int(0);
   const bool has_coefficient = u.is(ExprKind::Mul) && u.args().front().is_number();
-  BigRational product;
+  std::optional<ScratchRational> product;
   const BigRational* coefficient = &c;
   if (has_coefficient) {
-    mpq_mul(product.get_mpq_t(), c.get_mpq_t(), u.args().front().number().get_mpq_t());
-    coefficient = &product;
+    product.emplace();
+    mpq_mul(product->get(), c.get_mpq_t(), u.args().front().number().get_mpq_t());
+    coefficient = &**product;
   }
   const Expr* rest = u.is(ExprKind::Mul) ? u.args().data() + (has_coefficient ? 1 : 0) : &u;
   const std::size_t count = u.is(ExprKind::Mul) ? u.args().size() - (has_coefficient ? 1 : 0) : 1;
-  if (*coefficient == 1) {
+  const bool unit = detail::rational_is_word(*coefficient, 1);
+  if (unit) {
     if (count == 1) return *rest;
     if (!has_coefficient) return u;
-    return detail::make_mul_node(std::vector<Expr>(rest, rest + count));
   }
-  std::vector<Expr> out;
+  detail::NodeDraft node(ExprKind::Mul);
+  std::vector<Expr>& out = node.args();
   out.reserve(count + 1);
-  out.push_back(detail::make_number_copy(*coefficient));
+  if (!unit) out.push_back(detail::make_number_copy(*coefficient));
   out.insert(out.end(), rest, rest + count);
-  return detail::make_mul_node(std::move(out));
+  return node.finish();
 }
+
+// A factor that the general product path keeps as it is when no other factor has its base: not a
+// number, product, exp (whose base is e) or undefined value, and settled.
+bool is_lone_factor(const Expr& f) {
+  switch (f.kind()) {
+    case ExprKind::Number:
+    case ExprKind::Mul:
+    case ExprKind::NaN:
+    case ExprKind::ComplexInfinity:
+      return false;
+    case ExprKind::Function:
+      return f.function() != FunctionKind::Exp;
+    default:
+      return is_settled_factor(f);
+  }
+}
+
+const Expr& factor_base(const Expr& f) { return f.is(ExprKind::Pow) ? f.base() : f; }
 
 Expr product_of(std::span<const Expr> factors) {
   // A number times a term, the commonest product (negation, a coefficient spread over a sum).
-  if (factors.size() == 2 && factors[0].is_number() && scales_in_place(factors[1]))
-    return scale_in_place(factors[0].number(), factors[1]);
+  if (factors.size() == 2 && factors[0].is_number()) {
+    if (factors[1].is_number()) {
+      ScratchRational product;
+      mpq_mul(product.get(), factors[0].number().get_mpq_t(), factors[1].number().get_mpq_t());
+      return detail::make_number_copy(*product);
+    }
+    if (scales_in_place(factors[1])) return scale_in_place(factors[0].number(), factors[1]);
+    // What the general path does with a number and a sum.
+    if (factors[1].is(ExprKind::Add)) {
+      const BigRational& c = factors[0].number();
+      if (sgn(c) == 0) return expr_int(0);
+      if (detail::rational_is_word(c, 1)) return factors[1];
+      return distribute(c, factors[1]);
+    }
+  }
+  // Two lone factors of different bases: the general path keeps both as they are, in canonical order.
+  if (factors.size() == 2 && is_lone_factor(factors[0]) && is_lone_factor(factors[1]) &&
+      !expr_equal(factor_base(factors[0]), factor_base(factors[1]))) {
+    detail::NodeDraft node(ExprKind::Mul);
+    std::vector<Expr>& out = node.args();
+    out.reserve(2);
+    const bool swap = expr_cmp(factors[1], factors[0]) < 0;
+    out.push_back(factors[swap ? 1 : 0]);
+    out.push_back(factors[swap ? 0 : 1]);
+    return node.finish();
+  }
   bool infinite = false;
   bool zero = false;
   std::size_t count = 0;
@@ -494,11 +659,12 @@ Expr product_of(std::span<const Expr> factors) {
   stable_sort_mostly_sorted(
       entries, [](const ProductEntry& a, const ProductEntry& b) { return expr_cmp(*a.base, *b.base) < 0; });
 
-  std::vector<Expr> out;
-  out.reserve(entries.size());
+  detail::NodeDraft node(ExprKind::Mul);
+  std::vector<Expr>& out = node.args();
+  out.reserve(entries.size() + 1);
   for (std::size_t i = 0; i < entries.size();) {
     std::size_t j = i + 1;
-    while (j < entries.size() && expr_cmp(*entries[i].base, *entries[j].base) == 0) ++j;
+    while (j < entries.size() && expr_equal(*entries[i].base, *entries[j].base)) ++j;
     Expr p;
     if (j == i + 1 && is_settled_factor(*entries[i].factor)) {
       p = *entries[i].factor;
@@ -537,10 +703,9 @@ Expr product_of(std::span<const Expr> factors) {
   if (out.size() == 1) {
     if (unit) return std::move(out.front());
     if (out.front().is(ExprKind::Add)) return distribute(coefficient.value(), out.front());
-    return detail::make_mul_node({coefficient.to_expr(), std::move(out.front())});
   }
   if (!unit) out.insert(out.begin(), coefficient.to_expr());
-  return detail::make_mul_node(std::move(out));
+  return node.finish();
 }
 
 }  // namespace
@@ -570,10 +735,11 @@ Expr build_power(Expr base, Expr exponent) {
       return apply_function(FunctionKind::Exp, expr_mul(base.argument(), std::move(exponent)));
     if (base.is(ExprKind::Pow)) return build_power(base.base(), expr_mul(base.exponent(), std::move(exponent)));
     if (base.is(ExprKind::Mul)) {
-      std::vector<Expr> powers;
+      ScratchList<Expr> scratch;
+      std::vector<Expr>& powers = *scratch;
       powers.reserve(base.args().size());
       for (const Expr& f : base.args()) powers.push_back(build_power(f, exponent));
-      return build_product(std::move(powers));
+      return product_of(powers);
     }
   }
   return detail::make_pow_node(std::move(base), std::move(exponent));

@@ -1,4 +1,6 @@
 // Elementary functions: exact values at special arguments and odd/even symmetry.
+#include <numeric>
+
 #include "sym/node_internal.hpp"
 #include "sym/sym.hpp"
 
@@ -8,14 +10,27 @@ namespace {
 
 Expr pi_over(long d) { return expr_div(expr_pi(), expr_int(d)); }
 
-// c when x is c*pi (pi alone is 1, the number 0 is 0).
-std::optional<BigRational> pi_multiple(const Expr& x) {
-  if (x.is(ExprKind::Pi)) return BigRational(1);
-  if (x.is_number(0)) return BigRational(0);
+// c when x is c*pi (pi alone is 1, the number 0 is 0); nothing otherwise. Points into x or at a
+// constant.
+const BigRational* pi_multiple(const Expr& x) {
+  static const BigRational one(1), zero(0);  // read-only once made, so shared by every thread
+  if (x.is(ExprKind::Pi)) return &one;
+  if (x.is_number(0)) return &zero;
   if (x.is(ExprKind::Mul) && x.args().size() == 2 && x.args()[0].is_number() && x.args()[1].is(ExprKind::Pi))
-    return x.args()[0].number();
-  return std::nullopt;
+    return &x.args()[0].number();
+  return nullptr;
 }
+
+// The numerator and denominator of q when both are below 2**61 in size, so that sums of two of
+// them and twice either fit in a word.
+std::optional<std::pair<long, long>> small_fraction(const BigRational& q) {
+  const mpz_srcptr num = q.get_num_mpz_t();
+  const mpz_srcptr den = q.get_den_mpz_t();
+  if (mpz_sizeinbase(num, 2) > 60 || mpz_sizeinbase(den, 2) > 60) return std::nullopt;
+  return std::pair<long, long>(mpz_get_si(num), mpz_get_si(den));
+}
+
+std::optional<Expr> sin_of_pi_fraction(long a, long b);
 
 bool is_even(FunctionKind k) {
   return k == FunctionKind::Cos || k == FunctionKind::Sec || k == FunctionKind::Cosh || k == FunctionKind::Abs;
@@ -38,10 +53,17 @@ bool is_odd(FunctionKind k) {
 }
 
 std::optional<Expr> trig_value(FunctionKind kind, const Expr& x) {
-  auto c = pi_multiple(x);
+  const BigRational* c = pi_multiple(x);
   if (!c) return std::nullopt;
-  auto s = sin_of_pi_multiple(*c);
-  auto co = sin_of_pi_multiple(*c + make_rational(1, 2));
+  std::optional<Expr> s, co;
+  if (auto w = small_fraction(*c)) {
+    // cos(c*pi) = sin((c + 1/2)*pi), with c + 1/2 = (2a + b)/(2b).
+    s = sin_of_pi_fraction(w->first, w->second);
+    co = sin_of_pi_fraction(2 * w->first + w->second, 2 * w->second);
+  } else {
+    s = sin_of_pi_multiple(*c);
+    co = sin_of_pi_multiple(*c + make_rational(1, 2));
+  }
   if (!s || !co) return std::nullopt;
   switch (kind) {
     case FunctionKind::Sin:
@@ -152,7 +174,36 @@ const Expr& sine_value(int index, bool negative) {
 
 }  // namespace
 
+namespace {
+
+// sin_of_pi_multiple of a/b (b > 0, not necessarily in lowest terms) in machine words; 2b must fit.
+std::optional<Expr> sin_of_pi_fraction(long a, long b) {
+  // a/b mod 2 is r/b with 0 <= r < 2b.
+  long r = a % (2 * b);
+  if (r < 0) r += 2 * b;
+  bool negative = false;
+  if (r >= b) {
+    r -= b;
+    negative = true;
+  }
+  if (2 * r > b) r = b - r;
+  // r/b is now 0 or in (0, 1/2].
+  if (r == 0) return sine_value(0, negative);
+  const long g = std::gcd(r, b);
+  if (r / g != 1) return std::nullopt;
+  switch (b / g) {
+    case 6: return sine_value(1, negative);
+    case 4: return sine_value(2, negative);
+    case 3: return sine_value(3, negative);
+    case 2: return sine_value(4, negative);
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
 std::optional<Expr> sin_of_pi_multiple(const BigRational& c) {
+  if (auto w = small_fraction(c)) return sin_of_pi_fraction(w->first, w->second);
   // r = c mod 2 with 0 <= r < 2, from the truncated remainder.
   BigRational r;
   mpz_class twice_den = c.get_den() * 2;

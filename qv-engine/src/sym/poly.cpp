@@ -131,9 +131,9 @@ Poly poly_gcd(const Poly& a, const Poly& b) {
   Poly x = a;
   Poly y = b;
   while (!y.coefficients.empty()) {
-    Poly r = poly_divmod(x, y).second;
+    std::pair<Poly, Poly> qr = poly_divmod(x, y);
     x = std::move(y);
-    y = std::move(r);
+    y = std::move(qr.second);
   }
   return poly_monic(x);
 }

@@ -44,25 +44,28 @@ bool int_power_too_large(const mpz_class& x, const mpz_class& n) {
   return static_cast<unsigned __int128>(bits - 1) * an > kMaxExactPowerBits;
 }
 
-// extract_perfect_power for an x that fits in 64 bits, in machine words.
+// extract_perfect_power for an x that fits in 64 bits, in machine words. Only 2, 3 and the d of
+// the form 6j +- 1 are tried: any other d has a factor 2 or 3 whose q-th powers are gone from m by
+// then, so it divides nothing, and the result is that of trying every d.
 std::pair<unsigned long, unsigned long> extract_small(unsigned long x, unsigned long q) {
   unsigned long k = 1, m = x;
-  for (unsigned long d = 2; d <= 99999 && d * d <= m; ++d) {
+  for (unsigned long d = 2, step = 2; d <= 99999 && d * d <= m; d += step) {
     // d**q, or stop once it exceeds m: then no larger d divides either.
     unsigned long p = 1;
     bool exceeds = false;
     for (unsigned long i = 0; i < q; ++i) {
-      if (p > m / d) {
+      if (__builtin_mul_overflow(p, d, &p) || p > m) {
         exceeds = true;
         break;
       }
-      p *= d;
     }
     if (exceeds) break;
     while (m % p == 0) {
       m /= p;
       k *= d;
     }
+    // 2, 3, 5, 7, 11, 13, 17, ...
+    step = d == 2 ? 1 : (d == 3 || d % 6 == 5) ? 2 : 4;
   }
   return {k, m};
 }
@@ -100,7 +103,8 @@ std::optional<Expr> root_of_words(unsigned long n, unsigned long d, long k, unsi
     if ((cn >> 64) != 0 || (cd >> 64) != 0) return std::nullopt;
   }
   using detail::make_word_number;
-  std::vector<Expr> factors;
+  detail::NodeDraft node(ExprKind::Mul);
+  std::vector<Expr>& factors = node.args();
   factors.reserve(3);
   if (cn != 1 || cd != 1)
     factors.push_back(make_word_number(static_cast<unsigned long>(cn), static_cast<unsigned long>(cd), false));
@@ -109,7 +113,26 @@ std::optional<Expr> root_of_words(unsigned long n, unsigned long d, long k, unsi
   if (md != 1) factors.push_back(detail::make_pow_node(make_word_number(md, 1, false), make_word_number(r, q, true)));
   if (factors.empty()) return expr_int(1);
   if (factors.size() == 1) return std::move(factors.front());
-  return detail::make_mul_node(std::move(factors));
+  return node.finish();
+}
+
+// a**n (a not 0) in machine words when a's numerator and denominator and the result's fit in them:
+// p**|n| and q**|n| stay coprime, so the value is the one the general path reduces to.
+std::optional<Expr> int_power_of_words(const BigRational& a, long n) {
+  const mpz_srcptr num = a.get_num_mpz_t();
+  const mpz_srcptr den = a.get_den_mpz_t();
+  if (mpz_size(num) != 1 || mpz_size(den) != 1 || n < -64 || n > 64) return std::nullopt;
+  const unsigned long p = mpz_getlimbn(num, 0), q = mpz_getlimbn(den, 0);
+  const unsigned long m = n < 0 ? static_cast<unsigned long>(-n) : static_cast<unsigned long>(n);
+  unsigned __int128 rp = 1, rq = 1;
+  for (unsigned long i = 0; i < m; ++i) {
+    rp *= p;  // both factors below 2**64: no overflow of 128 bits
+    rq *= q;
+    if ((rp >> 64) != 0 || (rq >> 64) != 0) return std::nullopt;
+  }
+  if (n < 0) std::swap(rp, rq);
+  const bool negative = sgn(a) < 0 && (m % 2) == 1;
+  return detail::make_word_number(static_cast<unsigned long>(rp), static_cast<unsigned long>(rq), negative);
 }
 
 }  // namespace
@@ -150,6 +173,7 @@ std::optional<Expr> rational_power(const BigRational& a, const BigRational& e) {
     const mpz_class& n = e.get_num();
     if (!fits_i64(n)) return std::nullopt;
     if (a == 0) return sgn(n) > 0 ? expr_int(0) : expr_zoo();
+    if (auto v = int_power_of_words(a, n.get_si())) return v;
     if (exact_power_too_large(a, n)) return std::nullopt;
     return expr_number(rational_int_pow(a, n.get_si()));
   }
@@ -157,12 +181,17 @@ std::optional<Expr> rational_power(const BigRational& a, const BigRational& e) {
   const mpz_class& q = e.get_den();
   if (a == 0) return sgn(e) < 0 ? expr_zoo() : expr_int(0);
   if (sgn(a) < 0) return std::nullopt;
-  if (bit_length(q) > 32) return std::nullopt;  // q >= 2**32
+  if (mpz_size(q.get_mpz_t()) > 1 || (mpz_getlimbn(q.get_mpz_t(), 0) >> 32) != 0) return std::nullopt;  // q >= 2**32
   unsigned long qi = q.get_ui();
   // e = k + r/q with 0 < r < q.
   long k;
   unsigned long ri;
-  if (mpz_fits_slong_p(p.get_mpz_t())) {
+  if (mpz_size(p.get_mpz_t()) == 1 && mpz_sgn(p.get_mpz_t()) > 0 && mpz_getlimbn(p.get_mpz_t(), 0) < 2 * qi) {
+    // The usual exponents, 1/q and (q + 1)/q, without a division (2q fits: q < 2**32).
+    const unsigned long pu = mpz_getlimbn(p.get_mpz_t(), 0);
+    k = pu < qi ? 0 : 1;
+    ri = pu < qi ? pu : pu - qi;
+  } else if (mpz_fits_slong_p(p.get_mpz_t())) {
     long pl = p.get_si();
     long ql = static_cast<long>(qi);
     k = pl / ql - (pl % ql < 0 ? 1 : 0);

@@ -77,6 +77,11 @@ class Expr {
 
   // The same node (not merely equal).
   bool same_node(const Expr& o) const { return node_ == o.node_; }
+  // Equal for structurally equal expressions (and rarely for others): a quick test of inequality.
+  std::uint64_t structural_hash() const;
+  // structural_hash of the term part (see split_coefficient), equal to the hash of the expression
+  // that part stands for.
+  std::uint64_t term_part_hash() const;
 
  private:
   friend struct NodeAccess;  // the module's node makers, the only code that wraps new nodes
@@ -224,18 +229,57 @@ struct ExprNode {
   std::uint32_t refs = 1;
   ExprKind kind;
   FunctionKind function = FunctionKind::Sin;
+  // Set by the node makers once the payload is complete.
+  std::uint64_t hash = 0;
+  std::uint64_t part_hash = 0;
   BigRational number;     // Number
   std::string name;       // Symbol
   std::vector<Expr> args; // Add, Mul: the elements; Pow: base, exponent; Function: the argument
 };
 
 inline std::uint32_t& Expr::refs() const { return node_->refs; }
+namespace detail {
+// Out of line: a node whose last reference goes goes back to its thread's pool.
+void recycle_node(ExprNode* n);
+}  // namespace detail
+inline Expr::~Expr() {
+  if (node_ && --node_->refs == 0) detail::recycle_node(node_);
+}
+inline Expr& Expr::operator=(const Expr& o) noexcept {
+  if (o.node_) ++o.node_->refs;
+  ExprNode* old = node_;
+  node_ = o.node_;
+  if (old && --old->refs == 0) detail::recycle_node(old);
+  return *this;
+}
+inline Expr& Expr::operator=(Expr&& o) noexcept {
+  if (this != &o) {
+    ExprNode* old = node_;
+    node_ = o.node_;
+    o.node_ = nullptr;
+    if (old && --old->refs == 0) detail::recycle_node(old);
+  }
+  return *this;
+}
+inline std::uint64_t Expr::structural_hash() const { return node_->hash; }
+inline std::uint64_t Expr::term_part_hash() const { return node_->part_hash; }
 inline ExprKind Expr::kind() const { return node_->kind; }
+namespace detail {
+// Comparisons with small words read the limbs in place: the library's own compare is a call.
+inline bool integer_is_word(mpz_srcptr z, long v) {
+  if (v == 0) return z->_mp_size == 0;
+  const unsigned long a = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+  return z->_mp_size == (v < 0 ? -1 : 1) && z->_mp_d[0] == a;
+}
+inline bool rational_is_word(const BigRational& q, long v) {
+  return integer_is_word(q.get_den_mpz_t(), 1) && integer_is_word(q.get_num_mpz_t(), v);
+}
+}  // namespace detail
 inline bool Expr::is_integer() const {
-  return node_->kind == ExprKind::Number && node_->number.get_den() == 1;
+  return node_->kind == ExprKind::Number && detail::integer_is_word(node_->number.get_den_mpz_t(), 1);
 }
 inline bool Expr::is_number(long v) const {
-  return node_->kind == ExprKind::Number && node_->number.get_den() == 1 && node_->number.get_num() == v;
+  return node_->kind == ExprKind::Number && detail::rational_is_word(node_->number, v);
 }
 inline const BigRational& Expr::number() const { return node_->number; }
 inline const std::string& Expr::name() const { return node_->name; }

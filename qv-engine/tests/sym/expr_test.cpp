@@ -46,6 +46,30 @@ TEST(ExprOrder, KindsThenValues) {
   }
 }
 
+// Numbers order by value whatever their size: small ones take a shorter way than GMP's compare,
+// so every pair from around the word boundaries must agree with it.
+TEST(ExprOrder, NumbersByValueAcrossWordSizes) {
+  const char* texts[] = {"0", "1", "-1", "1/2", "-1/3", "7/3", "-7/3",
+                         "9223372036854775807", "-9223372036854775807", "9223372036854775808",
+                         "-9223372036854775808", "18446744073709551615", "18446744073709551616",
+                         "1/9223372036854775807", "1/9223372036854775808", "9223372036854775807/9223372036854775806",
+                         "-9223372036854775806/9223372036854775807", "340282366920938463463374607431768211457/3"};
+  std::vector<BigRational> values;
+  for (const char* t : texts) {
+    BigRational v(t);
+    v.canonicalize();
+    values.push_back(v);
+  }
+  for (const auto& a : values) {
+    for (const auto& b : values) {
+      auto got = expr_cmp(expr_number(a), expr_number(b));
+      int sign = got < 0 ? -1 : (got > 0 ? 1 : 0);
+      int want = cmp(a, b);
+      EXPECT_EQ(sign, want < 0 ? -1 : (want > 0 ? 1 : 0)) << a << " vs " << b;
+    }
+  }
+}
+
 TEST(ExprEquality, CanonicalFormMakesEqualValuesEqual) {
   EXPECT_TRUE(expr_equal(expr_nan(), expr_nan()));
   EXPECT_TRUE(expr_equal(num(2), expr_div(num(4), num(2))));

@@ -36,6 +36,20 @@ TEST(Functions, SinOfPiMultiple) {
     auto v = sin_of_pi_multiple(c.c);
     EXPECT_EQ(v ? expr_to_text(*v) : "none", c.want) << c.c;
   }
+  // Small multiples are worked out in machine words, huge ones in big rationals: shifting by 2**71,
+  // a multiple of 2, changes the path but never the sine.
+  const BigRational shift(mpz_class(1) << 71);
+  for (long a = -40; a <= 40; ++a) {
+    for (unsigned long b = 1; b <= 24; ++b) {
+      BigRational c = make_rational(a, b);
+      auto word = sin_of_pi_multiple(c);
+      auto big = sin_of_pi_multiple(c + shift);
+      ASSERT_EQ(word.has_value(), big.has_value()) << c;
+      if (word) {
+        EXPECT_TRUE(expr_equal(*word, *big)) << c;
+      }
+    }
+  }
 }
 
 TEST(Functions, LooksNegativeAndPositiveForm) {

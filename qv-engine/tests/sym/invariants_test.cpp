@@ -2,6 +2,7 @@
 // mix of operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "sym/sym.hpp"
@@ -88,6 +89,11 @@ bool is_leftover_roots(const std::vector<Expr>& f, std::size_t i) {
 
 void check(const Expr& e, std::string& why) {
   if (!why.empty()) return;
+  // Hashes settle inequality at once, so equal trees must hash equal however they were made, and
+  // a term's part must hash as the expression it stands for (numbers are never looked up by part).
+  if (!e.is_number() && e.term_part_hash() != split_coefficient(e).second.structural_hash())
+    why = "term part hash";
+  if (e.is(ExprKind::Add) && build_sum(e.args()).structural_hash() != e.structural_hash()) why = "sum hash";
   switch (e.kind()) {
     case ExprKind::Add: {
       const auto& t = e.args();
@@ -194,6 +200,38 @@ TEST(CanonicalForm, AddingToALongSumEqualsBuildingItWhole) {
   EXPECT_GT(long_sums, 200);
 }
 
+// Long sums group like terms by hash instead of sorting them; the sum must not depend on the order
+// of its terms, and must equal the one built a term at a time (short and incremental paths).
+TEST(CanonicalForm, LongSumsEqualSumsBuiltTermByTerm) {
+  Generator gen(17);
+  std::mt19937 rng(5);
+  int grouped = 0;
+  for (int i = 0; i < 400; ++i) {
+    std::vector<Expr> pool;
+    for (int k = 0; k < 6; ++k) pool.push_back(gen.expr(2));
+    std::vector<Expr> terms;
+    for (int k = 0, n = 17 + static_cast<int>(rng() % 30); k < n; ++k) {
+      const Expr& t = pool[rng() % pool.size()];
+      long c = static_cast<long>(rng() % 7) - 3;
+      terms.push_back(expr_mul(expr_int(c), t));
+    }
+    Expr whole = build_sum(terms);
+    Expr folded = expr_int(0);
+    for (const Expr& t : terms) folded = expr_add(folded, t);
+    std::vector<Expr> shuffled = terms;
+    std::shuffle(shuffled.begin(), shuffled.end(), rng);
+    const std::string want = expr_to_text(folded);
+    EXPECT_EQ(expr_to_text(whole), want);
+    EXPECT_EQ(expr_to_text(build_sum(shuffled)), want);
+    EXPECT_TRUE(expr_equal(whole, folded)) << want;
+    std::string why;
+    check(whole, why);
+    EXPECT_TRUE(why.empty()) << why << ": " << want;
+    if (whole.is(ExprKind::Add) && whole.args().size() < terms.size()) ++grouped;
+  }
+  EXPECT_GT(grouped, 200);
+}
+
 // A number times a term takes a shorter way than a product of three factors; both must agree.
 TEST(CanonicalForm, NumberTimesTermEqualsTheGeneralProduct) {
   Generator gen(11);
@@ -205,6 +243,22 @@ TEST(CanonicalForm, NumberTimesTermEqualsTheGeneralProduct) {
     Expr fast = build_product({c, u});
     Expr general = build_product({c, u, expr_int(1)});
     EXPECT_EQ(expr_to_text(fast), expr_to_text(general)) << expr_to_text(c) << " * " << expr_to_text(u);
+    EXPECT_TRUE(expr_equal(fast, general));
+    std::string why;
+    check(fast, why);
+    EXPECT_TRUE(why.empty()) << why;
+  }
+}
+
+// A product of two factors takes a shorter way when their bases differ; it must agree with the
+// general product, whatever the two are (sums, powers, functions, numbers, undefined values).
+TEST(CanonicalForm, ProductOfTwoEqualsTheGeneralProduct) {
+  Generator gen(13);
+  for (int i = 0; i < 4000; ++i) {
+    Expr a = gen.expr(2), b = i % 5 == 0 ? build_power(a, gen.expr(1)) : gen.expr(2);
+    Expr fast = expr_mul(a, b);
+    Expr general = build_product({a, b, expr_int(1)});
+    EXPECT_EQ(expr_to_text(fast), expr_to_text(general)) << expr_to_text(a) << " * " << expr_to_text(b);
     EXPECT_TRUE(expr_equal(fast, general));
     std::string why;
     check(fast, why);

@@ -141,6 +141,25 @@ TEST(ExtractPerfectPower, PullsOutQthPowers) {
   auto [k1, m1] = extract_perfect_power(p * p * 5, 2);
   EXPECT_EQ(k1, 1);
   EXPECT_EQ(m1, p * p * 5);
+  // Word-sized numbers against plain trial division by every d: k**q * m == x, and m keeps no
+  // q-th power (the search is complete below 10**10).
+  for (unsigned long q = 2; q <= 5; ++q) {
+    for (unsigned long x = 1; x <= 20000; ++x) {
+      unsigned long kr = 1, mr = x;
+      for (unsigned long d = 2;; ++d) {
+        unsigned long dq = 1;
+        for (unsigned long i = 0; i < q && dq <= mr; ++i) dq *= d;
+        if (dq > mr) break;
+        while (mr % dq == 0) {
+          mr /= dq;
+          kr *= d;
+        }
+      }
+      auto [kx, mx] = extract_perfect_power(mpz_class(x), q);
+      ASSERT_EQ(kx, kr) << x << " root " << q;
+      ASSERT_EQ(mx, mr) << x << " root " << q;
+    }
+  }
   // A huge root index leaves the number alone at once.
   auto [k2, m2] = extract_perfect_power(mpz_class(12), 4000000000UL);
   EXPECT_EQ(k2, 1);
