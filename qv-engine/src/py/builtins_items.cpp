@@ -1,6 +1,7 @@
 // Calls, subscripts, slices, item assignment, +=, set(), len(), is and .denominator.
 #include <algorithm>
 
+#include "py/member_index_internal.hpp"
 #include "py/methods/method_table_internal.hpp"
 #include "py/py.hpp"
 #include "text/text.hpp"
@@ -171,9 +172,11 @@ PyResult py_iadd(const PyValue& a, const PyValue& b) {
 std::vector<PyValue> dedup_values(std::vector<PyValue> values) {
   std::vector<PyValue> kept;
   kept.reserve(values.size());
+  MemberIndex seen(kept);
   for (auto& v : values) {
-    const bool seen = std::any_of(kept.begin(), kept.end(), [&](const PyValue& k) { return py_equal(k, v); });
-    if (!seen) kept.push_back(std::move(v));
+    if (seen.contains(v)) continue;
+    kept.push_back(std::move(v));
+    seen.sync();
   }
   return kept;
 }

@@ -74,6 +74,10 @@ bool dicts_equal(const PyValue& a, const PyValue& b) {
   const PyDictTable& eb = b.dict().table;
   if (ea.size() != eb.size()) return false;
   for (const PyDictEntry& x : ea) {
+    // The entry of an equal key is found through b's table; a walk settles the rest (a maker may
+    // keep two equal keys with different values).
+    const std::size_t at = eb.find(x.key);
+    if (at != PyDictTable::npos && py_equal(x.key, eb[at].key) && py_equal(x.value, eb[at].value)) continue;
     bool found = false;
     for (const PyDictEntry& y : eb) {
       if (py_equal(x.key, y.key) && py_equal(x.value, y.value)) {

@@ -143,5 +143,30 @@ TEST(DictHash, LargeDictsThroughTheirOperations) {
   EXPECT_EQ(py_contains(e, S("new")).value(), false);
 }
 
+// Equality of large dicts: every entry of one needs an entry of the other with an equal key and an
+// equal value, in any order; where a maker kept two equal keys, each is matched on its own.
+TEST(DictHash, LargeDictsCompareEntryByEntry) {
+  auto dict_of = [](std::vector<PyDictEntry> entries) { return py_dict_new(std::move(entries)); };
+  std::vector<PyDictEntry> forward, backward;
+  for (int i = 0; i < 30; ++i) {
+    forward.push_back({I(i), S("v" + std::to_string(i))});
+    backward.insert(backward.begin(), {F(i), S("v" + std::to_string(i))});
+  }
+  EXPECT_TRUE(py_equal(dict_of(forward), dict_of(backward)));
+  std::vector<PyDictEntry> changed = backward;
+  changed[3].value = S("other");
+  EXPECT_FALSE(py_equal(dict_of(forward), dict_of(changed)));
+  // 1 and True are equal keys with different values: the first of them found through the table
+  // does not hold the wanted value, the walk finds the other.
+  std::vector<PyDictEntry> twice = forward;
+  twice.push_back({B(true), S("again")});
+  std::vector<PyDictEntry> twice_swapped = twice;
+  std::swap(twice_swapped[1], twice_swapped.back());
+  EXPECT_TRUE(py_equal(dict_of(twice), dict_of(twice_swapped)));
+  std::vector<PyDictEntry> twice_changed = twice;
+  twice_changed.back().value = S("v1");
+  EXPECT_FALSE(py_equal(dict_of(twice), dict_of(twice_changed)));
+}
+
 }  // namespace
 }  // namespace qv
