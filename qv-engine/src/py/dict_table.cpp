@@ -54,8 +54,16 @@ std::uint64_t hash_number(const PyValue& v) {
 }  // namespace
 
 std::optional<std::uint64_t> py_hash(const PyValue& v) {
-  if (v.is_integer() || v.is(PyKind::Float) || v.is(PyKind::Complex) || v.is(PyKind::Fraction)) return hash_number(v);
   switch (v.kind()) {
+    case PyKind::Bool:
+    case PyKind::Int:
+      return hash_double(static_cast<double>(v.small_int()));
+    case PyKind::Float:
+      return hash_double(v.as_float());
+    case PyKind::BigInt:
+    case PyKind::Complex:
+    case PyKind::Fraction:
+      return hash_number(v);
     case PyKind::None:
       return 0x5bd1e995u;
     case PyKind::Str:
