@@ -337,13 +337,29 @@ PyResult str_strip(std::string_view text, Args args, std::string_view) {
 // Case mapping may triple a text's length, and the mapping library counts in 32 bits.
 constexpr std::size_t kMaxCaseMappedBytes = std::size_t(1) << 29;
 
+char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// An ASCII text maps its case byte by byte, straight into the new str; null for any other text.
+template <char (*map)(char)>
+std::optional<PyValue> ascii_case_mapped(std::string_view text) {
+  if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    return std::nullopt;
+  }
+  char* out = nullptr;
+  PyValue mapped = py_str_alloc(text.size(), &out);
+  for (char c : text) *out++ = map(c);
+  return mapped;
+}
+
 PyResult str_upper(std::string_view text, Args, std::string_view name) {
   if (text.size() > kMaxCaseMappedBytes) return result_too_large(name);
+  if (std::optional<PyValue> mapped = ascii_case_mapped<ascii_upper>(text)) return std::move(*mapped);
   return str_result(unicode_to_upper(text));
 }
 
 PyResult str_lower(std::string_view text, Args, std::string_view name) {
   if (text.size() > kMaxCaseMappedBytes) return result_too_large(name);
+  if (std::optional<PyValue> mapped = ascii_case_mapped<text::ascii_lower>(text)) return std::move(*mapped);
   return str_result(unicode_to_lower(text));
 }
 
