@@ -22,7 +22,7 @@ void check_composition(const qv::PyValue& text) {
     return;
   }
   if (!r.is(qv::PyKind::Dict) || qv::py_container_size(r.value()) < 2) std::abort();
-  for (const auto& entry : r.value().dict().entries) {
+  for (const auto& entry : r.value().dict().table) {
     if (!entry.key.is(qv::PyKind::Str) || !entry.value.is(qv::PyKind::Float)) std::abort();
     if (!(entry.value.as_float() > 0)) std::abort();
   }

@@ -1,6 +1,7 @@
 // A mix of the method calls procedures make: str split, strip, lower, find, replace, join, isdigit
 // and translate on short texts, dict get and items, list append, index and pop, set add and union;
-// and find on a long text. methods_bench.py runs the same work in CPython, for the ratio.
+// and find on a long text; lookups in a large dict and the union of large sets. methods_bench.py
+// runs the same work in CPython, for the ratio.
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
@@ -78,5 +79,38 @@ void BM_StrFindLong(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(call(hay, "find", {needle}));
 }
 BENCHMARK(BM_StrFindLong)->Unit(benchmark::kMicrosecond);
+
+// Large containers: 1000 lookups in a dict of 1000 text keys, and the union of a set of 1000 ints
+// with a list of 1000 ints half of which it holds.
+std::vector<PyValue> numbered_keys(int count) {
+  std::vector<PyValue> keys;
+  for (int i = 0; i < count; ++i) keys.push_back(S("k" + std::to_string(i)));
+  return keys;
+}
+
+void BM_DictGetLarge(benchmark::State& state) {
+  const std::vector<PyValue> keys = numbered_keys(1000);
+  std::vector<qv::PyDictEntry> entries;
+  for (std::size_t i = 0; i < keys.size(); ++i) entries.push_back({keys[i], I(static_cast<std::int64_t>(i))});
+  const PyValue table = qv::py_dict_new(std::move(entries));
+  for (auto _ : state) {
+    std::int64_t sink = 0;
+    for (const PyValue& key : keys) sink += call(table, "get", {key});
+    benchmark::DoNotOptimize(sink);
+  }
+}
+BENCHMARK(BM_DictGetLarge)->Unit(benchmark::kMicrosecond);
+
+void BM_SetUnionLarge(benchmark::State& state) {
+  std::vector<PyValue> held, more;
+  for (int i = 0; i < 1000; ++i) {
+    held.push_back(I(i));
+    more.push_back(I(i + 500));
+  }
+  const PyValue set = qv::py_set_from_distinct(held);
+  const PyValue list = qv::py_list_new(more);
+  for (auto _ : state) benchmark::DoNotOptimize(call(set, "union", {list}));
+}
+BENCHMARK(BM_SetUnionLarge)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -38,8 +38,23 @@ def mix_round():
     return sink
 
 
+KEYS = ['k' + str(i) for i in range(1000)]
+LARGE_TABLE = {k: i for i, k in enumerate(KEYS)}
+LARGE_SET = set(range(1000))
+LARGE_LIST = [i + 500 for i in range(1000)]
+
+
+def dict_get_large():
+    sink = 0
+    for k in KEYS:
+        sink += LARGE_TABLE.get(k)
+    return sink
+
+
 def main():
-    print_cpu_times([('BM_MethodsMix', mix_round), ('BM_StrFindLong', lambda: HAY.find(NEEDLE))])
+    print_cpu_times([('BM_MethodsMix', mix_round), ('BM_StrFindLong', lambda: HAY.find(NEEDLE)),
+                     ('BM_DictGetLarge', dict_get_large),
+                     ('BM_SetUnionLarge', lambda: LARGE_SET.union(LARGE_LIST))])
 
 
 main()

@@ -78,7 +78,7 @@ Json py_to_json(const PyValue& v) {
     case PyKind::Dict: {
       PyReadBorrow borrow(v);
       Json obj = Json::object();
-      for (const PyDictEntry& e : v.dict().entries) obj.set(py_str(e.key), py_to_json(e.value));
+      for (const PyDictEntry& e : v.dict().table) obj.set(py_str(e.key), py_to_json(e.value));
       return obj;
     }
     case PyKind::Function:

@@ -1,6 +1,7 @@
 // Calls, subscripts, slices, item assignment, +=, set(), len(), is and .denominator.
 #include <algorithm>
 
+#include "py/member_index_internal.hpp"
 #include "py/methods/method_table_internal.hpp"
 #include "py/py.hpp"
 #include "text/text.hpp"
@@ -41,15 +42,6 @@ std::size_t slice_bound(std::optional<std::int64_t> bound, std::size_t n, std::s
   return static_cast<std::size_t>(b > len ? len : b);
 }
 
-// The first entry whose key equals `key`, or the entry count.
-std::size_t find_entry(const PyValue& dict, const PyValue& key) {
-  PyReadBorrow borrow(dict);
-  const auto& entries = dict.dict().entries;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (py_equal(entries[i].key, key)) return i;
-  }
-  return entries.size();
-}
 
 }  // namespace
 
@@ -77,10 +69,10 @@ PyResult py_getitem(const PyValue& container, const PyValue& key) {
       return items[i.value()];
     }
     case PyKind::Dict: {
-      const std::size_t i = find_entry(container, key);
       PyReadBorrow borrow(container);
-      const auto& entries = container.dict().entries;
-      if (i < entries.size()) return entries[i].value;
+      const PyDictTable& entries = container.dict().table;
+      const std::size_t i = entries.find(key);
+      if (i != PyDictTable::npos) return entries[i].value;
       return PyError::key(py_repr(key));
     }
     case PyKind::Pattern:
@@ -138,18 +130,22 @@ PyStatus py_setitem(const PyValue& container, const PyValue& key, PyValue value)
     if (PyStatus refused = methods::refuse_self_insertion(container, value)) return refused;
     if (PyStatus refused = methods::refuse_self_insertion(container, key)) return refused;
     // Keys are compared under a read borrow; the write borrow is taken only for the change.
-    const std::size_t i = find_entry(container, key);
+    std::size_t i;
+    {
+      PyReadBorrow borrow(container);
+      i = container.dict().table.find(key);
+    }
     PyValue old;
     {
       PyWriteBorrow borrow(container);
-      auto& entries = container.dict().entries;
-      if (i < entries.size()) {
-        old = std::exchange(entries[i].value, std::move(value));
+      PyDictTable& entries = container.dict().table;
+      if (i != PyDictTable::npos) {
+        old = entries.replace_value(i, std::move(value));
       } else {
-        entries.push_back({key, std::move(value)});
+        entries.append(key, std::move(value));
       }
     }
-    return std::nullopt;
+    return std::nullopt;  // the old value is released after the borrow is given back
   }
   return PyError::type("object does not support item assignment");
 }
@@ -176,9 +172,11 @@ PyResult py_iadd(const PyValue& a, const PyValue& b) {
 std::vector<PyValue> dedup_values(std::vector<PyValue> values) {
   std::vector<PyValue> kept;
   kept.reserve(values.size());
+  MemberIndex seen(kept);
   for (auto& v : values) {
-    const bool seen = std::any_of(kept.begin(), kept.end(), [&](const PyValue& k) { return py_equal(k, v); });
-    if (!seen) kept.push_back(std::move(v));
+    if (seen.contains(v)) continue;
+    kept.push_back(std::move(v));
+    seen.sync();
   }
   return kept;
 }

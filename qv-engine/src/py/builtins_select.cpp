@@ -38,10 +38,7 @@ PyResultOf<bool> py_contains(const PyValue& container, const PyValue& item) {
   }
   if (container.is(PyKind::Dict)) {
     PyReadBorrow borrow(container);
-    for (const auto& entry : container.dict().entries) {
-      if (py_equal(entry.key, item)) return true;
-    }
-    return false;
+    return container.dict().table.find(item) != PyDictTable::npos;
   }
   return with_items<PyResultOf<bool>>(container, [&](std::span<const PyValue> items) -> PyResultOf<bool> {
     for (const auto& e : items) {
@@ -99,12 +96,10 @@ PyResult fraction_new(const PyValue* args, std::size_t count) {
 
 PyResult py_enumerate(const PyValue& iterable) {
   return with_items<PyResult>(iterable, [](std::span<const PyValue> items) -> PyResult {
-    std::vector<PyValue>* pairs = nullptr;
-    PyValue list = py_list_alloc(&pairs);
-    pairs->reserve(items.size());
+    std::vector<PyValue> pairs = py_item_storage(items.size());
     std::int64_t i = 0;
-    for (const auto& item : items) pairs->push_back(py_tuple_pair(PyValue::integer(i++), item));
-    return list;
+    for (const auto& item : items) pairs.push_back(py_tuple_pair(PyValue::integer(i++), item));
+    return py_list_new(std::move(pairs));
   });
 }
 

@@ -34,18 +34,20 @@ PyResult compensated_float_sum(const PyValue& total, std::span<const PyValue> it
 }  // namespace
 
 PyResult py_sorted(const PyValue& iterable, bool reverse) {
-  std::vector<PyValue>* all = nullptr;
-  PyValue list = py_list_alloc(&all);
+  // The items are copied into storage that a released container left behind: a short sort
+  // allocates nothing.
+  std::vector<PyValue> all;
   PyStatus read = with_items<PyStatus>(iterable, [&](std::span<const PyValue> items) -> PyStatus {
-    all->assign(items.begin(), items.end());
+    all = py_item_storage(items.size());
+    all.assign(items.begin(), items.end());
     return std::nullopt;
   });
   if (read) return std::move(*read);
   std::optional<PyError> error;
-  py_list_sort(*all, error);
+  py_list_sort(all, error);
   if (error) return std::move(*error);
-  if (reverse) std::reverse(all->begin(), all->end());
-  return list;
+  if (reverse) std::reverse(all.begin(), all.end());
+  return py_list_new(std::move(all));
 }
 
 PyResult py_sum(const PyValue& iterable, const PyValue* start) {
@@ -87,11 +89,9 @@ PyResult py_zip(const PyValue& a, const PyValue& b) {
   return with_items<PyResult>(a, [&](std::span<const PyValue> left) {
     return with_items<PyResult>(b, [&](std::span<const PyValue> right) -> PyResult {
       const std::size_t m = std::min(left.size(), right.size());
-      std::vector<PyValue>* pairs = nullptr;
-      PyValue list = py_list_alloc(&pairs);
-      pairs->reserve(m);
-      for (std::size_t i = 0; i < m; ++i) pairs->push_back(py_tuple_pair(left[i], right[i]));
-      return list;
+      std::vector<PyValue> pairs = py_item_storage(m);
+      for (std::size_t i = 0; i < m; ++i) pairs.push_back(py_tuple_pair(left[i], right[i]));
+      return py_list_new(std::move(pairs));
     });
   });
 }

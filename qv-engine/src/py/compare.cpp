@@ -145,10 +145,14 @@ bool contains_equal(const std::vector<PyValue>& items, const PyValue& x) {
 
 bool dicts_equal(const PyValue& a, const PyValue& b) {
   PyReadBorrow ra(a), rb(b);
-  const auto& ea = a.dict().entries;
-  const auto& eb = b.dict().entries;
+  const PyDictTable& ea = a.dict().table;
+  const PyDictTable& eb = b.dict().table;
   if (ea.size() != eb.size()) return false;
   for (const PyDictEntry& x : ea) {
+    // The entry of an equal key is found through b's table; a walk settles the rest (a maker may
+    // keep two equal keys with different values).
+    const std::size_t at = eb.find(x.key);
+    if (at != PyDictTable::npos && py_equal(x.key, eb[at].key) && py_equal(x.value, eb[at].value)) continue;
     bool found = false;
     for (const PyDictEntry& y : eb) {
       if (py_equal(x.key, y.key) && py_equal(x.value, y.value)) {
@@ -239,7 +243,7 @@ PyCompare mpf_compare(const PyValue& a, const PyValue& b) {
   return PyCompare::Incomparable;
 }
 
-bool py_equal(const PyValue& a, const PyValue& b) {
+bool py_equal_general(const PyValue& a, const PyValue& b) {
   PyKind ka = a.kind(), kb = b.kind();
   // Common case first: two small numbers.
   if (is_float_like(ka) && is_float_like(kb)) {
@@ -252,7 +256,7 @@ bool py_equal(const PyValue& a, const PyValue& b) {
       case PyKind::None:
         return true;
       case PyKind::Str:
-        return a.str() == b.str();
+        return same_text(a.str(), b.str());
       case PyKind::List: {
         PyReadBorrow ra(a), rb(b);
         return items_equal(a.seq().items, b.seq().items);

@@ -93,16 +93,18 @@ PyResultOf<std::vector<PyValue>> py_iterate(const PyValue& v) {
     case PyKind::List:
     case PyKind::Set: {
       PyReadBorrow borrow(v);
-      out = v.seq().items;
+      out = py_item_storage(v.seq().items.size());
+      out.assign(v.seq().items.begin(), v.seq().items.end());
       return out;
     }
     case PyKind::Tuple:
-      out = v.seq().items;
+      out = py_item_storage(v.seq().items.size());
+      out.assign(v.seq().items.begin(), v.seq().items.end());
       return out;
     case PyKind::Dict: {
       PyReadBorrow borrow(v);
-      out.reserve(v.dict().entries.size());
-      for (const PyDictEntry& e : v.dict().entries) out.push_back(e.key);
+      out.reserve(v.dict().table.size());
+      for (const PyDictEntry& e : v.dict().table) out.push_back(e.key);
       return out;
     }
     default:

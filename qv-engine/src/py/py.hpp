@@ -157,7 +157,7 @@ class PyValue {
     return *this;
   }
   ~PyValue() {
-    // The count is dropped here, inline; only the last reference calls out to free the block.
+    // The count is dropped here, so that letting go of a value someone else still holds costs no call.
     if (shared() && --w_.ref.block->strong == 0) destroy();
   }
   void swap(PyValue& other) noexcept {
@@ -220,7 +220,7 @@ class PyValue {
   void retain() const noexcept {
     if (shared()) ++w_.ref.block->strong;
   }
-  // Frees the block whose strong count has just reached zero.
+  // Frees the block of a value whose strong count has dropped to 0.
   void destroy() noexcept;
 
   struct Ref {
@@ -262,9 +262,76 @@ struct PyDictEntry {
   PyValue value;
 };
 
+// A hash that agrees with `py_equal`: equal values hash alike. Numbers hash by their nearest double
+// (the runtime compares ints with floats and complexes through it), so 1, 1.0, True, Fraction(1)
+// and 1+0j share one. Nothing for the values whose equality no hash can follow: lists, dicts and
+// sets (they can change while held), symbolic values, mpf and the other module kinds (they compare
+// equal to numbers by their own rules), functions, and tuples holding any of these.
+std::optional<std::uint64_t> py_hash(const PyValue& v);
+
+// Positions 0, 1, 2, ... of keys, found by `py_hash`; keys without a hash are kept apart and
+// compared one by one. A search gives the first position whose key equals the one sought.
+class PyKeyIndex {
+ public:
+  bool empty() const { return hashes_.empty(); }
+  void clear();
+  // Indexes `key` at the next position.
+  void add(const PyValue& key);
+  // The first position p whose key (entries[p].key, items[p]) equals `key`, or npos.
+  std::size_t find(const PyValue& key, std::span<const PyDictEntry> entries) const;
+  std::size_t find(const PyValue& key, std::span<const PyValue> items) const;
+
+ private:
+  template <class KeyAt>
+  std::size_t find_by(const PyValue& key, KeyAt key_at) const;
+  void place(std::uint32_t pos);
+
+  std::vector<std::uint64_t> hashes_;    // per position; kNoHash for a key without one
+  std::vector<std::uint32_t> slots_;     // open addressing: position + 1, or 0 for a free slot
+  std::vector<std::uint32_t> unhashed_;  // positions of keys without a hash, ascending
+};
+
+// A dict's entries in insertion order. A key is found with `py_equal`, the entry's key on the left;
+// where two entries hold equal keys (a maker may keep both) the earlier one is found. A position
+// counts entries in order and holds until the next change. Every use of a dict's entries goes
+// through here, so that the way keys are found stays one piece of code.
+class PyDictTable {
+ public:
+  static constexpr std::size_t npos = ~std::size_t(0);
+
+  PyDictTable() = default;
+  // The entries as given: equal keys are not merged.
+  explicit PyDictTable(std::vector<PyDictEntry> entries);
+
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const PyDictEntry* begin() const { return entries_.data(); }
+  const PyDictEntry* end() const { return entries_.data() + entries_.size(); }
+  const PyDictEntry& operator[](std::size_t pos) const { return entries_[pos]; }
+
+  // Position of the first entry whose key equals `key`, or npos.
+  std::size_t find(const PyValue& key) const;
+  // Gives the entry at `pos` a new value and returns the old one.
+  PyValue replace_value(std::size_t pos, PyValue value);
+  // Adds an entry at the end; the caller knows that no key equals `key`, or wants both kept.
+  void append(PyValue key, PyValue value);
+  // An equal key keeps its place and takes the value; a new key goes to the end.
+  void assign(const PyValue& key, PyValue value);
+  // Removes the entry at `pos`; the others keep their order.
+  PyDictEntry erase(std::size_t pos);
+  // Empties the table and returns its entries in order.
+  std::vector<PyDictEntry> take_entries();
+
+ private:
+  void reindex();
+
+  std::vector<PyDictEntry> entries_;
+  PyKeyIndex index_;  // built once the table passes a few entries; a short walk is faster below
+};
+
 struct PyDictBlock : PyBlock {
   std::int64_t borrow = 0;
-  std::vector<PyDictEntry> entries;
+  PyDictTable table;
 };
 
 // Read access to a list, dict or set for the guard's lifetime; a writer at work is a panic.
@@ -298,10 +365,10 @@ PyValue py_str_new(std::string_view text);  // text must be valid UTF-8
 // A str of `size` bytes that the caller writes at `*bytes` (valid UTF-8) before the value is used:
 // a text whose length is known up front is built in its block, without a copy.
 PyValue py_str_alloc(std::size_t size, char** bytes);
+// Empty storage for at least `capacity` items: for a short container, storage that a released
+// one left behind, so that making it allocates nothing.
+std::vector<PyValue> py_item_storage(std::size_t capacity);
 PyValue py_list_new(std::vector<PyValue> items);
-// A list whose items the caller puts into `*items` (empty, often with the storage of a released
-// small container) before the value is used: a builtin that makes a short list allocates nothing.
-PyValue py_list_alloc(std::vector<PyValue>** items);
 PyValue py_tuple_new(std::vector<PyValue> items);
 // The tuple (first, second), made in storage a released small tuple or list left behind.
 PyValue py_tuple_pair(const PyValue& first, const PyValue& second);
@@ -472,7 +539,25 @@ std::string pyerror_debug_text(const PyError& error);
 // ---------------------------------------------------------------------------------------------
 // Equality, ordering, truthiness
 
-bool py_equal(const PyValue& a, const PyValue& b);
+// Byte equality of two texts; short ones are compared in place, without a call.
+inline bool same_text(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() > 16) return std::memcmp(a.data(), b.data(), a.size()) == 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+bool py_equal_general(const PyValue& a, const PyValue& b);
+// a == b. Two texts or two ints, the keys and items searched most, are compared here; every other
+// pair by `py_equal_general`.
+inline bool py_equal(const PyValue& a, const PyValue& b) {
+  if (a.kind() == b.kind()) {
+    if (a.is(PyKind::Str)) return a.block() == b.block() || same_text(a.str(), b.str());
+    if (a.is(PyKind::Int)) return a.as_int() == b.as_int();
+  }
+  return py_equal_general(a, b);
+}
 PyResultOf<PyOrdering> py_sort_compare(const PyValue& a, const PyValue& b);
 // Stable ascending sort; a failing comparison puts its error into `error` and counts as not Less.
 void py_list_sort(std::vector<PyValue>& items, std::optional<PyError>& error);

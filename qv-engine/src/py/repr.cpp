@@ -157,7 +157,7 @@ void append_repr(const PyValue& v, std::string& out) {
       PyReadBorrow borrow(v);
       out += '{';
       bool first = true;
-      for (const PyDictEntry& e : v.dict().entries) {
+      for (const PyDictEntry& e : v.dict().table) {
         if (!first) out += ", ";
         first = false;
         append_repr(e.key, out);

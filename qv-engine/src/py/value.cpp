@@ -57,10 +57,24 @@ struct alignas(PyStrBlock) ShortTextBlock {
   unsigned char bytes[sizeof(PyStrBlock) + kShortTextBytes];
 };
 
+// Item storage of released containers kept for the next short container, whatever its kind: room
+// for two items (pairs, the most common tuples) or for eight (anything else short). Short storage
+// is always made with one of these two capacities, so that it can be reused whole.
+constexpr std::size_t kPairCapacity = 2;
+constexpr std::size_t kSpareItemCapacity = 8;
+
+struct SpareStorage {
+  std::vector<PyValue> pairs[kBlockCacheSize];
+  std::vector<PyValue> shorts[kBlockCacheSize];
+  int pair_count = 0;
+  int short_count = 0;
+};
+
 struct BlockCaches {
   BlockCache<PyFractionBlock> fractions;
   BlockCache<PySeqBlock> seqs;
   BlockCache<ShortTextBlock> short_texts;
+  SpareStorage item_storage;
   ~BlockCaches();
 };
 constinit thread_local bool block_caches_closed = false;
@@ -96,6 +110,7 @@ void give_fraction_block(PyFractionBlock* block) {
   delete block;
 }
 
+// A head with no items and no storage.
 PySeqBlock* take_seq_block() {
   PySeqBlock* block = take_cached(&BlockCaches::seqs);
   if (block == nullptr) return new PySeqBlock();
@@ -103,14 +118,38 @@ PySeqBlock* take_seq_block() {
   return block;
 }
 
-// A cached head keeps the storage of up to this many items, for the next small tuple or list.
-constexpr std::size_t kCachedItemCapacity = 8;
+// Empty storage for `capacity` items (at most kSpareItemCapacity) into `out`: spare storage when
+// there is some, else new storage of one of the two reusable capacities.
+void take_short_storage(std::vector<PyValue>& out, std::size_t capacity) {
+  const bool pair = capacity <= kPairCapacity;
+  if (!block_caches_closed) {
+    SpareStorage& spare = block_caches.item_storage;
+    int& count = pair ? spare.pair_count : spare.short_count;
+    if (count > 0) {
+      out = std::move((pair ? spare.pairs : spare.shorts)[--count]);
+      return;
+    }
+  }
+  out.reserve(pair ? kPairCapacity : kSpareItemCapacity);
+}
 
-// `storage` holds the block's released items, or nothing.
-void give_seq_block(PySeqBlock* block, std::vector<PyValue> storage) {
+// Keeps emptied storage of one of the two reusable capacities; any other is freed with `storage`.
+void give_spare_storage(std::vector<PyValue>& storage) {
+  const std::size_t capacity = storage.capacity();
+  if ((capacity != kPairCapacity && capacity != kSpareItemCapacity) || block_caches_closed) return;
+  SpareStorage& spare = block_caches.item_storage;
+  const bool pair = capacity == kPairCapacity;
+  int& count = pair ? spare.pair_count : spare.short_count;
+  if (count == kBlockCacheSize) return;
+  storage.clear();
+  (pair ? spare.pairs : spare.shorts)[count++] = std::move(storage);
+}
+
+// The block's items are released; its storage is kept apart for reuse, the head cached.
+void give_seq_block(PySeqBlock* block) {
+  give_spare_storage(block->items);
   if (!block_caches_closed && block_caches.seqs.give(block)) {
-    storage.clear();
-    if (storage.capacity() <= kCachedItemCapacity) block->items = std::move(storage);
+    std::vector<PyValue>().swap(block->items);  // storage not kept goes now, not with the head
     return;
   }
   delete block;
@@ -143,11 +182,9 @@ struct ReleaseQueue {
 };
 constinit thread_local ReleaseQueue* release_queue = nullptr;
 
+void release_in_order(std::vector<PyValue>& items) { items.clear(); }  // first to last; the storage stays
 // Moving a value out leaves None behind; the moved-out copy releases its block.
 void release_value(PyValue& v) { PyValue gone(std::move(v)); }
-void release_in_order(std::vector<PyValue>& items) {
-  for (PyValue& item : items) release_value(item);
-}
 void release_in_order(std::vector<PyDictEntry>& entries) {
   for (PyDictEntry& e : entries) {
     release_value(e.key);
@@ -213,55 +250,28 @@ PyError unsupported_operand(std::string_view op) {
 
 namespace {
 
-// The kinds whose release may reach other values or foreign code: kept out of `destroy`, so that
-// releasing a Fraction, a text or a tuple of numbers, the common cases, stays a short call.
-[[gnu::noinline]] void destroy_block(PyKind kind, PyBlock* block, std::uint64_t aux) noexcept {
-  switch (kind) {
-    case PyKind::BigInt:
-      delete static_cast<PyBigIntBlock*>(block);
-      break;
-    case PyKind::List:
-    case PyKind::Tuple:
-    case PyKind::Set: {
-      auto* seq = static_cast<PySeqBlock*>(block);
-      std::vector<PyValue> items = std::move(seq->items);
-      release_items(items);  // leaves the storage here unless it queues the items
-      give_seq_block(seq, std::move(items));
-      break;
-    }
-    case PyKind::Dict: {
-      auto* dict = static_cast<PyDictBlock*>(block);
-      std::vector<PyDictEntry> entries = std::move(dict->entries);
-      delete dict;
-      release_items(entries);
-      break;
-    }
-    case PyKind::Function: {
-      auto* fn = static_cast<PyFunctionBlock*>(block);
-      auto* ops = reinterpret_cast<const PyFunctionOps*>(aux);
-      ops->destroy(function_env(fn, ops));
-      release_function_weak(fn, ops);
-      break;
-    }
-    default:
-      delete static_cast<PyKindBlock*>(block);
-      break;
+// The release of each kind of block, out of line: the release of a short text stays small, and so
+// does every release that passes through `PyValue::destroy`.
+[[gnu::noinline]] void destroy_seq(PySeqBlock* seq) {
+  if (all_leaves(seq->items)) {
+    seq->items.clear();  // releasing them releases no container
+  } else {
+    std::vector<PyValue> items = std::move(seq->items);
+    release_items(items);  // leaves the storage here unless it queues the items
+    seq->items = std::move(items);
   }
+  give_seq_block(seq);
 }
 
-// A list, tuple or set whose items hold no container: its items are released where they lie and
-// its head (with small storage) goes back to the cache. False when the items need the general path.
-bool release_leaf_seq(PySeqBlock* seq) {
-  std::vector<PyValue>& items = seq->items;
-  if (!all_leaves(items)) return false;
-  release_in_order(items);
-  items.clear();
-  if (block_caches_closed || !block_caches.seqs.give(seq)) {
-    delete seq;
-  } else if (items.capacity() > kCachedItemCapacity) {
-    std::vector<PyValue>().swap(items);
-  }
-  return true;
+[[gnu::noinline]] void destroy_dict(PyDictBlock* dict) {
+  std::vector<PyDictEntry> entries = dict->table.take_entries();
+  delete dict;
+  release_items(entries);
+}
+
+[[gnu::noinline]] void destroy_function(PyFunctionBlock* fn, const PyFunctionOps* ops) {
+  ops->destroy(function_env(fn, ops));
+  release_function_weak(fn, ops);
 }
 
 }  // namespace
@@ -269,22 +279,31 @@ bool release_leaf_seq(PySeqBlock* seq) {
 void PyValue::destroy() noexcept {
   PyBlock* block = w_.ref.block;
   switch (kind_) {
+    case PyKind::BigInt:
+      delete static_cast<PyBigIntBlock*>(block);
+      break;
     case PyKind::Fraction:
       give_fraction_block(static_cast<PyFractionBlock*>(block));
-      return;
+      break;
     case PyKind::Str:
       static_cast<PyStrBlock*>(block)->~PyStrBlock();
       free_str_block(block, static_cast<std::size_t>(w_.ref.aux));
-      return;
+      break;
     case PyKind::List:
     case PyKind::Tuple:
     case PyKind::Set:
-      if (release_leaf_seq(static_cast<PySeqBlock*>(block))) return;
+      destroy_seq(static_cast<PySeqBlock*>(block));
+      break;
+    case PyKind::Dict:
+      destroy_dict(static_cast<PyDictBlock*>(block));
+      break;
+    case PyKind::Function:
+      destroy_function(static_cast<PyFunctionBlock*>(block), reinterpret_cast<const PyFunctionOps*>(w_.ref.aux));
       break;
     default:
+      delete static_cast<PyKindBlock*>(block);
       break;
   }
-  destroy_block(kind_, block, w_.ref.aux);
 }
 
 PyValue PyValue::adopt_kind_block(PyKind kind, PyKindBlock* block) {
@@ -329,6 +348,13 @@ PyValue py_str_new(std::string_view text) {
 namespace {
 PyValue make_seq(PyKind kind, std::vector<PyValue> items) {
   PySeqBlock* block = take_seq_block();
+  // A short list or set made in tight storage takes roomier spare storage, so that its first
+  // additions do not move it.
+  if (kind != PyKind::Tuple && items.size() == items.capacity() && items.size() < kSpareItemCapacity) {
+    take_short_storage(block->items, kSpareItemCapacity);
+    block->items.insert(block->items.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    return PyValueAccess::make(kind, block);
+  }
   block->items = std::move(items);
   return PyValueAccess::make(kind, block);
 }
@@ -336,16 +362,20 @@ PyValue make_seq(PyKind kind, std::vector<PyValue> items) {
 
 PyValue py_tuple_pair(const PyValue& first, const PyValue& second) {
   PySeqBlock* block = take_seq_block();
-  block->items.reserve(2);
+  take_short_storage(block->items, 2);
   block->items.push_back(first);
   block->items.push_back(second);
   return PyValueAccess::make(PyKind::Tuple, block);
 }
 
-PyValue py_list_alloc(std::vector<PyValue>** items) {
-  PySeqBlock* block = take_seq_block();
-  *items = &block->items;
-  return PyValueAccess::make(PyKind::List, block);
+std::vector<PyValue> py_item_storage(std::size_t capacity) {
+  std::vector<PyValue> out;
+  if (capacity <= kSpareItemCapacity) {
+    take_short_storage(out, capacity);
+  } else {
+    out.reserve(capacity);
+  }
+  return out;
 }
 
 PyValue py_list_new(std::vector<PyValue> items) { return make_seq(PyKind::List, std::move(items)); }
@@ -361,7 +391,7 @@ PyValue py_float_list_new(const double* values, std::size_t count) {
 
 PyValue py_dict_new(std::vector<PyDictEntry> entries) {
   auto* block = new PyDictBlock();
-  block->entries = std::move(entries);
+  block->table = PyDictTable(std::move(entries));
   return PyValueAccess::make(PyKind::Dict, block);
 }
 
@@ -376,7 +406,7 @@ std::size_t py_container_size(const PyValue& c) {
     }
     case PyKind::Dict: {
       PyReadBorrow borrow(c);
-      return c.dict().entries.size();
+      return c.dict().table.size();
     }
     default:
       panic("py_container_size of a value that is not a container");

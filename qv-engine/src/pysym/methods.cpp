@@ -13,10 +13,10 @@ PyResult expr_subs_method(const Expr& e, std::span<const PyValue> args) {
   if (args.empty()) return PyError::type(".subs() missing an argument");
   if (args.size() == 1) {
     if (!args[0].is(PyKind::Dict)) return PyError::type("subs() arguments");
-    std::vector<PyDictEntry> entries;
+    PyDictTable entries;
     {
       PyReadBorrow borrow(args[0]);
-      entries = args[0].dict().entries;
+      entries = args[0].dict().table;
     }
     PyResultOf<std::vector<SubsPair>> pairs = subs_pairs(entries);
     if (!pairs.ok()) return std::move(pairs).error();

@@ -46,7 +46,7 @@ struct SubsPair {
 };
 // Simultaneous: a replacement is never searched again.
 Expr expr_subs(const Expr& e, const std::vector<SubsPair>& pairs);
-PyResultOf<std::vector<SubsPair>> subs_pairs(const std::vector<PyDictEntry>& entries);
+PyResultOf<std::vector<SubsPair>> subs_pairs(const PyDictTable& entries);
 bool expr_has(const Expr& e, const Expr& t);
 
 // ---- methods

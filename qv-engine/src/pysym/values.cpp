@@ -244,7 +244,7 @@ Expr expr_subs(const Expr& e, const std::vector<SubsPair>& pairs) {
   }
 }
 
-PyResultOf<std::vector<SubsPair>> subs_pairs(const std::vector<PyDictEntry>& entries) {
+PyResultOf<std::vector<SubsPair>> subs_pairs(const PyDictTable& entries) {
   std::vector<SubsPair> pairs;
   for (const PyDictEntry& entry : entries) {
     PyResultOf<std::string> name = variable_name_arg(entry.key);

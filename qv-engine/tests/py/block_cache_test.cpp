@@ -36,6 +36,36 @@ TEST(PyBlockCache, ReusedBlocksStartClean) {
   }
 }
 
+// Item storage left by released containers of every kind and size is reused by the next short
+// container of any kind: it must start empty and hold exactly what the new container is given.
+TEST(PyBlockCache, ReusedItemStorageStartsEmpty) {
+  for (int round = 0; round < 3; ++round) {
+    for (std::int64_t n = 0; n <= 12; ++n) {
+      std::vector<PyValue> items;
+      for (std::int64_t i = 0; i < n; ++i) items.push_back(py_str_new("s" + std::to_string(i)));
+      PyValue list = py_list_new(items);
+      PyValue tuple = py_tuple_new(items);
+      PyValue set = py_set_from_distinct(items);
+      PyValue pair = py_tuple_pair(I(n), list);
+      for (std::int64_t i = 0; i < n; ++i) ASSERT_TRUE(py_call_method(list, "append", std::vector<PyValue>{I(i)}).ok());
+      EXPECT_EQ(py_container_size(list), static_cast<std::size_t>(2 * n));
+    }
+    const std::string parts = py_repr(py_call_method(py_str_new("a,b,c"), "split", std::vector<PyValue>{py_str_new(",")}).value());
+    EXPECT_EQ(parts, "['a', 'b', 'c']");
+    PyValue grown = py_list_new({I(1), I(2)});
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(py_call_method(grown, "append", std::vector<PyValue>{I(i)}).ok());
+    EXPECT_EQ(py_repr(grown), "[1, 2, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9]");
+    PyValue empty_set = py_set_from_distinct({});
+    EXPECT_EQ(py_repr(empty_set), "set()");
+    EXPECT_EQ(py_repr(py_tuple_pair(I(1), I(2))), "(1, 2)");
+    for (std::size_t want : {0, 2, 3, 8, 9}) {
+      std::vector<PyValue> storage = py_item_storage(want);
+      EXPECT_TRUE(storage.empty());
+      EXPECT_GE(storage.capacity(), want);
+    }
+  }
+}
+
 TEST(PyBlockCache, ValuesReleasedAfterTheCachesAtThreadExit) {
   std::thread worker([] {
     struct Holder {

@@ -266,7 +266,7 @@ TEST(PyIteration, SnapshotsAndLiveLists) {
   PyIter it3 = py_iter(d).value();
   {
     PyWriteBorrow w(d);
-    d.dict().entries.push_back({S("b"), I(2)});
+    d.dict().table.append(S("b"), I(2));
   }
   int count = 0;
   while (py_iter_next(it3)) ++count;

@@ -68,6 +68,73 @@ TEST(SetMethods, Combinations) {
   });
 }
 
+// Sets of more than a few items are combined through a hash index; every result must be the one a
+// walk gives, in the same order, whatever the kinds of the items (equal across kinds, or without a
+// hash).
+TEST(SetMethods, LargeSetsCombineAsAWalkDoes) {
+  auto has = [](const std::vector<PyValue>& items, const PyValue& x) {
+    for (const PyValue& item : items) {
+      if (py_equal(item, x)) return true;
+    }
+    return false;
+  };
+  auto distinct = [&](const std::vector<PyValue>& values) {
+    std::vector<PyValue> out;
+    for (const PyValue& v : values) {
+      if (!has(out, v)) out.push_back(v);
+    }
+    return out;
+  };
+  // Slices of one run of values: ints, then the same numbers as floats, bools, texts, tuples and
+  // lists, so that the two sets share items of other kinds than their own.
+  std::vector<PyValue> run;
+  for (int i = 0; i < 24; ++i) {
+    run.push_back(i % 3 == 0 ? I(i) : i % 3 == 1 ? F(i) : S("s" + std::to_string(i)));
+    if (i % 5 == 0) run.push_back(L({I(i)}));
+    if (i % 7 == 0) run.push_back(T({I(i), S("t")}));
+  }
+  run.push_back(B(true));
+  run.push_back(PyValue::complex(3, 0));
+  std::vector<PyValue> a_items = distinct(std::vector<PyValue>(run.begin(), run.begin() + 30));
+  std::vector<PyValue> b_source(run.begin() + 12, run.end());
+  for (int i = 0; i < 12; ++i) b_source.push_back(i % 2 == 0 ? F(i) : I(i));  // 0.0 and 1 meet 0 and True
+  const std::vector<PyValue> b_items = distinct(b_source);
+  ASSERT_GT(a_items.size(), 16u);
+  ASSERT_GT(b_items.size(), 16u);
+
+  std::vector<PyValue> unioned = a_items, common, only_a, either;
+  for (const PyValue& x : b_items) {
+    if (!has(unioned, x)) unioned.push_back(x);
+  }
+  for (const PyValue& x : a_items) {
+    (has(b_items, x) ? common : only_a).push_back(x);
+  }
+  either = only_a;
+  for (const PyValue& x : b_items) {
+    if (!has(a_items, x)) either.push_back(x);
+  }
+  auto set_of = [](const std::vector<PyValue>& items) { return py_set_from_distinct(items); };
+  const std::string a = py_repr(set_of(a_items));
+  const PyValue b = py_list_new(b_source);  // an argument with repeats
+  run_cases({
+      {set_of(a_items), "union", {b}, py_repr(set_of(unioned))},
+      {set_of(a_items), "intersection", {b}, py_repr(set_of(common))},
+      {set_of(a_items), "difference", {b}, py_repr(set_of(only_a))},
+      {set_of(a_items), "symmetric_difference", {b}, py_repr(set_of(either))},
+      {set_of(a_items), "issubset", {b}, "False"},
+      {set_of(common), "issubset", {b}, "True"},
+      {set_of(a_items), "issuperset", {py_list_new(common)}, "True"},
+      {set_of(a_items), "issuperset", {b}, "False"},
+      {set_of(only_a), "isdisjoint", {b}, "True"},
+      {set_of(a_items), "isdisjoint", {b}, "False"},
+      {set_of(a_items), "update", {b}, "None", py_repr(set_of(unioned))},
+      {set_of(a_items), "intersection_update", {b}, "None", py_repr(set_of(common))},
+      {set_of(a_items), "difference_update", {b}, "None", py_repr(set_of(only_a))},
+  });
+  EXPECT_EQ(py_repr(py_set_new(py_list_new(run)).value()), py_repr(set_of(distinct(run))));
+  EXPECT_EQ(a, py_repr(set_of(a_items)));
+}
+
 TEST(SetMethods, InPlaceChanges) {
   run_cases({
       {Set({I(1), I(2)}), "update", {L({I(4)}), L({I(2), I(5)})}, "None", "{1, 2, 4, 5}"},

@@ -56,6 +56,44 @@ TEST(StrMethods, LongNeedlesAreFoundInLinearTime) {
   EXPECT_EQ(call(S(periodic + periodic), "count", {S(periodic)}), "2");
 }
 
+// Long needles whose last byte recurs often: the places of that byte are checked until the checks
+// have cost as much as the text, then the search goes on another way; both must find what a plain
+// search finds.
+TEST(StrMethods, LongNeedlesWhoseLastByteRecurs) {
+  const std::string needle = std::string(40, 'a') + "b";
+  std::string decoys;
+  for (int i = 0; i < 3000; ++i) decoys += std::string(39, 'a') + "b";
+  struct Case {
+    std::string hay;
+    std::string needle;
+  };
+  const Case cases[] = {
+      {decoys + needle, needle},
+      {decoys + needle + decoys + needle, needle},
+      {decoys, needle},
+      {"é" + decoys + "aa" + needle, needle},
+      {std::string(5000, 'b') + needle, needle},
+      {std::string(5000, 'b'), std::string(50, 'b')},
+      {decoys, std::string(38, 'a') + "b" + std::string(39, 'a') + "b"},
+  };
+  for (const Case& c : cases) {
+    const std::size_t at = c.hay.find(c.needle);
+    std::int64_t index = -1;
+    if (at != std::string::npos) {
+      index = 0;
+      for (std::size_t i = 0; i < at; ++i) index += (static_cast<unsigned char>(c.hay[i]) & 0xC0) != 0x80;
+    }
+    EXPECT_EQ(call(S(c.hay), "find", {S(c.needle)}), std::to_string(index)) << c.hay.size() << " " << c.needle.size();
+    std::int64_t count = 0;
+    for (std::size_t p = c.hay.find(c.needle); p != std::string::npos; p = c.hay.find(c.needle, p + c.needle.size())) {
+      ++count;
+    }
+    EXPECT_EQ(call(S(c.hay), "count", {S(c.needle)}), std::to_string(count));
+    const std::string replaced = call(S(c.hay), "replace", {S(c.needle), S("")});
+    EXPECT_EQ(replaced.size(), c.hay.size() - static_cast<std::size_t>(count) * c.needle.size() + 2);
+  }
+}
+
 TEST(StrMethods, Endswith) {
   run_cases({
       {S("abc"), "endswith", {S("bc")}, "True"},
@@ -247,6 +285,11 @@ TEST(StrMethods, CharacterClasses) {
 TEST(StrMethods, Translate) {
   run_cases({
       {S("a-b"), "translate", {D({{I(45), None()}})}, "'ab'"},
+      {S("a-b-c--"), "translate", {D({{I(45), None()}, {I(-45), S("x")}})}, "'abc'"},
+      {S("-\x01"), "translate", {D({{B(true), S("one")}, {I(45), S("+")}})}, "'+one'"},
+      {S("a-b"), "translate", {D({{I(45), S("+")}, {I(45), S("=")}})}, "'a+b'"},
+      {S("a-b"), "translate", {D({{I(45), S("+")}, {F(45.0), S("=")}})}, "'a+b'"},
+      {S("a-bé"), "translate", {D({{F(233.0), S("e")}, {I(45), S("+")}})}, "'a+be'"},
       {S("a-b"), "translate", {D({{I(45), S("+")}})}, "'a+b'"},
       {S("a-b"), "translate", {D({{I(45), S("")}})}, "'ab'"},
       {S("a-b"), "translate", {D({{I(45), I(65)}})}, "'aAb'"},
@@ -264,6 +307,16 @@ TEST(StrMethods, Translate) {
       {S("a"), "translate", {I(5)}, "Type(\"unsupported operand for translate\")"},
       {S("a"), "translate", {}, "Type(\"translate() missing an argument\")"},
   });
+}
+
+// Consecutive translations share the thread's scratch text: a long result, then a short one.
+TEST(StrMethods, TranslateResultsStayApart) {
+  const PyValue table = D({{I('a'), S("xyz")}, {I('b'), None()}});
+  const std::string long_result = call(S(std::string(30000, 'a')), "translate", {table});
+  EXPECT_EQ(long_result.size(), 90002u);
+  EXPECT_EQ(call(S("ab"), "translate", {table}), "'xyz'");
+  EXPECT_EQ(call(S("b"), "translate", {table}), "''");
+  EXPECT_EQ(call(S("cab"), "translate", {table}), "'cxyz'");
 }
 
 TEST(StrMethods, ArgumentsBeyondThoseReadAreIgnored) {

@@ -80,8 +80,8 @@ TEST(PyValueModel, DeeplyNestedValuesReleaseWithoutDeepRecursion) {
 
 TEST(PyValueModel, DictKeepsPairsInOrderWithoutMerging) {
   PyValue d = py_dict_new({{str("a"), PyValue::integer(1)}, {str("a"), PyValue::integer(2)}});
-  ASSERT_EQ(d.dict().entries.size(), 2u);
-  EXPECT_EQ(d.dict().entries[0].value.as_int(), 1);
+  ASSERT_EQ(d.dict().table.size(), 2u);
+  EXPECT_EQ(d.dict().table[0].value.as_int(), 1);
   EXPECT_EQ(py_container_size(d), 2u);
 }
 

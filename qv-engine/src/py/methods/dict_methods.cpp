@@ -1,6 +1,6 @@
-// The methods of dicts. Keys are found by walking the entries in order with `py_equal` (the
-// entry's key on the left), so 1, 1.0 and True find the same entry. Changes are made under a
-// write borrow after every argument has been read, so d.update(d) reads d before it changes.
+// The methods of dicts. Keys are found with `py_equal` (PyDictTable), so 1, 1.0 and True find the
+// same entry. Changes are made under a write borrow after every argument has been read, so
+// d.update(d) reads d before it changes.
 #include <string>
 
 #include "py/methods/method_table_internal.hpp"
@@ -12,46 +12,39 @@ namespace {
 
 using DictFn = PyResult (*)(const PyValue& dict, Args args, std::string_view name);
 
-std::vector<PyDictEntry> snapshot(const PyValue& dict) {
+PyDictTable snapshot(const PyValue& dict) {
   PyReadBorrow borrow(dict);
-  return dict.dict().entries;
+  return dict.dict().table;
 }
 
-std::ptrdiff_t key_position(const std::vector<PyDictEntry>& entries, const PyValue& key) {
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (py_equal(entries[i].key, key)) return static_cast<std::ptrdiff_t>(i);
-  }
-  return -1;
+// Position of the entry whose key equals `key`, found under a read borrow, or npos.
+std::size_t key_position(const PyValue& dict, const PyValue& key) {
+  PyReadBorrow borrow(dict);
+  return dict.dict().table.find(key);
 }
 
 PyResult dict_get(const PyValue& dict, Args args, std::string_view name) {
   PyResult key = method_arg(args, 0, name);
   if (!key.ok()) return key;
   PyReadBorrow borrow(dict);
-  const auto& entries = dict.dict().entries;
-  std::ptrdiff_t i = key_position(entries, key.value());
-  if (i >= 0) return entries[static_cast<std::size_t>(i)].value;
+  const PyDictTable& entries = dict.dict().table;
+  std::size_t i = entries.find(key.value());
+  if (i != PyDictTable::npos) return entries[i].value;
   return args.size() >= 2 ? args[1] : PyValue::none();
 }
 
 PyResult dict_pop(const PyValue& dict, Args args, std::string_view name) {
   PyResult key = method_arg(args, 0, name);
   if (!key.ok()) return key;
-  std::ptrdiff_t i;
-  {
-    PyReadBorrow borrow(dict);
-    i = key_position(dict.dict().entries, key.value());
-  }
-  if (i < 0) {
+  std::size_t i = key_position(dict, key.value());
+  if (i == PyDictTable::npos) {
     if (args.size() >= 2) return args[1];
     return PyError::key(py_repr(key.value()));
   }
   PyDictEntry entry;
   {
     PyWriteBorrow borrow(dict);
-    auto& entries = dict.dict().entries;
-    entry = std::move(entries[static_cast<std::size_t>(i)]);
-    entries.erase(entries.begin() + i);
+    entry = dict.dict().table.erase(i);
   }
   return std::move(entry.value);
 }
@@ -60,9 +53,8 @@ PyResult dict_pop(const PyValue& dict, Args args, std::string_view name) {
 template <class Item>
 PyValue list_of_entries(const PyValue& dict, Item item) {
   PyReadBorrow borrow(dict);
-  const auto& entries = dict.dict().entries;
-  std::vector<PyValue> out;
-  out.reserve(entries.size());
+  const PyDictTable& entries = dict.dict().table;
+  std::vector<PyValue> out = py_item_storage(entries.size());
   for (const PyDictEntry& e : entries) out.push_back(item(e));
   return py_list_new(std::move(out));
 }
@@ -79,13 +71,15 @@ PyResult dict_items(const PyValue& dict, Args, std::string_view) {
   return list_of_entries(dict, [](const PyDictEntry& e) { return py_tuple_pair(e.key, e.value); });
 }
 
-PyResult dict_copy(const PyValue& dict, Args, std::string_view) { return py_dict_new(snapshot(dict)); }
+PyResult dict_copy(const PyValue& dict, Args, std::string_view) {
+  return py_dict_new(snapshot(dict).take_entries());
+}
 
 PyResult dict_clear(const PyValue& dict, Args, std::string_view) {
   std::vector<PyDictEntry> gone;
   {
     PyWriteBorrow borrow(dict);
-    gone.swap(dict.dict().entries);
+    gone = dict.dict().table.take_entries();
   }
   return PyValue::none();
 }
@@ -95,29 +89,22 @@ PyResult dict_update(const PyValue& dict, Args args, std::string_view name) {
   PyResult other = method_arg(args, 0, name);
   if (!other.ok()) return other;
   if (!other.value().is(PyKind::Dict)) return PyError::unsupported("dict.update with a non-dict");
-  std::vector<PyDictEntry> updates = snapshot(other.value());
+  std::vector<PyDictEntry> updates = snapshot(other.value()).take_entries();
   for (const PyDictEntry& u : updates) {
     for (const PyValue* v : {&u.key, &u.value}) {
       if (PyStatus refused = methods::refuse_self_insertion(dict, *v)) return std::move(*refused);
     }
   }
-  std::vector<PyDictEntry> entries = snapshot(dict);
-  for (PyDictEntry& u : updates) {
-    std::ptrdiff_t i = key_position(entries, u.key);
-    if (i >= 0) {
-      entries[static_cast<std::size_t>(i)].value = std::move(u.value);
-    } else {
-      entries.push_back(std::move(u));
-    }
-  }
+  PyDictTable entries = snapshot(dict);
+  for (PyDictEntry& u : updates) entries.assign(u.key, std::move(u.value));
   {
     PyWriteBorrow borrow(dict);
-    dict.dict().entries.swap(entries);
+    std::swap(dict.dict().table, entries);
   }
   return PyValue::none();
 }
 
-const MethodEntry<DictFn> kDictMethods[] = {
+constexpr MethodEntry<DictFn> kDictMethods[] = {
     {"pop", dict_pop},     {"get", dict_get},     {"copy", dict_copy},     {"keys", dict_keys},
     {"clear", dict_clear}, {"items", dict_items}, {"values", dict_values}, {"update", dict_update},
 };
@@ -125,7 +112,7 @@ const MethodEntry<DictFn> kDictMethods[] = {
 }  // namespace
 
 PyResult dict_method(const PyValue& dict, std::string_view name, Args args) {
-  if (const DictFn* fn = find_method(kDictMethods, name)) return (*fn)(dict, args, name);
+  if (const DictFn* fn = find_method<kDictMethods>(name)) return (*fn)(dict, args, name);
   return no_such_method(name);
 }
 

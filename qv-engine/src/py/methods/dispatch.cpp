@@ -33,7 +33,7 @@ PyStatus refuse_self_insertion(const PyValue& container, const PyValue& value) {
     if (v.block() == target) return PyError::unsupported("a container cannot hold itself");
     if (!seen.insert(v.block()).second) continue;
     if (v.is(PyKind::Dict)) {
-      for (const PyDictEntry& e : v.dict().entries) {
+      for (const PyDictEntry& e : v.dict().table) {
         if (is_container(e.key)) pending.push_back(&e.key);
         if (is_container(e.value)) pending.push_back(&e.value);
       }
@@ -75,10 +75,7 @@ PyResult number_method(const PyValue& recv, std::string_view name) {
 
 }  // namespace
 
-PyResult method_arg(std::span<const PyValue> args, std::size_t i, std::string_view name) {
-  if (i < args.size()) return args[i];
-  return PyError::type(std::string(name) + "() missing an argument");
-}
+PyError missing_method_arg(std::string_view name) { return PyError::type(std::string(name) + "() missing an argument"); }
 
 PyResult py_call_method(const PyValue& recv, std::string_view name, std::span<const PyValue> args) {
   switch (recv.kind()) {

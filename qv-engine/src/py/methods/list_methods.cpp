@@ -172,7 +172,7 @@ PyResult list_reverse(const PyValue& list, Args, std::string_view) {
   return PyValue::none();
 }
 
-const MethodEntry<ListFn> kListMethods[] = {
+constexpr MethodEntry<ListFn> kListMethods[] = {
     {"pop", list_pop},         {"add", list_add},         {"copy", list_copy},
     {"index", sequence_index}, {"count", sequence_count}, {"clear", list_clear},
     {"append", list_append},   {"extend", list_extend},   {"insert", list_insert},
@@ -180,7 +180,7 @@ const MethodEntry<ListFn> kListMethods[] = {
     {"reverse", list_reverse}, {"discard", list_discard},
 };
 
-const MethodEntry<ListFn> kTupleMethods[] = {
+constexpr MethodEntry<ListFn> kTupleMethods[] = {
     {"index", sequence_index},
     {"count", sequence_count},
 };
@@ -188,12 +188,12 @@ const MethodEntry<ListFn> kTupleMethods[] = {
 }  // namespace
 
 PyResult list_method(const PyValue& list, std::string_view name, Args args) {
-  if (const ListFn* fn = find_method(kListMethods, name)) return (*fn)(list, args, name);
+  if (const ListFn* fn = find_method<kListMethods>(name)) return (*fn)(list, args, name);
   return no_such_method(name);
 }
 
 PyResult tuple_method(const PyValue& tuple, std::string_view name, Args args) {
-  if (const ListFn* fn = find_method(kTupleMethods, name)) return (*fn)(tuple, args, name);
+  if (const ListFn* fn = find_method<kTupleMethods>(name)) return (*fn)(tuple, args, name);
   return no_such_method(name);
 }
 

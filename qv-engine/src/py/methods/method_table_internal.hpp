@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -18,11 +19,36 @@ struct MethodEntry {
   Fn fn;
 };
 
+// Where a name starts its search in a table's index.
+constexpr std::size_t method_slot(std::string_view name) {
+  return (name.size() * 7 + static_cast<unsigned char>(name.front()) * 3 + static_cast<unsigned char>(name.back())) & 63;
+}
+
+// A table's names in open-addressed slots (entry position + 1; 0 is free), made at compile time.
+struct MethodIndex {
+  std::uint8_t slots[64] = {};
+};
+
 template <class Fn, std::size_t N>
-const Fn* find_method(const MethodEntry<Fn> (&table)[N], std::string_view name) {
-  for (const MethodEntry<Fn>& e : table) {
-    // Names are never empty; the first byte settles most mismatches without a call.
-    if (e.name.size() == name.size() && e.name[0] == name[0] && e.name == name) return &e.fn;
+constexpr MethodIndex index_methods(const MethodEntry<Fn> (&table)[N]) {
+  static_assert(N < 48, "a method table's index holds fewer than 48 names");
+  MethodIndex index;
+  for (std::size_t k = 0; k < N; ++k) {
+    std::size_t i = method_slot(table[k].name);
+    while (index.slots[i] != 0) i = (i + 1) & 63;
+    index.slots[i] = static_cast<std::uint8_t>(k + 1);
+  }
+  return index;
+}
+
+// The function of the method called `name` in `table`, or null.
+template <const auto& table>
+auto find_method(std::string_view name) -> const decltype(table[0].fn)* {
+  static constexpr MethodIndex index = index_methods(table);
+  if (name.empty()) return nullptr;
+  for (std::size_t i = method_slot(name); index.slots[i] != 0; i = (i + 1) & 63) {
+    const auto& e = table[index.slots[i] - 1];
+    if (same_text(e.name, name)) return &e.fn;
   }
   return nullptr;
 }

@@ -17,7 +17,11 @@ namespace qv {
 PyResult py_call_method(const PyValue& recv, std::string_view name, std::span<const PyValue> args);
 
 // Argument i, or Type "{name}() missing an argument" when there are no more than i arguments.
-PyResult method_arg(std::span<const PyValue> args, std::size_t i, std::string_view name);
+PyError missing_method_arg(std::string_view name);
+inline PyResult method_arg(std::span<const PyValue> args, std::size_t i, std::string_view name) {
+  if (i < args.size()) return args[i];
+  return missing_method_arg(name);
+}
 
 // ---------------------------------------------------------------------------------------------
 // str

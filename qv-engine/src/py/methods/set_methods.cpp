@@ -3,6 +3,7 @@
 // read and every check has passed.
 #include <string>
 
+#include "py/member_index_internal.hpp"
 #include "py/methods/method_table_internal.hpp"
 #include "py/methods/methods.hpp"
 
@@ -11,10 +12,15 @@ namespace qv {
 namespace {
 
 using methods::Args;
-using methods::find_equal;
 using Items = std::vector<PyValue>;
 
-bool contains(const Items& items, const PyValue& x) { return find_equal(items, x) >= 0; }
+// One membership index per argument.
+std::vector<MemberIndex> index_each(std::span<const Items> args) {
+  std::vector<MemberIndex> out;
+  out.reserve(args.size());
+  for (const Items& arg : args) out.emplace_back(arg);
+  return out;
+}
 
 void replace_elements(const PyValue& set, Items elements) {
   PyWriteBorrow borrow(set);
@@ -25,7 +31,7 @@ void replace_elements(const PyValue& set, Items elements) {
 struct SetCall {
   const PyValue& set;
   Items snapshot;
-  std::vector<Items> args;
+  std::span<const Items> args;
   std::string_view name;
 };
 
@@ -36,9 +42,12 @@ PyResultOf<const Items*> first_arg(const SetCall& call) {
 
 Items union_of(SetCall& call) {
   Items out = std::move(call.snapshot);  // read by no one after the combination
+  MemberIndex members(out);
   for (const Items& arg : call.args) {
     for (const PyValue& item : arg) {
-      if (!contains(out, item)) out.push_back(item);
+      if (members.contains(item)) continue;
+      out.push_back(item);
+      members.sync();
     }
   }
   return out;
@@ -46,9 +55,10 @@ Items union_of(SetCall& call) {
 
 Items intersection_of(SetCall& call) {
   Items out;
+  const std::vector<MemberIndex> args = index_each(call.args);
   for (const PyValue& e : call.snapshot) {
     bool everywhere = true;
-    for (const Items& arg : call.args) everywhere = everywhere && contains(arg, e);
+    for (const MemberIndex& arg : args) everywhere = everywhere && arg.contains(e);
     if (everywhere) out.push_back(e);
   }
   return out;
@@ -56,9 +66,10 @@ Items intersection_of(SetCall& call) {
 
 Items difference_of(SetCall& call) {
   Items out;
+  const std::vector<MemberIndex> args = index_each(call.args);
   for (const PyValue& e : call.snapshot) {
     bool anywhere = false;
-    for (const Items& arg : call.args) anywhere = anywhere || contains(arg, e);
+    for (const MemberIndex& arg : args) anywhere = anywhere || arg.contains(e);
     if (!anywhere) out.push_back(e);
   }
   return out;
@@ -94,15 +105,19 @@ PyResult set_symmetric_difference(SetCall& call) {
   auto arg = first_arg(call);
   if (!arg.ok()) return std::move(arg).error();
   Items other;
+  MemberIndex in_other(other);
   for (const PyValue& item : *arg.value()) {
-    if (!contains(other, item)) other.push_back(item);
+    if (in_other.contains(item)) continue;
+    other.push_back(item);
+    in_other.sync();
   }
+  const MemberIndex in_set(call.snapshot);
   Items out;
   for (const PyValue& e : call.snapshot) {
-    if (!contains(other, e)) out.push_back(e);
+    if (!in_other.contains(e)) out.push_back(e);
   }
   for (const PyValue& item : other) {
-    if (!contains(call.snapshot, item)) out.push_back(item);
+    if (!in_set.contains(item)) out.push_back(item);
   }
   return py_set_from_distinct(std::move(out));
 }
@@ -110,8 +125,9 @@ PyResult set_symmetric_difference(SetCall& call) {
 PyResult set_issubset(SetCall& call) {
   auto arg = first_arg(call);
   if (!arg.ok()) return std::move(arg).error();
+  const MemberIndex in_arg(*arg.value());
   for (const PyValue& e : call.snapshot) {
-    if (!contains(*arg.value(), e)) return PyValue::boolean(false);
+    if (!in_arg.contains(e)) return PyValue::boolean(false);
   }
   return PyValue::boolean(true);
 }
@@ -119,8 +135,9 @@ PyResult set_issubset(SetCall& call) {
 PyResult set_issuperset(SetCall& call) {
   auto arg = first_arg(call);
   if (!arg.ok()) return std::move(arg).error();
+  const MemberIndex in_set(call.snapshot);
   for (const PyValue& item : *arg.value()) {
-    if (!contains(call.snapshot, item)) return PyValue::boolean(false);
+    if (!in_set.contains(item)) return PyValue::boolean(false);
   }
   return PyValue::boolean(true);
 }
@@ -128,15 +145,16 @@ PyResult set_issuperset(SetCall& call) {
 PyResult set_isdisjoint(SetCall& call) {
   auto arg = first_arg(call);
   if (!arg.ok()) return std::move(arg).error();
+  const MemberIndex in_arg(*arg.value());
   for (const PyValue& e : call.snapshot) {
-    if (contains(*arg.value(), e)) return PyValue::boolean(false);
+    if (in_arg.contains(e)) return PyValue::boolean(false);
   }
   return PyValue::boolean(true);
 }
 
 using SetFn = PyResult (*)(SetCall& call);
 
-const methods::MethodEntry<SetFn> kSetMethods[] = {
+constexpr methods::MethodEntry<SetFn> kSetMethods[] = {
     {"pop", set_pop},
     {"copy", set_copy},
     {"clear", set_clear},
@@ -161,7 +179,7 @@ PyResult set_method(const PyValue& set, std::string_view name, std::span<const P
     std::ptrdiff_t i;
     {
       PyReadBorrow borrow(set);
-      i = find_equal(set.seq().items, x.value());
+      i = methods::find_equal(set.seq().items, x.value());
     }
     if (name == "add") {
       if (PyStatus refused = methods::refuse_self_insertion(set, x.value())) return std::move(*refused);
@@ -177,17 +195,33 @@ PyResult set_method(const PyValue& set, std::string_view name, std::span<const P
     return PyValue::none();
   }
   SetCall call{set, {}, {}, name};
-  {
-    PyReadBorrow borrow(set);
-    call.snapshot = set.seq().items;
-  }
-  call.args.reserve(args.size());
-  for (const PyValue& arg : args) {
-    auto items = py_iterate(arg);
+  // The items of each argument; one argument, the usual case, needs no list of them.
+  Items first;
+  std::vector<Items> several;
+  std::size_t arg_items = 0;
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    auto items = py_iterate(args[k]);
     if (!items.ok()) return std::move(items).error();
-    call.args.push_back(std::move(items).value());
+    arg_items += items.value().size();
+    if (k == 0) {
+      first = std::move(items).value();
+      continue;
+    }
+    if (several.empty()) {
+      several.reserve(args.size());
+      several.push_back(std::move(first));
+    }
+    several.push_back(std::move(items).value());
   }
-  if (const SetFn* fn = methods::find_method(kSetMethods, name)) return (*fn)(call);
+  call.args = several.empty() ? std::span<const Items>(&first, args.empty() ? 0 : 1) : std::span<const Items>(several);
+  {
+    // Room for every argument's items, so that a union grows without moving.
+    PyReadBorrow borrow(set);
+    const Items& items = set.seq().items;
+    call.snapshot = py_item_storage(items.size() + arg_items);
+    call.snapshot.assign(items.begin(), items.end());
+  }
+  if (const SetFn* fn = methods::find_method<kSetMethods>(name)) return (*fn)(call);
   return PyError::unsupported(std::string("method set.") + std::string(name));
 }
 

@@ -4,6 +4,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "py/item_view_internal.hpp"
@@ -55,7 +56,34 @@ class SubstringFinder {
 
   // Byte offset of the first occurrence at or after `from`, or npos. The needle is not empty.
   std::size_t find(std::string_view hay, std::size_t from) const {
-    if (needle_.size() <= kShortNeedle) return hay.find(needle_, from);
+    if (needle_.size() <= kShortNeedle) {
+      if (from > hay.size() || hay.size() - from > kShortHay) return hay.find(needle_, from);
+      // A short text is searched in place, without the library's calls per candidate.
+      const std::size_t m = needle_.size();
+      for (std::size_t at = from; at + m <= hay.size(); ++at) {
+        if (hay[at] == needle_[0] && same_text(hay.substr(at, m), needle_)) return at;
+      }
+      return std::string_view::npos;
+    }
+    // The places of the needle's last byte are found by memchr and each is checked whole. Once the
+    // checks have compared as many bytes as the text holds, the automaton takes over from there,
+    // so the search stays linear however often the last byte recurs.
+    const std::size_t m = needle_.size();
+    std::size_t budget = hay.size();
+    for (std::size_t start = from; start + m <= hay.size(); ++start) {
+      const std::size_t last = start + m - 1;
+      const void* hit = std::memchr(hay.data() + last, needle_[m - 1], hay.size() - last);
+      if (hit == nullptr) return std::string_view::npos;
+      start = static_cast<std::size_t>(static_cast<const char*>(hit) - hay.data()) + 1 - m;
+      if (std::memcmp(hay.data() + start, needle_.data(), m - 1) == 0) return start;
+      if (budget < m) return automaton_find(hay, start + 1);
+      budget -= m;
+    }
+    return std::string_view::npos;
+  }
+
+ private:
+  std::size_t automaton_find(std::string_view hay, std::size_t from) const {
     for (std::size_t i = from, k = 0; i < hay.size(); ++i) {
       while (k > 0 && hay[i] != needle_[k]) k = border_[k - 1];
       if (hay[i] == needle_[k]) ++k;
@@ -64,20 +92,27 @@ class SubstringFinder {
     return std::string_view::npos;
   }
 
- private:
   static constexpr std::size_t kShortNeedle = 32;
+  static constexpr std::size_t kShortHay = 256;
   std::string_view needle_;
   std::vector<std::size_t> border_;
 };
 
-// Byte offsets of the non-overlapping occurrences of a non-empty needle, left to right.
-std::vector<std::size_t> occurrences(std::string_view hay, std::string_view needle) {
-  std::vector<std::size_t> out;
+// Calls f with the byte offset of each non-overlapping occurrence of a non-empty needle, left to
+// right, and returns their number.
+template <class F>
+std::size_t for_each_occurrence(std::string_view hay, std::string_view needle, F f) {
   SubstringFinder finder(needle);
+  std::size_t count = 0;
   for (std::size_t at = finder.find(hay, 0); at != std::string_view::npos; at = finder.find(hay, at + needle.size())) {
-    out.push_back(at);
+    f(at);
+    ++count;
   }
-  return out;
+  return count;
+}
+
+std::size_t occurrence_count(std::string_view hay, std::string_view needle) {
+  return for_each_occurrence(hay, needle, [](std::size_t) {});
 }
 
 PyError result_too_large(std::string_view name) {
@@ -127,7 +162,7 @@ PyResult str_count(std::string_view text, Args args, std::string_view) {
   const StrSlice& sl = slice.value();
   if (sl.beyond_end) return PyValue::integer(0);
   if (sub.value().empty()) return PyValue::integer(count_chars(sl.text) + 1);
-  return PyValue::integer(static_cast<std::int64_t>(occurrences(sl.text, sub.value()).size()));
+  return PyValue::integer(static_cast<std::int64_t>(occurrence_count(sl.text, sub.value())));
 }
 
 PyResult str_endswith(std::string_view text, Args args, std::string_view) {
@@ -214,13 +249,12 @@ PyResult str_split(std::string_view text, Args args, std::string_view) {
     pieces.push_back(py_str_new(""));
     return py_list_new(std::move(pieces));
   }
-  std::vector<std::size_t> hits = occurrences(text, s);
-  pieces.reserve(hits.size() + 1);
+  pieces = py_item_storage(8);
   std::size_t start = 0;
-  for (std::size_t at : hits) {
+  for_each_occurrence(text, s, [&](std::size_t at) {
     pieces.push_back(py_str_new(text.substr(start, at - start)));
     start = at + s.size();
-  }
+  });
   pieces.push_back(py_str_new(text.substr(start)));
   return py_list_new(std::move(pieces));
 }
@@ -248,19 +282,19 @@ PyResult str_replace(std::string_view text, Args args, std::string_view name) {
     out += new_text;
     return str_result(std::move(out));
   }
-  std::vector<std::size_t> hits = occurrences(text, old_text);
-  if (new_text.size() > old_text.size() &&
-      hits.size() > (kMaxRepeatBytes - text.size()) / (new_text.size() - old_text.size())) {
+  // Counted first, so that the result is written once into a block of its exact size.
+  const std::size_t hits = occurrence_count(text, old_text);
+  if (new_text.size() > old_text.size() && hits > (kMaxRepeatBytes - text.size()) / (new_text.size() - old_text.size())) {
     return result_too_large(name);
   }
   char* bytes = nullptr;
-  PyValue replaced = py_str_alloc(text.size() - hits.size() * old_text.size() + hits.size() * new_text.size(), &bytes);
+  PyValue replaced = py_str_alloc(text.size() - hits * old_text.size() + hits * new_text.size(), &bytes);
   std::size_t start = 0;
-  for (std::size_t at : hits) {
+  for_each_occurrence(text, old_text, [&](std::size_t at) {
     bytes = append_text(bytes, text.substr(start, at - start));
     bytes = append_text(bytes, new_text);
     start = at + old_text.size();
-  }
+  });
   append_text(bytes, text.substr(start));
   return replaced;
 }
@@ -303,13 +337,29 @@ PyResult str_strip(std::string_view text, Args args, std::string_view) {
 // Case mapping may triple a text's length, and the mapping library counts in 32 bits.
 constexpr std::size_t kMaxCaseMappedBytes = std::size_t(1) << 29;
 
+char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// An ASCII text maps its case byte by byte, straight into the new str; null for any other text.
+template <char (*map)(char)>
+std::optional<PyValue> ascii_case_mapped(std::string_view text) {
+  if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    return std::nullopt;
+  }
+  char* out = nullptr;
+  PyValue mapped = py_str_alloc(text.size(), &out);
+  for (char c : text) *out++ = map(c);
+  return mapped;
+}
+
 PyResult str_upper(std::string_view text, Args, std::string_view name) {
   if (text.size() > kMaxCaseMappedBytes) return result_too_large(name);
+  if (std::optional<PyValue> mapped = ascii_case_mapped<ascii_upper>(text)) return std::move(*mapped);
   return str_result(unicode_to_upper(text));
 }
 
 PyResult str_lower(std::string_view text, Args, std::string_view name) {
   if (text.size() > kMaxCaseMappedBytes) return result_too_large(name);
+  if (std::optional<PyValue> mapped = ascii_case_mapped<text::ascii_lower>(text)) return std::move(*mapped);
   return str_result(unicode_to_lower(text));
 }
 
@@ -425,7 +475,7 @@ PyResult cased(std::string_view text, Args, std::string_view) {
 
 using StrFn = PyResult (*)(std::string_view text, Args args, std::string_view name);
 
-const methods::MethodEntry<StrFn> kStrMethods[] = {
+constexpr methods::MethodEntry<StrFn> kStrMethods[] = {
     {"join", str_join},
     {"find", str_find},
     {"upper", str_upper},
@@ -472,33 +522,61 @@ PyResultOf<StrSlice> str_start_slice(std::string_view text, std::span<const PyVa
 }
 
 PyResult py_str_method(std::string_view text, std::string_view name, std::span<const PyValue> args) {
-  if (const StrFn* fn = methods::find_method(kStrMethods, name)) return (*fn)(text, args, name);
+  if (const StrFn* fn = methods::find_method<kStrMethods>(name)) return (*fn)(text, args, name);
   return PyError::unsupported(std::string("str.") + std::string(name));
 }
+
+// A scratch text grown past this is given back rather than kept.
+constexpr std::size_t kScratchKeptBytes = std::size_t(1) << 16;
 
 PyResult str_translate(std::string_view text, const PyValue& table) {
   if (text.empty()) return py_str_new("");
   if (!table.is(PyKind::Dict)) return unsupported_operand("translate");
   // Nothing runs script code while the table is read, so it is read in place.
   PyReadBorrow borrow(table);
-  const std::vector<PyDictEntry>& entries = table.dict().entries;
-  std::string out;
-  out.reserve(text.size());
+  const PyDictTable& entries = table.dict().table;
+  // A short table whose keys are all ints (the usual {ord('2'): ...}) is searched by comparing
+  // numbers, in entry order as the table's own search would.
+  constexpr std::size_t kShortTable = 16;
+  std::int64_t codes[kShortTable];
+  std::size_t code_count = 0;
+  const bool int_keys =
+      entries.size() <= kShortTable &&
+      std::all_of(entries.begin(), entries.end(), [](const PyDictEntry& e) { return e.key.is_small_int(); });
+  // ASCII characters that no int key names are copied without a search.
+  std::uint64_t ascii_keys[2] = {0, 0};
+  if (int_keys) {
+    for (const PyDictEntry& e : entries) {
+      const std::int64_t code = e.key.small_int();
+      codes[code_count++] = code;
+      if (code >= 0 && code < 128) ascii_keys[code >> 6] |= std::uint64_t(1) << (code & 63);
+    }
+  }
+  auto unmapped_ascii = [&](unsigned char b) { return int_keys && b < 128 && !((ascii_keys[b >> 6] >> (b & 63)) & 1); };
+  auto find_code = [&](char32_t c) {
+    if (!int_keys) return entries.find(PyValue::integer(c));
+    for (std::size_t i = 0; i < code_count; ++i) {
+      if (codes[i] == static_cast<std::int64_t>(c)) return i;
+    }
+    return PyDictTable::npos;
+  };
+  // The result is gathered in the thread's scratch text, which keeps its room from call to call.
+  thread_local std::string scratch;
+  std::string& out = scratch;
+  out.clear();
+  if (out.capacity() > kScratchKeptBytes) std::string().swap(out);
   // Bytes before `kept` are written or dropped; a run of unmapped characters is copied whole.
   std::size_t kept = 0;
   for (std::size_t pos = 0; pos < text.size();) {
+    if (unmapped_ascii(static_cast<unsigned char>(text[pos]))) {
+      ++pos;
+      continue;
+    }
     std::size_t start = pos;
     char32_t c = text::next_char(text, pos);
-    PyValue code = PyValue::integer(c);
-    const PyDictEntry* hit = nullptr;
-    for (const PyDictEntry& e : entries) {
-      bool equal = e.key.is(PyKind::Int) ? e.key.as_int() == code.as_int() : py_equal(e.key, code);
-      if (equal) {
-        hit = &e;
-        break;
-      }
-    }
-    if (hit == nullptr) continue;
+    const std::size_t hit_pos = find_code(c);
+    if (hit_pos == PyDictTable::npos) continue;
+    const PyDictEntry* hit = &entries[hit_pos];
     out += text.substr(kept, start - kept);
     kept = pos;
     const PyValue& v = hit->value;
@@ -518,7 +596,7 @@ PyResult str_translate(std::string_view text, const PyValue& table) {
     }
   }
   out += text.substr(kept);
-  return str_result(std::move(out));
+  return py_str_new(out);
 }
 
 }  // namespace qv

@@ -1,0 +1,37 @@
+// Membership among items with `py_equal`: a walk through a few, a hash index (PyKeyIndex) over
+// more, so that combining two large sets takes time in proportion to their sizes.
+#pragma once
+
+#include <vector>
+
+#include "py/py.hpp"
+
+namespace qv {
+
+class MemberIndex {
+ public:
+  // `items` outlives the index; items pushed onto it later are taken in by `sync`.
+  explicit MemberIndex(const std::vector<PyValue>& items) : items_(items) { sync(); }
+
+  bool contains(const PyValue& x) const {
+    if (indexed_ > 0) return index_.find(x, items_) != PyDictTable::npos;
+    for (const PyValue& item : items_) {
+      if (py_equal(item, x)) return true;
+    }
+    return false;
+  }
+
+  void sync() {
+    if (indexed_ == 0 && items_.size() <= kWalkUpTo) return;
+    for (; indexed_ < items_.size(); ++indexed_) index_.add(items_[indexed_]);
+  }
+
+ private:
+  // Up to this many items a walk costs less than hashing the item sought.
+  static constexpr std::size_t kWalkUpTo = 8;
+  const std::vector<PyValue>& items_;
+  PyKeyIndex index_;
+  std::size_t indexed_ = 0;
+};
+
+}  // namespace qv
