@@ -43,6 +43,14 @@ TEST(SetMethods, Combinations) {
   run_cases({
       {Set({I(1), I(2)}), "union", {L({I(2), I(3)}), T({I(4), I(1)})}, "{1, 2, 3, 4}"},
       {Set({I(1), I(2)}), "union", {}, "{1, 2}"},
+      // One argument, read in place: its order, its repeats, numbers equal across kinds, any iterable.
+      {Set({I(1), I(2)}), "union", {L({I(3), I(2), I(3), I(0)})}, "{1, 2, 3, 0}"},
+      {Set({I(1)}), "union", {T({F(1.0), B(true), S("a")})}, "{1, 'a'}"},
+      {Set(), "union", {Set({S("b"), S("a")})}, "{'b', 'a'}"},
+      {Set({I(1)}), "union", {L()}, "{1}"},
+      {Set({I(1)}), "union", {S("aba")}, "{1, 'a', 'b'}"},
+      {Set({I(1)}), "union", {D({{I(2), I(0)}, {I(1), I(0)}})}, "{1, 2}"},
+      {Set({I(1)}), "union", {I(5)}, "Type(\"object is not iterable\")", "{1}"},
       {Set({I(1)}), "union", {S("ab"), D({{F(1.0), I(0)}})}, "{1, 'a', 'b'}"},
       {Set({I(1), I(2)}), "intersection", {L({I(2), I(3)}), L({I(2)})}, "{2}"},
       {Set({I(1), I(2)}), "intersection", {}, "{1, 2}"},
@@ -164,6 +172,8 @@ TEST(SetMethods, ChangesAreSharedAndTheSetMayBeItsOwnArgument) {
   PyResult u = py_call_method(s, "union", std::vector<PyValue>{L({I(9)})});
   ASSERT_TRUE(u.ok());
   EXPECT_EQ(py_repr(u.value()), "{1, 2, 4, 9}");
+  EXPECT_EQ(py_repr(s), "{1, 2, 4}");
+  EXPECT_EQ(call(s, "union", {s}), "{1, 2, 4}");
   EXPECT_EQ(py_repr(s), "{1, 2, 4}");
   EXPECT_EQ(call(s, "update", {s}), "None");
   EXPECT_EQ(call(s, "difference_update", {s}), "None");

@@ -43,6 +43,26 @@ TEST(StrMethods, SearchesCountCharactersNotBytes) {
   });
 }
 
+// Short texts are searched by their needle's first byte: candidates that fail, needles that reach
+// the last byte, and needles that do not fit.
+TEST(StrMethods, ShortTextSearchEdges) {
+  run_cases({
+      {S("aab"), "find", {S("ab")}, "1"},
+      {S("abc"), "find", {S("abc")}, "0"},
+      {S("ab"), "find", {S("abc")}, "-1"},
+      {S("xxa"), "find", {S("ab")}, "-1"},
+      {S("abcab"), "find", {S("ab"), I(1)}, "3"},
+      {S("abcab"), "find", {S("ab"), I(4)}, "-1"},
+      {S("éaé"), "find", {S("é"), I(1)}, "2"},
+      {S("aaaaa"), "count", {S("aa")}, "2"},
+      {S("aXbXc"), "count", {S("X")}, "2"},
+      {S("a->b->"), "split", {S("->")}, "['a', 'b', '']"},
+      {S("->"), "split", {S("->")}, "['', '']"},
+      {S("aaa"), "replace", {S("aa"), S("b")}, "'ba'"},
+      {S("abab"), "replace", {S("b"), S("")}, "'aa'"},
+  });
+}
+
 TEST(StrMethods, LongNeedlesAreFoundInLinearTime) {
   std::string hay(200000, 'a');
   std::string needle(5000, 'a');

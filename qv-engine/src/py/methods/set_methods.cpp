@@ -3,6 +3,7 @@
 // read and every check has passed.
 #include <string>
 
+#include "py/item_view_internal.hpp"
 #include "py/member_index_internal.hpp"
 #include "py/methods/method_table_internal.hpp"
 #include "py/methods/methods.hpp"
@@ -40,16 +41,28 @@ PyResultOf<const Items*> first_arg(const SetCall& call) {
   return &call.args[0];
 }
 
+// Adds to `out` (indexed by `members`) each of `items` that it does not hold yet.
+void add_missing(Items& out, MemberIndex& members, std::span<const PyValue> items) {
+  for (const PyValue& item : items) {
+    if (members.contains(item)) continue;
+    out.push_back(item);
+    members.sync();
+  }
+}
+
 Items union_of(SetCall& call) {
   Items out = std::move(call.snapshot);  // read by no one after the combination
   MemberIndex members(out);
-  for (const Items& arg : call.args) {
-    for (const PyValue& item : arg) {
-      if (members.contains(item)) continue;
-      out.push_back(item);
-      members.sync();
-    }
-  }
+  for (const Items& arg : call.args) add_missing(out, members, arg);
+  return out;
+}
+
+// The set's elements, in storage with room for `extra` more.
+Items snapshot_of(const PyValue& set, std::size_t extra) {
+  PyReadBorrow borrow(set);
+  const Items& items = set.seq().items;
+  Items out = py_item_storage(items.size() + extra);
+  out.assign(items.begin(), items.end());
   return out;
 }
 
@@ -194,6 +207,15 @@ PyResult set_method(const PyValue& set, std::string_view name, std::span<const P
     }
     return PyValue::none();
   }
+  // A union with one argument, the usual case, reads a list, tuple or set argument in place.
+  if (args.size() == 1 && name == "union") {
+    return with_items<PyResult>(args[0], [&](std::span<const PyValue> items) -> PyResult {
+      Items out = snapshot_of(set, items.size());
+      MemberIndex members(out);
+      add_missing(out, members, items);
+      return py_set_from_distinct(std::move(out));
+    });
+  }
   SetCall call{set, {}, {}, name};
   // The items of each argument; one argument, the usual case, needs no list of them.
   Items first;
@@ -214,13 +236,8 @@ PyResult set_method(const PyValue& set, std::string_view name, std::span<const P
     several.push_back(std::move(items).value());
   }
   call.args = several.empty() ? std::span<const Items>(&first, args.empty() ? 0 : 1) : std::span<const Items>(several);
-  {
-    // Room for every argument's items, so that a union grows without moving.
-    PyReadBorrow borrow(set);
-    const Items& items = set.seq().items;
-    call.snapshot = py_item_storage(items.size() + arg_items);
-    call.snapshot.assign(items.begin(), items.end());
-  }
+  // Room for every argument's items, so that a union grows without moving.
+  call.snapshot = snapshot_of(set, arg_items);
   if (const SetFn* fn = methods::find_method<kSetMethods>(name)) return (*fn)(call);
   return PyError::unsupported(std::string("method set.") + std::string(name));
 }
