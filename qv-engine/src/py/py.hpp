@@ -539,11 +539,21 @@ std::string pyerror_debug_text(const PyError& error);
 // ---------------------------------------------------------------------------------------------
 // Equality, ordering, truthiness
 
-// Byte equality of two texts; short ones are compared in place, without a call.
+// Byte equality of two texts; short ones are compared in place, without a call: from 4 to 16
+// bytes as two overlapping words of each text (its first and its last bytes), below byte by byte.
 inline bool same_text(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  if (a.size() > 16) return std::memcmp(a.data(), b.data(), a.size()) == 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+  auto same_word = [&]<class Word>(Word, std::size_t at) {
+    Word x, y;
+    std::memcpy(&x, a.data() + at, sizeof x);
+    std::memcpy(&y, b.data() + at, sizeof y);
+    return x == y;
+  };
+  if (n >= 8) return same_word(std::uint64_t{}, 0) && same_word(std::uint64_t{}, n - 8);
+  if (n >= 4) return same_word(std::uint32_t{}, 0) && same_word(std::uint32_t{}, n - 4);
+  for (std::size_t i = 0; i < n; ++i) {
     if (a[i] != b[i]) return false;
   }
   return true;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "py/py.hpp"
@@ -148,6 +149,24 @@ TEST(PyPrinting, NumberTexts) {
   EXPECT_EQ(py_str(Fr(3, 1)), "3");
   EXPECT_EQ(py_repr(py_function_new([](const PyValue*, std::size_t) -> PyResult { return PyValue(); })),
             "<function>");
+}
+
+// Texts of every short length, compared in words of several widths: a difference in any one byte,
+// first, middle or last, makes them unequal, and a copy in other storage is equal.
+TEST(PyEquality, TextsDifferingInOneByte) {
+  for (std::size_t n = 1; n <= 24; ++n) {
+    const std::string text = std::string("abcdefghijklmnopqrstuvwxyz").substr(0, n);
+    EXPECT_TRUE(py_equal(S(text), S(text))) << text;
+    EXPECT_TRUE(same_text(text, std::string(text))) << text;
+    for (std::size_t at : {std::size_t(0), n / 2, n - 1}) {
+      std::string other = text;
+      other[at] = 'Z';
+      EXPECT_FALSE(py_equal(S(text), S(other))) << text << " " << at;
+      EXPECT_FALSE(same_text(other, text)) << text << " " << at;
+    }
+    EXPECT_FALSE(same_text(text, text + "a")) << text;
+  }
+  EXPECT_TRUE(same_text("", ""));
 }
 
 TEST(PyEquality, RulesThatDifferFromExactComparison) {
