@@ -305,6 +305,9 @@ TEST(StrMethods, CharacterClasses) {
 TEST(StrMethods, Translate) {
   run_cases({
       {S("a-b"), "translate", {D({{I(45), None()}})}, "'ab'"},
+      {S("ab--"), "translate", {D({{I(45), S("+")}})}, "'ab++'"},
+      {S("abc"), "translate", {D({{I(45), S("+")}})}, "'abc'"},
+      {S("-"), "translate", {D({{I(45), None()}})}, "''"},
       {S("a-b-c--"), "translate", {D({{I(45), None()}, {I(-45), S("x")}})}, "'abc'"},
       {S("-\x01"), "translate", {D({{B(true), S("one")}, {I(45), S("+")}})}, "'+one'"},
       {S("a-b"), "translate", {D({{I(45), S("+")}, {I(45), S("=")}})}, "'a+b'"},

@@ -549,16 +549,17 @@ PyResult str_translate(std::string_view text, const PyValue& table) {
   const bool int_keys =
       entries.size() <= kShortTable &&
       std::all_of(entries.begin(), entries.end(), [](const PyDictEntry& e) { return e.key.is_small_int(); });
-  // ASCII characters that no int key names are copied without a search.
-  std::uint64_t ascii_keys[2] = {0, 0};
+  // ASCII characters that no int key names are copied without a search; with other keys every
+  // character is searched.
+  bool searched_ascii[128];
+  std::memset(searched_ascii, int_keys ? 0 : 1, sizeof searched_ascii);
   if (int_keys) {
     for (const PyDictEntry& e : entries) {
       const std::int64_t code = e.key.small_int();
       codes[code_count++] = code;
-      if (code >= 0 && code < 128) ascii_keys[code >> 6] |= std::uint64_t(1) << (code & 63);
+      if (code >= 0 && code < 128) searched_ascii[code] = true;
     }
   }
-  auto unmapped_ascii = [&](unsigned char b) { return int_keys && b < 128 && !((ascii_keys[b >> 6] >> (b & 63)) & 1); };
   auto find_code = [&](char32_t c) {
     if (!int_keys) return entries.find(PyValue::integer(c));
     for (std::size_t i = 0; i < code_count; ++i) {
@@ -574,16 +575,17 @@ PyResult str_translate(std::string_view text, const PyValue& table) {
   // Bytes before `kept` are written or dropped; a run of unmapped characters is copied whole.
   std::size_t kept = 0;
   for (std::size_t pos = 0; pos < text.size();) {
-    if (unmapped_ascii(static_cast<unsigned char>(text[pos]))) {
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 128 &&
+           !searched_ascii[static_cast<unsigned char>(text[pos])]) {
       ++pos;
-      continue;
     }
+    if (pos == text.size()) break;
     std::size_t start = pos;
     char32_t c = text::next_char(text, pos);
     const std::size_t hit_pos = find_code(c);
     if (hit_pos == PyDictTable::npos) continue;
     const PyDictEntry* hit = &entries[hit_pos];
-    out += text.substr(kept, start - kept);
+    out.append(text.data() + kept, start - kept);
     kept = pos;
     const PyValue& v = hit->value;
     if (v.is_none()) continue;
