@@ -43,6 +43,12 @@ TEST(StrMethods, SearchesCountCharactersNotBytes) {
   });
 }
 
+std::string repeat_text(std::string_view unit, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += unit;
+  return out;
+}
+
 // Short texts are searched by their needle's first byte: candidates that fail, needles that reach
 // the last byte, and needles that do not fit.
 TEST(StrMethods, ShortTextSearchEdges) {
@@ -60,6 +66,11 @@ TEST(StrMethods, ShortTextSearchEdges) {
       {S("->"), "split", {S("->")}, "['', '']"},
       {S("aaa"), "replace", {S("aa"), S("b")}, "'ba'"},
       {S("abab"), "replace", {S("b"), S("")}, "'aa'"},
+      // Around the number of places a replacement keeps from its counting search.
+      {S(std::string(15, 'a')), "replace", {S("a"), S("bc")}, "'" + repeat_text("bc", 15) + "'"},
+      {S(std::string(16, 'a')), "replace", {S("a"), S("bc")}, "'" + repeat_text("bc", 16) + "'"},
+      {S(std::string(17, 'a')), "replace", {S("a"), S("bc")}, "'" + repeat_text("bc", 17) + "'"},
+      {S(repeat_text("xay", 40)), "replace", {S("a"), S("")}, "'" + repeat_text("xy", 40) + "'"},
   });
 }
 

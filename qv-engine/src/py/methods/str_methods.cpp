@@ -288,19 +288,29 @@ PyResult str_replace(std::string_view text, Args args, std::string_view name) {
     out += new_text;
     return str_result(std::move(out));
   }
-  // Counted first, so that the result is written once into a block of its exact size.
-  const std::size_t hits = occurrence_count(text, old_text);
+  // Counted first, so that the result is written once into a block of its exact size. The first
+  // places found are kept, so that a text with few of them is searched once.
+  constexpr std::size_t kKeptPlaces = 16;
+  std::size_t places[kKeptPlaces];
+  const std::size_t hits = for_each_occurrence(text, old_text, [&, kept = std::size_t(0)](std::size_t at) mutable {
+    if (kept < kKeptPlaces) places[kept++] = at;
+  });
   if (new_text.size() > old_text.size() && hits > (kMaxRepeatBytes - text.size()) / (new_text.size() - old_text.size())) {
     return result_too_large(name);
   }
   char* bytes = nullptr;
   PyValue replaced = py_str_alloc(text.size() - hits * old_text.size() + hits * new_text.size(), &bytes);
   std::size_t start = 0;
-  for_each_occurrence(text, old_text, [&](std::size_t at) {
+  auto write_up_to = [&](std::size_t at) {
     bytes = append_text(bytes, text.substr(start, at - start));
     bytes = append_text(bytes, new_text);
     start = at + old_text.size();
-  });
+  };
+  if (hits <= kKeptPlaces) {
+    for (std::size_t i = 0; i < hits; ++i) write_up_to(places[i]);
+  } else {
+    for_each_occurrence(text, old_text, write_up_to);
+  }
   append_text(bytes, text.substr(start));
   return replaced;
 }
