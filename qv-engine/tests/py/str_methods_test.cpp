@@ -74,6 +74,23 @@ TEST(StrMethods, ShortTextSearchEdges) {
   });
 }
 
+// Character positions in texts long enough to be counted a word at a time, with characters of one
+// to four bytes falling across the words' edges.
+TEST(StrMethods, PositionsInMixedWidthTexts) {
+  const std::string_view pieces[] = {"a", "é", "中", "😀", "ß", "Z"};
+  for (std::size_t seed = 0; seed < 40; ++seed) {
+    std::string text;
+    std::int64_t chars = 0;
+    for (std::size_t k = 0; k < seed; ++k) {
+      text += pieces[(k * 7 + seed) % 5];
+      ++chars;
+    }
+    text += "Z";
+    EXPECT_EQ(call(S(text), "find", {S("Z")}), std::to_string(chars)) << text;
+    EXPECT_EQ(call(S(text), "count", {S("")}), std::to_string(chars + 2)) << text;
+  }
+}
+
 TEST(StrMethods, LongNeedlesAreFoundInLinearTime) {
   std::string hay(200000, 'a');
   std::string needle(5000, 'a');

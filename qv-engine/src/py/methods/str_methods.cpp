@@ -21,8 +21,18 @@ using methods::Args;
 bool is_continuation(char b) { return (static_cast<unsigned char>(b) & 0xC0) == 0x80; }
 
 std::int64_t count_chars(std::string_view s) {
-  std::int64_t n = 0;
-  for (char b : s) n += is_continuation(b) ? 0 : 1;
+  std::int64_t n = static_cast<std::int64_t>(s.size());
+  std::size_t i = 0;
+  // Eight bytes at a time: a continuation byte (10xxxxxx) gets its top bit in `flags`, and the
+  // multiplication adds the eight flags up in the top byte.
+  constexpr std::uint64_t kTopBits = 0x8080808080808080u;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, s.data() + i, sizeof w);
+    const std::uint64_t flags = w & ~(w << 1) & kTopBits;
+    n -= static_cast<std::int64_t>(((flags >> 7) * 0x0101010101010101u) >> 56);
+  }
+  for (; i < s.size(); ++i) n -= is_continuation(s[i]) ? 1 : 0;
   return n;
 }
 
