@@ -133,7 +133,10 @@ void take_short_storage(std::vector<PyValue>& out, std::size_t capacity) {
   out.reserve(pair ? kPairCapacity : kSpareItemCapacity);
 }
 
-// Keeps emptied storage of one of the two reusable capacities; any other is freed with `storage`.
+// Keeps storage of one of the two reusable capacities, releasing the items it holds (which must
+// hold no container); any other storage stays with `storage`. The storage is taken over before its
+// items are released: releasing them first writes the vector's end right before the takeover reads
+// it, and a read that spans a store just made waits for it.
 void give_spare_storage(std::vector<PyValue>& storage) {
   const std::size_t capacity = storage.capacity();
   if ((capacity != kPairCapacity && capacity != kSpareItemCapacity) || block_caches_closed) return;
@@ -141,11 +144,13 @@ void give_spare_storage(std::vector<PyValue>& storage) {
   const bool pair = capacity == kPairCapacity;
   int& count = pair ? spare.pair_count : spare.short_count;
   if (count == kBlockCacheSize) return;
-  storage.clear();
-  (pair ? spare.pairs : spare.shorts)[count++] = std::move(storage);
+  std::vector<PyValue>& kept = (pair ? spare.pairs : spare.shorts)[count++];
+  kept = std::move(storage);
+  kept.clear();
 }
 
-// The block's items are released; its storage is kept apart for reuse, the head cached.
+// The block's items, which hold no container, are released; its storage is kept apart for reuse,
+// the head cached.
 void give_seq_block(PySeqBlock* block) {
   give_spare_storage(block->items);
   if (!block_caches_closed && block_caches.seqs.give(block)) {
@@ -253,9 +258,7 @@ namespace {
 // The release of each kind of block, out of line: the release of a short text stays small, and so
 // does every release that passes through `PyValue::destroy`.
 [[gnu::noinline]] void destroy_seq(PySeqBlock* seq) {
-  if (all_leaves(seq->items)) {
-    seq->items.clear();  // releasing them releases no container
-  } else {
+  if (!all_leaves(seq->items)) {
     std::vector<PyValue> items = std::move(seq->items);
     release_items(items);  // leaves the storage here unless it queues the items
     seq->items = std::move(items);

@@ -68,16 +68,10 @@ class SubstringFinder {
   std::size_t find(std::string_view hay, std::size_t from) const {
     if (needle_.size() <= kShortNeedle) {
       if (from > hay.size() || hay.size() - from > kShortHay) return hay.find(needle_, from);
-      // A short text: memchr finds the candidates by the needle's first byte, and each is compared
-      // in place, without the library's calls per candidate.
+      // A short text is searched in place, without the library's calls per candidate.
       const std::size_t m = needle_.size();
-      if (hay.size() - from < m) return std::string_view::npos;
-      const char* const base = hay.data();
-      const char* const last = base + (hay.size() - m);  // the last place the needle can start
-      for (const char* at = base + from; at <= last; ++at) {
-        at = static_cast<const char*>(std::memchr(at, needle_[0], static_cast<std::size_t>(last - at) + 1));
-        if (at == nullptr) return std::string_view::npos;
-        if (same_text(std::string_view(at + 1, m - 1), needle_.substr(1))) return static_cast<std::size_t>(at - base);
+      for (std::size_t at = from; at + m <= hay.size(); ++at) {
+        if (hay[at] == needle_[0] && same_text(hay.substr(at, m), needle_)) return at;
       }
       return std::string_view::npos;
     }
