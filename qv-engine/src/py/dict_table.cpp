@@ -97,6 +97,20 @@ void PyKeyIndex::place(std::uint32_t pos) {
   slots_[i] = pos + 1;
 }
 
+namespace {
+// Slots for `count` hashed keys: at most a quarter taken, so that the index grows seldom.
+std::size_t slot_count_for(std::size_t count) { return std::bit_ceil(std::max<std::size_t>(16, 4 * count)); }
+}  // namespace
+
+void PyKeyIndex::reserve(std::size_t count) {
+  hashes_.reserve(count);
+  if (slots_.size() >= slot_count_for(count)) return;
+  slots_.assign(slot_count_for(count), 0);
+  for (std::uint32_t p = 0; p < hashes_.size(); ++p) {
+    if (hashes_[p] != kNoHash) place(p);
+  }
+}
+
 void PyKeyIndex::add(const PyValue& key) {
   const auto pos = static_cast<std::uint32_t>(hashes_.size());
   std::optional<std::uint64_t> h = py_hash(key);
@@ -108,10 +122,7 @@ void PyKeyIndex::add(const PyValue& key) {
   hashes_.push_back(*h == kNoHash ? 0 : *h);
   // At most half the slots are taken, so that a search meets a free slot soon.
   if (2 * (hashes_.size() - unhashed_.size()) > slots_.size()) {
-    slots_.assign(std::bit_ceil(std::max<std::size_t>(16, 4 * hashes_.size())), 0);
-    for (std::uint32_t p = 0; p < hashes_.size(); ++p) {
-      if (hashes_[p] != kNoHash) place(p);
-    }
+    reserve(hashes_.size());  // places every key, this one too
     return;
   }
   place(pos);

@@ -22,7 +22,10 @@ class MemberIndex {
   }
 
   void sync() {
-    if (indexed_ == 0 && items_.size() <= kWalkUpTo) return;
+    if (indexed_ == 0) {
+      if (items_.size() <= kWalkUpTo) return;
+      index_.reserve(items_.capacity());  // the room the caller made is what the items grow to
+    }
     for (; indexed_ < items_.size(); ++indexed_) index_.add(items_[indexed_]);
   }
 

@@ -277,6 +277,8 @@ class PyKeyIndex {
   void clear();
   // Indexes `key` at the next position.
   void add(const PyValue& key);
+  // Room for `count` keys in all, so that adding up to that many never rebuilds the index.
+  void reserve(std::size_t count);
   // The first position p whose key (entries[p].key, items[p]) equals `key`, or npos.
   std::size_t find(const PyValue& key, std::span<const PyDictEntry> entries) const;
   std::size_t find(const PyValue& key, std::span<const PyValue> items) const;

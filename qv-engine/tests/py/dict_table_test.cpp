@@ -107,6 +107,29 @@ TEST(DictHash, IndexedSearchFindsWhatAWalkFinds) {
   expect_finds_as_walk(table, probes);
 }
 
+// An index given room up front, or more room part way, finds the first equal key as a walk does.
+TEST(DictHash, ReservedIndexFindsWhatAWalkFinds) {
+  const std::vector<PyValue> values = tricky_values();
+  for (std::size_t reserve_at : {std::size_t(0), std::size_t(5), values.size()}) {
+    SCOPED_TRACE(reserve_at);
+    PyKeyIndex index;
+    std::vector<PyValue> items;
+    for (std::size_t k = 0; k <= values.size(); ++k) {
+      if (k == reserve_at) index.reserve(4 * values.size());
+      if (k == values.size()) break;
+      items.push_back(values[k]);
+      index.add(values[k]);
+    }
+    for (const PyValue& probe : values) {
+      std::size_t walk = PyDictTable::npos;
+      for (std::size_t p = 0; p < items.size() && walk == PyDictTable::npos; ++p) {
+        if (py_equal(items[p], probe)) walk = p;
+      }
+      EXPECT_EQ(index.find(probe, std::span<const PyValue>(items)), walk) << py_repr(probe);
+    }
+  }
+}
+
 TEST(DictHash, LargeDictsThroughTheirOperations) {
   PyValue d = D();
   for (int i = 0; i < 1000; ++i) ASSERT_FALSE(py_setitem(d, I(i % 500), I(i)));
