@@ -33,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!request || request->result.outcome != qv::kSolved) return 0;
   const TextCapability& c = *request->capability;
   const qv::SolveResult& r = request->result;
-  std::map<std::string, const qv::Json*> values;
-  for (const qv::OutputValue& v : r.values) values[v.name] = &v.value;
+  const std::map<std::string, const qv::Json*> values = values_by_name(r);
   const std::string_view key = c.key;
   if (key == "balance_equation") {
     const std::string& text = values.at("balanced")->as_string();

@@ -51,6 +51,13 @@ inline std::optional<TextRequest> solve_text_request(std::span<const TextCapabil
   return request;
 }
 
+// A solved answer's values by output name.
+inline std::map<std::string, const qv::Json*> values_by_name(const qv::SolveResult& result) {
+  std::map<std::string, const qv::Json*> values;
+  for (const qv::OutputValue& v : result.values) values[v.name] = &v.value;
+  return values;
+}
+
 // An answer's number, which a SOLVED answer must give as a finite JSON number.
 inline double finite_number(const qv::Json& j) {
   if (!j.is_number()) std::abort();
