@@ -72,6 +72,49 @@ void BM_MethodsMix(benchmark::State& state) {
 }
 BENCHMARK(BM_MethodsMix)->Unit(benchmark::kMicrosecond);
 
+// Each call of the mix on its own (BM_MethodCall_<name>), against the same lines of
+// methods_bench.py: shows which calls lag.
+struct Singles {
+  Inputs in;
+  PyValue stripped = S("CH4 + 2 O2 -> CO2 + 2 H2O");
+  PyValue side = S("CH4 + 2 O2 ");
+  PyValue three = qv::py_list_new({I(1), I(2), I(3)});
+  PyValue four_symbols = qv::py_set_from_distinct({S("C"), S("H"), S("O"), S("Cl")});
+};
+const Singles& singles() {
+  static const Singles s;
+  return s;
+}
+
+#define QV_METHOD_CALL_BENCH(NAME, EXPR)                        \
+  void BM_MethodCall_##NAME(benchmark::State& state) {          \
+    const Singles& s = singles();                               \
+    const Inputs& in = s.in;                                    \
+    (void)in;                                                   \
+    for (auto _ : state) benchmark::DoNotOptimize(EXPR);        \
+  }                                                             \
+  BENCHMARK(BM_MethodCall_##NAME);
+
+QV_METHOD_CALL_BENCH(strip, call(in.equation, "strip"))
+QV_METHOD_CALL_BENCH(split_arrow, call(s.stripped, "split", {in.arrow}))
+QV_METHOD_CALL_BENCH(split_plus, call(s.side, "split", {in.plus}))
+QV_METHOD_CALL_BENCH(find, call(s.stripped, "find", {in.h2o}))
+QV_METHOD_CALL_BENCH(replace, call(s.stripped, "replace", {in.plus, in.comma}))
+QV_METHOD_CALL_BENCH(translate, call(s.stripped, "translate", {in.subscripts}))
+QV_METHOD_CALL_BENCH(lower, call(in.name, "lower"))
+QV_METHOD_CALL_BENCH(isdigit, call(in.digits, "isdigit"))
+QV_METHOD_CALL_BENCH(join, call(in.comma, "join", {in.words}))
+QV_METHOD_CALL_BENCH(get, call(in.table, "get", {in.cl}))
+QV_METHOD_CALL_BENCH(items, call(in.table, "items"))
+QV_METHOD_CALL_BENCH(list_new, qv::py_list_new({I(1), I(2)}).kind())
+QV_METHOD_CALL_BENCH(list_append, call(qv::py_list_new({I(1), I(2)}), "append", {I(3)}))
+QV_METHOD_CALL_BENCH(list_index, call(s.three, "index", {I(3)}))
+QV_METHOD_CALL_BENCH(list_pop, call(qv::py_list_new({I(1), I(2), I(3)}), "pop"))
+QV_METHOD_CALL_BENCH(set_copy, call(in.symbols, "copy"))
+QV_METHOD_CALL_BENCH(set_copy_add, call(qv::py_call_method(in.symbols, "copy", {}).value(), "add", {in.cl}))
+QV_METHOD_CALL_BENCH(set_union, call(s.four_symbols, "union", {in.more}))
+#undef QV_METHOD_CALL_BENCH
+
 void BM_StrFindLong(benchmark::State& state) {
   std::string text(100000, 'a');
   const PyValue hay = S(text + "\u00e9" + text);

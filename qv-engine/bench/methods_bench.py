@@ -51,10 +51,39 @@ def dict_get_large():
     return sink
 
 
+STRIPPED = EQUATION.strip()
+SIDE = STRIPPED.split('->')[0]
+THREE = [1, 2, 3]
+FOUR_SYMBOLS = {'C', 'H', 'O', 'Cl'}
+
+# Each call of the mix on its own, as BM_MethodCall_<name> in methods_bench.cpp.
+SINGLE_CALLS = [
+    ('strip', lambda: EQUATION.strip()),
+    ('split_arrow', lambda: STRIPPED.split('->')),
+    ('split_plus', lambda: SIDE.split(' + ')),
+    ('find', lambda: STRIPPED.find('H2O')),
+    ('replace', lambda: STRIPPED.replace(' + ', ', ')),
+    ('translate', lambda: STRIPPED.translate(SUBSCRIPTS)),
+    ('lower', lambda: 'Sodium Chloride'.lower()),
+    ('isdigit', lambda: '1024'.isdigit()),
+    ('join', lambda: ', '.join(WORDS)),
+    ('get', lambda: TABLE.get('Cl')),
+    ('items', lambda: list(TABLE.items())),
+    ('list_new', lambda: [1, 2]),
+    ('list_append', lambda: [1, 2].append(3)),
+    ('list_index', lambda: THREE.index(3)),
+    ('list_pop', lambda: [1, 2, 3].pop()),
+    ('set_copy', lambda: SYMBOLS.copy()),
+    ('set_copy_add', lambda: SYMBOLS.copy().add('Cl')),
+    ('set_union', lambda: FOUR_SYMBOLS.union(MORE)),
+]
+
+
 def main():
     print_cpu_times([('BM_MethodsMix', mix_round), ('BM_StrFindLong', lambda: HAY.find(NEEDLE)),
                      ('BM_DictGetLarge', dict_get_large),
-                     ('BM_SetUnionLarge', lambda: LARGE_SET.union(LARGE_LIST))])
+                     ('BM_SetUnionLarge', lambda: LARGE_SET.union(LARGE_LIST))] +
+                    [('BM_MethodCall_' + name, fn) for name, fn in SINGLE_CALLS])
 
 
 main()
