@@ -256,6 +256,57 @@ def cases():
     for n in [True, False, 0, 7, -3, 10**30, 2.5, -0.0, complex(2, 3), complex(1, 0), complex(-1.5, -0.0),
               Fraction(1, 3)]:
         yield n, 'conjugate', []
+    yield from search_cases()
+    yield from translate_cases()
+
+
+def search_cases():
+    """Needles of 1 to 33 bytes in texts around 16, 32 and 48 bytes long (the search reads sixteen
+    places at a time): occurrences at the very start, the very end and between, none, candidates
+    that share the needle's first and last bytes, overlapping ones, and multi-byte characters."""
+    for n in (1, 2, 3, 15, 16, 17, 31, 32, 33):
+        needles = ['x' * (n - 1) + 'y', ('ab' * 17)[:n - 1] + 'a', ('é' + 'x' * 32)[:n]]
+        for needle in needles:
+            for size in (n, n + 1, 15, 16, 17, 31, 32, 33, 47, 48, 49):
+                if size < n:
+                    continue
+                filler = 'x' * size
+                texts = [needle + filler[n:], filler[n:] + needle, filler[:(size - n) // 2] + needle +
+                         filler[(size - n) // 2 + n:], filler, needle[:-1] + filler[n - 1:],
+                         'é' + filler[1:], filler[:-n] + needle + needle]
+                for t in texts:
+                    yield t, 'find', [needle]
+                    yield t, 'count', [needle]
+                    yield t, 'split', [needle]
+                yield texts[0], 'find', [needle, 1]
+                yield texts[1], 'find', [needle, -n]
+    for t in ['aaaa', 'aaaaa', 'a' * 16, 'a' * 17, 'a' * 33, 'ab' * 20]:
+        for needle in ['aa', 'aaa', 'aba', 'a' * 16, 'a' * 17, 'ab' * 8, 'ba' * 8 + 'b']:
+            for name in ('find', 'count', 'split'):
+                yield t, name, [needle]
+            yield t, 'replace', [needle, 'X']
+    for t in ['中文ßé中' * 4, 'é' * 20, 'aé' * 12, '😀a' * 9]:
+        for needle in ['中', 'é', 'éé', 'ßé中中', 'aé' * 6, '😀', 'a😀' * 4, '中文ßé中' * 2]:
+            for name in ('find', 'count', 'split'):
+                yield t, name, [needle]
+            yield t, 'replace', [needle, '-']
+            yield t, 'find', [needle, 3]
+
+
+def translate_cases():
+    """Tables of every kind of key and value, over ASCII and multi-byte texts."""
+    tables = [{233: 'e', 0x4E2D: None, 0x1F600: ':)'}, {ord('a'): None, ord('b'): None}, {ord('a'): 'é'},
+              {ord('a'): 0x1F600, ord('é'): 0x4E2D}, {ord('a'): '', ord('x'): ''}, {0: 'nul', 127: 'del'},
+              {128: 'x', 255: 'y', 0x7FF: 'z', 0x800: 'w'}, {i: None for i in range(97, 117)},
+              {i: i + 1 for i in range(97, 123)}, {True: 'one', 120: 'ex'}, {ord('a'): 'aa'},
+              {ord('x'): 65, ord('y'): 'yy', ord('a'): None}, {ord('a'): 1.5, ord('b'): 0x110000},
+              {ord('b'): 0x110000, ord('a'): 1.5}, {ord('é'): -1}, {-97: 'x', ord('a'): 'A'},
+              {ord('a'): 'A', 'b': 'B', 2.5: 'x'}, {10**20: 'x', ord('x'): 'X'}]
+    texts = ['', 'a', 'abc', 'xyz', 'aé中😀b', 'éé', 'x' * 40, 'ab' * 20, '\x00\x7f', 'é中😀' * 5,
+             'CH4 + 2 O2 -> CO2 + 2 H2O']
+    for t in texts:
+        for table in tables:
+            yield t, 'translate', [table]
 
 
 def main():

@@ -43,14 +43,24 @@ TEST(StrMethods, SearchesCountCharactersNotBytes) {
   });
 }
 
+// The byte offset of character `index` of a UTF-8 text.
+std::size_t byte_offset_of(const std::string& text, std::int64_t index) {
+  std::size_t at = 0;
+  for (; index > 0; --index) {
+    do {
+      ++at;
+    } while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+  }
+  return at;
+}
+
 std::string repeat_text(std::string_view unit, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += unit;
   return out;
 }
 
-// Short texts are searched by their needle's first byte: candidates that fail, needles that reach
-// the last byte, and needles that do not fit.
+// Short texts: candidates that fail, needles that reach the last byte, and needles that do not fit.
 TEST(StrMethods, ShortTextSearchEdges) {
   run_cases({
       {S("aab"), "find", {S("ab")}, "1"},
@@ -72,6 +82,59 @@ TEST(StrMethods, ShortTextSearchEdges) {
       {S(std::string(17, 'a')), "replace", {S("a"), S("bc")}, "'" + repeat_text("bc", 17) + "'"},
       {S(repeat_text("xay", 40)), "replace", {S("a"), S("")}, "'" + repeat_text("xy", 40) + "'"},
   });
+}
+
+// Needles are searched sixteen places at a time: needles of every length around that width (and
+// past the short ones) in texts of every length around its multiples, with occurrences anywhere and
+// near misses everywhere, find what the library's byte search finds.
+TEST(StrMethods, SearchesAgreeWithALibrarySearch) {
+  std::uint32_t state = 12345;
+  auto next = [&] {
+    state = state * 1103515245u + 12345u;
+    return state >> 16;
+  };
+  const std::string_view units[] = {"a", "a", "a", "b", "é"};
+  auto char_index = [](const std::string& text, std::size_t byte) {
+    std::int64_t n = 0;
+    for (std::size_t i = 0; i < byte; ++i) n += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    return n;
+  };
+  for (std::size_t needle_chars : {1, 2, 3, 8, 15, 16, 17, 31, 32, 33, 40}) {
+    for (std::size_t hay_chars = 0; hay_chars <= 70; ++hay_chars) {
+      std::vector<std::string_view> hay_units;
+      for (std::size_t i = 0; i < hay_chars; ++i) hay_units.push_back(units[next() % 5]);
+      std::vector<std::string_view> needle_units;
+      if (hay_chars >= needle_chars && next() % 4 != 0) {
+        const std::size_t at = next() % (hay_chars - needle_chars + 1);
+        needle_units.assign(hay_units.begin() + at, hay_units.begin() + at + needle_chars);
+        if (next() % 3 == 0) needle_units.back() = needle_units.back() == "a" ? "b" : "a";
+      } else {
+        for (std::size_t i = 0; i < needle_chars; ++i) needle_units.push_back(units[next() % 5]);
+      }
+      std::string hay, needle;
+      for (std::string_view u : hay_units) hay += u;
+      for (std::string_view u : needle_units) needle += u;
+      SCOPED_TRACE(hay + " / " + needle);
+      const std::size_t first = hay.find(needle);
+      EXPECT_EQ(call(S(hay), "find", {S(needle)}),
+                std::to_string(first == std::string::npos ? -1 : char_index(hay, first)));
+      const std::int64_t start = hay_chars / 3;
+      const std::size_t from = hay.find(needle, byte_offset_of(hay, start));
+      EXPECT_EQ(call(S(hay), "find", {S(needle), I(start)}),
+                std::to_string(from == std::string::npos ? -1 : char_index(hay, from)));
+      std::string replaced;
+      std::int64_t count = 0;
+      std::size_t kept = 0;
+      for (std::size_t at = first; at != std::string::npos; at = hay.find(needle, at + needle.size())) {
+        replaced += hay.substr(kept, at - kept) + "|";
+        kept = at + needle.size();
+        ++count;
+      }
+      replaced += hay.substr(kept);
+      EXPECT_EQ(call(S(hay), "count", {S(needle)}), std::to_string(count));
+      EXPECT_EQ(call(S(hay), "replace", {S(needle), S("|")}), "'" + replaced + "'");
+    }
+  }
 }
 
 // Character positions in texts long enough to be counted a word at a time, with characters of one
@@ -360,7 +423,7 @@ TEST(StrMethods, Translate) {
   });
 }
 
-// Consecutive translations share the thread's scratch text: a long result, then a short one.
+// Consecutive translations give results of their own: a long one, then short ones.
 TEST(StrMethods, TranslateResultsStayApart) {
   const PyValue table = D({{I('a'), S("xyz")}, {I('b'), None()}});
   const std::string long_result = call(S(std::string(30000, 'a')), "translate", {table});

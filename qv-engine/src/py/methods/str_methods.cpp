@@ -1,8 +1,6 @@
 // The methods of str values. Positions that scripts give and get count characters (code points),
 // never bytes: a search runs over the UTF-8 bytes and the byte offset it finds is turned into a
 // character index by counting the characters before it.
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -10,6 +8,8 @@
 #include "py/item_view_internal.hpp"
 #include "py/methods/method_table_internal.hpp"
 #include "py/methods/methods.hpp"
+#include "py/methods/str_text_internal.hpp"
+#include "py/methods/substring_search_internal.hpp"
 #include "text/text.hpp"
 
 namespace qv {
@@ -17,6 +17,10 @@ namespace qv {
 namespace {
 
 using methods::Args;
+using methods::for_each_occurrence;
+using methods::put_text;
+using methods::str_copy;
+using methods::SubstringFinder;
 
 bool is_continuation(char b) { return (static_cast<unsigned char>(b) & 0xC0) == 0x80; }
 
@@ -49,78 +53,6 @@ std::vector<char32_t> decode(std::string_view s) {
   return out;
 }
 
-// Exact substring search in time linear in the text: short needles use the library search
-// (bounded by the needle's length per position), long ones a prefix-function automaton, so that
-// no text and needle make a search quadratic.
-class SubstringFinder {
- public:
-  explicit SubstringFinder(std::string_view needle) : needle_(needle) {
-    if (needle.size() <= kShortNeedle) return;
-    border_.assign(needle.size(), 0);
-    for (std::size_t i = 1, k = 0; i < needle.size(); ++i) {
-      while (k > 0 && needle[i] != needle[k]) k = border_[k - 1];
-      if (needle[i] == needle[k]) ++k;
-      border_[i] = k;
-    }
-  }
-
-  // Byte offset of the first occurrence at or after `from`, or npos. The needle is not empty.
-  std::size_t find(std::string_view hay, std::size_t from) const {
-    if (needle_.size() <= kShortNeedle) {
-      if (from > hay.size() || hay.size() - from > kShortHay) return hay.find(needle_, from);
-      // A short text is searched in place, without the library's calls per candidate.
-      const std::size_t m = needle_.size();
-      for (std::size_t at = from; at + m <= hay.size(); ++at) {
-        if (hay[at] == needle_[0] && same_text(hay.substr(at, m), needle_)) return at;
-      }
-      return std::string_view::npos;
-    }
-    // The places of the needle's last byte are found by memchr and each is checked whole. Once the
-    // checks have compared as many bytes as the text holds, the automaton takes over from there,
-    // so the search stays linear however often the last byte recurs.
-    const std::size_t m = needle_.size();
-    std::size_t budget = hay.size();
-    for (std::size_t start = from; start + m <= hay.size(); ++start) {
-      const std::size_t last = start + m - 1;
-      const void* hit = std::memchr(hay.data() + last, needle_[m - 1], hay.size() - last);
-      if (hit == nullptr) return std::string_view::npos;
-      start = static_cast<std::size_t>(static_cast<const char*>(hit) - hay.data()) + 1 - m;
-      if (std::memcmp(hay.data() + start, needle_.data(), m - 1) == 0) return start;
-      if (budget < m) return automaton_find(hay, start + 1);
-      budget -= m;
-    }
-    return std::string_view::npos;
-  }
-
- private:
-  std::size_t automaton_find(std::string_view hay, std::size_t from) const {
-    for (std::size_t i = from, k = 0; i < hay.size(); ++i) {
-      while (k > 0 && hay[i] != needle_[k]) k = border_[k - 1];
-      if (hay[i] == needle_[k]) ++k;
-      if (k == needle_.size()) return i + 1 - k;
-    }
-    return std::string_view::npos;
-  }
-
-  static constexpr std::size_t kShortNeedle = 32;
-  static constexpr std::size_t kShortHay = 256;
-  std::string_view needle_;
-  std::vector<std::size_t> border_;
-};
-
-// Calls f with the byte offset of each non-overlapping occurrence of a non-empty needle, left to
-// right, and returns their number.
-template <class F>
-std::size_t for_each_occurrence(std::string_view hay, std::string_view needle, F f) {
-  SubstringFinder finder(needle);
-  std::size_t count = 0;
-  for (std::size_t at = finder.find(hay, 0); at != std::string_view::npos; at = finder.find(hay, at + needle.size())) {
-    f(at);
-    ++count;
-  }
-  return count;
-}
-
 std::size_t occurrence_count(std::string_view hay, std::string_view needle) {
   return for_each_occurrence(hay, needle, [](std::size_t) {});
 }
@@ -128,8 +60,6 @@ std::size_t occurrence_count(std::string_view hay, std::string_view needle) {
 PyError result_too_large(std::string_view name) {
   return PyError::unsupported(std::string("str.") + std::string(name) + " result too large");
 }
-
-PyResult str_result(std::string text) { return py_str_new(text); }
 
 // The start slice of find, index and count: the whole text with one argument.
 PyResultOf<StrSlice> search_slice(std::string_view text, Args args) {
@@ -200,7 +130,6 @@ PyResult str_endswith(std::string_view text, Args args, std::string_view) {
   return PyValue::boolean(false);
 }
 
-char* append_text(char* out, std::string_view text) { return std::copy(text.begin(), text.end(), out); }
 
 PyResult str_join(std::string_view sep, Args args, std::string_view name) {
   if (args.empty()) return PyError::type("join");
@@ -216,8 +145,8 @@ PyResult str_join(std::string_view sep, Args args, std::string_view name) {
     PyValue joined = py_str_alloc(total, &out);
     bool first = true;
     for (const PyValue& item : items) {
-      if (!first) out = append_text(out, sep);
-      out = append_text(out, item.str());
+      if (!first) out = put_text(out, sep);
+      out = put_text(out, item.str());
       first = false;
     }
     return joined;
@@ -241,7 +170,7 @@ PyResult str_split(std::string_view text, Args args, std::string_view) {
         if (text::is_white_space(text::next_char(text, after))) break;
         end = after;
       }
-      pieces.push_back(py_str_new(text.substr(start, end - start)));
+      pieces.push_back(str_copy(text.substr(start, end - start)));
       pos = end;
     }
     return py_list_new(std::move(pieces));
@@ -250,22 +179,22 @@ PyResult str_split(std::string_view text, Args args, std::string_view) {
   if (!sep.ok()) return std::move(sep).error();
   std::string_view s = sep.value();
   if (s.empty()) {
-    pieces.push_back(py_str_new(""));
+    pieces.push_back(str_copy(""));
     for (std::size_t pos = 0; pos < text.size();) {
       std::size_t n = text::utf8_char_length(static_cast<unsigned char>(text[pos]));
-      pieces.push_back(py_str_new(text.substr(pos, n)));
+      pieces.push_back(str_copy(text.substr(pos, n)));
       pos += n;
     }
-    pieces.push_back(py_str_new(""));
+    pieces.push_back(str_copy(""));
     return py_list_new(std::move(pieces));
   }
   pieces = py_item_storage(8);
   std::size_t start = 0;
   for_each_occurrence(text, s, [&](std::size_t at) {
-    pieces.push_back(py_str_new(text.substr(start, at - start)));
+    pieces.push_back(str_copy(text.substr(start, at - start)));
     start = at + s.size();
   });
-  pieces.push_back(py_str_new(text.substr(start)));
+  pieces.push_back(str_copy(text.substr(start)));
   return py_list_new(std::move(pieces));
 }
 
@@ -290,7 +219,7 @@ PyResult str_replace(std::string_view text, Args args, std::string_view name) {
       pos += n;
     }
     out += new_text;
-    return str_result(std::move(out));
+    return str_copy(out);
   }
   // Counted first, so that the result is written once into a block of its exact size. The first
   // places found are kept, so that a text with few of them is searched once.
@@ -306,8 +235,8 @@ PyResult str_replace(std::string_view text, Args args, std::string_view name) {
   PyValue replaced = py_str_alloc(text.size() - hits * old_text.size() + hits * new_text.size(), &bytes);
   std::size_t start = 0;
   auto write_up_to = [&](std::size_t at) {
-    bytes = append_text(bytes, text.substr(start, at - start));
-    bytes = append_text(bytes, new_text);
+    bytes = put_text(bytes, text.substr(start, at - start));
+    bytes = put_text(bytes, new_text);
     start = at + old_text.size();
   };
   if (hits <= kKeptPlaces) {
@@ -315,7 +244,7 @@ PyResult str_replace(std::string_view text, Args args, std::string_view name) {
   } else {
     for_each_occurrence(text, old_text, write_up_to);
   }
-  append_text(bytes, text.substr(start));
+  put_text(bytes, text.substr(start));
   return replaced;
 }
 
@@ -351,7 +280,7 @@ PyResult str_strip(std::string_view text, Args args, std::string_view) {
       end = lead;
     }
   }
-  return py_str_new(text.substr(begin, end - begin));
+  return str_copy(text.substr(begin, end - begin));
 }
 
 // Case mapping may triple a text's length, and the mapping library counts in 32 bits.
@@ -374,13 +303,13 @@ std::optional<PyValue> ascii_case_mapped(std::string_view text) {
 PyResult str_upper(std::string_view text, Args, std::string_view name) {
   if (text.size() > kMaxCaseMappedBytes) return result_too_large(name);
   if (std::optional<PyValue> mapped = ascii_case_mapped<ascii_upper>(text)) return std::move(*mapped);
-  return str_result(unicode_to_upper(text));
+  return str_copy(unicode_to_upper(text));
 }
 
 PyResult str_lower(std::string_view text, Args, std::string_view name) {
   if (text.size() > kMaxCaseMappedBytes) return result_too_large(name);
   if (std::optional<PyValue> mapped = ascii_case_mapped<text::ascii_lower>(text)) return std::move(*mapped);
-  return str_result(unicode_to_lower(text));
+  return str_copy(unicode_to_lower(text));
 }
 
 // Each space-separated piece gets its first character upper-cased and the rest lower-cased (the
@@ -404,7 +333,7 @@ PyResult str_title(std::string_view text, Args, std::string_view name) {
     out += ' ';
     start = space + 1;
   }
-  return str_result(std::move(out));
+  return str_copy(out);
 }
 
 // A text is never padded beyond the width a format specification may ask for: a larger width is
@@ -427,13 +356,13 @@ PyResult str_zfill(std::string_view text, Args args, std::string_view name) {
   auto width = py_to_index(args[0]);
   if (!width.ok()) return std::move(width).error();
   std::int64_t length = count_chars(text);
-  if (width.value() <= length) return py_str_new(text);
+  if (width.value() <= length) return str_copy(text);
   if (PyStatus refused = refuse_huge_width(width.value(), name)) return std::move(*refused);
   std::string zeros = repeat("0", width.value() - length);
   if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    return str_result(std::string(text.substr(0, 1)) + zeros + std::string(text.substr(1)));
+    return str_copy(std::string(text.substr(0, 1)) + zeros + std::string(text.substr(1)));
   }
-  return str_result(zeros + std::string(text));
+  return str_copy(zeros + std::string(text));
 }
 
 enum class Justify { Left, Right, Center };
@@ -453,11 +382,11 @@ PyResult str_justify(std::string_view text, Args args, std::string_view name) {
   }
   std::int64_t w = width.value();
   std::int64_t length = count_chars(text);
-  if (w <= length) return py_str_new(text);
+  if (w <= length) return str_copy(text);
   if (PyStatus refused = refuse_huge_width(w, name)) return std::move(*refused);
   std::int64_t pad = w - length;
   std::int64_t left = how == Justify::Left ? 0 : how == Justify::Right ? pad : pad / 2 + (pad & w & 1);
-  return str_result(repeat(fill, left) + std::string(text) + repeat(fill, pad - left));
+  return str_copy(repeat(fill, left) + std::string(text) + repeat(fill, pad - left));
 }
 
 template <bool (*test)(char32_t), bool empty_result>
@@ -544,81 +473,6 @@ PyResultOf<StrSlice> str_start_slice(std::string_view text, std::span<const PyVa
 PyResult py_str_method(std::string_view text, std::string_view name, std::span<const PyValue> args) {
   if (const StrFn* fn = methods::find_method<kStrMethods>(name)) return (*fn)(text, args, name);
   return PyError::unsupported(std::string("str.") + std::string(name));
-}
-
-// A scratch text grown past this is given back rather than kept.
-constexpr std::size_t kScratchKeptBytes = std::size_t(1) << 16;
-
-PyResult str_translate(std::string_view text, const PyValue& table) {
-  if (text.empty()) return py_str_new("");
-  if (!table.is(PyKind::Dict)) return unsupported_operand("translate");
-  // Nothing runs script code while the table is read, so it is read in place.
-  PyReadBorrow borrow(table);
-  const PyDictTable& entries = table.dict().table;
-  // A short table whose keys are all ints (the usual {ord('2'): ...}) is searched by comparing
-  // numbers, in entry order as the table's own search would.
-  constexpr std::size_t kShortTable = 16;
-  std::int64_t codes[kShortTable];
-  std::size_t code_count = 0;
-  const bool int_keys =
-      entries.size() <= kShortTable &&
-      std::all_of(entries.begin(), entries.end(), [](const PyDictEntry& e) { return e.key.is_small_int(); });
-  // ASCII characters that no int key names are copied without a search; with other keys every
-  // character is searched.
-  bool searched_ascii[128];
-  std::memset(searched_ascii, int_keys ? 0 : 1, sizeof searched_ascii);
-  if (int_keys) {
-    for (const PyDictEntry& e : entries) {
-      const std::int64_t code = e.key.small_int();
-      codes[code_count++] = code;
-      if (code >= 0 && code < 128) searched_ascii[code] = true;
-    }
-  }
-  auto find_code = [&](char32_t c) {
-    if (!int_keys) return entries.find(PyValue::integer(c));
-    for (std::size_t i = 0; i < code_count; ++i) {
-      if (codes[i] == static_cast<std::int64_t>(c)) return i;
-    }
-    return PyDictTable::npos;
-  };
-  // The result is gathered in the thread's scratch text, which keeps its room from call to call.
-  thread_local std::string scratch;
-  std::string& out = scratch;
-  out.clear();
-  if (out.capacity() > kScratchKeptBytes) std::string().swap(out);
-  // Bytes before `kept` are written or dropped; a run of unmapped characters is copied whole.
-  std::size_t kept = 0;
-  for (std::size_t pos = 0; pos < text.size();) {
-    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 128 &&
-           !searched_ascii[static_cast<unsigned char>(text[pos])]) {
-      ++pos;
-    }
-    if (pos == text.size()) break;
-    std::size_t start = pos;
-    char32_t c = text::next_char(text, pos);
-    const std::size_t hit_pos = find_code(c);
-    if (hit_pos == PyDictTable::npos) continue;
-    const PyDictEntry* hit = &entries[hit_pos];
-    out.append(text.data() + kept, start - kept);
-    kept = pos;
-    const PyValue& v = hit->value;
-    if (v.is_none()) continue;
-    if (v.is(PyKind::Int)) {
-      std::int64_t cp = v.as_int();
-      if (cp < 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return PyError::value("chr() arg not in range");
-      char bytes[U8_MAX_LENGTH];
-      std::size_t n = 0;
-      U8_APPEND_UNSAFE(bytes, n, static_cast<UChar32>(cp));
-      out.append(bytes, n);
-    } else if (v.is(PyKind::Str)) {
-      out += v.str();
-      if (out.size() > kMaxRepeatBytes) return result_too_large("translate");
-    } else {
-      return PyError::type("character mapping must return integer, None or str");
-    }
-  }
-  out += text.substr(kept);
-  return py_str_new(out);
 }
 
 }  // namespace qv
