@@ -258,6 +258,7 @@ def cases():
         yield n, 'conjugate', []
     yield from search_cases()
     yield from translate_cases()
+    yield from ascii_run_cases()
 
 
 def search_cases():
@@ -291,6 +292,27 @@ def search_cases():
                 yield t, name, [needle]
             yield t, 'replace', [needle, '-']
             yield t, 'find', [needle, 3]
+
+
+def ascii_run_cases():
+    """ASCII texts of 0 to 19 bytes (case is mapped eight bytes at a time) holding the letters at
+    either end of each case and the bytes just beside them; digits and ASCII tests; stripping of
+    multi-byte characters that share bytes with others."""
+    letters = '@AZ[`az{\x7fMm5'
+    for n in range(20):
+        t = (letters * 2)[:n]
+        for name in ('upper', 'lower', 'isascii'):
+            yield t, name, []
+        yield '0123456789' * 2 + str(n), 'isdigit', []
+        yield ('0123456789' * 2)[:n] + '/', 'isdigit', []
+        yield ('0123456789' * 2)[:n] + ':', 'isdigit', []
+    yield ''.join(map(chr, range(32, 127))), 'upper', []
+    yield ''.join(map(chr, range(32, 127))), 'lower', []
+    for t in ['ĩaĩ', 'é中éaé中', '©a©', '\u0085a\u00a0', '\u3000\u2028a\u2029', '\t\n\x0b\x0c\r a \r']:
+        for name in ('strip', 'lstrip', 'rstrip'):
+            yield t, name, []
+            for chars in ['é', '中é', '©', 'ĩ', '\u0085', 'a']:
+                yield t, name, [chars]
 
 
 def translate_cases():

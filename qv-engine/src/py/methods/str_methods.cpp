@@ -47,12 +47,6 @@ std::size_t byte_offset(std::string_view s, std::int64_t index) {
   return std::min(pos, s.size());
 }
 
-std::vector<char32_t> decode(std::string_view s) {
-  std::vector<char32_t> out;
-  for (std::size_t pos = 0; pos < s.size();) out.push_back(text::next_char(s, pos));
-  return out;
-}
-
 std::size_t occurrence_count(std::string_view hay, std::string_view needle) {
   return for_each_occurrence(hay, needle, [](std::size_t) {});
 }
@@ -252,31 +246,35 @@ enum class StripSide { Both, Start, End };
 
 template <StripSide side>
 PyResult str_strip(std::string_view text, Args args, std::string_view) {
-  std::vector<char32_t> chars;
-  bool whitespace = args.empty();
+  std::string_view chars;
+  const bool whitespace = args.empty();
   if (!whitespace) {
     auto set = str_arg(args, 0);
     if (!set.ok()) return std::move(set).error();
-    chars = decode(set.value());
+    chars = set.value();
   }
-  auto strips = [&](char32_t c) {
-    return whitespace ? text::is_white_space(c) : std::find(chars.begin(), chars.end(), c) != chars.end();
+  // Whether the character with the bytes `c` goes. A character is looked for among `chars` by its
+  // bytes: in UTF-8 they match only where a character of the same bytes starts.
+  auto strips = [&](std::string_view c) {
+    if (!whitespace) return c.size() == 1 ? chars.find(c[0]) != std::string_view::npos : chars.find(c) != std::string_view::npos;
+    if (c.size() == 1) return c[0] == ' ' || (c[0] >= '\t' && c[0] <= '\r');
+    std::size_t pos = 0;
+    return text::is_white_space(text::next_char(c, pos));
   };
   std::size_t begin = 0;
   std::size_t end = text.size();
   if (side != StripSide::End) {
     while (begin < end) {
-      std::size_t next = begin;
-      if (!strips(text::next_char(text, next))) break;
-      begin = next;
+      const std::size_t n = text::utf8_char_length(static_cast<unsigned char>(text[begin]));
+      if (!strips(text.substr(begin, n))) break;
+      begin += n;
     }
   }
   if (side != StripSide::Start) {
     while (end > begin) {
       std::size_t lead = end - 1;
       while (lead > begin && is_continuation(text[lead])) --lead;
-      std::size_t after = lead;
-      if (!strips(text::next_char(text, after))) break;
+      if (!strips(text.substr(lead, end - lead))) break;
       end = lead;
     }
   }
@@ -286,29 +284,67 @@ PyResult str_strip(std::string_view text, Args args, std::string_view) {
 // Case mapping may triple a text's length, and the mapping library counts in 32 bits.
 constexpr std::size_t kMaxCaseMappedBytes = std::size_t(1) << 29;
 
-char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
 
-// An ASCII text maps its case byte by byte, straight into the new str; null for any other text.
-template <char (*map)(char)>
+// The letters of eight ASCII bytes mapped to lower or upper case at once: adding to each byte sets
+// its top bit from a bound on, without carries, since no byte exceeds 0x7F.
+template <bool to_upper>
+std::uint64_t ascii_case_word(std::uint64_t w) {
+  constexpr unsigned char first = to_upper ? 'a' : 'A';
+  constexpr unsigned char last = to_upper ? 'z' : 'Z';
+  const std::uint64_t from_first = w + kEveryByte * (0x80 - first);
+  const std::uint64_t past_last = w + kEveryByte * (0x80 - last - 1);
+  const std::uint64_t letters = from_first & ~past_last & (kEveryByte * 0x80);
+  return w ^ (letters >> 2);  // 0x20 is the case bit
+}
+
+template <bool to_upper>
+char ascii_case_byte(char c) {
+  std::uint64_t w = static_cast<unsigned char>(c);
+  return static_cast<char>(ascii_case_word<to_upper>(w));
+}
+
+// An ASCII text maps its case eight bytes at a time, straight into the new str; null for any
+// other text.
+template <bool to_upper>
 std::optional<PyValue> ascii_case_mapped(std::string_view text) {
-  if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-    return std::nullopt;
-  }
+  const std::size_t n = text.size();
+  const char* p = text.data();
+  auto word_at = [&](std::size_t i) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, sizeof w);
+    return w;
+  };
+  std::uint64_t seen = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) seen |= word_at(i);
+  for (; i < n; ++i) seen |= static_cast<unsigned char>(p[i]);
+  if ((seen & (kEveryByte * 0x80)) != 0) return std::nullopt;
   char* out = nullptr;
-  PyValue mapped = py_str_alloc(text.size(), &out);
-  for (char c : text) *out++ = map(c);
+  PyValue mapped = py_str_alloc(n, &out);
+  char* const bytes = out;
+  auto put_word = [&](std::size_t at) {
+    const std::uint64_t w = ascii_case_word<to_upper>(word_at(at));
+    std::memcpy(bytes + at, &w, sizeof w);
+  };
+  if (n < 8) {
+    for (std::size_t k = 0; k < n; ++k) bytes[k] = ascii_case_byte<to_upper>(p[k]);
+    return mapped;
+  }
+  for (i = 0; i + 8 <= n; i += 8) put_word(i);
+  if (i < n) put_word(n - 8);  // the last eight bytes, overlapping those done
   return mapped;
 }
 
 PyResult str_upper(std::string_view text, Args, std::string_view name) {
   if (text.size() > kMaxCaseMappedBytes) return result_too_large(name);
-  if (std::optional<PyValue> mapped = ascii_case_mapped<ascii_upper>(text)) return std::move(*mapped);
+  if (std::optional<PyValue> mapped = ascii_case_mapped<true>(text)) return std::move(*mapped);
   return str_copy(unicode_to_upper(text));
 }
 
 PyResult str_lower(std::string_view text, Args, std::string_view name) {
   if (text.size() > kMaxCaseMappedBytes) return result_too_large(name);
-  if (std::optional<PyValue> mapped = ascii_case_mapped<text::ascii_lower>(text)) return std::move(*mapped);
+  if (std::optional<PyValue> mapped = ascii_case_mapped<false>(text)) return std::move(*mapped);
   return str_copy(unicode_to_lower(text));
 }
 
@@ -398,11 +434,14 @@ PyResult all_chars(std::string_view text) {
   return PyValue::boolean(true);
 }
 
-bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
-bool is_ascii(char32_t c) { return c < 0x80; }
-
-PyResult str_isdigit(std::string_view text, Args, std::string_view) { return all_chars<is_ascii_digit, false>(text); }
-PyResult str_isascii(std::string_view text, Args, std::string_view) { return all_chars<is_ascii, true>(text); }
+// Every byte of a non-empty text is an ASCII digit (no character beyond ASCII counts as a digit).
+PyResult str_isdigit(std::string_view text, Args, std::string_view) {
+  return PyValue::boolean(!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+// A character beyond ASCII has every byte beyond it.
+PyResult str_isascii(std::string_view text, Args, std::string_view) {
+  return PyValue::boolean(std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+}
 PyResult str_isalpha(std::string_view text, Args, std::string_view) {
   return all_chars<is_unicode_alphabetic, false>(text);
 }
