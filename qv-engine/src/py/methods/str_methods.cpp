@@ -30,11 +30,17 @@ std::int64_t count_chars(std::string_view s) {
   // Eight bytes at a time: a continuation byte (10xxxxxx) gets its top bit in `flags`, and the
   // multiplication adds the eight flags up in the top byte.
   constexpr std::uint64_t kTopBits = 0x8080808080808080u;
-  for (; i + 8 <= s.size(); i += 8) {
+  auto continuations = [&](std::size_t at, std::uint64_t counted) {
     std::uint64_t w;
-    std::memcpy(&w, s.data() + i, sizeof w);
-    const std::uint64_t flags = w & ~(w << 1) & kTopBits;
-    n -= static_cast<std::int64_t>(((flags >> 7) * 0x0101010101010101u) >> 56);
+    std::memcpy(&w, s.data() + at, sizeof w);
+    const std::uint64_t flags = w & ~(w << 1) & kTopBits & counted;
+    return static_cast<std::int64_t>(((flags >> 7) * 0x0101010101010101u) >> 56);
+  };
+  for (; i + 8 <= s.size(); i += 8) n -= continuations(i, ~std::uint64_t{0});
+  if (i == s.size()) return n;
+  if (s.size() >= 8) {
+    // The last eight bytes, without those counted already (the low bytes of the word).
+    return n - continuations(s.size() - 8, ~std::uint64_t{0} << (8 * (8 - (s.size() - i))));
   }
   for (; i < s.size(); ++i) n -= is_continuation(s[i]) ? 1 : 0;
   return n;
@@ -199,8 +205,8 @@ PyResult str_replace(std::string_view text, Args args, std::string_view name) {
   if (!new_arg.ok()) return std::move(new_arg).error();
   std::string_view old_text = old_arg.value();
   std::string_view new_text = new_arg.value();
-  std::string out;
   if (old_text.empty()) {
+    std::string out;
     auto slots = static_cast<std::size_t>(count_chars(text)) + 1;
     if (new_text.size() > 0 && slots > (kMaxRepeatBytes - text.size()) / new_text.size()) {
       return result_too_large(name);
@@ -509,9 +515,16 @@ PyResultOf<StrSlice> str_start_slice(std::string_view text, std::span<const PyVa
   return StrSlice{text.substr(byte_offset(text, start)), start, false};
 }
 
+namespace {
+// Out of line, so that a call of a known method sets up no room for the message.
+[[gnu::noinline, gnu::cold]] PyError no_such_str_method(std::string_view name) {
+  return PyError::unsupported(std::string("str.") + std::string(name));
+}
+}  // namespace
+
 PyResult py_str_method(std::string_view text, std::string_view name, std::span<const PyValue> args) {
   if (const StrFn* fn = methods::find_method<kStrMethods>(name)) return (*fn)(text, args, name);
-  return PyError::unsupported(std::string("str.") + std::string(name));
+  return no_such_str_method(name);
 }
 
 }  // namespace qv
