@@ -1,10 +1,12 @@
 // Any text and arguments: every str method answers with a value or an error, every str it returns
-// is valid UTF-8, and find's character index points at an occurrence.
+// is valid UTF-8, find's character index points at an occurrence, and find, count, split, replace
+// and translate give what a plain search of the bytes gives.
 // Input: a method selector byte, then the receiver and the arguments separated by 0xFF (a byte that
 // valid UTF-8 never holds); an argument "#n..." is an int (up to three digits, a leading '-'
 // negates) and "#none" is None.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,80 @@ constexpr std::string_view kNames[] = {
     "isalpha", "isupper", "islower", "isspace", "endswith", "translate",
 };
 
+// Byte offsets of the non-overlapping occurrences of a non-empty needle, by the library's search.
+std::vector<std::size_t> plain_occurrences(std::string_view hay, std::string_view needle) {
+  std::vector<std::size_t> at;
+  for (std::size_t p = hay.find(needle); p != std::string_view::npos; p = hay.find(needle, p + needle.size())) {
+    at.push_back(p);
+  }
+  return at;
+}
+
+std::int64_t chars_before(std::string_view text, std::size_t byte) {
+  std::int64_t n = 0;
+  for (std::size_t i = 0; i < byte; ++i) n += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+  return n;
+}
+
+// What a one-entry table {code: value} makes of `text`, character by character; null for an error.
+std::optional<std::string> plain_translate(std::string_view text, std::int64_t code, const qv::PyValue& value) {
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    if (static_cast<std::int64_t>(qv::text::next_char(text, pos)) != code) {
+      out += text.substr(start, pos - start);
+    } else if (value.is(qv::PyKind::Str)) {
+      out += value.str();
+    } else if (value.is(qv::PyKind::Int)) {
+      const std::int64_t cp = value.as_int();
+      if (cp < 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+      qv::text::append_utf8(out, static_cast<char32_t>(cp));
+    } else if (!value.is_none()) {
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
+// Aborts when a search or translation differs from the plain one.
+void check_against_plain(std::string_view name, std::string_view text, const std::vector<qv::PyValue>& args,
+                         const qv::PyResult& r) {
+  if (name == "translate") {
+    if (args.size() != 1 || !args[0].is(qv::PyKind::Dict)) return;
+    const qv::PyDictEntry& entry = *args[0].dict().table.begin();
+    std::optional<std::string> want = plain_translate(text, entry.key.as_int(), entry.value);
+    if (want.has_value() != r.ok() || (r.ok() && r.value().str() != *want)) std::abort();
+    return;
+  }
+  if (!r.ok() || args.empty() || !args[0].is(qv::PyKind::Str) || args[0].str().empty()) return;
+  const std::string_view needle = args[0].str();
+  const std::vector<std::size_t> at = plain_occurrences(text, needle);
+  if (name == "find" && args.size() == 1) {
+    if (r.value().as_int() != (at.empty() ? -1 : chars_before(text, at[0]))) std::abort();
+  } else if (name == "count" && args.size() == 1) {
+    if (r.value().as_int() != static_cast<std::int64_t>(at.size())) std::abort();
+  } else if (name == "split") {
+    const std::vector<qv::PyValue>& pieces = r.value().seq().items;
+    if (pieces.size() != at.size() + 1) std::abort();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= at.size(); ++i) {
+      const std::size_t end = i < at.size() ? at[i] : text.size();
+      if (pieces[i].str() != text.substr(start, end - start)) std::abort();
+      start = end + needle.size();
+    }
+  } else if (name == "replace" && args[1].is(qv::PyKind::Str)) {
+    std::string want;
+    std::size_t start = 0;
+    for (std::size_t p : at) {
+      want += text.substr(start, p - start);
+      want += args[1].str();
+      start = p + needle.size();
+    }
+    want += text.substr(start);
+    if (r.value().str() != want) std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -66,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     args.assign(1, qv::py_dict_new({{qv::PyValue::integer(code), args[1]}}));
   }
   qv::PyResult r = qv::py_call_method(text, name, args);
+  check_against_plain(name, pieces[0], args, r);
   if (!r.ok()) return 0;
   check_strs(r.value());
   if (name == "find" && r.value().as_int() >= 0 && !args.empty() && args[0].is(qv::PyKind::Str)) {
