@@ -1,7 +1,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "py/methods/byte_blocks_internal.hpp"
 #include "py/methods/substring_search_internal.hpp"
 #include "py/py.hpp"
 
@@ -27,11 +26,17 @@ std::size_t SubstringFinder::find(std::string_view hay, std::size_t from) const 
   if (m > kShortNeedle) return find_long(hay, from);
   const char* p = hay.data();
   const std::size_t last_start = hay.size() - m;  // the last place where the needle fits
+  // A place where the needle's first and last bytes stand: the bytes between must match too.
+  auto matches_between = [&](std::size_t at) {
+    if (m <= 2) return true;
+    if (m == 3) return p[at + 1] == needle_[1];
+    return same_text(std::string_view(p + at + 1, m - 2), std::string_view(needle_.data() + 1, m - 2));
+  };
 #if defined(__SSE2__)
   // Sixteen places at a time: those where the needle's first and last bytes both stand are the
   // candidates, and each is checked whole. Bit i of `mask` stands for place base + i.
-  const __m128i first = _mm_set1_epi8(needle_[0]);
-  const __m128i last = _mm_set1_epi8(needle_[m - 1]);
+  const __m128i first = first_;
+  const __m128i last = last_;
   auto candidates = [&](std::size_t at) {
     return bytes_equal(load_16(p + at), first) & bytes_equal(load_16(p + at + m - 1), last);
   };
@@ -55,7 +60,7 @@ std::size_t SubstringFinder::find(std::string_view hay, std::size_t from) const 
   while (true) {
     for (; mask != 0; mask &= mask - 1) {
       const std::size_t at = base + static_cast<std::size_t>(__builtin_ctz(mask));
-      if (same_text(std::string_view(p + at, m), needle_)) return at;
+      if (matches_between(at)) return at;
     }
     base += 16;
     if (base > last_start) return npos;
@@ -71,7 +76,7 @@ std::size_t SubstringFinder::find(std::string_view hay, std::size_t from) const 
 #else
   if (hay.size() - from > 256) return hay.find(needle_, from);
   for (std::size_t at = from; at <= last_start; ++at) {
-    if (p[at] == needle_[0] && same_text(std::string_view(p + at, m), needle_)) return at;
+    if (p[at] == needle_[0] && p[at + m - 1] == needle_[m - 1] && matches_between(at)) return at;
   }
   return npos;
 #endif

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "py/methods/byte_blocks_internal.hpp"
+
 namespace qv::methods {
 
 // Finds one needle again and again. Needles of up to kShortNeedle bytes are searched sixteen places
@@ -17,7 +19,14 @@ class SubstringFinder {
 
   // The needle is not empty and outlives the finder.
   explicit SubstringFinder(std::string_view needle) : needle_(needle) {
-    if (needle.size() > kShortNeedle) build_borders();
+    if (needle.size() > kShortNeedle) {
+      build_borders();
+      return;
+    }
+#if defined(__SSE2__)
+    first_ = _mm_set1_epi8(needle.front());
+    last_ = _mm_set1_epi8(needle.back());
+#endif
   }
 
   // Byte offset of the first occurrence at or after `from`, or npos.
@@ -30,6 +39,10 @@ class SubstringFinder {
 
   std::string_view needle_;
   std::vector<std::size_t> border_;  // long needles only
+#if defined(__SSE2__)
+  __m128i first_;  // short needles: their first byte in every byte
+  __m128i last_;   // and their last
+#endif
 };
 
 // Calls f with the byte offset of each non-overlapping occurrence of a non-empty needle, left to
