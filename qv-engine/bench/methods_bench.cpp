@@ -98,6 +98,7 @@ const Singles& singles() {
 QV_METHOD_CALL_BENCH(strip, call(in.equation, "strip"))
 QV_METHOD_CALL_BENCH(split_arrow, call(s.stripped, "split", {in.arrow}))
 QV_METHOD_CALL_BENCH(split_plus, call(s.side, "split", {in.plus}))
+QV_METHOD_CALL_BENCH(split_space, call(s.stripped, "split"))
 QV_METHOD_CALL_BENCH(find, call(s.stripped, "find", {in.h2o}))
 QV_METHOD_CALL_BENCH(replace, call(s.stripped, "replace", {in.plus, in.comma}))
 QV_METHOD_CALL_BENCH(translate, call(s.stripped, "translate", {in.subscripts}))

@@ -61,6 +61,7 @@ SINGLE_CALLS = [
     ('strip', lambda: EQUATION.strip()),
     ('split_arrow', lambda: STRIPPED.split('->')),
     ('split_plus', lambda: SIDE.split(' + ')),
+    ('split_space', lambda: STRIPPED.split()),
     ('find', lambda: STRIPPED.find('H2O')),
     ('replace', lambda: STRIPPED.replace(' + ', ', ')),
     ('translate', lambda: STRIPPED.translate(SUBSCRIPTS)),

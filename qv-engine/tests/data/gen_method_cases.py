@@ -296,8 +296,8 @@ def search_cases():
 
 def ascii_run_cases():
     """ASCII texts of 0 to 19 bytes (case is mapped eight bytes at a time) holding the letters at
-    either end of each case and the bytes just beside them; digits and ASCII tests; stripping of
-    multi-byte characters that share bytes with others."""
+    either end of each case and the bytes just beside them; digits and ASCII tests; splitting at
+    white space and stripping of multi-byte characters that share bytes with others."""
     letters = '@AZ[`az{\x7fMm5'
     for n in range(20):
         t = (letters * 2)[:n]
@@ -308,7 +308,9 @@ def ascii_run_cases():
         yield ('0123456789' * 2)[:n] + ':', 'isdigit', []
     yield ''.join(map(chr, range(32, 127))), 'upper', []
     yield ''.join(map(chr, range(32, 127))), 'lower', []
-    for t in ['ĩaĩ', 'é中éaé中', '©a©', '\u0085a\u00a0', '\u3000\u2028a\u2029', '\t\n\x0b\x0c\r a \r']:
+    for t in ['ĩaĩ', 'é中éaé中', '©a©', '\u0085a\u00a0', '\u3000\u2028a\u2029', '\t\n\x0b\x0c\r a \r',
+              'a\u0085b\u00a0\u00a0c', 'é b\u3000中\u2029', ' x\ty\nz ']:
+        yield t, 'split', []
         for name in ('strip', 'lstrip', 'rstrip'):
             yield t, name, []
             for chars in ['é', '中é', '©', 'ĩ', '\u0085', 'a']:

@@ -61,6 +61,47 @@ PyError result_too_large(std::string_view name) {
   return PyError::unsupported(std::string("str.") + std::string(name) + " result too large");
 }
 
+// The bytes of the character at `pos` of well-formed text.
+std::string_view char_at(std::string_view text, std::size_t pos) {
+  return text.substr(pos, text::utf8_char_length(static_cast<unsigned char>(text[pos])));
+}
+
+[[gnu::noinline]] bool is_white_space_beyond_ascii(std::string_view c) {
+  std::size_t pos = 0;
+  return text::is_white_space(text::next_char(c, pos));
+}
+
+// Whether the character with the bytes `c` is white space (ASCII by its byte, in line).
+[[gnu::always_inline]] inline bool is_white_space_char(std::string_view c) {
+  if (c.size() == 1) return c[0] == ' ' || (c[0] >= '\t' && c[0] <= '\r');
+  return is_white_space_beyond_ascii(c);
+}
+
+// The byte length of the white-space character at `pos`, or 0 when another character starts there.
+[[gnu::always_inline]] inline std::size_t white_space_at(std::string_view text, std::size_t pos) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  if (lead < 0x80) return lead == ' ' || (lead >= '\t' && lead <= '\r') ? 1 : 0;
+  const std::string_view c = char_at(text, pos);
+  return is_white_space_beyond_ascii(c) ? c.size() : 0;
+}
+
+// Calls f(start, end) with the byte range of each run of characters other than white space.
+template <class F>
+void for_each_word(std::string_view text, F f) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (const std::size_t space = white_space_at(text, pos)) {
+      pos += space;
+      continue;
+    }
+    std::size_t end = pos;
+    do {
+      end += text::utf8_char_length(static_cast<unsigned char>(text[end]));
+    } while (end < text.size() && white_space_at(text, end) == 0);
+    f(pos, end);
+    pos = end;
+  }
+}
+
 // The start slice of find, index and count: the whole text with one argument.
 PyResultOf<StrSlice> search_slice(std::string_view text, Args args) {
   if (args.size() < 2) return StrSlice{text, 0, false};
@@ -156,23 +197,11 @@ PyResult str_join(std::string_view sep, Args args, std::string_view name) {
 PyResult str_split(std::string_view text, Args args, std::string_view) {
   std::vector<PyValue> pieces;
   if (args.empty()) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-      std::size_t start = pos;
-      std::size_t next = pos;
-      if (text::is_white_space(text::next_char(text, next))) {
-        pos = next;
-        continue;
-      }
-      std::size_t end = start;
-      while (end < text.size()) {
-        std::size_t after = end;
-        if (text::is_white_space(text::next_char(text, after))) break;
-        end = after;
-      }
-      pieces.push_back(str_copy(text.substr(start, end - start)));
-      pos = end;
-    }
+    // Counted first, so that the list's storage is taken once at its size.
+    std::size_t count = 0;
+    for_each_word(text, [&](std::size_t, std::size_t) { ++count; });
+    pieces = py_item_storage(count);
+    for_each_word(text, [&](std::size_t start, std::size_t end) { pieces.push_back(str_copy(text.substr(start, end - start))); });
     return py_list_new(std::move(pieces));
   }
   auto sep = str_arg(args, 0);
@@ -262,18 +291,16 @@ PyResult str_strip(std::string_view text, Args args, std::string_view) {
   // Whether the character with the bytes `c` goes. A character is looked for among `chars` by its
   // bytes: in UTF-8 they match only where a character of the same bytes starts.
   auto strips = [&](std::string_view c) {
-    if (!whitespace) return c.size() == 1 ? chars.find(c[0]) != std::string_view::npos : chars.find(c) != std::string_view::npos;
-    if (c.size() == 1) return c[0] == ' ' || (c[0] >= '\t' && c[0] <= '\r');
-    std::size_t pos = 0;
-    return text::is_white_space(text::next_char(c, pos));
+    if (whitespace) return is_white_space_char(c);
+    return c.size() == 1 ? chars.find(c[0]) != std::string_view::npos : chars.find(c) != std::string_view::npos;
   };
   std::size_t begin = 0;
   std::size_t end = text.size();
   if (side != StripSide::End) {
     while (begin < end) {
-      const std::size_t n = text::utf8_char_length(static_cast<unsigned char>(text[begin]));
-      if (!strips(text.substr(begin, n))) break;
-      begin += n;
+      const std::string_view c = char_at(text, begin);
+      if (!strips(c)) break;
+      begin += c.size();
     }
   }
   if (side != StripSide::Start) {

@@ -31,7 +31,8 @@ class TranslateTable {
       codes_[i] = int_keys_ ? entries[i].key.small_int() : -1;
     }
     if (!int_keys_) return;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    code_count_ = entries.size();
+    for (std::size_t i = 0; i < code_count_; ++i) {
       const std::int64_t code = codes_[i];
       if (code < 0 || code >= 128 || searched(static_cast<unsigned char>(code))) continue;
       searched_ascii_[code >> 6] |= std::uint64_t{1} << (code & 63);
@@ -59,7 +60,7 @@ class TranslateTable {
       const std::size_t at = entries_.find(PyValue::integer(c));
       return at == PyDictTable::npos ? nullptr : &entries_[at].value;
     }
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
+    for (std::size_t i = 0; i < code_count_; ++i) {
       if (codes_[i] == static_cast<std::int64_t>(c)) return &entries_[i].value;
     }
     return nullptr;
@@ -70,6 +71,7 @@ class TranslateTable {
   const PyDictTable& entries_;
   bool int_keys_ = false;
   std::int64_t codes_[kShortTable];
+  std::size_t code_count_ = 0;
   std::uint64_t searched_ascii_[2] = {0, 0};
 #if defined(__SSE2__)
   __m128i ascii_keys_[kShortTable];
@@ -86,7 +88,7 @@ class SearchedPlaces {
 
   // The first place at or after `pos` (which is never less than the last one asked for), or the
   // text's size.
-  std::size_t next(std::size_t pos) {
+  [[gnu::always_inline]] std::size_t next(std::size_t pos) {
     if (table_.searches_all()) return pos;
 #if defined(__SSE2__)
     while (true) {
