@@ -122,20 +122,20 @@ PyResultOf<std::int64_t> find_index(std::string_view text, Args args) {
   return sl.first_index + count_chars(sl.text.substr(0, at));
 }
 
-PyResult str_find(std::string_view text, Args args, std::string_view) {
+PyResult str_find(std::string_view text, Args args) {
   auto i = find_index(text, args);
   if (!i.ok()) return std::move(i).error();
   return PyValue::integer(i.value());
 }
 
-PyResult str_index(std::string_view text, Args args, std::string_view) {
+PyResult str_index(std::string_view text, Args args) {
   auto i = find_index(text, args);
   if (!i.ok()) return std::move(i).error();
   if (i.value() < 0) return PyError::value("substring not found");
   return PyValue::integer(i.value());
 }
 
-PyResult str_count(std::string_view text, Args args, std::string_view) {
+PyResult str_count(std::string_view text, Args args) {
   auto sub = str_arg(args, 0);
   if (!sub.ok()) return std::move(sub).error();
   auto slice = search_slice(text, args);
@@ -146,7 +146,7 @@ PyResult str_count(std::string_view text, Args args, std::string_view) {
   return PyValue::integer(static_cast<std::int64_t>(occurrence_count(sl.text, sub.value())));
 }
 
-PyResult str_endswith(std::string_view text, Args args, std::string_view) {
+PyResult str_endswith(std::string_view text, Args args) {
   if (args.empty()) return PyError::type("missing argument");
   const PyValue& suffix = args[0];
   std::string_view tail = text;
@@ -172,7 +172,8 @@ PyResult str_endswith(std::string_view text, Args args, std::string_view) {
 }
 
 
-PyResult str_join(std::string_view sep, Args args, std::string_view name) {
+PyResult str_join(std::string_view sep, Args args) {
+  constexpr std::string_view name = "join";
   if (args.empty()) return PyError::type("join");
   return with_items<PyResult>(args[0], [&](std::span<const PyValue> items) -> PyResult {
     std::size_t total = 0;
@@ -194,7 +195,7 @@ PyResult str_join(std::string_view sep, Args args, std::string_view name) {
   });
 }
 
-PyResult str_split(std::string_view text, Args args, std::string_view) {
+PyResult str_split(std::string_view text, Args args) {
   std::vector<PyValue> pieces;
   if (args.empty()) {
     // Counted first, so that the list's storage is taken once at its size.
@@ -227,7 +228,8 @@ PyResult str_split(std::string_view text, Args args, std::string_view) {
   return py_list_new(std::move(pieces));
 }
 
-PyResult str_replace(std::string_view text, Args args, std::string_view name) {
+PyResult str_replace(std::string_view text, Args args) {
+  constexpr std::string_view name = "replace";
   auto old_arg = str_arg(args, 0);
   if (!old_arg.ok()) return std::move(old_arg).error();
   auto new_arg = str_arg(args, 1);
@@ -280,7 +282,7 @@ PyResult str_replace(std::string_view text, Args args, std::string_view name) {
 enum class StripSide { Both, Start, End };
 
 template <StripSide side>
-PyResult str_strip(std::string_view text, Args args, std::string_view) {
+PyResult str_strip(std::string_view text, Args args) {
   std::string_view chars;
   const bool whitespace = args.empty();
   if (!whitespace) {
@@ -369,13 +371,15 @@ std::optional<PyValue> ascii_case_mapped(std::string_view text) {
   return mapped;
 }
 
-PyResult str_upper(std::string_view text, Args, std::string_view name) {
+PyResult str_upper(std::string_view text, Args) {
+  constexpr std::string_view name = "upper";
   if (text.size() > kMaxCaseMappedBytes) return result_too_large(name);
   if (std::optional<PyValue> mapped = ascii_case_mapped<true>(text)) return std::move(*mapped);
   return str_copy(unicode_to_upper(text));
 }
 
-PyResult str_lower(std::string_view text, Args, std::string_view name) {
+PyResult str_lower(std::string_view text, Args) {
+  constexpr std::string_view name = "lower";
   if (text.size() > kMaxCaseMappedBytes) return result_too_large(name);
   if (std::optional<PyValue> mapped = ascii_case_mapped<false>(text)) return std::move(*mapped);
   return str_copy(unicode_to_lower(text));
@@ -383,7 +387,8 @@ PyResult str_lower(std::string_view text, Args, std::string_view name) {
 
 // Each space-separated piece gets its first character upper-cased and the rest lower-cased (the
 // rest is lower-cased in the context of the whole piece, so a final sigma stays final).
-PyResult str_title(std::string_view text, Args, std::string_view name) {
+PyResult str_title(std::string_view text, Args) {
+  constexpr std::string_view name = "title";
   if (text.size() > kMaxCaseMappedBytes) return result_too_large(name);
   std::string out;
   out.reserve(text.size());
@@ -420,7 +425,8 @@ std::string repeat(std::string_view unit, std::int64_t count) {
   return out;
 }
 
-PyResult str_zfill(std::string_view text, Args args, std::string_view name) {
+PyResult str_zfill(std::string_view text, Args args) {
+  constexpr std::string_view name = "zfill";
   if (args.empty()) return PyError::type("zfill");
   auto width = py_to_index(args[0]);
   if (!width.ok()) return std::move(width).error();
@@ -437,7 +443,8 @@ PyResult str_zfill(std::string_view text, Args args, std::string_view name) {
 enum class Justify { Left, Right, Center };
 
 template <Justify how>
-PyResult str_justify(std::string_view text, Args args, std::string_view name) {
+PyResult str_justify(std::string_view text, Args args) {
+  constexpr std::string_view name = how == Justify::Left ? "ljust" : how == Justify::Right ? "rjust" : "center";
   if (args.empty()) return PyError::type("width");
   auto width = py_to_index(args[0]);
   if (!width.ok()) return std::move(width).error();
@@ -468,23 +475,23 @@ PyResult all_chars(std::string_view text) {
 }
 
 // Every byte of a non-empty text is an ASCII digit (no character beyond ASCII counts as a digit).
-PyResult str_isdigit(std::string_view text, Args, std::string_view) {
+PyResult str_isdigit(std::string_view text, Args) {
   return PyValue::boolean(!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 // A character beyond ASCII has every byte beyond it.
-PyResult str_isascii(std::string_view text, Args, std::string_view) {
+PyResult str_isascii(std::string_view text, Args) {
   return PyValue::boolean(std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
 }
-PyResult str_isalpha(std::string_view text, Args, std::string_view) {
+PyResult str_isalpha(std::string_view text, Args) {
   return all_chars<is_unicode_alphabetic, false>(text);
 }
-PyResult str_isspace(std::string_view text, Args, std::string_view) {
+PyResult str_isspace(std::string_view text, Args) {
   return all_chars<text::is_white_space, false>(text);
 }
 
 // isupper and islower: some character is Alphabetic and none has the opposite case property.
 template <bool (*opposite)(char32_t)>
-PyResult cased(std::string_view text, Args, std::string_view) {
+PyResult cased(std::string_view text, Args) {
   bool alphabetic = false;
   for (std::size_t pos = 0; pos < text.size();) {
     char32_t c = text::next_char(text, pos);
@@ -494,7 +501,7 @@ PyResult cased(std::string_view text, Args, std::string_view) {
   return PyValue::boolean(alphabetic);
 }
 
-using StrFn = PyResult (*)(std::string_view text, Args args, std::string_view name);
+using StrFn = PyResult (*)(std::string_view text, Args args);
 
 constexpr methods::MethodEntry<StrFn> kStrMethods[] = {
     {"join", str_join},
@@ -544,13 +551,13 @@ PyResultOf<StrSlice> str_start_slice(std::string_view text, std::span<const PyVa
 
 namespace {
 // Out of line, so that a call of a known method sets up no room for the message.
-[[gnu::noinline, gnu::cold]] PyError no_such_str_method(std::string_view name) {
+[[gnu::noinline, gnu::cold]] PyResult no_such_str_method(std::string_view name) {
   return PyError::unsupported(std::string("str.") + std::string(name));
 }
 }  // namespace
 
 PyResult py_str_method(std::string_view text, std::string_view name, std::span<const PyValue> args) {
-  if (const StrFn* fn = methods::find_method<kStrMethods>(name)) return (*fn)(text, args, name);
+  if (const StrFn* fn = methods::find_method<kStrMethods>(name)) return (*fn)(text, args);
   return no_such_str_method(name);
 }
 
