@@ -259,14 +259,16 @@ PyResult str_split(std::string_view text, Args args, std::string_view) {
     pieces.push_back(py_str_new(""));
     return py_list_new(std::move(pieces));
   }
-  pieces = py_item_storage(8);
+  // Built in place: the list's head and room come from a released short list.
+  PyValue list = py_seq_with_room(PyKind::List, 8);
+  std::vector<PyValue>& parts = list.seq().items;
   std::size_t start = 0;
   for_each_occurrence(text, s, [&](std::size_t at) {
-    pieces.push_back(py_str_new(text.substr(start, at - start)));
+    parts.push_back(py_str_new(text.substr(start, at - start)));
     start = at + s.size();
   });
-  pieces.push_back(py_str_new(text.substr(start)));
-  return py_list_new(std::move(pieces));
+  parts.push_back(py_str_new(text.substr(start)));
+  return list;
 }
 
 PyResult str_replace(std::string_view text, Args args, std::string_view name) {
