@@ -77,7 +77,11 @@ PyResult number_method(const PyValue& recv, std::string_view name) {
 
 PyError missing_method_arg(std::string_view name) { return PyError::type(std::string(name) + "() missing an argument"); }
 
-PyResult py_call_method(const PyValue& recv, std::string_view name, std::span<const PyValue> args) {
+namespace {
+
+// The receivers whose methods are rare, out of line, so that the dispatch of the common ones stays
+// a jump.
+[[gnu::noinline]] PyResult rare_receiver_method(const PyValue& recv, std::string_view name) {
   switch (recv.kind()) {
     case PyKind::Bool:
     case PyKind::Int:
@@ -86,14 +90,17 @@ PyResult py_call_method(const PyValue& recv, std::string_view name, std::span<co
     case PyKind::Complex:
     case PyKind::Fraction:
       return number_method(recv, name);
-    case PyKind::Str: {
-      if (name == "translate") {
-        PyResult table = method_arg(args, 0, name);
-        if (!table.ok()) return table;
-        return str_translate(recv.str(), table.value());
-      }
+    default:
+      return methods::no_such_method(name);
+  }
+}
+
+}  // namespace
+
+PyResult py_call_method(const PyValue& recv, std::string_view name, std::span<const PyValue> args) {
+  switch (recv.kind()) {
+    case PyKind::Str:
       return py_str_method(recv.str(), name, args);
-    }
     case PyKind::List:
       return methods::list_method(recv, name, args);
     case PyKind::Tuple:
@@ -108,11 +115,9 @@ PyResult py_call_method(const PyValue& recv, std::string_view name, std::span<co
     case PyKind::Poly:
     case PyKind::Mpf:
       return recv.kind_block().call_method(recv, name, args);
-    case PyKind::None:
-    case PyKind::Function:
-      break;
+    default:
+      return rare_receiver_method(recv, name);
   }
-  return methods::no_such_method(name);
 }
 
 }  // namespace qv

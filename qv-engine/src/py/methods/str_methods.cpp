@@ -497,6 +497,12 @@ PyResult cased(std::string_view text, Args, std::string_view) {
 
 using StrFn = PyResult (*)(std::string_view text, Args args, std::string_view name);
 
+PyResult str_translate_method(std::string_view text, Args args, std::string_view name) {
+  PyResult table = method_arg(args, 0, name);
+  if (!table.ok()) return table;
+  return str_translate(text, table.value());
+}
+
 constexpr methods::MethodEntry<StrFn> kStrMethods[] = {
     {"join", str_join},
     {"find", str_find},
@@ -521,6 +527,7 @@ constexpr methods::MethodEntry<StrFn> kStrMethods[] = {
     {"islower", cased<is_unicode_uppercase>},
     {"isspace", str_isspace},
     {"endswith", str_endswith},
+    {"translate", str_translate_method},
 };
 
 }  // namespace
