@@ -19,11 +19,10 @@ std::ptrdiff_t find_equal(const std::vector<PyValue>& items, const PyValue& x) {
   return -1;
 }
 
-PyStatus refuse_self_insertion(const PyValue& container, const PyValue& value) {
+PyStatus refuse_container_in_itself(const PyValue& container, const PyValue& value) {
   auto is_container = [](const PyValue& v) {
     return v.is(PyKind::List) || v.is(PyKind::Tuple) || v.is(PyKind::Dict) || v.is(PyKind::Set);
   };
-  if (!is_container(value)) return std::nullopt;
   const PyBlock* target = container.block();
   std::vector<const PyValue*> pending{&value};
   std::unordered_set<const PyBlock*> seen;
@@ -50,7 +49,11 @@ PyValue take_item(const PyValue& container, std::size_t i) {
   PyWriteBorrow borrow(container);
   auto& items = container.seq().items;
   PyValue item = std::move(items[i]);
-  items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+  if (i + 1 == items.size()) {
+    items.pop_back();  // the usual pop: nothing to move up
+  } else {
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+  }
   return item;
 }
 

@@ -59,7 +59,12 @@ std::ptrdiff_t find_equal(const std::vector<PyValue>& items, const PyValue& x);
 // Script values never form cycles (printing, comparing and releasing walk into items without a
 // guard), so a list, dict or set is never put inside itself: Unsupported "a container cannot hold
 // itself" when `value` is `container` or holds it at any depth.
-[[nodiscard]] PyStatus refuse_self_insertion(const PyValue& container, const PyValue& value);
+[[nodiscard]] PyStatus refuse_container_in_itself(const PyValue& container, const PyValue& value);
+// Only a container can hold a container: everything else passes without a call.
+[[nodiscard]] inline PyStatus refuse_self_insertion(const PyValue& container, const PyValue& value) {
+  if (value.kind() < PyKind::List || value.kind() > PyKind::Set) return std::nullopt;
+  return refuse_container_in_itself(container, value);
+}
 
 // Removes and returns item i of a list or set.
 PyValue take_item(const PyValue& container, std::size_t i);
