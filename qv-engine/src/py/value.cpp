@@ -306,10 +306,13 @@ namespace {
   bool leaves = true;
   for (const PyValue& item : items) leaves &= is_leaf(item);  // one pass without branches
   const std::size_t capacity = items.capacity();
-  BlockCache<PySeqBlock>* heads = capacity == kPairCapacity       ? &block_caches.pair_seqs
-                                  : capacity == kSpareItemCapacity ? &block_caches.short_seqs
-                                                                   : nullptr;
-  if (!leaves || heads == nullptr || block_caches_closed || heads->size == kBlockCacheSize) [[unlikely]] {
+  BlockCache<PySeqBlock>* heads = nullptr;
+  if (leaves && !block_caches_closed) [[likely]] {
+    heads = capacity == kPairCapacity       ? &block_caches.pair_seqs
+            : capacity == kSpareItemCapacity ? &block_caches.short_seqs
+                                             : nullptr;
+  }
+  if (heads == nullptr || heads->size == kBlockCacheSize) [[unlikely]] {
     destroy_seq_in_general(seq);
     return;
   }
@@ -460,10 +463,12 @@ std::vector<PyValue> py_item_storage(std::size_t capacity) {
     // when a container is made in place get new storage instead, so that heads do not trade
     // storage back and forth.
     const bool pair = capacity <= kPairCapacity;
-    const SpareStorage& spare = block_caches.item_storage;
-    if (!block_caches_closed && (pair ? spare.pair_count : spare.short_count) == 0 &&
-        (pair ? move_head_storage<true>(out) : move_head_storage<false>(out))) {
-      return out;
+    if (!block_caches_closed) {
+      const SpareStorage& spare = block_caches.item_storage;
+      if ((pair ? spare.pair_count : spare.short_count) == 0 &&
+          (pair ? move_head_storage<true>(out) : move_head_storage<false>(out))) {
+        return out;
+      }
     }
     take_short_storage(out, capacity);
   } else {
