@@ -268,7 +268,32 @@ struct PyDictEntry {
 // and 1+0j share one. Nothing for the values whose equality no hash can follow: lists, dicts and
 // sets (they can change while held), symbolic values, mpf and the other module kinds (they compare
 // equal to numbers by their own rules), functions, and tuples holding any of these.
-std::optional<std::uint64_t> py_hash(const PyValue& v);
+std::optional<std::uint64_t> py_hash_general(const PyValue& v);
+
+// The bits of a hash spread over the word.
+inline std::uint64_t py_hash_mix(std::uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  x ^= x >> 33;
+  return x;
+}
+
+// The hash of a number that equals the double x.
+inline std::uint64_t py_hash_double(double x) {
+  if (x == 0.0) return 0;  // 0.0 and -0.0 are equal
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return py_hash_mix(bits);
+}
+
+// Ints and floats, the keys hashed most, inline; every other value by `py_hash_general`.
+inline std::optional<std::uint64_t> py_hash(const PyValue& v) {
+  if (v.is_small_int()) return py_hash_double(static_cast<double>(v.small_int()));
+  if (v.is(PyKind::Float)) return py_hash_double(v.as_float());
+  return py_hash_general(v);
+}
 
 // Positions 0, 1, 2, ... of keys, found by `py_hash`; keys without a hash are kept apart and
 // compared one by one. A search gives the first position whose key equals the one sought.

@@ -113,8 +113,9 @@ constexpr MethodEntry<DictFn> kDictMethods[] = {
 }  // namespace
 
 PyResult dict_method(const PyValue& dict, std::string_view name, Args args) {
-  if (const DictFn* fn = find_method<kDictMethods>(name)) return (*fn)(dict, args, name);
-  return no_such_method(name);
+  const DictFn* fn = find_method<kDictMethods>(name);
+  if (fn == nullptr) [[unlikely]] return no_such_method(name);
+  return (*fn)(dict, args, name);
 }
 
 }  // namespace qv::methods

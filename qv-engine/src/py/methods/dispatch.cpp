@@ -10,7 +10,9 @@ namespace qv {
 
 namespace methods {
 
-PyError no_such_method(std::string_view name) { return PyError::unsupported(std::string("method .") + std::string(name)); }
+PyResult no_such_method(std::string_view name) {
+  return PyError::unsupported(std::string("method .") + std::string(name));
+}
 
 std::ptrdiff_t find_equal(const std::vector<PyValue>& items, const PyValue& x) {
   for (std::size_t i = 0; i < items.size(); ++i) {

@@ -74,7 +74,8 @@ PyResult list_method(const PyValue& list, std::string_view name, Args args);
 PyResult tuple_method(const PyValue& tuple, std::string_view name, Args args);
 PyResult dict_method(const PyValue& dict, std::string_view name, Args args);
 
-// Unsupported "method .{}" with the name.
-PyError no_such_method(std::string_view name);
+// Unsupported "method .{}" with the name; out of line, so that a dispatch that finds its method
+// keeps the error's making out of its own code.
+[[gnu::noinline, gnu::cold]] PyResult no_such_method(std::string_view name);
 
 }  // namespace qv::methods
