@@ -46,7 +46,8 @@ std::int64_t call(const PyValue& recv, std::string_view name, std::initializer_l
 [[gnu::noinline]] std::int64_t mix_round(const Inputs& in) {
   std::int64_t sink = 0;
   PyValue stripped = qv::py_call_method(in.equation, "strip", {}).value();
-  PyValue sides = qv::py_call_method(stripped, "split", std::vector<PyValue>{in.arrow}).value();
+  const PyValue arrow[] = {in.arrow};
+  PyValue sides = qv::py_call_method(stripped, "split", arrow).value();
   sink += call(sides.seq().items[0], "split", {in.plus});
   sink += call(stripped, "find", {in.h2o});
   sink += call(stripped, "replace", {in.plus, in.comma});

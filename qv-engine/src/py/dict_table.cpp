@@ -17,21 +17,8 @@ constexpr std::uint64_t kNoHash = ~std::uint64_t(0);
 // than hashing the one sought.
 constexpr std::size_t kIndexFrom = 8;
 
-std::uint64_t mix(std::uint64_t x) {
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdULL;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ULL;
-  x ^= x >> 33;
-  return x;
-}
-
-std::uint64_t hash_double(double x) {
-  if (x == 0.0) return 0;  // 0.0 and -0.0 are equal
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  return mix(bits);
-}
+std::uint64_t mix(std::uint64_t x) { return py_hash_mix(x); }
+std::uint64_t hash_double(double x) { return py_hash_double(x); }
 
 std::uint64_t combine(std::uint64_t seed, std::uint64_t h) { return mix(seed ^ (h + 0x9e3779b97f4a7c15ULL + (seed << 6))); }
 
@@ -53,7 +40,7 @@ std::uint64_t hash_number(const PyValue& v) {
 
 }  // namespace
 
-std::optional<std::uint64_t> py_hash(const PyValue& v) {
+std::optional<std::uint64_t> py_hash_general(const PyValue& v) {
   switch (v.kind()) {
     case PyKind::Bool:
     case PyKind::Int:

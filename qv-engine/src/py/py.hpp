@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 #include <optional>
 #include <span>
@@ -267,7 +268,32 @@ struct PyDictEntry {
 // and 1+0j share one. Nothing for the values whose equality no hash can follow: lists, dicts and
 // sets (they can change while held), symbolic values, mpf and the other module kinds (they compare
 // equal to numbers by their own rules), functions, and tuples holding any of these.
-std::optional<std::uint64_t> py_hash(const PyValue& v);
+std::optional<std::uint64_t> py_hash_general(const PyValue& v);
+
+// The bits of a hash spread over the word.
+inline std::uint64_t py_hash_mix(std::uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  x ^= x >> 33;
+  return x;
+}
+
+// The hash of a number that equals the double x.
+inline std::uint64_t py_hash_double(double x) {
+  if (x == 0.0) return 0;  // 0.0 and -0.0 are equal
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return py_hash_mix(bits);
+}
+
+// Ints and floats, the keys hashed most, inline; every other value by `py_hash_general`.
+inline std::optional<std::uint64_t> py_hash(const PyValue& v) {
+  if (v.is_small_int()) return py_hash_double(static_cast<double>(v.small_int()));
+  if (v.is(PyKind::Float)) return py_hash_double(v.as_float());
+  return py_hash_general(v);
+}
 
 // Positions 0, 1, 2, ... of keys, found by `py_hash`; keys without a hash are kept apart and
 // compared one by one. A search gives the first position whose key equals the one sought.
@@ -336,12 +362,19 @@ struct PyDictBlock : PyBlock {
   PyDictTable table;
 };
 
+// The panic of a borrow that conflicts with one at work (out of line: it never returns).
+[[noreturn]] void py_borrow_conflict(bool write);
+
 // Read access to a list, dict or set for the guard's lifetime; a writer at work is a panic.
+// Inline: nearly every container method takes one.
 class PyReadBorrow {
  public:
-  explicit PyReadBorrow(std::int64_t& state);
-  explicit PyReadBorrow(const PyValue& container);  // list, dict, set (a tuple needs none)
-  ~PyReadBorrow();
+  explicit PyReadBorrow(std::int64_t& state) : state_(&state) {
+    if (state < 0) [[unlikely]] py_borrow_conflict(false);
+    ++state;
+  }
+  explicit inline PyReadBorrow(const PyValue& container);  // list, dict, set (a tuple needs none)
+  ~PyReadBorrow() { --*state_; }
   PyReadBorrow(const PyReadBorrow&) = delete;
   PyReadBorrow& operator=(const PyReadBorrow&) = delete;
 
@@ -352,9 +385,12 @@ class PyReadBorrow {
 // Write access; any reader or writer at work is a panic.
 class PyWriteBorrow {
  public:
-  explicit PyWriteBorrow(std::int64_t& state);
-  explicit PyWriteBorrow(const PyValue& container);
-  ~PyWriteBorrow();
+  explicit PyWriteBorrow(std::int64_t& state) : state_(&state) {
+    if (state != 0) [[unlikely]] py_borrow_conflict(true);
+    state = -1;
+  }
+  explicit inline PyWriteBorrow(const PyValue& container);
+  ~PyWriteBorrow() { *state_ = 0; }
   PyWriteBorrow(const PyWriteBorrow&) = delete;
   PyWriteBorrow& operator=(const PyWriteBorrow&) = delete;
 
@@ -371,7 +407,13 @@ PyValue py_str_alloc(std::size_t size, char** bytes);
 // one left behind, so that making it allocates nothing.
 std::vector<PyValue> py_item_storage(std::size_t capacity);
 PyValue py_list_new(std::vector<PyValue> items);
+// A list of the given items, made in storage a released short container left behind.
+PyValue py_list_new(std::initializer_list<PyValue> items);
 PyValue py_tuple_new(std::vector<PyValue> items);
+// An empty list, tuple or set with room for `capacity` items, which the caller puts into
+// seq().items before the value is used (for a set: pairwise unequal items). A short container is
+// made in a released one's head and storage, so that making it allocates nothing.
+PyValue py_seq_with_room(PyKind kind, std::size_t capacity);
 // The tuple (first, second), made in storage a released small tuple or list left behind.
 PyValue py_tuple_pair(const PyValue& first, const PyValue& second);
 PyValue py_float_list_new(const double* values, std::size_t count);
@@ -510,6 +552,10 @@ class PyKindBlock : public PyBlock {
 
 inline PySeqBlock& PyValue::seq() const { return *static_cast<PySeqBlock*>(w_.ref.block); }
 inline PyDictBlock& PyValue::dict() const { return *static_cast<PyDictBlock*>(w_.ref.block); }
+inline PyReadBorrow::PyReadBorrow(const PyValue& c)
+    : PyReadBorrow(c.is(PyKind::Dict) ? c.dict().borrow : c.seq().borrow) {}
+inline PyWriteBorrow::PyWriteBorrow(const PyValue& c)
+    : PyWriteBorrow(c.is(PyKind::Dict) ? c.dict().borrow : c.seq().borrow) {}
 inline PyKindBlock& PyValue::kind_block() const { return *static_cast<PyKindBlock*>(w_.ref.block); }
 
 // The hooks the binary operators ask before their own rules.

@@ -72,7 +72,12 @@ struct SpareStorage {
 
 struct BlockCaches {
   BlockCache<PyFractionBlock> fractions;
+  // Heads of lists, tuples and sets: without storage, or keeping the empty storage of a released
+  // short container (room for kPairCapacity or kSpareItemCapacity items), so that the commonest
+  // containers are made and released without moving storage around.
   BlockCache<PySeqBlock> seqs;
+  BlockCache<PySeqBlock> pair_seqs;
+  BlockCache<PySeqBlock> short_seqs;
   BlockCache<ShortTextBlock> short_texts;
   SpareStorage item_storage;
   ~BlockCaches();
@@ -83,7 +88,9 @@ thread_local BlockCaches block_caches;
 BlockCaches::~BlockCaches() {
   block_caches_closed = true;
   while (PyFractionBlock* b = fractions.take()) delete b;
-  while (PySeqBlock* b = seqs.take()) delete b;
+  for (BlockCache<PySeqBlock>* heads : {&seqs, &pair_seqs, &short_seqs}) {
+    while (PySeqBlock* b = heads->take()) delete b;
+  }
   while (ShortTextBlock* b = short_texts.take()) delete b;
 }
 
@@ -110,6 +117,29 @@ void give_fraction_block(PyFractionBlock* block) {
   delete block;
 }
 
+// Keeps empty storage of one of the two reusable capacities for the next short container that is
+// filled outside a head; any other storage stays with `storage`.
+void give_spare_storage(std::vector<PyValue>& storage) {
+  const std::size_t capacity = storage.capacity();
+  if ((capacity != kPairCapacity && capacity != kSpareItemCapacity) || block_caches_closed) return;
+  SpareStorage& spare = block_caches.item_storage;
+  const bool pair = capacity == kPairCapacity;
+  int& count = pair ? spare.pair_count : spare.short_count;
+  if (count == kBlockCacheSize) return;
+  (pair ? spare.pairs : spare.shorts)[count++] = std::move(storage);
+}
+
+// Takes the storage of a cached head that keeps storage of the pair or short capacity into `out`,
+// the head going to the heads without storage; false when no such head is cached.
+template <bool pair>
+bool move_head_storage(std::vector<PyValue>& out) {
+  PySeqBlock* head = (pair ? block_caches.pair_seqs : block_caches.short_seqs).take();
+  if (head == nullptr) return false;
+  out = std::move(head->items);
+  if (!block_caches.seqs.give(head)) delete head;
+  return true;
+}
+
 // A head with no items and no storage.
 PySeqBlock* take_seq_block() {
   PySeqBlock* block = take_cached(&BlockCaches::seqs);
@@ -133,29 +163,29 @@ void take_short_storage(std::vector<PyValue>& out, std::size_t capacity) {
   out.reserve(pair ? kPairCapacity : kSpareItemCapacity);
 }
 
-// Keeps storage of one of the two reusable capacities, releasing the items it holds (which must
-// hold no container); any other storage stays with `storage`. The storage is taken over before its
-// items are released: releasing them first writes the vector's end right before the takeover reads
-// it, and a read that spans a store just made waits for it.
-void give_spare_storage(std::vector<PyValue>& storage) {
-  const std::size_t capacity = storage.capacity();
-  if ((capacity != kPairCapacity && capacity != kSpareItemCapacity) || block_caches_closed) return;
-  SpareStorage& spare = block_caches.item_storage;
-  const bool pair = capacity == kPairCapacity;
-  int& count = pair ? spare.pair_count : spare.short_count;
-  if (count == kBlockCacheSize) return;
-  std::vector<PyValue>& kept = (pair ? spare.pairs : spare.shorts)[count++];
-  kept = std::move(storage);
-  kept.clear();
+// A head with empty storage for `capacity` items (at most kSpareItemCapacity).
+PySeqBlock* take_seq_block_with_room(std::size_t capacity) {
+  const bool pair = capacity <= kPairCapacity;
+  PySeqBlock* block = take_cached(pair ? &BlockCaches::pair_seqs : &BlockCaches::short_seqs);
+  if (block != nullptr) {
+    block->borrow = 0;
+    return block;
+  }
+  block = take_seq_block();
+  take_short_storage(block->items, capacity);
+  return block;
 }
 
-// The block's items, which hold no container, are released; its storage is kept apart for reuse,
-// the head cached.
+// The head of a container whose items are all released: cached with its storage when that has one
+// of the two reusable capacities, else without it.
 void give_seq_block(PySeqBlock* block) {
-  give_spare_storage(block->items);
-  if (!block_caches_closed && block_caches.seqs.give(block)) {
+  if (!block_caches_closed) {
+    const std::size_t capacity = block->items.capacity();
+    if (capacity == kPairCapacity && block_caches.pair_seqs.give(block)) return;
+    if (capacity == kSpareItemCapacity && block_caches.short_seqs.give(block)) return;
+    give_spare_storage(block->items);
     std::vector<PyValue>().swap(block->items);  // storage not kept goes now, not with the head
-    return;
+    if (block_caches.seqs.give(block)) return;
   }
   delete block;
 }
@@ -257,13 +287,37 @@ namespace {
 
 // The release of each kind of block, out of line: the release of a short text stays small, and so
 // does every release that passes through `PyValue::destroy`.
-[[gnu::noinline]] void destroy_seq(PySeqBlock* seq) {
-  if (!all_leaves(seq->items)) {
+// Any container's release: items holding containers go through the release queue.
+[[gnu::noinline]] void destroy_seq_in_general(PySeqBlock* seq) {
+  if (all_leaves(seq->items)) {
+    seq->items.clear();
+  } else {
     std::vector<PyValue> items = std::move(seq->items);
     release_items(items);  // leaves the storage here unless it queues the items
     seq->items = std::move(items);
   }
   give_seq_block(seq);
+}
+
+// The common release, kept small: a short container of numbers and texts goes back to the cache of
+// heads with its storage.
+[[gnu::noinline]] void destroy_seq(PySeqBlock* seq) {
+  std::vector<PyValue>& items = seq->items;
+  bool leaves = true;
+  for (const PyValue& item : items) leaves &= is_leaf(item);  // one pass without branches
+  const std::size_t capacity = items.capacity();
+  BlockCache<PySeqBlock>* heads = nullptr;
+  if (leaves && !block_caches_closed) [[likely]] {
+    heads = capacity == kPairCapacity       ? &block_caches.pair_seqs
+            : capacity == kSpareItemCapacity ? &block_caches.short_seqs
+                                             : nullptr;
+  }
+  if (heads == nullptr || heads->size == kBlockCacheSize) [[unlikely]] {
+    destroy_seq_in_general(seq);
+    return;
+  }
+  items.clear();
+  heads->blocks[heads->size++] = seq;
 }
 
 [[gnu::noinline]] void destroy_dict(PyDictBlock* dict) {
@@ -316,21 +370,9 @@ PyValue PyValue::adopt_kind_block(PyKind kind, PyKindBlock* block) {
 
 // ---- borrows
 
-PyReadBorrow::PyReadBorrow(std::int64_t& state) : state_(&state) {
-  if (state < 0) panic("read borrow of a container that is being changed");
-  ++state;
+void py_borrow_conflict(bool write) {
+  panic(write ? "write borrow of a container that is in use" : "read borrow of a container that is being changed");
 }
-PyReadBorrow::PyReadBorrow(const PyValue& c)
-    : PyReadBorrow(c.is(PyKind::Dict) ? c.dict().borrow : c.seq().borrow) {}
-PyReadBorrow::~PyReadBorrow() { --*state_; }
-
-PyWriteBorrow::PyWriteBorrow(std::int64_t& state) : state_(&state) {
-  if (state != 0) panic("write borrow of a container that is in use");
-  state = -1;
-}
-PyWriteBorrow::PyWriteBorrow(const PyValue& c)
-    : PyWriteBorrow(c.is(PyKind::Dict) ? c.dict().borrow : c.seq().borrow) {}
-PyWriteBorrow::~PyWriteBorrow() { *state_ = 0; }
 
 // ---- makers
 
@@ -341,39 +383,93 @@ PyValue py_str_alloc(std::size_t size, char** bytes) {
   return PyValueAccess::make(PyKind::Str, block, size);
 }
 
+namespace {
+// Copies n bytes with two overlapping fixed-size moves when n is at most 32: most texts made are that
+// short, and the library's call costs more than such a copy.
+void copy_text_bytes(char* out, const char* in, std::size_t n) {
+  auto two_moves = [&]<std::size_t k>() {
+    unsigned char head[k], tail[k];
+    std::memcpy(head, in, k);
+    std::memcpy(tail, in + n - k, k);
+    std::memcpy(out, head, k);
+    std::memcpy(out + n - k, tail, k);
+  };
+  if (n > 32) {
+    std::memcpy(out, in, n);
+  } else if (n >= 16) {
+    two_moves.template operator()<16>();
+  } else if (n >= 8) {
+    two_moves.template operator()<8>();
+  } else if (n >= 4) {
+    two_moves.template operator()<4>();
+  } else {
+    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+  }
+}
+}  // namespace
+
 PyValue py_str_new(std::string_view text) {
   char* bytes = nullptr;
   PyValue v = py_str_alloc(text.size(), &bytes);
-  if (!text.empty()) std::memcpy(bytes, text.data(), text.size());
+  copy_text_bytes(bytes, text.data(), text.size());
   return v;
 }
 
 namespace {
 PyValue make_seq(PyKind kind, std::vector<PyValue> items) {
-  PySeqBlock* block = take_seq_block();
-  // A short list or set made in tight storage takes roomier spare storage, so that its first
-  // additions do not move it.
+  // A short list or set made in tight storage takes roomier storage, so that its first additions do
+  // not move it.
   if (kind != PyKind::Tuple && items.size() == items.capacity() && items.size() < kSpareItemCapacity) {
-    take_short_storage(block->items, kSpareItemCapacity);
+    PySeqBlock* block = take_seq_block_with_room(kSpareItemCapacity);
     block->items.insert(block->items.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     return PyValueAccess::make(kind, block);
   }
+  PySeqBlock* block = take_seq_block();
   block->items = std::move(items);
   return PyValueAccess::make(kind, block);
 }
 }  // namespace
 
-PyValue py_tuple_pair(const PyValue& first, const PyValue& second) {
-  PySeqBlock* block = take_seq_block();
-  take_short_storage(block->items, 2);
+PyValue py_seq_with_room(PyKind kind, std::size_t capacity) {
+  PySeqBlock* block;
+  if (capacity <= kSpareItemCapacity) {
+    // A short list or set gets room to grow, as make_seq gives it.
+    block = take_seq_block_with_room(kind == PyKind::Tuple ? capacity : kSpareItemCapacity);
+  } else {
+    block = take_seq_block();
+    block->items.reserve(capacity);
+  }
+  return PyValueAccess::make(kind, block);
+}
+
+// Flattened: the appends are known to fit, and a call per append would cost more than the work.
+[[gnu::flatten]] PyValue py_tuple_pair(const PyValue& first, const PyValue& second) {
+  PySeqBlock* block = take_seq_block_with_room(kPairCapacity);
   block->items.push_back(first);
   block->items.push_back(second);
   return PyValueAccess::make(PyKind::Tuple, block);
 }
 
+PyValue py_list_new(std::initializer_list<PyValue> items) {
+  PyValue list = py_seq_with_room(PyKind::List, items.size());
+  list.seq().items.assign(items.begin(), items.end());
+  return list;
+}
+
 std::vector<PyValue> py_item_storage(std::size_t capacity) {
   std::vector<PyValue> out;
   if (capacity <= kSpareItemCapacity) {
+    // Storage a cached head keeps serves when no spare storage is left; heads that lack storage
+    // when a container is made in place get new storage instead, so that heads do not trade
+    // storage back and forth.
+    const bool pair = capacity <= kPairCapacity;
+    if (!block_caches_closed) {
+      const SpareStorage& spare = block_caches.item_storage;
+      if ((pair ? spare.pair_count : spare.short_count) == 0 &&
+          (pair ? move_head_storage<true>(out) : move_head_storage<false>(out))) {
+        return out;
+      }
+    }
     take_short_storage(out, capacity);
   } else {
     out.reserve(capacity);

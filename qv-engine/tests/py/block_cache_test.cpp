@@ -66,6 +66,45 @@ TEST(PyBlockCache, ReusedItemStorageStartsEmpty) {
   }
 }
 
+// Heads of released short containers keep their storage: a container made with room in one starts
+// empty, unshared and unborrowed, whatever was released before it, including more heads at once
+// than the caches hold.
+TEST(PyBlockCache, HeadsKeptWithStorageStartClean) {
+  for (int round = 0; round < 3; ++round) {
+    {
+      std::vector<PyValue> many;
+      for (std::int64_t i = 0; i < 150; ++i) {
+        many.push_back(py_tuple_pair(I(i), py_str_new("p")));
+        many.push_back(py_list_new({I(i), I(i), I(i)}));
+      }
+      PyValue borrowed = py_list_new({I(1)});
+      PyReadBorrow reading(borrowed);  // released below while no longer borrowed
+    }
+    for (PyKind kind : {PyKind::List, PyKind::Tuple, PyKind::Set}) {
+      for (std::size_t room = 0; room <= 12; ++room) {
+        PyValue made = py_seq_with_room(kind, room);
+        EXPECT_TRUE(made.seq().items.empty());
+        EXPECT_GE(made.seq().items.capacity(), room);
+        EXPECT_EQ(made.block()->strong, 1u);
+        for (std::size_t i = 0; i < room; ++i) made.seq().items.push_back(I(static_cast<std::int64_t>(i)));
+        EXPECT_EQ(py_container_size(made), room);
+        if (kind != PyKind::Tuple) {
+          ASSERT_TRUE(py_call_method(made, kind == PyKind::Set ? "add" : "append", std::vector<PyValue>{I(99)}).ok());
+          EXPECT_EQ(py_container_size(made), room + 1);
+        }
+      }
+    }
+    PyValue set = py_set_from_distinct({py_str_new("C"), py_str_new("H")});
+    PyValue copy = py_call_method(set, "copy", {}).value();
+    ASSERT_TRUE(py_call_method(copy, "add", std::vector<PyValue>{py_str_new("O")}).ok());
+    EXPECT_EQ(py_repr(set), "{'C', 'H'}");
+    EXPECT_EQ(py_repr(copy), "{'C', 'H', 'O'}");
+    const PyValue more = py_list_new({py_str_new("N"), py_str_new("H")});
+    EXPECT_EQ(py_repr(py_call_method(copy, "union", std::vector<PyValue>{more}).value()), "{'C', 'H', 'O', 'N'}");
+    EXPECT_FALSE(py_call_method(set, "copy", std::vector<PyValue>{I(1)}).ok());
+  }
+}
+
 TEST(PyBlockCache, ValuesReleasedAfterTheCachesAtThreadExit) {
   std::thread worker([] {
     struct Holder {

@@ -54,9 +54,10 @@ template <class Item>
 PyValue list_of_entries(const PyValue& dict, Item item) {
   PyReadBorrow borrow(dict);
   const PyDictTable& entries = dict.dict().table;
-  std::vector<PyValue> out = py_item_storage(entries.size());
-  for (const PyDictEntry& e : entries) out.push_back(item(e));
-  return py_list_new(std::move(out));
+  PyValue out = py_seq_with_room(PyKind::List, entries.size());
+  std::vector<PyValue>& items = out.seq().items;
+  for (const PyDictEntry& e : entries) items.push_back(item(e));
+  return out;
 }
 
 PyResult dict_keys(const PyValue& dict, Args, std::string_view) {
@@ -112,8 +113,9 @@ constexpr MethodEntry<DictFn> kDictMethods[] = {
 }  // namespace
 
 PyResult dict_method(const PyValue& dict, std::string_view name, Args args) {
-  if (const DictFn* fn = find_method<kDictMethods>(name)) return (*fn)(dict, args, name);
-  return no_such_method(name);
+  const DictFn* fn = find_method<kDictMethods>(name);
+  if (fn == nullptr) [[unlikely]] return no_such_method(name);
+  return (*fn)(dict, args, name);
 }
 
 }  // namespace qv::methods

@@ -10,7 +10,9 @@ namespace qv {
 
 namespace methods {
 
-PyError no_such_method(std::string_view name) { return PyError::unsupported(std::string("method .") + std::string(name)); }
+PyResult no_such_method(std::string_view name) {
+  return PyError::unsupported(std::string("method .") + std::string(name));
+}
 
 std::ptrdiff_t find_equal(const std::vector<PyValue>& items, const PyValue& x) {
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -19,11 +21,10 @@ std::ptrdiff_t find_equal(const std::vector<PyValue>& items, const PyValue& x) {
   return -1;
 }
 
-PyStatus refuse_self_insertion(const PyValue& container, const PyValue& value) {
+PyStatus refuse_container_in_itself(const PyValue& container, const PyValue& value) {
   auto is_container = [](const PyValue& v) {
     return v.is(PyKind::List) || v.is(PyKind::Tuple) || v.is(PyKind::Dict) || v.is(PyKind::Set);
   };
-  if (!is_container(value)) return std::nullopt;
   const PyBlock* target = container.block();
   std::vector<const PyValue*> pending{&value};
   std::unordered_set<const PyBlock*> seen;
@@ -50,7 +51,11 @@ PyValue take_item(const PyValue& container, std::size_t i) {
   PyWriteBorrow borrow(container);
   auto& items = container.seq().items;
   PyValue item = std::move(items[i]);
-  items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+  if (i + 1 == items.size()) {
+    items.pop_back();  // the usual pop: nothing to move up
+  } else {
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+  }
   return item;
 }
 
@@ -77,7 +82,11 @@ PyResult number_method(const PyValue& recv, std::string_view name) {
 
 PyError missing_method_arg(std::string_view name) { return PyError::type(std::string(name) + "() missing an argument"); }
 
-PyResult py_call_method(const PyValue& recv, std::string_view name, std::span<const PyValue> args) {
+namespace {
+
+// The receivers whose methods are rare, out of line, so that the dispatch of the common ones stays
+// a jump.
+[[gnu::noinline]] PyResult rare_receiver_method(const PyValue& recv, std::string_view name) {
   switch (recv.kind()) {
     case PyKind::Bool:
     case PyKind::Int:
@@ -86,14 +95,17 @@ PyResult py_call_method(const PyValue& recv, std::string_view name, std::span<co
     case PyKind::Complex:
     case PyKind::Fraction:
       return number_method(recv, name);
-    case PyKind::Str: {
-      if (name == "translate") {
-        PyResult table = method_arg(args, 0, name);
-        if (!table.ok()) return table;
-        return str_translate(recv.str(), table.value());
-      }
+    default:
+      return methods::no_such_method(name);
+  }
+}
+
+}  // namespace
+
+PyResult py_call_method(const PyValue& recv, std::string_view name, std::span<const PyValue> args) {
+  switch (recv.kind()) {
+    case PyKind::Str:
       return py_str_method(recv.str(), name, args);
-    }
     case PyKind::List:
       return methods::list_method(recv, name, args);
     case PyKind::Tuple:
@@ -108,11 +120,9 @@ PyResult py_call_method(const PyValue& recv, std::string_view name, std::span<co
     case PyKind::Poly:
     case PyKind::Mpf:
       return recv.kind_block().call_method(recv, name, args);
-    case PyKind::None:
-    case PyKind::Function:
-      break;
+    default:
+      return rare_receiver_method(recv, name);
   }
-  return methods::no_such_method(name);
 }
 
 }  // namespace qv

@@ -188,13 +188,15 @@ constexpr MethodEntry<ListFn> kTupleMethods[] = {
 }  // namespace
 
 PyResult list_method(const PyValue& list, std::string_view name, Args args) {
-  if (const ListFn* fn = find_method<kListMethods>(name)) return (*fn)(list, args, name);
-  return no_such_method(name);
+  const ListFn* fn = find_method<kListMethods>(name);
+  if (fn == nullptr) [[unlikely]] return no_such_method(name);
+  return (*fn)(list, args, name);
 }
 
 PyResult tuple_method(const PyValue& tuple, std::string_view name, Args args) {
-  if (const ListFn* fn = find_method<kTupleMethods>(name)) return (*fn)(tuple, args, name);
-  return no_such_method(name);
+  const ListFn* fn = find_method<kTupleMethods>(name);
+  if (fn == nullptr) [[unlikely]] return no_such_method(name);
+  return (*fn)(tuple, args, name);
 }
 
 }  // namespace qv::methods

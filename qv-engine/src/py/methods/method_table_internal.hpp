@@ -59,7 +59,12 @@ std::ptrdiff_t find_equal(const std::vector<PyValue>& items, const PyValue& x);
 // Script values never form cycles (printing, comparing and releasing walk into items without a
 // guard), so a list, dict or set is never put inside itself: Unsupported "a container cannot hold
 // itself" when `value` is `container` or holds it at any depth.
-[[nodiscard]] PyStatus refuse_self_insertion(const PyValue& container, const PyValue& value);
+[[nodiscard]] PyStatus refuse_container_in_itself(const PyValue& container, const PyValue& value);
+// Only a container can hold a container: everything else passes without a call.
+[[nodiscard]] inline PyStatus refuse_self_insertion(const PyValue& container, const PyValue& value) {
+  if (value.kind() < PyKind::List || value.kind() > PyKind::Set) return std::nullopt;
+  return refuse_container_in_itself(container, value);
+}
 
 // Removes and returns item i of a list or set.
 PyValue take_item(const PyValue& container, std::size_t i);
@@ -69,7 +74,8 @@ PyResult list_method(const PyValue& list, std::string_view name, Args args);
 PyResult tuple_method(const PyValue& tuple, std::string_view name, Args args);
 PyResult dict_method(const PyValue& dict, std::string_view name, Args args);
 
-// Unsupported "method .{}" with the name.
-PyError no_such_method(std::string_view name);
+// Unsupported "method .{}" with the name; out of line, so that a dispatch that finds its method
+// keeps the error's making out of its own code.
+[[gnu::noinline, gnu::cold]] PyResult no_such_method(std::string_view name);
 
 }  // namespace qv::methods

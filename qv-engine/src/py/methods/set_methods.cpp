@@ -66,6 +66,15 @@ Items snapshot_of(const PyValue& set, std::size_t extra) {
   return out;
 }
 
+// A new set of the set's elements, with room for `extra` more: a copy, or the start of a union.
+PyValue copy_of(const PyValue& set, std::size_t extra) {
+  PyReadBorrow borrow(set);
+  const Items& items = set.seq().items;
+  PyValue out = py_seq_with_room(PyKind::Set, items.size() + extra);
+  out.seq().items.assign(items.begin(), items.end());
+  return out;
+}
+
 Items intersection_of(SetCall& call) {
   Items out;
   const std::vector<MemberIndex> args = index_each(call.args);
@@ -92,6 +101,7 @@ PyResult set_pop(SetCall& call) {
   if (call.snapshot.empty()) return PyError::key("'pop from an empty set'");
   return methods::take_item(call.set, 0);
 }
+
 
 PyResult set_copy(SetCall& call) { return py_set_from_distinct(std::move(call.snapshot)); }
 
@@ -210,12 +220,14 @@ PyResult set_method(const PyValue& set, std::string_view name, std::span<const P
   // A union with one argument, the usual case, reads a list, tuple or set argument in place.
   if (args.size() == 1 && name == "union") {
     return with_items<PyResult>(args[0], [&](std::span<const PyValue> items) -> PyResult {
-      Items out = snapshot_of(set, items.size());
-      MemberIndex members(out);
-      add_missing(out, members, items);
-      return py_set_from_distinct(std::move(out));
+      PyValue out = copy_of(set, items.size());
+      Items& elements = out.seq().items;
+      MemberIndex members(elements);
+      add_missing(elements, members, items);
+      return out;
     });
   }
+  if (args.empty() && name == "copy") return copy_of(set, 0);
   SetCall call{set, {}, {}, name};
   // The items of each argument; one argument, the usual case, needs no list of them.
   Items first;

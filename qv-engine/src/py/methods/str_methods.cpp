@@ -196,19 +196,20 @@ PyResult str_join(std::string_view sep, Args args) {
 }
 
 PyResult str_split(std::string_view text, Args args) {
-  std::vector<PyValue> pieces;
   if (args.empty()) {
-    // Counted first, so that the list's storage is taken once at its size.
+    // Counted first, so that the list's room is taken once at its size.
     std::size_t count = 0;
     for_each_word(text, [&](std::size_t, std::size_t) { ++count; });
-    pieces = py_item_storage(count);
-    for_each_word(text, [&](std::size_t start, std::size_t end) { pieces.push_back(str_copy(text.substr(start, end - start))); });
-    return py_list_new(std::move(pieces));
+    PyValue list = py_seq_with_room(PyKind::List, count);
+    std::vector<PyValue>& words = list.seq().items;
+    for_each_word(text, [&](std::size_t start, std::size_t end) { words.push_back(str_copy(text.substr(start, end - start))); });
+    return list;
   }
   auto sep = str_arg(args, 0);
   if (!sep.ok()) return std::move(sep).error();
   std::string_view s = sep.value();
   if (s.empty()) {
+    std::vector<PyValue> pieces;
     pieces.push_back(str_copy(""));
     for (std::size_t pos = 0; pos < text.size();) {
       std::size_t n = text::utf8_char_length(static_cast<unsigned char>(text[pos]));
@@ -218,14 +219,16 @@ PyResult str_split(std::string_view text, Args args) {
     pieces.push_back(str_copy(""));
     return py_list_new(std::move(pieces));
   }
-  pieces = py_item_storage(8);
+  // Built in place: the list's head and room come from a released short list.
+  PyValue list = py_seq_with_room(PyKind::List, 8);
+  std::vector<PyValue>& parts = list.seq().items;
   std::size_t start = 0;
   for_each_occurrence(text, s, [&](std::size_t at) {
-    pieces.push_back(str_copy(text.substr(start, at - start)));
+    parts.push_back(str_copy(text.substr(start, at - start)));
     start = at + s.size();
   });
-  pieces.push_back(str_copy(text.substr(start)));
-  return py_list_new(std::move(pieces));
+  parts.push_back(str_copy(text.substr(start)));
+  return list;
 }
 
 PyResult str_replace(std::string_view text, Args args) {
@@ -503,6 +506,12 @@ PyResult cased(std::string_view text, Args) {
 
 using StrFn = PyResult (*)(std::string_view text, Args args);
 
+PyResult str_translate_method(std::string_view text, Args args) {
+  PyResult table = method_arg(args, 0, "translate");
+  if (!table.ok()) return table;
+  return str_translate(text, table.value());
+}
+
 constexpr methods::MethodEntry<StrFn> kStrMethods[] = {
     {"join", str_join},
     {"find", str_find},
@@ -527,6 +536,7 @@ constexpr methods::MethodEntry<StrFn> kStrMethods[] = {
     {"islower", cased<is_unicode_uppercase>},
     {"isspace", str_isspace},
     {"endswith", str_endswith},
+    {"translate", str_translate_method},
 };
 
 }  // namespace
