@@ -63,7 +63,8 @@ PyError result_too_large(std::string_view name) {
 
 // The bytes of the character at `pos` of well-formed text.
 std::string_view char_at(std::string_view text, std::size_t pos) {
-  return text.substr(pos, text::utf8_char_length(static_cast<unsigned char>(text[pos])));
+  const std::size_t n = text::utf8_char_length(static_cast<unsigned char>(text[pos]));
+  return {text.data() + pos, std::min(n, text.size() - pos)};
 }
 
 [[gnu::noinline]] bool is_white_space_beyond_ascii(std::string_view c) {
@@ -312,11 +313,11 @@ PyResult str_strip(std::string_view text, Args args) {
     while (end > begin) {
       std::size_t lead = end - 1;
       while (lead > begin && is_continuation(text[lead])) --lead;
-      if (!strips(text.substr(lead, end - lead))) break;
+      if (!strips(std::string_view(text.data() + lead, end - lead))) break;
       end = lead;
     }
   }
-  return str_copy(text.substr(begin, end - begin));
+  return str_copy(std::string_view(text.data() + begin, end - begin));
 }
 
 // Case mapping may triple a text's length, and the mapping library counts in 32 bits.
