@@ -5,6 +5,7 @@
 #include "num/bignum.hpp"
 #include "py/fraction_pool_internal.hpp"
 #include "py/py.hpp"
+#include "py/text_bytes_internal.hpp"
 
 namespace qv {
 
@@ -383,35 +384,10 @@ PyValue py_str_alloc(std::size_t size, char** bytes) {
   return PyValueAccess::make(PyKind::Str, block, size);
 }
 
-namespace {
-// Copies n bytes with two overlapping fixed-size moves when n is at most 32: most texts made are that
-// short, and the library's call costs more than such a copy.
-void copy_text_bytes(char* out, const char* in, std::size_t n) {
-  auto two_moves = [&]<std::size_t k>() {
-    unsigned char head[k], tail[k];
-    std::memcpy(head, in, k);
-    std::memcpy(tail, in + n - k, k);
-    std::memcpy(out, head, k);
-    std::memcpy(out + n - k, tail, k);
-  };
-  if (n > 32) {
-    std::memcpy(out, in, n);
-  } else if (n >= 16) {
-    two_moves.template operator()<16>();
-  } else if (n >= 8) {
-    two_moves.template operator()<8>();
-  } else if (n >= 4) {
-    two_moves.template operator()<4>();
-  } else {
-    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
-  }
-}
-}  // namespace
-
 PyValue py_str_new(std::string_view text) {
   char* bytes = nullptr;
   PyValue v = py_str_alloc(text.size(), &bytes);
-  copy_text_bytes(bytes, text.data(), text.size());
+  put_text(bytes, text);
   return v;
 }
 
