@@ -288,7 +288,8 @@ namespace {
 
 // The release of each kind of block, out of line: the release of a short text stays small, and so
 // does every release that passes through `PyValue::destroy`.
-// Any container's release: items holding containers go through the release queue.
+
+// Any list's, tuple's or set's release: items holding containers go through the release queue.
 [[gnu::noinline]] void destroy_seq_in_general(PySeqBlock* seq) {
   if (all_leaves(seq->items)) {
     seq->items.clear();
