@@ -56,14 +56,26 @@ std::int64_t chars_before(std::string_view text, std::size_t byte) {
   return n;
 }
 
-// What a one-entry table {code: value} makes of `text`, character by character; null for an error.
-std::optional<std::string> plain_translate(std::string_view text, std::int64_t code, const qv::PyValue& value) {
+// What a table of int keys makes of `text`, character by character (the first entry of a code
+// counts); null for an error.
+std::optional<std::string> plain_translate(std::string_view text, const qv::PyDictTable& table) {
   std::string out;
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t start = pos;
-    if (static_cast<std::int64_t>(qv::text::next_char(text, pos)) != code) {
+    const auto c = static_cast<std::int64_t>(qv::text::next_char(text, pos));
+    const qv::PyDictEntry* entry = nullptr;
+    for (const qv::PyDictEntry& e : table) {
+      if (e.key.as_int() == c) {
+        entry = &e;
+        break;
+      }
+    }
+    if (entry == nullptr) {
       out += text.substr(start, pos - start);
-    } else if (value.is(qv::PyKind::Str)) {
+      continue;
+    }
+    const qv::PyValue& value = entry->value;
+    if (value.is(qv::PyKind::Str)) {
       out += value.str();
     } else if (value.is(qv::PyKind::Int)) {
       const std::int64_t cp = value.as_int();
@@ -81,8 +93,7 @@ void check_against_plain(std::string_view name, std::string_view text, const std
                          const qv::PyResult& r) {
   if (name == "translate") {
     if (args.size() != 1 || !args[0].is(qv::PyKind::Dict)) return;
-    const qv::PyDictEntry& entry = *args[0].dict().table.begin();
-    std::optional<std::string> want = plain_translate(text, entry.key.as_int(), entry.value);
+    std::optional<std::string> want = plain_translate(text, args[0].dict().table);
     if (want.has_value() != r.ok() || (r.ok() && r.value().str() != *want)) std::abort();
     return;
   }
@@ -136,10 +147,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (std::size_t i = 1; i < pieces.size() && i <= 3; ++i) args.push_back(argument(pieces[i]));
   if (name == "join") args.assign(1, qv::py_list_new(std::vector<qv::PyValue>(args.begin(), args.end())));
   if (name == "translate" && args.size() >= 2) {
-    // A one-entry table: the first argument's first character maps to the second argument.
+    // A table of one or two entries: the first argument's first byte, as ASCII, maps to the second
+    // argument; with a third argument, the first argument's second character maps to it.
     std::string_view key = args[0].is(qv::PyKind::Str) ? args[0].str() : std::string_view();
     char32_t code = key.empty() ? 0 : static_cast<char32_t>(key[0] & 0x7F);
-    args.assign(1, qv::py_dict_new({{qv::PyValue::integer(code), args[1]}}));
+    std::vector<qv::PyDictEntry> entries{{qv::PyValue::integer(code), args[1]}};
+    if (args.size() >= 3 && !key.empty()) {
+      std::size_t at = 0;
+      qv::text::next_char(key, at);
+      if (at < key.size()) entries.push_back({qv::PyValue::integer(qv::text::next_char(key, at)), args[2]});
+    }
+    args.assign(1, qv::py_dict_new(std::move(entries)));
   }
   qv::PyResult r = qv::py_call_method(text, name, args);
   check_against_plain(name, pieces[0], args, r);

@@ -258,6 +258,7 @@ def cases():
         yield n, 'conjugate', []
     yield from search_cases()
     yield from translate_cases()
+    yield from translate_block_cases()
     yield from ascii_run_cases()
 
 
@@ -328,6 +329,26 @@ def translate_cases():
               {ord('a'): 'A', 'b': 'B', 2.5: 'x'}, {10**20: 'x', ord('x'): 'X'}]
     texts = ['', 'a', 'abc', 'xyz', 'aé中😀b', 'éé', 'x' * 40, 'ab' * 20, '\x00\x7f', 'é中😀' * 5,
              'CH4 + 2 O2 -> CO2 + 2 H2O']
+    for t in texts:
+        for table in tables:
+            yield t, 'translate', [table]
+
+
+def translate_block_cases():
+    """ASCII texts read sixteen bytes at a time: mapped bytes at the edges of those blocks, values of
+    up to sixteen bytes and longer, results that outgrow a small buffer, errors met after some
+    replacements, and texts whose characters beyond ASCII come after ASCII blocks or straddle a
+    block's end."""
+    tables = [{ord('a'): '\u2082', ord('b'): None}, {ord('a'): 'x' * 16, ord('b'): 'y' * 17, ord('c'): ''},
+              {ord('a'): '\U0001F600', ord('b'): 0x1F600, ord('.'): 0x7FF}, {ord('a'): 'A', ord('c'): 0x110000},
+              {ord('b'): 'B', ord('c'): 2.5}, {ord('a'): '\u03b1', ord('é'): 'e', 0x1F600: 'smile', ord('.'): None},
+              {ord('a'): 'A', ord('é'): -1}, {0: 'Z', ord('b'): 'bb'}, {i: chr(i - 32) for i in range(97, 113)},
+              {i: chr(i - 32) for i in range(97, 114)}, {ord('a'): 'ab' * 10, ord('b'): 'B'},
+              {ord('a'): 'A', ord('b'): 'x' * 40}]
+    texts = ['.' * 15 + 'a', '.' * 16 + 'a', 'a' + '.' * 14 + 'a', '.' * 15 + 'ab' + '.' * 15 + 'a',
+             'ab' * 16, 'ab' * 16 + 'c', 'a' * 17, 'cab' * 11, 'ab' * 40, '.' * 20 + 'é' + 'ab' + '.' * 14 + 'a',
+             'a.b' + '中' + 'a' * 20, '.' * 15 + '\U0001F600' + 'ab', 'a' * 14 + 'é' + 'a' * 14, 'ab', 'c',
+             '\x00ab', 'x' * 20, 'b' + 'x' * 19]
     for t in texts:
         for table in tables:
             yield t, 'translate', [table]

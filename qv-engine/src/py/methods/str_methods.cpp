@@ -508,9 +508,9 @@ PyResult cased(std::string_view text, Args) {
 using StrFn = PyResult (*)(std::string_view text, Args args);
 
 PyResult str_translate_method(std::string_view text, Args args) {
-  PyResult table = method_arg(args, 0, "translate");
-  if (!table.ok()) return table;
-  return str_translate(text, table.value());
+  // The table is read where it lies, without a counted copy.
+  if (args.empty()) return missing_method_arg("translate");
+  return str_translate(text, args[0]);
 }
 
 constexpr methods::MethodEntry<StrFn> kStrMethods[] = {
