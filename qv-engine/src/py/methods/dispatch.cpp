@@ -1,7 +1,8 @@
 // Method dispatch by receiver kind, the number methods, and the routing of receivers whose
 // methods live in other modules (re, the symbolic bridge, mpf) to their kind blocks.
-#include <unordered_set>
+#include <array>
 #include <string>
+#include <unordered_set>
 
 #include "py/methods/method_table_internal.hpp"
 #include "py/methods/methods.hpp"
@@ -85,7 +86,7 @@ PyError missing_method_arg(std::string_view name) { return PyError::type(std::st
 namespace {
 
 // The receivers whose methods are rare, out of line, so that the dispatch of the common ones stays
-// a jump.
+// short.
 [[gnu::noinline]] PyResult rare_receiver_method(const PyValue& recv, std::string_view name) {
   switch (recv.kind()) {
     case PyKind::Bool:
@@ -100,29 +101,64 @@ namespace {
   }
 }
 
-}  // namespace
-
-PyResult py_call_method(const PyValue& recv, std::string_view name, std::span<const PyValue> args) {
+// A name that the receiver's table does not hold: each kind words its refusal its own way.
+[[gnu::noinline, gnu::cold]] PyResult unknown_method(const PyValue& recv, std::string_view name, methods::Args args) {
   switch (recv.kind()) {
     case PyKind::Str:
-      return py_str_method(recv.str(), name, args);
-    case PyKind::List:
-      return methods::list_method(recv, name, args);
-    case PyKind::Tuple:
-      return methods::tuple_method(recv, name, args);
-    case PyKind::Dict:
-      return methods::dict_method(recv, name, args);
+      return methods::unknown_str_method(name);
     case PyKind::Set:
-      return set_method(recv, name, args);
-    case PyKind::Pattern:
-    case PyKind::Match:
-    case PyKind::Expr:
-    case PyKind::Poly:
-    case PyKind::Mpf:
-      return recv.kind_block().call_method(recv, name, args);
+      return methods::unknown_set_method(recv, args, name);
     default:
-      return rare_receiver_method(recv, name);
+      return methods::no_such_method(name);
   }
+}
+
+// The method table of each receiver kind; null for the kinds whose methods live elsewhere.
+constexpr auto kTablesByKind = [] {
+  std::array<const methods::MethodsByNumber*, kPyKindCount> tables{};
+  tables[static_cast<int>(PyKind::Str)] = &methods::kStrMethods;
+  tables[static_cast<int>(PyKind::List)] = &methods::kListMethods;
+  tables[static_cast<int>(PyKind::Tuple)] = &methods::kTupleMethods;
+  tables[static_cast<int>(PyKind::Dict)] = &methods::kDictMethods;
+  tables[static_cast<int>(PyKind::Set)] = &methods::kSetMethods;
+  return tables;
+}();
+
+// Where a name starts its search in the index of all names.
+constexpr std::size_t name_slot(std::string_view name) {
+  return (name.size() * 7 + static_cast<unsigned char>(name.front()) * 3 + static_cast<unsigned char>(name.back())) & 127;
+}
+
+// The numbered names in open-addressed slots (number; 0 is free), made at compile time.
+constexpr auto kNameIndex = [] {
+  std::array<std::uint8_t, 128> slots{};
+  for (std::size_t k = 0; k < std::size(kPyMethodNames); ++k) {
+    std::size_t i = name_slot(kPyMethodNames[k]);
+    while (slots[i] != 0) i = (i + 1) & 127;
+    slots[i] = static_cast<std::uint8_t>(k + 1);
+  }
+  return slots;
+}();
+static_assert(std::size(kPyMethodNames) < 96, "the index of method names stays sparse");
+
+}  // namespace
+
+std::uint32_t py_method_number(std::string_view name) {
+  if (name.empty()) return 0;
+  for (std::size_t i = name_slot(name); kNameIndex[i] != 0; i = (i + 1) & 127) {
+    if (same_text(kPyMethodNames[kNameIndex[i] - 1], name)) return kNameIndex[i];
+  }
+  return 0;
+}
+
+PyResult py_call_method(const PyValue& recv, PyMethodName name, std::span<const PyValue> args) {
+  const methods::MethodsByNumber* table = kTablesByKind[static_cast<int>(recv.kind())];
+  if (table == nullptr) [[unlikely]] {
+    if (recv.kind() >= PyKind::Pattern) return recv.kind_block().call_method(recv, name.text(), args);
+    return rare_receiver_method(recv, name.text());
+  }
+  if (const methods::MethodFn fn = table->fns[name.number()]) [[likely]] return fn(recv, args, name.text());
+  return unknown_method(recv, name.text(), args);
 }
 
 }  // namespace qv

@@ -12,8 +12,6 @@ namespace qv::methods {
 
 namespace {
 
-using ListFn = PyResult (*)(const PyValue& list, Args args, std::string_view name);
-
 std::vector<PyValue> snapshot(const PyValue& list) {
   PyReadBorrow borrow(list);
   return list.seq().items;
@@ -172,7 +170,7 @@ PyResult list_reverse(const PyValue& list, Args, std::string_view) {
   return PyValue::none();
 }
 
-constexpr MethodEntry<ListFn> kListMethods[] = {
+constexpr MethodEntry kListEntries[] = {
     {"pop", list_pop},         {"add", list_add},         {"copy", list_copy},
     {"index", sequence_index}, {"count", sequence_count}, {"clear", list_clear},
     {"append", list_append},   {"extend", list_extend},   {"insert", list_insert},
@@ -180,23 +178,14 @@ constexpr MethodEntry<ListFn> kListMethods[] = {
     {"reverse", list_reverse}, {"discard", list_discard},
 };
 
-constexpr MethodEntry<ListFn> kTupleMethods[] = {
+constexpr MethodEntry kTupleEntries[] = {
     {"index", sequence_index},
     {"count", sequence_count},
 };
 
 }  // namespace
 
-PyResult list_method(const PyValue& list, std::string_view name, Args args) {
-  const ListFn* fn = find_method<kListMethods>(name);
-  if (fn == nullptr) [[unlikely]] return no_such_method(name);
-  return (*fn)(list, args, name);
-}
-
-PyResult tuple_method(const PyValue& tuple, std::string_view name, Args args) {
-  const ListFn* fn = find_method<kTupleMethods>(name);
-  if (fn == nullptr) [[unlikely]] return no_such_method(name);
-  return (*fn)(tuple, args, name);
-}
+constexpr MethodsByNumber kListMethods = number_methods(kListEntries);
+constexpr MethodsByNumber kTupleMethods = number_methods(kTupleEntries);
 
 }  // namespace qv::methods
