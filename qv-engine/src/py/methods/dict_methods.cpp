@@ -22,11 +22,10 @@ std::size_t key_position(const PyValue& dict, const PyValue& key) {
 }
 
 PyResult dict_get(const PyValue& dict, Args args, std::string_view name) {
-  PyResult key = method_arg(args, 0, name);
-  if (!key.ok()) return key;
+  if (args.empty()) return missing_method_arg(name);
   PyReadBorrow borrow(dict);
   const PyDictTable& entries = dict.dict().table;
-  std::size_t i = entries.find(key.value());
+  std::size_t i = entries.find(args[0]);
   if (i != PyDictTable::npos) return entries[i].value;
   return args.size() >= 2 ? args[1] : PyValue::none();
 }

@@ -16,10 +16,10 @@ PyResult no_such_method(std::string_view name) {
 }
 
 std::ptrdiff_t find_equal(const std::vector<PyValue>& items, const PyValue& x) {
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (py_equal(items[i], x)) return static_cast<std::ptrdiff_t>(i);
-  }
-  return -1;
+  const PyValue* const first = items.data();
+  const PyValue* const last = first + items.size();
+  const PyValue* found = py_find_equal(first, last, x);
+  return found == last ? -1 : found - first;
 }
 
 PyStatus refuse_container_in_itself(const PyValue& container, const PyValue& value) {
@@ -85,9 +85,8 @@ PyError missing_method_arg(std::string_view name) { return PyError::type(std::st
 
 namespace {
 
-// The receivers whose methods are rare, out of line, so that the dispatch of the common ones stays
-// short.
-[[gnu::noinline]] PyResult rare_receiver_method(const PyValue& recv, std::string_view name) {
+// The numbers, functions and None.
+PyResult rare_receiver_method(const PyValue& recv, std::string_view name) {
   switch (recv.kind()) {
     case PyKind::Bool:
     case PyKind::Int:
@@ -102,7 +101,7 @@ namespace {
 }
 
 // A name that the receiver's table does not hold: each kind words its refusal its own way.
-[[gnu::noinline, gnu::cold]] PyResult unknown_method(const PyValue& recv, std::string_view name, methods::Args args) {
+PyResult unknown_method(const PyValue& recv, std::string_view name, methods::Args args) {
   switch (recv.kind()) {
     case PyKind::Str:
       return methods::unknown_str_method(name);
@@ -112,17 +111,6 @@ namespace {
       return methods::no_such_method(name);
   }
 }
-
-// The method table of each receiver kind; null for the kinds whose methods live elsewhere.
-constexpr auto kTablesByKind = [] {
-  std::array<const methods::MethodsByNumber*, kPyKindCount> tables{};
-  tables[static_cast<int>(PyKind::Str)] = &methods::kStrMethods;
-  tables[static_cast<int>(PyKind::List)] = &methods::kListMethods;
-  tables[static_cast<int>(PyKind::Tuple)] = &methods::kTupleMethods;
-  tables[static_cast<int>(PyKind::Dict)] = &methods::kDictMethods;
-  tables[static_cast<int>(PyKind::Set)] = &methods::kSetMethods;
-  return tables;
-}();
 
 // Where a name starts its search in the index of all names.
 constexpr std::size_t name_slot(std::string_view name) {
@@ -151,14 +139,20 @@ std::uint32_t py_method_number(std::string_view name) {
   return 0;
 }
 
-PyResult py_call_method(const PyValue& recv, PyMethodName name, std::span<const PyValue> args) {
-  const methods::MethodsByNumber* table = kTablesByKind[static_cast<int>(recv.kind())];
-  if (table == nullptr) [[unlikely]] {
-    if (recv.kind() >= PyKind::Pattern) return recv.kind_block().call_method(recv, name.text(), args);
-    return rare_receiver_method(recv, name.text());
-  }
-  if (const methods::MethodFn fn = table->fns[name.number()]) [[likely]] return fn(recv, args, name.text());
-  return unknown_method(recv, name.text(), args);
+constinit const std::array<const PyMethodFn*, kPyKindCount> kPyMethodTables = [] {
+  std::array<const PyMethodFn*, kPyKindCount> tables{};
+  tables[static_cast<int>(PyKind::Str)] = methods::kStrMethods.fns;
+  tables[static_cast<int>(PyKind::List)] = methods::kListMethods.fns;
+  tables[static_cast<int>(PyKind::Tuple)] = methods::kTupleMethods.fns;
+  tables[static_cast<int>(PyKind::Dict)] = methods::kDictMethods.fns;
+  tables[static_cast<int>(PyKind::Set)] = methods::kSetMethods.fns;
+  return tables;
+}();
+
+PyResult py_call_method_elsewhere(const PyValue& recv, std::string_view name, std::span<const PyValue> args) {
+  if (kPyMethodTables[static_cast<int>(recv.kind())] != nullptr) return unknown_method(recv, name, args);
+  if (recv.kind() >= PyKind::Pattern) return recv.kind_block().call_method(recv, name, args);
+  return rare_receiver_method(recv, name);
 }
 
 }  // namespace qv

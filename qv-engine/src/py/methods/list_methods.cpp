@@ -41,32 +41,32 @@ PyResult append_all(const PyValue& list, std::vector<PyValue> added) {
 
 // index and count of lists and tuples: the items are read in place; start and stop are not read.
 PyResult sequence_index(const PyValue& seq, Args args, std::string_view name) {
-  PyResult x = method_arg(args, 0, name);
-  if (!x.ok()) return x;
+  if (args.empty()) return missing_method_arg(name);
+  const PyValue& x = args[0];
   return with_items<PyResult>(seq, [&](std::span<const PyValue> items) -> PyResult {
     for (std::size_t k = 0; k < items.size(); ++k) {
-      if (py_equal(items[k], x.value())) return PyValue::integer(static_cast<std::int64_t>(k));
+      if (py_equal(items[k], x)) return PyValue::integer(static_cast<std::int64_t>(k));
     }
-    return PyError::value(py_repr(x.value()) + " is not in list");
+    return PyError::value(py_repr(x) + " is not in list");
   });
 }
 
 PyResult sequence_count(const PyValue& seq, Args args, std::string_view name) {
-  PyResult x = method_arg(args, 0, name);
-  if (!x.ok()) return x;
+  if (args.empty()) return missing_method_arg(name);
+  const PyValue& x = args[0];
   return with_items<PyResult>(seq, [&](std::span<const PyValue> items) -> PyResult {
     std::int64_t n = 0;
-    for (const PyValue& item : items) n += py_equal(item, x.value()) ? 1 : 0;
+    for (const PyValue& item : items) n += py_equal(item, x) ? 1 : 0;
     return PyValue::integer(n);
   });
 }
 
 PyResult list_append(const PyValue& list, Args args, std::string_view name) {
-  PyResult x = method_arg(args, 0, name);
-  if (!x.ok()) return x;
-  if (PyStatus refused = refuse_self_insertion(list, x.value())) return std::move(*refused);
+  if (args.empty()) return missing_method_arg(name);
+  const PyValue& x = args[0];
+  if (PyStatus refused = refuse_self_insertion(list, x)) return std::move(*refused);
   PyWriteBorrow borrow(list);
-  list.seq().items.push_back(std::move(x).value());
+  list.seq().items.push_back(x);
   return PyValue::none();
 }
 
@@ -115,18 +115,18 @@ PyResult list_popleft(const PyValue& list, Args, std::string_view) {
 }
 
 PyResult list_remove(const PyValue& list, Args args, std::string_view name) {
-  PyResult x = method_arg(args, 0, name);
-  if (!x.ok()) return x;
-  std::ptrdiff_t i = position_of(list, x.value());
+  if (args.empty()) return missing_method_arg(name);
+  const PyValue& x = args[0];
+  std::ptrdiff_t i = position_of(list, x);
   if (i < 0) return PyError::value("list.remove(x): x not in list");
   take_item(list, static_cast<std::size_t>(i));
   return PyValue::none();
 }
 
 PyResult list_discard(const PyValue& list, Args args, std::string_view name) {
-  PyResult x = method_arg(args, 0, name);
-  if (!x.ok()) return x;
-  std::ptrdiff_t i = position_of(list, x.value());
+  if (args.empty()) return missing_method_arg(name);
+  const PyValue& x = args[0];
+  std::ptrdiff_t i = position_of(list, x);
   if (i >= 0) take_item(list, static_cast<std::size_t>(i));
   return PyValue::none();
 }

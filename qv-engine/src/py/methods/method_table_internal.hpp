@@ -13,9 +13,7 @@ namespace qv::methods {
 
 using Args = std::span<const PyValue>;
 
-// A method of the runtime's own kinds: the receiver, the arguments and the name the call used
-// (for error messages).
-using MethodFn = PyResult (*)(const PyValue& recv, Args args, std::string_view name);
+using MethodFn = PyMethodFn;
 
 struct MethodEntry {
   std::string_view name;

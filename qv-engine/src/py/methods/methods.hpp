@@ -5,6 +5,7 @@
 // or set changes the shared payload, so every holder sees it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -60,8 +61,24 @@ class PyMethodName {
   std::uint32_t number_;
 };
 
+// A method of a str, list, tuple, dict or set: the receiver, the arguments and the name the call
+// used (for its messages).
+using PyMethodFn = PyResult (*)(const PyValue& recv, std::span<const PyValue> args, std::string_view name);
+// For each receiver kind, its methods by name number (null for the names it does not answer to);
+// null for the kinds whose methods are found another way.
+extern const std::array<const PyMethodFn*, kPyKindCount> kPyMethodTables;
+// The calls that no table serves: the numbers, the module kinds, and names a kind does not answer
+// to.
+PyResult py_call_method_elsewhere(const PyValue& recv, std::string_view name, std::span<const PyValue> args);
+
 // The method call. Receiver and arguments are borrowed; the result is a new value or an error.
-PyResult py_call_method(const PyValue& recv, PyMethodName name, std::span<const PyValue> args);
+// Inline, so that a call with a literal name goes from its caller straight to the method.
+inline PyResult py_call_method(const PyValue& recv, PyMethodName name, std::span<const PyValue> args) {
+  if (const PyMethodFn* table = kPyMethodTables[static_cast<int>(recv.kind())]) [[likely]] {
+    if (const PyMethodFn method = table[name.number()]) [[likely]] return method(recv, args, name.text());
+  }
+  return py_call_method_elsewhere(recv, name.text(), args);
+}
 
 // Argument i, or Type "{name}() missing an argument" when there are no more than i arguments.
 PyError missing_method_arg(std::string_view name);

@@ -214,23 +214,23 @@ PyResult on_snapshot(const PyValue& set, Args args, std::string_view name) {
 enum class Change { Add, Remove, Discard };
 template <Change change>
 PyResult change_element(const PyValue& set, Args args, std::string_view name) {
-  PyResult x = method_arg(args, 0, name);
-  if (!x.ok()) return x;
+  if (args.empty()) return missing_method_arg(name);
+  const PyValue& x = args[0];
   std::ptrdiff_t i;
   {
     PyReadBorrow borrow(set);
-    i = methods::find_equal(set.seq().items, x.value());
+    i = methods::find_equal(set.seq().items, x);
   }
   if constexpr (change == Change::Add) {
-    if (PyStatus refused = methods::refuse_self_insertion(set, x.value())) return std::move(*refused);
+    if (PyStatus refused = methods::refuse_self_insertion(set, x)) return std::move(*refused);
     if (i < 0) {
       PyWriteBorrow borrow(set);
-      set.seq().items.push_back(std::move(x).value());
+      set.seq().items.push_back(x);
     }
   } else if (i >= 0) {
     methods::take_item(set, static_cast<std::size_t>(i));
   } else if (change == Change::Remove) {
-    return PyError::key(py_repr(x.value()));
+    return PyError::key(py_repr(x));
   }
   return PyValue::none();
 }
