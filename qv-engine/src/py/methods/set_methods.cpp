@@ -42,7 +42,7 @@ PyResultOf<const Items*> first_arg(const SetCall& call) {
 }
 
 // Adds to `out` (indexed by `members`) each of `items` that it does not hold yet.
-void add_missing(Items& out, MemberIndex& members, std::span<const PyValue> items) {
+[[gnu::flatten]] void add_missing(Items& out, MemberIndex& members, std::span<const PyValue> items) {
   for (const PyValue& item : items) {
     if (members.contains(item)) continue;
     out.push_back(item);
@@ -67,7 +67,8 @@ Items snapshot_of(const PyValue& set, std::size_t extra) {
 }
 
 // A new set of the set's elements, with room for `extra` more: a copy, or the start of a union.
-PyValue copy_of(const PyValue& set, std::size_t extra) {
+// Flattened, as are add and the union's additions: their appends stay in line.
+[[gnu::flatten]] PyValue copy_of(const PyValue& set, std::size_t extra) {
   PyReadBorrow borrow(set);
   const Items& items = set.seq().items;
   PyValue out = py_seq_with_room(PyKind::Set, items.size() + extra);
@@ -213,7 +214,7 @@ PyResult on_snapshot(const PyValue& set, Args args, std::string_view name) {
 // add, remove and discard: one element, found in the set in place.
 enum class Change { Add, Remove, Discard };
 template <Change change>
-PyResult change_element(const PyValue& set, Args args, std::string_view name) {
+[[gnu::flatten]] PyResult change_element(const PyValue& set, Args args, std::string_view name) {
   if (args.empty()) return missing_method_arg(name);
   const PyValue& x = args[0];
   std::ptrdiff_t i;

@@ -196,7 +196,8 @@ PyResult str_join(std::string_view sep, Args args) {
   });
 }
 
-PyResult str_split(std::string_view text, Args args) {
+// Flattened, as are the other methods that append to fresh containers: their appends stay in line.
+[[gnu::flatten]] PyResult str_split(std::string_view text, Args args) {
   if (args.empty()) {
     // Counted first, so that the list's room is taken once at its size.
     std::size_t count = 0;
