@@ -37,7 +37,7 @@ struct Inputs {
 };
 
 // The arguments live on the stack, as they do for a call in CPython.
-std::int64_t call(const PyValue& recv, std::string_view name, std::initializer_list<PyValue> args = {}) {
+std::int64_t call(const PyValue& recv, qv::PyMethodName name, std::initializer_list<PyValue> args = {}) {
   qv::PyResult r = qv::py_call_method(recv, name, std::span<const PyValue>(args.begin(), args.size()));
   return r.ok() ? static_cast<std::int64_t>(r.value().kind()) : -1;
 }

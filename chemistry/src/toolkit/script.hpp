@@ -72,7 +72,7 @@ class Py {
   Py slice(const Py& start, const Py& stop) const;
   // x.name(args...).
   template <class... A>
-  Py method(std::string_view name, const A&... args) const;
+  Py method(qv::PyMethodName name, const A&... args) const;
   // x(args...): calls a function value (Type "object is not callable" for other kinds).
   template <class... A>
   Py operator()(const A&... args) const;
@@ -229,7 +229,7 @@ Py call(F&& f, const A&... args) {
 }
 
 template <class... A>
-Py Py::method(std::string_view name, const A&... args) const {
+Py Py::method(qv::PyMethodName name, const A&... args) const {
   if (!ok()) return *this;
   auto vals = script_detail::values(args...);
   if (!vals.ok()) return std::move(vals).error();

@@ -163,10 +163,10 @@ void PyDictTable::reindex() {
 
 std::size_t PyDictTable::find(const PyValue& key) const {
   if (!index_.empty()) return index_.find(key, entries_);
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (py_equal(entries_[i].key, key)) return i;
-  }
-  return npos;
+  const PyDictEntry* const first = entries_.data();
+  const PyDictEntry* const last = first + entries_.size();
+  const PyDictEntry* found = py_find_equal(first, last, key, [](const PyDictEntry& e) -> const PyValue& { return e.key; });
+  return found == last ? npos : static_cast<std::size_t>(found - first);
 }
 
 PyValue PyDictTable::replace_value(std::size_t pos, PyValue value) {

@@ -15,10 +15,8 @@ class MemberIndex {
 
   bool contains(const PyValue& x) const {
     if (indexed_ > 0) return index_.find(x, items_) != PyDictTable::npos;
-    for (const PyValue& item : items_) {
-      if (py_equal(item, x)) return true;
-    }
-    return false;
+    const PyValue* const last = items_.data() + items_.size();
+    return py_find_equal(items_.data(), last, x) != last;
   }
 
   void sync() {

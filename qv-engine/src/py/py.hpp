@@ -616,6 +616,29 @@ inline bool py_equal(const PyValue& a, const PyValue& b) {
   }
   return py_equal_general(a, b);
 }
+// The first of [first, last) whose value (`value_of` the element) equals x, the value on the
+// left as py_equal has it; `last` when none does. A text sought is compared straight with the texts
+// met, the commonest search.
+template <class It, class ValueOf>
+It py_find_equal(It first, It last, const PyValue& x, ValueOf value_of) {
+  if (x.is(PyKind::Str)) {
+    const std::string_view text = x.str();
+    for (; first != last; ++first) {
+      const PyValue& item = value_of(*first);
+      if (item.is(PyKind::Str) ? item.block() == x.block() || same_text(item.str(), text) : py_equal_general(item, x)) {
+        return first;
+      }
+    }
+    return last;
+  }
+  for (; first != last; ++first) {
+    if (py_equal(value_of(*first), x)) return first;
+  }
+  return last;
+}
+inline const PyValue* py_find_equal(const PyValue* first, const PyValue* last, const PyValue& x) {
+  return py_find_equal(first, last, x, [](const PyValue& v) -> const PyValue& { return v; });
+}
 PyResultOf<PyOrdering> py_sort_compare(const PyValue& a, const PyValue& b);
 // Stable ascending sort; a failing comparison puts its error into `error` and counts as not Less.
 void py_list_sort(std::vector<PyValue>& items, std::optional<PyError>& error);

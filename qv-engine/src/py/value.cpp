@@ -291,13 +291,9 @@ namespace {
 
 // Any list's, tuple's or set's release: items holding containers go through the release queue.
 [[gnu::noinline]] void destroy_seq_in_general(PySeqBlock* seq) {
-  if (all_leaves(seq->items)) {
-    seq->items.clear();
-  } else {
-    std::vector<PyValue> items = std::move(seq->items);
-    release_items(items);  // leaves the storage here unless it queues the items
-    seq->items = std::move(items);
-  }
+  std::vector<PyValue> items = std::move(seq->items);
+  release_items(items);  // leaves the storage here unless it queues the items
+  seq->items = std::move(items);
   give_seq_block(seq);
 }
 
@@ -337,6 +333,11 @@ namespace {
 
 void PyValue::destroy() noexcept {
   PyBlock* block = w_.ref.block;
+  // Lists, tuples and sets, the commonest releases after texts, go without the switch.
+  if (kind_ == PyKind::List || kind_ == PyKind::Tuple || kind_ == PyKind::Set) {
+    destroy_seq(static_cast<PySeqBlock*>(block));
+    return;
+  }
   switch (kind_) {
     case PyKind::BigInt:
       delete static_cast<PyBigIntBlock*>(block);
@@ -347,11 +348,6 @@ void PyValue::destroy() noexcept {
     case PyKind::Str:
       static_cast<PyStrBlock*>(block)->~PyStrBlock();
       free_str_block(block, static_cast<std::size_t>(w_.ref.aux));
-      break;
-    case PyKind::List:
-    case PyKind::Tuple:
-    case PyKind::Set:
-      destroy_seq(static_cast<PySeqBlock*>(block));
       break;
     case PyKind::Dict:
       destroy_dict(static_cast<PyDictBlock*>(block));

@@ -89,7 +89,7 @@ TEST(PyBlockCache, HeadsKeptWithStorageStartClean) {
         for (std::size_t i = 0; i < room; ++i) made.seq().items.push_back(I(static_cast<std::int64_t>(i)));
         EXPECT_EQ(py_container_size(made), room);
         if (kind != PyKind::Tuple) {
-          ASSERT_TRUE(py_call_method(made, kind == PyKind::Set ? "add" : "append", std::vector<PyValue>{I(99)}).ok());
+          ASSERT_TRUE(py_call_method(made, std::string_view(kind == PyKind::Set ? "add" : "append"), std::vector<PyValue>{I(99)}).ok());
           EXPECT_EQ(py_container_size(made), room + 1);
         }
       }

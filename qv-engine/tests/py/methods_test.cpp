@@ -35,6 +35,55 @@ TEST(MethodDispatch, NumbersServeOnlyConjugate) {
   EXPECT_EQ(call(f, "conjugate"), "Unsupported(\"method .conjugate\")");
 }
 
+// A literal name is numbered by the compiler, any other name by the index at run time: both must
+// agree, and a call must not depend on which way its name came.
+static_assert(PyMethodName("split").number() == py_method_number_of("split"));
+static_assert(PyMethodName("sort").number() == 0);
+
+TEST(MethodDispatch, NamesAreNumberedAlikeAtCompileAndRunTime) {
+  for (std::size_t i = 0; i < std::size(kPyMethodNames); ++i) {
+    const std::string name(kPyMethodNames[i]);
+    EXPECT_EQ(py_method_number(name), i + 1) << name;
+    EXPECT_EQ(PyMethodName(name).text(), name);
+  }
+  const std::string_view others[] = {"",         "sort", "APPEND", "appendx", "ppend", "a", "x",
+                                     "__init__", "symmetric_difference_update", std::string_view("get\0", 4)};
+  for (std::string_view other : others) {
+    EXPECT_EQ(py_method_number(other), 0u) << other;
+  }
+  // The same calls with literal and run-time names, including names a kind does not answer to.
+  struct Case {
+    PyValue recv;
+    PyMethodName literal;
+    std::vector<PyValue> args;
+  };
+  const Case cases[] = {
+      {S("a b"), "split", {}},
+      {S("ab"), "append", {I(1)}},
+      {S("ab"), "sort", {}},
+      {L({I(1), I(2)}), "index", {I(2)}},
+      {L(), "keys", {}},
+      {T({I(1)}), "count", {I(1)}},
+      {T({I(1)}), "append", {I(1)}},
+      {D(), "get", {I(1)}},
+      {D(), "split", {}},
+      {Set({I(1)}), "union", {L({I(2)})}},
+      {Set({I(1)}), "union", {}},
+      {Set({I(1)}), "split", {I(5)}},
+      {Set({I(1)}), "split", {L()}},
+      {Set({I(1)}), "copy", {I(5)}},
+      {I(3), "conjugate", {}},
+      {I(3), "split", {}},
+      {None(), "get", {}},
+  };
+  for (const Case& c : cases) {
+    const std::string name(c.literal.text());
+    EXPECT_EQ(show(py_call_method(c.recv, c.literal, c.args)), show(py_call_method(c.recv, name, c.args))) << name;
+  }
+  EXPECT_EQ(show(py_call_method(Set({I(1)}), "split", std::vector<PyValue>{I(5)})), "Type(\"object is not iterable\")");
+  EXPECT_EQ(show(py_call_method(Set({I(1)}), "split", std::vector<PyValue>{L()})), "Unsupported(\"method set.split\")");
+}
+
 TEST(MethodDispatch, MethodArgNamesTheMethod) {
   std::vector<PyValue> args{I(4)};
   EXPECT_EQ(show(method_arg(args, 0, "get")), "4");

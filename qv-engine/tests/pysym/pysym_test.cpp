@@ -34,7 +34,7 @@ PyValue frac(long p, long q) { return py_fraction_new(mpq_class(p, q)); }
 std::string show(const PyResult& r) { return r.ok() ? py_repr(r.value()) : pyerror_debug_text(r.error()); }
 
 std::string call(const char* name, std::vector<PyValue> args) { return show(sympy_call(name, args)); }
-std::string method(const PyValue& recv, const char* name, std::vector<PyValue> args = {}) {
+std::string method(const PyValue& recv, std::string_view name, std::vector<PyValue> args = {}) {
   return show(py_call_method(recv, name, args));
 }
 

@@ -10,8 +10,6 @@ namespace qv::methods {
 
 namespace {
 
-using DictFn = PyResult (*)(const PyValue& dict, Args args, std::string_view name);
-
 PyDictTable snapshot(const PyValue& dict) {
   PyReadBorrow borrow(dict);
   return dict.dict().table;
@@ -24,11 +22,10 @@ std::size_t key_position(const PyValue& dict, const PyValue& key) {
 }
 
 PyResult dict_get(const PyValue& dict, Args args, std::string_view name) {
-  PyResult key = method_arg(args, 0, name);
-  if (!key.ok()) return key;
+  if (args.empty()) return missing_method_arg(name);
   PyReadBorrow borrow(dict);
   const PyDictTable& entries = dict.dict().table;
-  std::size_t i = entries.find(key.value());
+  std::size_t i = entries.find(args[0]);
   if (i != PyDictTable::npos) return entries[i].value;
   return args.size() >= 2 ? args[1] : PyValue::none();
 }
@@ -50,8 +47,9 @@ PyResult dict_pop(const PyValue& dict, Args args, std::string_view name) {
 }
 
 // A list with one item per entry, made under a read borrow (making items runs no script code).
+// Flattened: the appends are known to fit, and a call per append would cost more than the work.
 template <class Item>
-PyValue list_of_entries(const PyValue& dict, Item item) {
+[[gnu::flatten]] PyValue list_of_entries(const PyValue& dict, Item item) {
   PyReadBorrow borrow(dict);
   const PyDictTable& entries = dict.dict().table;
   PyValue out = py_seq_with_room(PyKind::List, entries.size());
@@ -105,17 +103,13 @@ PyResult dict_update(const PyValue& dict, Args args, std::string_view name) {
   return PyValue::none();
 }
 
-constexpr MethodEntry<DictFn> kDictMethods[] = {
+constexpr MethodEntry kDictEntries[] = {
     {"pop", dict_pop},     {"get", dict_get},     {"copy", dict_copy},     {"keys", dict_keys},
     {"clear", dict_clear}, {"items", dict_items}, {"values", dict_values}, {"update", dict_update},
 };
 
 }  // namespace
 
-PyResult dict_method(const PyValue& dict, std::string_view name, Args args) {
-  const DictFn* fn = find_method<kDictMethods>(name);
-  if (fn == nullptr) [[unlikely]] return no_such_method(name);
-  return (*fn)(dict, args, name);
-}
+constexpr MethodsByNumber kDictMethods = number_methods(kDictEntries);
 
 }  // namespace qv::methods

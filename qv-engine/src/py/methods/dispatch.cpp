@@ -1,7 +1,8 @@
 // Method dispatch by receiver kind, the number methods, and the routing of receivers whose
 // methods live in other modules (re, the symbolic bridge, mpf) to their kind blocks.
-#include <unordered_set>
+#include <array>
 #include <string>
+#include <unordered_set>
 
 #include "py/methods/method_table_internal.hpp"
 #include "py/methods/methods.hpp"
@@ -15,10 +16,10 @@ PyResult no_such_method(std::string_view name) {
 }
 
 std::ptrdiff_t find_equal(const std::vector<PyValue>& items, const PyValue& x) {
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (py_equal(items[i], x)) return static_cast<std::ptrdiff_t>(i);
-  }
-  return -1;
+  const PyValue* const first = items.data();
+  const PyValue* const last = first + items.size();
+  const PyValue* found = py_find_equal(first, last, x);
+  return found == last ? -1 : found - first;
 }
 
 PyStatus refuse_container_in_itself(const PyValue& container, const PyValue& value) {
@@ -84,9 +85,8 @@ PyError missing_method_arg(std::string_view name) { return PyError::type(std::st
 
 namespace {
 
-// The receivers whose methods are rare, out of line, so that the dispatch of the common ones stays
-// a jump.
-[[gnu::noinline]] PyResult rare_receiver_method(const PyValue& recv, std::string_view name) {
+// The numbers, functions and None.
+PyResult rare_receiver_method(const PyValue& recv, std::string_view name) {
   switch (recv.kind()) {
     case PyKind::Bool:
     case PyKind::Int:
@@ -100,29 +100,59 @@ namespace {
   }
 }
 
-}  // namespace
-
-PyResult py_call_method(const PyValue& recv, std::string_view name, std::span<const PyValue> args) {
+// A name that the receiver's table does not hold: each kind words its refusal its own way.
+PyResult unknown_method(const PyValue& recv, std::string_view name, methods::Args args) {
   switch (recv.kind()) {
     case PyKind::Str:
-      return py_str_method(recv.str(), name, args);
-    case PyKind::List:
-      return methods::list_method(recv, name, args);
-    case PyKind::Tuple:
-      return methods::tuple_method(recv, name, args);
-    case PyKind::Dict:
-      return methods::dict_method(recv, name, args);
+      return methods::unknown_str_method(name);
     case PyKind::Set:
-      return set_method(recv, name, args);
-    case PyKind::Pattern:
-    case PyKind::Match:
-    case PyKind::Expr:
-    case PyKind::Poly:
-    case PyKind::Mpf:
-      return recv.kind_block().call_method(recv, name, args);
+      return methods::unknown_set_method(recv, args, name);
     default:
-      return rare_receiver_method(recv, name);
+      return methods::no_such_method(name);
   }
+}
+
+// Where a name starts its search in the index of all names.
+constexpr std::size_t name_slot(std::string_view name) {
+  return (name.size() * 7 + static_cast<unsigned char>(name.front()) * 3 + static_cast<unsigned char>(name.back())) & 127;
+}
+
+// The numbered names in open-addressed slots (number; 0 is free), made at compile time.
+constexpr auto kNameIndex = [] {
+  std::array<std::uint8_t, 128> slots{};
+  for (std::size_t k = 0; k < std::size(kPyMethodNames); ++k) {
+    std::size_t i = name_slot(kPyMethodNames[k]);
+    while (slots[i] != 0) i = (i + 1) & 127;
+    slots[i] = static_cast<std::uint8_t>(k + 1);
+  }
+  return slots;
+}();
+static_assert(std::size(kPyMethodNames) < 96, "the index of method names stays sparse");
+
+}  // namespace
+
+std::uint32_t py_method_number(std::string_view name) {
+  if (name.empty()) return 0;
+  for (std::size_t i = name_slot(name); kNameIndex[i] != 0; i = (i + 1) & 127) {
+    if (same_text(kPyMethodNames[kNameIndex[i] - 1], name)) return kNameIndex[i];
+  }
+  return 0;
+}
+
+constinit const std::array<const PyMethodFn*, kPyKindCount> kPyMethodTables = [] {
+  std::array<const PyMethodFn*, kPyKindCount> tables{};
+  tables[static_cast<int>(PyKind::Str)] = methods::kStrMethods.fns;
+  tables[static_cast<int>(PyKind::List)] = methods::kListMethods.fns;
+  tables[static_cast<int>(PyKind::Tuple)] = methods::kTupleMethods.fns;
+  tables[static_cast<int>(PyKind::Dict)] = methods::kDictMethods.fns;
+  tables[static_cast<int>(PyKind::Set)] = methods::kSetMethods.fns;
+  return tables;
+}();
+
+PyResult py_call_method_elsewhere(const PyValue& recv, std::string_view name, std::span<const PyValue> args) {
+  if (kPyMethodTables[static_cast<int>(recv.kind())] != nullptr) return unknown_method(recv, name, args);
+  if (recv.kind() >= PyKind::Pattern) return recv.kind_block().call_method(recv, name, args);
+  return rare_receiver_method(recv, name);
 }
 
 }  // namespace qv

@@ -12,8 +12,6 @@ namespace qv::methods {
 
 namespace {
 
-using ListFn = PyResult (*)(const PyValue& list, Args args, std::string_view name);
-
 std::vector<PyValue> snapshot(const PyValue& list) {
   PyReadBorrow borrow(list);
   return list.seq().items;
@@ -43,32 +41,32 @@ PyResult append_all(const PyValue& list, std::vector<PyValue> added) {
 
 // index and count of lists and tuples: the items are read in place; start and stop are not read.
 PyResult sequence_index(const PyValue& seq, Args args, std::string_view name) {
-  PyResult x = method_arg(args, 0, name);
-  if (!x.ok()) return x;
+  if (args.empty()) return missing_method_arg(name);
+  const PyValue& x = args[0];
   return with_items<PyResult>(seq, [&](std::span<const PyValue> items) -> PyResult {
     for (std::size_t k = 0; k < items.size(); ++k) {
-      if (py_equal(items[k], x.value())) return PyValue::integer(static_cast<std::int64_t>(k));
+      if (py_equal(items[k], x)) return PyValue::integer(static_cast<std::int64_t>(k));
     }
-    return PyError::value(py_repr(x.value()) + " is not in list");
+    return PyError::value(py_repr(x) + " is not in list");
   });
 }
 
 PyResult sequence_count(const PyValue& seq, Args args, std::string_view name) {
-  PyResult x = method_arg(args, 0, name);
-  if (!x.ok()) return x;
+  if (args.empty()) return missing_method_arg(name);
+  const PyValue& x = args[0];
   return with_items<PyResult>(seq, [&](std::span<const PyValue> items) -> PyResult {
     std::int64_t n = 0;
-    for (const PyValue& item : items) n += py_equal(item, x.value()) ? 1 : 0;
+    for (const PyValue& item : items) n += py_equal(item, x) ? 1 : 0;
     return PyValue::integer(n);
   });
 }
 
 PyResult list_append(const PyValue& list, Args args, std::string_view name) {
-  PyResult x = method_arg(args, 0, name);
-  if (!x.ok()) return x;
-  if (PyStatus refused = refuse_self_insertion(list, x.value())) return std::move(*refused);
+  if (args.empty()) return missing_method_arg(name);
+  const PyValue& x = args[0];
+  if (PyStatus refused = refuse_self_insertion(list, x)) return std::move(*refused);
   PyWriteBorrow borrow(list);
-  list.seq().items.push_back(std::move(x).value());
+  list.seq().items.push_back(x);
   return PyValue::none();
 }
 
@@ -117,18 +115,18 @@ PyResult list_popleft(const PyValue& list, Args, std::string_view) {
 }
 
 PyResult list_remove(const PyValue& list, Args args, std::string_view name) {
-  PyResult x = method_arg(args, 0, name);
-  if (!x.ok()) return x;
-  std::ptrdiff_t i = position_of(list, x.value());
+  if (args.empty()) return missing_method_arg(name);
+  const PyValue& x = args[0];
+  std::ptrdiff_t i = position_of(list, x);
   if (i < 0) return PyError::value("list.remove(x): x not in list");
   take_item(list, static_cast<std::size_t>(i));
   return PyValue::none();
 }
 
 PyResult list_discard(const PyValue& list, Args args, std::string_view name) {
-  PyResult x = method_arg(args, 0, name);
-  if (!x.ok()) return x;
-  std::ptrdiff_t i = position_of(list, x.value());
+  if (args.empty()) return missing_method_arg(name);
+  const PyValue& x = args[0];
+  std::ptrdiff_t i = position_of(list, x);
   if (i >= 0) take_item(list, static_cast<std::size_t>(i));
   return PyValue::none();
 }
@@ -172,7 +170,7 @@ PyResult list_reverse(const PyValue& list, Args, std::string_view) {
   return PyValue::none();
 }
 
-constexpr MethodEntry<ListFn> kListMethods[] = {
+constexpr MethodEntry kListEntries[] = {
     {"pop", list_pop},         {"add", list_add},         {"copy", list_copy},
     {"index", sequence_index}, {"count", sequence_count}, {"clear", list_clear},
     {"append", list_append},   {"extend", list_extend},   {"insert", list_insert},
@@ -180,23 +178,14 @@ constexpr MethodEntry<ListFn> kListMethods[] = {
     {"reverse", list_reverse}, {"discard", list_discard},
 };
 
-constexpr MethodEntry<ListFn> kTupleMethods[] = {
+constexpr MethodEntry kTupleEntries[] = {
     {"index", sequence_index},
     {"count", sequence_count},
 };
 
 }  // namespace
 
-PyResult list_method(const PyValue& list, std::string_view name, Args args) {
-  const ListFn* fn = find_method<kListMethods>(name);
-  if (fn == nullptr) [[unlikely]] return no_such_method(name);
-  return (*fn)(list, args, name);
-}
-
-PyResult tuple_method(const PyValue& tuple, std::string_view name, Args args) {
-  const ListFn* fn = find_method<kTupleMethods>(name);
-  if (fn == nullptr) [[unlikely]] return no_such_method(name);
-  return (*fn)(tuple, args, name);
-}
+constexpr MethodsByNumber kListMethods = number_methods(kListEntries);
+constexpr MethodsByNumber kTupleMethods = number_methods(kTupleEntries);
 
 }  // namespace qv::methods

@@ -1,5 +1,4 @@
-// Private to the methods: a receiver kind's table of methods, looked up by name length and then
-// by the name's bytes.
+// Private to the methods: each receiver kind's table of methods, by name number.
 #pragma once
 
 #include <cstddef>
@@ -7,51 +6,49 @@
 #include <span>
 #include <string_view>
 
+#include "py/methods/methods.hpp"
 #include "py/py.hpp"
 
 namespace qv::methods {
 
 using Args = std::span<const PyValue>;
 
-template <class Fn>
+using MethodFn = PyMethodFn;
+
 struct MethodEntry {
   std::string_view name;
-  Fn fn;
+  MethodFn fn;
 };
 
-// Where a name starts its search in a table's index.
-constexpr std::size_t method_slot(std::string_view name) {
-  return (name.size() * 7 + static_cast<unsigned char>(name.front()) * 3 + static_cast<unsigned char>(name.back())) & 63;
-}
-
-// A table's names in open-addressed slots (entry position + 1; 0 is free), made at compile time.
-struct MethodIndex {
-  std::uint8_t slots[64] = {};
+// A kind's methods by name number; null for the names the kind does not answer to.
+struct MethodsByNumber {
+  MethodFn fns[kPyMethodNumbers] = {};
 };
 
-template <class Fn, std::size_t N>
-constexpr MethodIndex index_methods(const MethodEntry<Fn> (&table)[N]) {
-  static_assert(N < 48, "a method table's index holds fewer than 48 names");
-  MethodIndex index;
-  for (std::size_t k = 0; k < N; ++k) {
-    std::size_t i = method_slot(table[k].name);
-    while (index.slots[i] != 0) i = (i + 1) & 63;
-    index.slots[i] = static_cast<std::uint8_t>(k + 1);
+template <std::size_t N>
+consteval MethodsByNumber number_methods(const MethodEntry (&table)[N]) {
+  MethodsByNumber out;
+  for (const MethodEntry& e : table) {
+    const std::uint32_t number = py_method_number_of(e.name);
+    // A name missing from kPyMethodNames, or listed twice, stops the compilation here.
+    if (number == 0 || out.fns[number] != nullptr) throw "a method name is not numbered once";
+    out.fns[number] = e.fn;
   }
-  return index;
+  return out;
 }
 
-// The function of the method called `name` in `table`, or null.
-template <const auto& table>
-auto find_method(std::string_view name) -> const decltype(table[0].fn)* {
-  static constexpr MethodIndex index = index_methods(table);
-  if (name.empty()) return nullptr;
-  for (std::size_t i = method_slot(name); index.slots[i] != 0; i = (i + 1) & 63) {
-    const auto& e = table[index.slots[i] - 1];
-    if (same_text(e.name, name)) return &e.fn;
-  }
-  return nullptr;
-}
+// The tables of the receiver kinds, each in the file of its methods.
+extern const MethodsByNumber kStrMethods;
+extern const MethodsByNumber kListMethods;
+extern const MethodsByNumber kTupleMethods;
+extern const MethodsByNumber kDictMethods;
+extern const MethodsByNumber kSetMethods;
+
+// A set method that no table holds: the arguments are read first, as for every set method, so a
+// bad argument is reported before the name.
+PyResult unknown_set_method(const PyValue& set, Args args, std::string_view name);
+// Unsupported "str.{}" with the name.
+[[gnu::cold]] PyResult unknown_str_method(std::string_view name);
 
 // The first index of `items` whose item equals `x` (the item on the left), or -1.
 std::ptrdiff_t find_equal(const std::vector<PyValue>& items, const PyValue& x);
@@ -68,11 +65,6 @@ std::ptrdiff_t find_equal(const std::vector<PyValue>& items, const PyValue& x);
 
 // Removes and returns item i of a list or set.
 PyValue take_item(const PyValue& container, std::size_t i);
-
-// The list, tuple and dict methods served here.
-PyResult list_method(const PyValue& list, std::string_view name, Args args);
-PyResult tuple_method(const PyValue& tuple, std::string_view name, Args args);
-PyResult dict_method(const PyValue& dict, std::string_view name, Args args);
 
 // Unsupported "method .{}" with the name; out of line, so that a dispatch that finds its method
 // keeps the error's making out of its own code.

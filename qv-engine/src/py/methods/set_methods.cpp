@@ -42,7 +42,7 @@ PyResultOf<const Items*> first_arg(const SetCall& call) {
 }
 
 // Adds to `out` (indexed by `members`) each of `items` that it does not hold yet.
-void add_missing(Items& out, MemberIndex& members, std::span<const PyValue> items) {
+[[gnu::flatten]] void add_missing(Items& out, MemberIndex& members, std::span<const PyValue> items) {
   for (const PyValue& item : items) {
     if (members.contains(item)) continue;
     out.push_back(item);
@@ -67,7 +67,8 @@ Items snapshot_of(const PyValue& set, std::size_t extra) {
 }
 
 // A new set of the set's elements, with room for `extra` more: a copy, or the start of a union.
-PyValue copy_of(const PyValue& set, std::size_t extra) {
+// Flattened, as are add and the union's additions: their appends stay in line.
+[[gnu::flatten]] PyValue copy_of(const PyValue& set, std::size_t extra) {
   PyReadBorrow borrow(set);
   const Items& items = set.seq().items;
   PyValue out = py_seq_with_room(PyKind::Set, items.size() + extra);
@@ -177,57 +178,8 @@ PyResult set_isdisjoint(SetCall& call) {
 
 using SetFn = PyResult (*)(SetCall& call);
 
-constexpr methods::MethodEntry<SetFn> kSetMethods[] = {
-    {"pop", set_pop},
-    {"copy", set_copy},
-    {"clear", set_clear},
-    {"union", set_union},
-    {"update", in_place<union_of>},
-    {"issubset", set_issubset},
-    {"difference", set_difference},
-    {"isdisjoint", set_isdisjoint},
-    {"issuperset", set_issuperset},
-    {"intersection", set_intersection},
-    {"difference_update", in_place<difference_of>},
-    {"intersection_update", in_place<intersection_of>},
-    {"symmetric_difference", set_symmetric_difference},
-};
-
-}  // namespace
-
-PyResult set_method(const PyValue& set, std::string_view name, std::span<const PyValue> args) {
-  if (name == "add" || name == "remove" || name == "discard") {
-    PyResult x = method_arg(args, 0, name);
-    if (!x.ok()) return x;
-    std::ptrdiff_t i;
-    {
-      PyReadBorrow borrow(set);
-      i = methods::find_equal(set.seq().items, x.value());
-    }
-    if (name == "add") {
-      if (PyStatus refused = methods::refuse_self_insertion(set, x.value())) return std::move(*refused);
-      if (i < 0) {
-        PyWriteBorrow borrow(set);
-        set.seq().items.push_back(std::move(x).value());
-      }
-    } else if (i >= 0) {
-      methods::take_item(set, static_cast<std::size_t>(i));
-    } else if (name == "remove") {
-      return PyError::key(py_repr(x.value()));
-    }
-    return PyValue::none();
-  }
-  // A union with one argument, the usual case, reads a list, tuple or set argument in place.
-  if (args.size() == 1 && name == "union") {
-    return with_items<PyResult>(args[0], [&](std::span<const PyValue> items) -> PyResult {
-      PyValue out = copy_of(set, items.size());
-      Items& elements = out.seq().items;
-      MemberIndex members(elements);
-      add_missing(elements, members, items);
-      return out;
-    });
-  }
-  if (args.empty() && name == "copy") return copy_of(set, 0);
+// The call of a set method on a snapshot of the set and the items of each argument.
+PyResult with_set_call(const PyValue& set, Args args, std::string_view name, SetFn method) {
   SetCall call{set, {}, {}, name};
   // The items of each argument; one argument, the usual case, needs no list of them.
   Items first;
@@ -250,8 +202,86 @@ PyResult set_method(const PyValue& set, std::string_view name, std::span<const P
   call.args = several.empty() ? std::span<const Items>(&first, args.empty() ? 0 : 1) : std::span<const Items>(several);
   // Room for every argument's items, so that a union grows without moving.
   call.snapshot = snapshot_of(set, arg_items);
-  if (const SetFn* fn = methods::find_method<kSetMethods>(name)) return (*fn)(call);
-  return PyError::unsupported(std::string("method set.") + std::string(name));
+  if (method == nullptr) return PyError::unsupported(std::string("method set.") + std::string(name));
+  return method(call);
 }
+
+template <SetFn method>
+PyResult on_snapshot(const PyValue& set, Args args, std::string_view name) {
+  return with_set_call(set, args, name, method);
+}
+
+// add, remove and discard: one element, found in the set in place.
+enum class Change { Add, Remove, Discard };
+template <Change change>
+[[gnu::flatten]] PyResult change_element(const PyValue& set, Args args, std::string_view name) {
+  if (args.empty()) return missing_method_arg(name);
+  const PyValue& x = args[0];
+  std::ptrdiff_t i;
+  {
+    PyReadBorrow borrow(set);
+    i = methods::find_equal(set.seq().items, x);
+  }
+  if constexpr (change == Change::Add) {
+    if (PyStatus refused = methods::refuse_self_insertion(set, x)) return std::move(*refused);
+    if (i < 0) {
+      PyWriteBorrow borrow(set);
+      set.seq().items.push_back(x);
+    }
+  } else if (i >= 0) {
+    methods::take_item(set, static_cast<std::size_t>(i));
+  } else if (change == Change::Remove) {
+    return PyError::key(py_repr(x));
+  }
+  return PyValue::none();
+}
+
+// A union with one argument, the usual case, reads a list, tuple or set argument in place.
+PyResult union_method(const PyValue& set, Args args, std::string_view name) {
+  if (args.size() != 1) return with_set_call(set, args, name, set_union);
+  return with_items<PyResult>(args[0], [&](std::span<const PyValue> items) -> PyResult {
+    PyValue out = copy_of(set, items.size());
+    Items& elements = out.seq().items;
+    MemberIndex members(elements);
+    add_missing(elements, members, items);
+    return out;
+  });
+}
+
+PyResult copy_method(const PyValue& set, Args args, std::string_view name) {
+  if (args.empty()) return copy_of(set, 0);
+  return with_set_call(set, args, name, set_copy);
+}
+
+constexpr methods::MethodEntry kSetEntries[] = {
+    {"add", change_element<Change::Add>},
+    {"remove", change_element<Change::Remove>},
+    {"discard", change_element<Change::Discard>},
+    {"pop", on_snapshot<set_pop>},
+    {"copy", copy_method},
+    {"clear", on_snapshot<set_clear>},
+    {"union", union_method},
+    {"update", on_snapshot<in_place<union_of>>},
+    {"issubset", on_snapshot<set_issubset>},
+    {"difference", on_snapshot<set_difference>},
+    {"isdisjoint", on_snapshot<set_isdisjoint>},
+    {"issuperset", on_snapshot<set_issuperset>},
+    {"intersection", on_snapshot<set_intersection>},
+    {"difference_update", on_snapshot<in_place<difference_of>>},
+    {"intersection_update", on_snapshot<in_place<intersection_of>>},
+    {"symmetric_difference", on_snapshot<set_symmetric_difference>},
+};
+
+}  // namespace
+
+namespace methods {
+
+constexpr MethodsByNumber kSetMethods = number_methods(kSetEntries);
+
+PyResult unknown_set_method(const PyValue& set, Args args, std::string_view name) {
+  return with_set_call(set, args, name, nullptr);
+}
+
+}  // namespace methods
 
 }  // namespace qv

@@ -196,7 +196,8 @@ PyResult str_join(std::string_view sep, Args args) {
   });
 }
 
-PyResult str_split(std::string_view text, Args args) {
+// Flattened, as are the other methods that append to fresh containers: their appends stay in line.
+[[gnu::flatten]] PyResult str_split(std::string_view text, Args args) {
   if (args.empty()) {
     // Counted first, so that the list's room is taken once at its size.
     std::size_t count = 0;
@@ -513,31 +514,37 @@ PyResult str_translate_method(std::string_view text, Args args) {
   return str_translate(text, args[0]);
 }
 
-constexpr methods::MethodEntry<StrFn> kStrMethods[] = {
-    {"join", str_join},
-    {"find", str_find},
-    {"upper", str_upper},
-    {"lower", str_lower},
-    {"title", str_title},
-    {"strip", str_strip<StripSide::Both>},
-    {"split", str_split},
-    {"index", str_index},
-    {"count", str_count},
-    {"zfill", str_zfill},
-    {"ljust", str_justify<Justify::Left>},
-    {"rjust", str_justify<Justify::Right>},
-    {"lstrip", str_strip<StripSide::Start>},
-    {"rstrip", str_strip<StripSide::End>},
-    {"center", str_justify<Justify::Center>},
-    {"replace", str_replace},
-    {"isdigit", str_isdigit},
-    {"isascii", str_isascii},
-    {"isalpha", str_isalpha},
-    {"isupper", cased<is_unicode_lowercase>},
-    {"islower", cased<is_unicode_uppercase>},
-    {"isspace", str_isspace},
-    {"endswith", str_endswith},
-    {"translate", str_translate_method},
+// A str method in the common shape of the tables: it reads the receiver's text.
+template <StrFn method>
+PyResult on_text(const PyValue& str, Args args, std::string_view) {
+  return method(str.str(), args);
+}
+
+constexpr methods::MethodEntry kStrEntries[] = {
+    {"join", on_text<str_join>},
+    {"find", on_text<str_find>},
+    {"upper", on_text<str_upper>},
+    {"lower", on_text<str_lower>},
+    {"title", on_text<str_title>},
+    {"strip", on_text<str_strip<StripSide::Both>>},
+    {"split", on_text<str_split>},
+    {"index", on_text<str_index>},
+    {"count", on_text<str_count>},
+    {"zfill", on_text<str_zfill>},
+    {"ljust", on_text<str_justify<Justify::Left>>},
+    {"rjust", on_text<str_justify<Justify::Right>>},
+    {"lstrip", on_text<str_strip<StripSide::Start>>},
+    {"rstrip", on_text<str_strip<StripSide::End>>},
+    {"center", on_text<str_justify<Justify::Center>>},
+    {"replace", on_text<str_replace>},
+    {"isdigit", on_text<str_isdigit>},
+    {"isascii", on_text<str_isascii>},
+    {"isalpha", on_text<str_isalpha>},
+    {"isupper", on_text<cased<is_unicode_lowercase>>},
+    {"islower", on_text<cased<is_unicode_uppercase>>},
+    {"isspace", on_text<str_isspace>},
+    {"endswith", on_text<str_endswith>},
+    {"translate", on_text<str_translate_method>},
 };
 
 }  // namespace
@@ -560,16 +567,12 @@ PyResultOf<StrSlice> str_start_slice(std::string_view text, std::span<const PyVa
   return StrSlice{text.substr(byte_offset(text, start)), start, false};
 }
 
-namespace {
-// Out of line, so that a call of a known method sets up no room for the message.
-[[gnu::noinline, gnu::cold]] PyResult no_such_str_method(std::string_view name) {
-  return PyError::unsupported(std::string("str.") + std::string(name));
-}
-}  // namespace
+namespace methods {
 
-PyResult py_str_method(std::string_view text, std::string_view name, std::span<const PyValue> args) {
-  if (const StrFn* fn = methods::find_method<kStrMethods>(name)) return (*fn)(text, args);
-  return no_such_str_method(name);
-}
+constexpr MethodsByNumber kStrMethods = number_methods(kStrEntries);
+
+PyResult unknown_str_method(std::string_view name) { return PyError::unsupported(std::string("str.") + std::string(name)); }
+
+}  // namespace methods
 
 }  // namespace qv
