@@ -122,15 +122,13 @@ class TranslateTable {
   // Bit i set where byte i of `bytes` is beyond ASCII or an ASCII key.
   unsigned searched_bytes(__m128i bytes) const { return methods::bytes_beyond_ascii(bytes) | key_bytes(bytes); }
 
-  // Reads what each ASCII key turns into, for `ascii`; done when the first one is met.
-  void read_ascii_replacements() {
+  // Reads what each ASCII key turns into, into a table by byte.
+  void read_ascii_replacements(Replacement* by_byte) const {
     for (std::size_t k = 0; k < ascii_count_; ++k) {
       const unsigned char code = ascii_codes_[k];
-      read_replacement(ascii_value(code), ascii_[code]);
+      read_replacement(ascii_value(code), by_byte[code]);
     }
   }
-  // What a `searched` ASCII character turns into, once read.
-  const Replacement& ascii(unsigned char searched_ascii) const { return ascii_[searched_ascii]; }
 #endif
 
  private:
@@ -145,7 +143,6 @@ class TranslateTable {
 #if defined(__SSE2__)
   std::uint8_t ascii_codes_[kShortTable];
   __m128i ascii_keys_[kShortTable];
-  Replacement ascii_[128];  // written only where `searched`, once read
 #endif
 };
 
@@ -277,7 +274,7 @@ class TextSink {
 // after it over what followed. Stops at the first block holding a byte beyond ASCII, which is left
 // to the character by character walk (`places` starts at it), and advances `pos` to where it
 // stopped.
-Fault translate_ascii_blocks(std::string_view text, TranslateTable& table, TextSink& out, std::size_t& pos,
+Fault translate_ascii_blocks(std::string_view text, const TranslateTable& table, TextSink& out, std::size_t& pos,
                              SearchedPlaces& places) {
   // A block's bytes with room after them, so that the bytes after any place of it load as sixteen.
   alignas(16) char block_bytes[32];
@@ -288,7 +285,9 @@ Fault translate_ascii_blocks(std::string_view text, TranslateTable& table, TextS
   // Below this result size no replacement held in place can pass the size limit; past it the walk
   // goes on, checking each.
   constexpr std::size_t kUncheckedSize = kMaxRepeatBytes - kBlockRoom;
-  bool read = false;       // whether the table's replacements are read
+  // What the ASCII keys turn into, by byte; read when the first is met.
+  Replacement replacements[128];
+  bool read = false;
   std::size_t kept = pos;  // the bytes from here to pos are not written yet, and none is mapped
   while (pos < text.size()) {
     const std::size_t len = std::min<std::size_t>(text.size() - pos, 16);
@@ -317,7 +316,7 @@ Fault translate_ascii_blocks(std::string_view text, TranslateTable& table, TextS
     kept = pos;
     if (out.size() > kUncheckedSize) break;
     if (!read) {
-      table.read_ascii_replacements();
+      table.read_ascii_replacements(replacements);
       read = true;
     }
     char* start = out.room(kBlockRoom);
@@ -330,7 +329,7 @@ Fault translate_ascii_blocks(std::string_view text, TranslateTable& table, TextS
     do {
       const std::size_t i = static_cast<unsigned>(__builtin_ctz(mapped));
       mapped &= mapped - 1;
-      const Replacement& r = table.ascii(static_cast<unsigned char>(block_bytes[i]));
+      const Replacement& r = replacements[static_cast<unsigned char>(block_bytes[i])];
       char* at = start + (static_cast<std::ptrdiff_t>(i) + shift);
       if (!r.held) [[unlikely]] {
         // A longer str or a fault: written as the walk writes it.
@@ -358,7 +357,7 @@ PyResult str_translate(std::string_view text, const PyValue& table) {
   if (!table.is(PyKind::Dict)) return unsupported_operand("translate");
   // Nothing runs script code while the table is read, so it is read in place.
   PyReadBorrow borrow(table);
-  TranslateTable mapping(table.dict().table);
+  const TranslateTable mapping(table.dict().table);
   TextSink out;
   std::size_t copied = 0;  // the bytes of the text before this are written or dropped
   SearchedPlaces places(text, mapping);
