@@ -259,6 +259,22 @@ TEST(StrMethods, SplitJoinReplace) {
   });
 }
 
+// A text of many words is read twice (counted, then split); of a few, once: the same words either
+// way, around the word count where the one turns into the other.
+TEST(StrMethods, SplitOfManyWords) {
+  for (int words : {31, 32, 33, 70}) {
+    std::string text = "\t";
+    std::string expected = "[";
+    for (int i = 0; i < words; ++i) {
+      const std::string word = (i % 3 == 0 ? "\u00e9" : "w") + std::to_string(i);
+      text += word + (i % 2 == 0 ? "  " : "\u3000\n");
+      expected += (i > 0 ? ", '" : "'") + word + "'";
+    }
+    expected += "]";
+    EXPECT_EQ(call(S(text), "split"), expected) << words;
+  }
+}
+
 TEST(StrMethods, Strip) {
   run_cases({
       {S("xxaxx"), "strip", {S("x")}, "'a'"},

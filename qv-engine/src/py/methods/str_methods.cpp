@@ -199,12 +199,27 @@ PyResult str_join(std::string_view sep, Args args) {
 // Flattened, as are the other methods that append to fresh containers: their appends stay in line.
 [[gnu::flatten]] PyResult str_split(std::string_view text, Args args) {
   if (args.empty()) {
-    // Counted first, so that the list's room is taken once at its size.
+    // The places of the first words are kept while the text is read, so that a text of a few
+    // words is read once; with more, the words are counted first and the text read again, so
+    // that the list's room is taken once at its size.
+    constexpr std::size_t kKeptWords = 32;
+    std::size_t starts[kKeptWords];
+    std::size_t ends[kKeptWords];
     std::size_t count = 0;
-    for_each_word(text, [&](std::size_t, std::size_t) { ++count; });
+    for_each_word(text, [&](std::size_t start, std::size_t end) {
+      if (count < kKeptWords) {
+        starts[count] = start;
+        ends[count] = end;
+      }
+      ++count;
+    });
     PyValue list = py_seq_with_room(PyKind::List, count);
     std::vector<PyValue>& words = list.seq().items;
-    for_each_word(text, [&](std::size_t start, std::size_t end) { words.push_back(str_copy(text.substr(start, end - start))); });
+    if (count <= kKeptWords) {
+      for (std::size_t i = 0; i < count; ++i) words.push_back(str_copy(text.substr(starts[i], ends[i] - starts[i])));
+    } else {
+      for_each_word(text, [&](std::size_t start, std::size_t end) { words.push_back(str_copy(text.substr(start, end - start))); });
+    }
     return list;
   }
   auto sep = str_arg(args, 0);
