@@ -13,16 +13,14 @@ namespace qv::methods {
 
 using Args = std::span<const PyValue>;
 
-using MethodFn = PyMethodFn;
-
 struct MethodEntry {
   std::string_view name;
-  MethodFn fn;
+  PyMethodFn fn;
 };
 
 // A kind's methods by name number; null for the names the kind does not answer to.
 struct MethodsByNumber {
-  MethodFn fns[kPyMethodNumbers] = {};
+  PyMethodFn fns[kPyMethodNumbers] = {};
 };
 
 template <std::size_t N>
