@@ -1,6 +1,7 @@
 // Any bytes as a pattern, a subject and a replacement template (split at NUL bytes): compiling
 // answers with a pattern or an error, and every operation on the pattern answers with a value or an
-// error whose texts are valid UTF-8 and whose positions lie within the subject.
+// error whose texts are valid UTF-8 and whose positions lie within the subject. No error text
+// names the regular-expression engine.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -77,6 +78,20 @@ void check_value(const qv::PyValue& v, std::int64_t length) {
   }
 }
 
+void check_error(const qv::PyError& error, bool valid_input) {
+  if (error.message.find("PCRE") != std::string::npos) std::abort();
+  if (valid_input && !is_valid_utf8(error.message)) std::abort();
+}
+
+template <typename Result>
+void check_result(const Result& r, std::int64_t length) {
+  if (r.ok()) {
+    check_value(r.value(), length);
+  } else {
+    check_error(r.error(), true);
+  }
+}
+
 void run(std::string_view data) {
   std::vector<std::string_view> parts;
   for (std::size_t pos = 0; parts.size() < 2;) {
@@ -90,7 +105,10 @@ void run(std::string_view data) {
 
   // Patterns of scripts are valid UTF-8 too, but the compiler must refuse anything else cleanly.
   qv::PyResult pattern = qv::re_compile(parts[0]);
-  if (!pattern.ok()) return;
+  if (!pattern.ok()) {
+    check_error(pattern.error(), is_valid_utf8(parts[0]));
+    return;
+  }
   if (!is_valid_utf8(parts[0])) std::abort();
   std::string text = valid_only(parts[1]);
   qv::PyValue subject = qv::py_str_new(text);
@@ -99,18 +117,12 @@ void run(std::string_view data) {
   const qv::PyValue& p = pattern.value();
   for (std::int64_t pos : {std::int64_t(0), std::int64_t(1), length}) {
     for (std::string_view mode : {"match", "search", "fullmatch"}) {
-      auto r = qv::pattern_match(p, mode, subject, pos);
-      if (r.ok()) check_value(r.value(), length);
+      check_result(qv::pattern_match(p, mode, subject, pos), length);
     }
-    auto all = qv::pattern_findall(p, subject, pos);
-    if (all.ok()) check_value(all.value(), length);
+    check_result(qv::pattern_findall(p, subject, pos), length);
   }
-  for (std::int64_t maxsplit : {0, 2}) {
-    auto split = qv::pattern_split(p, subject, maxsplit);
-    if (split.ok()) check_value(split.value(), length);
-  }
-  auto sub = qv::pattern_sub(p, templ, subject);
-  if (sub.ok()) check_value(sub.value(), length);
+  for (std::int64_t maxsplit : {0, 2}) check_result(qv::pattern_split(p, subject, maxsplit), length);
+  check_result(qv::pattern_sub(p, templ, subject), length);
 }
 
 }  // namespace
