@@ -1,7 +1,7 @@
 // Any bytes as a pattern, a subject and a replacement template (split at NUL bytes): compiling
 // answers with a pattern or an error, and every operation on the pattern answers with a value or an
 // error whose texts are valid UTF-8 and whose positions lie within the subject. No error text
-// names the regular-expression engine.
+// names the regular-expression engine (unless the input itself does, as a group name may be quoted).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -78,8 +78,11 @@ void check_value(const qv::PyValue& v, std::int64_t length) {
   }
 }
 
+// Whether the whole input mentions the engine, so that an error may quote it.
+thread_local bool input_names_engine = false;
+
 void check_error(const qv::PyError& error, bool valid_input) {
-  if (error.message.find("PCRE") != std::string::npos) std::abort();
+  if (!input_names_engine && error.message.find("PCRE") != std::string::npos) std::abort();
   if (valid_input && !is_valid_utf8(error.message)) std::abort();
 }
 
@@ -93,6 +96,7 @@ void check_result(const Result& r, std::int64_t length) {
 }
 
 void run(std::string_view data) {
+  input_names_engine = data.find("PCRE") != std::string_view::npos;
   std::vector<std::string_view> parts;
   for (std::size_t pos = 0; parts.size() < 2;) {
     std::size_t nul = data.find('\0', pos);
