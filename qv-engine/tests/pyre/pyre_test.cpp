@@ -494,6 +494,18 @@ TEST(ReLimit, OrdinarySearchesOnLongTextsStillAnswer) {
   EXPECT_EQ(py_container_size(all.value()), 60000u);
 }
 
+// A pattern too large for the engine to hold with a count before every item still answers where
+// each start position keeps within its share; where one does not, its steps cannot be counted and
+// the search ends with the limit rather than running unbounded.
+TEST(ReLimit, PatternTooLargeToCountAnswersWithinTheShares) {
+  std::string words;
+  for (int i = 0; i < 3000; ++i) words += "w" + std::to_string(i) + "z|";
+  words += "x";
+  EXPECT_EQ(call("search", words, {str("ww2999z")}), "ok <re.Match object; span=(1, 7), match='w2999z'>");
+  EXPECT_EQ(call("search", words, {str(std::string(50000, 'w'))}),
+            "error Other(\"re.error: match limit exceeded\")");
+}
+
 TEST(ReLimit, DeepBacktrackingWithManyGroupsStaysWithinBoundedMemory) {
   std::string pattern;
   for (int i = 0; i < 300; ++i) pattern += "(a)?";
