@@ -11,8 +11,12 @@ An output's kind is "float" (value: its repr), "int" (its repr), "str" (the text
 other value as JSON). Inputs are typed by the test from the capability's declared input types."""
 import json
 import math
+import re
 
-from gen_toolkit_text import ATOMIC_WEIGHTS, relative_residual, require_finite_inputs, require_positive_inputs  # noqa: F401
+# The toolkit table's generator holds the one bisection of these answers.
+from gen_toolkit_numeric import bisect_root
+from gen_toolkit_text import (ATOMIC_WEIGHTS, balanced_equation, formula_mass, relative_residual,  # noqa: F401
+                              require_finite_inputs, require_positive_inputs)
 
 KW = 1e-14
 PLANCK = 6.62607015e-34
@@ -136,3 +140,130 @@ def write_tables(cases, table_of_key):
         with open(f"{name}_values.jsonl", "w", encoding="utf-8") as out:
             for c in rows:
                 out.write(json.dumps(c, ensure_ascii=False, allow_nan=False) + "\n")
+
+# ---- steps that several capabilities share (one copy, imported by every generator and by the
+# CPython renderings of the benchmarks)
+
+
+# The runtime's sum() and math.fsum() differ from CPython 3.11 on purpose: sum() of floats is
+# compensated, and fsum() gives NaN instead of raising when it meets an infinity beside another
+# value or overflows.
+def runtime_sum(items):
+    items = list(items)
+    total = 0
+    while items and isinstance(total, int) and isinstance(items[0], int):
+        total = total + items.pop(0)
+    if not items:
+        return total
+    t, c = float(total), 0.0
+    for item in items:
+        x = float(item)
+        s = t + x
+        c = c + (((t - s) + x) if abs(t) >= abs(x) else ((x - s) + t))
+        t = s
+    return t + c if math.isfinite(c) and c != 0 else t
+
+
+def runtime_fsum(items):
+    partials = []
+    for x in map(float, items):
+        kept = []
+        for y in partials:
+            if abs(y) > abs(x):
+                x, y = y, x
+            hi = x + y
+            lo = y - (hi - x)
+            if lo != 0:  # NaN counts as non-zero
+                kept.append(lo)
+            x = hi
+        kept.append(x)
+        partials = kept
+    if not partials:
+        return 0.0
+    n = len(partials) - 1
+    hi = partials[n]
+    lo = 0.0
+    while n > 0:
+        n = n - 1
+        y = partials[n]
+        x = hi
+        hi = x + y
+        lo = y - (hi - x)
+        if lo != 0:
+            break
+    if n > 0 and lo != 0 and ((lo < 0 and partials[n - 1] < 0) or (lo > 0 and partials[n - 1] > 0)):
+        y = lo * 2
+        x = hi + y
+        if y == x - hi:
+            hi = x
+    return hi
+
+
+def p_function(x):
+    try:
+        return -math.log10(x)
+    except ValueError as e:
+        raise Rejected(str(e))
+
+
+def solve_charge_balance(K, C):
+    def f(u):
+        h = math.exp(u)
+        return (h - (K * C) / (K + h)) - KW / h
+    return math.exp(bisect_root(f, math.log(1e-7) - 1e-9, math.log(C + 1e-6), 400))
+
+
+def formula_from_counts(order, counts):
+    return "".join(s + ("" if counts[s] == 1 else str(counts[s])) for s in order if counts.get(s))
+
+
+def parse_percentages(text):
+    pairs = re.findall(r"([A-Z][a-z]?)\s*[:=]?\s*(\d+(?:\.\d+)?)", text)
+    if len(pairs) < 2:
+        raise ValueError("give at least two elements with their percentages, e.g. 'C 40.0, H 6.71, O 53.3'")
+    result = {}
+    for symbol_text, number_text in pairs:
+        symbol = resolve_element(symbol_text)
+        if symbol in result:
+            raise ValueError(f"{symbol} is given twice")
+        result[symbol] = float(number_text)
+        if result[symbol] <= 0:
+            raise ValueError("every percentage must be positive")
+    return result
+
+
+def ice_extent_bounds(nus, initial):
+    lo = max([(-c) / nu for c, nu in zip(initial, nus) if 0 < nu])
+    hi = min([c / (-nu) for c, nu in zip(initial, nus) if nu < 0])
+    if not lo < hi:
+        raise ValueError("no reaction can take place from these initial concentrations")
+    return lo, hi
+
+
+def ice_residual(nus, initial, x):
+    total = 0.0
+    for c, nu in zip(initial, nus):
+        v = c + nu * x
+        if v <= 0:
+            return -math.inf if nu > 0 else math.inf
+        total = total + nu * math.log(v)
+    return total
+
+
+def mole_fraction(formula_solute, m_solute, formula_solvent, m_solvent):
+    require_positive_inputs({"m_solute": m_solute, "m_solvent": m_solvent})
+    n_solute = m_solute / formula_mass(formula_solute)
+    n_solvent = m_solvent / formula_mass(formula_solvent)
+    return {"x_solute": n_solute / (n_solute + n_solvent), "x_solvent": n_solvent / (n_solute + n_solvent)}
+
+
+def theoretical_yield(equation, reactant, m, product):
+    require_positive_inputs({"m": m})
+    coefficients, species, n_reactants = balanced_equation(equation)
+    ri, reactant_is_reactant = species_index(species, n_reactants, reactant)
+    pi, product_is_reactant = species_index(species, n_reactants, product)
+    if not reactant_is_reactant or product_is_reactant:
+        raise ValueError("give a reactant and a product of the equation")
+    n_r = m * 1000.0 / formula_mass(reactant)
+    n_product = (n_r * coefficients[pi]) / coefficients[ri]
+    return check_finite({"product_mass": n_product * formula_mass(product) / 1000.0, "n_product": n_product})
