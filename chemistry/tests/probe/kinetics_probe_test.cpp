@@ -1,0 +1,207 @@
+// Kinetics through the engine probe's solve op: the worked examples of the capabilities of
+// procedures/kinetics/, textbook problems worked by hand, and the refusals and debug lines the reply
+// carries.
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "json/json.hpp"
+#include "num/float_text.hpp"
+#include "probe_solve.hpp"
+#include "probe_test_helpers.hpp"
+
+namespace {
+namespace {
+namespace acids_kinetics_photons_probe {
+
+TEST(ChemistrySolveProbe, TextbookProblemsInKinetics) {
+  const Problem problems[] = {
+      // [A] = 0.50 - 0.0020 x 100 = 0.30 M.
+      {R"j({"key":"zero_order_concentration","inputs":{"A0":"0.50 mol/L","k":"0.0020 mol/(L*s)","t":"100 s"}})j", "A_molL", 0.30, 1e-12},
+      // 1/[A] = 1/0.20 + 0.50 x 30 = 20, [A] = 0.050 M.
+      {R"j({"key":"second_order_concentration","inputs":{"A0":"0.20 mol/L","k":"0.50 L/(mol*s)","t":"30 s"}})j", "A_molL", 0.050, 1e-12},
+      // Doubling the concentration quadruples the rate: second order.
+      {R"j({"key":"reaction_order_from_rates","inputs":{"c1":"0.10 mol/L","r1":"2.0e-3 mol/(L*s)","c2":"0.20 mol/L","r2":"8.0e-3 mol/(L*s)"}})j",
+       "order", 2.0, 1e-12},
+  };
+  for (const Problem& p : problems) {
+    const std::string line = std::string(R"({"op":"solve","request":)") + p.request + "}";
+    qv::JsonParse reply = qv::json_parse(handle_line(line));
+    ASSERT_TRUE(reply.ok()) << line;
+    EXPECT_EQ(reply.value->find("outcome")->as_string(), "SOLVED") << line << "\n" << reply.value->dump();
+    EXPECT_NEAR(answer_value(*reply.value, p.output), p.answer, p.tolerance) << line;
+  }
+}
+
+TEST(ChemistrySolveProbe, RefusalsReachTheReply) {
+  const std::string line =
+      R"j({"op":"solve","request":{"key":"zero_order_concentration","inputs":{"A0":"0.50 mol/L","k":"0.0020 mol/(L*s)","t":"1000 s"}}})j";
+  qv::JsonParse reply = qv::json_parse(handle_line(line));
+  ASSERT_TRUE(reply.ok());
+  EXPECT_EQ(reply.value->find("outcome")->as_string(), "INVALID_INPUT");
+  EXPECT_EQ(reply.value->find("message")->as_string(),
+            "Zero-order integrated rate law: the reactant is used up before this time (A0 - k t < 0).");
+}
+
+}  // namespace acids_kinetics_photons_probe
+}  // namespace
+}  // namespace
+
+namespace {
+namespace energy_gases_kinetics_structure_probe {
+
+// The worked example of every capability, each output as CPython computes the capability's steps.
+TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInKinetics) {
+  const Exact examples[] = {
+      {R"j({"key":"consecutive_first_order","inputs":{"A0":"1000 mol/m^3","k1":"0.1 1/s","k2":"0.05 1/s","t":"10 s"}})j", "B",
+       "477.3024370823822"},
+      {R"j({"key":"consecutive_first_order","inputs":{"A0":"1000 mol/m^3","k1":"0.1 1/s","k2":"0.05 1/s","t":"10 s"}})j", "A",
+       "367.87944117144235"},
+      {R"j({"key":"consecutive_first_order","inputs":{"A0":"1000 mol/m^3","k1":"0.1 1/s","k2":"0.05 1/s","t":"10 s"}})j", "C",
+       "154.8181217461755"},
+      {R"j({"key":"arrhenius_rate_constant","inputs":{"A":1e+13,"Ea":"100000 J/mol","T":"500 K"}})j", "k", "357.4999421719933"},
+      {R"j({"key":"arrhenius_k2","inputs":{"k1":0.0012,"T1":"300 K","T2":"350 K","Ea":"75000 J/mol"}})j", "k2",
+       "0.08803749544391488"},
+      {R"j({"key":"arrhenius_k2","inputs":{"k1":0.0012,"T1":"300 K","T2":"350 K","Ea":"75000 J/mol"}})j", "ratio",
+       "73.36457953659574"},
+      {R"j({"key":"activation_energy","inputs":{"k1":0.001,"T1":"300 K","k2":0.005,"T2":"320 K"}})j", "Ea", "64231.73452402517"},
+      {R"j({"key":"activation_energy","inputs":{"k1":0.001,"T1":"300 K","k2":0.005,"T2":"320 K"}})j", "Ea_kJ",
+       "64.23173452402517"},
+  };
+  for (const Exact& e : examples) {
+    const qv::Json reply = probe_solve(e.request);
+    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << e.request << ": " << reply.dump();
+    const qv::Json got = answer_output(reply, e.output);
+    const qv::Json expected = *qv::json_parse(e.value).value;
+    if (expected.is_number()) {
+      ASSERT_TRUE(got.is_number()) << e.request << " " << e.output << " " << got.dump();
+      EXPECT_EQ(*qv::read_decimal_float(got.number_text()), *qv::read_decimal_float(expected.number_text()))
+          << e.request << " " << e.output;
+    } else if (expected.is_array()) {
+      ASSERT_TRUE(got.is_array()) << e.request << " " << e.output;
+      ASSERT_EQ(got.as_array().size(), expected.as_array().size()) << e.request;
+      for (std::size_t i = 0; i < got.as_array().size(); ++i) {
+        EXPECT_EQ(*qv::read_decimal_float(got.as_array()[i].number_text()),
+                  *qv::read_decimal_float(expected.as_array()[i].number_text()))
+            << e.request << " " << e.output << "[" << i << "]";
+      }
+    } else {
+      EXPECT_EQ(got.dump(), expected.dump()) << e.request;
+    }
+  }
+}
+
+TEST(EnergyGasesKineticsProbe, TextbookProblemsInKinetics) {
+  const Textbook problems[] = {
+      // A -> B -> C with k1 = 0.20/s, k2 = 0.10/s from 1.00 M A: after 5 s, B = -2 (e^-1 - e^-0.5) = 0.4773 M.
+      {R"j({"key":"consecutive_first_order","inputs":{"A0":"1.00 mol/L","k1":"0.20 1/s","k2":"0.10 1/s","t":"5 s"}})j", "B",
+       477.3, 1e-4},
+      // ... and at t_max = ln 2 / 0.10 s the intermediate peaks at (k2/k1)^(k2/(k1-k2)) = 0.500 M.
+      {R"j({"key":"consecutive_first_order","inputs":{"A0":"1.00 mol/L","k1":"0.20 1/s","k2":"0.10 1/s","t":"6.9314718 s"}})j", "B",
+       500.0, 1e-6},
+      // A fast first step, k1 = 1/s, k2 = 0.001/s, after 720 s: B = 1000/0.999 x e^-0.72 = 487.2 mol/m^3.
+      {R"j({"key":"consecutive_first_order","inputs":{"A0":"1 mol/L","k1":"1 1/s","k2":"0.001 1/s","t":"720 s"}})j", "B", 487.24,
+       1e-4},
+      // A = 4.0e13 /s, Ea = 103 kJ/mol at 298 K: k = 4.0e13 e^-41.57 = 3.52e-5 /s (the fourth digit of R
+      // moves an exponent of 41.6 by 0.23 %).
+      {R"j({"key":"arrhenius_rate_constant","inputs":{"A":4.0e13,"Ea":"103 kJ/mol","T":"298 K"}})j", "k", 3.525e-5, 5e-3},
+      // Ea = 52.9 kJ/mol doubles the rate between 298 K and 308 K.
+      {R"j({"key":"arrhenius_k2","inputs":{"k1":1.0,"T1":"298 K","T2":"308 K","Ea":"52.9 kJ/mol"}})j", "ratio", 2.0, 1e-3},
+      // ... and a doubling between 25 °C and 35 °C means Ea = 52.9 kJ/mol.
+      {R"j({"key":"activation_energy","inputs":{"k1":1.0,"T1":"25 degC","k2":2.0,"T2":"35 degC"}})j", "Ea_kJ", 52.95, 1e-3},
+  };
+  for (const Textbook& p : problems) {
+    const qv::Json reply = probe_solve(p.request);
+    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << ": " << reply.dump();
+    const double value = answer_value(reply, p.output);
+    ASSERT_FALSE(std::isnan(value)) << p.request << " " << p.output;
+    EXPECT_NEAR(value, p.answer, std::abs(p.answer) * p.relative) << p.request << " " << p.output;
+  }
+}
+
+}  // namespace energy_gases_kinetics_structure_probe
+}  // namespace
+
+namespace {
+namespace gas_laws_first_order_ice_electrolysis_probe {
+
+// The worked examples with the values they are documented with (to the figures given there).
+TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInKinetics) {
+  const Expected examples[] = {
+      {R"j({"key":"freezing_point_depression","inputs":{"i":1.0,"K":"1.86 K*kg/mol","b":"0.5 mol/kg"}})j", "dT", {},
+       0.93, 1e-15},
+      {R"j({"key":"freezing_point_depression","inputs":{"i":2.0,"K":"1.86 K*kg/mol","b":"0.2 mol/kg"}})j", "dT", {},
+       0.744, 1e-15},
+      {R"j({"key":"first_order_time","inputs":{"A0":"500 mol/m^3","A":"100 mol/m^3","k":"0.03 1/s"}})j", "t", {},
+       53.6, 2e-3},
+      {R"j({"key":"first_order_half_life","inputs":{"k":"0.025 1/s"}})j", "t_half", {}, 27.7, 2e-3},
+      {R"j({"key":"first_order_half_life","inputs":{"k":"1.2e-4 1/min"}})j", "t_half", {}, 3.47e5, 2e-3},
+      {R"j({"key":"first_order_concentration","inputs":{"A0":"800 mol/m^3","k":"0.015 1/s","t":"60 s"}})j", "A", {},
+       325.0, 2e-3},
+      {R"j({"key":"first_order_concentration","inputs":{"A0":"800 mol/m^3","k":"0.015 1/s","t":"60 s"}})j", "A_molL",
+       {}, 0.325, 2e-3},
+      {R"j({"key":"first_order_concentration","inputs":{"A0":"800 mol/m^3","k":"0.015 1/s","t":"60 s"}})j",
+       "fraction_left", {}, 0.407, 2e-3},
+      {R"j({"key":"first_order_concentration","inputs":{"A0":"1 mol/m^3","k":"1 1/s","t":"700 s"}})j", "A", {},
+       9.86e-305, 2e-3},
+  };
+  expect_values(std::begin(examples), std::end(examples));
+}
+
+// Each refusal is the text of the first test that fails, in the order the capability tests them.
+TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInKinetics) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"j({"key":"freezing_point_depression","inputs":{"i":1,"K":"-1 K*kg/mol","b":"-1 mol/kg"}})j",
+       "Freezing-point depression: K must be a positive number."},
+      {R"j({"key":"freezing_point_depression","inputs":{"i":1,"K":"1.86 K*kg/mol","b":"-1 mol/kg"}})j",
+       "Freezing-point depression: b must be a positive number."},
+      {R"j({"key":"first_order_time","inputs":{"A0":"0.5 mol/L","A":"0 mol/L","k":"0 1/s"}})j",
+       "Time to reach a concentration (first order): A must be a positive number."},
+      {R"j({"key":"first_order_time","inputs":{"A0":"0.5 mol/L","A":"0.5 mol/L","k":"0.1 1/s"}})j",
+       "Time to reach a concentration (first order): the final concentration must be below the initial one."},
+      {R"j({"key":"first_order_half_life","inputs":{"k":"0 1/s"}})j",
+       "Half-life of a first-order reaction: k must be a positive number."},
+      {R"j({"key":"first_order_concentration","inputs":{"A0":"1 mol/L","k":"1 1/s","t":"0 s"}})j",
+       "First-order integrated rate law: t must be a positive number."},
+      {R"j({"key":"first_order_half_life","inputs":{"k":"5e-324 1/s"}})j",
+       "Half-life of a first-order reaction: the result t_half lies beyond the range of numbers that can be "
+       "computed."},
+  };
+  for (const auto& [request, message] : cases) {
+    const qv::Json reply = probe_solve(request);
+    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request;
+    EXPECT_EQ(reply.find("message")->as_string(), message) << request;
+  }
+}
+
+// Problems of general chemistry courses, worked by hand with R = 8.314 J/(mol K), F = 96485 C/mol
+// and four-figure molar masses; they agree to the precision of those figures.
+TEST(DensityKineticsIceElectrolysisProbe, TextbookProblemsInKinetics) {
+  const Expected problems[] = {
+      // 0.25 m CaCl2 (i = 3): 3 x 1.86 x 0.25 = 1.395 K.
+      {R"j({"key":"freezing_point_depression","inputs":{"i":3,"K":"1.86 K*kg/mol","b":"0.25 mol/kg"}})j", "dT", {},
+       1.395, 1e-12},
+      // k = 6.7e-4 s^-1 from 0.050 M to 0.010 M: ln 5 / 6.7e-4 = 2402 s.
+      {R"j({"key":"first_order_time","inputs":{"A0":"0.050 mol/L","A":"0.010 mol/L","k":"6.7e-4 1/s"}})j", "t", {},
+       2402.1, 1e-4},
+      // k = 0.0693 per minute: 0.6931 / 0.0693 = 10.00 min = 600.1 s.
+      {R"j({"key":"first_order_half_life","inputs":{"k":"0.0693 1/min"}})j", "t_half", {}, 600.1, 1e-4},
+      // N2O5, k = 5.1e-4 s^-1, 0.25 M after 3.2 min: 0.25 exp(-0.09792) = 0.2267 M.
+      {R"j({"key":"first_order_concentration","inputs":{"A0":"0.25 mol/L","k":"5.1e-4 1/s","t":"3.2 min"}})j", "A_molL",
+       {}, 0.22668, 1e-4},
+  };
+  expect_values(std::begin(problems), std::end(problems));
+
+  // Potassium permanganate, acetaldehyde and sodium thiosulfate from their compositions.
+  const std::pair<const char*, const char*> formulas[] = {
+      {"K 24.75, Mn 34.77, O 40.51", "KMnO4"}, {"C 54.5, H 9.1, O 36.4", "C2H4O"}, {"Na 29.1, S 40.6, O 30.3", "Na2S2O3"}};
+  for (const auto& [composition, formula] : formulas) expect_formula(composition, formula);
+}
+
+}  // namespace gas_laws_first_order_ice_electrolysis_probe
+}  // namespace

@@ -1,0 +1,173 @@
+// Acids: the capabilities of procedures/acids/ through `solve` as the user fills their forms (stated
+// values, relations between answers, rejection texts in the order the inputs are tested, answers
+// declined or withheld, debug lines) and their compute and finish steps called directly.
+
+#include <cmath>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ask_chemistry.hpp"
+#include "engine/engine.hpp"
+#include "lib/chemistry.hpp"
+#include "solve_test_helpers.hpp"
+
+namespace chem {
+namespace {
+namespace composition_limiting_ksp_kp_ka_solve {
+
+TEST(CompositionLimitingKspKpKa, StatedResultsInAcids) {
+  expect_values({
+      {"ka_from_ph", {{"pH", "2.87"}, {"c", "100 mol/m^3"}}, "Ka", 1.84e-5, 3e-3},
+      {"ka_from_ph", {{"pH", "2.87"}, {"c", "0.1 mol/L"}}, "pKa", 4.73, 1e-3},
+      {"ka_from_ph", {{"pH", "6.9"}, {"c", "100 mol/m^3"}}, "Ka", 5.85e-14, 3e-3},
+      {"ka_from_ph", {{"pH", "6.9"}, {"c", "100 mol/m^3"}}, "pKa", 13.2, 3e-3},
+      {"ka_from_ph", {{"pH", "1.0"}, {"c", "100 mol/m^3"}}, "Ka", 1.0e11, 1e-2},
+      {"ka_from_ph", {{"pH", "1.0"}, {"c", "100 mol/m^3"}}, "pKa", -11.0, 1e-3},
+      {"ka_from_ph", {{"pH", "-1.0"}, {"c", "1e5 mol/m^3"}}, "Ka", 1.11, 3e-3},
+      {"ka_from_ph", {{"pH", "-1.0"}, {"c", "1e5 mol/m^3"}}, "pKa", -4.58e-2, 3e-3},
+  });
+}
+
+TEST(CompositionLimitingKspKpKa, OutputsInTheirOrderInAcids) {
+  const std::pair<std::pair<const char*, Request>, std::vector<std::string>> cases[] = {
+      {{"ka_from_ph", {{"pH", "3"}, {"c", "100 mol/m^3"}}}, {"Ka", "pKa"}},
+  };
+  for (const auto& [request, names] : cases) {
+    qv::SolveResult r = ask(request.first, request.second);
+    ASSERT_EQ(r.outcome, qv::kSolved) << request.first << ": " << r.message;
+    EXPECT_EQ(output_names(r), names) << request.first;
+  }
+}
+
+// Each case fails several tests at once where it can: the text is that of the first test in the
+// capability's order.
+TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInAcids) {
+  const Refused cases[] = {
+      {"ka_from_ph", {{"pH", "3"}, {"c", "0 mol/L"}}, "c must be a positive number"},
+      {"ka_from_ph", {{"pH", "7.0"}, {"c", "100 mol/m^3"}}, "this pH is not possible for a weak acid of that concentration"},
+      {"ka_from_ph", {{"pH", "0.99"}, {"c", "100 mol/m^3"}}, "this pH is not possible for a weak acid of that concentration"},
+      {"ka_from_ph", {{"pH", "8"}, {"c", "100 mol/m^3"}}, "this pH is not possible for a weak acid of that concentration"},
+  };
+  expect_refused(cases);
+}
+
+// An answer beyond the float range is refused with the name of the output, never shown as null.
+TEST(CompositionLimitingKspKpKa, ResultsBeyondTheFloatRangeInAcids) {
+  const Refused cases[] = {
+      {"ka_from_ph", {{"pH", "-200"}, {"c", "1e300 mol/m^3"}}, "the result Ka lies beyond the range of numbers that can be computed"},
+  };
+  expect_refused(cases);
+}
+
+}  // namespace composition_limiting_ksp_kp_ka_solve
+}  // namespace
+}  // namespace chem
+
+namespace chem {
+namespace {
+namespace energy_gases_kinetics_structure_solve {
+
+TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInAcids) {
+  const Rejection cases[] = {
+      {"buffer_ph", numbers({{"Ka", 0.0}, {"c_base", 0.0}, {"c_acid", 0.0}}), "Ka must be a positive number"},
+      {"buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1.0}, {"c_acid", 0.0}}), "c_acid must be a positive number"},
+      {"buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1e-300}, {"c_acid", 1e300}}), "math domain error"},
+  };
+  for (const Rejection& c : cases) {
+    SolveResult r = solve_chemistry(c.key, c.inputs);
+    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
+    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
+  }
+}
+
+// A result beyond the float range is refused with its own text, never shown as a SOLVED null.
+TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRangeInAcids) {
+  struct Case {
+    const char* key;
+    RequestInputs inputs;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1e300}, {"c_acid", 1e-300}}), "pH"},
+  };
+  for (const Case& c : cases) {
+    SolveResult r = solve_chemistry(c.key, c.inputs);
+    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
+    EXPECT_TRUE(r.message.ends_with(std::string(": the result ") + c.output +
+                                    " lies beyond the range of numbers that can be computed."))
+        << c.key << ": " << r.message;
+  }
+}
+
+// The behaviours the Parts single out.
+TEST(EnergyGasesKineticsValues, EdgeCasesInAcids) {
+  EXPECT_EQ(number_of(solve_chemistry("buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 3.0}, {"c_acid", 3.0}})), "pH"),
+            5.0);
+  // A check question read as Ka = 1.8 gives a negative pH, which is shown.
+  EXPECT_LT(number_of(solve_chemistry("buffer_ph", numbers({{"Ka", 1.8}, {"c_base", 100.0}, {"c_acid", 200.0}})), "pH"),
+            0.0);
+}
+
+}  // namespace energy_gases_kinetics_structure_solve
+}  // namespace
+}  // namespace chem
+
+namespace chem {
+namespace {
+namespace solve {
+
+TEST(Rejections, TextsOfBadInputsInAcids) {
+  const Rejection cases[] = {
+      {"ph_from_hydronium", numbers({{"h", 0.0}}), "h must be a positive number"},
+      {"ph_from_hydronium", numbers({{"h", 2e-321}}), "math domain error"},
+      {"ph_from_hydroxide", numbers({{"oh", -1.0}}), "oh must be a positive number"},
+      {"ph_strong_acid", numbers({{"c", 0.0}}), "c must be a positive number"},
+      {"ph_weak_acid", numbers({{"Ka", 0.0}, {"c", 0.0}}), "Ka must be a positive number"},
+      {"ph_weak_base", numbers({{"Kb", 1e-5}, {"c", -5.0}}), "c must be a positive number"},
+      {"ph_salt_of_weak_acid", numbers({{"Ka", 1e-323}, {"c", 100.0}}), "Kb must be a positive number"},
+      {"titration_ph_weak_acid_strong_base",
+       numbers({{"Ka", 1.8e-5}, {"c_a", 100.0}, {"V_a", 2.5e-5}, {"c_b", 100.0}, {"V_b", -1e-6}}),
+       "the added volume cannot be negative"},
+      {"titration_ph_weak_acid_strong_base",
+       numbers({{"Ka", 0.0}, {"c_a", 100.0}, {"V_a", 2.5e-5}, {"c_b", 100.0}, {"V_b", -1e-6}}),
+       "Ka must be a positive number"},
+      {"titration_ph_strong_acid_strong_base", numbers({{"c_a", 100.0}, {"V_a", 2.5e-5}, {"c_b", 100.0}, {"V_b", -1e-6}}),
+       "the added volume cannot be negative"},
+      {"titration_equivalence_volume", numbers({{"c_t", 100.0}, {"V_a", 2.5e-5}, {"c_a", 150.0}, {"ratio", 0.0}}),
+       "ratio must be a positive number"},
+      {"ph_diprotic_acid", numbers({{"Ka1", 4.3e-7}, {"Ka2", 0.0}, {"c", 0.0}}), "Ka2 must be a positive number"},
+  };
+  for (const Rejection& c : cases) {
+    SolveResult r = solve_chemistry(c.key, c.inputs);
+    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key;
+    const std::string tail = std::string(": ") + c.text + ".";
+    EXPECT_TRUE(r.message.size() >= tail.size() && r.message.ends_with(tail)) << c.key << ": " << r.message;
+  }
+}
+
+// A weak-acid titration whose hydronium concentration lies outside the searched 1e-20..10 mol/L is
+// refused rather than answered with the end of the search range.
+TEST(Rejections, TitrationOutsideTheSearchRange) {
+  SolveResult r = solve_chemistry("titration_ph_weak_acid_strong_base",
+                                  numbers({{"Ka", 1000.0}, {"c_a", 20000.0}, {"V_a", 2.5e-5}, {"c_b", 100.0}, {"V_b", 0.0}}));
+  EXPECT_EQ(r.outcome, qv::kInvalidInput);
+  EXPECT_TRUE(r.message.ends_with(": the pH lies outside the range this titration can compute (-1 to 20).")) << r.message;
+  // A base excess of 1e7 mol/L would put the hydronium concentration below 1e-20 mol/L.
+  SolveResult basic = solve_chemistry("titration_ph_weak_acid_strong_base",
+                                      numbers({{"Ka", 1.8e-5}, {"c_a", 100.0}, {"V_a", 1e-5}, {"c_b", 1e10}, {"V_b", 1e-2}}));
+  EXPECT_EQ(basic.outcome, qv::kInvalidInput) << basic.message;
+  // Just inside the range the answer is shown.
+  SolveResult inside = solve_chemistry("titration_ph_weak_acid_strong_base",
+                                       numbers({{"Ka", 1.8e-5}, {"c_a", 100.0}, {"V_a", 2.5e-5}, {"c_b", 1e9}, {"V_b", 1e-3}}));
+  EXPECT_EQ(inside.outcome, qv::kSolved) << inside.message;
+  EXPECT_NEAR(number_of(inside, "pH"), 19.989, 1e-3);
+}
+
+}  // namespace solve
+}  // namespace
+}  // namespace chem

@@ -1,0 +1,52 @@
+// Molecular: the capabilities of procedures/molecular/ through `solve` as the user fills their forms (stated
+// values, relations between answers, rejection texts in the order the inputs are tested, answers
+// declined or withheld, debug lines) and their compute and finish steps called directly.
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ask_chemistry.hpp"
+#include "engine/engine.hpp"
+#include "lib/chemistry.hpp"
+#include "solve_test_helpers.hpp"
+
+namespace chem {
+namespace {
+namespace energy_gases_kinetics_structure_solve {
+
+TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInMolecular) {
+  const Rejection cases[] = {
+      {"degree_of_unsaturation", texts({{"formula", "C2H7"}}),
+       "this formula has no valid structure (negative or half-integer unsaturation)"},
+      {"degree_of_unsaturation", texts({{"formula", "C2H5"}}),
+       "this formula has no valid structure (negative or half-integer unsaturation)"},
+      {"degree_of_unsaturation", texts({{"formula", "SiH4"}}), "an organic formula (with carbon) is expected"},
+      {"degree_of_unsaturation", texts({{"formula", "N2"}}), "an organic formula (with carbon) is expected"},
+      {"degree_of_unsaturation", texts({{"formula", "NaCl"}}),
+       "only C, H, N, O, S, P, Si, B and halogens are supported"},
+      {"degree_of_unsaturation", texts({{"formula", "C2H5Na"}}),
+       "only C, H, N, O, S, P, Si, B and halogens are supported"},
+  };
+  for (const Rejection& c : cases) {
+    SolveResult r = solve_chemistry(c.key, c.inputs);
+    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
+    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
+  }
+}
+
+// The behaviours the Parts single out.
+TEST(EnergyGasesKineticsValues, EdgeCasesInMolecular) {
+  for (const char* formula : {"CCl4", "C2H6O", "C2H6S", "C2H8Si", "C3H9B"}) {
+    EXPECT_EQ(number_of(solve_chemistry("degree_of_unsaturation", texts({{"formula", formula}})), "dou"), 0.0)
+        << formula;
+  }
+  EXPECT_EQ(number_of(solve_chemistry("degree_of_unsaturation", texts({{"formula", "C6H5Br"}})), "dou"), 4.0);
+  EXPECT_EQ(number_of(solve_chemistry("degree_of_unsaturation", texts({{"formula", "C5H9NO"}})), "dou"), 2.0);
+}
+
+}  // namespace energy_gases_kinetics_structure_solve
+}  // namespace
+}  // namespace chem
