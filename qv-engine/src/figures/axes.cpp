@@ -5,6 +5,7 @@
 
 #include "figures/figures.hpp"
 #include "figures/svg_write.hpp"
+#include "figures/text_widths.hpp"
 #include "num/float_text.hpp"
 
 namespace qv::figures {
@@ -12,6 +13,20 @@ namespace qv::figures {
 namespace {
 
 constexpr std::size_t kMaxLinearTicks = 12;
+
+// Texts keep this distance from the canvas edges, for the rounding of hinted advances; neighbouring
+// tick labels keep `kTickGap` between them.
+constexpr double kCanvasWidth = 520;
+constexpr double kEdge = 2;
+constexpr double kTickGap = 3;
+constexpr double kTickSize = 14;     // tick texts: mono, 14 px
+constexpr double kCaptionSize = 15;  // captions: bold, 15 px
+constexpr double kNoteSize = 15;     // note and marker texts: mono, 15 px
+constexpr double kNoteX = 96;
+constexpr double kYTickX = 90;
+// The x caption spans the plot's width; the rotated y caption, centred at 161, the canvas height.
+constexpr double kXCaptionRoom = 408;
+constexpr double kYCaptionRoom = 320;
 
 int clamped_int(double v) {
   if (std::isnan(v)) return 0;
@@ -59,41 +74,104 @@ std::vector<double> axis_ticks(const AxisScale& scale) {
   return ticks;
 }
 
+std::vector<std::string> tick_labels(const std::vector<double>& ticks) {
+  // 4 significant digits, more (up to 7) when neighbours would read alike; when even 7 do not
+  // tell them apart, the first tick carries the value and the others the offset from it.
+  constexpr unsigned kMaxDigits = 7;
+  std::vector<std::string> labels;
+  for (unsigned digits = 4; digits <= kMaxDigits; ++digits) {
+    labels.clear();
+    bool distinct = true;
+    for (double v : ticks) {
+      labels.push_back(format_significant(v, digits));
+      if (labels.size() >= 2 && labels[labels.size() - 2] == labels.back()) distinct = false;
+    }
+    if (distinct) return labels;
+  }
+  labels.clear();
+  for (double v : ticks) {
+    labels.push_back(labels.empty() ? format_significant(v, 4) : "+" + format_significant(v - ticks.front(), 4));
+  }
+  return labels;
+}
+
+namespace {
+
+// The x ticks of an axis: grid lines, and texts each centred under its tick, an end one shifted
+// inside the canvas, only every second (third, ...) one written when neighbours would come closer
+// than the gap.
+void x_ticks(std::string& body, const AxisScale& scale) {
+  const std::vector<double> ticks = axis_ticks(scale);
+  const std::vector<std::string> labels = tick_labels(ticks);
+  const std::size_t n = labels.size();
+  std::vector<double> pixel(n);
+  std::vector<double> centre(n);
+  std::vector<double> width(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    pixel[i] = axis_pixel(scale, ticks[i]);
+    width[i] = text_width(TextFace::mono, kTickSize, labels[i]);
+    const double half = width[i] / 2;
+    centre[i] = std::clamp(pixel[i], kEdge + half, std::max(kEdge + half, kCanvasWidth - kEdge - half));
+  }
+  std::size_t stride = 1;
+  for (; stride < n; ++stride) {
+    bool apart = true;
+    for (std::size_t i = stride; i < n && apart; i += stride) {
+      const std::size_t p = i - stride;
+      apart = centre[p] + width[p] / 2 + kTickGap <= centre[i] - width[i] / 2;
+    }
+    if (apart) break;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string px = fixed1(pixel[i]);
+    empty_element(body, "line", {{"class", "qvp-g"}, {"x1", px}, {"y1", "44"}, {"x2", px}, {"y2", "278"}});
+    if (i % stride != 0) continue;
+    text_element(body, "text", {{"class", "qvp-t"}, {"x", fixed1(centre[i])}, {"y", "298"}, {"text-anchor", "middle"}},
+                 labels[i]);
+  }
+}
+
+// A y tick text that would cross the left edge is written with fewer digits.
+std::string y_tick_text(double v, std::string label) {
+  for (unsigned digits = 3; digits >= 2 && text_width(TextFace::mono, kTickSize, label) > kYTickX - kEdge; --digits) {
+    label = format_significant(v, digits);
+  }
+  return label;
+}
+
+}  // namespace
+
 void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
                std::string_view x_caption, std::string_view y_caption, std::string_view note) {
-  if (x) {
-    for (double v : axis_ticks(*x)) {
-      const std::string px = fixed1(axis_pixel(*x, v));
-      empty_element(body, "line", {{"class", "qvp-g"}, {"x1", px}, {"y1", "44"}, {"x2", px}, {"y2", "278"}});
-      text_element(body, "text", {{"class", "qvp-t"}, {"x", px}, {"y", "298"}, {"text-anchor", "middle"}},
-                   format_significant(v, 4));
-    }
-  }
+  if (x) x_ticks(body, *x);
   if (y) {
-    for (double v : axis_ticks(*y)) {
-      const double py = axis_pixel(*y, v);
+    const std::vector<double> ticks = axis_ticks(*y);
+    const std::vector<std::string> labels = tick_labels(ticks);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      const double py = axis_pixel(*y, ticks[i]);
       empty_element(body, "line", {{"class", "qvp-g"}, {"x1", "96"}, {"y1", fixed1(py)}, {"x2", "504"}, {"y2", fixed1(py)}});
       text_element(body, "text", {{"class", "qvp-t"}, {"x", "90"}, {"y", fixed1(py + 5)}, {"text-anchor", "end"}},
-                   format_significant(v, 4));
+                   y_tick_text(ticks[i], labels[i]));
     }
   }
   empty_element(body, "rect", {{"class", "qvp-f"}, {"x", "96"}, {"y", "44"}, {"width", "408"}, {"height", "234"}});
   if (!x_caption.empty()) {
     text_element(body, "text", {{"class", "qvp-l"}, {"x", "300.0"}, {"y", "326"}, {"text-anchor", "middle"}},
-                 shorten_text(x_caption, 62));
+                 fit_text(TextFace::bold, kCaptionSize, shorten_text(x_caption, 62), kXCaptionRoom));
   }
   if (!y_caption.empty()) {
     text_element(body, "text",
                  {{"class", "qvp-l"}, {"transform", "translate(16," + fixed1(161) + ") rotate(-90)"},
                   {"text-anchor", "middle"}},
-                 shorten_text(y_caption, 34));
+                 fit_text(TextFace::bold, kCaptionSize, shorten_text(y_caption, 34), kYCaptionRoom));
   }
   marker_text(body, note);
 }
 
 void marker_text(std::string& body, std::string_view note) {
   if (note.empty()) return;
-  text_element(body, "text", {{"class", "qvp-mt"}, {"x", "96"}, {"y", "20"}}, note);
+  text_element(body, "text", {{"class", "qvp-mt"}, {"x", "96"}, {"y", "20"}},
+               fit_text(TextFace::mono, kNoteSize, note, kCanvasWidth - kEdge - kNoteX));
 }
 
 std::string curve_path(const std::vector<PlotPoint>& points, const AxisScale& x, const AxisScale& y) {
@@ -129,12 +207,20 @@ std::string curve_path(const std::vector<PlotPoint>& points, const AxisScale& x,
 }
 
 void draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
+  // Entries go right to left; one that would cross the left edge gets a shorter label, and when
+  // not even a few characters fit there, it and the entries before it are left out.
+  constexpr std::size_t kShortestLabel = 4;
   double x = 504;
   std::size_t drawn = 0;
   for (std::size_t i = entries.size(); i-- > 0 && drawn < 4;) {
     const LegendEntry& e = entries[i];
     if (e.label.empty()) continue;
-    const std::string label = shorten_text(e.label, 22);
+    std::string label = shorten_text(e.label, 22);
+    if (x - (7.0 * static_cast<double>(char_count(label)) + 22) < kEdge) {
+      const double room = std::floor((x - 22 - kEdge) / 7.0);
+      if (room < static_cast<double>(kShortestLabel)) break;
+      label = shorten_text(label, static_cast<std::size_t>(room));
+    }
     x -= 7.0 * static_cast<double>(char_count(label)) + 22;
     empty_element(body, "rect", {{"class", e.style_class}, {"x", fixed1(x)}, {"y", "28"}, {"width", "12"}, {"height", "10"}});
     text_element(body, "text", {{"class", "qvp-lt"}, {"x", fixed1(x + 16)}, {"y", "37"}}, label);

@@ -23,6 +23,11 @@ struct SweepSample {
 
 bool near_value(double p, double v) { return std::fabs(p - v) <= 1e-12 * std::max(std::fabs(v), 1e-300); }
 
+// "your x", or the name alone when it already has its article ("the number in formula").
+std::string yours(const std::string& input_name) {
+  return input_name.starts_with("the ") ? input_name : "your " + input_name;
+}
+
 std::string output_short_name(const OutputRef& ref) {
   return ref.entry ? ref.name + "[" + std::to_string(*ref.entry + 1) + "]" : ref.name;
 }
@@ -225,7 +230,7 @@ std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContex
         plot.y_label = output_short_name(first);
         for (const AnswerQuantity& q : context.quantities) {
           if (q.name != first.name) continue;
-          if (!q.unit.empty() && q.unit != "1") plot.y_label += " (" + q.unit + ")";
+          plot.y_label = with_unit(plot.y_label, q.unit);
           break;
         }
       }
@@ -245,7 +250,7 @@ std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContex
   if (marked) {
     plot.marker_label = first_name + " = " + format_significant(*base, 4) + " at " + input_name + " = " + format_significant(v, 4);
   } else {
-    plot.marker_label = "your " + input_name + " = " + format_significant(v, 4);
+    plot.marker_label = yours(input_name) + " = " + format_significant(v, 4);
   }
   plot.x_min = x_min;
   plot.x_max = x_max;
@@ -281,7 +286,7 @@ std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContex
             (slow == 1 ? "is" : "are") + " left out.";
   }
   if (marked) {
-    text += " Marked: your " + input_name + " = " + format_significant(v, 4) + units + " gives " + first_name + " = " +
+    text += " Marked: " + yours(input_name) + " = " + format_significant(v, 4) + units + " gives " + first_name + " = " +
             format_significant(*base, 4) + ".";
   }
   if (shading) {
