@@ -24,6 +24,8 @@ constexpr double kCaptionSize = 15;  // captions: bold, 15 px
 constexpr double kNoteSize = 15;     // note and marker texts: mono, 15 px
 constexpr double kNoteX = 96;
 constexpr double kYTickX = 90;
+// Y tick texts wider than this reach into the column of the rotated y caption.
+constexpr double kYTickRoom = 68;
 // The x caption spans the plot's width; the rotated y caption, centred at 161, the canvas height.
 constexpr double kXCaptionRoom = 408;
 constexpr double kYCaptionRoom = 320;
@@ -74,6 +76,20 @@ std::vector<double> axis_ticks(const AxisScale& scale) {
   return ticks;
 }
 
+std::vector<std::string> offset_tick_labels(const std::vector<double>& ticks) {
+  // The first value with the digits the step between ticks calls for, then the offsets from it.
+  std::vector<std::string> labels;
+  if (ticks.empty()) return labels;
+  const double step = ticks.size() >= 2 ? std::fabs(ticks[1] - ticks[0]) : 0.0;
+  double digits = 4;
+  if (step > 0 && ticks[0] != 0) digits = std::clamp(std::ceil(std::log10(std::fabs(ticks[0]) / step)) + 1, 4.0, 15.0);
+  for (double v : ticks) {
+    labels.push_back(labels.empty() ? format_significant(v, static_cast<unsigned>(digits))
+                                    : "+" + format_significant(v - ticks.front(), 4));
+  }
+  return labels;
+}
+
 std::vector<std::string> tick_labels(const std::vector<double>& ticks) {
   // 4 significant digits, more (up to 7) when neighbours would read alike; when even 7 do not
   // tell them apart, the first tick carries the value and the others the offset from it.
@@ -88,11 +104,7 @@ std::vector<std::string> tick_labels(const std::vector<double>& ticks) {
     }
     if (distinct) return labels;
   }
-  labels.clear();
-  for (double v : ticks) {
-    labels.push_back(labels.empty() ? format_significant(v, 4) : "+" + format_significant(v - ticks.front(), 4));
-  }
-  return labels;
+  return offset_tick_labels(ticks);
 }
 
 namespace {
@@ -131,12 +143,27 @@ void x_ticks(std::string& body, const AxisScale& scale) {
   }
 }
 
-// A y tick text that would cross the left edge is written with fewer digits.
-std::string y_tick_text(double v, std::string label) {
-  for (unsigned digits = 3; digits >= 2 && text_width(TextFace::mono, kTickSize, label) > kYTickX - kEdge; --digits) {
-    label = format_significant(v, digits);
+double widest(const std::vector<std::string>& labels) {
+  double w = 0;
+  for (const std::string& l : labels) w = std::max(w, text_width(TextFace::mono, kTickSize, l));
+  return w;
+}
+
+// The y tick texts: when they would reach the column of the y caption, the offset form when it is
+// narrower; a text that would still cross the left edge is written with fewer digits.
+std::vector<std::string> y_tick_texts(const std::vector<double>& ticks) {
+  std::vector<std::string> labels = tick_labels(ticks);
+  if (widest(labels) > kYTickRoom && ticks.size() >= 2 && labels[1][0] != '+') {
+    std::vector<std::string> offsets = offset_tick_labels(ticks);
+    if (widest(offsets) < widest(labels)) labels = std::move(offsets);
   }
-  return label;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (labels[i][0] == '+') continue;
+    for (unsigned digits = 3; digits >= 2 && text_width(TextFace::mono, kTickSize, labels[i]) > kYTickX - kEdge; --digits) {
+      labels[i] = format_significant(ticks[i], digits);
+    }
+  }
+  return labels;
 }
 
 }  // namespace
@@ -146,12 +173,12 @@ void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::
   if (x) x_ticks(body, *x);
   if (y) {
     const std::vector<double> ticks = axis_ticks(*y);
-    const std::vector<std::string> labels = tick_labels(ticks);
+    const std::vector<std::string> labels = y_tick_texts(ticks);
     for (std::size_t i = 0; i < ticks.size(); ++i) {
       const double py = axis_pixel(*y, ticks[i]);
       empty_element(body, "line", {{"class", "qvp-g"}, {"x1", "96"}, {"y1", fixed1(py)}, {"x2", "504"}, {"y2", fixed1(py)}});
       text_element(body, "text", {{"class", "qvp-t"}, {"x", "90"}, {"y", fixed1(py + 5)}, {"text-anchor", "end"}},
-                   y_tick_text(ticks[i], labels[i]));
+                   labels[i]);
     }
   }
   empty_element(body, "rect", {{"class", "qvp-f"}, {"x", "96"}, {"y", "44"}, {"width", "408"}, {"height", "234"}});
@@ -207,21 +234,29 @@ std::string curve_path(const std::vector<PlotPoint>& points, const AxisScale& x,
 }
 
 void draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
-  // Entries go right to left; one that would cross the left edge gets a shorter label, and when
-  // not even a few characters fit there, it and the entries before it are left out.
+  // Entries go right to left; an entry's share is 7 units a character and 22, or more when its
+  // label measures wider, so that it ends before the next entry's box. One that would reach the
+  // column of the y caption gets a shorter label, and when not even a few characters fit there,
+  // it and the entries before it are left out.
   constexpr std::size_t kShortestLabel = 4;
+  constexpr double kLeftmost = 24;
+  constexpr double kLabelSize = 13;
+  constexpr double kBoxAndGap = 18;  // the box with its gap before the label, and a gap after it
+  auto share_of = [&](const std::string& label) {
+    return std::max(7.0 * static_cast<double>(char_count(label)) + 22,
+                    text_width(TextFace::sans, kLabelSize, label) + kBoxAndGap);
+  };
   double x = 504;
   std::size_t drawn = 0;
   for (std::size_t i = entries.size(); i-- > 0 && drawn < 4;) {
     const LegendEntry& e = entries[i];
     if (e.label.empty()) continue;
     std::string label = shorten_text(e.label, 22);
-    if (x - (7.0 * static_cast<double>(char_count(label)) + 22) < kEdge) {
-      const double room = std::floor((x - 22 - kEdge) / 7.0);
-      if (room < static_cast<double>(kShortestLabel)) break;
-      label = shorten_text(label, static_cast<std::size_t>(room));
+    while (x - share_of(label) < kLeftmost && char_count(label) > kShortestLabel) {
+      label = shorten_text(label, char_count(label) - 1);
     }
-    x -= 7.0 * static_cast<double>(char_count(label)) + 22;
+    if (x - share_of(label) < kLeftmost) break;
+    x -= share_of(label);
     empty_element(body, "rect", {{"class", e.style_class}, {"x", fixed1(x)}, {"y", "28"}, {"width", "12"}, {"height", "10"}});
     text_element(body, "text", {{"class", "qvp-lt"}, {"x", fixed1(x + 16)}, {"y", "37"}}, label);
     ++drawn;

@@ -186,6 +186,7 @@ std::vector<double> axis_ticks(const AxisScale& scale);
 // The texts of ticks: 4 significant digits, more where neighbours would read alike, or the first
 // value and offsets from it when they differ beyond 7 digits.
 std::vector<std::string> tick_labels(const std::vector<double>& ticks);
+std::vector<std::string> offset_tick_labels(const std::vector<double>& ticks);
 void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
                std::string_view x_caption, std::string_view y_caption, std::string_view note);
 std::string curve_path(const std::vector<PlotPoint>& points, const AxisScale& x, const AxisScale& y);

@@ -153,7 +153,9 @@ TEST(Axes, TickLabelsDiffer) {
   // Neighbours alike in 4 digits get more; beyond 7 the first value and offsets from it.
   EXPECT_EQ(tick_labels({3173.2, 3173.202, 3173.204}), (std::vector<std::string>{"3173.2", "3173.202", "3173.204"}));
   EXPECT_EQ(tick_labels({3173.2, 3173.2 + 1e-7, 3173.2 + 2e-7}),
-            (std::vector<std::string>{"3173", "+1e-07", "+2e-07"}));
+            (std::vector<std::string>{"3173.2", "+1e-07", "+2e-07"}));
+  EXPECT_EQ(offset_tick_labels({1000.0001, 1000.00012, 1000.00014}),
+            (std::vector<std::string>{"1000.0001", "+2e-05", "+4e-05"}));
   EXPECT_EQ(tick_labels({1e-12, 1e-06, 1}), (std::vector<std::string>{"1e-12", "1e-06", "1"}));
 }
 
