@@ -166,6 +166,25 @@ std::vector<std::string> y_tick_texts(const std::vector<double>& ticks) {
   return labels;
 }
 
+// A caption cut to `n` characters and to the room it has; a unit at its end, " (unit)", stays
+// whole while it takes at most a third of the room.
+std::string fit_caption(std::string_view caption, std::size_t n, double room) {
+  std::string text = shorten_text(caption, n);
+  if (text == caption && text_width(TextFace::bold, kCaptionSize, text) <= room) return text;
+  const std::string head = strip_parenthetical(caption);
+  if (head.size() < caption.size()) {
+    const std::string tail(caption.substr(head.size()));
+    const std::size_t tail_chars = char_count(tail);
+    const double tail_width = text_width(TextFace::bold, kCaptionSize, tail);
+    if (tail_width <= room / 3 && tail_chars + 4 <= n) {
+      const std::string fitted =
+          fit_text(TextFace::bold, kCaptionSize, shorten_text(head, n - tail_chars), room - tail_width);
+      if (!fitted.empty()) return fitted + tail;
+    }
+  }
+  return fit_text(TextFace::bold, kCaptionSize, text, room);
+}
+
 }  // namespace
 
 void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
@@ -184,13 +203,13 @@ void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::
   empty_element(body, "rect", {{"class", "qvp-f"}, {"x", "96"}, {"y", "44"}, {"width", "408"}, {"height", "234"}});
   if (!x_caption.empty()) {
     text_element(body, "text", {{"class", "qvp-l"}, {"x", "300.0"}, {"y", "326"}, {"text-anchor", "middle"}},
-                 fit_text(TextFace::bold, kCaptionSize, shorten_text(x_caption, 62), kXCaptionRoom));
+                 fit_caption(x_caption, 62, kXCaptionRoom));
   }
   if (!y_caption.empty()) {
     text_element(body, "text",
                  {{"class", "qvp-l"}, {"transform", "translate(16," + fixed1(161) + ") rotate(-90)"},
                   {"text-anchor", "middle"}},
-                 fit_text(TextFace::bold, kCaptionSize, shorten_text(y_caption, 34), kYCaptionRoom));
+                 fit_caption(y_caption, 34, kYCaptionRoom));
   }
   marker_text(body, note);
 }
