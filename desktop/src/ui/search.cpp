@@ -97,13 +97,17 @@ TreeAction topic_tree(const TreeView& tree, std::optional<std::string_view> reve
     ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
     ImGui::PushStyleColor(ImGuiCol_Header, ImVec4(0, 0, 0, 0));
     ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(kTreeHeaderPadding, ImGui::GetStyle().FramePadding.y));
     const std::string title = std::string(topic.name) + "###topic";
+    const float left = ImGui::GetCursorScreenPos().x;
     const bool open = ImGui::CollapsingHeader(title.c_str());
-    ImGui::PopStyleVar();
+    ImGui::PopStyleVar(2);
     ImGui::PopStyleColor(2);
     if (open) {
-      // The rows stand indented under their topic, a line at their left joining them to it.
-      ImGui::Indent(kTreeIndent);
+      // The rows start where the topic's name starts, a line under the header's arrow joining
+      // them to it.
+      const float indent = tree_indent(ImGui::GetFontSize());
+      ImGui::Indent(indent);
       const ImVec2 top = ImGui::GetCursorScreenPos();
       for (const TreeRow& row : topic.rows) {
         const bool selected = open_page && *open_page == row.id;
@@ -116,9 +120,9 @@ TreeAction topic_tree(const TreeView& tree, std::optional<std::string_view> reve
         if (selected && lists_reveal) ImGui::SetScrollHereY(0.5f);
       }
       const float bottom = ImGui::GetItemRectMax().y;
-      ImGui::Unindent(kTreeIndent);
+      ImGui::Unindent(indent);
       if (!topic.rows.empty()) {
-        const float x = std::round(top.x - kTreeIndent / 2);
+        const float x = std::round(left + kTreeHeaderPadding + ImGui::GetFontSize() / 2) + 0.5f;
         ImGui::GetWindowDrawList()->AddLine(ImVec2(x, top.y), ImVec2(x, bottom - 2), to_imgui(palette.line), 1.0f);
       }
     }

@@ -538,8 +538,10 @@ struct TreeAction {
 TreeAction topic_tree(const TreeView& tree, std::optional<std::string_view> reveal, std::optional<std::string_view> open_page,
                       const UiFonts& fonts, const Palette& palette);
 std::string overview_link_text(std::span<const TreeTopic> topics);  // "Overview · {} capabilities"
-// How far a topic's rows stand in from its header.
-inline constexpr float kTreeIndent = 18;
+// A topic header's inner margin left and right of its arrow; its rows stand in as far as its name,
+// which ImGui places after the arrow (one font size) and three margins.
+inline constexpr float kTreeHeaderPadding = 4;
+constexpr float tree_indent(float font_size) { return font_size + 3 * kTreeHeaderPadding; }
 // A row's title as the tree shows it in `width` of the current font: whole, or cut after a word
 // and ended with an ellipsis (the row's hover text then shows it whole).
 std::string tree_row_text(std::string_view title, float width);
