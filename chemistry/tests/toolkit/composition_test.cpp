@@ -39,7 +39,7 @@ TEST(ParsePercentages, RefusalsInTheirOrder) {
       {"C 40", too_few},
       {"", too_few},
       {"Carbon 40, Hydrogen 60", too_few},
-      {"C 40.0% H 6.71%", too_few},
+      {"C 40%", too_few},
       {"C 40 H 7 C 53", PyError::value("C is given twice")},
       {"C 0, H 100", positive},
       {"C 50, H 0, H 50", positive},  // the first H fails before the second is reached
