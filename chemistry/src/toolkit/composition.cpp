@@ -15,8 +15,10 @@ Py parse_percentages(const PyValue& text) {
   // Text left unread would silently drop an element or change a number, and the formula of another
   // compound would pass its check: a sign, a decimal comma or any other piece is refused by name.
   Py signed_number = PY_TRY(re("search", "(?:[-+]|\u2212)\\s*[\\d.]*", text));
-  if (PY_TRUE(signed_number))
-    return value_error(fstr("could not read '", signed_number.method("group"), "': a percentage is written without a sign"));
+  if (PY_TRUE(signed_number)) {
+    return value_error(
+        fstr("could not read '", signed_number.method("group"), "': a percentage is written without a sign"));
+  }
   Py comma = PY_TRY(re("search", "\\d+,\\d+", text));
   if (PY_TRUE(comma))
     return value_error(fstr("could not read '", comma.method("group"), "': the decimal separator is a point"));
