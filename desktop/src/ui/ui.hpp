@@ -491,7 +491,8 @@ TreeAction topic_tree(const TreeView& tree, std::optional<std::string_view> reve
                       const UiFonts& fonts, const Palette& palette);
 std::string overview_link_text(std::span<const TreeTopic> topics);  // "Overview · {} capabilities"
 
-inline constexpr std::string_view kAskHint = "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?";
+// The example is one the question reader answers: the first thing a new user tries must work.
+inline constexpr std::string_view kAskHint = "Ask in words, e.g. What is the pH of a 0.10 M acetic acid solution (Ka = 1.8e-5)?";
 // The ask box's width in a row with `room` left after the brand: max(room - 190, 160) - 70.
 float ask_box_width(float room);
 
