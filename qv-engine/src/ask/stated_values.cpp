@@ -178,8 +178,8 @@ bool stated_values_close(const Json& a, const Json& b) {
 bool opens_sentence(const Tokens& tokens, std::size_t position) {
   const std::size_t next = position + 1;
   if (next < tokens.size() && (tokens[next].written == "=" || tokens[next].written == ":")) return true;
-  const char first = tokens[position].written.front();
-  if (first < 'A' || first > 'Z') return false;
+  const std::string& word = tokens[position].written;
+  if (word.empty() || word.front() < 'A' || word.front() > 'Z') return false;
   if (next >= tokens.size()) return false;
   const Token& after = tokens[next];
   return !(after.kind == TokenKind::Punct && std::string_view(",.;?!").find(after.written) != std::string_view::npos);
