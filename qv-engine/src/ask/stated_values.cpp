@@ -132,11 +132,13 @@ std::string stated_quantity_text(const Token& number, const UnitReading& unit) {
     return written + *molar;
   if (!is_torr(unit.text)) return written + unit.text;
   // The torr has no name the unit reader knows: the same pressure in pascals, converted exactly as
-  // the question's unit reads it; in atmospheres when that overflows, so that the solver refuses
-  // the value and not its unit.
+  // the question's unit reads it; in atmospheres when that overflows, and as written when even the
+  // number does, so that the solver refuses the value and not its unit.
   const double si = number.value * unit.unit.scale;
   if (std::isfinite(si)) return Json::number(si).number_text() + " Pa";
-  return Json::number(number.value / kTorrPerAtm).number_text() + " atm";
+  const double atm = number.value / kTorrPerAtm;
+  if (std::isfinite(atm)) return Json::number(atm).number_text() + " atm";
+  return written + "Pa";
 }
 
 std::optional<RawInput> read_stated_value(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,7 @@ TEST(QuestionUnits, StatedQuantitiesReachTheSolverAsTextsTheUnitReaderReads) {
       {"750 torr", "99991.77631578947 Pa"},
       {"760 Torr", "101325.0 Pa"},
       {"1e308 torr", "1.3157894736842105e+305 atm"},  // in Pa it would overflow
+      {"2e308 torr", "2e308 Pa"},                      // beyond any float as written
       {"200. g", "200 g"},
       {"2.0 mol/L", "2.0 mol/L"},
       {"25 \u00B0C", "25 \u00B0C"},
@@ -343,7 +345,7 @@ TEST(QuestionUnits, StatedQuantitiesReachTheSolverAsTextsTheUnitReaderReads) {
     const UnitParse solver = parse_unit(input.substr(blank + 1));
     ASSERT_TRUE(solver.ok()) << input;
     EXPECT_EQ(solver.value->exponents, unit->unit.exponents) << c.text;
-    const double number = std::stod(input.substr(0, blank));
+    const double number = std::strtod(input.substr(0, blank).c_str(), nullptr);
     if (std::isfinite(tokens[0].value * unit->unit.scale)) {
       EXPECT_EQ(number * solver.value->scale + solver.value->offset, tokens[0].value * unit->unit.scale + unit->unit.offset)
           << c.text;
