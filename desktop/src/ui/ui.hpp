@@ -546,7 +546,8 @@ constexpr float tree_indent(float font_size) { return font_size + 3 * kTreeHeade
 // and ended with an ellipsis (the row's hover text then shows it whole).
 std::string tree_row_text(std::string_view title, float width);
 
-inline constexpr std::string_view kAskHint = "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?";
+// The example is one the question reader answers: the first thing a new user tries must work.
+inline constexpr std::string_view kAskHint = "Ask in words, e.g. What is the pH of a 0.10 M acetic acid solution (Ka = 1.8e-5)?";
 // The ask box's width in a row with `room` left after the brand: max(room - 190, 160) - 70.
 float ask_box_width(float room);
 

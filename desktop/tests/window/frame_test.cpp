@@ -284,6 +284,22 @@ TEST_F(Frames, TheReadoutShowsOnlyOnThePagesOfTheRoute) {
   }
 }
 
+TEST_F(Frames, TheAskBoxHintAsksAQuestionTheReaderAnswersWithItsValuesInUnits) {
+  constexpr std::string_view kLead = "Ask in words, e.g. ";
+  ASSERT_TRUE(ui::kAskHint.starts_with(kLead));
+  const std::string_view question = ui::kAskHint.substr(kLead.size());
+  const qv::Json result = (*question_reader())(question);
+  EXPECT_EQ(result.find("outcome")->as_string(), "SOLVED") << result.dump();
+  app.ask_text = std::string(question);
+  ask_question(app);
+  ASSERT_TRUE(app.ask_route);
+  EXPECT_TRUE(app.ask_route->answered);
+  ASSERT_NE(app.page(), nullptr);
+  frame();
+  // The reader's SI value of 0.10 M, shown with its unit.
+  EXPECT_TRUE(drew("Read from the question: Ka = 1.8e-05, c = 100.0 mol/m^3.")) << log;
+}
+
 TEST_F(Frames, AQuestionNotReadShowsItsCardOnEveryScreenUntilAPick) {
   question_reader() = [](std::string_view) { return qv::json_parse(R"({"capability":null,"outcome":"OUT_OF_SCOPE"})").value.value(); };
   app.ask_text = "How tall is the tower?";
