@@ -6,14 +6,13 @@ bit, in the format procedure_reference.py describes. Run with python3 from this 
 import math
 import random
 
-from gen_toolkit_text import balanced_equation, formula_mass, formula_mass_check, require_balanced
+from gen_toolkit_text import balanced_equation, species_name, formula_mass, formula_mass_check, require_balanced
 from procedure_reference import (ATM_PA, GAS_CONSTANT_R, log_uniform, mole_fraction, relative_residual,
                                  require_finite_inputs, require_positive_inputs, run_case, runtime_fsum, runtime_sum,
                                  theoretical_yield, write_tables)
 
 
 # ---- compute steps and their self-checks
-
 
 def vant_hoff_k2(K1, T1, T2, dH):
     require_positive_inputs({"K1": K1, "T1": T1, "T2": T2})
@@ -31,9 +30,9 @@ def vant_hoff_check(i, o):
 def theoretical_yield_check(i, o):
     def check(coefficients, species, n_reactants):
         mass = o["product_mass"]
-        n_r = i["m"] * 1000.0 / formula_mass_check(i["reactant"])
-        n_p = n_r * coefficients[species.index(i["product"])] / coefficients[species.index(i["reactant"])]
-        expected = n_p * formula_mass_check(i["product"]) / 1000.0
+        n_r = i["m"] * 1000.0 / formula_mass_check(species_name(i["reactant"]))
+        n_p = n_r * coefficients[species.index(species_name(i["product"]))] / coefficients[species.index(species_name(i["reactant"]))]
+        expected = n_p * formula_mass_check(species_name(i["product"])) / 1000.0
         return relative_residual(mass, expected)
     return float(check(*balanced_equation(i["equation"])))
 

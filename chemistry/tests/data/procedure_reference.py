@@ -16,7 +16,7 @@ import re
 # The toolkit table's generator holds the one bisection of these answers.
 from gen_toolkit_numeric import bisect_root
 from gen_toolkit_text import (ATOMIC_WEIGHTS, balanced_equation, formula_mass, relative_residual,  # noqa: F401
-                              require_finite_inputs, require_positive_inputs)
+                              require_finite_inputs, require_positive_inputs, species_name)
 
 KW = 1e-14
 PLANCK = 6.62607015e-34
@@ -217,10 +217,23 @@ def formula_from_counts(order, counts):
     return "".join(s + ("" if counts[s] == 1 else str(counts[s])) for s in order if counts.get(s))
 
 
+PERCENTAGE_PAIR = r"([A-Z][a-z]?)\s*[:=]?\s*(\d+(?:\.\d+)?)"
+COMPOSITION_HINT = "give each element as its symbol and percentage, e.g. 'C 40.0, H 6.71, O 53.3'"
+
+
 def parse_percentages(text):
-    pairs = re.findall(r"([A-Z][a-z]?)\s*[:=]?\s*(\d+(?:\.\d+)?)", text)
+    signed = re.search("(?:[-+]|\u2212)\\s*[\\d.]*", text)
+    if signed:
+        raise ValueError(f"could not read '{signed.group()}': a percentage is written without a sign")
+    comma = re.search(r"\d+,\d+", text)
+    if comma:
+        raise ValueError(f"could not read '{comma.group()}': the decimal separator is a point")
+    pairs = re.findall(PERCENTAGE_PAIR, text)
     if len(pairs) < 2:
         raise ValueError("give at least two elements with their percentages, e.g. 'C 40.0, H 6.71, O 53.3'")
+    for piece in re.split("[,;]", re.sub(PERCENTAGE_PAIR, ",", text)):
+        if re.sub(r"%|\band\b|\s", "", piece) != "":
+            raise ValueError(f"could not read '{piece.strip()}': " + COMPOSITION_HINT)
     result = {}
     for symbol_text, number_text in pairs:
         symbol = resolve_element(symbol_text)
@@ -259,6 +272,7 @@ def mole_fraction(formula_solute, m_solute, formula_solvent, m_solvent):
 
 def theoretical_yield(equation, reactant, m, product):
     require_positive_inputs({"m": m})
+    reactant, product = species_name(reactant), species_name(product)
     coefficients, species, n_reactants = balanced_equation(equation)
     ri, reactant_is_reactant = species_index(species, n_reactants, reactant)
     pi, product_is_reactant = species_index(species, n_reactants, product)

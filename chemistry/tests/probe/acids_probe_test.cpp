@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,19 @@ TEST(CompositionLimitingKspKpKaProbe, TextbookProblemsInAcids) {
       {R"j({"key":"ka_from_ph","inputs":{"pH":2.26,"c":"50 mmol/L"}})j", "Ka", 6.786e-4, 1e-3},
   };
   chem_probe::expect_textbook_answers(problems);
+}
+
+TEST(CompositionLimitingKspKpKaProbe, RefusalsNameTheRealReasonInAcids) {
+  const std::pair<const char*, const char*> cases[] = {
+      // pH = -log10(c): nothing is left undissociated, and Ka would be about 1e11.
+      {R"j({"key":"ka_from_ph","inputs":{"pH":1.0,"c":"0.100 mol/L"}})j",
+       "Ka from the pH of a weak acid: at this pH the acid is fully dissociated, so its Ka cannot be read from it."},
+  };
+  for (const auto& [request, message] : cases) {
+    const qv::Json reply = chem_probe::probe_solve(request);
+    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request;
+    EXPECT_EQ(reply.find("message")->as_string(), message) << request;
+  }
 }
 
 }  // namespace composition_limiting_ksp_kp_ka_probe
