@@ -50,6 +50,11 @@ inline constexpr std::string_view kNoWindowInBuild = "this build has no window (
 // The program: the arguments after the program name; the exit code.
 int program_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// Ends the process with `code` once standard output and error are flushed, without running the
+// destructors of static objects: detached workers may still be inside the model, the catalogue,
+// the card or the search index, and they end with the process instead of racing its teardown.
+[[noreturn]] void leave_process(int code);
+
 // ---------------------------------------------------------------------------------------------
 // Reply channel: unbounded, any number of senders, one receiver; a send never blocks and fails
 // once the receiver is gone.
