@@ -60,7 +60,8 @@ launcher=()   # a command the program runs under (strace), none when empty
 home_unset=0  # 1: the program runs without HOME
 # Starts the program with the given arguments in an empty home and working folder and waits for
 # its window and until the command `ready` succeeds. The driver's shader cache is left as the
-# environment has it: the program turns it off itself.
+# environment has it: the program turns it off itself. In a sanitizer build the leak check at exit
+# is off: the GL driver, unloaded when the window closes, leaves blocks that it cannot attribute.
 start_app() {  # ready, arguments...
   local ready=$1
   shift
@@ -70,6 +71,7 @@ start_app() {  # ready, arguments...
   started=$(date +%s%N)
   (cd "$scratch/work" && exec env -u MESA_SHADER_CACHE_DISABLE -u MESA_GLSL_CACHE_DISABLE \
      -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME "${home[@]}" LIBGL_ALWAYS_SOFTWARE=1 \
+     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
      "${launcher[@]}" "$program" "$@" >"$scratch/out.txt" 2>"$scratch/err.txt") &
   app_pid=$!
   window=""
