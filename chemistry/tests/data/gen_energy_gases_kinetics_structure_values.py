@@ -305,7 +305,14 @@ def balance_equation_check(i, o):
     g = 0
     for c in coeffs:
         g = math.gcd(g, c)
-    return 0.0 if g == 1 and net_element_counts(coeffs, species, len(reactants)) else 1.0
+    if not (g == 1 and net_element_counts(coeffs, species, len(reactants))):
+        return 1.0
+    # The text shown must say the same: read back, it gives these species with these coefficients.
+    shown_reactants, shown_products = parse_equation(o["balanced"])
+    shown = shown_reactants + shown_products
+    if len(shown) != len(species) or len(shown_reactants) != len(reactants):
+        return 1.0
+    return 0.0 if all(c == w and s == name for (c, s), w, name in zip(shown, coeffs, species)) else 1.0
 
 
 def atoms_of_element(formula, element, m):
