@@ -3,6 +3,7 @@
 // pyre_bench.py runs the same calls in CPython, for the ratio.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "pyre/pyre.hpp"
@@ -43,5 +44,27 @@ void BM_ReMatchGroups(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReMatchGroups);
+
+// A search over a long text that tries every position: each keeps a small share of the steps.
+void BM_ReSearchLongText(benchmark::State& state) {
+  bench_re_call(state, "search", "\\s*[,;]\\s*", {(std::string(20000, 'x') + " ; ").c_str()});
+}
+BENCHMARK(BM_ReSearchLongText);
+
+// A search whose one matching position needs more than its share, so that it is run again with
+// every step counted.
+void BM_ReSearchCountedSteps(benchmark::State& state) {
+  std::string runs;
+  for (int i = 0; i < 300; ++i) runs += "ab";
+  bench_re_call(state, "search", "(?:a|b)*c", {(std::string(3000, 'x') + runs + "c").c_str()});
+}
+BENCHMARK(BM_ReSearchCountedSteps);
+
+// How long a search takes to spend its 1,000,000 steps over the start positions of a long text
+// (CPython, which has no limit, takes minutes here: no counterpart in pyre_bench.py).
+void BM_ReSearchSpendsItsSteps(benchmark::State& state) {
+  bench_re_call(state, "search", "(?:a|a){18}\\d", {std::string(1000, 'a').c_str()});
+}
+BENCHMARK(BM_ReSearchSpendsItsSteps)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,5 +15,15 @@ CASES = {
                                          '6.022e23 mol').groupdict(),
 }
 
+LONG_TEXT = 'x' * 20000 + ' ; '
+COUNTED_TEXT = 'x' * 3000 + 'ab' * 300 + 'c'
+# Searches over long texts: as many calls as timeit's autorange picks.
+LONG_CASES = {
+    'BM_ReSearchLongText': lambda: re.search(r'\s*[,;]\s*', LONG_TEXT),
+    'BM_ReSearchCountedSteps': lambda: re.search(r'(?:a|b)*c', COUNTED_TEXT),
+}
+
 for name, fn in CASES.items():
     print(f'{name} {cpu_seconds_per_call(fn, 20000) * 1e6:.3f}')
+for name, fn in LONG_CASES.items():
+    print(f'{name} {cpu_seconds_per_call(fn) * 1e6:.3f}')

@@ -1,6 +1,7 @@
 // Any bytes as a pattern, a subject and a replacement template (split at NUL bytes): compiling
 // answers with a pattern or an error, and every operation on the pattern answers with a value or an
-// error whose texts are valid UTF-8 and whose positions lie within the subject.
+// error whose texts are valid UTF-8 and whose positions lie within the subject. No error text
+// names the regular-expression engine (unless the input itself does, as a group name may be quoted).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -77,7 +78,25 @@ void check_value(const qv::PyValue& v, std::int64_t length) {
   }
 }
 
+// Whether the whole input mentions the engine, so that an error may quote it.
+thread_local bool input_names_engine = false;
+
+void check_error(const qv::PyError& error, bool valid_input) {
+  if (!input_names_engine && error.message.find("PCRE") != std::string::npos) std::abort();
+  if (valid_input && !is_valid_utf8(error.message)) std::abort();
+}
+
+template <typename Result>
+void check_result(const Result& r, std::int64_t length) {
+  if (r.ok()) {
+    check_value(r.value(), length);
+  } else {
+    check_error(r.error(), true);
+  }
+}
+
 void run(std::string_view data) {
+  input_names_engine = data.find("PCRE") != std::string_view::npos;
   std::vector<std::string_view> parts;
   for (std::size_t pos = 0; parts.size() < 2;) {
     std::size_t nul = data.find('\0', pos);
@@ -90,7 +109,10 @@ void run(std::string_view data) {
 
   // Patterns of scripts are valid UTF-8 too, but the compiler must refuse anything else cleanly.
   qv::PyResult pattern = qv::re_compile(parts[0]);
-  if (!pattern.ok()) return;
+  if (!pattern.ok()) {
+    check_error(pattern.error(), is_valid_utf8(parts[0]));
+    return;
+  }
   if (!is_valid_utf8(parts[0])) std::abort();
   std::string text = valid_only(parts[1]);
   qv::PyValue subject = qv::py_str_new(text);
@@ -99,18 +121,12 @@ void run(std::string_view data) {
   const qv::PyValue& p = pattern.value();
   for (std::int64_t pos : {std::int64_t(0), std::int64_t(1), length}) {
     for (std::string_view mode : {"match", "search", "fullmatch"}) {
-      auto r = qv::pattern_match(p, mode, subject, pos);
-      if (r.ok()) check_value(r.value(), length);
+      check_result(qv::pattern_match(p, mode, subject, pos), length);
     }
-    auto all = qv::pattern_findall(p, subject, pos);
-    if (all.ok()) check_value(all.value(), length);
+    check_result(qv::pattern_findall(p, subject, pos), length);
   }
-  for (std::int64_t maxsplit : {0, 2}) {
-    auto split = qv::pattern_split(p, subject, maxsplit);
-    if (split.ok()) check_value(split.value(), length);
-  }
-  auto sub = qv::pattern_sub(p, templ, subject);
-  if (sub.ok()) check_value(sub.value(), length);
+  for (std::int64_t maxsplit : {0, 2}) check_result(qv::pattern_split(p, subject, maxsplit), length);
+  check_result(qv::pattern_sub(p, templ, subject), length);
 }
 
 }  // namespace

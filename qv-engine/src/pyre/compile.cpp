@@ -12,7 +12,6 @@ namespace re_detail {
 
 namespace {
 
-constexpr std::uint32_t kMatchLimit = 1'000'000;
 // The engine keeps one frame per open backtracking point, and a frame grows with the group count:
 // within the step limit a pattern with a few hundred groups could otherwise take gigabytes.
 constexpr std::uint32_t kHeapLimitKiB = 128 * 1024;
@@ -32,22 +31,36 @@ void* engine_malloc(PCRE2_SIZE size, void*) {
 
 void engine_free(void* block, void*) { std::free(block); }
 
-// The engine settings of one thread: LF newlines when compiling, the step limit when searching,
-// and an allocator that notices when a search needed a large frame store.
+// The counted variants call this before every pattern item: one step of the search's budget.
+int count_step(pcre2_callout_block*, void* steps_left) {
+  std::uint32_t& left = *static_cast<std::uint32_t*>(steps_left);
+  if (left == 0) return PCRE2_ERROR_MATCHLIMIT;
+  --left;
+  return 0;
+}
+
+// The engine settings of one thread: LF newlines and escapes of surrogates (which never match a
+// script text, as in Python) when compiling, the step limits and the counting of steps when
+// searching, and an allocator that notices when a search needed a large frame store.
 struct EngineContexts {
   pcre2_general_context* general = nullptr;
   pcre2_compile_context* compile = nullptr;
-  pcre2_match_context* match = nullptr;
+  pcre2_match_context* match = nullptr;    // its step limit is set for each search
+  pcre2_match_context* counted = nullptr;  // counts the steps of a search through count_step
   EngineContexts() {
     general = pcre2_general_context_create(engine_malloc, engine_free, nullptr);
     compile = pcre2_compile_context_create(nullptr);
     match = pcre2_match_context_create(nullptr);
-    if (general == nullptr || compile == nullptr || match == nullptr) throw std::bad_alloc();
+    counted = pcre2_match_context_create(nullptr);
+    if (general == nullptr || compile == nullptr || match == nullptr || counted == nullptr) throw std::bad_alloc();
     pcre2_set_newline(compile, PCRE2_NEWLINE_LF);
-    pcre2_set_match_limit(match, kMatchLimit);
+    pcre2_set_compile_extra_options(compile, PCRE2_EXTRA_ALLOW_SURROGATE_ESCAPES);
     pcre2_set_heap_limit(match, kHeapLimitKiB);
+    pcre2_set_match_limit(counted, kSearchSteps);
+    pcre2_set_heap_limit(counted, kHeapLimitKiB);
   }
   ~EngineContexts() {
+    pcre2_match_context_free(counted);
     pcre2_match_context_free(match);
     pcre2_compile_context_free(compile);
     pcre2_general_context_free(general);
@@ -61,21 +74,55 @@ EngineContexts& engine_contexts() {
   return contexts;
 }
 
+// The engine's text for an error code; the few texts that name the engine or its options are
+// said in the runtime's words instead.
 std::string engine_message(int code) {
+  switch (code) {
+    case PCRE2_ERROR_BACKSLASH_C_CALLER_DISABLED:
+    case PCRE2_ERROR_BACKSLASH_C_LIBRARY_DISABLED:
+      return "bad escape \\C";
+    case PCRE2_ERROR_BACKSLASH_K_IN_LOOKAROUND:
+      return "bad escape \\K";
+    case PCRE2_ERROR_UNSUPPORTED_ESCAPE_SEQUENCE:
+      return "bad escape";
+    default:
+      break;
+  }
   PCRE2_UCHAR buffer[256];
   int n = pcre2_get_error_message(code, buffer, sizeof buffer);
   if (n < 0) return "engine error " + std::to_string(code);
-  return std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n));
+  std::string message(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n));
+  if (message.find("PCRE") != std::string::npos) {
+    return code > 0 ? "invalid pattern" : "engine error " + std::to_string(code);
+  }
+  return message;
 }
 
-PyResultOf<Code> compile_variant(std::string_view t, std::uint32_t anchors) {
+// A group name defined twice: the engine reports the offset just after the second definition's
+// name and its closing bracket in T.
+std::string duplicate_name_message(std::string_view t, std::size_t offset) {
+  std::size_t end = std::min(offset, t.size());
+  if (end > 0 && (t[end - 1] == '>' || t[end - 1] == '\'')) --end;
+  std::size_t begin = end;
+  while (begin > 0 && t[begin - 1] != '<' && t[begin - 1] != '\'') --begin;
+  return "redefinition of group name " + str_repr(t.substr(begin, end - begin));
+}
+
+PyResultOf<Code> compile_variant(std::string_view t, std::uint32_t options) {
   int code = 0;
   PCRE2_SIZE offset = 0;
-  pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(t.data()), t.size(), kCompileOptions | anchors,
+  pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(t.data()), t.size(), kCompileOptions | options,
                                        &code, &offset, engine_contexts().compile);
-  if (compiled == nullptr) return engine_error(code);
-  return Code(compiled);
+  if (compiled != nullptr) return Code(compiled);
+  if (code == PCRE2_ERROR_DUPLICATE_SUBPATTERN_NAME) {
+    return PyError::other("re.error: " + duplicate_name_message(t, offset));
+  }
+  return engine_error(code);
 }
+
+// The engine's anchoring options of the four variants, in the order of Variant.
+constexpr std::uint32_t kVariantAnchors[4] = {0, PCRE2_ANCHORED, PCRE2_ANCHORED | PCRE2_ENDANCHORED,
+                                              PCRE2_ENDANCHORED};
 
 std::vector<ReGroupName> read_group_names(const pcre2_code* code) {
   std::uint32_t count = 0;
@@ -142,10 +189,44 @@ MatchDataPool& match_data_pool() {
 
 }  // namespace
 
-Searcher::Searcher(const pcre2_code* code)
-    : code_(code), data_(nullptr), large_allocations_(large_engine_allocations) {
+const pcre2_code* PatternRecord::regex(Variant variant) const {
+  switch (variant) {
+    case Variant::Search:
+      return search_regex.get();
+    case Variant::Match:
+      return match_regex.get();
+    case Variant::Fullmatch:
+      return fullmatch_regex.get();
+    case Variant::Tail:
+      break;
+  }
+  return tail_regex.get();
+}
+
+const pcre2_code* PatternRecord::counted_regex(Variant variant) const {
+  const auto i = static_cast<std::size_t>(variant);
+  if (!counted_made_[i]) {
+    counted_made_[i] = true;
+    // The text compiled once already, so only its size can refuse it here (a callout per item
+    // makes the compiled form several times larger).
+    auto compiled = compile_variant(translated, kVariantAnchors[i] | PCRE2_AUTO_CALLOUT);
+    if (compiled.ok()) counted_[i] = std::move(compiled).value();
+  }
+  return counted_[i].get();
+}
+
+Searcher::Searcher(const PatternRecord& pattern, Variant variant)
+    : pattern_(pattern),
+      variant_(variant),
+      code_(pattern.regex(variant)),
+      anchored_(false),
+      data_(nullptr),
+      large_allocations_(large_engine_allocations) {
+  std::uint32_t options = 0;
+  pcre2_pattern_info(code_, PCRE2_INFO_ALLOPTIONS, &options);
+  anchored_ = (options & PCRE2_ANCHORED) != 0;
   std::uint32_t groups = 0;
-  pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &groups);
+  pcre2_pattern_info(code_, PCRE2_INFO_CAPTURECOUNT, &groups);
   std::vector<pcre2_match_data*>& free = match_data_pool().free;
   for (std::size_t i = free.size(); i-- > 0;) {
     if (pcre2_get_ovector_count(free[i]) > groups) {
@@ -167,14 +248,32 @@ Searcher::~Searcher() {
   }
 }
 
+// The engine counts its steps afresh at every start position, so a search is run in one of two
+// ways. First as it is, each start position allowed an equal share of the steps: at most one
+// position per byte from the start is tried, so the whole search stays within kSearchSteps. Only
+// when some position needs more than its share is the search run again on the variant that counts
+// every pattern item it enters, at every position, against kSearchSteps in all. A search that
+// tries one position only has all the steps from the start.
 PyResultOf<bool> Searcher::find(std::string_view text, std::size_t start, bool at_start_only) {
   static constexpr char kEmpty[] = "";
   const char* bytes = text.data() != nullptr ? text.data() : kEmpty;
   // Script texts are valid UTF-8 and start offsets fall on character boundaries, so the engine's
   // own check (a pass over the text on every search) is skipped.
   std::uint32_t options = PCRE2_NO_UTF_CHECK | (at_start_only ? PCRE2_ANCHORED : 0);
-  int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(bytes), text.size(), start, options, data_,
-                       engine_contexts().match);
+  EngineContexts& contexts = engine_contexts();
+  const std::size_t positions = at_start_only || anchored_ || start >= text.size() ? 1 : text.size() - start + 1;
+  const auto share = static_cast<std::uint32_t>(std::max<std::size_t>(1, kSearchSteps / positions));
+  pcre2_set_match_limit(contexts.match, share);
+  int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(bytes), text.size(), start, options, data_, contexts.match);
+  if (rc == PCRE2_ERROR_MATCHLIMIT && share < kSearchSteps) {
+    const pcre2_code* counted = pattern_.counted_regex(variant_);
+    if (counted == nullptr) return engine_error(rc);  // its steps cannot be counted: taken as spent
+    std::uint32_t steps_left = kSearchSteps;
+    pcre2_set_callout(contexts.counted, count_step, &steps_left);
+    rc = pcre2_match(counted, reinterpret_cast<PCRE2_SPTR>(bytes), text.size(), start, options, data_,
+                     contexts.counted);
+    pcre2_set_callout(contexts.counted, nullptr, nullptr);
+  }
   if (rc == PCRE2_ERROR_NOMATCH) return false;
   if (rc < 0) return engine_error(rc);
   return true;
@@ -212,10 +311,9 @@ PyResult re_compile(std::string_view text) {
   // The anchored variants are the engine's anchoring options rather than \A(?:T) and (?:T)\z
   // written around the text: the same matches, and a trailing (?x) comment cannot swallow the
   // closing parenthesis.
-  const std::uint32_t anchors[4] = {0, PCRE2_ANCHORED, PCRE2_ANCHORED | PCRE2_ENDANCHORED, PCRE2_ENDANCHORED};
   Code variants[4];
   for (int i = 0; i < 4; ++i) {
-    auto compiled = compile_variant(t, anchors[i]);
+    auto compiled = compile_variant(t, kVariantAnchors[i]);
     if (!compiled.ok()) return std::move(compiled).error();
     variants[i] = std::move(compiled).value();
   }
@@ -231,6 +329,7 @@ PyResult re_compile(std::string_view text) {
   record->fullmatch_regex = std::move(variants[2]);
   record->tail_regex = std::move(variants[3]);
   record->text = std::string(text);
+  record->translated = t;
   cache.insert_or_assign(std::string(text), value);
   return value;
 }

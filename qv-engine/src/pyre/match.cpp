@@ -47,18 +47,18 @@ PyResult pattern_match(const PyValue& pattern, std::string_view mode, const PyVa
   const PatternRecord& p = pattern_record(pattern);
   std::string_view text = subject.str();
   std::size_t start = char_index(text, pos);
-  const pcre2_code* code = nullptr;
+  Variant variant = Variant::Search;
   bool must_start_at_pos = false;
   if (start == 0) {
-    code = mode == "match" ? p.match_regex.get() : mode == "search" ? p.search_regex.get() : p.fullmatch_regex.get();
+    variant = mode == "match" ? Variant::Match : mode == "search" ? Variant::Search : Variant::Fullmatch;
   } else {
     // The anchored variants are tied to offset 0, so a later start takes the search variants and
     // then checks where the match began. Trying them at the start position only finds the same
     // match a search would report there, without trying every later position first.
-    code = mode == "fullmatch" ? p.tail_regex.get() : p.search_regex.get();
+    variant = mode == "fullmatch" ? Variant::Tail : Variant::Search;
     must_start_at_pos = mode != "search";
   }
-  Searcher searcher(code);
+  Searcher searcher(p, variant);
   auto found = searcher.find(text, start, must_start_at_pos);
   if (!found.ok()) return std::move(found).error();
   if (!found.value()) return PyValue::none();

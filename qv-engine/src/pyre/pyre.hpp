@@ -1,5 +1,5 @@
 // The script runtime's re module: Python pattern syntax run on PCRE2 (UTF mode, Unicode
-// properties, LF newlines, 1,000,000 backtracking steps per search). Every position a script gives
+// properties, LF newlines, 1,000,000 backtracking steps per search over all its start positions). Every position a script gives
 // or sees counts characters (code points); the engine's byte offsets stay inside the records.
 #pragma once
 
@@ -31,9 +31,10 @@ struct ReGroupSpan {
 using ReGroups = std::vector<ReGroupSpan>;
 
 // Rewrites a pattern in Python's syntax into the engine's: $ as end of text or before a final
-// newline, \Z as \z, \v as the vertical tab, braces that are not a repeat count as literals, and
-// a ] or [ that Python reads as a literal inside a class escaped. Other ("re.error: bad escape (end of pattern)") for a
-// pattern that ends in one backslash.
+// newline, \Z as \z, \v as the vertical tab, \uXXXX and \UXXXXXXXX as code points, braces that
+// are not a repeat count as literals, and a ] or [ that Python reads as a literal inside a class
+// escaped. Other "re.error: {}" with Python's message for a pattern that ends in one backslash, a
+// short or out-of-range \u or \U, \N{name} (no character names are known), \L, \l and \F.
 PyResultOf<std::string> translate_pattern(std::string_view text);
 
 // The Pattern value for a pattern text, compiled once per thread and then served from the

@@ -29,7 +29,7 @@ std::size_t next_start(std::string_view text, std::size_t search_start, const Re
 // The scan that findall uses from a later start: every match is kept, empty ones included.
 PyResultOf<std::vector<ReGroups>> captures_from(const PatternRecord& p, std::string_view text, std::size_t start) {
   std::vector<ReGroups> found;
-  Searcher searcher(p.search_regex.get());
+  Searcher searcher(p, Variant::Search);
   while (start <= text.size()) {
     auto hit = searcher.find(text, start);
     if (!hit.ok()) return std::move(hit).error();
@@ -178,7 +178,7 @@ void expand_template(const std::vector<TemplatePiece>& pieces, std::string_view 
 PyResultOf<std::vector<ReGroups>> pattern_captures_all(const PyValue& pattern, std::string_view text) {
   const PatternRecord& p = pattern_record(pattern);
   std::vector<ReGroups> found;
-  Searcher searcher(p.search_regex.get());
+  Searcher searcher(p, Variant::Search);
   std::size_t start = 0;
   std::optional<std::size_t> previous_end;
   while (start <= text.size()) {

@@ -31,6 +31,45 @@ bool is_repeat_count(std::string_view c) {
   return first > 0 || second > 0;
 }
 
+bool is_hex_digit(char c) { return is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+PyError pattern_error(std::string_view message) { return PyError::other("re.error: " + std::string(message)); }
+
+// The escapes Python reads and the engine does not, in their Python meaning: \uXXXX and
+// \UXXXXXXXX become the engine's \x{...}; \N{name}, \L, \l and \F are refused as Python refuses them
+// (the runtime holds no table of character names). `pos` is at the backslash; the escape is
+// written to t and its length returned, or 0 when it is not one of these.
+PyResultOf<std::size_t> python_escape(std::string_view s, std::size_t pos, std::string& t) {
+  char e = s[pos + 1];
+  if (e == 'u' || e == 'U') {
+    std::size_t want = e == 'u' ? 4 : 8;
+    std::size_t n = 0;
+    while (n < want && pos + 2 + n < s.size() && is_hex_digit(s[pos + 2 + n])) ++n;
+    std::string_view escape = s.substr(pos, 2 + n);
+    if (n < want) return pattern_error("incomplete escape " + std::string(escape));
+    std::uint32_t code = 0;
+    for (char c : escape.substr(2)) {
+      code = code * 16 + static_cast<std::uint32_t>(is_ascii_digit(c) ? c - '0' : (c | 0x20) - 'a' + 10);
+    }
+    if (code > 0x10FFFF) return pattern_error("bad escape " + std::string(escape));
+    // Surrogates are allowed by the compile options: they never match a script text.
+    t += "\\x{";
+    t.append(escape.substr(2));
+    t += '}';
+    return 2 + n;
+  }
+  if (e == 'N' && pos + 2 < s.size() && s[pos + 2] == '{') {
+    std::size_t close = s.find('}', pos + 3);
+    if (close == pos + 3 || (close == std::string_view::npos && pos + 3 == s.size())) {
+      return pattern_error("missing character name");
+    }
+    if (close == std::string_view::npos) return pattern_error("missing }, unterminated name");
+    return pattern_error("undefined character name " + str_repr(s.substr(pos + 3, close - pos - 3)));
+  }
+  if (e == 'L' || e == 'l' || e == 'F') return pattern_error(std::string("bad escape \\") + e);
+  return std::size_t(0);
+}
+
 // Byte length of the character at `pos`, kept within the text.
 std::size_t char_bytes(std::string_view s, std::size_t pos) {
   std::size_t n = text::utf8_char_length(static_cast<unsigned char>(s[pos]));
@@ -48,6 +87,12 @@ PyResultOf<std::string> translate_pattern(std::string_view s) {
     char c = s[pos];
     if (c == '\\') {
       if (pos + 1 >= s.size()) return PyError::other("re.error: bad escape (end of pattern)");
+      auto python = python_escape(s, pos, t);
+      if (!python.ok()) return std::move(python).error();
+      if (python.value() > 0) {
+        pos += python.value();
+        continue;
+      }
       if (!in_class && s[pos + 1] == 'Z') {
         t += "\\z";
         pos += 2;

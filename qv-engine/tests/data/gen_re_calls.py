@@ -9,8 +9,9 @@ Cases where the runtime deliberately differs from CPython are left out here: a s
 whole text that meets an empty match (the runtime passes over an empty match right after a
 match), \\0, \\b, a final backslash and the messages of \\g<-1> and an unclosed \\g<
 in templates, a bad template on a text without a match, escapes CPython refuses in
-patterns, $ under (?m) (always the end of the text here), a{,} (a literal here) and \\B on
-an empty text.
+patterns (but for those listed in ESCAPE_ERRORS, whose messages are CPython's), \\N{name} (no
+character names here), $ under (?m) (always the end of the text here), a{,} (a literal here) and
+\\B on an empty text.
 """
 import json
 import random
@@ -36,7 +37,16 @@ PATTERNS = [
     r'a(?=b)', r'a(?!b)', 'a+?', '(?:ab)+', E, H, S, '[' + E + H + ']', r'[eé]', r'x(.)', '[.]', r'\.',
     r'(\d+)\s*(g|mg|kg)', r'(?P<num>[\d.]+)(?:[eE](?P<exp>[-+]?\d+))?', '->|=', r'\+', 'O2?',
     r'([A-Z][a-z]*)(\d*)', '(?x) a  b # spaced', r'\$', 'e(?=a)', 'a++b', '(?>a+)b', r'\v', r'[\v\r]+',
+    # Code points written as escapes, surrogates (which no str of the runtime holds) included.
+    r'\u0041', r'\u00e9+', r'[\u0041-\u005a]+', r'\U0001F600', r'[\u0000-\U0010ffff]+', r'\U00000062',
+    r'(?i)\u00c9', r'\u005b\u005D', r'[\u005d\u002c]', r'\u00411', r'\ud800', r'[\ud800-\udfff]', r'[^\ud800]',
+    r'[\ud7ff-\ue000]', r'x\u0029?',
 ]
+
+# Escapes Python refuses (or cannot read) in a str pattern, with its messages.
+ESCAPE_ERRORS = [r'\u', r'\u004', r'\u004g', r'[\u]', r'\U0001', r'[\U0001]', r'\U00110000', r'a\U0011FFFF',
+                 r'\N{U+0041}', r'\N{', r'\N{}', r'\N{EM', r'[\N{U+00E9}]', r'\L', r'\l', r'\F', r'[\L]', r'\C',
+                 r'(?<=\K)a']
 
 TEMPLATES = ['-', r'\1', r'\2\1', r'\g<1>', r'\g<0>', r'\g<el>', r'<\g<n>>', r'\n', r'\t\\', r'\3', r'\q',
              r'\.', r'\g<x>', r'\12', r'\g<+1>', r'\g<01>', E + r'\g<0>' + S]
@@ -84,6 +94,13 @@ for p in PATTERNS:
                 add(('search', 'match', 'fullmatch', 'findall')[(len(cases) + pos) % 4], (p, t, pos), False)
         if re.search(p, t):
             add('split', (p, t, 1), True)
+
+for p in ESCAPE_ERRORS:
+    try:
+        re.compile(p)
+        raise SystemExit('CPython compiles ' + p)
+    except re.error as e:
+        cases.append({'fn': 'compile', 'args': [p], 'expect': 'error ' + re.sub(r' at position \d+$', '', str(e))})
 
 for p in [r'([A-Z][a-z]?)(\d*)', r'(?P<el>[A-Z][a-z]?)(?P<n>\d*)', '(a)(b)', '(a)|(b)', r'\d+', E, '(,)']:
     for t in TEXTS:

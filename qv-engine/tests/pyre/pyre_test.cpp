@@ -69,6 +69,9 @@ TEST(ReTranslate, RewritesWhatPythonReadsDifferently) {
       {"\\\xC3\xA9", "\\\xC3\xA9"},
       {"(?P<x>a)(?P=x)", "(?P<x>a)(?P=x)"},
       {"\\v[\\v]", "\\x0b[\\x0b]"},
+      {"\\u00e9[\\u0041-\\U0010FFFF]", "\\x{00e9}[\\x{0041}-\\x{0010FFFF}]"},
+      {"\\ud800", "\\x{d800}"},
+      {"\\N", "\\N"},
   };
   for (const auto& c : cases) {
     auto t = translate_pattern(c.pattern);
@@ -99,7 +102,7 @@ TEST(ReCompile, GroupsNamesAndPrintedForm) {
 
 TEST(ReCompile, EngineRejectionsAreNotCached) {
   const std::string long_name = "(?P<" + std::string(40, 'n') + ">a)";
-  const std::string_view rejected[] = {"(", "a)", "[a", "*", "a{3,1}", "\\", "(?P<1>a)", "\\C", "\\u0041", long_name};
+  const std::string_view rejected[] = {"(", "a)", "[a", "*", "a{3,1}", "\\", "(?P<1>a)", "\\C", "\\u004", long_name};
   for (std::string_view bad : rejected) {
     PyResult first = re_compile(bad);
     ASSERT_FALSE(first.ok()) << bad;
@@ -108,6 +111,60 @@ TEST(ReCompile, EngineRejectionsAreNotCached) {
     PyResult second = re_compile(bad);
     ASSERT_FALSE(second.ok());
     EXPECT_EQ(second.error(), first.error());
+  }
+}
+
+// Escapes the engine reads differently from Python, and rejections whose engine text names the
+// engine or its options, are reported in the runtime's own words (CPython's where it has them).
+TEST(ReCompile, EscapeAndRejectionMessagesAreTheRuntimes) {
+  struct Case {
+    std::string_view pattern, message;
+  } cases[] = {
+      {"\\u", "incomplete escape \\u"},
+      {"\\u004g", "incomplete escape \\u004"},
+      {"[a\\U0001F6]", "incomplete escape \\U0001F6"},
+      {"\\U00110000", "bad escape \\U00110000"},
+      {"\\UFFFFFFFF", "bad escape \\UFFFFFFFF"},
+      {"\\N{EM DASH}", "undefined character name 'EM DASH'"},
+      {"[\\N{U+0041}]", "undefined character name 'U+0041'"},
+      {"\\N{}", "missing character name"},
+      {"a\\N{", "missing character name"},
+      {"\\N{EM", "missing }, unterminated name"},
+      {"\\L", "bad escape \\L"},
+      {"[\\l]", "bad escape \\l"},
+      {"\\F", "bad escape \\F"},
+      {"\\C", "bad escape \\C"},
+      {"(?<=\\K)a", "bad escape \\K"},
+      {"(?P<el>a)(?P<el>b)", "redefinition of group name 'el'"},
+      {"(?P<x>a)(b)(?<x>c)", "redefinition of group name 'x'"},
+  };
+  for (const auto& c : cases) {
+    PyResult r = re_compile(c.pattern);
+    ASSERT_FALSE(r.ok()) << c.pattern;
+    EXPECT_EQ(r.error().kind, PyErrorKind::Other) << c.pattern;
+    EXPECT_EQ(r.error().message, "re.error: " + std::string(c.message)) << c.pattern;
+  }
+}
+
+TEST(ReCompile, CodePointEscapesMatchAsInPython) {
+  struct Case {
+    std::string_view fn, pattern, text, expect;
+  } cases[] = {
+      {"search", "[\\u0000-\\U0010ffff]+", "a\xC3\xA9\xF0\x9F\x98\x80\n", "(0, 4)"},
+      {"search", "\\U0001F600", "x\xF0\x9F\x98\x80", "(1, 2)"},
+      {"search", "(?i)\\u00c9", "x\xC3\xA9", "(1, 2)"},
+      {"match", "\\u005b\\u005D", "[]", "(0, 2)"},
+      {"match", "[\\u005d]+", "]]", "(0, 2)"},
+      {"match", "\\u00411", "A1", "(0, 2)"},
+      {"search", "\\ud800", "a\xED\x9F\xBF\xEE\x80\x80", "None"},
+      {"search", "[\\ud800-\\udfff]", "a\xED\x9F\xBF\xEE\x80\x80", "None"},
+      {"match", "[^\\ud800]+", "a\xED\x9F\xBF", "(0, 2)"},
+  };
+  for (const auto& c : cases) {
+    PyResult r = re_call(c.fn, str(c.pattern), std::vector<PyValue>{str(c.text)});
+    ASSERT_TRUE(r.ok()) << c.pattern;
+    std::string got = r.value().is_none() ? "None" : method(r.value(), "span").substr(3);
+    EXPECT_EQ(got, c.expect) << c.fn << " " << c.pattern;
   }
 }
 
@@ -385,6 +442,68 @@ TEST(ReLimit, CatastrophicBacktrackingFailsPromptly) {
   EXPECT_EQ(r.error().kind, PyErrorKind::Other);
   // A loose bound only to catch a hang, not a speed check.
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(60));
+}
+
+// The steps of one search count over every start position it tries: a pattern that takes a few
+// hundred thousand steps at each position of a long text fails with the limit instead of running
+// for seconds (or minutes) and then answering.
+TEST(ReLimit, StepsCountOverEveryStartPositionOfASearch) {
+  const std::string many_a(1000, 'a');
+  const std::string match_late = std::string(200, 'a') + "1";
+  struct Case {
+    std::string_view fn;
+    std::vector<PyValue> args;
+  } cases[] = {
+      {"search", {str(many_a)}},
+      {"search", {str(match_late)}},
+      {"search", {str(match_late), num(3)}},
+      {"findall", {str(many_a)}},
+      {"findall", {str(match_late), num(1)}},
+      {"split", {str(many_a)}},
+      {"sub", {str("x"), str(match_late)}},
+  };
+  auto begin = std::chrono::steady_clock::now();
+  for (const auto& c : cases) {
+    EXPECT_EQ(call(c.fn, "(?:a|a){18}\\d", c.args), "error Other(\"re.error: match limit exceeded\")") << c.fn;
+  }
+  // A loose bound only to catch the old behaviour (seconds per call), not a speed check.
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(30));
+
+  // One start position keeps the whole budget: 2^15 ways to fail is well within it.
+  EXPECT_EQ(call("match", "(?:a|a){15}\\d", {str(many_a)}), "ok None");
+  EXPECT_EQ(call("match", "(?:a|a){15}\\d", {str(many_a), num(500)}), "ok None");
+}
+
+// Searches whose positions are cheap, or whose one costly position fits the budget, answer as
+// CPython does even on long texts; each search of a scan has its own budget.
+TEST(ReLimit, OrdinarySearchesOnLongTextsStillAnswer) {
+  const std::string filler(200000, 'x');
+  EXPECT_EQ(call("search", "\\d+(?:\\.\\d+)?", {str(filler + "12.5")}),
+            "ok <re.Match object; span=(200000, 200004), match='12.5'>");
+  EXPECT_EQ(call("search", "\\s*[,;]\\s*", {str(filler + " ; ")}),
+            "ok <re.Match object; span=(200000, 200003), match=' ; '>");
+  // Each try from an a or b runs through the whole run before it fails or matches.
+  std::string runs;
+  for (int i = 0; i < 300; ++i) runs += "ab";
+  const std::string late = std::string(3000, 'x') + runs + "c";
+  EXPECT_EQ(call("search", "(?:a|b)*c", {str(late)}), "ok <re.Match object; span=(3000, 3601), match='" + runs + "c'>");
+  std::string formulas;
+  for (int i = 0; i < 20000; ++i) formulas += "CuSO4";
+  PyResult all = re_call("findall", str("([A-Z][a-z]?)(\\d*)"), std::vector<PyValue>{str(formulas)});
+  ASSERT_TRUE(all.ok());
+  EXPECT_EQ(py_container_size(all.value()), 60000u);
+}
+
+// A pattern too large for the engine to hold with a count before every item still answers where
+// each start position keeps within its share; where one does not, its steps cannot be counted and
+// the search ends with the limit rather than running unbounded.
+TEST(ReLimit, PatternTooLargeToCountAnswersWithinTheShares) {
+  std::string words;
+  for (int i = 0; i < 3000; ++i) words += "w" + std::to_string(i) + "z|";
+  words += "x";
+  EXPECT_EQ(call("search", words, {str("ww2999z")}), "ok <re.Match object; span=(1, 7), match='w2999z'>");
+  EXPECT_EQ(call("search", words, {str(std::string(50000, 'w'))}),
+            "error Other(\"re.error: match limit exceeded\")");
 }
 
 TEST(ReLimit, DeepBacktrackingWithManyGroupsStaysWithinBoundedMemory) {
