@@ -22,6 +22,7 @@
 #include "lib/chemistry.hpp"
 #include "procedures/electrochemistry/electrochemistry.hpp"
 #include "procedures/equilibrium/equilibrium.hpp"
+#include "procedures/frame.hpp"
 #include "procedures/gases/gases.hpp"
 #include "procedures/kinetics/kinetics.hpp"
 #include "procedures/solutions/solutions.hpp"
@@ -113,7 +114,7 @@ inline RequestInputs texts(std::initializer_list<std::pair<const char*, const ch
 
 inline double number_of(const SolveResult& r, std::string_view name) {
   for (const qv::OutputValue& v : r.values) {
-    if (v.name.compare(name) == 0 && v.value.is_number()) return *qv::read_decimal_float(v.value.number_text());
+    if (std::string_view(v.name) == name && v.value.is_number()) return *qv::read_decimal_float(v.value.number_text());
   }
   return std::nan("");
 }

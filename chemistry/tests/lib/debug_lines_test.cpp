@@ -13,15 +13,16 @@
 #include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
+#include "procedures/frame.hpp"
 #include "solve_test_helpers.hpp"
 
 namespace chem {
 namespace {
 namespace composition_limiting_ksp_kp_ka_solve {
 
-// A power beyond the float range or a zero divisor inside a compute step is a runtime error, not a
-// rejection: the capability declines and QV_DEBUG names the error. A Kc that underflows to zero
-// fails its check. A rejection writes nothing.
+// A power beyond the float range or a zero divisor inside a compute step comes from the inputs: it
+// is refused like any rejection, and writes nothing. A Kc that underflows to zero fails its check,
+// which QV_DEBUG reports.
 TEST(CompositionLimitingKspKpKa, DebugLines) {
   const std::pair<const char*, Request> declined[] = {
       {"ksp_from_solubility", {{"s", "1e200 mol/m^3"}, {"x", "2"}, {"y", "2"}}},
@@ -33,8 +34,7 @@ TEST(CompositionLimitingKspKpKa, DebugLines) {
       {"ka_from_ph", {{"pH", "7"}, {"c", "100 mol/m^3"}}},
   };
   const char* lines[] = {
-      "internal error: Overflow\n", "internal error: Overflow\n", "internal error: ZeroDivision\n",
-      "internal error: Overflow\n", "internal error: ZeroDivision\n", "check failed: residual 1\n", "",
+      "", "", "", "", "", "check failed: residual 1\n", "",
   };
   setenv("QV_DEBUG", "", 1);
   for (std::size_t i = 0; i < std::size(declined); ++i) {
@@ -58,7 +58,7 @@ TEST(EnergyGasesKineticsDebug, LinesOfDeclinedAndWithheldAnswers) {
   setenv("QV_DEBUG", "", 1);
   ::testing::internal::CaptureStderr();
   (void)solve_chemistry("arrhenius_k2", numbers({{"k1", 1.0}, {"T1", 300.0}, {"T2", 3000.0}, {"Ea", 2e6}}));
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "internal error: Overflow\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   ::testing::internal::CaptureStderr();
   (void)solve_chemistry("clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 1000.0}, {"T2", 10.0}, {"dH", 1e7}}));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "check failed: residual 1\n");
@@ -90,10 +90,10 @@ TEST(SelfCheck, DebugLineOfAFailedCheck) {
             qv::kInvalidInput);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   // A concentration whose mol/L value underflows to 0.0 divides 0.0 by 0.0 in the percent
-  // ionization: a runtime error of the compute step, reported as such.
+  // ionization: the inputs lie beyond the float range, which is a refusal and writes nothing.
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(solve_chemistry("ph_weak_acid", numbers({{"Ka", 1.8e-5}, {"c", 2e-321}})).outcome, qv::kInternalError);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "internal error: ZeroDivision\n");
+  EXPECT_EQ(solve_chemistry("ph_weak_acid", numbers({{"Ka", 1.8e-5}, {"c", 2e-321}})).outcome, qv::kInvalidInput);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   unsetenv("QV_DEBUG");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::kInternalError);

@@ -10,6 +10,7 @@
 #include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
+#include "procedures/frame.hpp"
 
 namespace chem {
 namespace {

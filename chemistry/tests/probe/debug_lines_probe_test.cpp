@@ -24,21 +24,19 @@ TEST_F(EnergyGasThermoDebugLines, NameRuntimeErrorsAndFailedChecks) {
     const char* outcome;
     const char* lines;
   } cases[] = {
-      // exp(ln K) past 709.78 for the Gibbs energy route: no cap, an Overflow.
-      {R"j({"key":"k_from_delta_g","inputs":{"dG":"-1800 kJ/mol","T":"298 K"}})j", "INTERNAL_ERROR",
-       "internal error: Overflow\n"},
-      {R"j({"key":"hydronium_from_ph","inputs":{"pH":-310}})j", "INTERNAL_ERROR", "internal error: Overflow\n"},
-      {R"j({"key":"hydronium_from_ph","inputs":{"pH":330}})j", "INTERNAL_ERROR", "internal error: ZeroDivision\n"},
-      {R"j({"key":"graham_molar_mass","inputs":{"ratio":1e200,"formula_known":"O2"}})j", "INTERNAL_ERROR",
-       "internal error: Overflow\n"},
-      {R"j({"key":"graham_molar_mass","inputs":{"ratio":1e-170,"formula_known":"O2"}})j", "INTERNAL_ERROR",
-       "internal error: ZeroDivision\n"},
+      // exp(ln K) past 709.78: ln K is the answer and K is absent.
+      {R"j({"key":"k_from_delta_g","inputs":{"dG":"-1800 kJ/mol","T":"298 K"}})j", "SOLVED", ""},
+      // An overflow or a zero divisor inside the compute step comes from the inputs: a refusal.
+      {R"j({"key":"hydronium_from_ph","inputs":{"pH":-310}})j", "INVALID_INPUT", ""},
+      {R"j({"key":"hydronium_from_ph","inputs":{"pH":330}})j", "INVALID_INPUT", ""},
+      {R"j({"key":"graham_molar_mass","inputs":{"ratio":1e200,"formula_known":"O2"}})j", "INVALID_INPUT", ""},
+      {R"j({"key":"graham_molar_mass","inputs":{"ratio":1e-170,"formula_known":"O2"}})j", "INVALID_INPUT", ""},
       // |ln K| of 3.9e7: the round trip of ln K through R T loses more than the check allows.
       {R"j({"key":"k_from_delta_g","inputs":{"dG":"1e11 J/mol","T":"310 K"}})j", "INTERNAL_ERROR",
        "check failed: residual 0.000000005920033856926016\n"},
       {R"j({"key":"k_from_delta_g","inputs":{"dG":"-1750 kJ/mol","T":"298 K"}})j", "SOLVED", ""},
       {R"j({"key":"ideal_gas_temperature","inputs":{"P":"1e-200 Pa","V":"1e-200 m^3","n":"1 mol"}})j", "INVALID_INPUT", ""},
-      {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"18 V","T":"298 K"}})j", "INVALID_INPUT", ""},
+      {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"30 V","T":"298 K"}})j", "SOLVED", ""},
       {R"j({"key":"gibbs_free_energy","inputs":{"dH":"1 J/mol","dS":"1 J/(mol*K)","T":"0 K"}})j", "INVALID_INPUT", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(lines_of(c.request, c.outcome), c.lines) << c.request;

@@ -158,16 +158,11 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrderInElectrochemistry) {
   }
 }
 
-// Answers that cannot be shown as the numbers they are: a K taken as infinite from ln K = 700 on,
-// quantities of the gas law that underflowed to exactly zero from positive givens (0 K would claim
-// absolute zero), and outputs that overflowed. Each is refused with the name of the output.
+// Answers that cannot be shown as the numbers they are: quantities of the gas law that underflowed
+// to exactly zero from positive givens (0 K would claim absolute zero), and outputs that
+// overflowed. Each is refused with the name of the output.
 TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInElectrochemistry) {
   const std::pair<const char*, const char*> cases[] = {
-      // ln K = 700.9 and 707.0: exp would still be finite, but K counts as infinite from 700 on.
-      {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"18.0 V","T":"298 K"}})j", "K"},
-      {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"18.157 V","T":"298 K"}})j", "K"},
-      // ln K = 1168, beyond what exp can give.
-      {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"30 V","T":"298 K"}})j", "K"},
   };
   for (const auto& [request, output] : cases) {
     const qv::Json reply = probe_solve(request);
@@ -176,10 +171,17 @@ TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInElectrochemistry) {
         std::string(": the result ") + output + " lies beyond the range of numbers that can be computed."))
         << request << "\n" << reply.find("message")->as_string();
   }
-  // Just below ln K = 700, K is a number and is shown.
-  const qv::Json below = probe_solve(R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"17.9 V","T":"298 K"}})j");
-  ASSERT_EQ(below.find("outcome")->as_string(), "SOLVED") << below.dump();
-  EXPECT_GT(answer_value(below, "K"), 1e302);
+  // K is shown while the float range holds it, up to ln K of about 709.78.
+  const std::pair<const char*, double> shown[] = {
+      {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"17.9 V","T":"298 K"}})j", 1e302},
+      {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"18.0 V","T":"298 K"}})j", 2.6e304},
+      {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"18.2 V","T":"298 K"}})j", 6.2e307},
+  };
+  for (const auto& [request, least] : shown) {
+    const qv::Json reply = probe_solve(request);
+    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << reply.dump();
+    EXPECT_GT(answer_value(reply, "K"), least) << request;
+  }
 }
 
 }  // namespace energy_k_gas_laws_thermo_probe

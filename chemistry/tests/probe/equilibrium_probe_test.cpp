@@ -208,6 +208,30 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrderInEquilibrium) {
   }
 }
 
+// Answers that cannot be shown as the numbers they are: quantities of the gas law that underflowed
+// to exactly zero from positive givens (0 K would claim absolute zero), and outputs that
+// overflowed. Each is refused with the name of the output.
+TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInEquilibrium) {
+  const std::pair<const char*, const char*> cases[] = {
+  };
+  for (const auto& [request, output] : cases) {
+    const qv::Json reply = probe_solve(request);
+    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request << "\n" << reply.dump();
+    EXPECT_TRUE(reply.find("message")->as_string().ends_with(
+        std::string(": the result ") + output + " lies beyond the range of numbers that can be computed."))
+        << request << "\n" << reply.find("message")->as_string();
+  }
+  // K is shown while the float range holds it, up to ln K of about 709.78.
+  const std::pair<const char*, double> shown[] = {
+      {R"j({"key":"k_from_delta_g","inputs":{"dG":"-1750 kJ/mol","T":"298 K"}})j", 5.5e306},
+  };
+  for (const auto& [request, least] : shown) {
+    const qv::Json reply = probe_solve(request);
+    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << reply.dump();
+    EXPECT_GT(answer_value(reply, "K"), least) << request;
+  }
+}
+
 }  // namespace energy_k_gas_laws_thermo_probe
 }  // namespace
 

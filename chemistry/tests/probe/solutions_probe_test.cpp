@@ -92,15 +92,16 @@ TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInSolutions) {
        "Dilution: volume of stock needed: the stock solution must be more concentrated than the diluted one."},
       {R"j({"key":"dilution_final_concentration","inputs":{"c1":"1 mol/L","V1":"25 mL","V2":"24.9 mL"}})j",
        "Dilution: final concentration: a dilution needs a final volume at least the initial volume."},
-      // A stock volume beyond the float range in mL would otherwise be shown as a null.
-      {R"j({"key":"dilution_volume","inputs":{"c1":"1 mol/m^3","c2":"1 mol/m^3","V2":"1e303 m^3"}})j",
-       "Dilution: volume of stock needed: the result V1_mL lies beyond the range of numbers that can be computed."},
   };
   for (const auto& [request, message] : cases) {
     const qv::Json reply = probe_solve(request);
     EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request;
     EXPECT_EQ(reply.find("message")->as_string(), message) << request;
   }
+  // A stock volume beyond the float range in mL is absent beside the volume in m^3, the answer.
+  const qv::Json kept = probe_solve(R"j({"key":"dilution_volume","inputs":{"c1":"1 mol/m^3","c2":"1 mol/m^3","V2":"1e303 m^3"}})j");
+  ASSERT_EQ(kept.find("outcome")->as_string(), "SOLVED") << kept.dump();
+  EXPECT_EQ(kept.find("values")->dump(), R"([["V1",1e+303,"m^3"],["V1_mL",null,""]])");
 }
 
 // Problems of general chemistry courses, worked by hand with R = 8.314 J/(mol K), F = 96485 C/mol

@@ -249,6 +249,17 @@ TEST(DensityKineticsIceElectrolysisProbe, EmpiricalFormulas) {
   for (const auto& [composition, formula] : cases) expect_formula(composition, formula);
 }
 
+// Real compounds whose subscripts a too-small multiplier or a cap on the largest subscript used to
+// lose: sucrose came out C11H20O10, cholesterol and a hydrate written as elements were refused.
+TEST(DensityKineticsIceElectrolysisProbe, EmpiricalFormulasOfRealCompounds) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C 42.11, H 6.48, O 51.41", "C12H22O11"},       {"C 83.87, H 11.99, O 4.14", "C27H46O"},
+      {"Mg 9.86, S 13.01, O 71.40, H 5.73", "MgSO11H14"}, {"C 80.87, H 11.70, O 7.43", "C29H50O2"},
+      {"C 55.83, H 6.54, Co 4.35, N 14.47, O 16.53, P 2.29", "C63H88CoN14O14P"},
+  };
+  for (const auto& [composition, formula] : cases) expect_formula(composition, formula);
+}
+
 // Each refusal is the text of the first test that fails, in the order the capability tests them.
 TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInStoichiometry) {
   const std::pair<const char*, const char*> cases[] = {

@@ -157,9 +157,9 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrderInThermochemistry) {
   }
 }
 
-// Answers that cannot be shown as the numbers they are: a K taken as infinite from ln K = 700 on,
-// quantities of the gas law that underflowed to exactly zero from positive givens (0 K would claim
-// absolute zero), and outputs that overflowed. Each is refused with the name of the output.
+// Answers that cannot be shown as the numbers they are: quantities of the gas law that underflowed
+// to exactly zero from positive givens (0 K would claim absolute zero), and outputs that
+// overflowed. Each is refused with the name of the output.
 TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInThermochemistry) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j({"key":"gibbs_free_energy","inputs":{"dH":"1 J/mol","dS":"-1e300 J/(mol*K)","T":"1e10 K"}})j", "dG"},
@@ -172,6 +172,14 @@ TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInThermochemistry) {
     EXPECT_TRUE(reply.find("message")->as_string().ends_with(
         std::string(": the result ") + output + " lies beyond the range of numbers that can be computed."))
         << request << "\n" << reply.find("message")->as_string();
+  }
+  // K is shown while the float range holds it, up to ln K of about 709.78.
+  const std::pair<const char*, double> shown[] = {
+  };
+  for (const auto& [request, least] : shown) {
+    const qv::Json reply = probe_solve(request);
+    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << reply.dump();
+    EXPECT_GT(answer_value(reply, "K"), least) << request;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
+#include "procedures/frame.hpp"
 #include "solve_test_helpers.hpp"
 
 namespace chem {
@@ -56,7 +57,8 @@ TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInAcids) {
   expect_refused(cases);
 }
 
-// An answer beyond the float range is refused with the name of the output, never shown as null.
+// An answer beyond the float range is refused with the name of the output, never shown as null; a
+// secondary output beyond it is shown as absent beside the answer.
 TEST(CompositionLimitingKspKpKa, ResultsBeyondTheFloatRangeInAcids) {
   const Refused cases[] = {
       {"ka_from_ph", {{"pH", "-200"}, {"c", "1e300 mol/m^3"}}, "the result Ka lies beyond the range of numbers that can be computed"},
@@ -76,7 +78,7 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInAcids) {
   const Rejection cases[] = {
       {"buffer_ph", numbers({{"Ka", 0.0}, {"c_base", 0.0}, {"c_acid", 0.0}}), "Ka must be a positive number"},
       {"buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1.0}, {"c_acid", 0.0}}), "c_acid must be a positive number"},
-      {"buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1e-300}, {"c_acid", 1e300}}), "math domain error"},
+      {"buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1e-300}, {"c_acid", 1e300}}), kRangeOutsideDomain.data()},
   };
   for (const Rejection& c : cases) {
     SolveResult r = solve_chemistry(c.key, c.inputs);
@@ -124,7 +126,7 @@ namespace solve {
 TEST(Rejections, TextsOfBadInputsInAcids) {
   const Rejection cases[] = {
       {"ph_from_hydronium", numbers({{"h", 0.0}}), "h must be a positive number"},
-      {"ph_from_hydronium", numbers({{"h", 2e-321}}), "math domain error"},
+      {"ph_from_hydronium", numbers({{"h", 2e-321}}), kRangeOutsideDomain.data()},
       {"ph_from_hydroxide", numbers({{"oh", -1.0}}), "oh must be a positive number"},
       {"ph_strong_acid", numbers({{"c", 0.0}}), "c must be a positive number"},
       {"ph_weak_acid", numbers({{"Ka", 0.0}, {"c", 0.0}}), "Ka must be a positive number"},

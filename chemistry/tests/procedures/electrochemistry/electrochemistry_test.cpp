@@ -16,6 +16,7 @@
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
 #include "procedures/electrochemistry/electrochemistry.hpp"
+#include "procedures/frame.hpp"
 #include "solve_test_helpers.hpp"
 
 namespace chem {

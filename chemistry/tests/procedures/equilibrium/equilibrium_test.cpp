@@ -21,6 +21,7 @@
 #include "json/json.hpp"
 #include "lib/chemistry.hpp"
 #include "procedures/equilibrium/equilibrium.hpp"
+#include "procedures/frame.hpp"
 #include "solve_test_helpers.hpp"
 
 namespace chem {
@@ -70,9 +71,9 @@ TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInEquilibrium) {
   const Refused cases[] = {
       {"ksp_molar_solubility", {{"Ksp", "0"}, {"x", "1"}, {"y", "2"}}, "Ksp must be a positive number"},
       {"ksp_molar_solubility", {{"Ksp", "-3.9e-11"}, {"x", "1"}, {"y", "2"}}, "Ksp must be a positive number"},
-      {"ksp_molar_solubility", {{"Ksp", "5e-324"}, {"x", "4"}, {"y", "4"}}, "math domain error"},
+      {"ksp_molar_solubility", {{"Ksp", "5e-324"}, {"x", "4"}, {"y", "4"}}, kRangeOutsideDomain.data()},
       {"ksp_from_solubility", {{"s", "0 mol/L"}, {"x", "1"}, {"y", "2"}}, "s must be a positive number"},
-      {"ksp_from_solubility", {{"s", "1e-100 mol/m^3"}, {"x", "2"}, {"y", "2"}}, "math domain error"},
+      {"ksp_from_solubility", {{"s", "1e-100 mol/m^3"}, {"x", "2"}, {"y", "2"}}, kRangeOutsideDomain.data()},
       {"kp_from_kc", {{"Kc", "0"}, {"T", "0 K"}, {"dn", "1"}}, "Kc must be a positive number"},
       {"kp_from_kc", {{"Kc", "0.5"}, {"T", "-300 °C"}, {"dn", "1"}}, "T must be a positive number"},
       {"kc_from_kp", {{"Kp", "-1"}, {"T", "0 K"}, {"dn", "1"}}, "Kp must be a positive number"},
@@ -105,7 +106,8 @@ TEST(CompositionLimitingKspKpKa, MolarSolubilityStepTestsItsCounts) {
   EXPECT_EQ(s["s_molL"].value().as_float(), std::sqrt(1.8e-10));
 }
 
-// An answer beyond the float range is refused with the name of the output, never shown as null.
+// An answer beyond the float range is refused with the name of the output, never shown as null; a
+// secondary output beyond it is shown as absent beside the answer.
 TEST(CompositionLimitingKspKpKa, ResultsBeyondTheFloatRangeInEquilibrium) {
   const Refused cases[] = {
       {"ksp_from_solubility", {{"s", "1e105 mol/m^3"}, {"x", "2"}, {"y", "2"}},
@@ -201,16 +203,14 @@ TEST(ThermoSolutionGasRejections, TextsOfBadInputsInEquilibrium) {
   }
 }
 
-// K2 beyond the float range: exp overflows inside the compute step, which is a runtime error, not a
-// rejection: the capability declines and QV_DEBUG names the error.
-TEST(ThermoSolutionGasRejections, VantHoffOverflowDeclines) {
+// K2 beyond the float range: ln K2, the answer, is shown, and K2 is absent.
+TEST(ThermoSolutionGasRejections, VantHoffOverflowKeepsLnK2) {
   const RequestInputs inputs = typed({{"K1", "1"}, {"T1", "300 K"}, {"T2", "200 K"}, {"dH", "-4000000 J/mol"}});
-  setenv("QV_DEBUG", "1", 1);
-  ::testing::internal::CaptureStderr();
   SolveResult r = solve_chemistry("vant_hoff_k2", inputs);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "internal error: Overflow\n");
-  unsetenv("QV_DEBUG");
-  EXPECT_EQ(r.outcome, qv::kInternalError);
+  ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
+  EXPECT_NEAR(*r.value, 4e6 / 8.31446261815324 * (1.0 / 200.0 - 1.0 / 300.0), 1e-9);
+  ASSERT_EQ(r.values.size(), 2u);
+  EXPECT_TRUE(r.values[0].value.is_null());
   // The other direction makes K2 underflow to 0.0, which is still shown.
   SolveResult tiny = solve_chemistry("vant_hoff_k2",
                                      typed({{"K1", "1"}, {"T1", "200 K"}, {"T2", "300 K"}, {"dH", "-4000000 J/mol"}}));

@@ -20,6 +20,7 @@
 #include "engine/engine.hpp"
 #include "json/json.hpp"
 #include "lib/chemistry.hpp"
+#include "procedures/frame.hpp"
 #include "procedures/gases/gases.hpp"
 #include "solve_test_helpers.hpp"
 

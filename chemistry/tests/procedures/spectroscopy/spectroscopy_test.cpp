@@ -13,6 +13,7 @@
 #include "engine/engine.hpp"
 #include "json/json.hpp"
 #include "lib/chemistry.hpp"
+#include "procedures/frame.hpp"
 #include "procedures/spectroscopy/spectroscopy.hpp"
 #include "solve_test_helpers.hpp"
 
@@ -109,12 +110,13 @@ TEST(Rejections, MoleculesOfTheVibrationalWavenumber) {
 }
 
 // An answer that overflows cannot be shown as a number: it is refused with a clear text instead of
-// a SOLVED null.
+// a SOLVED null. A secondary output that overflows beside a finite answer is shown as absent.
 TEST(Rejections, OverflowingOutputs) {
   SolveResult energy = solve_chemistry("photon_energy", numbers({{"lam", 1e-301}}));
-  EXPECT_EQ(energy.outcome, qv::kInvalidInput);
-  EXPECT_TRUE(energy.message.ends_with(": the result nu lies beyond the range of numbers that can be computed."))
-      << energy.message;
+  ASSERT_EQ(energy.outcome, qv::kSolved) << energy.message;
+  ASSERT_EQ(energy.values.size(), 4u);
+  EXPECT_EQ(energy.values[3].name, "nu");
+  EXPECT_TRUE(energy.values[3].value.is_null());
   // The smallest energy gives a wavelength near 4e298 m, which the float range still holds.
   EXPECT_EQ(solve_chemistry("photon_wavelength", numbers({{"E", 5e-324}})).outcome, qv::kSolved);
   // A tiny wavelength whose outputs all stay finite still solves.

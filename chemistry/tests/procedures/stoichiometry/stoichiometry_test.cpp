@@ -20,6 +20,7 @@
 #include "engine/engine.hpp"
 #include "json/json.hpp"
 #include "lib/chemistry.hpp"
+#include "procedures/frame.hpp"
 #include "procedures/stoichiometry/stoichiometry.hpp"
 #include "solve_test_helpers.hpp"
 
@@ -230,11 +231,15 @@ TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInStoichiometry) {
   expect_refused(cases);
 }
 
-// An answer beyond the float range is refused with the name of the output, never shown as null.
+// An answer beyond the float range is refused with the name of the output, never shown as null; a
+// secondary output beyond it is shown as absent beside the answer.
 TEST(CompositionLimitingKspKpKa, ResultsBeyondTheFloatRangeInStoichiometry) {
+  qv::SolveResult particles = ask("mass_from_moles", {{"formula", "H2"}, {"n", "1e290 mol"}});
+  ASSERT_EQ(particles.outcome, qv::kSolved) << particles.message;
+  EXPECT_NEAR(read_output(particles, "m"), 2.016e287, 1e274);
+  EXPECT_TRUE(find_output(particles, "N")->value.is_null());
   const Refused cases[] = {
       {"mass_from_moles", {{"formula", "NaCl"}, {"n", "1e307 mol"}}, "the result m lies beyond the range of numbers that can be computed"},
-      {"mass_from_moles", {{"formula", "H2"}, {"n", "1e290 mol"}}, "the result N lies beyond the range of numbers that can be computed"},
       {"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "1e306 kg", "O2", "1e307 kg", "H2O"),
        "the result product_mass lies beyond the range of numbers that can be computed"},
   };

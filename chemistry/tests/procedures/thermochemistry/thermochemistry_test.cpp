@@ -17,6 +17,7 @@
 #include "engine/engine.hpp"
 #include "json/json.hpp"
 #include "lib/chemistry.hpp"
+#include "procedures/frame.hpp"
 #include "procedures/thermochemistry/thermochemistry.hpp"
 #include "solve_test_helpers.hpp"
 
@@ -73,27 +74,26 @@ TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRangeInThermochemistry)
   }
 }
 
-// Declined (an overflow of exp, a zero divisor) and withheld (a result that underflowed to zero
-// fails its guard) both end as INTERNAL_ERROR, each with its own sentence.
+// Results beyond the float range (an overflow of exp, a zero divisor) are refused with a sentence
+// that says so; a result that underflowed to zero fails its guard and is withheld.
 TEST(EnergyGasesKineticsRejections, DeclinedAndWithheldAnswersInThermochemistry) {
-  const std::string defect =
-      "Internal error: this is a defect in the engine, not a property of your question. Please report it with the "
-      "question.";
   const std::string withheld = "I computed a value but it did not pass the checks, so I am not showing it.";
   struct Case {
     const char* key;
     RequestInputs inputs;
-    const std::string& message;
+    std::string message;
   };
   const Case cases[] = {
-      {"clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 10.0}, {"T2", 1000.0}, {"dH", 1e7}}), defect},
+      {"clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 10.0}, {"T2", 1000.0}, {"dH", 1e7}}),
+       "Clausius-Clapeyron: vapor pressure at another temperature: " + std::string(kRangeTooLarge) + "."},
       {"clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 1000.0}, {"T2", 10.0}, {"dH", 1e7}}), withheld},
       {"clausius_clapeyron_enthalpy",
-       numbers({{"P1", 2e3}, {"T1", 250.00000000000003}, {"P2", 1e3}, {"T2", 250.00000000000006}}), defect},
+       numbers({{"P1", 2e3}, {"T1", 250.00000000000003}, {"P2", 1e3}, {"T2", 250.00000000000006}}),
+       "Clausius-Clapeyron: enthalpy of vaporization: " + std::string(kRangeZeroDivisor) + "."},
   };
   for (const Case& c : cases) {
     SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInternalError) << c.key;
+    EXPECT_EQ(r.outcome, c.message == withheld ? qv::kInternalError : qv::kInvalidInput) << c.key;
     EXPECT_EQ(r.message, c.message) << c.key;
   }
 }
