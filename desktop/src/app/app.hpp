@@ -170,6 +170,9 @@ void open_capability(AppState& app, std::string_view model_id, std::string_view 
 void start_compute(AppState& app);
 void ask_question(AppState& app);
 void open_with_read_inputs(AppState& app, std::string_view model_id, std::string_view capability_id);
+// The form's Reset: every row back to its worked-example value and unit, the target back to the
+// example's, and the example computed.
+void reset_form(AppState& app);
 
 // Takes every waiting message; keeps those for the shown page with the current token. After each
 // accepted message `figures_replaced` (when given) sees the page with its new figures, so that the
