@@ -2,8 +2,7 @@
 // table, the element of the electrolysis capabilities and the composition of the empirical
 // formula, solved with the chemistry model: every request gets an outcome, and a SOLVED answer
 // holds what it promises: finite positive numbers, equilibrium concentrations above zero, and an
-// empirical formula in lowest terms whose subscripts stay within 12 times the smallest and spell
-// its counts.
+// empirical formula in lowest terms whose subscripts stay within 1 to 150 and spell its counts.
 //
 // Layout: that of text_request.hpp.
 #include <algorithm>
@@ -61,7 +60,7 @@ void check_solved(std::string_view key, const qv::SolveResult& r) {
     if (counts.size() < 2 || subscripts(formula.as_string()) != counts) std::abort();
     const double low = *std::min_element(counts.begin(), counts.end());
     const double high = *std::max_element(counts.begin(), counts.end());
-    if (!(low >= 1.0) || high > 12.0 * low) std::abort();
+    if (!(low >= 1.0) || high > 150.0) std::abort();
     long long g = 0;
     for (double c : counts) g = std::gcd(g, static_cast<long long>(c));
     if (g != 1) std::abort();

@@ -2,7 +2,7 @@
 // search and question boxes and the About window, without the application behind them. The window
 // tests run it under a virtual display; it prints a line whenever a box's text changes, so that a
 // test can see what typing reached the window.
-//   norvel-window-check [--theme dark|light] [--about] [--page]
+//   norvel-window-check [--theme dark|light] [--about] [--page] [--paste "text"]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +33,11 @@ struct CheckState {
   std::optional<Texture> textures[4];
   UiFonts fonts;
 };
+
+// A caption as long as the figure maker writes them, with numbers that a wrap after "." would split.
+constexpr const char* kSampleCaption =
+    "Pressure against volume at n = 1.000 mol and T = 298.15 K; the marked point is P = 4.989e+05 Pa at "
+    "V = 0.004966 m3, and 2 H2 + O2 \xE2\x9F\xB6 2 H2O releases 0.1102 of it.";
 
 void report(const char* what, const std::string& text) {
   std::printf("%s=%s\n", what, text.c_str());
@@ -105,7 +110,7 @@ bool frame(CheckState& s) {
     const char* titles[] = {"pH against ratio", "Species", "Titration", "Capacity"};
     for (int i = 0; i < 4; ++i) {
       if (!s.textures[i]) continue;
-      figures.push_back(FigureView{titles[i], "A sample image", s.textures[i]->id(), s.textures[i]->width(),
+      figures.push_back(FigureView{titles[i], kSampleCaption, s.textures[i]->id(), s.textures[i]->width(),
                                    s.textures[i]->height()});
     }
     figures.push_back(FigureView{"Not drawn", "", nullptr, 0, 0});
@@ -130,6 +135,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--theme") == 0 && i + 1 < argc) state.dark = std::strcmp(argv[i + 1], "dark") == 0;
     if (std::strcmp(argv[i], "--about") == 0) state.about_open = true;
     if (std::strcmp(argv[i], "--page") == 0) state.page = true;
+    if (std::strcmp(argv[i], "--paste") == 0 && i + 1 < argc) state.ask = argv[i + 1];  // as if pasted into the ask box
   }
   WindowApp app;
   app.start = [&](const Waker&) {

@@ -1,6 +1,7 @@
 // Any bytes as a question text, a written list and a search query: the tokenizer keeps its limits
-// and kinds, the stated-value reader gives a list or nothing, unit runs stay within seven tokens,
-// and a search answers with a JSON array of at most the limit, never crashing or hanging.
+// and kinds, the stated-value reader gives a list or nothing, unit runs stay within seven tokens and
+// reach the solver as unit texts it reads, and a search answers with a JSON array of at most the
+// limit, never crashing or hanging.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -46,6 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (t.kind == qv::ask::TokenKind::Number) {
       if (const auto unit = qv::ask::read_unit_words(tokens, k)) {
         if (unit->token_count < 1 || unit->token_count > qv::ask::kMaxUnitTokens) std::abort();
+        // What the reader places on an input, the solver's unit reader reads as the same dimension.
+        const std::string placed = qv::ask::stated_quantity_text(t, *unit);
+        const qv::UnitParse solver = qv::parse_unit(placed.substr(placed.rfind(' ') + 1));
+        if (!solver.ok() || solver.value->exponents != unit->unit.exponents) std::abort();
       }
       (void)qv::ask::content_words_before(tokens, k, 1);
     }

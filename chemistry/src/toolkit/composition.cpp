@@ -7,12 +7,28 @@ namespace chem {
 namespace {
 // A symbol, an optional ":" or "=", then the percentage, white space allowed around the sign.
 constexpr const char* kPercentagePair = "([A-Z][a-z]?)\\s*[:=]?\\s*(\\d+(?:\\.\\d+)?)";
+constexpr const char* kCompositionHint =
+    "give each element as its symbol and percentage, e.g. 'C 40.0, H 6.71, O 53.3'";
 }  // namespace
 
 Py parse_percentages(const PyValue& text) {
+  // Text left unread would silently drop an element or change a number, and the formula of another
+  // compound would pass its check: a sign, a decimal comma or any other piece is refused by name.
+  Py signed_number = PY_TRY(re("search", "(?:[-+]|\u2212)\\s*[\\d.]*", text));
+  if (PY_TRUE(signed_number)) {
+    return value_error(
+        fstr("could not read '", signed_number.method("group"), "': a percentage is written without a sign"));
+  }
+  Py comma = PY_TRY(re("search", "\\d+,\\d+", text));
+  if (PY_TRUE(comma))
+    return value_error(fstr("could not read '", comma.method("group"), "': the decimal separator is a point"));
   Py pairs = PY_TRY(re("findall", kPercentagePair, text));
   if (PY_TRUE(len(pairs) < 2))
     return value_error("give at least two elements with their percentages, e.g. 'C 40.0, H 6.71, O 53.3'");
+  for (Py piece : PY_TRY(iterate(re("split", "[,;]", re("sub", kPercentagePair, ",", text))))) {
+    if (PY_TRUE(re("sub", "%|\\band\\b|\\s", "", piece) != ""))
+      return value_error(fstr("could not read '", piece.method("strip"), "': ", kCompositionHint));
+  }
   Py result = dict_of({});
   for (Py pair : PY_TRY(iterate(pairs))) {
     auto [symbol_text, number_text] = PY_TRY(unpack<2>(pair));
@@ -22,6 +38,17 @@ Py parse_percentages(const PyValue& text) {
     if (PY_TRUE(result[symbol] <= 0)) return value_error("every percentage must be positive");
   }
   return result;
+}
+
+Py percentage_steps(const PyValue& text) {
+  Py steps = dict_of({});
+  for (Py pair : PY_TRY(iterate(re("findall", kPercentagePair, text)))) {
+    auto [symbol_text, number_text] = PY_TRY(unpack<2>(pair));
+    Py dot = PY_TRY(number_text.method("find", "."));
+    Py digits = PY_TRUE(dot < 0) ? Py(0) : (len(number_text) - dot) - 1;
+    PY_TRY(setitem(steps, call(resolve_element, symbol_text), Py(0.5) / pow(Py(10), digits)));
+  }
+  return steps;
 }
 
 Py formula_from_counts(const PyValue& order, const PyValue& counts_value) {

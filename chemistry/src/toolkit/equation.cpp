@@ -9,6 +9,8 @@ namespace {
 constexpr const char* kStateSymbolPattern = "\\((?:s|l|g|aq)\\)";
 // One arrow with the white space around it; the alternatives are tried in this order.
 constexpr const char* kArrowPattern = "\\s*(?:<=>|<->|⇌|⇄|⟷|->|-->|→|⟶|=>|=)\\s*";
+// A charge written after a species: a sign right after it, before a blank or the end ("H+ ", "Cl-").
+constexpr const char* kChargeSignPattern = "\\S[+\\-](?:\\s|$)";
 // An optional coefficient p or p/q, then the species.
 constexpr const char* kTermPattern = "(\\d+(?:/\\d+)?)?\\s*(\\S+)";
 }  // namespace
@@ -31,7 +33,12 @@ Py parse_equation(const PyValue& equation) {
     for (Py piece : PY_TRY(iterate(side.method("split", "+")))) {
       Py term = piece.method("strip");
       Py m = PY_TRY(re("fullmatch", kTermPattern, term));
-      if (!PY_TRUE(m)) return value_error(fstr("cannot read the term '", term, "'"));
+      if (!PY_TRUE(m)) {
+        // "H+ + OH-" splits into an empty term at the charge sign.
+        if (PY_TRUE(re("search", kChargeSignPattern, side)))
+          return value_error("charged species (ions) are not supported: write the equation with neutral species");
+        return value_error(fstr("cannot read the term '", term, "'"));
+      }
       Py written = m.method("group", 1);
       Py coefficient = fraction(1);
       if (!PY_TRUE(is(written, kNone)) && PY_TRUE(written != "")) coefficient = fraction(written);
@@ -48,6 +55,14 @@ Py parse_equation(const PyValue& equation) {
   }
   if (PY_TRUE(len(set(species)) < len(species))) return value_error("a species appears more than once");
   return tuple_of({result[0], result[1]});
+}
+
+Py species_name(const PyValue& name) {
+  Py text = name;
+  if (!text.is(PyKind::Str)) return text;
+  text = PY_TRY(text.method("translate", get_subscript_digits()));
+  text = PY_TRY(get_state_symbol_re().method("sub", "", text));
+  return text.method("strip");
 }
 
 Py net_element_counts(const PyValue& coefficients, const PyValue& species, const PyValue& n_reactants) {

@@ -30,18 +30,18 @@ Py require_balanced(const PyValue& equation) {
 Py limiting_reactant_check(const PyValue& inputs_value, const PyValue& outputs_value) {
   Py inputs = inputs_value, outputs = outputs_value;
   auto [coefficients, species, n] = PY_TRY(unpack<3>(call(balanced_equation, inputs["equation"])));
-  Py ia = PY_TRY(species.method("index", inputs["reactant_a"]));
-  Py ib = PY_TRY(species.method("index", inputs["reactant_b"]));
-  Py ip = PY_TRY(species.method("index", inputs["product"]));
+  Py ia = PY_TRY(species.method("index", call(species_name, inputs["reactant_a"])));
+  Py ib = PY_TRY(species.method("index", call(species_name, inputs["reactant_b"])));
+  Py ip = PY_TRY(species.method("index", call(species_name, inputs["product"])));
   // One step a line where a call follows arithmetic, so that the steps run in the written order.
   Py n_a = PY_TRY(inputs["m_a"] * 1000.0);
-  n_a = PY_TRY(n_a / call(formula_mass_check, inputs["reactant_a"]));
+  n_a = PY_TRY(n_a / call(formula_mass_check, call(species_name, inputs["reactant_a"])));
   Py n_b = PY_TRY(inputs["m_b"] * 1000.0);
-  n_b = PY_TRY(n_b / call(formula_mass_check, inputs["reactant_b"]));
+  n_b = PY_TRY(n_b / call(formula_mass_check, call(species_name, inputs["reactant_b"])));
   Py per_a = PY_TRY(n_a / coefficients[ia]);
   Py extent = PY_TRY(min(per_a, n_b / coefficients[ib]));
   Py expected = PY_TRY(extent * coefficients[ip]);
-  expected = PY_TRY(expected * call(formula_mass_check, inputs["product"]));
+  expected = PY_TRY(expected * call(formula_mass_check, call(species_name, inputs["product"])));
   expected = PY_TRY(expected / 1000.0);
   return call(relative_residual, outputs["product_mass"], expected);
 }

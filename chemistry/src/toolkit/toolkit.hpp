@@ -84,6 +84,10 @@ Py balance_nullspace(const PyValue& matrix, const PyValue& n);
 // "2 H2 + O2 -> 2 H2O".
 Py format_equation(const PyValue& coefficients, const PyValue& species, const PyValue& n_reactants);
 
+// A species name as typed, read the way the equation reader reads the equation: Unicode subscript
+// digits as ASCII, state symbols such as (g) dropped, surrounding blanks stripped ("H₂(g) " is
+// "H2"). Anything but text is returned as it is.
+Py species_name(const PyValue& name);
 // (position, is_reactant) of a species text, or Value "{name} does not appear in the equation".
 Py species_index(const PyValue& species, const PyValue& n_reactants, const PyValue& name);
 // (written coefficients as floats, species, reactant count) of an equation that conserves every

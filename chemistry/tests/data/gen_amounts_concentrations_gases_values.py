@@ -7,7 +7,7 @@ import math
 import random
 import re
 
-from gen_toolkit_text import (balanced_equation, formula_mass, formula_mass_check, parse_formula,
+from gen_toolkit_text import (balanced_equation, species_name, formula_mass, formula_mass_check, parse_formula,
                               parse_formula_lenient)
 from procedure_reference import (ATM_PA, AVOGADRO, FARADAY, GAS_CONSTANT_R, PI, check_finite, log_uniform,
                                  relative_residual, require_finite_inputs, require_positive_inputs, run_case,
@@ -78,6 +78,7 @@ def molecular_formula_check(i, o):
 
 def theoretical_yield(equation, reactant, m, product):
     require_positive_inputs({"m": m})
+    reactant, product = species_name(reactant), species_name(product)
     coefficients, species, n_reactants = balanced_equation(equation)
     ri, reactant_is_reactant = species_index(species, n_reactants, reactant)
     pi, product_is_reactant = species_index(species, n_reactants, product)
@@ -97,9 +98,9 @@ def percent_yield(equation, reactant, m, product, actual):
 def percent_yield_check(i, o):
     coefficients, species, _ = balanced_equation(i["equation"])
     fraction = o["percent_yield"] / 100.0
-    n_r = i["m"] * 1000.0 / formula_mass_check(i["reactant"])
-    n_p = n_r * coefficients[species.index(i["product"])] / coefficients[species.index(i["reactant"])]
-    theoretical = n_p * formula_mass_check(i["product"]) / 1000.0
+    n_r = i["m"] * 1000.0 / formula_mass_check(species_name(i["reactant"]))
+    n_p = n_r * coefficients[species.index(species_name(i["product"]))] / coefficients[species.index(species_name(i["reactant"]))]
+    theoretical = n_p * formula_mass_check(species_name(i["product"])) / 1000.0
     return relative_residual(fraction * theoretical, i["actual"])
 
 

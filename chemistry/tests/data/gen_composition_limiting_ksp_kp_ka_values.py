@@ -7,7 +7,7 @@ import math
 import random
 
 from gen_rate_laws_acids_photons_values import p_function, solve_charge_balance
-from gen_toolkit_text import ATOMIC_WEIGHTS, balanced_equation, formula_mass, formula_mass_check, parse_formula, \
+from gen_toolkit_text import ATOMIC_WEIGHTS, balanced_equation, species_name, formula_mass, formula_mass_check, parse_formula, \
     parse_formula_lenient
 from procedure_reference import (AVOGADRO, KW, log_uniform, relative_residual, require_finite_inputs,
                                  require_positive_inputs, resolve_element, run_case, species_index, write_tables)
@@ -57,6 +57,7 @@ def mass_from_moles(formula, n):
 
 def limiting_reagent(equation, reactant_a, m_a, reactant_b, m_b, product):
     require_positive_inputs({"m_a": m_a, "m_b": m_b})
+    reactant_a, reactant_b, product = species_name(reactant_a), species_name(reactant_b), species_name(product)
     coefficients, species, n = balanced_equation(equation)
     ia, a_is_reactant = species_index(species, n, reactant_a)
     ib, b_is_reactant = species_index(species, n, reactant_b)
@@ -83,13 +84,13 @@ def limiting_reagent(equation, reactant_a, m_a, reactant_b, m_b, product):
 
 def limiting_reactant_check(i, o):
     coefficients, species, _ = balanced_equation(i["equation"])
-    ia = species.index(i["reactant_a"])
-    ib = species.index(i["reactant_b"])
-    ip = species.index(i["product"])
-    n_a = i["m_a"] * 1000.0 / formula_mass_check(i["reactant_a"])
-    n_b = i["m_b"] * 1000.0 / formula_mass_check(i["reactant_b"])
+    ia = species.index(species_name(i["reactant_a"]))
+    ib = species.index(species_name(i["reactant_b"]))
+    ip = species.index(species_name(i["product"]))
+    n_a = i["m_a"] * 1000.0 / formula_mass_check(species_name(i["reactant_a"]))
+    n_b = i["m_b"] * 1000.0 / formula_mass_check(species_name(i["reactant_b"]))
     extent = min(n_a / coefficients[ia], n_b / coefficients[ib])
-    expected = extent * coefficients[ip] * formula_mass_check(i["product"]) / 1000.0
+    expected = extent * coefficients[ip] * formula_mass_check(species_name(i["product"])) / 1000.0
     return relative_residual(o["product_mass"], expected)
 
 
@@ -138,6 +139,9 @@ def kc_from_kp(Kp, T, dn):
 
 # ---- Ka from pH
 
+FULLY_DISSOCIATED = "at this pH the acid is fully dissociated, so its Ka cannot be read from it"
+
+
 def ka_from_ph(pH, c):
     require_finite_inputs({"pH": pH})
     require_positive_inputs({"c": c})
@@ -146,6 +150,8 @@ def ka_from_ph(pH, c):
     a = h - KW / h
     if a <= 0 or c_L <= a:
         raise ValueError("this pH is not possible for a weak acid of that concentration")
+    if c_L - a <= c_L * 1e-6:
+        raise ValueError(FULLY_DISSOCIATED)
     Ka = (h * a) / (c_L - a)
     return {"Ka": Ka, "pKa": p_function(Ka)}
 
@@ -235,6 +241,10 @@ def main():
         ("mass_from_moles", {"formula": "H2", "n": 1e290}),
         ("limiting_reagent", lr("H2 + O2 -> H2O", "H2", 0.004, "O2", 0.016, "H2O")),
         ("limiting_reagent", lr("N2 + 3H2 -> 2NH3", "N2", 0.028, "H2", 0.010, "NH3")),
+        # Names typed as the equation reader reads the equation: subscripts, state symbols, blanks.
+        ("limiting_reagent", lr("2 H₂ + O₂ → 2 H₂O", "H₂", 0.004, "O2", 0.016, " H2O(l) ")),
+        ("limiting_reagent", lr("2 H2 + O2 -> 2 H2O", "H2(g)", 0.004, "O₂ ", 0.016, "H2O")),
+        ("limiting_reagent", lr("CH3COOH <=> H+ + CH3COO-", "CH3COOH", 0.004, "H+", 0.016, "CH3COO-")),
         ("limiting_reagent", lr("H2 + O2 -> H2O", "O2", 0.016, "H2", 0.004, "H2O")),
         # Equal extents: 2 H2 + O2 with the masses in the mole ratio, both ways round.
         ("limiting_reagent", lr("H2 + O2 -> H2O", "H2", 0.002016, "O2", 0.015999, "H2O")),
@@ -303,6 +313,9 @@ def main():
         ("ka_from_ph", {"pH": 7.0, "c": 100.0}),
         ("ka_from_ph", {"pH": 6.9, "c": 100.0}),
         ("ka_from_ph", {"pH": 1.0, "c": 100.0}),
+        # pH = -log10(c): the acid is fully dissociated.
+        ("ka_from_ph", {"pH": 2.0, "c": 10.0}), ("ka_from_ph", {"pH": 1.0000001, "c": 100.0}),
+        ("ka_from_ph", {"pH": 1.00001, "c": 100.0}),
         ("ka_from_ph", {"pH": 0.99, "c": 100.0}),
         ("ka_from_ph", {"pH": -1.0, "c": 1e5}),
         ("ka_from_ph", {"pH": nan, "c": 0.0}),

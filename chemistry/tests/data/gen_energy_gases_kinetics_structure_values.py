@@ -171,13 +171,37 @@ def consecutive_first_order(A0, k1, k2, t):
     else:
         # k1 > k2: the slower decay e^-k2t factored out, so expm1 sees a negative exponent.
         B = (((A0 * k1) * math.exp((-k2) * t)) * math.expm1(d * t)) / d
-    C = (A0 - A) - B
+    C = A0 * product_share(k1, k2, t)
     return {"B": B, "A": A, "C": C}
+
+
+def product_share(k1, k2, t):
+    """C / A0 as a sum of two terms that are never negative, so nothing cancels when little has
+    reacted: with u = min(k1, k2) t and w = |k2 - k1| t (C is symmetric in k1 and k2),
+    C / A0 = (1 - (1 + u) e^-u) + u e^-u (1 - (1 - e^-w) / w); each bracket by its series below 1."""
+    u = min(k1, k2) * t
+    w = abs(k2 - k1) * t
+    if u < 1.0:
+        first, term = 0.0, u
+        for m in range(2, 27):
+            term = (term * u) / m
+            first = first + (m - 1) * term if m % 2 == 0 else first - (m - 1) * term
+    else:
+        first = (-math.expm1(-u)) - u * math.exp(-u)
+    if w < 1.0:
+        lag, term = 0.0, 1.0
+        for n in range(1, 26):
+            term = (term * w) / (n + 1)
+            lag = lag + term if n % 2 == 1 else lag - term
+    else:
+        lag = 1.0 + math.expm1(-w) / w
+    return first + (u * math.exp(-u)) * lag
 
 
 def consecutive_first_order_check(i, o):
     again = consecutive_first_order(i["A0"], i["k1"], i["k2"], i["t"])
-    return relative_residual(o["B"], again["B"])
+    # B against a second run, and C through the balance A + B + C = A0.
+    return max(relative_residual(o["B"], again["B"]), relative_residual((o["A"] + o["B"]) + o["C"], i["A0"]))
 
 
 def arrhenius_rate_constant(A, Ea, T):
@@ -506,6 +530,15 @@ def main():
         ("consecutive_first_order", {"A0": 1000.0, "k1": 1.0, "k2": 0.001, "t": 720.0}),
         ("consecutive_first_order", {"A0": 1000.0, "k1": 1.0, "k2": 0.001, "t": 1e6}),
         ("consecutive_first_order", {"A0": 1e308, "k1": 10.0, "k2": 1.0, "t": 1e-3}),
+        # Little has reacted: C is far below A0 - A and B, and must come out positive and accurate.
+        ("consecutive_first_order", {"A0": 1000.0, "k1": 1e-12, "k2": 1e-12, "t": 1.0}),
+        ("consecutive_first_order", {"A0": 1000.0, "k1": 1e-9, "k2": 3e-9, "t": 10.0}),
+        ("consecutive_first_order", {"A0": 1000.0, "k1": 3e-9, "k2": 1e-9, "t": 10.0}),
+        ("consecutive_first_order", {"A0": 1000.0, "k1": 1e-15, "k2": 10.0, "t": 86400.0}),
+        ("consecutive_first_order", {"A0": 1000.0, "k1": 10.0, "k2": 1e-15, "t": 86400.0}),
+        ("consecutive_first_order", {"A0": 1.0, "k1": 1e-200, "k2": 1e-200, "t": 1.0}),
+        ("consecutive_first_order", {"A0": 1000.0, "k1": 0.5, "k2": 0.7, "t": 1.5}),
+        ("consecutive_first_order", {"A0": 1000.0, "k1": 2e3, "k2": 3e3, "t": 1.0}),
         ("arrhenius_rate_constant", {"A": 1e13, "Ea": 100000.0, "T": 500.0}),
         ("arrhenius_rate_constant", {"A": 1e13, "Ea": 2000000.0, "T": 300.0}),
         ("arrhenius_rate_constant", {"A": 1.0, "Ea": 740.0 * R * 300.0, "T": 300.0}),

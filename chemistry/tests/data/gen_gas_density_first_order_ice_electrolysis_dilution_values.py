@@ -18,10 +18,23 @@ from procedure_reference import (FARADAY, GAS_CONSTANT_R, log_uniform, relative_
 NO_FIT = "the composition does not fit a small whole-number ratio (up to 12)"
 
 
+PERCENTAGE_PAIR = r"([A-Z][a-z]?)\s*[:=]?\s*(\d+(?:\.\d+)?)"
+COMPOSITION_HINT = "give each element as its symbol and percentage, e.g. 'C 40.0, H 6.71, O 53.3'"
+
+
 def parse_percentages(text):
-    pairs = re.findall(r"([A-Z][a-z]?)\s*[:=]?\s*(\d+(?:\.\d+)?)", text)
+    signed = re.search("(?:[-+]|\u2212)\\s*[\\d.]*", text)
+    if signed:
+        raise ValueError(f"could not read '{signed.group()}': a percentage is written without a sign")
+    comma = re.search(r"\d+,\d+", text)
+    if comma:
+        raise ValueError(f"could not read '{comma.group()}': the decimal separator is a point")
+    pairs = re.findall(PERCENTAGE_PAIR, text)
     if len(pairs) < 2:
         raise ValueError("give at least two elements with their percentages, e.g. 'C 40.0, H 6.71, O 53.3'")
+    for piece in re.split("[,;]", re.sub(PERCENTAGE_PAIR, ",", text)):
+        if re.sub(r"%|\band\b|\s", "", piece) != "":
+            raise ValueError(f"could not read '{piece.strip()}': " + COMPOSITION_HINT)
     result = {}
     for symbol_text, number_text in pairs:
         symbol = resolve_element(symbol_text)
@@ -31,6 +44,16 @@ def parse_percentages(text):
         if result[symbol] <= 0:
             raise ValueError("every percentage must be positive")
     return result
+
+
+def percentage_steps(text):
+    """Half a unit in the last written digit of each percentage: how precisely it was given."""
+    steps = {}
+    for symbol_text, number_text in re.findall(PERCENTAGE_PAIR, text):
+        dot = number_text.find(".")
+        digits = 0 if dot < 0 else len(number_text) - dot - 1
+        steps[resolve_element(symbol_text)] = 0.5 / 10 ** digits
+    return steps
 
 
 def parse_equilibrium_expression(equation):
@@ -173,13 +196,25 @@ def electrolysis_mass_check(i, o):
 
 def empirical_formula(composition):
     percentages = parse_percentages(composition)
+    steps = percentage_steps(composition)
     order = list(percentages)
     moles = {e: percentages[e] / ATOMIC_WEIGHTS[e] for e in order}
     smallest = min(moles.values())
+    base = [e for e in order if moles[e] == smallest][0]
+    base_spread = steps[base] / percentages[base]
     ratios = {e: moles[e] / smallest for e in order}
     for k in range(1, 13):
         counts = {e: round(k * r) for e, r in ratios.items()}
-        if all([1 <= counts[e] and abs(k * ratios[e] - counts[e]) <= 0.015 * counts[e] for e in order]):
+        verdicts = []
+        for e in order:
+            c = counts[e]
+            fits = 1 <= c and c <= 150
+            if fits:
+                miss = abs(k * ratios[e] - c)
+                spread = c * (steps[e] / percentages[e] + base_spread)
+                fits = miss <= 0.015 * c and spread < 0.5 and miss <= max(0.05, spread)
+            verdicts.append(fits)
+        if all(verdicts):
             break
     else:
         raise ValueError(NO_FIT)
@@ -187,9 +222,6 @@ def empirical_formula(composition):
     for c in counts.values():
         g = math.gcd(g, c)
     counts = {e: c // g for e, c in counts.items()}
-    # A subscript beyond 12 times the smallest is outside the small whole-number ratios assumed.
-    if 12 * min(counts.values()) < max(counts.values()):
-        raise ValueError(NO_FIT)
     return {"formula": formula_from_counts(order, counts), "counts": [float(counts[e]) for e in order]}
 
 
@@ -282,7 +314,42 @@ COMPOSITIONS = [
     "C 40.0, H 6.71, O 53.3, N 0.0", "C 100", "40.0% C, 6.71% H, 53.3% O", "Carbon 40, Hydrogen 6.71",
     "Tc 50, O 50", "Pm 10, Cl 20", "C 1, H 2.9", "C 1, H 12.9", "C 12, H 1.0", "C 1, H 1", "H 1, H 2",
     "Cu 79.9, O 20.1", "C 75.0, H 25.0", "C 3, H 13", "Xx 5, O 5", "C 26.7, H 2.2, O 71.1",
+    # Text the reader cannot take whole is refused, naming it.
+    "C 40,0, H 6,71, O 53,3", "C 40.0, H -6.71, O 53.3", "C 40.0, H 6.71, O +53.3", "C 40.0, H 6.71, O −53.3",
+    "Carbon 40.0, H 6.71, O 53.3", "C 40.0, H 6.71, O 53.3, N", "C 40.0 H 6.71 O 53.3 rest water",
+    "Na:20=O 80", "C 12.5.5, H 3", "C 1e3, H 5", "C: 40.0; H=6.71 and O 53.3", "  C40H60  ",
 ]
+
+# Real compounds (molecular formula, empirical formula): their percentages, rounded to two and to one
+# decimal, must give the empirical formula back (or a refusal when one decimal cannot fix the subscripts).
+REAL_COMPOUNDS = [
+    ("C12H22O11", "C12H22O11"), ("C27H46O", "C27H46O"), ("MgS O4 H14O7", "MgSO11H14"), ("C6H12O6", "CH2O"),
+    ("C8H10N4O2", "C4H5N2O"), ("C9H8O4", "C9H8O4"), ("C6H8O7", "C6H8O7"), ("C3H8O3", "C3H8O3"),
+    ("C20H25N3O", "C20H25N3O"), ("Cu S O4 H10O5", "CuSO9H10"), ("C16H18N2O4S", "C16H18N2O4S"),
+    ("C8H18", "C4H9"), ("K2Cr2O7", "K2Cr2O7"), ("Fe3O4", "Fe3O4"), ("C17H19NO3", "C17H19NO3"),
+    ("C55H72MgN4O5", "C55H72MgN4O5"), ("C63H88CoN14O14P", "C63H88CoN14O14P"), ("C57H104O6", "C57H104O6"),
+    ("C21H30O2", "C21H30O2"), ("C3H7NO2", "C3H7NO2"), ("Na2B4O7H20O10", "Na2B4O17H20"), ("C2H2O4", "CHO2"),
+    ("Ca3P2O8", "Ca3P2O8"), ("C3H5N3O9", "C3H5N3O9"), ("C29H50O2", "C29H50O2"), ("C7H5N3O6", "C7H5N3O6"),
+]
+
+
+def real_compositions():
+    texts = []
+    for formula, empirical in REAL_COMPOUNDS:
+        counts = {}
+        for symbol, n in re.findall(r"([A-Z][a-z]?)(\d*)", formula.replace(" ", "")):
+            counts[symbol] = counts.get(symbol, 0) + int(n or 1)
+        total = sum(ATOMIC_WEIGHTS[e] * n for e, n in counts.items())
+        for digits in (2, 1):
+            text = ", ".join(f"{e} {100 * ATOMIC_WEIGHTS[e] * n / total:.{digits}f}" for e, n in counts.items())
+            try:
+                found = empirical_formula(text)["formula"]
+            except ValueError:
+                found = None
+            # Two decimals always fix the formula; one decimal fixes it or is refused, never misread.
+            assert found == empirical or (digits == 1 and found is None), (formula, text, found)
+            texts.append(text)
+    return texts
 
 
 def main():
@@ -380,7 +447,7 @@ def main():
         ("dilution_final_concentration", {"c1": 1e-300, "V1": 1e-30, "V2": 1.0}),
     ]
     cases = [case(key, inputs) for key, inputs in fixed]
-    cases += [case("empirical_formula", {"composition": c}) for c in COMPOSITIONS]
+    cases += [case("empirical_formula", {"composition": c}) for c in COMPOSITIONS + real_compositions()]
 
     for _ in range(25):
         cases.append(case("gay_lussac_final_pressure", {"P1": log_uniform(rng, 2, 8), "T1": rng.uniform(50, 2000),

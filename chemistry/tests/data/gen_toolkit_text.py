@@ -153,6 +153,12 @@ def formula_mass_check(formula):
     return math.fsum([n * ATOMIC_WEIGHTS[s] for s, n in counts.items()])
 
 
+def species_name(name):
+    if not isinstance(name, str):
+        return name
+    return STATE_SYMBOL_RE.sub("", name.translate(SUBSCRIPT_DIGITS)).strip()
+
+
 def parse_equation(equation):
     if not isinstance(equation, str):
         raise ValueError("an equation is text, such as 'H2 + O2 -> H2O'")
@@ -168,6 +174,8 @@ def parse_equation(equation):
             term = piece.strip()
             m = re.fullmatch(r"(\d+(?:/\d+)?)?\s*(\S+)", term)
             if not m:
+                if re.search(r"\S[+\-](?:\s|$)", side):
+                    raise ValueError("charged species (ions) are not supported: write the equation with neutral species")
                 raise ValueError(f"cannot read the term '{term}'")
             coefficient = Fraction(m.group(1)) if m.group(1) else Fraction(1)
             if coefficient <= 0:

@@ -6,7 +6,7 @@ bit, in the format procedure_reference.py describes. Run with python3 from this 
 import math
 import random
 
-from gen_toolkit_text import balanced_equation, formula_mass, formula_mass_check, require_balanced
+from gen_toolkit_text import balanced_equation, species_name, formula_mass, formula_mass_check, require_balanced
 from procedure_reference import (ATM_PA, GAS_CONSTANT_R, log_uniform, relative_residual,
                                  require_finite_inputs, require_positive_inputs, run_case, species_index, write_tables)
 
@@ -82,6 +82,7 @@ def vant_hoff_check(i, o):
 
 def theoretical_yield(equation, reactant, m, product):
     require_positive_inputs({"m": m})
+    reactant, product = species_name(reactant), species_name(product)
     coefficients, species, n_reactants = balanced_equation(equation)
     ri, reactant_is_reactant = species_index(species, n_reactants, reactant)
     pi, product_is_reactant = species_index(species, n_reactants, product)
@@ -96,9 +97,9 @@ def theoretical_yield(equation, reactant, m, product):
 def theoretical_yield_check(i, o):
     def check(coefficients, species, n_reactants):
         mass = o["product_mass"]
-        n_r = i["m"] * 1000.0 / formula_mass_check(i["reactant"])
-        n_p = n_r * coefficients[species.index(i["product"])] / coefficients[species.index(i["reactant"])]
-        expected = n_p * formula_mass_check(i["product"]) / 1000.0
+        n_r = i["m"] * 1000.0 / formula_mass_check(species_name(i["reactant"]))
+        n_p = n_r * coefficients[species.index(species_name(i["product"]))] / coefficients[species.index(species_name(i["reactant"]))]
+        expected = n_p * formula_mass_check(species_name(i["product"])) / 1000.0
         return relative_residual(mass, expected)
     return float(check(*balanced_equation(i["equation"])))
 

@@ -17,6 +17,7 @@
 #include "engine/engine.hpp"
 #include "explain/explain.hpp"
 #include "lib/chemistry.hpp"
+#include "num/float_text.hpp"
 
 namespace {
 
@@ -356,9 +357,15 @@ TEST(ChemistryCard, WorkedExamplesAreThePacks) {
       const Json* want = inputs.find(key);
       ASSERT_TRUE(want) << key;
       if (want->is_number()) {
+        // The shortest text of the value without float noise: 222915 for 2.20 atm in Pa, whose
+        // float is 222915.00000000003; a text that is not the value itself must be shorter.
         std::optional<double> got = qv::read_decimal_float(text);
         ASSERT_TRUE(got) << key << "=" << text;
-        EXPECT_EQ(*got, *want->as_double()) << key;
+        const double value = *want->as_double();
+        if (*got != value) {
+          EXPECT_LE(std::fabs(*got - value), std::fabs(value) * 1e-15) << key << "=" << text;
+          EXPECT_LT(text.size(), qv::float_repr(value).size()) << key << "=" << text;
+        }
       } else if (want->is_string()) {
         EXPECT_EQ(text, want->as_string()) << key;
       } else if (want->is_array()) {

@@ -74,8 +74,6 @@ TEST(CompositionLimitingKspKpKa, StatedResults) {
       {"ka_from_ph", {{"pH", "2.87"}, {"c", "0.1 mol/L"}}, "pKa", 4.73, 1e-3},
       {"ka_from_ph", {{"pH", "6.9"}, {"c", "100 mol/m^3"}}, "Ka", 5.85e-14, 3e-3},
       {"ka_from_ph", {{"pH", "6.9"}, {"c", "100 mol/m^3"}}, "pKa", 13.2, 3e-3},
-      {"ka_from_ph", {{"pH", "1.0"}, {"c", "100 mol/m^3"}}, "Ka", 1.0e11, 1e-2},
-      {"ka_from_ph", {{"pH", "1.0"}, {"c", "100 mol/m^3"}}, "pKa", -11.0, 1e-3},
       {"ka_from_ph", {{"pH", "-1.0"}, {"c", "1e5 mol/m^3"}}, "Ka", 1.11, 3e-3},
       {"ka_from_ph", {{"pH", "-1.0"}, {"c", "1e5 mol/m^3"}}, "pKa", -4.58e-2, 3e-3},
   });
@@ -201,6 +199,8 @@ TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrder) {
       {"ka_from_ph", {{"pH", "3"}, {"c", "0 mol/L"}}, "c must be a positive number"},
       {"ka_from_ph", {{"pH", "7.0"}, {"c", "100 mol/m^3"}}, "this pH is not possible for a weak acid of that concentration"},
       {"ka_from_ph", {{"pH", "0.99"}, {"c", "100 mol/m^3"}}, "this pH is not possible for a weak acid of that concentration"},
+      // pH = -log10(c): the acid is fully dissociated, and c - [A-] is only rounding noise.
+      {"ka_from_ph", {{"pH", "1.0"}, {"c", "100 mol/m^3"}}, "at this pH the acid is fully dissociated, so its Ka cannot be read from it"},
       {"ka_from_ph", {{"pH", "8"}, {"c", "100 mol/m^3"}}, "this pH is not possible for a weak acid of that concentration"},
   };
   expect_refused(cases);

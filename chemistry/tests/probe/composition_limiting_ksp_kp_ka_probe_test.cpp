@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "json/json.hpp"
 #include "probe_solve.hpp"
@@ -82,6 +83,39 @@ TEST(CompositionLimitingKspKpKaProbe, LimitingReagentIsNamedAsTyped) {
   ASSERT_TRUE(values && values->is_array()) << reply.dump();
   EXPECT_EQ(values->as_array()[1].as_array()[0].as_string(), "limiting");
   EXPECT_EQ(values->as_array()[1].as_array()[1].as_string(), "Cl2");
+}
+
+// Species named with subscript digits, a state symbol or blanks are found in the equation as the
+// equation reader reads it.
+TEST(CompositionLimitingKspKpKaProbe, SpeciesNamesAreReadLikeTheEquation) {
+  const char* requests[] = {
+      R"j({"key":"limiting_reagent","inputs":{"equation":"2 H₂ + O₂ → 2 H₂O","reactant_a":"H₂","m_a":"4 g","reactant_b":"O₂(g)","m_b":"16 g","product":" H2O "}})j",
+      R"j({"key":"theoretical_yield","inputs":{"equation":"2 H2 + O2 -> 2 H2O","reactant":"H₂","m":"4 g","product":"H2O(l)"}})j",
+      R"j({"key":"percent_yield","inputs":{"equation":"2 H2 + O2 -> 2 H2O","reactant":"H2(g)","m":"4 g","product":"H₂O","actual":"30 g"}})j",
+  };
+  for (const char* request : requests) {
+    const qv::Json reply = chem_probe::probe_solve(request);
+    EXPECT_EQ(reply.find("outcome")->as_string(), "SOLVED") << request << "\n" << reply.dump();
+  }
+}
+
+TEST(CompositionLimitingKspKpKaProbe, RefusalsNameTheRealReason) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"j({"key":"limiting_reagent","inputs":{"equation":"CH3COOH <=> H+ + CH3COO-","reactant_a":"CH3COOH","m_a":"4 g","reactant_b":"H2O","m_b":"16 g","product":"H+"}})j",
+       "Limiting reagent and theoretical yield: charged species (ions) are not supported: write the equation with neutral species."},
+      // pH = -log10(c): nothing is left undissociated, and Ka would be about 1e11.
+      {R"j({"key":"ka_from_ph","inputs":{"pH":1.0,"c":"0.100 mol/L"}})j",
+       "Ka from the pH of a weak acid: at this pH the acid is fully dissociated, so its Ka cannot be read from it."},
+      {R"j({"key":"mass_from_moles","inputs":{"formula":"H2O","n":"1e400 mol"}})j",
+       "n='1e400 mol' is too large: numbers beyond about 1.8e308 (in SI units) cannot be computed with."},
+      {R"j({"key":"mass_from_moles","inputs":{"formula":"H2O","n":"5 m"}})j",
+       "n is an amount: its unit must be like mol, not 'm'."},
+  };
+  for (const auto& [request, message] : cases) {
+    const qv::Json reply = chem_probe::probe_solve(request);
+    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request;
+    EXPECT_EQ(reply.find("message")->as_string(), message) << request;
+  }
 }
 
 TEST(CompositionLimitingKspKpKaProbe, RefusalsReachTheReply) {

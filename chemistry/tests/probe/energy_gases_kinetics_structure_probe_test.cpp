@@ -71,7 +71,7 @@ TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigit) {
       {R"j({"key":"consecutive_first_order","inputs":{"A0":"1000 mol/m^3","k1":"0.1 1/s","k2":"0.05 1/s","t":"10 s"}})j", "A",
        "367.87944117144235"},
       {R"j({"key":"consecutive_first_order","inputs":{"A0":"1000 mol/m^3","k1":"0.1 1/s","k2":"0.05 1/s","t":"10 s"}})j", "C",
-       "154.8181217461755"},
+       "154.81812174617548"},  // the correctly rounded value, which A0 - A - B missed by one unit in the last place
       {R"j({"key":"arrhenius_rate_constant","inputs":{"A":1e+13,"Ea":"100000 J/mol","T":"500 K"}})j", "k", "357.4999421719933"},
       {R"j({"key":"arrhenius_k2","inputs":{"k1":0.0012,"T1":"300 K","T2":"350 K","Ea":"75000 J/mol"}})j", "k2",
        "0.08803749544391488"},

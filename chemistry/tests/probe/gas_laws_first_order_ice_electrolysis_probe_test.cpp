@@ -134,6 +134,17 @@ TEST(DensityKineticsIceElectrolysisProbe, EmpiricalFormulas) {
   for (const auto& [composition, formula] : cases) expect_formula(composition, formula);
 }
 
+// Real compounds whose subscripts a too-small multiplier or a cap on the largest subscript used to
+// lose: sucrose came out C11H20O10, cholesterol and a hydrate written as elements were refused.
+TEST(DensityKineticsIceElectrolysisProbe, EmpiricalFormulasOfRealCompounds) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C 42.11, H 6.48, O 51.41", "C12H22O11"},       {"C 83.87, H 11.99, O 4.14", "C27H46O"},
+      {"Mg 9.86, S 13.01, O 71.40, H 5.73", "MgSO11H14"}, {"C 80.87, H 11.70, O 7.43", "C29H50O2"},
+      {"C 55.83, H 6.54, Co 4.35, N 14.47, O 16.53, P 2.29", "C63H88CoN14O14P"},
+  };
+  for (const auto& [composition, formula] : cases) expect_formula(composition, formula);
+}
+
 // Each refusal is the text of the first test that fails, in the order the capability tests them.
 TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrder) {
   const std::pair<const char*, const char*> cases[] = {
@@ -194,10 +205,19 @@ TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrder) {
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 50, O 69.4"}})j",
        "Empirical formula from percent composition: the composition does not fit a small whole-number ratio (up to "
        "12)."},
-      // The tolerance grows with the count, so 839 "fits" at k = 1; no such subscript fits the assumption.
+      // One written digit of hydrogen cannot fix a subscript near 839.
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 10, H 0.001"}})j",
        "Empirical formula from percent composition: the composition does not fit a small whole-number ratio (up to "
        "12)."},
+      // Text the reader would have skipped, reading another compound.
+      {R"j({"key":"empirical_formula","inputs":{"composition":"C 40,0, H 6,71, O 53,3"}})j",
+       "Empirical formula from percent composition: could not read '40,0': the decimal separator is a point."},
+      {R"j({"key":"empirical_formula","inputs":{"composition":"Carbon 40.0, H 6.71, O 53.3"}})j",
+       "Empirical formula from percent composition: could not read 'Carbon 40.0': give each element as its symbol "
+       "and percentage, e.g. 'C 40.0, H 6.71, O 53.3'."},
+      {R"j({"key":"empirical_formula","inputs":{"composition":"C 40.0, H -6.71, O 53.3"}})j",
+       "Empirical formula from percent composition: could not read '-6.71': a percentage is written without a "
+       "sign."},
       {R"j({"key":"dilution_volume","inputs":{"c1":"0 mol/L","c2":"0 mol/L","V2":"1 L"}})j",
        "Dilution: volume of stock needed: c1 must be a positive number."},
       {R"j({"key":"dilution_volume","inputs":{"c1":"0.0999 mol/L","c2":"0.1 mol/L","V2":"1 L"}})j",

@@ -202,5 +202,39 @@ TEST(FurtherCapabilityChecks, EmpiricalFormula) {
   EXPECT_EQ(residual("C3H7O3"), 1.0);   // hydrogen 7.7%, 15% over the given share
 }
 
+// The product C is checked through the balance A + B + C = A0, not only the intermediate B.
+TEST(FurtherCapabilityChecks, ConsecutiveFirstOrderProduct) {
+  const TypedInputs inputs{{"A0", number(1000.0)}, {"k1", number(0.1)}, {"k2", number(0.05)}, {"t", number(10.0)}};
+  Py right = compute_consecutive_first_order(Py(1000.0), Py(0.1), Py(0.05), Py(10.0));
+  ASSERT_TRUE(right.ok());
+  const double B = right["B"].value().as_float(), A = right["A"].value().as_float();
+  const double C = right["C"].value().as_float();
+  auto residual = [&](double c) {
+    return residual_of(finish_consecutive_first_order, dict_of({{"B", Py(B)}, {"A", Py(A)}, {"C", Py(c)}}), inputs);
+  };
+  EXPECT_LT(residual(C), 1e-15);
+  EXPECT_GT(residual(C * 1.0001), 1e-5);
+  EXPECT_GT(residual(0.0), 1e-2);
+}
+
+// Little has reacted: C = A0 - A - B would cancel to noise or below zero; C stays positive and
+// near A0 k1 k2 t^2 / 2.
+TEST(FurtherCapabilityChecks, ConsecutiveFirstOrderProductWhenLittleHasReacted) {
+  struct Case {
+    double k1, k2, t, expected;
+  };
+  const Case cases[] = {
+      {1e-12, 1e-12, 1.0, 1000.0 * 1e-24 / 2.0},
+      {1e-9, 3e-9, 10.0, 1000.0 * 3e-18 * 100.0 / 2.0},
+      {3e-9, 1e-9, 10.0, 1000.0 * 3e-18 * 100.0 / 2.0},
+  };
+  for (const Case& c : cases) {
+    Py r = compute_consecutive_first_order(Py(1000.0), Py(c.k1), Py(c.k2), Py(c.t));
+    ASSERT_TRUE(r.ok());
+    const double C = r["C"].value().as_float();
+    EXPECT_NEAR(C, c.expected, c.expected * 1e-6) << c.k1 << " " << c.k2;
+  }
+}
+
 }  // namespace
 }  // namespace chem

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "toolkit/composition.hpp"
 
 namespace chem {
@@ -13,13 +15,10 @@ TEST(ParsePercentages, ReadsPairsInOrder) {
   const Case cases[] = {
       {"C 40.0, H 6.71, O 53.3", "{'C': 40.0, 'H': 6.71, 'O': 53.3}"},
       {"C: 40.0; H=6.71 and O 53.3", "{'C': 40.0, 'H': 6.71, 'O': 53.3}"},
-      {"Na:20=O 80", "{'Na': 20.0, 'O': 80.0}"},
       {"Fe 69.94 O 30.06", "{'Fe': 69.94, 'O': 30.06}"},
       {"  C40H60  ", "{'C': 40.0, 'H': 60.0}"},
       {"C 007, H 93", "{'C': 7.0, 'H': 93.0}"},
-      {"C 12.5.5, H 3", "{'C': 12.5, 'H': 3.0}"},  // the second ".5" belongs to nothing
-      {"Carbon 40, C 50, H 50", "{'C': 50.0, 'H': 50.0}"},  // a name is not followed by its number
-      {"C 1e3, H 5", "{'C': 1.0, 'H': 5.0}"},  // "e3" is not part of the number
+      {"C: 40.0%, H: 6.71%, O: 53.3%", "{'C': 40.0, 'H': 6.71, 'O': 53.3}"},
   };
   for (const auto& c : cases) {
     Py r = call(parse_percentages, c.text);
@@ -40,7 +39,7 @@ TEST(ParsePercentages, RefusalsInTheirOrder) {
       {"C 40", too_few},
       {"", too_few},
       {"Carbon 40, Hydrogen 60", too_few},
-      {"C -40, H 60", too_few},  // a sign between symbol and number breaks the pair
+      {"C 40%", too_few},
       {"C 40 H 7 C 53", PyError::value("C is given twice")},
       {"C 0, H 100", positive},
       {"C 50, H 0, H 50", positive},  // the first H fails before the second is reached
@@ -55,6 +54,37 @@ TEST(ParsePercentages, RefusalsInTheirOrder) {
     EXPECT_EQ(r.error(), c.error) << c.text;
   }
   EXPECT_EQ(call(parse_percentages, 40).error(), PyError::type("a str is required"));
+}
+
+// Text the reader cannot take whole is refused by name: skipping it would read another compound.
+TEST(ParsePercentages, RefusesTextLeftUnread) {
+  const std::string hint = "give each element as its symbol and percentage, e.g. 'C 40.0, H 6.71, O 53.3'";
+  struct Case {
+    const char* text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"C 40,0, H 6,71, O 53,3", "could not read '40,0': the decimal separator is a point"},
+      {"C -40, H 60", "could not read '-40': a percentage is written without a sign"},
+      {"C 40, H +6.5", "could not read '+6.5': a percentage is written without a sign"},
+      {"C 40, H \u22126.5", "could not read '\u22126.5': a percentage is written without a sign"},
+      {"Na:20=O 80", "could not read '=': " + hint},
+      {"C 12.5.5, H 3", "could not read '.5': " + hint},
+      {"Carbon 40, C 50, H 50", "could not read 'Carbon 40': " + hint},
+      {"C 1e3, H 5", "could not read 'e3': " + hint},
+      {"C 40.0, H 6.71, O 53.3, N", "could not read 'N': " + hint},
+  };
+  for (const auto& c : cases) {
+    Py r = call(parse_percentages, c.text);
+    ASSERT_FALSE(r.ok()) << c.text;
+    EXPECT_EQ(r.error(), PyError::value(c.message)) << c.text;
+  }
+}
+
+TEST(PercentageSteps, HalfAUnitInTheLastDigit) {
+  Py r = call(percentage_steps, "C 40, H 6.71, O 53.3");
+  ASSERT_TRUE(r.ok()) << qv::pyerror_debug_text(r.error());
+  EXPECT_EQ(qv::py_repr(r.value()), "{'C': 0.5, 'H': 0.005, 'O': 0.05}");
 }
 
 TEST(FormulaFromCounts, OrderCountsAndSkips) {

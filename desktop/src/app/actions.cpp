@@ -117,7 +117,8 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
     if (is_target(row)) continue;
     if (const ReadInput* input = read_for(row)) {
       row.value = input->value;
-      if (unit_counts(row)) row.unit = input->unit;
+      // A read value without a unit is a bare number, which the solver takes in SI.
+      if (unit_counts(row)) row.unit = input->unit.empty() ? row.kind_unit : input->unit;
     } else {
       row.value.clear();
     }

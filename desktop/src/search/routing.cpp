@@ -48,6 +48,15 @@ bool is_capability(const Json& item) {
   return c != nullptr && c->is_string();
 }
 
+// A number the reader places on an input of a dimensioned kind is in SI (as the solver takes a bare
+// number): it is shown, and goes to the form, with the kind's SI unit.
+std::string si_unit_of(const CapabilityForm& form, std::string_view name) {
+  for (const FormRow& row : form.rows) {
+    if (row.key == name) return unit_counts(row) ? row.kind_unit : std::string();
+  }
+  return {};
+}
+
 }  // namespace
 
 std::optional<QuestionReader>& question_reader() {
@@ -130,7 +139,12 @@ AskOutcome route_question(std::string_view question) {
     const Json* inputs = request != nullptr ? request->find("inputs") : nullptr;
     if (inputs == nullptr || !inputs->is_object()) inputs = result.find("inputs");
     if (inputs != nullptr && inputs->is_object()) {
-      for (const auto& [name, value] : inputs->as_object()) route.inputs.push_back(read_input_from_json(name, value));
+      const std::optional<CapabilityForm> form = capability_form_spec(id);
+      for (const auto& [name, value] : inputs->as_object()) {
+        ReadInput input = read_input_from_json(name, value);
+        if (value.is_number() && form) input.unit = si_unit_of(*form, name);
+        route.inputs.push_back(std::move(input));
+      }
     }
     if (request != nullptr) {
       if (const Json* target = request->find("target"); target != nullptr && target->is_string()) {

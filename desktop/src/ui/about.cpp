@@ -21,34 +21,21 @@ std::string about_contact_line() {
 }
 
 std::string about_licence_line() {
-  return "\xC2\xA9 The NORVEL authors. The program is free to use under the licence that comes with it. "
-         "Fonts: DejaVu (Bitstream Vera licence).";
+  return "\xC2\xA9 The NORVEL authors. Released under the MIT licence. Fonts: DejaVu (Bitstream Vera licence).";
 }
-
-namespace {
-
-void wrapped(const UiFonts& fonts, ImFont* font, std::optional<Color> color, const std::string& text) {
-  ImGui::PushFont(font != nullptr ? font : fonts.body);
-  if (color) ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(*color));
-  ImGui::TextWrapped("%s", text.c_str());
-  if (color) ImGui::PopStyleColor();
-  ImGui::PopFont();
-}
-
-}  // namespace
 
 void about_window(const UiFonts& fonts, std::string_view window_title, std::span<const CatalogueModelCounts> models,
                   Color weak, Color accent) {
-  wrapped(fonts, fonts.title, accent, std::string(window_title));
-  wrapped(fonts, nullptr, std::nullopt, "Version " + std::string(kProgramVersion));
-  wrapped(fonts, nullptr, std::nullopt, about_counts_line(models));
-  ImGui::Dummy(ImVec2(0, 6));
-  wrapped(fonts, nullptr, std::nullopt, std::string(kOfflineLine));
-  ImGui::Dummy(ImVec2(0, 6));
-  wrapped(fonts, fonts.small, std::nullopt, std::string(kKeyboardLine));
-  ImGui::Dummy(ImVec2(0, 6));
-  wrapped(fonts, fonts.small, std::nullopt, about_contact_line());
-  wrapped(fonts, fonts.small, weak, about_licence_line());
+  wrapped_label(fonts.title, accent, window_title);
+  wrapped_label(fonts.body, std::nullopt, "Version " + std::string(kProgramVersion));
+  wrapped_label(fonts.body, std::nullopt, about_counts_line(models));
+  vertical_space(6);
+  wrapped_label(fonts.body, std::nullopt, kOfflineLine);
+  vertical_space(6);
+  wrapped_label(fonts.small, std::nullopt, kKeyboardLine);
+  vertical_space(6);
+  wrapped_label(fonts.small, std::nullopt, about_contact_line());
+  wrapped_label(fonts.small, weak, about_licence_line());
 }
 
 void about_frame(const UiFonts& fonts, std::string_view window_title, std::span<const CatalogueModelCounts> models,

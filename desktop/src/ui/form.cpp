@@ -31,11 +31,7 @@ std::string target_shown_text(std::span<const FormRowView> rows, const std::opti
 namespace {
 
 void small_label(const UiFonts& fonts, Color color, const std::string& text) {
-  ImGui::PushFont(fonts.small);
-  ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(color));
-  ImGui::TextWrapped("%s", text.c_str());
-  ImGui::PopStyleColor();
-  ImGui::PopFont();
+  wrapped_label(fonts.small, color, text);
 }
 
 // A drop-down over `options`; an optional row first offers the default (an empty value).
@@ -94,7 +90,7 @@ FormRequests form_view(std::string_view capability_id, std::span<const FormRowVi
   small_label(fonts, palette.weak,
               chooses_target ? "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute."
                              : "Fill in the inputs (prefilled with a worked example), then press Compute.");
-  ImGui::Dummy(ImVec2(0, 6 - ImGui::GetStyle().ItemSpacing.y));
+  vertical_space(6);
   if (chooses_target) {
     ImGui::PushFont(fonts.bold15);
     ImGui::AlignTextToFramePadding();
@@ -115,7 +111,7 @@ FormRequests form_view(std::string_view capability_id, std::span<const FormRowVi
       }
       ImGui::EndCombo();
     }
-    ImGui::Dummy(ImVec2(0, 4 - ImGui::GetStyle().ItemSpacing.y));
+    vertical_space(4);
   }
   const std::vector<std::size_t> shown =
       shown_rows(rows, target ? std::optional<std::string_view>(*target) : std::nullopt);
@@ -136,7 +132,7 @@ FormRequests form_view(std::string_view capability_id, std::span<const FormRowVi
                ImGui::PopID();
                ImGui::PopID();
              });
-  ImGui::Dummy(ImVec2(0, 6 - ImGui::GetStyle().ItemSpacing.y));
+  vertical_space(6);
   const ButtonPresses presses = compute_buttons(busy, fonts, palette);
   requests.compute |= presses.compute;
   requests.reset = presses.reset;

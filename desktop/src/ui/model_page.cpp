@@ -25,9 +25,7 @@ std::optional<std::string_view> model_page(const ModelView& model, const UiFonts
   ImGui::PushFont(fonts.display);
   ImGui::TextUnformatted(model.display.data(), model.display.data() + model.display.size());
   ImGui::PopFont();
-  ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
-  ImGui::TextWrapped("%s", std::string(model.summary).c_str());
-  ImGui::PopStyleColor();
+  wrapped_label(fonts.body, palette.weak, model.summary);
   ImGui::TextColored(to_imvec4(palette.accent), "%s", model_counts_line(model).c_str());
   end_card();
   in_columns(model.topics.size(), topic_columns(available_width()), 6, [&](std::size_t index, float width) {
@@ -37,13 +35,11 @@ std::optional<std::string_view> model_page(const ModelView& model, const UiFonts
     ImGui::PushFont(fonts.bold15);
     ImGui::TextUnformatted(topic.name.data(), topic.name.data() + topic.name.size());
     ImGui::PopFont();
-    ImGui::Dummy(ImVec2(0, 2 - ImGui::GetStyle().ItemSpacing.y));
+    vertical_space(2);
     for (const TreeRow& row : topic.rows) {
       const std::string label = std::string(row.title);
       ImGui::PushID(row.id.data(), row.id.data() + row.id.size());
-      push_wrap_at_room();
       if (link(label.c_str(), palette.accent)) chosen = row.id;
-      ImGui::PopTextWrapPos();
       ImGui::PopID();
     }
     end_frame();

@@ -71,31 +71,48 @@ void ImGuiFormulaUi::next_item() {
 void ImGuiFormulaUi::label(std::string_view text, std::optional<Color> color) {
   next_item();
   ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(color.value_or(text_)));
-  push_wrap_at_room();
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopTextWrapPos();
+  wrapped_text(text);
   ImGui::PopStyleColor();
 }
 
 void ImGuiFormulaUi::wrapped_spans(std::span<const math::LabelSpan> spans) {
-  // One line of spans, each at its size, aligned to the tallest.
-  float tallest = 0;
-  for (const auto& span : spans) tallest = std::fmax(tallest, span.size);
-  const ImVec2 start = ImGui::GetCursorScreenPos();
-  float x = start.x;
+  // The spans wrap as one text at the room left; every line is as high as the tallest span, each
+  // span aligned in it to the top, the middle or the bottom.
   ImFont* font = fonts_.body;
-  ImDrawList* list = ImGui::GetWindowDrawList();
+  float tallest = 0;
+  std::vector<std::string_view> texts;
   for (const auto& span : spans) {
-    const float size = imgui_size_of_em(*font, span.size, 14.5f);
-    const float full = imgui_size_of_em(*font, tallest, 14.5f);
-    float dy = 0;
-    if (span.align == math::SpanAlign::Middle) dy = (full - size) / 2;
-    if (span.align == math::SpanAlign::Bottom) dy = full - size;
-    list->AddText(font, size, ImVec2(x, start.y + dy), to_imgui(span.color), span.text.data(),
-                  span.text.data() + span.text.size());
-    x += font->CalcTextSizeA(size, 1e9f, 0, span.text.data(), span.text.data() + span.text.size()).x;
+    tallest = std::fmax(tallest, span.size);
+    texts.push_back(span.text);
   }
-  ImGui::Dummy(ImVec2(x - start.x, imgui_size_of_em(*font, tallest, 14.5f)));
+  const float line_height = imgui_size_of_em(*font, tallest, 14.5f);
+  const PiecedText text(texts);
+  auto piece_width = [&](std::size_t piece, std::string_view part) {
+    return font->CalcTextSizeA(imgui_size_of_em(*font, spans[piece].size, 14.5f), FLT_MAX, 0, part.data(),
+                               part.data() + part.size())
+        .x;
+  };
+  const std::vector<TextLine> lines = wrap_lines(
+      text.joined(), ui::available_width(), [&](std::size_t b, std::size_t e) { return text.width(b, e, piece_width); });
+  ImGui::LogText("%s", std::string(text.joined()).c_str());
+  const ImVec2 start = ImGui::GetCursorScreenPos();
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  float widest = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    float x = start.x;
+    const float top = start.y + line_height * static_cast<float>(i);
+    text.for_each_piece(lines[i].begin, lines[i].end, [&](std::size_t piece, std::string_view part) {
+      const math::LabelSpan& span = spans[piece];
+      const float size = imgui_size_of_em(*font, span.size, 14.5f);
+      float dy = 0;
+      if (span.align == math::SpanAlign::Middle) dy = (line_height - size) / 2;
+      if (span.align == math::SpanAlign::Bottom) dy = line_height - size;
+      list->AddText(font, size, ImVec2(x, top + dy), to_imgui(span.color), part.data(), part.data() + part.size());
+      x += piece_width(piece, part);
+    });
+    widest = std::fmax(widest, x - start.x);
+  }
+  ImGui::Dummy(ImVec2(widest, line_height * static_cast<float>(lines.size())));
 }
 
 std::optional<math::Rect> ImGuiFormulaUi::allocate(float width, float height) {

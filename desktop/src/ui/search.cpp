@@ -1,5 +1,6 @@
 // The search box, the result rows and the topic tree of the side panel.
 #include <algorithm>
+#include <cmath>
 
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
@@ -49,9 +50,7 @@ Color highlight_fill(const Palette& palette, bool dark) {
 std::optional<std::size_t> search_hit_rows(std::span<const HitView> hits, std::size_t highlighted, const UiFonts& fonts,
                                            const Palette& palette, bool dark) {
   if (hits.empty()) {
-    ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
-    ImGui::TextWrapped("%s", std::string(kNothingMatches).c_str());
-    ImGui::PopStyleColor();
+    wrapped_label(fonts.body, palette.weak, kNothingMatches);
     return std::nullopt;
   }
   std::optional<std::size_t> picked;
@@ -61,15 +60,8 @@ std::optional<std::size_t> search_hit_rows(std::span<const HitView> hits, std::s
     const ImVec2 start = ImGui::GetCursorScreenPos();
     const float width = ImGui::GetContentRegionAvail().x;
     begin_frame("row", Frame{8, 5, 6, i == highlighted ? highlight : Color{0, 0, 0, 0}, std::nullopt, width});
-    ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.text));
-    ImGui::TextWrapped("%s", std::string(hits[i].title).c_str());
-    ImGui::PopStyleColor();
-    ImGui::PushFont(fonts.small);
-    ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
-    const std::string second = std::string(hits[i].model_display) + " \xC2\xB7 " + std::string(hits[i].topic);
-    ImGui::TextWrapped("%s", second.c_str());
-    ImGui::PopStyleColor();
-    ImGui::PopFont();
+    wrapped_label(fonts.body, palette.text, hits[i].title);
+    wrapped_label(fonts.small, palette.weak, std::string(hits[i].model_display) + " \xC2\xB7 " + std::string(hits[i].topic));
     end_frame();
     const ImVec2 end = ImGui::GetItemRectMax();
     // The whole frame is the row's button.
@@ -94,7 +86,7 @@ TreeAction topic_tree(const TreeView& tree, std::optional<std::string_view> reve
   TreeAction action;
   const std::string overview = overview_link_text(tree.topics);
   if (link(overview.c_str(), palette.accent)) action.overview = true;
-  ImGui::PushFont(fonts.small);
+  ImGui::PushFont(fonts.tree);
   for (const TreeTopic& topic : tree.topics) {
     const std::string key = std::string(tree.model_id) + "/" + std::string(topic.name);
     ImGui::PushID(key.c_str());
@@ -105,22 +97,47 @@ TreeAction topic_tree(const TreeView& tree, std::optional<std::string_view> reve
     ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
     ImGui::PushStyleColor(ImGuiCol_Header, ImVec4(0, 0, 0, 0));
     ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(kTreeHeaderPadding, ImGui::GetStyle().FramePadding.y));
     const std::string title = std::string(topic.name) + "###topic";
+    const float left = ImGui::GetCursorScreenPos().x;
     const bool open = ImGui::CollapsingHeader(title.c_str());
-    ImGui::PopStyleVar();
+    ImGui::PopStyleVar(2);
     ImGui::PopStyleColor(2);
     if (open) {
+      // The rows start where the topic's name starts, a line under the header's arrow joining
+      // them to it.
+      const float indent = tree_indent(ImGui::GetFontSize());
+      ImGui::Indent(indent);
+      const ImVec2 top = ImGui::GetCursorScreenPos();
       for (const TreeRow& row : topic.rows) {
         const bool selected = open_page && *open_page == row.id;
-        const std::string label = std::string(row.title) + "###" + std::string(row.id);
+        const std::string shown = tree_row_text(row.title, available_width());
+        const std::string label = shown + "###" + std::string(row.id);
         if (ImGui::Selectable(label.c_str(), selected)) action.picked = row.id;
+        if (shown.size() != row.title.size() && ImGui::IsItemHovered()) {
+          ImGui::SetTooltip("%s", std::string(row.title).c_str());
+        }
         if (selected && lists_reveal) ImGui::SetScrollHereY(0.5f);
+      }
+      const float bottom = ImGui::GetItemRectMax().y;
+      ImGui::Unindent(indent);
+      if (!topic.rows.empty()) {
+        const float x = std::round(left + kTreeHeaderPadding + ImGui::GetFontSize() / 2) + 0.5f;
+        ImGui::GetWindowDrawList()->AddLine(ImVec2(x, top.y), ImVec2(x, bottom - 2), to_imgui(palette.line), 1.0f);
       }
     }
     ImGui::PopID();
   }
   ImGui::PopFont();
   return action;
+}
+
+std::string tree_row_text(std::string_view title, float width) {
+  ImFont* font = ImGui::GetFont();
+  const float size = ImGui::GetFontSize();
+  return fit_with_ellipsis(title, width, [&](std::string_view text) {
+    return font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size()).x;
+  });
 }
 
 }  // namespace desk::ui

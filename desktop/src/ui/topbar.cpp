@@ -34,6 +34,7 @@ TopBarActions top_bar_row(std::string& ask_text, bool dark, const UiFonts& fonts
   const std::string hint(kAskHint);
   const FieldState field = text_field("##ask", hint.c_str(), ask_text, ask_box_width(room), ImVec2(8, 5));
   ImGui::SameLine();
+  ImGui::PushFont(fonts.button);
   const bool blank = is_blank(ask_text);
   if (blank) ImGui::BeginDisabled();
   const bool clicked = ImGui::Button("Ask", ImVec2(0, kMinWidgetHeight));
@@ -44,6 +45,7 @@ TopBarActions top_bar_row(std::string& ask_text, bool dark, const UiFonts& fonts
   ImGui::SameLine();
   const std::string theme(theme_button_label(dark));
   if (ImGui::Button(theme.c_str(), ImVec2(0, kMinWidgetHeight))) actions.switch_theme = true;
+  ImGui::PopFont();
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", std::string(kThemeHover).c_str());
   return actions;
 }
@@ -75,12 +77,8 @@ std::optional<std::size_t> ask_failure_view(std::string_view question, std::stri
   ImGui::PushFont(fonts.bold17);
   ImGui::TextUnformatted("Not read");
   ImGui::PopFont();
-  ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
-  ImGui::TextWrapped("Your question: %s", trimmed(question).c_str());
-  ImGui::PopStyleColor();
-  ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.bad));
-  ImGui::TextWrapped("%s", std::string(message).c_str());
-  ImGui::PopStyleColor();
+  wrapped_label(fonts.body, palette.weak, "Your question: " + trimmed(question));
+  wrapped_label(fonts.body, palette.bad, message);
   if (closest.empty()) return std::nullopt;
   std::vector<std::string> texts;
   for (const HitView& hit : closest) texts.push_back(std::string(hit.title) + " (" + std::string(hit.model_display) + ")");
@@ -113,19 +111,11 @@ std::optional<std::size_t> question_readout(const ReadoutView& readout, const Ui
     ImGui::SameLine();
     ImGui::TextColored(to_imvec4(palette.weak), "(your choice)");
   }
-  ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
-  ImGui::TextWrapped("Your question: %s", trimmed(readout.question).c_str());
-  ImGui::PopStyleColor();
+  wrapped_label(fonts.body, palette.weak, "Your question: " + trimmed(readout.question));
   if (readout.routed_page && !readout.answered && !readout.message.empty()) {
-    ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.bad));
-    ImGui::TextWrapped("%s", std::string(readout.message).c_str());
-    ImGui::PopStyleColor();
+    wrapped_label(fonts.body, palette.bad, readout.message);
   }
-  if (readout.routed_page && !readout.read.empty()) {
-    ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
-    ImGui::TextWrapped("%s", read_values_line(readout.read).c_str());
-    ImGui::PopStyleColor();
-  }
+  if (readout.routed_page && !readout.read.empty()) wrapped_label(fonts.body, palette.weak, read_values_line(readout.read));
   if (readout.others.empty()) return std::nullopt;
   std::vector<std::string> texts;
   for (const HitView& hit : readout.others) {

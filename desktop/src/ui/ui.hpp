@@ -58,12 +58,14 @@ bool system_dark(const char* gtk_theme);
 struct UiFonts {
   ImFont* body = nullptr;        // proportional 14.5
   ImFont* button = nullptr;      // proportional 14
+  ImFont* tree = nullptr;        // proportional 13.5: the side panel's topic tree
   ImFont* small = nullptr;       // proportional 12
   ImFont* prose16 = nullptr;     // proportional 16
   ImFont* monospace = nullptr;   // monospace 14
   ImFont* mono17 = nullptr;      // monospace 17
   ImFont* heading = nullptr;     // bold 22
   ImFont* caption = nullptr;     // bold 11.5
+  ImFont* bold14 = nullptr;      // the Compute button
   ImFont* bold15 = nullptr;
   ImFont* bold17 = nullptr;
   ImFont* bold19 = nullptr;
@@ -96,6 +98,54 @@ std::string_view theme_button_label(bool dark);
 inline constexpr std::string_view kThemeHover = "Switch theme";
 
 // ---------------------------------------------------------------------------------------------
+// Wrapped text
+//
+// Every wrapped text of the window (captions, explanations, messages, the readout, answer values,
+// the equation's fallback text) breaks its lines here, never with ImGui's own wrap, which ends a
+// line after a full stop or a comma and so splits numbers. A line ends only at blanks or a line
+// feed; the blank after a number that a species or a unit follows ("2 H2O", "0.016 kg") is taken
+// only when no other break fits; a word wider than a whole line breaks between characters.
+
+// One line: the bytes [begin, end) of the text, without the blanks where it broke.
+struct TextLine {
+  std::size_t begin = 0, end = 0;
+  bool operator==(const TextLine&) const = default;
+};
+// The width of the bytes [begin, end) of the text being wrapped; widths of pieces add up.
+using RangeWidth = std::function<float(std::size_t begin, std::size_t end)>;
+std::vector<TextLine> wrap_lines(std::string_view text, float width, const RangeWidth& measure);
+
+// A text made of pieces in different fonts or sizes, wrapped as one text.
+class PiecedText {
+ public:
+  explicit PiecedText(std::span<const std::string_view> pieces);
+  std::string_view joined() const { return joined_; }
+  // The parts of the pieces within [begin, end) of the joined text, in order, with their piece.
+  void for_each_piece(std::size_t begin, std::size_t end,
+                      const std::function<void(std::size_t piece, std::string_view part)>& visit) const;
+  float width(std::size_t begin, std::size_t end,
+              const std::function<float(std::size_t piece, std::string_view part)>& piece_width) const;
+
+ private:
+  std::string joined_;
+  std::vector<std::size_t> starts_;
+};
+
+// The text when it fits in `width`; else its longest run of whole words that fits with an
+// ellipsis after it (punctuation before the cut dropped), or the ellipsis alone.
+std::string fit_with_ellipsis(std::string_view text, float width, const std::function<float(std::string_view)>& measure);
+
+// Draws `text` in the current font and colour, wrapped at `width` (the room left on the line when
+// none), as one item that ImGui's log sees whole; the lines drawn.
+std::vector<std::string_view> wrapped_text(std::string_view text, std::optional<float> width = std::nullopt);
+// The same in `font`, and in `color` when given.
+std::vector<std::string_view> wrapped_label(ImFont* font, std::optional<Color> color, std::string_view text);
+
+// Exactly `points` of vertical space between the last item and the next one (ImGui adds its item
+// spacing after every item, and a dummy of negative height counts as none).
+void vertical_space(float points);
+
+// ---------------------------------------------------------------------------------------------
 // Widgets
 
 // A label in upper case (Unicode rules) in the bold family at 11.5.
@@ -115,8 +165,6 @@ void begin_frame(const char* id, const Frame& frame);
 void end_frame();
 // The room left on the current line, within the innermost open frame's margins.
 float available_width();
-// Texts wrap at the end of that room until the matching ImGui::PopTextWrapPos.
-void push_wrap_at_room();
 
 // Lays `count` items out in rows of `columns` equal columns across the room left, `draw(i, width)`
 // drawing item i in its column, and `after_row` of space after each row; the number of rows.
@@ -490,8 +538,16 @@ struct TreeAction {
 TreeAction topic_tree(const TreeView& tree, std::optional<std::string_view> reveal, std::optional<std::string_view> open_page,
                       const UiFonts& fonts, const Palette& palette);
 std::string overview_link_text(std::span<const TreeTopic> topics);  // "Overview · {} capabilities"
+// A topic header's inner margin left and right of its arrow; its rows stand in as far as its name,
+// which ImGui places after the arrow (one font size) and three margins.
+inline constexpr float kTreeHeaderPadding = 4;
+constexpr float tree_indent(float font_size) { return font_size + 3 * kTreeHeaderPadding; }
+// A row's title as the tree shows it in `width` of the current font: whole, or cut after a word
+// and ended with an ellipsis (the row's hover text then shows it whole).
+std::string tree_row_text(std::string_view title, float width);
 
-inline constexpr std::string_view kAskHint = "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?";
+// The example is one the question reader answers: the first thing a new user tries must work.
+inline constexpr std::string_view kAskHint = "Ask in words, e.g. What is the pH of a 0.10 M acetic acid solution (Ka = 1.8e-5)?";
 // The ask box's width in a row with `room` left after the brand: max(room - 190, 160) - 70.
 float ask_box_width(float room);
 

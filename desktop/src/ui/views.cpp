@@ -13,65 +13,51 @@ float text_width(ImFont* font, std::string_view text) {
 }
 
 void label(ImFont* font, std::optional<Color> color, std::string_view text, bool wrap = true) {
+  if (wrap) {
+    wrapped_label(font, color, text);
+    return;
+  }
   ImGui::PushFont(font);
   if (color) ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(*color));
-  if (wrap) push_wrap_at_room();
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  if (wrap) ImGui::PopTextWrapPos();
   if (color) ImGui::PopStyleColor();
   ImGui::PopFont();
 }
 
-// A piece of a rich line: one word or the blanks after it, in one span's font.
-struct Piece {
-  std::string_view text;
-  const RichSpan* span;
-  float width;
-  bool blank;
-};
-
 }  // namespace
 
 ImVec2 rich_text(std::span<const RichSpan> spans, float wrap_width) {
-  std::vector<Piece> pieces;
+  std::vector<std::string_view> texts;
   float ascent = 0, descent = 0;
-  std::string all;
   for (const RichSpan& span : spans) {
+    texts.push_back(span.font != nullptr ? span.text : std::string_view());
     if (span.font == nullptr) continue;
-    const float scale = span.font->Scale;
-    ascent = std::max(ascent, span.font->Ascent * scale);
-    descent = std::max(descent, -span.font->Descent * scale);
-    all += span.text;
-    std::size_t i = 0;
-    while (i < span.text.size()) {
-      const bool blank = span.text[i] == ' ';
-      std::size_t j = i;
-      while (j < span.text.size() && (span.text[j] == ' ') == blank) ++j;
-      const std::string_view text = span.text.substr(i, j - i);
-      pieces.push_back(Piece{text, &span, text_width(span.font, text), blank});
-      i = j;
-    }
+    ascent = std::max(ascent, span.font->Ascent * span.font->Scale);
+    descent = std::max(descent, -span.font->Descent * span.font->Scale);
   }
-  ImGui::LogText("%s", all.c_str());  // for ImGui's log, which sees only its own text items
+  const PiecedText text(texts);
+  auto piece_width = [&](std::size_t piece, std::string_view part) { return text_width(spans[piece].font, part); };
+  const std::vector<TextLine> lines =
+      wrap_lines(text.joined(), wrap_width, [&](std::size_t b, std::size_t e) { return text.width(b, e, piece_width); });
+  ImGui::LogText("%s", std::string(text.joined()).c_str());  // for ImGui's log, which sees only its own text items
   const ImVec2 start = ImGui::GetCursorScreenPos();
   ImDrawList* list = ImGui::GetWindowDrawList();
   const float line_height = ascent + descent;
-  float x = 0, y = 0, widest = 0;
-  for (const Piece& piece : pieces) {
-    if (!piece.blank && x > 0 && x + piece.width > wrap_width) {  // a word that does not fit starts a line
-      x = 0;
-      y += line_height;
-    }
-    if (piece.blank && x == 0 && y > 0) continue;  // no blanks at the start of a wrapped line
-    ImFont* font = piece.span->font;
-    const float size = font->FontSize * font->Scale;
-    const float top = start.y + y + ascent - font->Ascent * font->Scale;
-    list->AddText(font, size, ImVec2(start.x + x, top), to_imgui(piece.span->color), piece.text.data(),
-                  piece.text.data() + piece.text.size());
-    x += piece.width;
-    if (!piece.blank) widest = std::max(widest, x);
+  float widest = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    float x = 0;
+    const float y = line_height * static_cast<float>(i);
+    text.for_each_piece(lines[i].begin, lines[i].end, [&](std::size_t piece, std::string_view part) {
+      ImFont* font = spans[piece].font;
+      const float size = font->FontSize * font->Scale;
+      const float top = start.y + y + ascent - font->Ascent * font->Scale;
+      list->AddText(font, size, ImVec2(start.x + x, top), to_imgui(spans[piece].color), part.data(),
+                    part.data() + part.size());
+      x += text_width(font, part);
+    });
+    widest = std::max(widest, x);
   }
-  const ImVec2 size(widest, y + line_height);
+  const ImVec2 size(widest, line_height * static_cast<float>(lines.size()));
   ImGui::Dummy(size);
   return size;
 }
@@ -80,7 +66,7 @@ void begin_card(const char* id, const Palette& palette) { begin_frame(id, Frame{
 
 void end_card() {
   end_frame();
-  ImGui::Dummy(ImVec2(0, 10 - ImGui::GetStyle().ItemSpacing.y));
+  vertical_space(10);
 }
 
 void value_line(const ValueView& value, const UiFonts& fonts, const Palette& palette) {
@@ -95,12 +81,11 @@ void value_line(const ValueView& value, const UiFonts& fonts, const Palette& pal
   const float available = available_width();
   const ImVec2 line_start = ImGui::GetCursorScreenPos();
   ImGui::PushID(value.symbol.data(), value.symbol.data() + value.symbol.size());
-  rich_text(spans, available - 60);
+  const ImVec2 text_size = rich_text(spans, available - 60);
   if (ImGui::IsItemHovered() && !value.exact_text.empty()) {
     const std::string exact(value.exact_text);
     ImGui::SetTooltip("%s", exact.c_str());
   }
-  const ImVec2 after = ImGui::GetCursorScreenPos();
   // The copy button at the right end of the line, aligned to its top.
   ImGui::PushFont(fonts.small);
   const float button_width = text_width(fonts.small, "Copy") + 2 * 6;
@@ -110,11 +95,14 @@ void value_line(const ValueView& value, const UiFonts& fonts, const Palette& pal
     ImGui::SetClipboardText(copy_text(value.exact_text, value.unit).c_str());
   }
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("Copy every digit");
+  const float button_bottom = ImGui::GetItemRectMax().y;
   ImGui::PopStyleVar();
   ImGui::PopFont();
   ImGui::PopID();
-  ImGui::SetCursorScreenPos(after);
-  ImGui::Dummy(ImVec2(0, 0));
+  // Back under the line: the text and the button beside it take the room of one item, so the box
+  // ends at their bottom and not an item spacing below it.
+  ImGui::SetCursorScreenPos(line_start);
+  ImGui::Dummy(ImVec2(text_size.x, std::max(text_size.y, button_bottom - line_start.y)));
   if (!value.description.empty()) label(fonts.small, palette.weak, value.description);
 }
 
@@ -130,7 +118,7 @@ void outcome_view(const AnswerView& answer, const UiFonts& fonts, const Palette&
     value_line(answer.values[i], fonts, palette);
     end_frame();
     ImGui::PopID();
-    ImGui::Dummy(ImVec2(0, 2 - ImGui::GetStyle().ItemSpacing.y));
+    vertical_space(2);
   }
   if (!answer.equation_line.empty()) label(fonts.small, palette.weak, answer.equation_line);
   if (!answer.assumptions.empty()) label(fonts.small, palette.weak, assumptions_line(answer.assumptions));
@@ -169,22 +157,24 @@ void explanation_view(std::string_view explanation, const UiFonts& fonts) {
 
 ButtonPresses compute_buttons(bool busy, const UiFonts& fonts, const Palette& palette) {
   ButtonPresses presses;
-  ImGui::PushFont(fonts.bold15);
+  ImGui::PushFont(fonts.bold14);
   ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1, 1, 1, 1));
   const Color fill = rgb(0xe0306f);
   ImGui::PushStyleColor(ImGuiCol_Button, to_imvec4(fill));
   ImGui::PushStyleColor(ImGuiCol_ButtonHovered, to_imvec4(fill));
   ImGui::PushStyleColor(ImGuiCol_ButtonActive, to_imvec4(fill));
   if (busy) ImGui::BeginDisabled();
-  const float compute_width = std::max(110.0f, text_width(fonts.bold15, "Compute") + 20);
+  const float compute_width = std::max(110.0f, text_width(fonts.bold14, "Compute") + 20);
   if (ImGui::Button("Compute", ImVec2(compute_width, 30))) presses.compute = true;
   if (busy) ImGui::EndDisabled();
   if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("Enter");
   ImGui::PopStyleColor(4);
   ImGui::PopFont();
   ImGui::SameLine();
-  const float reset_width = std::max(80.0f, text_width(fonts.body, "Reset") + 20);
+  const float reset_width = std::max(80.0f, text_width(fonts.button, "Reset") + 20);
+  ImGui::PushFont(fonts.button);
   if (ImGui::Button("Reset", ImVec2(reset_width, 30))) presses.reset = true;
+  ImGui::PopFont();
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("Back to the worked example");
   if (busy) {
     ImGui::SameLine();

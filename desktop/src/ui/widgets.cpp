@@ -104,8 +104,6 @@ float available_width() {
   return std::fmax(width, 0.0f);
 }
 
-void push_wrap_at_room() { ImGui::PushTextWrapPos(ImGui::GetCursorPos().x + available_width()); }
-
 int in_columns(std::size_t count, int columns, float after_row, const std::function<void(std::size_t, float)>& draw) {
   const float available = available_width();
   const float spacing = ImGui::GetStyle().ItemSpacing.x;
@@ -122,7 +120,7 @@ int in_columns(std::size_t count, int columns, float after_row, const std::funct
       bottom = std::fmax(bottom, ImGui::GetItemRectMax().y);
     }
     ImGui::SetCursorScreenPos(ImVec2(start.x, bottom));
-    ImGui::Dummy(ImVec2(0, after_row - ImGui::GetStyle().ItemSpacing.y));
+    vertical_space(after_row);
     ++rows;
   }
   return rows;
@@ -154,14 +152,18 @@ void popup_shadow(const Palette& palette) {
 
 bool link(const char* text, Color color) {
   ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(color));
-  ImGui::TextUnformatted(text);
+  const std::vector<std::string_view> lines = wrapped_text(text);
   ImGui::PopStyleColor();
-  const bool hovered = ImGui::IsItemHovered();
-  if (hovered) {
+  if (ImGui::IsItemHovered()) {
     ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+    // Each line underlined.
     const ImVec2 min = ImGui::GetItemRectMin();
-    const ImVec2 max = ImGui::GetItemRectMax();
-    ImGui::GetWindowDrawList()->AddLine(ImVec2(min.x, max.y - 1), ImVec2(max.x, max.y - 1), to_imgui(color), 1.0f);
+    const float size = ImGui::GetFontSize();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const float width = ImGui::CalcTextSize(lines[i].data(), lines[i].data() + lines[i].size()).x;
+      const float y = min.y + size * static_cast<float>(i + 1) - 1;
+      ImGui::GetWindowDrawList()->AddLine(ImVec2(min.x, y), ImVec2(min.x + width, y), to_imgui(color), 1.0f);
+    }
   }
   return ImGui::IsItemClicked();
 }

@@ -8,17 +8,8 @@ namespace desk::window {
 
 namespace {
 
-void space(float points) { ImGui::Dummy(ImVec2(0, points - ImGui::GetStyle().ItemSpacing.y)); }
-
-void wrapped_label(ImFont* font, std::optional<ui::Color> color, std::string_view text) {
-  ImGui::PushFont(font);
-  if (color) ImGui::PushStyleColor(ImGuiCol_Text, ui::to_imvec4(*color));
-  ui::push_wrap_at_room();
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopTextWrapPos();
-  if (color) ImGui::PopStyleColor();
-  ImGui::PopFont();
-}
+using ui::vertical_space;
+using ui::wrapped_label;
 
 using Pick = std::pair<std::string_view, std::string>;  // (model id, capability id)
 
@@ -31,7 +22,7 @@ void capability_header(const CapabilityPage& page, const WindowState& window, co
   if (card == nullptr) return;
   ui::ImGuiFormulaUi formula(fonts::embedded_text_metrics(), window.fonts, palette.text);
   if (!card->eq.empty() || card->math) {
-    space(4);
+    vertical_space(4);
     std::vector<math::EquationSpan> spans;
     for (const EqSpan& span : card->eq) spans.push_back(math::EquationSpan{span.text, span.style});
     ui::begin_frame("equation", ui::Frame{14, 10, 8, palette.field, palette.line, std::nullopt});
@@ -39,11 +30,11 @@ void capability_header(const CapabilityPage& page, const WindowState& window, co
     ui::end_frame();
   }
   if (!card->purpose.empty()) {
-    space(4);
+    vertical_space(4);
     wrapped_label(window.fonts.body, std::nullopt, card->purpose);
   }
   if (!card->conditions.empty()) {
-    space(4);
+    vertical_space(4);
     ui::bold_text(window.fonts, palette.weak, "Holds when");
     for (std::size_t i = 0; i < card->conditions.size(); ++i) {
       const Json* typeset = nullptr;
@@ -184,7 +175,7 @@ void capability_page(AppState& app, WindowState& window, const ui::Palette& pale
       }
     }
   }
-  space(24);
+  vertical_space(24);
 }
 
 void central_scroll_area(AppState& app, WindowState& window, const ui::Palette& palette) {

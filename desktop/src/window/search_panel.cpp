@@ -65,7 +65,7 @@ void search_panel(AppState& app, WindowState& window, const ui::Palette& palette
     const SearchHit& hit = hits[app.highlighted_hit];
     open_capability(app, hit.model_id, hit.capability_id, true);
   }
-  ImGui::Dummy(ImVec2(0, 6 - ImGui::GetStyle().ItemSpacing.y));
+  ui::vertical_space(6);
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0));
   ImGui::BeginChild("##search-results", ImVec2(0, 0), false);
   if (ui::is_blank(app.search_text)) {

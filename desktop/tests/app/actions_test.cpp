@@ -332,6 +332,16 @@ TEST_F(App, AnsweredQuestionOpensWithReadValuesAndComputes) {
   EXPECT_EQ(held.size(), 1u);
 }
 
+TEST_F(App, ReadValuesWithoutAUnitTakeTheSiUnitOfTheirKind) {
+  // A bare number is what the solver takes in SI: the form shows it so, never with an empty unit.
+  AppState app = make_app();
+  question_reader() = reader_of("buffer_ph", R"({"Ka":1.7e-5,"c_acid":100.0,"c_base":"150"})", true);
+  app.ask_text = "What is the pH of a buffer that is 0.10 M acetic acid and 0.15 M sodium acetate (pKa = 4.76)?";
+  ask_question(app);
+  ASSERT_NE(app.page(), nullptr);
+  for (const FormRow& row : app.page()->form.rows) EXPECT_EQ(row.unit, row.key == "Ka" ? "" : "mol/m^3") << row.key;
+}
+
 TEST_F(App, UnansweredQuestionEmptiesOtherValuesAndFocusesWhatIsNeeded) {
   AppState app = make_app();
   question_reader() = reader_of("ph_weak_acid", R"({"c":"0.10 M"})", false, {"Ka"});

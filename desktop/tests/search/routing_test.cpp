@@ -95,6 +95,23 @@ TEST_F(Routing, AnsweredFlagAndInputsFallback) {
   EXPECT_TRUE(std::get<AskRoute>(route_question("q")).answered);
 }
 
+TEST_F(Routing, NumbersOnDimensionedInputsAreShownWithTheSiUnitOfTheirKind) {
+  // The reader's bare numbers are SI values (a documented question's 0.10 M is c_acid = 100.0):
+  // without the unit a chemist would read 100 M.
+  reader_answer = parse(
+      R"({"capability":"buffer_ph","outcome":"SOLVED","answer":{},)"
+      R"("request":{"inputs":{"Ka":1.7e-5,"c_acid":100.0,"c_base":"0.15 mol/L","other":2}}})");
+  AskRoute route = std::get<AskRoute>(route_question("q"));
+  EXPECT_EQ(route.inputs, (std::vector<ReadInput>{
+                              {"Ka", "1.7e-5", ""},  // a pure number keeps no unit
+                              {"c_acid", "100.0", "mol/m^3"},
+                              {"c_base", "0.15", "mol/L"},
+                              {"other", "2", ""},  // no input of the capability
+                          }));
+  reader_answer = parse(R"({"capability":"no_such_capability","request":{"inputs":{"c":100.0}}})");
+  EXPECT_EQ(std::get<AskRoute>(route_question("q")).inputs, (std::vector<ReadInput>{{"c", "100.0", ""}}));
+}
+
 TEST_F(Routing, FailureMessagesAndClosest) {
   reader_answer = parse(
       R"({"capability":null,"outcome":"OUT_OF_SCOPE","message":"reader's words","alternatives":[{"capability":"b"},{"capability":"b"}]})");

@@ -3,6 +3,8 @@
 // parts that need no display.
 #include <gtest/gtest.h>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <imgui_internal.h>
 
 #include <cstdlib>
@@ -260,9 +262,9 @@ TEST(Fonts, FamiliesHoldTheirGlyphs) {
   Frames f;
   const UiFonts& fonts = f.context.fonts;
   EXPECT_EQ(ImGui::GetIO().Fonts->Fonts[0], fonts.body);  // the default font
-  for (ImFont* font : {fonts.body, fonts.button, fonts.small, fonts.prose16, fonts.monospace, fonts.mono17,
-                       fonts.heading, fonts.caption, fonts.bold15, fonts.bold17, fonts.bold19, fonts.title, fonts.math,
-                       fonts.math_italic, fonts.math_bold}) {
+  for (ImFont* font : {fonts.body, fonts.button, fonts.tree, fonts.small, fonts.prose16, fonts.monospace, fonts.mono17,
+                       fonts.heading, fonts.caption, fonts.bold14, fonts.bold15, fonts.bold17, fonts.bold19, fonts.title,
+                       fonts.math, fonts.math_italic, fonts.math_bold}) {
     ASSERT_NE(font, nullptr);
     for (ImWchar c : {ImWchar('A'), ImWchar(0x03B1), ImWchar(0x00B7), ImWchar(0x2026), ImWchar(0x2212), ImWchar(0x2191)}) {
       EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << std::hex << c;
@@ -275,6 +277,62 @@ TEST(Fonts, FamiliesHoldTheirGlyphs) {
   }
   EXPECT_EQ(fonts.family(math::kMathItalic), fonts.math_italic);
   EXPECT_EQ(fonts.family(math::kProse), fonts.body);
+}
+
+// The characters a face maps, below U+10000.
+std::vector<ImWchar> face_characters(std::string_view face) {
+  std::vector<ImWchar> out;
+  FT_Library library = nullptr;
+  EXPECT_EQ(FT_Init_FreeType(&library), 0);
+  FT_Face ft = nullptr;
+  const std::string_view bytes = *fonts::font_data(face);
+  EXPECT_EQ(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), static_cast<FT_Long>(bytes.size()),
+                               0, &ft),
+            0);
+  FT_UInt glyph = 0;
+  for (FT_ULong c = FT_Get_First_Char(ft, &glyph); glyph != 0 && c <= 0xFFFF; c = FT_Get_Next_Char(ft, c, &glyph)) {
+    if (c >= 0x20) out.push_back(static_cast<ImWchar>(c));
+  }
+  FT_Done_Face(ft);
+  FT_Done_FreeType(library);
+  return out;
+}
+
+TEST(Fonts, TextThatUsersTypeHasEveryCharacterOfTheFaces) {
+  Frames f;
+  const UiFonts& fonts = f.context.fonts;
+  // The fonts of fields, messages, explanations and captions: every character of DejaVu Sans.
+  const std::vector<ImWchar> sans = face_characters("sans");
+  EXPECT_GT(sans.size(), 5000u);
+  for (ImFont* font : {fonts.body, fonts.small}) {
+    int missing = 0;
+    for (ImWchar c : sans) missing += font->FindGlyphNoFallback(c) == nullptr ? 1 : 0;
+    EXPECT_EQ(missing, 0);
+  }
+  // What a user pastes: check marks, arrows, math signs, in the fields' font and in the fonts of
+  // answer values, units and formulas.
+  const char* pasted = "\xE2\x9C\x93 \xE2\x9F\xB6 \xE2\x87\x8C \xE2\x86\x94 \xE2\x89\xA4 \xE2\x89\xA5 \xC2\xB1 \xC3\x97 "
+                       "\xC3\xB7 \xE2\x88\x9A \xE2\x88\x9E \xE2\x89\x88 \xE2\x89\xA0 \xE2\x88\x91 \xE2\x88\xAB \xE2\x88\x82 "
+                       "\xE2\x84\x83 \xC2\xB5 \xE2\x84\xAB \xE2\x81\xBB\xC2\xB9";
+  for (const char* p = pasted; *p != 0;) {
+    unsigned int c = 0;
+    p += ImTextCharFromUtf8(&c, p, nullptr);
+    if (c == ' ') continue;
+    EXPECT_NE(fonts.body->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr) << std::hex << c;
+    for (ImFont* font : {fonts.prose16, fonts.bold19, fonts.math, fonts.math_italic}) {
+      EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr) << std::hex << c;
+    }
+  }
+  // A character no face has, and one beyond the characters ImGui holds here, show the
+  // replacement character's glyph in every font.
+  for (ImFont* font : ImGui::GetIO().Fonts->Fonts) {
+    ASSERT_NE(font->FallbackGlyph, nullptr);
+    EXPECT_EQ(font->FallbackGlyph->Codepoint, 0xFFFDu);
+    EXPECT_EQ(font->FindGlyph(0x4E2D), font->FallbackGlyph);  // a CJK character
+  }
+  unsigned int beyond = 0;
+  ImTextCharFromUtf8(&beyond, "\xF0\x9D\x90\x80", nullptr);  // U+1D400, a mathematical bold A
+  EXPECT_EQ(beyond, 0xFFFDu);
 }
 
 TEST(Fonts, WindowTextMeasuresAsTheTypesetterMeasures) {

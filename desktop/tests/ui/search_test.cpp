@@ -114,6 +114,45 @@ TEST(TopicTree, RevealOpensTheTopicAndSelectsTheRow) {
   EXPECT_EQ(panel.log.find("Ideal gas pressure"), std::string::npos);  // the other topic stays closed
 }
 
+TEST(TopicTree, LongTitlesEndInAnEllipsisWithTheWholeTitleOnHover) {
+  Panel panel;  // the side panel's default width
+  const std::string_view long_title = "pH during a strong acid - strong base titration at any added volume";
+  const TreeRow acids[] = {{"titration_strong", long_title}, {"buffer_ph", "Buffer pH"}};
+  const TreeTopic topics[] = {{"Acids and bases", acids}};
+  const TreeView tree{"chemistry", topics};
+  std::optional<std::string_view> reveal = "buffer_ph";
+  auto draw = [&] { topic_tree(tree, reveal, std::nullopt, panel.context.fonts, light_palette()); };
+  panel.frame(draw);
+  reveal.reset();
+  panel.frame(draw);
+  // Cut after a whole word, the ellipsis after it; the short title whole.
+  EXPECT_NE(panel.log.find("pH during a strong acid - strong base\xE2\x80\xA6"), std::string::npos) << panel.log;
+  EXPECT_EQ(panel.log.find(long_title), std::string::npos);
+  EXPECT_NE(panel.log.find("Buffer pH"), std::string::npos);
+  // Hovering the long row shows a hover text as wide as the whole title (ImGui's log ends at a
+  // hover text's window, so its size tells); the short row has none.
+  const ImFont* font = panel.context.fonts.tree;
+  const float whole = font->CalcTextSizeA(font->FontSize * font->Scale, FLT_MAX, 0, long_title.data(),
+                                          long_title.data() + long_title.size())
+                          .x;
+  int tips = 0, whole_tips = 0;
+  for (float y = 0; y < 200; y += 3) {
+    ImGui::GetIO().MousePos = ImVec2(120, y);
+    panel.frame(draw);
+    panel.frame(draw);
+    const ImGuiWindow* tip = ImGui::FindWindowByName("##Tooltip_00");
+    if (tip == nullptr || !tip->Active) continue;
+    ++tips;
+    if (tip->Size.x >= whole) ++whole_tips;
+  }
+  EXPECT_GE(whole_tips, 3);
+  EXPECT_EQ(tips, whole_tips);
+  // Headers and rows are set in the tree's font, the proportional face at 13.5 points.
+  const ImFont* tree_font = panel.context.fonts.tree;
+  const ImFont* body = panel.context.fonts.body;
+  EXPECT_NEAR(tree_font->FontSize * tree_font->Scale / (body->FontSize * body->Scale), 13.5 / 14.5, 1e-4);
+}
+
 TEST(TopBar, AskBoxWidthAndAsking) {
   const std::pair<float, float> widths[] = {{1000, 740}, {350, 90}, {300, 90}, {0, 90}};
   for (const auto& [room, width] : widths) EXPECT_EQ(ask_box_width(room), width) << room;

@@ -3,6 +3,7 @@
 
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "ui/ui.hpp"
@@ -104,6 +105,47 @@ TEST(AnswerCard, LongValuesAreCutAndWrapped) {
   });
   EXPECT_LE(size.x, 100);
   EXPECT_GT(size.y, 3 * page.context.fonts.body->FontSize * page.context.fonts.body->Scale);
+}
+
+TEST(Spacing, VerticalSpaceIsExactEvenBelowTheItemSpacing) {
+  Page page;
+  for (float points : {0.0f, 2.0f, 6.0f, 10.0f, 24.0f}) {
+    float gap = 0;
+    page.frame(400, [&] {
+      ImGui::Dummy(ImVec2(10, 10));
+      const float bottom = ImGui::GetItemRectMax().y;
+      vertical_space(points);
+      ImGui::Dummy(ImVec2(10, 10));
+      gap = ImGui::GetItemRectMin().y - bottom;
+    });
+    EXPECT_FLOAT_EQ(gap, points);
+  }
+}
+
+TEST(Spacing, TwoPointsAfterEachValueBox) {
+  Page page;
+  std::vector<float> fill_ys;  // the value boxes' fill, opaque `field`
+  page.frame(800, [&] {
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    outcome_view(AnswerView{"SOLVED", "", kValues, "", {}, 1, true}, page.context.fonts, light_palette());
+    const ImU32 field = to_imgui(light_palette().field);
+    for (const ImDrawVert& v : list->VtxBuffer) {
+      if (v.col == field) fill_ys.push_back(v.pos.y);
+    }
+  });
+  ASSERT_FALSE(fill_ys.empty());
+  std::sort(fill_ys.begin(), fill_ys.end());
+  // Going down the fill's vertices: the first box's top corners (radius 8), a long jump to its
+  // bottom corners, which span 8 points down to its bottom, then the second box's top. The fill's
+  // opaque vertices lie half a pixel inside each box (ImGui's anti-aliased fringe is outside).
+  std::size_t i = 1;
+  while (i < fill_ys.size() && fill_ys[i] - fill_ys[i - 1] < 10) ++i;
+  ASSERT_LT(i, fill_ys.size());
+  const float corners_start = fill_ys[i];
+  while (i < fill_ys.size() && fill_ys[i] <= corners_start + 8.01f) ++i;
+  ASSERT_LT(i, fill_ys.size());
+  const float first_bottom = fill_ys[i - 1] + 0.5f, second_top = fill_ys[i] - 0.5f;
+  EXPECT_NEAR(second_top - first_bottom, 2, 0.01);
 }
 
 TEST(FigureGrid, ColumnsByWidthAndTheNoteOfAMissingImage) {

@@ -284,6 +284,22 @@ TEST_F(Frames, TheReadoutShowsOnlyOnThePagesOfTheRoute) {
   }
 }
 
+TEST_F(Frames, TheAskBoxHintAsksAQuestionTheReaderAnswersWithItsValuesInUnits) {
+  constexpr std::string_view kLead = "Ask in words, e.g. ";
+  ASSERT_TRUE(ui::kAskHint.starts_with(kLead));
+  const std::string_view question = ui::kAskHint.substr(kLead.size());
+  const qv::Json result = (*question_reader())(question);
+  EXPECT_EQ(result.find("outcome")->as_string(), "SOLVED") << result.dump();
+  app.ask_text = std::string(question);
+  ask_question(app);
+  ASSERT_TRUE(app.ask_route);
+  EXPECT_TRUE(app.ask_route->answered);
+  ASSERT_NE(app.page(), nullptr);
+  frame();
+  // The reader's SI value of 0.10 M, shown with its unit.
+  EXPECT_TRUE(drew("Read from the question: Ka = 1.8e-05, c = 100.0 mol/m^3.")) << log;
+}
+
 TEST_F(Frames, AQuestionNotReadShowsItsCardOnEveryScreenUntilAPick) {
   question_reader() = [](std::string_view) { return qv::json_parse(R"({"capability":null,"outcome":"OUT_OF_SCOPE"})").value.value(); };
   app.ask_text = "How tall is the tower?";
@@ -331,6 +347,50 @@ TEST_F(Frames, TheBrandLeadsHomeAndDropsTheRouteButNotTheFailure) {
   EXPECT_FALSE(app.ask_route);
   EXPECT_TRUE(app.ask_failure);
   EXPECT_TRUE(drew("103 capabilities in 10 topics"));
+}
+
+}  // namespace
+}  // namespace desk::window
+
+namespace desk::window {
+namespace {
+
+// Whether every character of `text` has its own glyph in `font`.
+bool has_every_glyph(const ImFont* font, std::string_view text) {
+  for (const char* p = text.data(); p < text.data() + text.size();) {
+    unsigned int c = 0;
+    p += ImTextCharFromUtf8(&c, p, text.data() + text.size());
+    if (c >= 0x20 && font->FindGlyphNoFallback(static_cast<ImWchar>(c)) == nullptr) return false;
+  }
+  return true;
+}
+
+// The fonts of the program's own labels bake fewer characters than the fonts of typed text: every
+// label the catalogue and the card give them still has all its glyphs.
+TEST(LabelFonts, HoldEveryCharacterOfTheCataloguesAndTheCardsLabels) {
+  const ui::HeadlessContext context;
+  const ui::UiFonts& fonts = context.fonts;
+  std::size_t checked = 0;
+  for (const IndexModel& model : catalogue()) {
+    EXPECT_TRUE(has_every_glyph(fonts.display, model.display)) << model.display;
+    EXPECT_TRUE(has_every_glyph(fonts.caption, ui::upper_case(model.field))) << model.field;
+    for (const IndexTopic& topic : model.topics) {
+      EXPECT_TRUE(has_every_glyph(fonts.tree, topic.name)) << topic.name;
+      EXPECT_TRUE(has_every_glyph(fonts.bold15, topic.name)) << topic.name;
+      EXPECT_TRUE(has_every_glyph(fonts.caption, ui::upper_case(model.display + " \xC2\xB7 " + topic.name)));
+      for (const CatalogueRow& row : topic.caps) {
+        EXPECT_TRUE(has_every_glyph(fonts.tree, row.title)) << row.title;
+        EXPECT_TRUE(has_every_glyph(fonts.title, row.title)) << row.title;
+        EXPECT_TRUE(has_every_glyph(fonts.bold15, row.title)) << row.title;  // the readout's "Read as:" line
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GE(checked, 103u);
+  for (const auto& [id, cap] : chemistry_card().caps) {
+    EXPECT_TRUE(has_every_glyph(fonts.title, cap.name)) << id;
+    for (const CardOutput& output : cap.outputs) EXPECT_TRUE(has_every_glyph(fonts.mono17, output.symbol)) << id;
+  }
 }
 
 }  // namespace

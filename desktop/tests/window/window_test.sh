@@ -84,6 +84,14 @@ start_app drawn --page --theme dark && {
   stop_app
 }
 
+# Special characters pasted into the ask box (check marks, arrows, math signs), and one that no
+# face has (a CJK character, drawn as the replacement character): no "?" in place of any.
+pasted="Is 2 H2 + O2 \u27f6 2 H2O \u2713? \u2264 \u2265 \u00b1 \u00d7 \u00f7 \u221a \u221e \u2248 \u2260 \u2211 \u222b \u21cc \u2192 \u2103 \u00b5 \u00c5 \u4e2d"
+start_app drawn --page --paste "$(printf "$pasted")" && {
+  import -window "$window" "$shots/page-pasted.png"
+  stop_app
+}
+
 # The theme of the system: GTK_THEME ending in :dark.
 GTK_THEME=Adwaita:dark start_app drawn && {
   import -window "$window" "$shots/home-system-dark.png"

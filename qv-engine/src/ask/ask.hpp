@@ -166,6 +166,9 @@ std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t pos
 // A unit written in a question: what `parse_unit` reads, M (mM) for mol/L (mmol/L), as chemistry
 // questions write molar concentrations, and the torr.
 UnitParse parse_question_unit(std::string_view text);
+// The number token and the unit read after it as one input text that `parse_unit` reads and that
+// gives the same SI value: the unit as written, M (mM) as mol/L (mmol/L), a torr value in Pa.
+std::string stated_quantity_text(const Token& number, const UnitReading& unit);
 bool same_dimension(const UnitValue& a, const UnitValue& b);
 bool is_dimensionless(const UnitValue& unit);
 Json raw_input_to_json(const RawInput& input);

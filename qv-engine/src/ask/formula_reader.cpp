@@ -125,7 +125,7 @@ class FormulaReader {
       s.text = t.written;
       std::size_t span = 0;
       if (std::optional<UnitReading> unit = read_unit_words(tokens_, p)) {
-        s.text += " " + unit->text;
+        s.text = stated_quantity_text(t, *unit);
         s.dim = unit->unit.exponents;
         span = unit->token_count;
       }

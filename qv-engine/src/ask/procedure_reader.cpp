@@ -185,7 +185,7 @@ class ProcedureReader {
         if (kind_class(input, &kind) == KindClass::Dimensioned) {
           if (unit && unit->unit.exponents == kind->dim) {
             for (std::size_t k = 1; k <= unit->token_count; ++k) used_[v + k] = true;
-            return RawInput::text(t.written + " " + unit->text);
+            return RawInput::text(stated_quantity_text(t, *unit));
           }
           doubt(input.symbol + " needs a unit of its kind");
           return std::nullopt;
@@ -415,7 +415,7 @@ class ProcedureReader {
 
   RawInput number_value(const StatedValue& s, const InputSpec& in) const {
     const Token& t = tokens_[s.position];
-    if (kind_class(in) == KindClass::Dimensioned) return RawInput::text(t.written + " " + s.unit->text);
+    if (kind_class(in) == KindClass::Dimensioned) return RawInput::text(stated_quantity_text(t, *s.unit));
     if (s.percent && lower_text(in.meaning).find("percent") == std::string::npos) return RawInput::floating(t.value / 100.0);
     if (in.type == "integer") {
       if (std::isnan(t.value)) return RawInput::integer(0);

@@ -80,6 +80,8 @@ bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <
 // Molar concentrations written the chemist's way: the letter M alone (or after the prefix m) as a
 // unit factor stands for mol/L.
 std::optional<std::string> molar_as_mol_per_litre(std::string_view text) {
+  if (text == "M") return "mol/L";
+  if (text == "mM") return "mmol/L";
   std::string out;
   bool replaced = false;
   for (std::size_t k = 0; k < text.size();) {
@@ -102,15 +104,18 @@ std::optional<std::string> molar_as_mol_per_litre(std::string_view text) {
   return out;
 }
 
+// A torr is 1/760 of a standard atmosphere.
+constexpr double kTorrPerAtm = 760.0;
+bool is_torr(std::string_view text) { return text == "torr" || text == "Torr"; }
+
 }  // namespace
 
 UnitParse parse_question_unit(std::string_view text) {
   UnitParse parsed = parse_unit(text);
   if (parsed.ok()) return parsed;
-  if (text == "torr" || text == "Torr") {
-    // A torr is 1/760 of a standard atmosphere.
+  if (is_torr(text)) {
     UnitParse atm = parse_unit("atm");
-    if (atm.ok()) atm.value->scale /= 760.0;
+    if (atm.ok()) atm.value->scale /= kTorrPerAtm;
     return atm;
   }
   if (std::optional<std::string> molar = molar_as_mol_per_litre(text)) {
@@ -118,6 +123,22 @@ UnitParse parse_question_unit(std::string_view text) {
     if (again.ok()) return again;
   }
   return parsed;
+}
+
+std::string stated_quantity_text(const Token& number, const UnitReading& unit) {
+  const std::string written = number.written + " ";
+  if (parse_unit(unit.text).ok()) return written + unit.text;
+  if (std::optional<std::string> molar = molar_as_mol_per_litre(unit.text); molar && parse_unit(*molar).ok())
+    return written + *molar;
+  if (!is_torr(unit.text)) return written + unit.text;
+  // The torr has no name the unit reader knows: the same pressure in pascals, converted exactly as
+  // the question's unit reads it; in atmospheres when that overflows, and as written when even the
+  // number does, so that the solver refuses the value and not its unit.
+  const double si = number.value * unit.unit.scale;
+  if (std::isfinite(si)) return Json::number(si).number_text() + " Pa";
+  const double atm = number.value / kTorrPerAtm;
+  if (std::isfinite(atm)) return Json::number(atm).number_text() + " atm";
+  return written + "Pa";
 }
 
 std::optional<RawInput> read_stated_value(std::string_view text) {
@@ -153,13 +174,27 @@ bool stated_values_close(const Json& a, const Json& b) {
   return std::fabs(*x - *y) <= std::max({std::fabs(*x), std::fabs(*y), 1e-300}) * 1e-9;
 }
 
+// The word at `position`, after a full stop and a blank, opens a new sentence: it is a symbol
+// statement ("T = 298 K"), or it is capitalised and the sentence goes on after it ("A 2.0 L flask").
+// A capitalised word that closes the question or a clause ("cooled to 300. K.") can only be a unit.
+bool opens_sentence(const Tokens& tokens, std::size_t position) {
+  const std::size_t next = position + 1;
+  if (next < tokens.size() && (tokens[next].written == "=" || tokens[next].written == ":")) return true;
+  const std::string& word = tokens[position].written;
+  if (word.empty() || word.front() < 'A' || word.front() > 'Z') return false;
+  if (next >= tokens.size()) return false;
+  const Token& after = tokens[next];
+  return !(after.kind == TokenKind::Punct && std::string_view(",.;?!").find(after.written) != std::string_view::npos);
+}
+
 // "200. g": a number written with a closing decimal point (to show its significant figures) keeps
-// the unit after it; the point is a token of its own, joined to the number.
+// the unit after it; the point is a token of its own, joined to the number. A point that ends a
+// sentence keeps the next sentence's first word out of the unit ("n = 2. T = 298 K").
 bool closing_decimal_point(const Tokens& tokens, std::size_t position) {
   const std::size_t dot = position + 1;
   return dot + 1 < tokens.size() && tokens[dot].kind == TokenKind::Punct && tokens[dot].written == "." &&
          !tokens[dot].after_space && tokens[dot + 1].after_space && tokens[dot + 1].kind == TokenKind::Word &&
-         tokens[position].written.find_first_of(".eE") == std::string::npos;
+         tokens[position].written.find_first_of(".eE") == std::string::npos && !opens_sentence(tokens, dot + 1);
 }
 
 std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t position) {

@@ -1,4 +1,5 @@
 // Quantity references, quantity texts and the small lists and texts that solver messages show.
+#include <cmath>
 #include <string>
 #include <utility>
 #include <variant>
@@ -50,6 +51,14 @@ std::size_t count_symbols(const std::vector<SymbolSpec>& symbols, std::string_vi
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// "an" before a vowel sound: "an amount", "an energy", but "a unit ..." and "a henry constant".
+std::string with_article(const std::string& noun) {
+  const bool vowel = !noun.empty() && std::string_view("aeiouAEIOU").find(noun[0]) != std::string_view::npos;
+  const bool sounds_like_you = noun.starts_with("uni") || noun.starts_with("use") || noun.starts_with("usu") ||
+                               noun.starts_with("uti") || noun.starts_with("eu");
+  return (vowel && !sounds_like_you ? "an " : "a ") + noun;
+}
 
 }  // namespace
 
@@ -140,11 +149,18 @@ std::variant<QuantityReading, SolveResult> read_quantity(std::string_view name, 
   UnitParse unit = parse_unit(split->unit);
   if (!unit.ok()) return unreadable_quantity_message(name, input, kind);
   if (unit.value->exponents != kind.dim) {
-    return solve_failure(kInvalidInput, std::string(name) + " is a " + display_name(kind.name) +
+    return solve_failure(kInvalidInput, std::string(name) + " is " + with_article(display_name(kind.name)) +
                                             ": its unit must be like " + kind.unit + ", not '" + split->unit + "'.");
   }
   double si = split->number * unit.value->scale;
   if (!kind.difference) si = si + unit.value->offset;
+  // A text holds only digits, so a value that is not finite is a number beyond the float range
+  // (1e400, or 1e307 km^3 in m^3), not the "not positive" the procedure would call it.
+  if (input.form() == RawInput::Form::Text && !std::isfinite(si)) {
+    return solve_failure(kInvalidInput, std::string(name) + "=" + raw_input_repr(input) +
+                                            " is too large: numbers beyond about 1.8e308 (in SI units) cannot be "
+                                            "computed with.");
+  }
   return QuantityReading{std::move(*split), si};
 }
 

@@ -2,6 +2,8 @@
 // confirmed by its checks, and questions matched against them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -296,12 +298,58 @@ TEST(QuestionUnits, ChemistsMolarAndTorrAndTheClosingDecimalPoint) {
       {"2.5. g", 0, "", 0},               // a point after a fraction closes a sentence
       {"200.g", 0, "", 0},
       {"0.10 M HCl", 0, "M", 1},
+      // The next sentence's first word is no unit: a symbol statement, or a capital that a sentence
+      // goes on after; a capital that closes the clause can only be a unit.
+      {"n = 2. T = 298 K", 2, "", 0},
+      {"it is 2. A 2.0 L flask", 2, "", 0},
+      {"it is 2. m = 5 kg", 2, "", 0},
+      {"x = 2. K: 5", 2, "", 0},
+      {"cooled to 300. K.", 2, "K", 2},
+      {"at 300. K, then", 1, "K", 2},
+      {"at 300. K", 1, "K", 2},
   };
   for (const Reading& r : readings) {
     const Tokens tokens = tokenize_text(r.text);
     const std::optional<UnitReading> unit = read_unit_words(tokens, r.position);
     EXPECT_EQ(unit ? unit->text : "", r.unit) << r.text;
     EXPECT_EQ(unit ? unit->token_count : 0, r.tokens) << r.text;
+  }
+}
+
+TEST(QuestionUnits, StatedQuantitiesReachTheSolverAsTextsTheUnitReaderReads) {
+  struct Case {
+    std::string text;  // a number and its unit, as a question writes them
+    std::string input;
+  };
+  const Case cases[] = {
+      {"0.10 M", "0.10 mol/L"},
+      {"100 mM", "100 mmol/L"},
+      {"0.0020 M/s", "0.0020 (mol/L)/s"},
+      {"5 M^-1", "5 (mol/L)^-1"},
+      {"750 torr", "99991.77631578947 Pa"},
+      {"760 Torr", "101325.0 Pa"},
+      {"1e308 torr", "1.3157894736842105e+305 atm"},  // in Pa it would overflow
+      {"2e308 torr", "2e308 Pa"},                      // beyond any float as written
+      {"200. g", "200 g"},
+      {"2.0 mol/L", "2.0 mol/L"},
+      {"25 \u00B0C", "25 \u00B0C"},
+  };
+  for (const Case& c : cases) {
+    const Tokens tokens = tokenize_text(c.text);
+    const std::optional<UnitReading> unit = read_unit_words(tokens, 0);
+    ASSERT_TRUE(unit) << c.text;
+    const std::string input = stated_quantity_text(tokens[0], *unit);
+    EXPECT_EQ(input, c.input) << c.text;
+    // The solver's reading of the text is the question's: the same SI value.
+    const std::size_t blank = input.find(' ');
+    const UnitParse solver = parse_unit(input.substr(blank + 1));
+    ASSERT_TRUE(solver.ok()) << input;
+    EXPECT_EQ(solver.value->exponents, unit->unit.exponents) << c.text;
+    const double number = std::strtod(input.substr(0, blank).c_str(), nullptr);
+    if (std::isfinite(tokens[0].value * unit->unit.scale)) {
+      EXPECT_EQ(number * solver.value->scale + solver.value->offset, tokens[0].value * unit->unit.scale + unit->unit.offset)
+          << c.text;
+    }
   }
 }
 

@@ -154,8 +154,8 @@ TEST(ProcedureReader, ListsChoicesPercentsAndTheSingleLeftover) {
       {"two_series", "Given [5, 4, 3] and [0, 10, 20], find the rate of the reaction.", R"({"times":[5,4,3],"conc":[0,10,20]})",
        {}, {}, 0},
       // One option written is taken; both written give the doubt.
-      {"ion_effect", "The anion concentration is 0.1 M. Find the molar solubility.", R"({"common":"anion","c":"0.1 M"})", {}, {}, 0},
-      {"ion_effect", "Cation or anion at an ion concentration of 0.1 M? Find the molar solubility.", R"({"c":"0.1 M"})",
+      {"ion_effect", "The anion concentration is 0.1 M. Find the molar solubility.", R"({"common":"anion","c":"0.1 mol/L"})", {}, {}, 0},
+      {"ion_effect", "Cation or anion at an ion concentration of 0.1 M? Find the molar solubility.", R"({"c":"0.1 mol/L"})",
        {"common"}, {"several values of common are written"}, 0},
       // A percent: divided by 100 unless the input's meaning says percent.
       {"yield_percent", "The fraction recovered is 85 % and the percent purity is 90 %. Find the final yield.",

@@ -244,6 +244,38 @@ TEST(AskProbe, IncompleteReadingsNameWhatIsMissing) {
     EXPECT_NE(text_of(alternative, "capability"), text_of(result, "capability"));
 }
 
+TEST(AskProbe, AQuestionIsReadAsItsTwinWrittenInTheSolversUnits) {
+  // Units chemists write that the solver's unit reader refuses (M, mM, torr), and a sentence ending
+  // in a number, must give the reading and the answer of the same question written plainly.
+  struct Case {
+    std::string question;
+    std::string twin;
+  };
+  const Case cases[] = {
+      {"Ka = 1.8e-5 and the acid concentration is 0.10 M. What is the hydronium ion concentration of this weak acid?",
+       "Ka = 1.8e-5 and the acid concentration is 0.10 mol/L. What is the hydronium ion concentration of this weak acid?"},
+      {"Ka = 1.8e-5 and the acid concentration is 100 mM. What is the hydronium ion concentration of this weak acid?",
+       "Ka = 1.8e-5 and the acid concentration is 100 mmol/L. What is the hydronium ion concentration of this weak acid?"},
+      {"P1 = 760 torr, V1 = 5.0 L, P2 = 1900 Torr. Find the final volume (constant temperature).",
+       "P1 = 101325.0 Pa, V1 = 5.0 L, P2 = 253312.5 Pa. Find the final volume (constant temperature)."},
+      {"For this cell n = 2. T = 298 K and E = 0.46 V. What is the equilibrium constant?",
+       "For this cell n = 2 and T = 298 K and E = 0.46 V. What is the equilibrium constant?"},
+  };
+  for (const Case& c : cases) {
+    const Json result = ask(c.question);
+    const Json twin = ask(c.twin);
+    ASSERT_EQ(text_of(twin, "outcome"), "SOLVED") << twin.dump();
+    EXPECT_EQ(text_of(result, "outcome"), "SOLVED") << result.dump();
+    EXPECT_EQ(text_of(result, "capability"), text_of(twin, "capability")) << c.question;
+    EXPECT_EQ(text_of(*result.find("request"), "inputs"), text_of(*twin.find("request"), "inputs")) << c.question;
+    EXPECT_EQ(text_of(*result.find("answer"), "si"), text_of(*twin.find("answer"), "si")) << c.question;
+  }
+  // A torr value too large for pascals is refused for its size, not for its unit.
+  const Json huge = ask("P1 = 1e308 torr, V1 = 5.0 L, P2 = 1900 torr. Find the final volume (constant temperature).");
+  EXPECT_EQ(text_of(huge, "outcome"), "INVALID_INPUT") << huge.dump();
+  EXPECT_EQ(text_of(huge, "message").find("cannot read"), std::string::npos) << huge.dump();
+}
+
 TEST(AskProbe, DebugLinesOnlyForTheValueOne) {
   const std::string question = "What is the pH of a 0.10 M acetic acid solution (Ka 1.8e-5)?";
   const auto lines = [&](const char* value) {

@@ -13,6 +13,10 @@ Py compute_ka_from_ph(Py pH, Py c) {
   Py a = PY_TRY(h - get_kw() / h);
   if (PY_TRUE(a <= 0) || PY_TRUE(c_L <= a))
     return value_error("this pH is not possible for a weak acid of that concentration");
+  // With less than a millionth of the acid left whole, c - [A-] is rounding noise and Ka would be a
+  // meaningless number near 1e11: the pH says the acid is fully dissociated.
+  if (PY_TRUE(c_L - a <= c_L * 1e-6))
+    return value_error("at this pH the acid is fully dissociated, so its Ka cannot be read from it");
   Py Ka = PY_TRY((h * a) / (c_L - a));
   return finite_outputs(dict_of({{"Ka", Ka}, {"pKa", p_function(Ka)}}));
 }

@@ -4,6 +4,45 @@
 
 namespace chem {
 
+namespace {
+
+// C / A0 as a sum of two terms that are never negative, so nothing cancels when little has reacted
+// (A0 - A - B loses every digit there and can come out negative). C is symmetric in k1 and k2; with
+// u = min(k1, k2) t and w = |k2 - k1| t:
+//   C / A0 = (1 - (1 + u) e^-u) + u e^-u (1 - (1 - e^-w) / w),
+// each bracket from its alternating series below 1, where the closed form would cancel.
+Py product_share(const Py& k1, const Py& k2, const Py& t) {
+  Py u = PY_TRY(min(k1, k2) * t);
+  Py w = PY_TRY(abs(k2 - k1) * t);
+  Py first;
+  if (PY_TRUE(u < Py(1.0))) {
+    // sum over m >= 2 of (-1)^m (m - 1) u^m / m!
+    first = 0.0;
+    Py term = u;
+    for (int m = 2; m <= 26; ++m) {
+      term = PY_TRY((term * u) / Py(m));
+      first = PY_TRY(m % 2 == 0 ? first + Py(m - 1) * term : first - Py(m - 1) * term);
+    }
+  } else {
+    first = PY_TRY((-math("expm1", -u)) - u * math("exp", -u));
+  }
+  Py lag;
+  if (PY_TRUE(w < Py(1.0))) {
+    // sum over n >= 1 of (-1)^(n + 1) w^n / (n + 1)!
+    lag = 0.0;
+    Py term = 1.0;
+    for (int n = 1; n <= 25; ++n) {
+      term = PY_TRY((term * w) / Py(n + 1));
+      lag = PY_TRY(n % 2 == 1 ? lag + term : lag - term);
+    }
+  } else {
+    lag = PY_TRY(Py(1.0) + math("expm1", -w) / w);
+  }
+  return first + (u * math("exp", -u)) * lag;
+}
+
+}  // namespace
+
 Py compute_consecutive_first_order(Py A0, Py k1, Py k2, Py t) {
   PY_TRY(call(require_positive_inputs, dict_of({{"A0", A0}, {"k1", k1}, {"k2", k2}, {"t", t}})));
   Py A = PY_TRY(A0 * math("exp", (-k1) * t));
@@ -24,7 +63,7 @@ Py compute_consecutive_first_order(Py A0, Py k1, Py k2, Py t) {
     Py gap = PY_TRY(math("expm1", d * t));
     B = PY_TRY(((A0 * k1) * decay) * gap / d);
   }
-  Py C = PY_TRY((A0 - A) - B);
+  Py C = PY_TRY(A0 * product_share(k1, k2, t));
   return finite_outputs(dict_of({{"B", B}, {"A", A}, {"C", C}}));
 }
 
@@ -32,7 +71,9 @@ void finish_consecutive_first_order(NativeOutcome& out, Py result, const TypedIn
   finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
     Py intermediate_check = call(make_consecutive_check, o);
     Py again = PY_TRY(compute_consecutive_first_order(in["A0"], in["k1"], in["k2"], in["t"]));
-    return float_(intermediate_check(again));
+    // B against a second run, and C through the balance A + B + C = A0.
+    Py balance = PY_TRY(call(relative_residual, (o["A"] + o["B"]) + o["C"], in["A0"]));
+    return float_(max(intermediate_check(again), balance));
   });
 }
 

@@ -1,6 +1,6 @@
 // The empirical formula of a percent composition: moles per 100 g, divided by the smallest, times
-// the first multiplier 1..12 that brings every ratio within 1.5% of a whole number, reduced to
-// lowest terms. Elements keep the order of the text.
+// the first multiplier 1..12 that brings every ratio close to a whole number, reduced to lowest
+// terms. Elements keep the order of the text.
 #include "procedures/stoichiometry/stoichiometry.hpp"
 
 namespace chem {
@@ -19,15 +19,23 @@ Py counts_at(const Py& ratios, const Py& k) {
   return counts;
 }
 
-// Whether every element's count is at least 1 and within 1.5% of k times its ratio; every element
-// is judged before the verdict.
-Py counts_fit(const Py& order, const Py& ratios, const Py& counts, const Py& k) {
+// Whether every element's count fits k times its ratio. A count must be within 1.5% of k r and
+// also within 0.05 of it in absolute terms (or within what the written digits allow, when they are
+// coarser): a relative bound alone grows with the count and lets a too-small multiplier win (sucrose
+// read as C11H20O10). The digits must fix the count to less than half a unit, and no subscript may
+// exceed 150, or a trace element would give subscripts such as C839H. Every element is judged
+// before the verdict.
+Py counts_fit(const Py& order, const Py& ratios, const Py& counts, const Py& k, const Py& spreads) {
   Py verdicts = list_of({});
   for (Py element : PY_TRY(iterate(order))) {
     Py c = PY_TRY(counts[element]);
-    Py fits = PY_TRY(Py(1) <= c);
-    if (PY_TRUE(fits)) fits = abs(k * ratios[element] - c) <= Py(0.015) * c;
-    PY_TRY(verdicts.method("append", fits));
+    bool fits = PY_TRUE(Py(1) <= c) && PY_TRUE(c <= Py(150));
+    if (fits) {
+      Py miss = PY_TRY(abs(k * ratios[element] - c));
+      Py spread = PY_TRY(c * spreads[element]);
+      fits = PY_TRUE(miss <= Py(0.015) * c) && PY_TRUE(spread < Py(0.5)) && PY_TRUE(miss <= max(Py(0.05), spread));
+    }
+    PY_TRY(verdicts.method("append", Py(fits)));
   }
   for (Py fits : PY_TRY(iterate(verdicts))) {
     if (!PY_TRUE(fits)) return Py(false);
@@ -47,13 +55,27 @@ Py compute_empirical_formula(Py composition) {
   Py smallest = PY_TRY(min(moles.method("values")));
   Py ratios = dict_of({});
   for (Py element : PY_TRY(iterate(order))) PY_TRY(setitem(ratios, element, moles[element] / smallest));
+  // How far each ratio may be off from the digits given: the relative half-steps of the element's
+  // percentage and of the percentage of the element with the fewest moles, which divides it.
+  Py steps = PY_TRY(call(percentage_steps, composition));
+  Py base;
+  for (Py element : PY_TRY(iterate(order))) {
+    if (PY_TRUE(moles[element] == smallest)) {
+      base = element;
+      break;
+    }
+  }
+  Py base_spread = PY_TRY(steps[base] / percentages[base]);
+  Py spreads = dict_of({});
+  for (Py element : PY_TRY(iterate(order)))
+    PY_TRY(setitem(spreads, element, steps[element] / percentages[element] + base_spread));
 
   Py counts;
   bool found = false;
   for (int multiplier = 1; multiplier <= 12 && !found; ++multiplier) {
     Py k = multiplier;
     counts = PY_TRY(counts_at(ratios, k));
-    found = PY_TRUE(counts_fit(order, ratios, counts, k));
+    found = PY_TRUE(counts_fit(order, ratios, counts, k, spreads));
   }
   if (!found) return value_error(kNoFit);
 
@@ -64,11 +86,6 @@ Py compute_empirical_formula(Py composition) {
     auto [element, c] = PY_TRY(unpack<2>(item));
     PY_TRY(setitem(reduced, element, floordiv(c, g)));
   }
-  // The tolerance grows with the count, so a large count always "fits": a subscript beyond 12
-  // times the smallest is outside the small whole-number ratios this capability assumes.
-  Py values = reduced.method("values");
-  if (PY_TRUE(Py(12) * min(values) < max(values))) return value_error(kNoFit);
-
   Py formula = PY_TRY(call(formula_from_counts, order, reduced));
   Py listed = list_of({});
   for (Py element : PY_TRY(iterate(order))) PY_TRY(listed.method("append", float_(reduced[element])));

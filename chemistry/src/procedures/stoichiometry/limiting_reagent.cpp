@@ -15,6 +15,9 @@ Py moles_of(const Py& m, const Py& formula) {
 
 Py compute_limiting_reagent(Py equation, Py reactant_a, Py m_a, Py reactant_b, Py m_b, Py product) {
   PY_TRY(call(require_positive_inputs, dict_of({{"m_a", m_a}, {"m_b", m_b}})));
+  reactant_a = PY_TRY(call(species_name, reactant_a));
+  reactant_b = PY_TRY(call(species_name, reactant_b));
+  product = PY_TRY(call(species_name, product));
   auto [coefficients, species, n_reactants] = PY_TRY(unpack<3>(call(balanced_equation, equation)));
   auto [ia, a_is_reactant] = PY_TRY(unpack<2>(call(species_index, species, n_reactants, reactant_a)));
   auto [ib, b_is_reactant] = PY_TRY(unpack<2>(call(species_index, species, n_reactants, reactant_b)));

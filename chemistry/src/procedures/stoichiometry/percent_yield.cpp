@@ -21,11 +21,11 @@ void finish_percent_yield(NativeOutcome& out, Py result, const TypedInputs& inpu
     // back the actual mass.
     Py percent_yield_check = def<3>([outputs, in](Py coefficients, Py species, Py) -> Py {
       Py fraction = PY_TRY(outputs["percent_yield"] / 100.0);
-      Py n_r = PY_TRY((in["m"] * 1000.0) / call(formula_mass_check, in["reactant"]));
-      Py product_at = PY_TRY(species.method("index", in["product"]));
-      Py reactant_at = PY_TRY(species.method("index", in["reactant"]));
+      Py n_r = PY_TRY((in["m"] * 1000.0) / call(formula_mass_check, call(species_name, in["reactant"])));
+      Py product_at = PY_TRY(species.method("index", call(species_name, in["product"])));
+      Py reactant_at = PY_TRY(species.method("index", call(species_name, in["reactant"])));
       Py n_p = PY_TRY((n_r * coefficients[product_at]) / coefficients[reactant_at]);
-      Py theoretical = PY_TRY((n_p * call(formula_mass_check, in["product"])) / 1000.0);
+      Py theoretical = PY_TRY((n_p * call(formula_mass_check, call(species_name, in["product"]))) / 1000.0);
       return call(relative_residual, fraction * theoretical, in["actual"]);
     });
     return float_(percent_yield_check(coefficients, species, n_reactants));

@@ -7,6 +7,8 @@ namespace chem {
 
 Py compute_theoretical_yield(Py equation, Py reactant, Py m, Py product) {
   PY_TRY(call(require_positive_inputs, dict_of({{"m", m}})));
+  reactant = PY_TRY(call(species_name, reactant));
+  product = PY_TRY(call(species_name, product));
   auto [coefficients, species, n_reactants] = PY_TRY(unpack<3>(call(balanced_equation, equation)));
   // The reactant is looked up first, so it is the one named when neither is in the equation.
   auto [ri, reactant_is_reactant] = PY_TRY(unpack<2>(call(species_index, species, n_reactants, reactant)));
@@ -28,11 +30,11 @@ void finish_theoretical_yield(NativeOutcome& out, Py result, const TypedInputs& 
     Py theoretical_yield_check = def<3>([outputs, in](Py coefficients, Py species, Py) -> Py {
       Py mass = outputs["product_mass"];
       Py n_r = PY_TRY(in["m"] * 1000.0);
-      n_r = PY_TRY(n_r / call(formula_mass_check, in["reactant"]));
-      Py product_at = PY_TRY(species.method("index", in["product"]));
-      Py reactant_at = PY_TRY(species.method("index", in["reactant"]));
+      n_r = PY_TRY(n_r / call(formula_mass_check, call(species_name, in["reactant"])));
+      Py product_at = PY_TRY(species.method("index", call(species_name, in["product"])));
+      Py reactant_at = PY_TRY(species.method("index", call(species_name, in["reactant"])));
       Py n_p = PY_TRY((n_r * coefficients[product_at]) / coefficients[reactant_at]);
-      Py expected = PY_TRY(n_p * call(formula_mass_check, in["product"]));
+      Py expected = PY_TRY(n_p * call(formula_mass_check, call(species_name, in["product"])));
       expected = PY_TRY(expected / 1000.0);
       return call(relative_residual, mass, expected);
     });
