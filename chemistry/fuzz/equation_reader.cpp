@@ -1,5 +1,6 @@
 // Any text through the equation reader, the balancer, the printer and the balance requirement: a
-// value or an error, never a crash or a hang; a balance that is found conserves every element.
+// value or an error, never a crash or a hang; a refusal is a Value error with a text for the user
+// (a p/0 coefficient too); a balance that is found conserves every element.
 #include <cstdlib>
 
 #include "toolkit/toolkit.hpp"
@@ -12,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   chem::Py balanced = chem::balanced_equation(*text);
   chem::Py written = chem::require_balanced(*text);
   if (!terms.ok() && (balanced.ok() || written.ok())) std::abort();
+  if (!terms.ok() && terms.error().kind == qv::PyErrorKind::ZeroDivision) std::abort();
   if (balanced.ok()) {
     auto parts = chem::unpack<3>(balanced);
     if (!parts.ok()) std::abort();

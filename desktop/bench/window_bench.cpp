@@ -60,7 +60,9 @@ void BM_AppCapabilityPageWithFourFigures(benchmark::State& state) {
   open_capability(app, kChemistryId, "buffer_ph", true);  // the real worked example, solved in line
   window::WindowState window = headless_window(context.fonts);
   frame(app, window);
-  app.reply_sender.send(FiguresRedrawnMessage{four_figures(), app.job_token, false});
+  if (app.page() != nullptr) {
+    app.reply_sender.send(FiguresRedrawnMessage{four_figures(), app.job_token, false, app.page()->answer_token});
+  }
   for (int i = 0; i < 3; ++i) frame(app, window);
   if (app.page() == nullptr || app.page()->figures.size() != 4) state.SkipWithError("the page has no four figures");
   for (auto _ : state) frame(app, window);

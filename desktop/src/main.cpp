@@ -1,5 +1,6 @@
 // norvel-chemistry: the program's entry. A failure that nothing else catches ends the program with
-// its report on standard error and exit code 101.
+// its report on standard error and exit code 101. Every way out leaves through `leave_process`, so
+// the workers still running never see the statics they use destroyed.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -13,13 +14,11 @@ int main(int argc, char** argv) {
   try {
     desk::window_runner() = desk::window::run_app_window;
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const int code = desk::program_main(args, std::cout, std::cerr);
-    std::cout.flush();
-    return code;
+    desk::leave_process(desk::program_main(args, std::cout, std::cerr));
   } catch (const std::exception& e) {
     std::cerr << "NORVEL stopped: " << e.what() << std::endl;
   } catch (...) {
     std::cerr << "NORVEL stopped: an unknown failure" << std::endl;
   }
-  return 101;
+  desk::leave_process(101);
 }

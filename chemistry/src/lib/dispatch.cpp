@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cstddef>
 #include <utility>
 #include <vector>
 
 #include "lib/chemistry.hpp"
+#include "lib/steps.hpp"
 #include "procedures/acids/acids.hpp"
 #include "procedures/electrochemistry/electrochemistry.hpp"
 #include "procedures/equilibrium/equilibrium.hpp"
@@ -20,9 +22,10 @@ namespace chem {
 
 namespace {
 
-using Runner = void (*)(NativeOutcome& out, std::vector<PyValue>& args, const TypedInputs& inputs);
+using ComputeRunner = Py (*)(std::vector<PyValue>& args);
+using FinishStep = void (*)(NativeOutcome& out, Py result, const TypedInputs& inputs);
 
-// Calls a compute step with the converted inputs, handing each one over, then its finish step.
+// Calls a compute step with the converted inputs, handing each one over.
 template <class... P>
 Py apply_compute(Py (*compute)(P...), std::vector<PyValue>& args) {
   return [&]<std::size_t... I>(std::index_sequence<I...>) {
@@ -30,19 +33,20 @@ Py apply_compute(Py (*compute)(P...), std::vector<PyValue>& args) {
   }(std::index_sequence_for<P...>{});
 }
 
-template <auto Compute, auto Finish>
-void run_steps(NativeOutcome& out, std::vector<PyValue>& args, const TypedInputs& inputs) {
+template <auto Compute>
+Py run_compute(std::vector<PyValue>& args) {
   Py result = apply_compute(Compute, args);
   args.clear();
-  Finish(out, std::move(result), inputs);
+  return result;
 }
 
-#define STEPS(id) &run_steps<&compute_##id, &finish_##id>
+#define STEPS(id) &run_compute<&compute_##id>, &finish_##id
 
 struct DispatchEntry {
   std::string_view id;
   std::array<std::string_view, 6> symbols;  // in passing order; unused places empty
-  Runner run;
+  ComputeRunner compute;
+  FinishStep finish;
 
   std::size_t arity() const {
     return static_cast<std::size_t>(std::find(symbols.begin(), symbols.end(), std::string_view()) - symbols.begin());
@@ -171,24 +175,49 @@ const DispatchEntry* find_entry(std::string_view id) {
 
 }  // namespace
 
+namespace {
+// The converted inputs of an entry in passing order, or nothing when one is missing.
+std::optional<std::vector<PyValue>> compute_arguments(const DispatchEntry& entry, const TypedInputs& inputs) {
+  std::vector<PyValue> args;
+  const std::size_t arity = entry.arity();
+  args.reserve(arity);
+  for (std::size_t i = 0; i < arity; ++i) {
+    auto found = inputs.find(std::string(entry.symbols[i]));
+    if (found == inputs.end()) return std::nullopt;
+    args.push_back(qv::input_to_py(found->second));
+  }
+  return args;
+}
+}  // namespace
+
 void dispatch_native_procedure(NativeOutcome& out, std::string_view id, const TypedInputs& inputs) {
   const DispatchEntry* entry = find_entry(id);
-  if (!entry || !entry->run) {
+  if (!entry || !entry->compute) {
     out.result = NativeOutcome::Declined{};
     return;
   }
-  std::vector<PyValue> args;
-  const std::size_t arity = entry->arity();
-  args.reserve(arity);
-  for (std::size_t i = 0; i < arity; ++i) {
-    auto found = inputs.find(std::string(entry->symbols[i]));
-    if (found == inputs.end()) {
-      out.result = NativeOutcome::Declined{};
-      return;
-    }
-    args.push_back(qv::input_to_py(found->second));
+  std::optional<std::vector<PyValue>> args = compute_arguments(*entry, inputs);
+  if (!args) {
+    out.result = NativeOutcome::Declined{};
+    return;
   }
-  entry->run(out, args, inputs);
+  Py result = entry->compute(*args);
+  entry->finish(out, std::move(result), inputs);
+}
+
+std::optional<Py> dispatch_compute_step(std::string_view id, const TypedInputs& inputs) {
+  const DispatchEntry* entry = find_entry(id);
+  if (!entry || !entry->compute) return std::nullopt;
+  std::optional<std::vector<PyValue>> args = compute_arguments(*entry, inputs);
+  if (!args) return std::nullopt;
+  return entry->compute(*args);
+}
+
+bool dispatch_finish_step(NativeOutcome& out, std::string_view id, Py result, const TypedInputs& inputs) {
+  const DispatchEntry* entry = find_entry(id);
+  if (!entry || !entry->finish) return false;
+  entry->finish(out, std::move(result), inputs);
+  return true;
 }
 
 std::vector<std::string_view> dispatch_ids() {
@@ -205,7 +234,7 @@ std::optional<std::vector<std::string_view>> dispatch_input_symbols(std::string_
 
 bool dispatch_has_steps(std::string_view id) {
   const DispatchEntry* entry = find_entry(id);
-  return entry && entry->run;
+  return entry && entry->compute;
 }
 
 }  // namespace chem

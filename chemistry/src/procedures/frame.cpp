@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,31 @@ namespace chem {
 namespace {
 // The largest residual that passes; only the debug line compares with it here.
 constexpr double kResidualLimit = 1e-9;
+
+// The refusal for an error of a compute step that only the float range explains, if it is one.
+std::optional<std::string> range_refusal(const PyError& error) {
+  switch (error.kind) {
+    case qv::PyErrorKind::Overflow: return std::string(kRangeTooLarge);
+    case qv::PyErrorKind::ZeroDivision: return std::string(kRangeZeroDivisor);
+    case qv::PyErrorKind::Value:
+      if (error.message == "math domain error") return std::string(kRangeOutsideDomain);
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+// The key of the first output that is a float beyond the range (infinite or NaN), if any.
+std::optional<std::string> first_non_finite(const Py& outputs) {
+  auto items = iterate(outputs.method("items"));
+  if (!items.ok()) return std::nullopt;
+  for (const Py& item : items.value()) {
+    auto parts = qv::py_iterate(item.value());
+    if (!parts.ok() || parts.value().size() != 2) continue;
+    const PyValue& value = parts.value()[1];
+    if (value.kind() == PyKind::Float && !std::isfinite(value.as_float())) return qv::py_str(parts.value()[0]);
+  }
+  return std::nullopt;
+}
 }  // namespace
 
 bool debug_enabled() { return std::getenv("QV_DEBUG") != nullptr; }
@@ -81,6 +108,10 @@ Py inputs_dict(const TypedInputs& inputs) {
 void finish_frame(NativeOutcome& out, Py result, const TypedInputs& inputs, const CheckRelation& check) {
   if (!result.ok()) {
     PyError error = std::move(result).error();
+    if (std::optional<std::string> refusal = range_refusal(error)) {
+      out.result = NativeOutcome::Rejected{std::move(*refusal)};
+      return;
+    }
     if (error.kind == qv::PyErrorKind::Value) {
       out.result = NativeOutcome::Rejected{std::move(error.message)};
       return;
@@ -127,20 +158,43 @@ void finish_frame(NativeOutcome& out, Py result, const TypedInputs& inputs, cons
   if (!(residual <= kResidualLimit) && debug_enabled()) {
     debug_line("check failed: residual " + positional_text(residual));
   }
+  // An output beyond the float range is shown as absent when the answer still passes its check;
+  // when it does not, the range is the reason, and the user is told which result left it.
+  if (!(residual <= kResidualLimit)) {
+    if (std::optional<std::string> key = first_non_finite(result)) {
+      out.result = NativeOutcome::Rejected{beyond_range_text(*key)};
+      return;
+    }
+  }
   solved.residual = residual;
   out.result = std::move(solved);
 }
 
 Py p_function(Py x) { return -math("log10", x); }
 
+std::string beyond_range_text(std::string_view key) {
+  return "the result " + std::string(key) + " lies beyond the range of numbers that can be computed";
+}
+
 Py finite_outputs(Py outputs) {
-  for (Py item : PY_TRY(iterate(outputs.method("items")))) {
-    auto [key, value] = PY_TRY(unpack<2>(item));
-    if (value.is(PyKind::Float) && !std::isfinite(value.value().as_float())) {
-      return value_error(fstr("the result ", key, " lies beyond the range of numbers that can be computed"));
-    }
-  }
+  // The first key is the primary output of every capability but two, which name theirs.
+  std::vector<Py> keys = PY_TRY(iterate(outputs));
+  if (keys.empty()) return outputs;
+  return finite_outputs(std::move(outputs), qv::py_str(keys.front().value()));
+}
+
+Py finite_outputs(Py outputs, std::string_view primary) {
+  Py value = PY_TRY(outputs.method("get", Py(std::string(primary))));
+  if (value.is(PyKind::Float) && !std::isfinite(value.value().as_float())) return value_error(beyond_range_text(primary));
   return outputs;
+}
+
+bool is_infinity(const Py& x) { return x.ok() && x.is(PyKind::Float) && std::isinf(x.value().as_float()); }
+
+Py exp_or_infinity(const Py& x) {
+  Py e = math("exp", x);
+  if (!e.ok() && e.error().kind == qv::PyErrorKind::Overflow) return Py(std::numeric_limits<double>::infinity());
+  return e;
 }
 
 }  // namespace chem

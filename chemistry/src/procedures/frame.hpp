@@ -23,9 +23,24 @@ using CheckRelation = std::function<Py(const Py& in, const Py& out)>;
 
 // The finish frame: Rejected for a Value error, Declined for any other error or a result that is
 // not a dict, otherwise Solved with the output entries and the check's residual (NaN when the
-// check fails or gives no number). With QV_DEBUG in the environment, writes the internal-error,
-// check-error and check-failed lines to standard error.
+// check fails or gives no number). Errors that only the float range explains are refusals with a
+// plain sentence, never an engine defect: an Overflow, a ZeroDivision and the runtime's "math domain
+// error", and an answer whose check fails while one of its outputs is beyond the range (named).
+// With QV_DEBUG in the environment, writes the internal-error, check-error and check-failed lines
+// to standard error.
 void finish_frame(NativeOutcome& out, Py result, const TypedInputs& inputs, const CheckRelation& check);
+
+// What the user reads when valid inputs carry a computation past what a float can hold: a value
+// that overflowed, a divisor or the argument of a logarithm or root that underflowed to zero. These
+// are properties of the inputs, not defects of the engine, so the frame refuses with them.
+inline constexpr std::string_view kRangeTooLarge =
+    "the inputs lie beyond the range of numbers that can be computed: a value in the computation became too large";
+inline constexpr std::string_view kRangeZeroDivisor =
+    "the inputs lie beyond the range of numbers that can be computed: a value in the computation became zero and "
+    "cannot be divided by";
+inline constexpr std::string_view kRangeOutsideDomain =
+    "the inputs lie beyond the range of numbers that can be computed: a value in the computation left the range "
+    "where its logarithm or root is defined";
 
 // A fresh script dict of every entry of the inputs map (keys as str, values by input_to_py).
 Py inputs_dict(const TypedInputs& inputs);
@@ -42,8 +57,21 @@ std::string positional_text(double x);
 Py p_function(Py x);
 
 // The outputs dict itself, or Value "the result {key} lies beyond the range of numbers that can be
-// computed" for its first float that overflowed to infinity (or is NaN): such an answer cannot be
-// shown as a number, so every compute step returns its dict through this test.
+// computed" when its primary output (the first key, or the one named) is a float that overflowed to
+// infinity (or is NaN): such an answer cannot be shown as a number, so every compute step returns
+// its dict through this test. A secondary output beyond the range stays and is shown as absent
+// (null) beside the finite primary, as long as the answer passes its check; the finish frame
+// refuses by that output's name when it does not.
 Py finite_outputs(Py outputs);
+Py finite_outputs(Py outputs, std::string_view primary);
+// "the result {key} lies beyond the range of numbers that can be computed".
+std::string beyond_range_text(std::string_view key);
+
+// Whether x is a float that is +infinity or -infinity.
+bool is_infinity(const Py& x);
+
+// math.exp(x), or +infinity where the exponential leaves the float range (x above about 709.78):
+// for an output that may be shown as absent while its logarithm is the answer.
+Py exp_or_infinity(const Py& x);
 
 }  // namespace chem

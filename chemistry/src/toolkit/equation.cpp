@@ -41,7 +41,13 @@ Py parse_equation(const PyValue& equation) {
       }
       Py written = m.method("group", 1);
       Py coefficient = fraction(1);
-      if (!PY_TRUE(is(written, kNone)) && PY_TRUE(written != "")) coefficient = fraction(written);
+      if (!PY_TRUE(is(written, kNone)) && PY_TRUE(written != "")) {
+        // A written p/0 is a typo, not a number the reader could take.
+        Py parts = PY_TRY(written.method("split", "/"));
+        if (PY_TRUE(len(parts) == 2) && PY_TRUE(int_(parts[1]) == 0))
+          return value_error(fstr("the coefficient '", written, "' has a zero denominator"));
+        coefficient = PY_TRY(fraction(written));
+      }
       if (PY_TRUE(coefficient <= 0)) return value_error("coefficients must be positive");
       Py species = m.method("group", 2);
       PY_TRY(call(parse_formula, species));

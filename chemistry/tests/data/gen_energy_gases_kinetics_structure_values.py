@@ -15,7 +15,7 @@ from gen_toolkit_numeric import bisect_root
 from gen_toolkit_text import (ATOMIC_WEIGHTS, balanced_equation, format_equation, formula_mass, formula_mass_check,
                               net_element_counts, parse_equation, parse_formula, parse_formula_lenient)
 from gen_yield_enthalpy_solutions_gases_values import runtime_fsum
-from procedure_reference import (FARADAY, GAS_CONSTANT_R as R, AVOGADRO, Rejected, log_uniform, relative_residual,
+from procedure_reference import (exp_or_infinity, FARADAY, GAS_CONSTANT_R as R, AVOGADRO, Rejected, log_uniform, relative_residual,
                                  require_finite_inputs, require_positive_inputs, resolve_element, run_case, write_tables)
 
 ORGANIC_ELEMENTS = {"C", "H", "N", "O", "S", "P", "F", "Cl", "Br", "I", "Si", "B"}
@@ -220,11 +220,16 @@ def arrhenius_k2(k1, T1, T2, Ea):
     q = Ea / R
     w = (1 / T2) - (1 / T1)
     ln_k2 = l1 - (q * w)
-    return {"k2": math.exp(ln_k2), "ratio": math.exp(ln_k2) / k1}
+    return {"k2": exp_or_infinity(ln_k2), "ratio": exp_or_infinity(ln_k2) / k1}
 
 
 def arrhenius_k2_check(i, o):
-    return guarded(o["k2"], lambda: abs(math.log(o["k2"] / i["k1"]) + (i["Ea"] / R) * ((1 / i["T2"]) - (1 / i["T1"]))))
+    def value():
+        shift = (i["Ea"] / R) * ((1 / i["T2"]) - (1 / i["T1"]))
+        quotient = o["k2"] / i["k1"]
+        log_ratio = math.log(o["k2"]) - math.log(i["k1"]) if math.isinf(quotient) else math.log(quotient)
+        return abs(log_ratio + shift)
+    return guarded(o["k2"], value)
 
 
 def activation_energy(k1, T1, k2, T2):
@@ -324,7 +329,14 @@ def balance_equation_check(i, o):
     g = 0
     for c in coeffs:
         g = math.gcd(g, c)
-    return 0.0 if g == 1 and net_element_counts(coeffs, species, len(reactants)) else 1.0
+    if not (g == 1 and net_element_counts(coeffs, species, len(reactants))):
+        return 1.0
+    # The text shown must say the same: read back, it gives these species with these coefficients.
+    shown_reactants, shown_products = parse_equation(o["balanced"])
+    shown = shown_reactants + shown_products
+    if len(shown) != len(species) or len(shown_reactants) != len(reactants):
+        return 1.0
+    return 0.0 if all(c == w and s == name for (c, s), w, name in zip(shown, coeffs, species)) else 1.0
 
 
 def atoms_of_element(formula, element, m):

@@ -10,7 +10,7 @@ import math
 import random
 
 from gen_toolkit_text import formula_mass, formula_mass_check
-from procedure_reference import (ATM_PA, FARADAY, GAS_CONSTANT_R, KW, PLANCK, SPEED_OF_LIGHT, Rejected,
+from procedure_reference import (exp_or_infinity, ATM_PA, FARADAY, GAS_CONSTANT_R, KW, PLANCK, SPEED_OF_LIGHT, Rejected,
                                  log_uniform, relative_residual, require_finite_inputs, require_positive_inputs,
                                  run_case, write_tables)
 
@@ -27,12 +27,14 @@ def k_from_delta_g(dG, T):
     require_finite_inputs({"dG": dG})
     require_positive_inputs({"T": T})
     x = (-dG) / (GAS_CONSTANT_R * T)
-    return {"K": math.exp(x), "lnK": (-dG) / (GAS_CONSTANT_R * T)}
+    return {"K": exp_or_infinity(x), "lnK": (-dG) / (GAS_CONSTANT_R * T)}
 
 
 def k_from_delta_g_check(i, o):
     lnK = o["lnK"]
     r1 = abs(lnK * GAS_CONSTANT_R * i["T"] + i["dG"]) / (GAS_CONSTANT_R * i["T"])
+    if math.isinf(o["K"]):
+        return r1 + (0.0 if math.isinf(exp_or_infinity(lnK)) else 1.0)
     k = o.get("K", math.exp(lnK))
     return r1 + relative_residual(k, math.exp(lnK))
 
@@ -41,8 +43,8 @@ def k_from_cell_potential(n, E, T):
     require_positive_inputs({"n": n, "T": T})
     require_finite_inputs({"E": E})
     lnK = ((n * FARADAY) * E) / (GAS_CONSTANT_R * T)
-    # K counts as infinite from ln K = 700 on, and an infinite output is refused.
-    return {"lnK": lnK, "K": math.exp(lnK) if lnK < 700 else math.inf}
+    # K beyond the float range is written as null beside ln K.
+    return {"lnK": lnK, "K": exp_or_infinity(lnK)}
 
 
 def k_from_cell_potential_check(i, o):

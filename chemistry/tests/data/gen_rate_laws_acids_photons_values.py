@@ -9,8 +9,8 @@ import random
 # The toolkit table's generator holds the one bisection of these answers.
 from gen_toolkit_numeric import bisect_root
 from procedure_reference import (ATOMIC_MASS_UNIT, AVOGADRO, ELEMENTARY_CHARGE, KW, PLANCK, SPEED_OF_LIGHT,
-                                 Rejected, check_finite, declined, log_uniform, rejected,
-                                 relative_residual, require_positive_inputs, solved, write_tables)
+                                 Rejected, check_finite, finish_case, log_uniform,
+                                 relative_residual, require_positive_inputs, write_tables)
 
 ISOTOPE_MASSES = {"H": 1.007825032, "C": 12.0, "N": 14.003074, "O": 15.99491462, "F": 18.99840322,
                   "Na": 22.98976928, "Si": 27.97692653, "P": 30.97376163, "S": 31.972071, "Cl": 34.96885268,
@@ -245,22 +245,11 @@ TABLES = {key: ("kinetics_rate_laws" if key in ("zero_order_concentration", "sec
 
 
 def case(key, inputs, molecule_counts=None):
-    try:
-        if key == "vibrational_wavenumber":
-            outputs = vibrational(inputs["molecule"], inputs["k"], molecule_counts)
-            residual = 0.0
-        else:
-            fn, order = ORDER[key]
-            outputs = check_finite(fn(*[inputs[s] for s in order]))
-            try:
-                residual = CHECKS[key](inputs, outputs)
-            except (ValueError, ZeroDivisionError, OverflowError):
-                residual = float("nan")
-    except ValueError as r:
-        return rejected(key, inputs, str(r))
-    except (ZeroDivisionError, OverflowError):
-        return declined(key, inputs)
-    return solved(key, inputs, outputs, residual)
+    if key == "vibrational_wavenumber":
+        return finish_case(key, inputs, lambda: vibrational(inputs["molecule"], inputs["k"], molecule_counts),
+                           lambda i, o: 0.0)
+    fn, order = ORDER[key]
+    return finish_case(key, inputs, lambda: fn(*[inputs[s] for s in order]), CHECKS[key])
 
 
 def main():

@@ -177,7 +177,10 @@ def parse_equation(equation):
                 if re.search(r"\S[+\-](?:\s|$)", side):
                     raise ValueError("charged species (ions) are not supported: write the equation with neutral species")
                 raise ValueError(f"cannot read the term '{term}'")
-            coefficient = Fraction(m.group(1)) if m.group(1) else Fraction(1)
+            written = m.group(1)
+            if written and "/" in written and int(written.split("/")[1]) == 0:
+                raise ValueError(f"the coefficient '{written}' has a zero denominator")
+            coefficient = Fraction(written) if written else Fraction(1)
             if coefficient <= 0:
                 raise ValueError("coefficients must be positive")
             parse_formula(m.group(2))

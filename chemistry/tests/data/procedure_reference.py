@@ -61,11 +61,39 @@ def species_index(species, n_reactants, name):
     return (position, position < n_reactants)
 
 
-def check_finite(outputs):
-    for k, v in outputs.items():
-        if isinstance(v, float) and not math.isfinite(v):
-            raise Rejected(f"the result {k} lies beyond the range of numbers that can be computed")
+def beyond_range(key):
+    return f"the result {key} lies beyond the range of numbers that can be computed"
+
+
+# The two capabilities whose primary output is not their first.
+PRIMARY = {"k_from_delta_g": "lnK", "vant_hoff_k2": "lnK2"}
+
+
+def check_finite(outputs, primary=None):
+    """The outputs, or the rejection of a primary output (the first unless named) that is a float
+    beyond the range; a secondary one stays and is written as null."""
+    if primary is None:
+        primary = next(iter(outputs), None)
+    v = outputs.get(primary)
+    if isinstance(v, float) and not math.isfinite(v):
+        raise Rejected(beyond_range(primary))
     return outputs
+
+
+def exp_or_infinity(x):
+    try:
+        return math.exp(x)
+    except OverflowError:
+        return math.inf
+
+
+# What the finish frame says for errors that only the float range explains.
+TOO_LARGE = ("the inputs lie beyond the range of numbers that can be computed: a value in the computation "
+             "became too large")
+ZERO_DIVISOR = ("the inputs lie beyond the range of numbers that can be computed: a value in the computation "
+                "became zero and cannot be divided by")
+OUTSIDE_DOMAIN = ("the inputs lie beyond the range of numbers that can be computed: a value in the computation "
+                  "left the range where its logarithm or root is defined")
 
 
 def log_uniform(rng, lo, hi):
@@ -108,22 +136,34 @@ def solved(key, inputs, outputs, residual):
             "outputs": [output_entry(k, v) for k, v in outputs.items()], "residual": repr(float(residual))}
 
 
-def run_case(key, capability, inputs):
-    """One table row: capability is (compute, input order, check(inputs, outputs) -> residual). A
-    ValueError of the compute step is the rejection; ZeroDivision and Overflow decline; a check
-    that cannot be evaluated gives a NaN residual."""
-    fn, order, check = capability
+def finish_case(key, inputs, compute, check):
+    """One table row as the finish frame gives it: compute() -> outputs, check(inputs, outputs) ->
+    residual. A ValueError of the compute step is the rejection, and so are ZeroDivision, Overflow
+    and "math domain error", with the frame's sentences; a check that cannot be evaluated gives a
+    NaN residual; a failed check with an output beyond the range is the rejection naming it."""
     try:
-        outputs = check_finite(fn(*[inputs[s] for s in order]))
+        outputs = check_finite(compute(), PRIMARY.get(key))
     except ValueError as e:
-        return rejected(key, inputs, str(e))
-    except (ZeroDivisionError, OverflowError):
-        return declined(key, inputs)
+        return rejected(key, inputs, OUTSIDE_DOMAIN if str(e) == "math domain error" else str(e))
+    except OverflowError:
+        return rejected(key, inputs, TOO_LARGE)
+    except ZeroDivisionError:
+        return rejected(key, inputs, ZERO_DIVISOR)
     try:
         residual = float(check(inputs, outputs))
     except (ValueError, KeyError, ZeroDivisionError, OverflowError):
         residual = math.nan
+    if not residual <= 1e-9:
+        for k, v in outputs.items():
+            if isinstance(v, float) and not math.isfinite(v):
+                return rejected(key, inputs, beyond_range(k))
     return solved(key, inputs, outputs, residual)
+
+
+def run_case(key, capability, inputs):
+    """One table row: capability is (compute, input order, check(inputs, outputs) -> residual)."""
+    fn, order, check = capability
+    return finish_case(key, inputs, lambda: fn(*[inputs[s] for s in order]), check)
 
 
 def write_tables(cases, table_of_key):

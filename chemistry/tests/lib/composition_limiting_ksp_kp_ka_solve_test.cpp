@@ -14,6 +14,7 @@
 #include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
+#include "procedures/frame.hpp"
 #include "procedures/equilibrium/equilibrium.hpp"
 
 namespace chem {
@@ -189,9 +190,9 @@ TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrder) {
       {"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "1 g", "O2", "1 g", "O2"), "O2 is a reactant, not a product"},
       {"ksp_molar_solubility", {{"Ksp", "0"}, {"x", "1"}, {"y", "2"}}, "Ksp must be a positive number"},
       {"ksp_molar_solubility", {{"Ksp", "-3.9e-11"}, {"x", "1"}, {"y", "2"}}, "Ksp must be a positive number"},
-      {"ksp_molar_solubility", {{"Ksp", "5e-324"}, {"x", "4"}, {"y", "4"}}, "math domain error"},
+      {"ksp_molar_solubility", {{"Ksp", "5e-324"}, {"x", "4"}, {"y", "4"}}, kRangeOutsideDomain.data()},
       {"ksp_from_solubility", {{"s", "0 mol/L"}, {"x", "1"}, {"y", "2"}}, "s must be a positive number"},
-      {"ksp_from_solubility", {{"s", "1e-100 mol/m^3"}, {"x", "2"}, {"y", "2"}}, "math domain error"},
+      {"ksp_from_solubility", {{"s", "1e-100 mol/m^3"}, {"x", "2"}, {"y", "2"}}, kRangeOutsideDomain.data()},
       {"kp_from_kc", {{"Kc", "0"}, {"T", "0 K"}, {"dn", "1"}}, "Kc must be a positive number"},
       {"kp_from_kc", {{"Kc", "0.5"}, {"T", "-300 °C"}, {"dn", "1"}}, "T must be a positive number"},
       {"kc_from_kp", {{"Kp", "-1"}, {"T", "0 K"}, {"dn", "1"}}, "Kp must be a positive number"},
@@ -230,11 +231,15 @@ TEST(CompositionLimitingKspKpKa, MolarSolubilityStepTestsItsCounts) {
   EXPECT_EQ(s["s_molL"].value().as_float(), std::sqrt(1.8e-10));
 }
 
-// An answer beyond the float range is refused with the name of the output, never shown as null.
+// An answer beyond the float range is refused with the name of the output, never shown as null; a
+// secondary output beyond it is shown as absent beside the answer.
 TEST(CompositionLimitingKspKpKa, ResultsBeyondTheFloatRange) {
+  qv::SolveResult particles = ask("mass_from_moles", {{"formula", "H2"}, {"n", "1e290 mol"}});
+  ASSERT_EQ(particles.outcome, qv::kSolved) << particles.message;
+  EXPECT_NEAR(read_output(particles, "m"), 2.016e287, 1e274);
+  EXPECT_TRUE(find_output(particles, "N")->value.is_null());
   const Refused cases[] = {
       {"mass_from_moles", {{"formula", "NaCl"}, {"n", "1e307 mol"}}, "the result m lies beyond the range of numbers that can be computed"},
-      {"mass_from_moles", {{"formula", "H2"}, {"n", "1e290 mol"}}, "the result N lies beyond the range of numbers that can be computed"},
       {"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "1e306 kg", "O2", "1e307 kg", "H2O"),
        "the result product_mass lies beyond the range of numbers that can be computed"},
       {"ksp_from_solubility", {{"s", "1e105 mol/m^3"}, {"x", "2"}, {"y", "2"}},
@@ -246,9 +251,9 @@ TEST(CompositionLimitingKspKpKa, ResultsBeyondTheFloatRange) {
   expect_refused(cases);
 }
 
-// A power beyond the float range or a zero divisor inside a compute step is a runtime error, not a
-// rejection: the capability declines and QV_DEBUG names the error. A Kc that underflows to zero
-// fails its check. A rejection writes nothing.
+// A power beyond the float range or a zero divisor inside a compute step comes from the inputs: it
+// is refused like any rejection, and writes nothing. A Kc that underflows to zero fails its check,
+// which QV_DEBUG reports.
 TEST(CompositionLimitingKspKpKa, DebugLines) {
   const std::pair<const char*, Request> declined[] = {
       {"ksp_from_solubility", {{"s", "1e200 mol/m^3"}, {"x", "2"}, {"y", "2"}}},
@@ -260,8 +265,7 @@ TEST(CompositionLimitingKspKpKa, DebugLines) {
       {"ka_from_ph", {{"pH", "7"}, {"c", "100 mol/m^3"}}},
   };
   const char* lines[] = {
-      "internal error: Overflow\n", "internal error: Overflow\n", "internal error: ZeroDivision\n",
-      "internal error: Overflow\n", "internal error: ZeroDivision\n", "check failed: residual 1\n", "",
+      "", "", "", "", "", "check failed: residual 1\n", "",
   };
   setenv("QV_DEBUG", "", 1);
   for (std::size_t i = 0; i < std::size(declined); ++i) {

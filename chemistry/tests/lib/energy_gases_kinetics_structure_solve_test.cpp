@@ -11,6 +11,7 @@
 #include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
+#include "procedures/frame.hpp"
 
 namespace chem {
 namespace {
@@ -30,7 +31,7 @@ RequestInputs texts(std::initializer_list<std::pair<const char*, const char*>> v
 
 double number_of(const SolveResult& r, std::string_view name) {
   for (const qv::OutputValue& v : r.values) {
-    if (v.name == name && v.value.is_number()) return *qv::read_decimal_float(v.value.number_text());
+    if (std::string_view(v.name) == name && v.value.is_number()) return *qv::read_decimal_float(v.value.number_text());
   }
   return std::nan("");
 }
@@ -94,10 +95,10 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTests) {
       {"activation_energy", numbers({{"k1", 1e-3}, {"T1", 0.0}, {"k2", 5e-3}, {"T2", 0.0}}),
        "T1 must be a positive number"},
       {"activation_energy", numbers({{"k1", 1e300}, {"T1", 300.0}, {"k2", 1e-300}, {"T2", 320.0}}),
-       "math domain error"},
+       kRangeOutsideDomain.data()},
       {"buffer_ph", numbers({{"Ka", 0.0}, {"c_base", 0.0}, {"c_acid", 0.0}}), "Ka must be a positive number"},
       {"buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1.0}, {"c_acid", 0.0}}), "c_acid must be a positive number"},
-      {"buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1e-300}, {"c_acid", 1e300}}), "math domain error"},
+      {"buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1e-300}, {"c_acid", 1e300}}), kRangeOutsideDomain.data()},
       {"degree_of_unsaturation", texts({{"formula", "C2H7"}}),
        "this formula has no valid structure (negative or half-integer unsaturation)"},
       {"degree_of_unsaturation", texts({{"formula", "C2H5"}}),
@@ -155,31 +156,40 @@ TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRange) {
   }
 }
 
-// Declined (an overflow of exp, a zero divisor) and withheld (a result that underflowed to zero
-// fails its guard) both end as INTERNAL_ERROR, each with its own sentence.
+// Results beyond the float range (an overflow of exp, a zero divisor) are refused with a sentence
+// that says so; a result that underflowed to zero fails its guard and is withheld.
 TEST(EnergyGasesKineticsRejections, DeclinedAndWithheldAnswers) {
-  const std::string defect =
-      "Internal error: this is a defect in the engine, not a property of your question. Please report it with the "
-      "question.";
   const std::string withheld = "I computed a value but it did not pass the checks, so I am not showing it.";
   struct Case {
     const char* key;
     RequestInputs inputs;
-    const std::string& message;
+    std::string message;
   };
   const Case cases[] = {
-      {"clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 10.0}, {"T2", 1000.0}, {"dH", 1e7}}), defect},
+      {"clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 10.0}, {"T2", 1000.0}, {"dH", 1e7}}),
+       "Clausius-Clapeyron: vapor pressure at another temperature: " + std::string(kRangeTooLarge) + "."},
       {"clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 1000.0}, {"T2", 10.0}, {"dH", 1e7}}), withheld},
       {"clausius_clapeyron_enthalpy",
-       numbers({{"P1", 2e3}, {"T1", 250.00000000000003}, {"P2", 1e3}, {"T2", 250.00000000000006}}), defect},
-      {"arrhenius_k2", numbers({{"k1", 1.0}, {"T1", 300.0}, {"T2", 3000.0}, {"Ea", 2e6}}), defect},
+       numbers({{"P1", 2e3}, {"T1", 250.00000000000003}, {"P2", 1e3}, {"T2", 250.00000000000006}}),
+       "Clausius-Clapeyron: enthalpy of vaporization: " + std::string(kRangeZeroDivisor) + "."},
+      {"arrhenius_k2", numbers({{"k1", 1.0}, {"T1", 300.0}, {"T2", 3000.0}, {"Ea", 2e6}}),
+       "Arrhenius equation: rate constant at another temperature: the result k2 lies beyond the range of numbers "
+       "that can be computed."},
       {"arrhenius_rate_constant", numbers({{"A", 1e13}, {"Ea", 2e6}, {"T", 300.0}}), withheld},
   };
   for (const Case& c : cases) {
     SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInternalError) << c.key;
+    EXPECT_EQ(r.outcome, c.message == withheld ? qv::kInternalError : qv::kInvalidInput) << c.key;
     EXPECT_EQ(r.message, c.message) << c.key;
   }
+  // A k2 in range keeps its place when only the ratio k2 / k1 leaves the range: the ratio is absent.
+  SolveResult kept = solve_chemistry("arrhenius_k2", numbers({{"k1", 1e-200}, {"T1", 250.0}, {"T2", 1e6}, {"Ea", 2e6}}));
+  ASSERT_EQ(kept.outcome, qv::kSolved) << kept.message;
+  const double ln_k2 = std::log(1e-200) + 2e6 / 8.31446261815324 * (1.0 / 250.0 - 1.0 / 1e6);
+  EXPECT_NEAR(number_of(kept, "k2"), std::exp(ln_k2), std::exp(ln_k2) * 1e-12);
+  ASSERT_EQ(kept.values.size(), 2u);
+  EXPECT_EQ(kept.values[1].name, "ratio");
+  EXPECT_TRUE(kept.values[1].value.is_null());
 }
 
 // A first step much faster than the second once made e^((k1 - k2) t) overflow; the intermediate is
@@ -211,7 +221,7 @@ TEST(EnergyGasesKineticsDebug, LinesOfDeclinedAndWithheldAnswers) {
   setenv("QV_DEBUG", "", 1);
   ::testing::internal::CaptureStderr();
   (void)solve_chemistry("arrhenius_k2", numbers({{"k1", 1.0}, {"T1", 300.0}, {"T2", 3000.0}, {"Ea", 2e6}}));
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "internal error: Overflow\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   ::testing::internal::CaptureStderr();
   (void)solve_chemistry("clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 1000.0}, {"T2", 10.0}, {"dH", 1e7}}));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "check failed: residual 1\n");

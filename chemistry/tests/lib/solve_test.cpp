@@ -10,6 +10,7 @@
 #include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "lib/chemistry.hpp"
+#include "procedures/frame.hpp"
 
 namespace chem {
 namespace {
@@ -155,7 +156,7 @@ TEST(Rejections, TextsOfBadInputs) {
       {"reaction_order_from_rates", numbers({{"c1", 100.0}, {"r1", 2.0}, {"c2", 100.0}, {"r2", 2.0}}),
        "the two concentrations must differ"},
       {"ph_from_hydronium", numbers({{"h", 0.0}}), "h must be a positive number"},
-      {"ph_from_hydronium", numbers({{"h", 2e-321}}), "math domain error"},
+      {"ph_from_hydronium", numbers({{"h", 2e-321}}), kRangeOutsideDomain.data()},
       {"ph_from_hydroxide", numbers({{"oh", -1.0}}), "oh must be a positive number"},
       {"ph_strong_acid", numbers({{"c", 0.0}}), "c must be a positive number"},
       {"ph_weak_acid", numbers({{"Ka", 0.0}, {"c", 0.0}}), "Ka must be a positive number"},
@@ -209,12 +210,13 @@ TEST(Rejections, MoleculesOfTheVibrationalWavenumber) {
 }
 
 // An answer that overflows cannot be shown as a number: it is refused with a clear text instead of
-// a SOLVED null.
+// a SOLVED null. A secondary output that overflows beside a finite answer is shown as absent.
 TEST(Rejections, OverflowingOutputs) {
   SolveResult energy = solve_chemistry("photon_energy", numbers({{"lam", 1e-301}}));
-  EXPECT_EQ(energy.outcome, qv::kInvalidInput);
-  EXPECT_TRUE(energy.message.ends_with(": the result nu lies beyond the range of numbers that can be computed."))
-      << energy.message;
+  ASSERT_EQ(energy.outcome, qv::kSolved) << energy.message;
+  ASSERT_EQ(energy.values.size(), 4u);
+  EXPECT_EQ(energy.values[3].name, "nu");
+  EXPECT_TRUE(energy.values[3].value.is_null());
   // The smallest energy gives a wavelength near 4e298 m, which the float range still holds.
   EXPECT_EQ(solve_chemistry("photon_wavelength", numbers({{"E", 5e-324}})).outcome, qv::kSolved);
   // A tiny wavelength whose outputs all stay finite still solves.
@@ -260,10 +262,10 @@ TEST(SelfCheck, DebugLineOfAFailedCheck) {
             qv::kInvalidInput);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   // A concentration whose mol/L value underflows to 0.0 divides 0.0 by 0.0 in the percent
-  // ionization: a runtime error of the compute step, reported as such.
+  // ionization: the inputs lie beyond the float range, which is a refusal and writes nothing.
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(solve_chemistry("ph_weak_acid", numbers({{"Ka", 1.8e-5}, {"c", 2e-321}})).outcome, qv::kInternalError);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "internal error: ZeroDivision\n");
+  EXPECT_EQ(solve_chemistry("ph_weak_acid", numbers({{"Ka", 1.8e-5}, {"c", 2e-321}})).outcome, qv::kInvalidInput);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   unsetenv("QV_DEBUG");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::kInternalError);

@@ -184,16 +184,14 @@ TEST(ThermoSolutionGasRejections, OverflowingOutputs) {
   }
 }
 
-// K2 beyond the float range: exp overflows inside the compute step, which is a runtime error, not a
-// rejection: the capability declines and QV_DEBUG names the error.
-TEST(ThermoSolutionGasRejections, VantHoffOverflowDeclines) {
+// K2 beyond the float range: ln K2, the answer, is shown, and K2 is absent.
+TEST(ThermoSolutionGasRejections, VantHoffOverflowKeepsLnK2) {
   const RequestInputs inputs = typed({{"K1", "1"}, {"T1", "300 K"}, {"T2", "200 K"}, {"dH", "-4000000 J/mol"}});
-  setenv("QV_DEBUG", "1", 1);
-  ::testing::internal::CaptureStderr();
   SolveResult r = solve_chemistry("vant_hoff_k2", inputs);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "internal error: Overflow\n");
-  unsetenv("QV_DEBUG");
-  EXPECT_EQ(r.outcome, qv::kInternalError);
+  ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
+  EXPECT_NEAR(*r.value, 4e6 / 8.31446261815324 * (1.0 / 200.0 - 1.0 / 300.0), 1e-9);
+  ASSERT_EQ(r.values.size(), 2u);
+  EXPECT_TRUE(r.values[0].value.is_null());
   // The other direction makes K2 underflow to 0.0, which is still shown.
   SolveResult tiny = solve_chemistry("vant_hoff_k2",
                                      typed({{"K1", "1"}, {"T1", "200 K"}, {"T2", "300 K"}, {"dH", "-4000000 J/mol"}}));

@@ -185,16 +185,11 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrder) {
   }
 }
 
-// Answers that cannot be shown as the numbers they are: a K taken as infinite from ln K = 700 on,
-// quantities of the gas law that underflowed to exactly zero from positive givens (0 K would claim
-// absolute zero), and outputs that overflowed. Each is refused with the name of the output.
+// Answers that cannot be shown as the numbers they are: quantities of the gas law that underflowed
+// to exactly zero from positive givens (0 K would claim absolute zero), and outputs that
+// overflowed. Each is refused with the name of the output.
 TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefused) {
   const std::pair<const char*, const char*> cases[] = {
-      // ln K = 700.9 and 707.0: exp would still be finite, but K counts as infinite from 700 on.
-      {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"18.0 V","T":"298 K"}})j", "K"},
-      {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"18.157 V","T":"298 K"}})j", "K"},
-      // ln K = 1168, beyond what exp can give.
-      {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"30 V","T":"298 K"}})j", "K"},
       {R"j({"key":"ideal_gas_temperature","inputs":{"P":"1e-200 Pa","V":"1e-200 m^3","n":"1 mol"}})j", "T"},
       {R"j({"key":"ideal_gas_volume","inputs":{"n":"1e-200 mol","P":"1e30 Pa","T":"1e-100 K"}})j", "V"},
       {R"j({"key":"ideal_gas_volume","inputs":{"n":"1e300 mol","P":"1 Pa","T":"1e10 K"}})j", "V"},
@@ -203,7 +198,6 @@ TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefused) {
       {R"j({"key":"ideal_gas_mass","inputs":{"formula":"H2","P":"1e-300 Pa","V":"1e-20 m^3","T":"300 K"}})j", "m"},
       {R"j({"key":"graham_molar_mass","inputs":{"ratio":1e-160,"formula_known":"O2"}})j", "M"},
       {R"j({"key":"hydronium_from_ph","inputs":{"pH":-306}})j", "h"},
-      {R"j({"key":"hydronium_from_ph","inputs":{"pH":320}})j", "oh"},
       {R"j({"key":"gibbs_free_energy","inputs":{"dH":"1 J/mol","dS":"-1e300 J/(mol*K)","T":"1e10 K"}})j", "dG"},
       {R"j({"key":"enthalpy_from_calorimetry","inputs":{"m":"1 kg","c":"4184 J/(kg*K)","T1":"300 K","T2":"310 K","n":"1e-320 mol"}})j",
        "dH"},
@@ -215,10 +209,18 @@ TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefused) {
         std::string(": the result ") + output + " lies beyond the range of numbers that can be computed."))
         << request << "\n" << reply.find("message")->as_string();
   }
-  // Just below ln K = 700, K is a number and is shown.
-  const qv::Json below = probe_solve(R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"17.9 V","T":"298 K"}})j");
-  ASSERT_EQ(below.find("outcome")->as_string(), "SOLVED") << below.dump();
-  EXPECT_GT(answer_value(below, "K"), 1e302);
+  // K is shown while the float range holds it, up to ln K of about 709.78.
+  const std::pair<const char*, double> shown[] = {
+      {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"17.9 V","T":"298 K"}})j", 1e302},
+      {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"18.0 V","T":"298 K"}})j", 2.6e304},
+      {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"18.2 V","T":"298 K"}})j", 6.2e307},
+      {R"j({"key":"k_from_delta_g","inputs":{"dG":"-1750 kJ/mol","T":"298 K"}})j", 5.5e306},
+  };
+  for (const auto& [request, least] : shown) {
+    const qv::Json reply = probe_solve(request);
+    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << reply.dump();
+    EXPECT_GT(answer_value(reply, "K"), least) << request;
+  }
   // A temperature found below the freezing point is still a temperature: only T itself must not be 0.
   const qv::Json cold = probe_solve(R"j({"key":"ideal_gas_temperature","inputs":{"P":"1 Pa","V":"1 m^3","n":"1 mol"}})j");
   ASSERT_EQ(cold.find("outcome")->as_string(), "SOLVED") << cold.dump();
@@ -248,21 +250,19 @@ TEST_F(EnergyGasThermoDebugLines, NameRuntimeErrorsAndFailedChecks) {
     const char* outcome;
     const char* lines;
   } cases[] = {
-      // exp(ln K) past 709.78 for the Gibbs energy route: no cap, an Overflow.
-      {R"j({"key":"k_from_delta_g","inputs":{"dG":"-1800 kJ/mol","T":"298 K"}})j", "INTERNAL_ERROR",
-       "internal error: Overflow\n"},
-      {R"j({"key":"hydronium_from_ph","inputs":{"pH":-310}})j", "INTERNAL_ERROR", "internal error: Overflow\n"},
-      {R"j({"key":"hydronium_from_ph","inputs":{"pH":330}})j", "INTERNAL_ERROR", "internal error: ZeroDivision\n"},
-      {R"j({"key":"graham_molar_mass","inputs":{"ratio":1e200,"formula_known":"O2"}})j", "INTERNAL_ERROR",
-       "internal error: Overflow\n"},
-      {R"j({"key":"graham_molar_mass","inputs":{"ratio":1e-170,"formula_known":"O2"}})j", "INTERNAL_ERROR",
-       "internal error: ZeroDivision\n"},
+      // exp(ln K) past 709.78: ln K is the answer and K is absent.
+      {R"j({"key":"k_from_delta_g","inputs":{"dG":"-1800 kJ/mol","T":"298 K"}})j", "SOLVED", ""},
+      // An overflow or a zero divisor inside the compute step comes from the inputs: a refusal.
+      {R"j({"key":"hydronium_from_ph","inputs":{"pH":-310}})j", "INVALID_INPUT", ""},
+      {R"j({"key":"hydronium_from_ph","inputs":{"pH":330}})j", "INVALID_INPUT", ""},
+      {R"j({"key":"graham_molar_mass","inputs":{"ratio":1e200,"formula_known":"O2"}})j", "INVALID_INPUT", ""},
+      {R"j({"key":"graham_molar_mass","inputs":{"ratio":1e-170,"formula_known":"O2"}})j", "INVALID_INPUT", ""},
       // |ln K| of 3.9e7: the round trip of ln K through R T loses more than the check allows.
       {R"j({"key":"k_from_delta_g","inputs":{"dG":"1e11 J/mol","T":"310 K"}})j", "INTERNAL_ERROR",
        "check failed: residual 0.000000005920033856926016\n"},
       {R"j({"key":"k_from_delta_g","inputs":{"dG":"-1750 kJ/mol","T":"298 K"}})j", "SOLVED", ""},
       {R"j({"key":"ideal_gas_temperature","inputs":{"P":"1e-200 Pa","V":"1e-200 m^3","n":"1 mol"}})j", "INVALID_INPUT", ""},
-      {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"18 V","T":"298 K"}})j", "INVALID_INPUT", ""},
+      {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"30 V","T":"298 K"}})j", "SOLVED", ""},
       {R"j({"key":"gibbs_free_energy","inputs":{"dH":"1 J/mol","dS":"1 J/(mol*K)","T":"0 K"}})j", "INVALID_INPUT", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(lines_of(c.request, c.outcome), c.lines) << c.request;

@@ -224,9 +224,6 @@ TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrder) {
        "Dilution: volume of stock needed: the stock solution must be more concentrated than the diluted one."},
       {R"j({"key":"dilution_final_concentration","inputs":{"c1":"1 mol/L","V1":"25 mL","V2":"24.9 mL"}})j",
        "Dilution: final concentration: a dilution needs a final volume at least the initial volume."},
-      // A stock volume beyond the float range in mL would otherwise be shown as a null.
-      {R"j({"key":"dilution_volume","inputs":{"c1":"1 mol/m^3","c2":"1 mol/m^3","V2":"1e303 m^3"}})j",
-       "Dilution: volume of stock needed: the result V1_mL lies beyond the range of numbers that can be computed."},
       {R"j({"key":"first_order_half_life","inputs":{"k":"5e-324 1/s"}})j",
        "Half-life of a first-order reaction: the result t_half lies beyond the range of numbers that can be "
        "computed."},
@@ -236,6 +233,10 @@ TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrder) {
     EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request;
     EXPECT_EQ(reply.find("message")->as_string(), message) << request;
   }
+  // A stock volume beyond the float range in mL is absent beside the volume in m^3, the answer.
+  const qv::Json kept = probe_solve(R"j({"key":"dilution_volume","inputs":{"c1":"1 mol/m^3","c2":"1 mol/m^3","V2":"1e303 m^3"}})j");
+  ASSERT_EQ(kept.find("outcome")->as_string(), "SOLVED") << kept.dump();
+  EXPECT_EQ(kept.find("values")->dump(), R"([["V1",1e+303,"m^3"],["V1_mL",null,""]])");
 }
 
 // Sets QV_DEBUG for one test and restores the environment after it.

@@ -58,9 +58,28 @@ TEST(FinishFrame, ErrorsOfTheComputeStep) {
     EXPECT_EQ(std::get<NativeOutcome::Rejected>(rejected.out.result).text, "the two concentrations must differ");
     EXPECT_EQ(rejected.err, "");
 
-    FrameRun declined = run_frame(Py(PyError::zero_division()), {}, kNeverCalled);
+    // Errors that only the float range explains are refusals that say so, and write nothing.
+    const std::pair<PyError, const char*> range_errors[] = {
+        {PyError::overflow(),
+         "the inputs lie beyond the range of numbers that can be computed: a value in the computation became too "
+         "large"},
+        {PyError::zero_division(),
+         "the inputs lie beyond the range of numbers that can be computed: a value in the computation became zero "
+         "and cannot be divided by"},
+        {PyError::value("math domain error"),
+         "the inputs lie beyond the range of numbers that can be computed: a value in the computation left the range "
+         "where its logarithm or root is defined"},
+    };
+    for (const auto& [error, text] : range_errors) {
+      FrameRun range = run_frame(Py(error), {}, kNeverCalled);
+      ASSERT_TRUE(std::holds_alternative<NativeOutcome::Rejected>(range.out.result));
+      EXPECT_EQ(std::get<NativeOutcome::Rejected>(range.out.result).text, text);
+      EXPECT_EQ(range.err, "");
+    }
+
+    FrameRun declined = run_frame(Py(PyError::type("unsupported operand")), {}, kNeverCalled);
     EXPECT_TRUE(std::holds_alternative<NativeOutcome::Declined>(declined.out.result));
-    EXPECT_EQ(declined.err, debug ? "internal error: ZeroDivision\n" : "");
+    EXPECT_EQ(declined.err, debug ? "internal error: Type(\"unsupported operand\")\n" : "");
 
     FrameRun limit = run_frame(Py(PyError::unsupported("work limit")), {}, kNeverCalled);
     EXPECT_TRUE(std::holds_alternative<NativeOutcome::Declined>(limit.out.result));
@@ -158,13 +177,52 @@ TEST(PFunction, LogarithmsOfConcentrations) {
   EXPECT_EQ(p_function(Py(INFINITY)).value().as_float(), -INFINITY);
 }
 
-TEST(FiniteOutputs, NamesTheFirstOverflow) {
+TEST(FiniteOutputs, RefuseOnlyAPrimaryBeyondTheRange) {
   Py fine = finite_outputs(dict_of({{"E", 1.0}, {"n", 3}}));
   ASSERT_TRUE(fine.ok());
   EXPECT_TRUE(fine.is(PyKind::Dict));
-  Py r = finite_outputs(dict_of({{"E", 1.0}, {"nu", INFINITY}, {"x", -INFINITY}}));
-  ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.error(), PyError::value("the result nu lies beyond the range of numbers that can be computed"));
+  // A secondary output beyond the range stays, to be shown as absent.
+  Py secondary = finite_outputs(dict_of({{"E", 1.0}, {"nu", INFINITY}, {"x", -INFINITY}}));
+  ASSERT_TRUE(secondary.ok());
+  EXPECT_TRUE(std::isinf(secondary["nu"].value().as_float()));
+  for (double bad : {double(INFINITY), -double(INFINITY), std::nan("")}) {
+    Py r = finite_outputs(dict_of({{"E", bad}, {"n", 1.0}}));
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error(), PyError::value("the result E lies beyond the range of numbers that can be computed"));
+  }
+  // The primary named where it is not the first output.
+  Py named = finite_outputs(dict_of({{"K", INFINITY}, {"lnK", 800.0}}), "lnK");
+  EXPECT_TRUE(named.ok());
+  Py refused = finite_outputs(dict_of({{"K", 1.0}, {"lnK", INFINITY}}), "lnK");
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error(), PyError::value("the result lnK lies beyond the range of numbers that can be computed"));
+}
+
+TEST(FiniteOutputs, ExpOrInfinity) {
+  EXPECT_EQ(exp_or_infinity(Py(0.0)).value().as_float(), 1.0);
+  EXPECT_EQ(exp_or_infinity(Py(709.0)).value().as_float(), std::exp(709.0));
+  EXPECT_TRUE(std::isinf(exp_or_infinity(Py(709.8)).value().as_float()));
+  EXPECT_EQ(exp_or_infinity(Py(-800.0)).value().as_float(), 0.0);
+  EXPECT_TRUE(is_infinity(Py(-INFINITY)));
+  EXPECT_FALSE(is_infinity(Py(1e308)));
+  EXPECT_FALSE(is_infinity(Py(std::nan(""))));
+}
+
+// A failed check beside an output beyond the range is refused by that output's name; a passing one
+// keeps the output, written as null.
+TEST(FinishFrame, OutputsBeyondTheRange) {
+  DebugSwitch sw(false);
+  Py outputs = dict_of({{"A", 1.0}, {"B", INFINITY}});
+  FrameRun passed = run_frame(outputs, {}, [](const Py&, const Py&) -> Py { return Py(0.0); });
+  ASSERT_TRUE(std::holds_alternative<NativeOutcome::Solved>(passed.out.result));
+  EXPECT_EQ(std::get<NativeOutcome::Solved>(passed.out.result).outputs[1].value.dump(), "null");
+  FrameRun failed = run_frame(outputs, {}, [](const Py&, const Py& out) -> Py { return out["B"]; });
+  ASSERT_TRUE(std::holds_alternative<NativeOutcome::Rejected>(failed.out.result));
+  EXPECT_EQ(std::get<NativeOutcome::Rejected>(failed.out.result).text,
+            "the result B lies beyond the range of numbers that can be computed");
+  // A failed check with every output finite stays a withheld answer.
+  FrameRun withheld = run_frame(dict_of({{"A", 1.0}}), {}, [](const Py&, const Py&) -> Py { return Py(1.0); });
+  EXPECT_TRUE(std::holds_alternative<NativeOutcome::Solved>(withheld.out.result));
 }
 
 }  // namespace

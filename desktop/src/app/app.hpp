@@ -51,6 +51,11 @@ inline constexpr std::string_view kNoWindowInBuild = "this build has no window";
 // The program: the arguments after the program name; the exit code.
 int program_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// Ends the process with `code` once standard output and error are flushed, without running the
+// destructors of static objects: detached workers may still be inside the model, the catalogue,
+// the card or the search index, and they end with the process instead of racing its teardown.
+[[noreturn]] void leave_process(int code);
+
 // ---------------------------------------------------------------------------------------------
 // Reply channel: unbounded, any number of senders, one receiver; a send never blocks and fails
 // once the receiver is gone.
@@ -65,6 +70,7 @@ struct FiguresRedrawnMessage {
   std::vector<DrawnFigure> figures;
   std::uint64_t job_token = 0;
   bool dark = false;
+  std::uint64_t answer_token = 0;  // the answer whose figures these are
 };
 using WorkerMessage = std::variant<ComputedMessage, FiguresRedrawnMessage>;
 
@@ -111,6 +117,9 @@ struct CapabilityPage {
   const CapData* card = nullptr;
   bool figures_dark = false;
   bool busy = false;
+  // The job token of the reply shown (0 before the first): the identity of the answer, which a
+  // redraw of its figures carries so that it never lands on a newer answer.
+  std::uint64_t answer_token = 0;
   // The request of the job the page waits for, so that a repeated request is not started again.
   std::optional<std::string> pending_request;
 };
@@ -174,9 +183,11 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
 // example's, and the example computed.
 void reset_form(AppState& app);
 
-// Takes every waiting message; keeps those for the shown page with the current token. After each
-// accepted message `figures_replaced` (when given) sees the page with its new figures, so that the
-// window can make their textures once per message.
+// Takes every waiting message; keeps those for the shown page with the current token, and a redraw
+// only while the page still shows the answer it redrew, in the app's theme. An accepted answer whose
+// figures are in the other theme (the theme changed while it was computed) has them redrawn. After
+// each accepted message `figures_replaced` (when given) sees the page with its new figures, so that
+// the window can make their textures once per message.
 using FiguresReplaced = std::function<void(const CapabilityPage& page)>;
 void drain_replies(AppState& app, const FiguresReplaced& figures_replaced = {});
 
@@ -202,6 +213,7 @@ struct RerenderJob {
   RepaintRequest repaint;
   std::uint64_t job_token = 0;
   bool dark = false;
+  std::uint64_t answer_token = 0;  // the page's answer when the redraw started
 };
 
 // The compute thread's body; it sends exactly one Computed message, whatever happens.

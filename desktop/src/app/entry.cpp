@@ -1,7 +1,15 @@
 // The program's command line: the console options are served before any window exists; otherwise
 // the window is opened with the launch options.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
 #include "app/app.hpp"
 #include "selftest/selftest.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace desk {
 
@@ -70,6 +78,18 @@ int program_main(const std::vector<std::string>& args, std::ostream& out, std::o
     return 1;
   }
   return 0;
+}
+
+void leave_process(int code) {
+  std::cout.flush();
+  std::cerr.flush();
+  std::clog.flush();
+  std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+  // The leak check that a normal exit would run; what the statics hold is still reachable.
+  __lsan_do_leak_check();
+#endif
+  std::quick_exit(code);
 }
 
 }  // namespace desk

@@ -40,7 +40,7 @@ void run_figure_rerender(RerenderJob job) {
       std::optional<FigureImage> image = render_figure_svg(figure.svg, job.dark, 2.0f);
       figure.image = image ? std::make_shared<const FigureImage>(std::move(*image)) : nullptr;
     }
-    job.reply_sender.send(FiguresRedrawnMessage{std::move(job.figures), job.job_token, job.dark});
+    job.reply_sender.send(FiguresRedrawnMessage{std::move(job.figures), job.job_token, job.dark, job.answer_token});
     if (job.repaint) job.repaint();
   } catch (...) {
     // A re-render that fails leaves the figures in their old theme.

@@ -47,6 +47,16 @@ AppState create_app(LaunchOptions options, bool system_dark, RepaintRequest repa
   return app;
 }
 
+namespace {
+
+// A redraw of the page's figures in the app's theme, on a thread of its own.
+bool start_rerender(AppState& app, const CapabilityPage& page) {
+  RerenderJob job{app.reply_sender, page.figures, app.repaint, app.job_token, app.dark, page.answer_token};
+  return app.start_thread([job = std::move(job)]() mutable { run_figure_rerender(std::move(job)); });
+}
+
+}  // namespace
+
 void drain_replies(AppState& app, const FiguresReplaced& figures_replaced) {
   const std::uint64_t token = app.job_token;
   while (std::optional<WorkerMessage> message = app.reply_receiver.try_receive()) {
@@ -61,10 +71,15 @@ void drain_replies(AppState& app, const FiguresReplaced& figures_replaced) {
       page->reply = std::move(computed->reply);
       page->figures = std::move(computed->figures);
       page->figures_dark = computed->dark;
+      page->answer_token = computed->job_token;
       if (figures_replaced) figures_replaced(*page);
+      if (!page->figures.empty() && page->figures_dark != app.dark) (void)start_rerender(app, *page);
     } else if (auto* redrawn = std::get_if<FiguresRedrawnMessage>(&*message)) {
-      // A redraw in a theme the app has left again is older than the switch back.
-      if (redrawn->job_token != token || redrawn->dark != app.dark) continue;
+      // A redraw of an answer the page no longer shows, or in a theme the app has left again, is
+      // older than what the page shows.
+      if (redrawn->job_token != token || redrawn->answer_token != page->answer_token || redrawn->dark != app.dark) {
+        continue;
+      }
       page->figures = std::move(redrawn->figures);
       page->figures_dark = redrawn->dark;
       if (figures_replaced) figures_replaced(*page);
@@ -76,8 +91,7 @@ bool switch_theme(AppState& app, bool dark) {
   app.dark = dark;
   CapabilityPage* page = app.page();
   if (page == nullptr || page->figures.empty() || page->figures_dark == dark) return false;
-  RerenderJob job{app.reply_sender, page->figures, app.repaint, app.job_token, dark};
-  return app.start_thread([job = std::move(job)]() mutable { run_figure_rerender(std::move(job)); });
+  return start_rerender(app, *page);
 }
 
 }  // namespace desk

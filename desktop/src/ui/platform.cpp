@@ -9,6 +9,7 @@
 #include <imgui_impl_opengl3.h>
 #include <stb/stb_image.h>
 
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -132,12 +133,22 @@ bool release_held_keys(GLFWwindow* window) {
   return !events.empty();
 }
 
+// The program writes no file, but Mesa keeps compiled shaders in a cache under the user's home (the
+// home of the password file when HOME is unset). The cache is turned off for this process before
+// the first GL context exists, whatever the environment asked for: the current name of the switch,
+// and the name older Mesa releases read.
+void disable_driver_shader_cache() {
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+  setenv("MESA_GLSL_CACHE_DISABLE", "true", 1);
+}
+
 // Frames drawn after each event, so that hover and layout changes settle before the loop sleeps.
 constexpr int kSettleFrames = 3;
 
 }  // namespace
 
 std::optional<std::string> run_window(const WindowOptions& options, WindowApp& app) {
+  disable_driver_shader_cache();
   last_glfw_error().clear();
   glfwSetErrorCallback(remember_glfw_error);
   if (!glfwInit()) return glfw_failure("the windowing system could not be reached");

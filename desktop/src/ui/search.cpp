@@ -1,20 +1,71 @@
 // The search box, the result rows and the topic tree of the side panel.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
+#include "ask/ask.hpp"
 #include "ui/ui.hpp"
 
 namespace desk::ui {
 
-FieldState text_field(const char* id, const char* hint, std::string& text, float width, ImVec2 margin, bool take_focus) {
+namespace {
+
+std::size_t utf8_chars(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// A field's room in characters during one frame: each character typed or pasted takes a place and
+// those beyond the room are dropped, so a long paste is cut at the limit; an edit that still ends
+// longer is cut there too.
+struct CharRoom {
+  std::size_t limit;
+  std::size_t left;
+};
+
+int keep_within_room(ImGuiInputTextCallbackData* data) {
+  auto* room = static_cast<CharRoom*>(data->UserData);
+  if (data->EventFlag == ImGuiInputTextFlags_CallbackCharFilter) {
+    if (room->left == 0) return 1;
+    --room->left;
+  } else if (data->EventFlag == ImGuiInputTextFlags_CallbackEdit) {
+    std::size_t chars = 0;
+    for (int i = 0; i < data->BufTextLen; ++i) {
+      if ((data->Buf[i] & 0xC0) == 0x80) continue;
+      if (chars++ == room->limit) {
+        data->DeleteChars(i, data->BufTextLen - i);
+        break;
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+FieldState text_field(const char* id, const char* hint, std::string& text, float width, ImVec2 margin, bool take_focus,
+                      std::size_t max_chars) {
   FieldState state;
   if (take_focus) ImGui::SetKeyboardFocusHere();
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, padding_for_min_height(margin));
   ImGui::SetNextItemWidth(width);
-  state.changed = ImGui::InputTextWithHint(id, hint, &text);
+  if (max_chars == kAnyLength) {
+    state.changed = ImGui::InputTextWithHint(id, hint, &text);
+  } else {
+    // While the field is being edited its own copy of the text counts, less the selection that
+    // typing or a paste replaces.
+    const ImGuiID field_id = ImGui::GetID(id);
+    std::size_t used = utf8_chars(text);
+    if (const ImGuiInputTextState* edit = ImGui::GetInputTextState(field_id); edit && ImGui::GetActiveID() == field_id) {
+      used = static_cast<std::size_t>(edit->CurLenW - std::abs(edit->Stb.select_end - edit->Stb.select_start));
+    }
+    CharRoom room{max_chars, max_chars > used ? max_chars - used : 0};
+    state.changed = ImGui::InputTextWithHint(id, hint, &text,
+                                             ImGuiInputTextFlags_CallbackCharFilter | ImGuiInputTextFlags_CallbackEdit,
+                                             keep_within_room, &room);
+  }
   ImGui::PopStyleVar();
   state.focused = ImGui::IsItemActive();
   state.entered = ImGui::IsItemDeactivated() && enter_pressed();
@@ -28,7 +79,9 @@ bool search_box(std::string& text, std::size_t& highlighted, std::size_t hits, b
   // is emptied after that, so Esc always clears it.
   const bool had_focus = ImGui::GetActiveID() == ImGui::GetID("##search");
   const std::string hint(kSearchHint);
-  const FieldState field = text_field("##search", hint.c_str(), text, -FLT_MIN, ImVec2(8, 5), take_focus);
+  // The search reads no more of a query than its first characters, and the box holds no more.
+  const FieldState field =
+      text_field("##search", hint.c_str(), text, -FLT_MIN, ImVec2(8, 5), take_focus, qv::ask::kQueryChars);
   if (field.changed) highlighted = 0;
   if (field.focused || had_focus) {
     if (ImGui::IsKeyPressed(kKeyDown, true) && highlighted + 1 < hits) ++highlighted;

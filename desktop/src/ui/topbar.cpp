@@ -1,6 +1,7 @@
 // The top bar's row and the question cards.
 #include <algorithm>
 
+#include "ask/ask.hpp"
 #include "ui/ui.hpp"
 
 namespace desk::ui {
@@ -32,7 +33,9 @@ TopBarActions top_bar_row(std::string& ask_text, bool dark, const UiFonts& fonts
   ImGui::SameLine(0, 10);
   const float room = ImGui::GetContentRegionAvail().x;
   const std::string hint(kAskHint);
-  const FieldState field = text_field("##ask", hint.c_str(), ask_text, ask_box_width(room), ImVec2(8, 5));
+  // The box holds the longest question the reader reads.
+  const FieldState field =
+      text_field("##ask", hint.c_str(), ask_text, ask_box_width(room), ImVec2(8, 5), false, qv::ask::kLongestQuestion);
   ImGui::SameLine();
   ImGui::PushFont(fonts.button);
   const bool blank = is_blank(ask_text);

@@ -497,8 +497,10 @@ struct FieldState {
   bool focused = false;           // holds the keyboard focus after this frame's input
   bool entered = false;           // lost the focus in this frame with an Enter press
 };
+// A field holds at most `max_chars` characters: typing stops there and a paste is cut to fit.
+inline constexpr std::size_t kAnyLength = 0;
 FieldState text_field(const char* id, const char* hint, std::string& text, float width, ImVec2 margin,
-                      bool take_focus = false);
+                      bool take_focus = false, std::size_t max_chars = kAnyLength);
 
 inline constexpr std::string_view kSearchHint = "Search this model  (Ctrl+K)";
 inline constexpr std::string_view kNothingMatches = "Nothing matches. Try fewer or shorter words.";

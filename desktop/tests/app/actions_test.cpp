@@ -22,6 +22,7 @@ class App : public ::testing::Test {
       reply.request_json = build_compute_request(job.form).request_json;
       std::vector<DrawnFigure> figures(1);
       figures[0].slug = job.dark ? "dark" : "light";
+      figures[0].title = reply.request_json;  // which answer the figure belongs to
       figures[0].svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)";
       return std::make_pair(reply, figures);
     };
@@ -215,14 +216,15 @@ TEST_F(App, ThemeSwitchRedrawsFiguresAndDropsAnOlderTheme) {
   EXPECT_TRUE(switch_theme(app, false) == false);  // back: the shown figures are light again
   EXPECT_TRUE(switch_theme(app, true));
   ASSERT_EQ(held.size(), 2u);
-  // The first (dark) redraw lands, then a switch to light starts another; the dark one arriving
-  // after it must not win.
+  // The first (dark) redraw lands, then a switch to light starts another; the second dark one,
+  // arriving after the light one, must not win.
   held[0]();
   drain_replies(app);
   EXPECT_TRUE(app.page()->figures_dark);
   EXPECT_TRUE(switch_theme(app, false));
-  held[1]();  // a late dark redraw
+  ASSERT_EQ(held.size(), 3u);
   held[2]();  // the light redraw
+  held[1]();  // a late dark redraw
   held.clear();
   drain_replies(app);
   EXPECT_FALSE(app.page()->figures_dark);
@@ -240,6 +242,50 @@ TEST_F(App, ThemeSwitchRedrawsFiguresAndDropsAnOlderTheme) {
   drain_replies(app);
   EXPECT_TRUE(app.page()->figures_dark);
   EXPECT_EQ(app.page()->figures[0].slug, "dark");
+}
+
+// A theme switch while a newer answer is computed: the redraw carries the shown answer's identity
+// and is dropped once the newer answer has landed; the newer answer, computed in the theme that was
+// left, is redrawn in the new one. Both orders of arrival.
+TEST_F(App, ARedrawOfAnOlderAnswerNeverReplacesTheFiguresOfANewerOne) {
+  for (const bool answer_first : {true, false}) {
+    SCOPED_TRACE(answer_first ? "the new answer arrives first" : "the redraw arrives first");
+    held.clear();
+    AppState app = make_app(false);
+    open_capability(app, "chemistry", "ph_weak_acid", true);
+    run_held();
+    drain_replies(app);
+    const std::string older = *app.page()->figure_request;
+    app.page()->form.rows[0].value = "5e-5";
+    start_compute(app);  // computed in the light theme
+    EXPECT_TRUE(switch_theme(app, true));
+    ASSERT_EQ(held.size(), 2u);
+    auto answer = held[0], redraw = held[1];
+    if (answer_first) {
+      answer();
+      drain_replies(app);
+      ASSERT_EQ(held.size(), 3u) << "the new answer's light figures are redrawn dark";
+      redraw();
+      drain_replies(app);
+      EXPECT_NE(*app.page()->figure_request, older);
+      EXPECT_EQ(app.page()->figures[0].title, *app.page()->figure_request) << "the older answer's figures came back";
+      EXPECT_FALSE(app.page()->figures_dark);
+    } else {
+      redraw();
+      drain_replies(app);
+      EXPECT_TRUE(app.page()->figures_dark) << "the shown answer is still the one redrawn";
+      EXPECT_EQ(app.page()->figures[0].title, older);
+      answer();
+      drain_replies(app);
+      ASSERT_EQ(held.size(), 3u);
+    }
+    held[2]();
+    drain_replies(app);
+    EXPECT_TRUE(app.page()->figures_dark);
+    EXPECT_NE(app.page()->figures[0].title, older);
+    EXPECT_EQ(app.page()->figures[0].title, *app.page()->figure_request);
+    EXPECT_EQ(app.page()->figures.size(), 1u);
+  }
 }
 
 TEST_F(App, ClosedWindowDropsReplies) {

@@ -4,6 +4,7 @@
 
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "support.hpp"
@@ -177,6 +178,82 @@ TEST(TopBar, AskBoxWidthAndAsking) {
   EXPECT_EQ(asks, 1);
   EXPECT_TRUE(is_blank(" \t"));
   EXPECT_FALSE(is_blank(" x"));
+}
+
+// The clipboard of the headless context.
+std::string& clipboard() {
+  static std::string text;
+  return text;
+}
+
+std::size_t chars_of(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The first n characters of a UTF-8 text.
+std::string first_chars(const std::string& text, std::size_t n) {
+  std::size_t i = 0;
+  for (; i < text.size(); ++i) {
+    if ((text[i] & 0xC0) != 0x80 && n-- == 0) break;
+  }
+  return text.substr(0, i);
+}
+
+// A paste of a few megabytes into the ask box and into the search box: each box keeps the first
+// characters up to the reader's limit (2000) or the search's (200), after what it held, also when
+// a selection is pasted over; at the limit typing adds nothing.
+TEST(TextFields, APasteIsCutAtTheBoxesLimits) {
+  std::string huge;
+  while (huge.size() < 3'000'000) huge += "pH \xC3\xA9 4.76 ";  // with a two-byte character
+  struct Box {
+    const char* name;
+    std::size_t limit;
+  };
+  for (const Box box : {Box{"ask", 2000}, Box{"search", 200}}) {
+    SCOPED_TRACE(box.name);
+    Panel panel;
+    ImGui::GetIO().GetClipboardTextFn = [](void*) { return clipboard().c_str(); };
+    panel.size = ImVec2(1320, 60);
+    std::string text = "Q: ";
+    std::size_t highlighted = 0;
+    bool focus = false;
+    auto draw = [&] {
+      if (std::string_view(box.name) == "ask") {
+        top_bar_row(text, false, panel.context.fonts, light_palette());
+      } else {
+        search_box(text, highlighted, 0, focus);
+      }
+    };
+    panel.frame(draw);
+    panel.click(ImVec2(std::string_view(box.name) == "ask" ? 200 : 100, 20), draw);
+    ASSERT_NE(ImGui::GetActiveID(), 0u);
+    auto paste = [&] {
+      ImGui::GetIO().KeyCtrl = true;
+      panel.tap(86, draw);
+      ImGui::GetIO().KeyCtrl = false;
+      panel.frame(draw);
+    };
+    clipboard() = huge;
+    paste();
+    EXPECT_EQ(chars_of(text), box.limit);
+    EXPECT_EQ(text, "Q: " + first_chars(huge, box.limit - 3));
+    panel.type("x", draw);
+    EXPECT_EQ(chars_of(text), box.limit) << "typing at the limit adds nothing";
+    // Everything selected, then a paste over it.
+    ImGui::GetIO().KeyCtrl = true;
+    panel.tap(65, draw);
+    ImGui::GetIO().KeyCtrl = false;
+    clipboard() = "\xC3\xA9" + huge;
+    paste();
+    EXPECT_EQ(text, first_chars(clipboard(), box.limit));
+    // A short paste is whole.
+    ImGui::GetIO().KeyCtrl = true;
+    panel.tap(65, draw);
+    ImGui::GetIO().KeyCtrl = false;
+    clipboard() = "ideal gas";
+    paste();
+    EXPECT_EQ(text, "ideal gas");
+  }
 }
 
 TEST(QuestionCards, NotReadAndReadValues) {

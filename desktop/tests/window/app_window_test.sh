@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The program's own window on a virtual display (Xvfb): the window's title, class, size and icon;
 # the home page in both themes; a capability opened from the command line with its answer and
-# figures, and the theme switch redrawing those figures; questions from the command line, read and
-# not read; the search box driven from the keyboard. Whether an answer, a "Not read" card or a
+# figures, and the theme switch redrawing those figures, also while a computation runs; questions
+# from the command line, read and not read; the search box driven from the keyboard; the files the
+# program opens for writing, under strace, with HOME set and unset; closing the window while a
+# computation runs, twenty times, always with exit code 0. Whether an answer, a "Not read" card or a
 # figure shows is judged by the colours of the screenshot: the answer's heading in the theme's
 # green, the reader's message in its red, a figure's plot by its brightness. Screenshots are kept
 # in the folder given as the second argument.
@@ -117,6 +119,26 @@ start_app home_drawn --theme light --open chemistry/buffer_ph && {
   rest_mouse
   expect "the theme switch redraws the figures dark" shoot_until "$shots/app-buffer-ph-figures-dark.png" 15 plot_is_dark
   check_panels "$shots/app-buffer-ph-figures-dark.png" "switched to dark" "$dark_panel" "$dark_faint"
+  # Back to light, then the dark switch while the answer is computed again: the new answer arrives
+  # drawn light, after the switch, and is redrawn dark; the redraw of the answer it replaces never
+  # brings older figures back.
+  xdotool mousemove --window "$window" $theme_button
+  sleep 0.2
+  xdotool click --window "$window" 1
+  rest_mouse
+  expect "switched back, the figures are light" shoot_until "$shots/app-buffer-ph-figures-light.png" 15 plot_is_light
+  xdotool mousemove --window "$window" $theme_button
+  sleep 0.2
+  xdotool key --window "$window" ctrl+Return
+  xdotool click --window "$window" 1
+  import -window "$window" "$shots/app-switch-computing.png"
+  rest_mouse
+  expect "the new answer's figures end dark" shoot_until "$shots/app-switch-computing-dark.png" 15 plot_is_dark
+  sleep 2
+  import -window "$window" "$shots/app-switch-computing-later.png"
+  expect "and stay dark" plot_is_dark "$shots/app-switch-computing-later.png"
+  close_app
+  expect_eq "exit code after the window is closed" 0 "$closed_rc"
   stop_app
 }
 
@@ -150,6 +172,56 @@ start_app home_drawn --theme light --ask "How tall is the tower in the park?" &&
   expect "no answer for a question not read" lacks_colour "$light_good" "$shots/app-ask-not-read.png"
   stop_app
 }
+
+# Files opened for writing, traced over a page with figures, a theme switch and the close: none
+# outside /dev and /proc (the X server is reached through a socket, which is no file opened), with
+# HOME set and unset (the driver's shader cache would go under the password file's home).
+writes_outside() {  # strace output -> the paths written, one a line
+  grep -E '^[0-9]+ +((open|openat|openat2)\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)|(creat|mkdir|mkdirat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|unlink|unlinkat|truncate)\()' "$1" |
+    grep -oE '"[^"]*"' | grep -vE '^"/(dev|proc)/' | sort -u
+}
+if strace -f -qq -o /dev/null -e trace=openat true 2>/dev/null; then
+  for home_unset in 0 1; do
+    home_case=$([ "$home_unset" -eq 1 ] && echo "HOME unset" || echo "HOME set")
+    launcher=(strace -f -qq -o "$scratch/trace.txt"
+      -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,truncate)
+    start_app home_drawn --theme light --open chemistry/buffer_ph && {
+      rest_mouse
+      expect "traced, $home_case: the answer shows" shoot_until "$scratch/traced.png" 30 has_colour "$light_good" 100
+      xdotool mousemove --window "$window" $theme_button
+      sleep 0.2
+      xdotool click --window "$window" 1
+      rest_mouse
+      sleep 2
+      close_app
+      expect_eq "traced, $home_case: exit code after the close" 0 "$closed_rc"
+      expect_eq "traced, $home_case: files opened for writing" "" "$(writes_outside "$scratch/trace.txt" | head -5)"
+      expect "traced, $home_case: the trace has the program's reads" grep -q 'O_RDONLY' "$scratch/trace.txt"
+      stop_app
+    }
+  done
+  launcher=()
+  home_unset=0
+else
+  echo "SKIPPED: strace cannot trace processes here (the check of files opened for writing)"
+fi
+
+# Twenty closes while a computation runs: the window opens on a capability, whose worked example
+# is computed at once; after a pause (0 to 0.45 s) Ctrl+Enter computes it again, so that a job is
+# in flight whenever the close comes, right after. Every run ends with 0 and writes nothing on
+# standard error.
+window_shown() { true; }
+close_codes=""
+for i in $(seq 0 19); do
+  start_app window_shown --theme light --open chemistry/buffer_ph || continue
+  sleep "0.$(( (i * 7) % 10 / 2 ))$(( i % 2 * 5 ))"
+  xdotool key --window "$window" ctrl+Return
+  close_app
+  close_codes+="$closed_rc "
+  [ -s "$scratch/err.txt" ] && fail "close $i: standard error: $(head -c 300 "$scratch/err.txt")"
+  stop_app
+done
+expect_eq "exit codes of twenty closes during a computation" "$(printf '0 %.0s' $(seq 20))" "$close_codes"
 
 echo "screenshots in $shots"
 [ "$failures" -eq 0 ] || { echo "$failures window check(s) failed"; exit 1; }

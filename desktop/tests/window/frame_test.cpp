@@ -66,7 +66,7 @@ TEST_F(Frames, RedrawnFiguresKeepTheAnswerAndTheBusyState) {
   const ComputeReply reply = *app.page()->reply;
   textures_made.clear();
   std::vector<DrawnFigure> dark = fake_figures(2, true);
-  app.reply_sender.send(FiguresRedrawnMessage{dark, app.job_token, true});
+  app.reply_sender.send(FiguresRedrawnMessage{dark, app.job_token, true, app.page()->answer_token});
   app.dark = true;  // the switch the redraw answers
   frame();
   const CapabilityPage& page = *app.page();
@@ -76,7 +76,8 @@ TEST_F(Frames, RedrawnFiguresKeepTheAnswerAndTheBusyState) {
   EXPECT_FALSE(page.busy);
   EXPECT_EQ(textures_made.size(), 2u);
   // A redraw of an older job is dropped.
-  app.reply_sender.send(FiguresRedrawnMessage{fake_figures(2, true), app.job_token - 1, true});
+  app.reply_sender.send(
+      FiguresRedrawnMessage{fake_figures(2, true), app.job_token - 1, true, app.page()->answer_token});
   frame();
   EXPECT_EQ(app.page()->figures[0].image, dark[0].image);
 }

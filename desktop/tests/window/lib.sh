@@ -56,16 +56,23 @@ if ! xdpyinfo >/dev/null 2>&1 || ! kill -0 "$xvfb_pid" 2>/dev/null; then
 fi
 
 window=""
+launcher=()   # a command the program runs under (strace), none when empty
+home_unset=0  # 1: the program runs without HOME
 # Starts the program with the given arguments in an empty home and working folder and waits for
-# its window and until the command `ready` succeeds.
+# its window and until the command `ready` succeeds. The driver's shader cache is left as the
+# environment has it: the program turns it off itself. In a sanitizer build the leak check at exit
+# is off: the GL driver, unloaded when the window closes, leaves blocks that it cannot attribute.
 start_app() {  # ready, arguments...
   local ready=$1
   shift
   mkdir -p "$scratch/home" "$scratch/work"
-  local started
+  local started home=(HOME="$scratch/home")
+  [ "$home_unset" -eq 1 ] && home=(-u HOME)
   started=$(date +%s%N)
-  (cd "$scratch/work" && HOME="$scratch/home" XDG_CONFIG_HOME= XDG_CACHE_HOME= XDG_DATA_HOME= \
-     LIBGL_ALWAYS_SOFTWARE=1 MESA_SHADER_CACHE_DISABLE=true exec "$program" "$@" >"$scratch/out.txt" 2>"$scratch/err.txt") &
+  (cd "$scratch/work" && exec env -u MESA_SHADER_CACHE_DISABLE -u MESA_GLSL_CACHE_DISABLE \
+     -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME "${home[@]}" LIBGL_ALWAYS_SOFTWARE=1 \
+     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+     "${launcher[@]}" "$program" "$@" >"$scratch/out.txt" 2>"$scratch/err.txt") &
   app_pid=$!
   window=""
   for _ in $(seq 300); do
@@ -93,6 +100,25 @@ check_window_properties() {
   expect_contains "height" "Height: 860" "$info"
   expect_contains "minimum size" "minimum size: 760 by 520" "$(xprop -id "$window" WM_NORMAL_HINTS)"
   expect_contains "icon of 256 x 256" "Icon (256 x 256)" "$(xprop -id "$window" -notype -len 8 _NET_WM_ICON)"
+}
+
+# Closes the window as its close button does and waits for the program to end; the exit code is in
+# `closed_rc` (124 when it did not end within 10 s, and then it is killed).
+close_app() {
+  python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$window" || fail "the window $window could not be asked to close"
+  closed_rc=124
+  for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+  else
+    wait "$app_pid"
+    closed_rc=$?
+  fi
+  app_pid=""
 }
 
 stop_app() {

@@ -53,6 +53,10 @@ using WordSet = std::unordered_set<std::string>;
 
 inline constexpr std::size_t kTokenTextChars = 2000;  // characters read of one text
 inline constexpr std::size_t kMaxTokens = 400;        // tokens made of one text
+// The longest question the reader reads; a search reads the first kQueryChars characters of its
+// query. In characters; an interface limits its boxes to them.
+inline constexpr std::size_t kLongestQuestion = 2000;
+inline constexpr std::size_t kQueryChars = 200;
 
 Tokens tokenize_text(std::string_view text);
 // The search form of one lower-cased word (Greek letters by name, a light plural rule).

@@ -9,7 +9,6 @@ namespace qv::ask {
 
 namespace {
 
-constexpr std::size_t kQueryChars = 200;
 constexpr std::size_t kQueryWords = 12;
 constexpr std::size_t kMatchesPerWord = 40;
 constexpr std::size_t kEditChars = 40;

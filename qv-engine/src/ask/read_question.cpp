@@ -12,7 +12,6 @@ namespace qv::ask {
 
 namespace {
 
-constexpr std::size_t kLongestQuestion = 2000;
 constexpr std::size_t kDocumentedMatchesKept = 17;
 constexpr std::size_t kQueryWords = 60;
 constexpr float kCut = 0.3f;

@@ -5,6 +5,7 @@
 
 #include "figures/figures.hpp"
 #include "figures/svg_write.hpp"
+#include "figures/text_widths.hpp"
 #include "num/float_text.hpp"
 
 namespace qv::figures {
@@ -12,6 +13,22 @@ namespace qv::figures {
 namespace {
 
 constexpr std::size_t kMaxLinearTicks = 12;
+
+// Texts keep this distance from the canvas edges, for the rounding of hinted advances; neighbouring
+// tick labels keep `kTickGap` between them.
+constexpr double kCanvasWidth = 520;
+constexpr double kEdge = 2;
+constexpr double kTickGap = 3;
+constexpr double kTickSize = 14;     // tick texts: mono, 14 px
+constexpr double kCaptionSize = 15;  // captions: bold, 15 px
+constexpr double kNoteSize = 15;     // note and marker texts: mono, 15 px
+constexpr double kNoteX = 96;
+constexpr double kYTickX = 90;
+// Y tick texts wider than this reach into the column of the rotated y caption.
+constexpr double kYTickRoom = 68;
+// The x caption spans the plot's width; the rotated y caption, centred at 161, the canvas height.
+constexpr double kXCaptionRoom = 408;
+constexpr double kYCaptionRoom = 320;
 
 int clamped_int(double v) {
   if (std::isnan(v)) return 0;
@@ -59,41 +76,148 @@ std::vector<double> axis_ticks(const AxisScale& scale) {
   return ticks;
 }
 
-void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
-               std::string_view x_caption, std::string_view y_caption, std::string_view note) {
-  if (x) {
-    for (double v : axis_ticks(*x)) {
-      const std::string px = fixed1(axis_pixel(*x, v));
-      empty_element(body, "line", {{"class", "qvp-g"}, {"x1", px}, {"y1", "44"}, {"x2", px}, {"y2", "278"}});
-      text_element(body, "text", {{"class", "qvp-t"}, {"x", px}, {"y", "298"}, {"text-anchor", "middle"}},
-                   format_significant(v, 4));
+std::vector<std::string> offset_tick_labels(const std::vector<double>& ticks) {
+  // The first value with the digits the step between ticks calls for, then the offsets from it.
+  std::vector<std::string> labels;
+  if (ticks.empty()) return labels;
+  const double step = ticks.size() >= 2 ? std::fabs(ticks[1] - ticks[0]) : 0.0;
+  double digits = 4;
+  if (step > 0 && ticks[0] != 0) digits = std::clamp(std::ceil(std::log10(std::fabs(ticks[0]) / step)) + 1, 4.0, 15.0);
+  for (double v : ticks) {
+    labels.push_back(labels.empty() ? format_significant(v, static_cast<unsigned>(digits))
+                                    : "+" + format_significant(v - ticks.front(), 4));
+  }
+  return labels;
+}
+
+std::vector<std::string> tick_labels(const std::vector<double>& ticks) {
+  // 4 significant digits, more (up to 7) when neighbours would read alike; when even 7 do not
+  // tell them apart, the first tick carries the value and the others the offset from it.
+  constexpr unsigned kMaxDigits = 7;
+  std::vector<std::string> labels;
+  for (unsigned digits = 4; digits <= kMaxDigits; ++digits) {
+    labels.clear();
+    bool distinct = true;
+    for (double v : ticks) {
+      labels.push_back(format_significant(v, digits));
+      if (labels.size() >= 2 && labels[labels.size() - 2] == labels.back()) distinct = false;
+    }
+    if (distinct) return labels;
+  }
+  return offset_tick_labels(ticks);
+}
+
+namespace {
+
+// The x ticks of an axis: grid lines, and texts each centred under its tick, an end one shifted
+// inside the canvas, only every second (third, ...) one written when neighbours would come closer
+// than the gap.
+void x_ticks(std::string& body, const AxisScale& scale) {
+  const std::vector<double> ticks = axis_ticks(scale);
+  const std::vector<std::string> labels = tick_labels(ticks);
+  const std::size_t n = labels.size();
+  std::vector<double> pixel(n);
+  std::vector<double> centre(n);
+  std::vector<double> width(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    pixel[i] = axis_pixel(scale, ticks[i]);
+    width[i] = text_width(TextFace::mono, kTickSize, labels[i]);
+    const double half = width[i] / 2;
+    centre[i] = std::clamp(pixel[i], kEdge + half, std::max(kEdge + half, kCanvasWidth - kEdge - half));
+  }
+  std::size_t stride = 1;
+  for (; stride < n; ++stride) {
+    bool apart = true;
+    for (std::size_t i = stride; i < n && apart; i += stride) {
+      const std::size_t p = i - stride;
+      apart = centre[p] + width[p] / 2 + kTickGap <= centre[i] - width[i] / 2;
+    }
+    if (apart) break;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string px = fixed1(pixel[i]);
+    empty_element(body, "line", {{"class", "qvp-g"}, {"x1", px}, {"y1", "44"}, {"x2", px}, {"y2", "278"}});
+    if (i % stride != 0) continue;
+    text_element(body, "text", {{"class", "qvp-t"}, {"x", fixed1(centre[i])}, {"y", "298"}, {"text-anchor", "middle"}},
+                 labels[i]);
+  }
+}
+
+double widest(const std::vector<std::string>& labels) {
+  double w = 0;
+  for (const std::string& l : labels) w = std::max(w, text_width(TextFace::mono, kTickSize, l));
+  return w;
+}
+
+// The y tick texts: when they would reach the column of the y caption, the offset form when it is
+// narrower; a text that would still cross the left edge is written with fewer digits.
+std::vector<std::string> y_tick_texts(const std::vector<double>& ticks) {
+  std::vector<std::string> labels = tick_labels(ticks);
+  if (widest(labels) > kYTickRoom && ticks.size() >= 2 && labels[1][0] != '+') {
+    std::vector<std::string> offsets = offset_tick_labels(ticks);
+    if (widest(offsets) < widest(labels)) labels = std::move(offsets);
+  }
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (labels[i][0] == '+') continue;
+    for (unsigned digits = 3; digits >= 2 && text_width(TextFace::mono, kTickSize, labels[i]) > kYTickX - kEdge; --digits) {
+      labels[i] = format_significant(ticks[i], digits);
     }
   }
+  return labels;
+}
+
+// A caption cut to `n` characters and to the room it has; a unit at its end, " (unit)", stays
+// whole while it takes at most a third of the room.
+std::string fit_caption(std::string_view caption, std::size_t n, double room) {
+  std::string text = shorten_text(caption, n);
+  if (text == caption && text_width(TextFace::bold, kCaptionSize, text) <= room) return text;
+  const std::string head = strip_parenthetical(caption);
+  if (head.size() < caption.size()) {
+    const std::string tail(caption.substr(head.size()));
+    const std::size_t tail_chars = char_count(tail);
+    const double tail_width = text_width(TextFace::bold, kCaptionSize, tail);
+    if (tail_width <= room / 3 && tail_chars + 4 <= n) {
+      const std::string fitted =
+          fit_text(TextFace::bold, kCaptionSize, shorten_text(head, n - tail_chars), room - tail_width);
+      if (!fitted.empty()) return fitted + tail;
+    }
+  }
+  return fit_text(TextFace::bold, kCaptionSize, text, room);
+}
+
+}  // namespace
+
+void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
+               std::string_view x_caption, std::string_view y_caption, std::string_view note) {
+  if (x) x_ticks(body, *x);
   if (y) {
-    for (double v : axis_ticks(*y)) {
-      const double py = axis_pixel(*y, v);
+    const std::vector<double> ticks = axis_ticks(*y);
+    const std::vector<std::string> labels = y_tick_texts(ticks);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      const double py = axis_pixel(*y, ticks[i]);
       empty_element(body, "line", {{"class", "qvp-g"}, {"x1", "96"}, {"y1", fixed1(py)}, {"x2", "504"}, {"y2", fixed1(py)}});
       text_element(body, "text", {{"class", "qvp-t"}, {"x", "90"}, {"y", fixed1(py + 5)}, {"text-anchor", "end"}},
-                   format_significant(v, 4));
+                   labels[i]);
     }
   }
   empty_element(body, "rect", {{"class", "qvp-f"}, {"x", "96"}, {"y", "44"}, {"width", "408"}, {"height", "234"}});
   if (!x_caption.empty()) {
     text_element(body, "text", {{"class", "qvp-l"}, {"x", "300.0"}, {"y", "326"}, {"text-anchor", "middle"}},
-                 shorten_text(x_caption, 62));
+                 fit_caption(x_caption, 62, kXCaptionRoom));
   }
   if (!y_caption.empty()) {
     text_element(body, "text",
                  {{"class", "qvp-l"}, {"transform", "translate(16," + fixed1(161) + ") rotate(-90)"},
                   {"text-anchor", "middle"}},
-                 shorten_text(y_caption, 34));
+                 fit_caption(y_caption, 34, kYCaptionRoom));
   }
   marker_text(body, note);
 }
 
 void marker_text(std::string& body, std::string_view note) {
   if (note.empty()) return;
-  text_element(body, "text", {{"class", "qvp-mt"}, {"x", "96"}, {"y", "20"}}, note);
+  text_element(body, "text", {{"class", "qvp-mt"}, {"x", "96"}, {"y", "20"}},
+               fit_text(TextFace::mono, kNoteSize, note, kCanvasWidth - kEdge - kNoteX));
 }
 
 std::string curve_path(const std::vector<PlotPoint>& points, const AxisScale& x, const AxisScale& y) {
@@ -129,13 +253,29 @@ std::string curve_path(const std::vector<PlotPoint>& points, const AxisScale& x,
 }
 
 void draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
+  // Entries go right to left; an entry's share is 7 units a character and 22, or more when its
+  // label measures wider, so that it ends before the next entry's box. One that would reach the
+  // column of the y caption gets a shorter label, and when not even a few characters fit there,
+  // it and the entries before it are left out.
+  constexpr std::size_t kShortestLabel = 4;
+  constexpr double kLeftmost = 24;
+  constexpr double kLabelSize = 13;
+  constexpr double kBoxAndGap = 18;  // the box with its gap before the label, and a gap after it
+  auto share_of = [&](const std::string& label) {
+    return std::max(7.0 * static_cast<double>(char_count(label)) + 22,
+                    text_width(TextFace::sans, kLabelSize, label) + kBoxAndGap);
+  };
   double x = 504;
   std::size_t drawn = 0;
   for (std::size_t i = entries.size(); i-- > 0 && drawn < 4;) {
     const LegendEntry& e = entries[i];
     if (e.label.empty()) continue;
-    const std::string label = shorten_text(e.label, 22);
-    x -= 7.0 * static_cast<double>(char_count(label)) + 22;
+    std::string label = shorten_text(e.label, 22);
+    while (x - share_of(label) < kLeftmost && char_count(label) > kShortestLabel) {
+      label = shorten_text(label, char_count(label) - 1);
+    }
+    if (x - share_of(label) < kLeftmost) break;
+    x -= share_of(label);
     empty_element(body, "rect", {{"class", e.style_class}, {"x", fixed1(x)}, {"y", "28"}, {"width", "12"}, {"height", "10"}});
     text_element(body, "text", {{"class", "qvp-lt"}, {"x", fixed1(x + 16)}, {"y", "37"}}, label);
     ++drawn;

@@ -5,9 +5,43 @@
 
 #include "figures/figures.hpp"
 #include "figures/svg_write.hpp"
+#include "figures/text_widths.hpp"
 #include "num/float_text.hpp"
 
 namespace qv::figures {
+
+namespace {
+
+// The user's highlighted bar stays visible however small its value is beside the others.
+constexpr double kMinHighlightHeight = 3;
+
+// Category texts: mono, 14 px, each within its share of the axis less a gap. The stride of the
+// labels grows until every written label fits its room whole or cut to at least 6 characters
+// (fewer only when the text allows no more).
+struct CategoryLabels {
+  std::size_t stride;
+  std::size_t length;
+};
+
+CategoryLabels category_labels(const std::vector<std::string>& categories, double slot, std::size_t stride,
+                               std::size_t length) {
+  constexpr double kGap = 3;
+  constexpr std::size_t kShortest = 6;
+  const double char_width = text_width(TextFace::mono, 14, "0");
+  for (std::size_t s = stride; s < categories.size(); ++s) {
+    const double room = slot * static_cast<double>(s) - kGap;
+    const auto fit = static_cast<std::size_t>(std::max(std::floor(room / char_width), 0.0));
+    const std::size_t n = std::min(length, fit);
+    bool fits = true;
+    for (std::size_t l = 0; l < categories.size() && fits; l += s) {
+      fits = char_count(shorten_text(categories[l], length)) <= n || (n >= std::min(kShortest, length) && n >= 4);
+    }
+    if (fits) return {s, n};
+  }
+  return {std::max<std::size_t>(categories.size(), 1), length};
+}
+
+}  // namespace
 
 std::string draw_bar_chart(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
                            const std::vector<std::size_t>& highlighted, std::string_view x_caption,
@@ -50,8 +84,10 @@ std::string draw_bar_chart(const std::vector<std::string>& categories, const std
   const std::size_t s_count = std::max<std::size_t>(series.size(), 1);
   const double slot = 408.0 / static_cast<double>(k_count);
   const double width = std::min(0.78 * slot / static_cast<double>(s_count), 60.0);
-  const std::size_t stride = std::max<std::size_t>((k_count + 13) / 14, 1);
-  const std::size_t label_length = k_count < 9 ? 12 : 6;
+  const CategoryLabels labels =
+      category_labels(categories, slot, std::max<std::size_t>((k_count + 13) / 14, 1), k_count < 9 ? 12 : 6);
+  const std::size_t stride = labels.stride;
+  const std::size_t label_length = labels.length;
   const double base = y.log ? 278.0 : axis_pixel(y, 0.0);
   const bool value_texts = s_count * k_count <= 16;
   const bool by_series = series.size() >= 2 || highlighted.empty();
@@ -62,14 +98,19 @@ std::string draw_bar_chart(const std::vector<std::string>& categories, const std
       const double v = *series[k].values[l];
       const double x = cx - static_cast<double>(s_count) * width / 2 + static_cast<double>(k) * width;
       const double yv = axis_pixel(y, v);
-      const double top = std::min(yv, base);
-      const double height = std::max(std::fabs(yv - base), 0.5);
+      double top = std::min(yv, base);
+      double height = std::max(std::fabs(yv - base), 0.5);
       const double bar_width = std::max(width - 1, 1.0);
       std::string cls;
       if (by_series) {
         cls = indexed_class("qvp-b", k);
       } else {
-        cls = std::find(highlighted.begin(), highlighted.end(), l) != highlighted.end() ? "qvp-b" : "qvp-b4";
+        const bool marked = std::find(highlighted.begin(), highlighted.end(), l) != highlighted.end();
+        cls = marked ? "qvp-b" : "qvp-b4";
+        if (marked && height < kMinHighlightHeight && v != 0) {
+          height = kMinHighlightHeight;
+          top = v > 0 || y.log ? base - height : base;
+        }
       }
       empty_element(body, "rect", {{"class", cls}, {"x", fixed1(x)}, {"y", fixed1(top)}, {"width", fixed1(bar_width)},
                                    {"height", fixed1(height)}});
@@ -83,7 +124,7 @@ std::string draw_bar_chart(const std::vector<std::string>& categories, const std
     }
     if (l % stride == 0) {
       text_element(body, "text", {{"class", "qvp-t"}, {"x", fixed1(cx)}, {"y", "298"}, {"text-anchor", "middle"}},
-                   shorten_text(categories[l], label_length));
+                   label_length >= 4 ? shorten_text(categories[l], label_length) : categories[l]);
     }
   }
   if (series.size() >= 2) {

@@ -2,6 +2,7 @@
 // inputs, whole numbers written inside texts), probed with a few budgeted solves, kept only when
 // they visibly move the answer, and ranked by how strongly they do.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "figures/figures.hpp"
@@ -40,7 +41,12 @@ void text_number_candidates(std::vector<SweptInput>& out, const std::string& nam
       c.min = 0.0;
       c.name = name;
       c.value = static_cast<double>(std::stoll(text.substr(pos, end - pos)));
-      c.description = "the number " + format_significant(c.value, 17) + " in " + name + " (" + shorten_text(text, 24) + ")";
+      // The letters before the number (the element of a formula) tell two equal numbers apart.
+      std::size_t letters = pos;
+      while (letters > 0 && pos - letters < 2 && std::isalpha(static_cast<unsigned char>(text[letters - 1]))) --letters;
+      const std::string after = letters < pos ? " after " + text.substr(letters, pos - letters) : "";
+      c.description = "the number " + format_significant(c.value, 17) + after + " in " + name + " (" +
+                      shorten_text(text, 24) + ")";
       c.text_number = TextNumber{text, pos, end};
       c.integer = true;
       out.push_back(std::move(c));

@@ -120,6 +120,8 @@ std::optional<std::string> input_text(const RawInput& input);
 std::vector<std::string> labelled_value_texts(const std::vector<std::string>& labels,
                                               const std::vector<std::optional<double>>& values);
 std::string entry_label(const std::vector<AnswerQuantity>& quantities, const OutputRef& ref);
+// The label followed by " (unit)", unless the unit is empty or "1" or the label already ends with it.
+std::string with_unit(std::string label, std::string_view unit);
 std::string shorten_text(std::string_view text, std::size_t n);
 std::string strip_parenthetical(std::string_view text);
 std::string capitalize_first(std::string_view text);
@@ -181,6 +183,10 @@ struct LegendEntry {
 std::string fixed1(double v);
 
 std::vector<double> axis_ticks(const AxisScale& scale);
+// The texts of ticks: 4 significant digits, more where neighbours would read alike, or the first
+// value and offsets from it when they differ beyond 7 digits.
+std::vector<std::string> tick_labels(const std::vector<double>& ticks);
+std::vector<std::string> offset_tick_labels(const std::vector<double>& ticks);
 void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
                std::string_view x_caption, std::string_view y_caption, std::string_view note);
 std::string curve_path(const std::vector<PlotPoint>& points, const AxisScale& x, const AxisScale& y);

@@ -23,6 +23,24 @@ struct SweepSample {
 
 bool near_value(double p, double v) { return std::fabs(p - v) <= 1e-12 * std::max(std::fabs(v), 1e-300); }
 
+// The input's description cut to `n` characters; the entry it names (", entry 2", ", row 1 column
+// 2") is kept whole, so sweeps of two entries of one list have distinct titles.
+std::string shorten_keeping_entry(const SweptInput& input, std::size_t n) {
+  const std::string& d = input.description;
+  std::size_t at = std::string::npos;
+  if (input.entry) at = input.is_matrix ? d.rfind(", row ") : d.rfind(", entry ");
+  if (at == std::string::npos || char_count(d) <= n) return shorten_text(d, n);
+  const std::string tail = d.substr(at);
+  const std::size_t tail_chars = char_count(tail);
+  if (tail_chars + 4 > n) return shorten_text(d, n);
+  return shorten_text(d.substr(0, at), n - tail_chars) + tail;
+}
+
+// "your x", or the name alone when it already has its article ("the number in formula").
+std::string yours(const std::string& input_name) {
+  return input_name.starts_with("the ") ? input_name : "your " + input_name;
+}
+
 std::string output_short_name(const OutputRef& ref) {
   return ref.entry ? ref.name + "[" + std::to_string(*ref.entry + 1) + "]" : ref.name;
 }
@@ -225,7 +243,7 @@ std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContex
         plot.y_label = output_short_name(first);
         for (const AnswerQuantity& q : context.quantities) {
           if (q.name != first.name) continue;
-          if (!q.unit.empty() && q.unit != "1") plot.y_label += " (" + q.unit + ")";
+          plot.y_label = with_unit(plot.y_label, q.unit);
           break;
         }
       }
@@ -245,7 +263,7 @@ std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContex
   if (marked) {
     plot.marker_label = first_name + " = " + format_significant(*base, 4) + " at " + input_name + " = " + format_significant(v, 4);
   } else {
-    plot.marker_label = "your " + input_name + " = " + format_significant(v, 4);
+    plot.marker_label = yours(input_name) + " = " + format_significant(v, 4);
   }
   plot.x_min = x_min;
   plot.x_max = x_max;
@@ -263,7 +281,7 @@ std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContex
   FigureDraft draft;
   draft.body = draw_line_plot(plot);
   draft.title = capitalize_first(shorten_text(strip_parenthetical(subject), 60)) + " as " +
-                lowercase_first_word(shorten_text(input.description, 50)) + " varies";
+                lowercase_first_word(shorten_keeping_entry(input, 50)) + " varies";
 
   const std::string units = unit_part(input.unit);
   std::string text = capitalize_first(strip_parenthetical(subject)) + " as " + input_name + " runs from " +
@@ -281,7 +299,7 @@ std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContex
             (slow == 1 ? "is" : "are") + " left out.";
   }
   if (marked) {
-    text += " Marked: your " + input_name + " = " + format_significant(v, 4) + units + " gives " + first_name + " = " +
+    text += " Marked: " + yours(input_name) + " = " + format_significant(v, 4) + units + " gives " + first_name + " = " +
             format_significant(*base, 4) + ".";
   }
   if (shading) {

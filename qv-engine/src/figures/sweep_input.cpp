@@ -151,9 +151,7 @@ std::string swept_input_name(const SweptInput& input) {
 }
 
 std::string swept_input_label(const SweptInput& input) {
-  std::string label = shorten_text(capitalize_first(input.description), 52);
-  if (!input.unit.empty() && input.unit != "1") label += " (" + input.unit + ")";
-  return label;
+  return with_unit(shorten_text(capitalize_first(input.description), 52), input.unit);
 }
 
 std::string quantity_label(const std::vector<AnswerQuantity>& quantities, std::string_view name) {

@@ -240,8 +240,7 @@ std::string entry_label(const std::vector<AnswerQuantity>& quantities, const Out
   std::string base = q && !q->description.empty() ? q->description : ref.name;
   base = shorten_text(capitalize_first(base), 48);
   if (ref.entry) base += ", entry " + std::to_string(*ref.entry + 1);
-  if (q && !q->unit.empty() && q->unit != "1") base += " (" + q->unit + ")";
-  return base;
+  return q ? with_unit(std::move(base), q->unit) : base;
 }
 
 std::string shorten_text(std::string_view text, std::size_t n) {
@@ -265,8 +264,47 @@ std::string strip_parenthetical(std::string_view text) {
   return std::string(text.substr(0, at));
 }
 
+std::string with_unit(std::string label, std::string_view unit) {
+  if (unit.empty() || unit == "1") return label;
+  const std::string part = " (" + std::string(unit) + ")";
+  const std::string bare = "(" + std::string(unit) + ")";
+  if (label.size() >= bare.size() && label.compare(label.size() - bare.size(), bare.size(), bare) == 0) return label;
+  return label + part;
+}
+
+namespace {
+
+// A first word written as a symbol keeps its case at the start of a sentence: one with a capital
+// after its first letter (pH, pKa, mL, NaCl) or one of the lower-case function names (ln K).
+bool symbol_first_word(std::string_view text) {
+  static constexpr std::string_view kLowerSymbols[] = {"ln", "log", "lg", "exp"};
+  std::size_t pos = 0;
+  std::size_t count = 0;
+  std::size_t letters = 0;  // bytes of the ASCII letters the word begins with
+  bool in_letters = true;
+  while (pos < text.size()) {
+    const char32_t c = text::next_char(text, pos);
+    if (text::is_white_space(c)) break;
+    if (count > 0 && is_unicode_uppercase(c)) return true;
+    if (in_letters && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+      letters = pos;
+    } else {
+      in_letters = false;
+    }
+    ++count;
+  }
+  const std::string_view word = text.substr(0, letters);
+  for (std::string_view s : kLowerSymbols) {
+    if (word == s) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string capitalize_first(std::string_view text) {
   if (text.empty()) return {};
+  if (symbol_first_word(text)) return std::string(text);
   std::size_t pos = 0;
   text::next_char(text, pos);
   return unicode_to_upper(text.substr(0, pos)) + std::string(text.substr(pos));

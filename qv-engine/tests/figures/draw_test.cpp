@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "figures/figures.hpp"
+#include "figures/text_widths.hpp"
 #include "well_formed.hpp"
 
 namespace qv::figures {
@@ -135,19 +136,42 @@ TEST(Axes, Ticks) {
   EXPECT_LE(axis_ticks(AxisScale{0, 1e-300, 96, 504, false}).size(), 12u);
 }
 
+TEST(Axes, TextWidthsAndFitting) {
+  // DejaVu Sans Mono advances 1233 of 2048 units for every character; Sans "0" 1303 and "W" 2025.
+  EXPECT_DOUBLE_EQ(text_width(TextFace::mono, 14, "0.0035"), 6 * 1233 * 14 / 2048.0);
+  EXPECT_DOUBLE_EQ(text_width(TextFace::sans, 13, "0W"), (1303 + 2025) * 13 / 2048.0);
+  EXPECT_EQ(char_advance(TextFace::mono, U'\x10FFFF'), face_advances(TextFace::mono).missing);
+  EXPECT_EQ(fit_text(TextFace::mono, 15, "short", 100), "short");
+  const std::string note = "x = 0.3898;  equilibrium = [0.1102, 0.1102, 0.3898, 0.3898] mol/L";
+  const std::string fitted = fit_text(TextFace::mono, 15, note, 422);
+  EXPECT_EQ(fitted, "x = 0.3898;  equilibrium = [0.1102, 0.1102,...");
+  EXPECT_LE(text_width(TextFace::mono, 15, fitted), 422);
+}
+
+TEST(Axes, TickLabelsDiffer) {
+  EXPECT_EQ(tick_labels({0, 2, 4}), (std::vector<std::string>{"0", "2", "4"}));
+  // Neighbours alike in 4 digits get more; beyond 7 the first value and offsets from it.
+  EXPECT_EQ(tick_labels({3173.2, 3173.202, 3173.204}), (std::vector<std::string>{"3173.2", "3173.202", "3173.204"}));
+  EXPECT_EQ(tick_labels({3173.2, 3173.2 + 1e-7, 3173.2 + 2e-7}),
+            (std::vector<std::string>{"3173.2", "+1e-07", "+2e-07"}));
+  EXPECT_EQ(offset_tick_labels({1000.0001, 1000.00012, 1000.00014}),
+            (std::vector<std::string>{"1000.0001", "+2e-05", "+4e-05"}));
+  EXPECT_EQ(tick_labels({1e-12, 1e-06, 1}), (std::vector<std::string>{"1e-12", "1e-06", "1"}));
+}
+
 TEST(Axes, FrameCaptionsAndNote) {
   std::string body;
   draw_axes(body, std::nullopt, std::nullopt, "", "", "");
   EXPECT_EQ(body, R"(<rect class="qvp-f" x="96" y="44" width="408" height="234"/>)");
   body.clear();
   draw_axes(body, AxisScale{0, 10, 96, 504, false}, AxisScale{0, 1, 278, 44, false}, "X",
-            std::string(40, 'y'), "p < 1");
+            std::string(40, 'i'), "p < 1");
   EXPECT_NE(body.find(R"(<line class="qvp-g" x1="96.0" y1="44" x2="96.0" y2="278"/><text class="qvp-t" x="96.0" y="298" text-anchor="middle">0</text>)"),
             std::string::npos);
   EXPECT_NE(body.find(R"(<line class="qvp-g" x1="96" y1="278.0" x2="504" y2="278.0"/><text class="qvp-t" x="90" y="283.0" text-anchor="end">0</text>)"),
             std::string::npos);
   EXPECT_NE(body.find(R"(<text class="qvp-l" x="300.0" y="326" text-anchor="middle">X</text>)"), std::string::npos);
-  EXPECT_NE(body.find(R"~(transform="translate(16,161.0) rotate(-90)" text-anchor="middle">)~" + std::string(31, 'y') + "...</text>"),
+  EXPECT_NE(body.find(R"~(transform="translate(16,161.0) rotate(-90)" text-anchor="middle">)~" + std::string(31, 'i') + "...</text>"),
             std::string::npos);
   EXPECT_NE(body.find(R"(<text class="qvp-mt" x="96" y="20">p &lt; 1</text>)"), std::string::npos);
 }

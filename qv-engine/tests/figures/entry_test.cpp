@@ -118,7 +118,8 @@ TEST(SweepCandidates, Collection) {
   ASSERT_EQ(formula.size(), 2u);
   EXPECT_EQ(formula[0].value, 6);
   EXPECT_EQ(formula[1].value, 12);
-  EXPECT_EQ(formula[0].description, "the number 6 in f (C6H12O6)");
+  EXPECT_EQ(formula[0].description, "the number 6 after C in f (C6H12O6)");
+  EXPECT_EQ(formula[1].description, "the number 12 after H in f (C6H12O6)");
   EXPECT_EQ(formula[1].text_number->start, 3u);
   EXPECT_EQ(formula[0].min, 0.0);
   EXPECT_TRUE(formula[0].integer);

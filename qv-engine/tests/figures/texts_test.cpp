@@ -93,6 +93,18 @@ TEST(ValueTexts, CutsAndCases) {
   EXPECT_EQ(capitalize_first("\xC3\x9F" "x"), "SSx");
   EXPECT_EQ(capitalize_first("\xC2\xB5m"), "\xCE\x9Cm");
   EXPECT_EQ(capitalize_first(""), "");
+  // A first word that is a symbol keeps its case; an ordinary word gets its capital.
+  const std::pair<const char*, const char*> capitalised[] = {
+      {"pH of the buffer", "pH of the buffer"}, {"pKa", "pKa"},        {"pOH at 25 C", "pOH at 25 C"},
+      {"ln K of the reaction", "ln K of the reaction"}, {"log(K)", "log(K)"}, {"mL of titrant", "mL of titrant"},
+      {"length", "Length"},                   {"lnx", "Lnx"},          {"logarithm of K", "Logarithm of K"},
+      {"p value", "P value"}};
+  for (const auto& [in, out] : capitalised) EXPECT_EQ(capitalize_first(in), out) << in;
+  EXPECT_EQ(with_unit("Temperature (K)", "K"), "Temperature (K)");
+  EXPECT_EQ(with_unit("Temperature", "K"), "Temperature (K)");
+  EXPECT_EQ(with_unit("Ratio", "1"), "Ratio");
+  EXPECT_EQ(with_unit("Ratio", ""), "Ratio");
+  EXPECT_EQ(with_unit("Heat (kJ)", "J"), "Heat (kJ) (J)");
   const std::pair<const char*, const char*> lowered[] = {
       {"Pressure of the gas", "pressure of the gas"}, {"NaCl mass", "NaCl mass"}, {"pH", "pH"},
       {"A value", "A value"}, {"Mass2", "Mass2"}, {"", ""}, {" Mass", " Mass"}};

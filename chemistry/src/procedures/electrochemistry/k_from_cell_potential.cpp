@@ -1,18 +1,15 @@
 // The equilibrium constant of a cell reaction from its standard potential: ln K = n F E / (R T).
 #include "procedures/electrochemistry/electrochemistry.hpp"
 
-#include <limits>
-
 namespace chem {
 
 Py compute_k_from_cell_potential(Py n, Py E, Py T) {
   PY_TRY(call(require_positive_inputs, dict_of({{"n", n}, {"T", T}})));
   PY_TRY(call(require_finite_inputs, dict_of({{"E", E}})));
   Py lnK = PY_TRY(((n * get_faraday()) * E) / (get_gas_constant_r() * T));
-  // From ln K = 700 on, K counts as infinite (a NaN ln K too): finite_outputs then refuses the
-  // answer instead of showing K as a null value beside a finite ln K.
-  Py K = Py(std::numeric_limits<double>::infinity());
-  if (PY_TRUE(lnK < Py(700))) K = PY_TRY(math("exp", lnK));
+  // K is shown while the float range holds it (ln K up to about 709.78); beyond, ln K, the
+  // answer, is shown and K is absent.
+  Py K = PY_TRY(exp_or_infinity(lnK));
   return finite_outputs(dict_of({{"lnK", lnK}, {"K", K}}));
 }
 

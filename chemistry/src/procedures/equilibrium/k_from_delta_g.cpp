@@ -7,11 +7,11 @@ Py compute_k_from_delta_g(Py dG, Py T) {
   PY_TRY(call(require_finite_inputs, dict_of({{"dG", dG}})));
   PY_TRY(call(require_positive_inputs, dict_of({{"T", T}})));
   Py x = PY_TRY(-dG / (get_gas_constant_r() * T));
-  // K has no cap: past ln K of about 709.78 exp raises Overflow, a runtime error, so the
-  // capability declines rather than rejecting the inputs.
-  Py K = PY_TRY(math("exp", x));
+  // Past ln K of about 709.78 K leaves the float range: ln K, the answer, is still shown, and K
+  // is absent.
+  Py K = PY_TRY(exp_or_infinity(x));
   Py lnK = PY_TRY(-dG / (get_gas_constant_r() * T));
-  return finite_outputs(dict_of({{"K", K}, {"lnK", lnK}}));
+  return finite_outputs(dict_of({{"K", K}, {"lnK", lnK}}), "lnK");
 }
 
 void finish_k_from_delta_g(NativeOutcome& out, Py result, const TypedInputs& inputs) {
@@ -20,6 +20,8 @@ void finish_k_from_delta_g(NativeOutcome& out, Py result, const TypedInputs& inp
     // The deviation of ln K from -dG / (R T), in units of ln K, plus the agreement of K with it.
     Py deviation = abs(((lnK * get_gas_constant_r()) * in["T"]) + in["dG"]);
     Py r1 = PY_TRY(deviation / (get_gas_constant_r() * in["T"]));
+    // An absent K must be one that the float range cannot hold.
+    if (is_infinity(o["K"])) return r1 + Py(is_infinity(exp_or_infinity(lnK)) ? 0.0 : 1.0);
     Py k = PY_TRY(o.method("get", "K", math("exp", lnK)));
     Py r2 = PY_TRY(call(relative_residual, k, math("exp", lnK)));
     return r1 + r2;

@@ -35,9 +35,9 @@ Py compute_arrhenius_k2(Py k1, Py T1, Py T2, Py Ea) {
   Py q = PY_TRY(Ea / R);
   Py w = PY_TRY(reciprocal_gap(T2, T1));
   Py ln_k2 = PY_TRY(l1 - (q * w));
-  // An Overflow error of exp (k2 beyond the float range) passes up unchanged.
-  Py k2 = PY_TRY(math("exp", ln_k2));
-  Py ratio = PY_TRY(math("exp", ln_k2) / k1);
+  // A k2 beyond the float range is refused by name; a ratio beyond it is absent beside k2.
+  Py k2 = PY_TRY(exp_or_infinity(ln_k2));
+  Py ratio = PY_TRY(exp_or_infinity(ln_k2) / k1);
   return finite_outputs(dict_of({{"k2", k2}, {"ratio", ratio}}));
 }
 
@@ -46,7 +46,10 @@ void finish_arrhenius_k2(NativeOutcome& out, Py result, const TypedInputs& input
     if (!PY_TRUE(Py(0) < o["k2"])) return 1.0;
     Py R = PY_TRY(get_gas_constant_r());
     Py shift = PY_TRY((in["Ea"] / R) * reciprocal_gap(in["T2"], in["T1"]));
-    return float_(abs(math("log", o["k2"] / in["k1"]) + shift));
+    // k2 / k1 beyond the float range (the absent ratio): the difference of the logarithms.
+    Py quotient = PY_TRY(o["k2"] / in["k1"]);
+    Py log_ratio = is_infinity(quotient) ? math("log", o["k2"]) - math("log", in["k1"]) : math("log", quotient);
+    return float_(abs(log_ratio + shift));
   });
 }
 

@@ -1,6 +1,6 @@
 // A chemical equation balanced with the smallest whole numbers, as text and as coefficients; the
 // self-check re-reads the equation and tests the coefficients element by element with the lenient
-// formula reader.
+// formula reader, then reads the balanced text back and holds it to the same coefficients.
 #include "procedures/stoichiometry/stoichiometry.hpp"
 
 namespace chem {
@@ -33,8 +33,17 @@ void finish_balance_equation(NativeOutcome& out, Py result, const TypedInputs& i
     for (Py c : PY_TRY(iterate(coeffs))) PY_TRY(whole.method("append", int_(c)));
     Py g = 0;
     for (Py c : PY_TRY(iterate(whole))) g = PY_TRY(gcd(g, c));
-    if (PY_TRUE(g == 1) && PY_TRUE(call(net_element_counts, whole, species, len(reactants)))) return 0.0;
-    return 1.0;
+    if (!(PY_TRUE(g == 1) && PY_TRUE(call(net_element_counts, whole, species, len(reactants))))) return 1.0;
+    // The text shown must say the same: read back, it gives these species with these coefficients.
+    auto [shown_reactants, shown_products] = PY_TRY(unpack<2>(call(parse_equation, o["balanced"])));
+    Py shown = shown_reactants + shown_products;
+    if (PY_TRUE(len(shown) != len(species)) || PY_TRUE(len(shown_reactants) != len(reactants))) return 1.0;
+    for (Py numbered : PY_TRY(iterate(enumerate(shown)))) {
+      auto [i, term] = PY_TRY(unpack<2>(numbered));
+      auto [c, name] = PY_TRY(unpack<2>(term));
+      if (!PY_TRUE(c == whole[i]) || !PY_TRUE(name == species[i])) return 1.0;
+    }
+    return 0.0;
   });
 }
 

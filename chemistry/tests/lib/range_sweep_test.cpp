@@ -1,0 +1,164 @@
+// Every capability driven with inputs at the ends of the float range, starting from its documented
+// requests: zero, the smallest subnormal, the smallest normal, huge values, the largest float and
+// their negatives, one input at a time, all at once and in seeded mixtures. Whatever the inputs, the
+// answer is an outcome the user can act on: never the engine-defect sentence and never the runtime's
+// "math domain error", and a SOLVED answer always carries its primary output.
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ask_chemistry.hpp"
+#include "pack/pack.hpp"
+
+namespace chem {
+namespace {
+
+using chem_ask::solve_json;
+using qv::Json;
+
+constexpr double kExtremes[] = {0.0,     -0.0,   5e-324, -5e-324, DBL_MIN, 1e-300, 1e-30,   1e30,
+                                1e300,   1e308,  DBL_MAX, -1.0,   -1e308, -DBL_MAX, 1e-9,   1e9};
+
+// The first documented request of every capability.
+std::vector<const Json*> first_requests() {
+  std::vector<const Json*> forms;
+  std::set<std::string> seen;
+  for (const Json& form : chemistry_model().forms) {
+    const Json* key = form.find("key");
+    if (key && seen.insert(key->as_string()).second) forms.push_back(&form);
+  }
+  return forms;
+}
+
+// The names of the form's inputs that hold a number.
+std::vector<std::string> number_inputs(const Json& inputs) {
+  std::vector<std::string> names;
+  for (const auto& [name, value] : inputs.as_object()) {
+    if (value.is_number()) names.push_back(name);
+  }
+  return names;
+}
+
+Json with(Json inputs, const std::string& name, double value) {
+  inputs.set(name, Json::number(value));
+  return inputs;
+}
+
+// The answer is no engine defect, names no runtime error, and a SOLVED one has its primary output.
+void expect_sound(const std::string& key, const Json& inputs) {
+  qv::SolveResult r = solve_json(key, inputs);
+  SCOPED_TRACE(key + " " + inputs.dump() + ": " + r.outcome + " " + r.message);
+  EXPECT_EQ(r.message.find("Internal error"), std::string::npos);
+  EXPECT_EQ(r.message.find("math domain error"), std::string::npos);
+  EXPECT_FALSE(r.outcome.empty());
+  if (r.outcome != qv::kSolved) return;
+  const qv::Procedure* procedure = qv::find_procedure(chemistry_model().procedures, key);
+  ASSERT_NE(procedure, nullptr);
+  const qv::OutputValue* primary = chem_ask::find_output(r, procedure->primary);
+  ASSERT_NE(primary, nullptr);
+  EXPECT_FALSE(primary->value.is_null());
+}
+
+TEST(RangeSweep, OneInputAtATime) {
+  const std::vector<const Json*> forms = first_requests();
+  ASSERT_EQ(forms.size(), 103u);
+  for (const Json* form : forms) {
+    const std::string key = form->find("key")->as_string();
+    const Json& inputs = *form->find("inputs");
+    for (const std::string& name : number_inputs(inputs)) {
+      for (double x : kExtremes) expect_sound(key, with(inputs, name, x));
+    }
+    // A list of numbers, one element at a time.
+    for (const auto& [name, value] : inputs.as_object()) {
+      if (!value.is_array()) continue;
+      for (std::size_t i = 0; i < value.as_array().size(); ++i) {
+        for (double x : kExtremes) {
+          Json changed = inputs;
+          changed.find(name)->as_array()[i] = Json::number(x);
+          expect_sound(key, changed);
+        }
+      }
+    }
+  }
+}
+
+TEST(RangeSweep, AllInputsAtOnceAndMixtures) {
+  std::mt19937 rng(36);
+  for (const Json* form : first_requests()) {
+    const std::string key = form->find("key")->as_string();
+    const Json& inputs = *form->find("inputs");
+    const std::vector<std::string> names = number_inputs(inputs);
+    if (names.empty()) continue;
+    for (double x : kExtremes) {
+      Json all = inputs;
+      for (const std::string& name : names) all = with(all, name, x);
+      expect_sound(key, all);
+    }
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(kExtremes) - 1);
+    for (int round = 0; round < 24; ++round) {
+      Json mixed = inputs;
+      for (const std::string& name : names) {
+        if (rng() % 3 != 0) mixed = with(mixed, name, kExtremes[pick(rng)]);
+      }
+      expect_sound(key, mixed);
+    }
+  }
+}
+
+// The answers the range rule keeps: a finite primary beside a secondary output beyond the range.
+TEST(RangeSweep, FinitePrimaryKeptBesideAnAbsentSecondary) {
+  struct Case {
+    const char* key;
+    qv::RequestInputs inputs;
+    const char* primary;
+    double value;
+    const char* absent;
+  };
+  const Case cases[] = {
+      // An ordinary combustion at room temperature: ln K = 850.8, K beyond the float range.
+      {"k_from_delta_g", chem_ask::numbers({{"dG", -2108000.0}, {"T", 298.0}}), "lnK", 2108000.0 / (8.31446261815324 * 298.0), "K"},
+      {"k_from_cell_potential", chem_ask::numbers({{"n", 1.0}, {"E", 30.0}, {"T", 298.0}}), "lnK",
+       96485.33212331001 * 30.0 / (8.31446261815324 * 298.0), "K"},
+      {"vant_hoff_k2", chem_ask::numbers({{"K1", 1e300}, {"T1", 298.0}, {"T2", 350.0}, {"dH", 500000.0}}), "lnK2",
+       std::log(1e300) - 500000.0 / 8.31446261815324 * (1.0 / 350.0 - 1.0 / 298.0), "K2"},
+  };
+  for (const Case& c : cases) {
+    qv::SolveResult r = chem_ask::solve_chemistry(c.key, c.inputs);
+    ASSERT_EQ(r.outcome, qv::kSolved) << c.key << ": " << r.message;
+    EXPECT_NEAR(chem_ask::read_output(r, c.primary), c.value, 1e-12 * c.value) << c.key;
+    EXPECT_EQ(*r.value, chem_ask::read_output(r, c.primary)) << c.key;
+    ASSERT_NE(chem_ask::find_output(r, c.absent), nullptr) << c.key;
+    EXPECT_TRUE(chem_ask::find_output(r, c.absent)->value.is_null()) << c.key;
+  }
+  // Up to ln K of about 709.78, K is still a float and is shown.
+  qv::SolveResult near = chem_ask::solve_chemistry("k_from_cell_potential",
+                                                   chem_ask::numbers({{"n", 1.0}, {"E", 18.2}, {"T", 298.0}}));
+  ASSERT_EQ(near.outcome, qv::kSolved) << near.message;
+  EXPECT_NEAR(chem_ask::read_output(near, "K"), std::exp(chem_ask::read_output(near, "lnK")), 1e295);
+}
+
+// A zero denominator in a written coefficient is the user's typo in every equation capability.
+TEST(RangeSweep, ZeroDenominatorInAnEquation) {
+  int equations = 0;
+  for (const Json* form : first_requests()) {
+    const Json* equation = form->find("inputs")->find("equation");
+    if (!equation) continue;
+    ++equations;
+    Json inputs = *form->find("inputs");
+    inputs.set("equation", Json::string("2/0 " + equation->as_string()));
+    const std::string key = form->find("key")->as_string();
+    qv::SolveResult r = solve_json(key, inputs);
+    EXPECT_EQ(r.outcome, qv::kInvalidInput) << key;
+    EXPECT_TRUE(r.message.ends_with(": the coefficient '2/0' has a zero denominator.")) << key << ": " << r.message;
+  }
+  EXPECT_EQ(equations, 6);
+}
+
+}  // namespace
+}  // namespace chem

@@ -1,0 +1,36 @@
+// Measuring figure texts with the advance table, and cutting a text to the room it has.
+#include <algorithm>
+
+#include "figures/figures.hpp"
+#include "figures/svg_write.hpp"
+#include "figures/text_widths.hpp"
+#include "text/text.hpp"
+
+namespace qv::figures {
+
+std::uint16_t char_advance(TextFace face, char32_t c) {
+  const FaceAdvances& table = face_advances(face);
+  auto it = std::upper_bound(table.runs.begin(), table.runs.end(), c,
+                             [](char32_t v, const AdvanceRun& run) { return v < run.first; });
+  if (it == table.runs.begin()) return table.missing;
+  --it;
+  return c <= it->last ? it->advance : table.missing;
+}
+
+double text_width(TextFace face, double size, std::string_view text) {
+  std::uint64_t units = 0;
+  for (std::size_t pos = 0; pos < text.size();) units += char_advance(face, text::next_char(text, pos));
+  return static_cast<double>(units) * size / 2048.0;
+}
+
+std::string fit_text(TextFace face, double size, std::string_view text, double room) {
+  if (text_width(face, size, text) <= room) return std::string(text);
+  // Cut as shorten_text cuts, one character shorter at a time, until the cut fits.
+  for (std::size_t n = char_count(text); n-- > 4;) {
+    std::string cut = shorten_text(text, n);
+    if (text_width(face, size, cut) <= room) return cut;
+  }
+  return {};
+}
+
+}  // namespace qv::figures
