@@ -18,6 +18,7 @@
 #include <imgui.h>
 
 #include "math/math.hpp"
+#include "version/version.hpp"
 
 namespace desk::ui {
 
@@ -247,7 +248,6 @@ class ImGuiFormulaUi final : public math::FormulaUi {
 // ---------------------------------------------------------------------------------------------
 // About window
 
-inline constexpr std::string_view kProgramVersion = "1.2.0";
 inline constexpr std::string_view kMakerAddress = "https://norvel.example.org";
 inline constexpr std::string_view kKeyboardLine =
     "Keyboard: Ctrl+K search \xC2\xB7 Enter compute \xC2\xB7 \xE2\x86\x91 \xE2\x86\x93 choose a search result \xC2\xB7 "
