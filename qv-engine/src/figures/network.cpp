@@ -40,7 +40,7 @@ std::optional<std::string> name_text(const Json& item) {
 std::optional<std::size_t> row_index(const std::string& text, std::size_t rows) {
   std::string_view t = text;
   if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-  if (t.empty() || !std::all_of(t.begin(), t.end(), text::is_ascii_digit)) return std::nullopt;
+  if (t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return text::is_ascii_digit(c); })) return std::nullopt;
   std::size_t v = 0;
   for (char c : t) {
     v = v * 10 + static_cast<std::size_t>(c - '0');

@@ -525,7 +525,7 @@ std::optional<std::string> remove_underscores(std::string_view s) {
 }
 
 bool all_digits(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), text::is_ascii_digit);
+  return std::all_of(s.begin(), s.end(), [](char c) { return text::is_ascii_digit(c); });
 }
 
 NodePtr int_node(mpz_class v) {

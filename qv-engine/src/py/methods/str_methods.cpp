@@ -496,7 +496,7 @@ PyResult all_chars(std::string_view text) {
 
 // Every byte of a non-empty text is an ASCII digit (no character beyond ASCII counts as a digit).
 PyResult str_isdigit(std::string_view text, Args) {
-  return PyValue::boolean(!text.empty() && std::all_of(text.begin(), text.end(), text::is_ascii_digit));
+  return PyValue::boolean(!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return text::is_ascii_digit(c); }));
 }
 // A character beyond ASCII has every byte beyond it.
 PyResult str_isascii(std::string_view text, Args) {
