@@ -9,6 +9,7 @@
 #include "figures/plot_box_internal.hpp"
 #include "figures/svg_write.hpp"
 #include "num/float_text.hpp"
+#include "text/text.hpp"
 
 namespace qv::figures {
 
@@ -40,7 +41,7 @@ std::optional<std::string> name_text(const Json& item) {
 std::optional<std::size_t> row_index(const std::string& text, std::size_t rows) {
   std::string_view t = text;
   if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-  if (t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  if (t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return text::is_ascii_digit(c); })) return std::nullopt;
   std::size_t v = 0;
   for (char c : t) {
     v = v * 10 + static_cast<std::size_t>(c - '0');
