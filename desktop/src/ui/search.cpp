@@ -7,7 +7,7 @@
 #include <imgui_stdlib.h>
 
 #include "ask/ask.hpp"
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 
