@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "text/text.hpp"
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 

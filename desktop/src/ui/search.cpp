@@ -8,7 +8,7 @@
 
 #include "ask/ask.hpp"
 #include "text/text.hpp"
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "text/text.hpp"
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 

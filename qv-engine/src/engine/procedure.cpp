@@ -8,7 +8,7 @@
 
 #include <unicode/uchar.h>
 
-#include "engine/engine.hpp"
+#include "engine/engine_internal.hpp"
 #include "engine/relations.hpp"
 #include "text/text.hpp"
 

@@ -7,7 +7,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include "engine/engine.hpp"
+#include "engine/engine_internal.hpp"
 #include "lib/panic.hpp"
 #include "num/float_text.hpp"
 #include "text/text.hpp"

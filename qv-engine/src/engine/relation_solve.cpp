@@ -8,7 +8,7 @@
 #include <utility>
 #include <variant>
 
-#include "engine/engine.hpp"
+#include "engine/engine_internal.hpp"
 #include "engine/relations.hpp"
 #include "num/float_text.hpp"
 #include "py/py.hpp"
