@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "ask/ask.hpp"
+#include "ask/ask_internal.hpp"
 #include "json/json.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/engine.hpp"
+#include "engine/engine_internal.hpp"
 #include "explain/explain.hpp"
 
 namespace {

@@ -1,6 +1,8 @@
-// Reads every #include of the source trees and checks it against the table of allowed module edges
-// (module_edges.txt beside this file), so the layers stay visible and a new edge is a deliberate
-// change. It also keeps private headers (a detail/ folder or an _internal name) inside their module.
+// Reads every #include of the source trees, and of the tests, benchmarks, fuzz targets and tools
+// beside them, and checks it against the table of module edges (module_edges.txt beside this file),
+// so the layers stay visible and a new edge is a deliberate change. The table lists the edges the
+// code uses and no more, so it reads as the architecture. Private headers (a detail/ folder or an
+// _internal name) stay inside their module and its tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,19 +20,45 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of modules: each sub-folder is a module named prefix + folder name; a root with
-// `whole` set is a single module named by its prefix.
+// A folder of modules: each sub-folder is a module named prefix + folder name (a file beside the
+// sub-folders, such as a program's main.cpp, is a module named prefix + file stem); a root with
+// `whole` set is a single module named by its prefix. A folder of tests names, in `tests_of`, the
+// module its tests are of: for each sub-folder that prefix + folder name, for a whole root the name
+// itself.
 struct SourceRoot {
   std::string prefix;
   fs::path dir;
   bool whole = false;
+  std::optional<std::string> tests_of;
+  bool sees_private = false;  // benchmarks and fuzz targets, which time and try internals
 };
 
+// The code of each part: qv-engine, chemistry and desktop each have src/ (their modules), tests/
+// (one folder per module, named like it, plus folders of helpers), bench/, fuzz/ and tools/, each
+// of the last three one module named by its path; data has its embedded documents' index and tests.
 std::vector<SourceRoot> roots_under(const fs::path& top) {
-  return {{"", top / "qv-engine" / "src", false},
-          {"chemistry/", top / "chemistry" / "src", false},
-          {"desktop/", top / "desktop" / "src", false},
-          {"data", top / "data" / "src", true}};
+  std::vector<SourceRoot> roots = {{"", top / "qv-engine" / "src", false, std::nullopt},
+                                   {"chemistry/", top / "chemistry" / "src", false, std::nullopt},
+                                   {"desktop/", top / "desktop" / "src", false, std::nullopt},
+                                   {"data", top / "data" / "src", true, std::nullopt},
+                                   {"data/tests", top / "data" / "tests", true, "data"}};
+  for (const auto& [part, module_prefix] : {std::pair<std::string, std::string>{"qv-engine", ""},
+                                            {"chemistry", "chemistry/"},
+                                            {"desktop", "desktop/"}}) {
+    roots.push_back({part + "/tests/", top / part / "tests", false, module_prefix});
+    for (const char* folder : {"bench", "fuzz", "tools"}) {
+      roots.push_back({part + "/" + folder, top / part / folder, true, std::nullopt, folder != std::string("tools")});
+    }
+  }
+  return roots;
+}
+
+// Where the compiler looks for an include that is not beside its file: the modules' folders and
+// the helpers' folders that targets add (the probe's, and the figure tests' XML reader for the
+// chemistry model's figure tests).
+std::vector<fs::path> include_dirs_under(const fs::path& top) {
+  return {top / "qv-engine" / "src", top / "chemistry" / "src", top / "desktop" / "src", top / "data" / "src",
+          top / "qv-engine" / "tools" / "probe", top / "qv-engine" / "tests" / "figures"};
 }
 
 using EdgeTable = std::map<std::string, std::set<std::string>>;
@@ -85,19 +113,26 @@ TableRead read_edge_table(const std::string& text) {
   return out;
 }
 
-// The module a file belongs to and the path of the file inside the module folder.
+// The module a file belongs to, the path of the file inside the module folder and, for tests,
+// the module they test.
 struct Placement {
   std::string module;
   fs::path inside;
+  std::optional<std::string> tested;
+  bool sees_private = false;
 };
 
 std::optional<Placement> place(const fs::path& file, const std::vector<SourceRoot>& roots) {
   for (const SourceRoot& root : roots) {
     const fs::path rel = file.lexically_normal().lexically_relative(root.dir.lexically_normal());
     if (rel.empty() || *rel.begin() == "..") continue;
-    if (root.whole) return Placement{root.prefix, rel};
-    if (std::distance(rel.begin(), rel.end()) < 2) continue;  // a file beside the modules
-    return Placement{root.prefix + rel.begin()->string(), rel.lexically_relative(*rel.begin())};
+    if (root.whole) return Placement{root.prefix, rel, root.tests_of, root.sees_private};
+    const bool beside = std::distance(rel.begin(), rel.end()) < 2;
+    const std::string folder = beside ? rel.stem().string() : rel.begin()->string();
+    std::optional<std::string> tested;
+    if (root.tests_of) tested = *root.tests_of + folder;
+    return Placement{root.prefix + folder, beside ? rel : rel.lexically_relative(*rel.begin()), tested,
+                     root.sees_private};
   }
   return std::nullopt;
 }
@@ -109,21 +144,43 @@ bool is_private(const fs::path& inside) {
   return inside.stem().string().ends_with("_internal");
 }
 
-// Where an include names a file of the trees: beside the including file, then in each root, as
-// the compiler looks; nothing for headers outside the trees (standard and system libraries).
-std::optional<fs::path> resolve(const std::string& name, const fs::path& from, const std::vector<SourceRoot>& roots) {
+// Where an include names a file of the trees: beside the including file, then in each include
+// folder, as the compiler looks; nothing for headers outside the trees (standard and system
+// libraries).
+std::optional<fs::path> resolve(const std::string& name, const fs::path& from, const std::vector<fs::path>& include_dirs) {
   if (fs::path beside = from.parent_path() / name; fs::exists(beside)) return beside;
-  for (const SourceRoot& root : roots) {
-    if (fs::path in_root = root.dir / name; fs::exists(in_root)) return in_root;
+  for (const fs::path& dir : include_dirs) {
+    if (fs::path in_dir = dir / name; fs::exists(in_dir)) return in_dir;
   }
   return std::nullopt;
 }
 
-// Every violation of the table in the trees, as messages naming file and line.
-std::vector<std::string> check_includes(const std::vector<SourceRoot>& roots, const EdgeTable& table,
-                                        const fs::path& top) {
+// The modules a module may include besides itself: its row of the table and, for tests, the module
+// they test with everything that module may include. Nothing when neither has a row.
+std::optional<std::set<std::string>> allowed_for(const Placement& here, const EdgeTable& table) {
+  std::optional<std::set<std::string>> allowed;
+  if (auto row = table.find(here.module); row != table.end()) allowed = row->second;
+  if (here.tested) {
+    if (auto row = table.find(*here.tested); row != table.end()) {
+      if (!allowed) allowed.emplace();
+      allowed->insert(row->second.begin(), row->second.end());
+      allowed->insert(*here.tested);
+    }
+  }
+  return allowed;
+}
+
+struct IncludeCheck {
+  std::vector<std::string> problems;  // each naming file and line
+  EdgeTable used;                     // module -> the other modules it includes
+};
+
+// Every include of the trees, checked against the table.
+IncludeCheck check_includes(const std::vector<SourceRoot>& roots, const std::vector<fs::path>& include_dirs,
+                            const EdgeTable& table, const fs::path& top) {
   static const std::regex include_line(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
-  std::vector<std::string> problems;
+  IncludeCheck out;
+  std::vector<std::string>& problems = out.problems;
   std::set<std::string> reported_modules;
   std::vector<fs::path> files;
   for (const SourceRoot& root : roots) {
@@ -140,8 +197,8 @@ std::vector<std::string> check_includes(const std::vector<SourceRoot>& roots, co
     const auto here = place(file, roots);
     if (!here) continue;
     const std::string shown = file.lexically_relative(top).string();
-    auto allowed = table.find(here->module);
-    if (allowed == table.end()) {
+    const std::optional<std::set<std::string>> allowed = allowed_for(*here, table);
+    if (!allowed) {
       if (reported_modules.insert(here->module).second) {
         problems.push_back("module '" + here->module + "' (" + shown +
                            ") is not in tests/layers/module_edges.txt: add it with the modules it may include");
@@ -153,20 +210,58 @@ std::vector<std::string> check_includes(const std::vector<SourceRoot>& roots, co
     for (int number = 1; std::getline(in, line); ++number) {
       std::smatch m;
       if (!std::regex_search(line, m, include_line)) continue;
-      const auto target_file = resolve(m[1].str(), file, roots);
+      const auto target_file = resolve(m[1].str(), file, include_dirs);
       if (!target_file) continue;
       const auto there = place(*target_file, roots);
       if (!there || there->module == here->module) continue;
+      out.used[here->module].insert(there->module);
       const std::string where = shown + ":" + std::to_string(number) + " includes \"" + m[1].str() + "\": ";
-      if (!allowed->second.count(there->module)) {
+      if (!allowed->count(there->module)) {
         problems.push_back(where + "module '" + here->module + "' may not include module '" + there->module +
                            "' (a deliberate new edge goes into tests/layers/module_edges.txt)");
-      } else if (is_private(there->inside)) {
+      } else if (is_private(there->inside) && there->module != here->tested && !here->sees_private) {
         problems.push_back(where + "a private header of module '" + there->module + "'");
       }
     }
   }
-  return problems;
+  return out;
+}
+
+// The edges the table lists that no include uses, so that the table stays the architecture the
+// code has and narrows as edges go away.
+std::vector<std::string> unused_edges(const EdgeTable& table, const EdgeTable& used) {
+  std::vector<std::string> unused;
+  for (const auto& [module, allowed] : table) {
+    const auto row = used.find(module);
+    for (const std::string& other : allowed) {
+      if (row == used.end() || !row->second.count(other)) {
+        unused.push_back("module '" + module + "' lists '" + other + "' but includes nothing of it");
+      }
+    }
+  }
+  return unused;
+}
+
+// The part a module belongs to: the engine, the chemistry model above it, the desktop above both.
+int part_of(const std::string& module) {
+  if (module.starts_with("desktop/")) return 2;
+  if (module.starts_with("chemistry/")) return 1;
+  return 0;
+}
+
+// The table's edges that point from a part up to a higher one. The probe (qv-engine/tools) is the
+// one known exception: its solve and search ops answer with the chemistry model, so it, its tests
+// and the engine's fuzz targets that question the model through it reach chemistry/lib.
+std::vector<std::string> upward_edges(const EdgeTable& table) {
+  static const std::set<std::string> exceptions = {"qv-engine/tools", "qv-engine/tests/probe", "qv-engine/fuzz"};
+  std::vector<std::string> upward;
+  for (const auto& [module, allowed] : table) {
+    if (exceptions.count(module)) continue;
+    for (const std::string& other : allowed) {
+      if (part_of(other) > part_of(module)) upward.push_back("module '" + module + "' lists '" + other + "' above it");
+    }
+  }
+  return upward;
 }
 
 // A module that can reach itself through the table, or nothing when the edges only point down.
@@ -214,12 +309,24 @@ TEST(IncludeEdges, TableIsReadableAndPointsOnlyDown) {
   EXPECT_TRUE(read.errors.empty()) << joined(read.errors);
   EXPECT_GT(read.table.size(), 20u);
   EXPECT_EQ(find_cycle(read.table), std::nullopt);
+  const std::vector<std::string> upward = upward_edges(read.table);
+  EXPECT_TRUE(upward.empty()) << joined(upward);
+}
+
+IncludeCheck check_source_tree(const EdgeTable& table) {
+  return check_includes(roots_under(QV_SOURCE_DIR), include_dirs_under(QV_SOURCE_DIR), table, QV_SOURCE_DIR);
 }
 
 TEST(IncludeEdges, SourceTreesFollowTheTable) {
   const TableRead read = read_edge_table(read_file(QV_EDGE_TABLE));
-  const std::vector<std::string> problems = check_includes(roots_under(QV_SOURCE_DIR), read.table, QV_SOURCE_DIR);
+  const std::vector<std::string> problems = check_source_tree(read.table).problems;
   EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST(IncludeEdges, TableListsOnlyTheEdgesTheCodeUses) {
+  const TableRead read = read_edge_table(read_file(QV_EDGE_TABLE));
+  const std::vector<std::string> unused = unused_edges(read.table, check_source_tree(read.table).used);
+  EXPECT_TRUE(unused.empty()) << "an edge no longer used leaves tests/layers/module_edges.txt:\n" << joined(unused);
 }
 
 // The checker itself, on a small tree: each kind of fault is reported, an allowed edge is not.
@@ -242,17 +349,33 @@ TEST(IncludeEdges, CheckerReportsEachKindOfFault) {
   write("chemistry/src/lib/model.hpp", "#pragma once\n");
   write("desktop/src/app/desktop_view.hpp", "#pragma once\n");
   write("desktop/src/app/main.cpp", "#include \"lib/model.hpp\"\n#include \"py/py.hpp\"\n");
+  write("desktop/src/main.cpp", "#include \"app/desktop_view.hpp\"\n");
+  // Tests of a module reach what it reaches and its private headers; a helpers' folder, the fuzz
+  // targets (which may take private headers) and the tools need rows of their own.
+  write("qv-engine/src/symparse/symparse.hpp", "#pragma once\n");
+  write("qv-engine/tests/pyre/match_test.cpp",
+        "#include \"pyre/match_internal.hpp\"\n#include \"py/py.hpp\"\n#include \"symparse/symparse.hpp\"\n");
+  write("qv-engine/tests/helpers/fake.hpp", "#include \"py/py.hpp\"\n");
+  write("qv-engine/fuzz/parse.cpp", "#include \"py/py.hpp\"\n#include \"pyre/match_internal.hpp\"\n");
+  write("qv-engine/tools/probe/probe.cpp", "#include \"pyre/match_internal.hpp\"\n");
   const TableRead read = read_edge_table(
-      "*rt = py\npy =\npyre = *rt\nsymparse = py pyre\nchemistry/lib = *rt\ndesktop/app = chemistry/lib\n");
+      "*rt = py\npy =\npyre = *rt\nsymparse = py pyre\nchemistry/lib = *rt\ndesktop/app = chemistry/lib\n"
+      "qv-engine/fuzz = py pyre\nqv-engine/tools = pyre\n");
   ASSERT_TRUE(read.errors.empty()) << joined(read.errors);
-  const std::vector<std::string> problems = check_includes(roots_under(top), read.table, top);
+  const IncludeCheck check = check_includes(roots_under(top), include_dirs_under(top), read.table, top);
+  const std::vector<std::string>& problems = check.problems;
   const std::vector<std::string> expected = {
       "chemistry/src/lib/model.cpp:2 includes \"desktop_view.hpp\"",  // not found beside: outside the trees
       "desktop/src/app/main.cpp:2 includes \"py/py.hpp\": module 'desktop/app' may not include module 'py'",
+      "module 'desktop/main' (desktop/src/main.cpp) is not in tests/layers/module_edges.txt: add it",
+      "qv-engine/tools/probe/probe.cpp:1 includes \"pyre/match_internal.hpp\": a private header of module 'pyre'",
       "qv-engine/src/newmod/new.cpp) is not in tests/layers/module_edges.txt: add it",
       "qv-engine/src/py/value.cpp:2 includes \"pyre/pyre.hpp\": module 'py' may not include module 'pyre'",
       "qv-engine/src/symparse/scan.cpp:2 includes \"pyre/detail/records.hpp\": a private header of module 'pyre'",
       "qv-engine/src/symparse/scan.cpp:3 includes \"pyre/match_internal.hpp\": a private header of module 'pyre'",
+      "module 'qv-engine/tests/helpers' (qv-engine/tests/helpers/fake.hpp) is not in tests/layers/module_edges.txt",
+      "qv-engine/tests/pyre/match_test.cpp:3 includes \"symparse/symparse.hpp\": module 'qv-engine/tests/pyre' may "
+      "not include module 'symparse'",
   };
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const bool reported = std::any_of(problems.begin(), problems.end(),
@@ -261,6 +384,10 @@ TEST(IncludeEdges, CheckerReportsEachKindOfFault) {
     EXPECT_EQ(reported, i != 0) << expected[i] << "\nreported:\n" << joined(problems);
   }
   EXPECT_EQ(problems.size(), expected.size() - 1) << joined(problems);
+  // Listed but not included: py by symparse (it takes only pyre) and by chemistry/lib.
+  EXPECT_EQ(unused_edges(read.table, check.used),
+            (std::vector<std::string>{"module 'chemistry/lib' lists 'py' but includes nothing of it",
+                                      "module 'symparse' lists 'py' but includes nothing of it"}));
   fs::remove_all(top);
 }
 
@@ -269,6 +396,13 @@ TEST(IncludeEdges, TableFaultsAreReported) {
   EXPECT_EQ(read.errors.size(), 3u) << joined(read.errors);
   EXPECT_EQ(find_cycle(read_edge_table("a = b\nb = c\nc = a\n").table), "a -> b -> c -> a");
   EXPECT_EQ(find_cycle(read_edge_table("a = a b\nb =\n").table), std::nullopt);
+  // The engine reaches neither the chemistry model nor the desktop, the model not the desktop;
+  // only the probe is let through.
+  EXPECT_EQ(upward_edges(read_edge_table("py = text chemistry/lib\nchemistry/lib = py desktop/app\n"
+                                         "desktop/app = py chemistry/lib\nqv-engine/tools = chemistry/lib\n")
+                             .table),
+            (std::vector<std::string>{"module 'chemistry/lib' lists 'desktop/app' above it",
+                                      "module 'py' lists 'chemistry/lib' above it"}));
 }
 
 }  // namespace

@@ -54,10 +54,10 @@ struct DispatchEntry {
 };
 
 // Every capability of the chemistry pack, in byte order of the id, with its inputs in the order
-// its compute step takes them (the pack's order). A capability computes once its row names its
-// steps, STEPS(id) for compute_<id> and finish_<id> (declared in the header of its topic folder,
-// procedures/<topic>/<topic>.hpp, defined beside it); until then it names no steps (nullptr,
-// nullptr) and declines. freezing_point_depression runs the steps of boiling_point_elevation.
+// its compute step takes them (the pack's order). Each row names its steps, STEPS(id) for
+// compute_<id> and finish_<id> (declared in the header of its topic folder,
+// procedures/<topic>/<topic>.hpp, defined beside it).
+// freezing_point_depression runs the steps of boiling_point_elevation.
 constexpr DispatchEntry kTable[] = {
     {"activation_energy", {"k1", "T1", "k2", "T2"}, STEPS(activation_energy)},
     {"arrhenius_k2", {"k1", "T1", "T2", "Ea"}, STEPS(arrhenius_k2)},

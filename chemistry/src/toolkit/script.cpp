@@ -130,7 +130,6 @@ static Py raise(PyError (*make)(std::string), const Py& message) {
   return make(std::string(message.value().str()));
 }
 Py value_error(const Py& message) { return raise(PyError::value, message); }
-Py type_error(const Py& message) { return raise(PyError::type, message); }
 
 Py list_of(std::initializer_list<Py> items) {
   auto vals = item_values(items);

@@ -309,7 +309,6 @@ Py fstr(const A&... pieces);
 
 // The error a script raises: raise ValueError(message) with a str message (or its error).
 Py value_error(const Py& message);
-Py type_error(const Py& message);
 
 // Containers from items; a failed item gives its error.
 Py list_of(std::initializer_list<Py> items);

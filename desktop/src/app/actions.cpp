@@ -51,6 +51,17 @@ void start_compute(AppState& app) {
   }
 }
 
+void reset_form(AppState& app) {
+  CapabilityPage* page = app.page();
+  if (page == nullptr) return;
+  for (FormRow& row : page->form.rows) {
+    row.value = row.example_value;
+    row.unit = row.example_unit;
+  }
+  page->form.target = page->form.example_target;
+  start_compute(app);
+}
+
 void ask_question(AppState& app) {
   const std::string question = trimmed(app.ask_text);
   if (question.empty()) return;

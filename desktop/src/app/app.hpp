@@ -1,7 +1,7 @@
 // The application without its window: the command line, the app state with its open capability
 // page, the actions that change it, the worker threads' jobs and their reply channel. The window
-// (a later piece) draws this state every frame and calls the actions; everything here runs and is
-// tested headless.
+// (desktop/src/window) draws this state every frame and calls the actions; everything here runs and
+// is tested headless.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +45,8 @@ std::string usage_line();    // without the newline
 // closes; an error text when it could not be opened.
 using WindowRunner = std::function<std::optional<std::string>(const LaunchOptions&)>;
 WindowRunner& window_runner();
-inline constexpr std::string_view kNoWindowInBuild = "this build has no window (its interface is not built yet)";
+// The error of a program whose main installed no window runner.
+inline constexpr std::string_view kNoWindowInBuild = "this build has no window";
 
 // The program: the arguments after the program name; the exit code.
 int program_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
@@ -178,6 +179,9 @@ void open_capability(AppState& app, std::string_view model_id, std::string_view 
 void start_compute(AppState& app);
 void ask_question(AppState& app);
 void open_with_read_inputs(AppState& app, std::string_view model_id, std::string_view capability_id);
+// The form's Reset: every row back to its worked-example value and unit, the target back to the
+// example's, and the example computed.
+void reset_form(AppState& app);
 
 // Takes every waiting message; keeps those for the shown page with the current token, and a redraw
 // only while the page still shows the answer it redrew, in the app's theme. An accepted answer whose

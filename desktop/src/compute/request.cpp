@@ -8,12 +8,13 @@
 #include "compute/request_inputs.hpp"
 #include "explain/explain.hpp"
 #include "py/py.hpp"
+#include "text/text.hpp"
 
 namespace desk {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using qv::text::is_ascii_digit;
 
 std::string trim(std::string_view text) { return std::string(qv::trim_white_space(text)); }
 
@@ -37,14 +38,14 @@ Json classify(std::string_view v, std::string_view input_type) {
   std::string_view rest = v;
   const bool negative = !rest.empty() && rest[0] == '-';
   if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) rest.remove_prefix(1);
-  if (!rest.empty() && std::all_of(rest.begin(), rest.end(), is_digit)) {
+  if (!rest.empty() && std::all_of(rest.begin(), rest.end(), is_ascii_digit)) {
     std::size_t first = rest.find_first_not_of('0');
     std::string digits = first == std::string_view::npos ? std::string("0") : std::string(rest.substr(first));
     if (negative) digits.insert(0, "-");
     if (auto number = Json::number_literal(digits)) return *number;
   }
   const bool number_like =
-      !rest.empty() && (is_digit(rest[0]) || rest[0] == '.') &&
+      !rest.empty() && (is_ascii_digit(rest[0]) || rest[0] == '.') &&
       rest.find_first_not_of("0123456789.+-eE") == std::string_view::npos;
   if (number_like) {
     std::optional<double> x = qv::read_decimal_float(v);

@@ -15,6 +15,7 @@
 #include <mutex>
 
 #include "compute/compute.hpp"
+#include "text/text.hpp"
 #include "fonts/fonts.hpp"
 
 namespace desk {
@@ -277,7 +278,7 @@ double number_or(const Declarations& d, const std::string& key, double fallback)
   auto it = d.find(key);
   if (it == d.end()) return fallback;
   char* end = nullptr;
-  double v = std::strtod(it->second.c_str(), &end);
+  double v = qv::text::strtod_c_locale(it->second.c_str(), &end);
   return end == it->second.c_str() || !std::isfinite(v) ? fallback : v;
 }
 
@@ -285,7 +286,7 @@ double attr_number(const Node& node, const char* key, double fallback = 0.0) {
   auto it = node.attrs.find(key);
   if (it == node.attrs.end()) return fallback;
   char* end = nullptr;
-  double v = std::strtod(it->second.c_str(), &end);
+  double v = qv::text::strtod_c_locale(it->second.c_str(), &end);
   return end == it->second.c_str() || !std::isfinite(v) ? fallback : v;
 }
 
@@ -297,7 +298,7 @@ std::vector<double> number_list(std::string_view text) {
     while (*p == ' ' || *p == ',' || *p == '\n' || *p == '\t' || *p == '\r') ++p;
     if (*p == '\0') break;
     char* end = nullptr;
-    double v = std::strtod(p, &end);
+    double v = qv::text::strtod_c_locale(p, &end);
     if (end == p) break;
     out.push_back(v);
     p = end;
@@ -359,7 +360,7 @@ void trace_path(cairo_t* cr, std::string_view d) {
   auto next_number = [&](double& v) {
     while (*p == ' ' || *p == ',' || *p == '\n' || *p == '\t' || *p == '\r') ++p;
     char* end = nullptr;
-    v = std::strtod(p, &end);
+    v = qv::text::strtod_c_locale(p, &end);
     if (end == p || !std::isfinite(v)) return false;
     p = end;
     return true;

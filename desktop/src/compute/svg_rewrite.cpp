@@ -1,11 +1,12 @@
 // Making the engine's SVG safe for the rasteriser: numbers in plain attributes are bounded, long
 // straight paths are clipped to a rectangle around the figure, and the dark theme's greys swapped in.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "compute/compute.hpp"
+#include "text/text.hpp"
 
 namespace desk {
 
@@ -19,13 +20,13 @@ constexpr double kClipMinX = -4000.0, kClipMaxX = 4520.0, kClipMinY = -4000.0, k
 std::optional<double> read_number(const std::string& token) {
   if (token.empty()) return std::nullopt;
   char* end = nullptr;
-  double x = std::strtod(token.c_str(), &end);
+  double x = qv::text::strtod_c_locale(token.c_str(), &end);
   if (end != token.c_str() + token.size()) return std::nullopt;
   return x;
 }
 
 bool is_name_char(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || qv::text::is_ascii_digit(c) || c == '-' || c == '_';
 }
 
 bool is_number_attribute(std::string_view name) {
@@ -83,9 +84,10 @@ void replace_all(std::string& text, std::string_view from, std::string_view to) 
 }  // namespace
 
 std::string svg_decimal(double value) {
+  // printf's "%.2f" as the "C" locale writes it: SVG wants '.', whatever locale the process has.
   char buf[400];
-  std::snprintf(buf, sizeof buf, "%.2f", value);
-  std::string text(buf);
+  const std::to_chars_result written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
+  std::string text(buf, written.ptr);
   while (!text.empty() && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
   if (text.empty() || text == "-") return "0";
@@ -110,7 +112,7 @@ std::string sanitize_svg_numbers(std::string_view value) {
     if (!token.empty()) svg_number(token, out);
   };
   for (char c : value) {
-    if ((c >= '0' && c <= '9') || c == '.') {
+    if (qv::text::is_ascii_digit(c) || c == '.') {
       token += c;
     } else if (c == '+' || c == '-') {
       if (token.empty() || token.back() == 'e' || token.back() == 'E') {

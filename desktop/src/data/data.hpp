@@ -16,6 +16,7 @@
 
 #include "json/json.hpp"
 #include "pack/pack.hpp"
+#include "version/version.hpp"
 
 namespace desk {
 
@@ -96,7 +97,6 @@ std::string window_title(const Catalogue& models);
 std::string window_title();
 // "norvel-chemistry".
 std::string app_id();
-inline constexpr std::string_view kProgramVersion = "1.2.0";
 inline constexpr std::string_view kChemistryId = "chemistry";
 
 // ---------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "boxes.hpp"
 #include "nodes.hpp"
 #include "text.hpp"
+#include "text/text.hpp"
 
 namespace desk::math {
 namespace {
@@ -27,7 +28,7 @@ constexpr std::u32string_view kTallCharacters = U"bdfhklt()[]{}|/∑∏∫√‖
 constexpr std::u32string_view kDeepCharacters = U"gjpqyβγζημξρφχψ()[]{}|/,;∫⌊⌋";
 
 bool is_tall(char32_t c) {
-  return (c >= '0' && c <= '9') || kTallCharacters.find(c) != std::u32string_view::npos ||
+  return qv::text::is_ascii_digit(c) || kTallCharacters.find(c) != std::u32string_view::npos ||
          u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE);
 }
 

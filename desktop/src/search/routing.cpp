@@ -8,6 +8,7 @@
 #include "lib/chemistry.hpp"
 #include "search/search.hpp"
 #include "search/white_space.hpp"
+#include "text/text.hpp"
 
 namespace desk {
 
@@ -16,7 +17,7 @@ namespace {
 constexpr std::size_t kMaxOffered = 6;
 constexpr std::size_t kScoringLimit = 20;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using qv::text::is_ascii_digit;
 
 // The length of the number at the front of `text`, or 0.
 std::size_t leading_number(std::string_view text) {
@@ -24,8 +25,8 @@ std::size_t leading_number(std::string_view text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   const std::size_t run_start = i;
   bool digit = false;
-  while (i < text.size() && (is_digit(text[i]) || text[i] == '.')) {
-    digit = digit || is_digit(text[i]);
+  while (i < text.size() && (is_ascii_digit(text[i]) || text[i] == '.')) {
+    digit = digit || is_ascii_digit(text[i]);
     ++i;
   }
   if (i == run_start || !digit) return 0;
@@ -33,7 +34,7 @@ std::size_t leading_number(std::string_view text) {
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     const std::size_t exp_start = j;
-    while (j < text.size() && is_digit(text[j])) ++j;
+    while (j < text.size() && is_ascii_digit(text[j])) ++j;
     if (j > exp_start) i = j;
   }
   return i;
@@ -70,8 +71,7 @@ ReadInput split_read_value(std::string name, std::string_view text) {
   const std::string_view trimmed = trim_white_space_both(text);
   const std::size_t n = leading_number(trimmed);
   if (n > 0 && n < trimmed.size()) {
-    std::size_t ws = 0;
-    if (qv::is_white_space(front_code_point(trimmed.substr(n), ws))) {
+    if (qv::is_white_space(qv::text::decode_utf8_lenient_at(trimmed, n).code_point)) {
       const std::string_view rest = trim_white_space_both(trimmed.substr(n));
       if (!rest.empty()) {
         input.value = std::string(trimmed.substr(0, n));

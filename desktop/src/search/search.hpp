@@ -45,7 +45,6 @@ SearchHit make_hit(std::string_view model_id, std::string_view capability_id, st
                    std::string_view topic, float score);
 SearchHit make_hit(const Catalogue& models, std::string_view model_id, std::string_view capability_id,
                    std::string_view name, std::string_view topic, float score);
-inline SearchHit clone_search_hit(const SearchHit& hit) { return hit; }
 
 // Higher score first; ties by model id, then capability id, byte order. Stable.
 void sort_hits(std::vector<SearchHit>& hits);

@@ -4,25 +4,17 @@
 #include <string_view>
 
 #include "pack/pack.hpp"
+#include "text/text.hpp"
 
 namespace desk {
 
-// The code point at the front of `text` and its length in bytes (a bad byte reads as itself).
-inline char32_t front_code_point(std::string_view text, std::size_t& length) {
-  const auto b = static_cast<unsigned char>(text[0]);
-  std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-  if (n > text.size()) n = 1;
-  char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-  for (std::size_t i = 1; i < n; ++i) c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-  length = n;
-  return c;
-}
-
+// The text without leading white space; characters are read leniently, so a bad byte that reads as
+// white space goes too.
 inline std::string_view trim_leading_white_space(std::string_view text) {
   while (!text.empty()) {
-    std::size_t n = 0;
-    if (!qv::is_white_space(front_code_point(text, n))) break;
-    text.remove_prefix(n);
+    const qv::text::Utf8Char c = qv::text::decode_utf8_lenient_at(text, 0);
+    if (!qv::is_white_space(c.code_point)) break;
+    text.remove_prefix(c.length);
   }
   return text;
 }

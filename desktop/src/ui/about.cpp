@@ -1,5 +1,5 @@
 // The About window: what the program is, how much it holds, its keys, contacts and licence.
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fonts/fonts.hpp"
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 

@@ -1,7 +1,7 @@
 // The form card: the quantity to find, the input rows in columns and the button line.
 #include <algorithm>
 
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ui/ui.hpp"
+#include "text/text.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 
@@ -63,7 +64,7 @@ std::string cut_value_text(std::string_view text) {
   std::size_t characters = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     // A UTF-8 character starts at every byte that is not a continuation byte.
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+    if (!qv::text::is_utf8_continuation(text[i])) {
       if (characters == kLimit) return std::string(text.substr(0, i)) + " \xE2\x80\xA6";
       ++characters;
     }

@@ -1,7 +1,7 @@
 // The model overview page: a heading card, then a card per topic with links to its capabilities.
 #include <cmath>
 
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 

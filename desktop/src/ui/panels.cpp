@@ -4,7 +4,7 @@
 
 #include <imgui_internal.h>
 
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 

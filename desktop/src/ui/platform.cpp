@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "embedded.hpp"
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 

@@ -7,15 +7,12 @@
 #include <imgui_stdlib.h>
 
 #include "ask/ask.hpp"
-#include "ui/ui.hpp"
+#include "text/text.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 
 namespace {
-
-std::size_t utf8_chars(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
 
 // A field's room in characters during one frame: each character typed or pasted takes a place and
 // those beyond the room are dropped, so a long paste is cut at the limit; an edit that still ends
@@ -33,7 +30,7 @@ int keep_within_room(ImGuiInputTextCallbackData* data) {
   } else if (data->EventFlag == ImGuiInputTextFlags_CallbackEdit) {
     std::size_t chars = 0;
     for (int i = 0; i < data->BufTextLen; ++i) {
-      if ((data->Buf[i] & 0xC0) == 0x80) continue;
+      if (qv::text::is_utf8_continuation(data->Buf[i])) continue;
       if (chars++ == room->limit) {
         data->DeleteChars(i, data->BufTextLen - i);
         break;
@@ -57,7 +54,7 @@ FieldState text_field(const char* id, const char* hint, std::string& text, float
     // While the field is being edited its own copy of the text counts, less the selection that
     // typing or a paste replaces.
     const ImGuiID field_id = ImGui::GetID(id);
-    std::size_t used = utf8_chars(text);
+    std::size_t used = qv::text::count_utf8_chars(text);
     if (const ImGuiInputTextState* edit = ImGui::GetInputTextState(field_id); edit && ImGui::GetActiveID() == field_id) {
       used = static_cast<std::size_t>(edit->CurLenW - std::abs(edit->Stb.select_end - edit->Stb.select_start));
     }

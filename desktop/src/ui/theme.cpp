@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 

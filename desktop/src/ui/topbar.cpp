@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "ask/ask.hpp"
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 

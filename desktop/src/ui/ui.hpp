@@ -3,6 +3,9 @@
 // themes, the painter through which typeset formulas are drawn, the small widgets ImGui lacks, the
 // About window and the layout numbers of the pages.
 //
+// This header holds what the window module uses; the parts the views are made of are in
+// ui_internal.hpp.
+//
 // Lengths are ImGui pixels (the window's logical points); colours are straight RGBA.
 #pragma once
 
@@ -25,20 +28,6 @@ using math::Color;
 
 // ---------------------------------------------------------------------------------------------
 // Colours and themes
-
-// A colour from #rrggbb.
-constexpr Color rgb(std::uint32_t hex) {
-  return Color{static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
-               static_cast<std::uint8_t>(hex), 255};
-}
-ImU32 to_imgui(Color c);
-ImVec4 to_imvec4(Color c);
-
-// Premultiplied RGBA back to straight alpha (a colour of alpha 0 becomes transparent black).
-Color straight_from_premultiplied(Color premultiplied);
-// `color` at opacity `factor`, premultiplied: each channel and the alpha 255 times the factor
-// (single precision), plus 0.5, truncated.
-Color premultiplied_at(Color color, float factor);
 
 // The interface's ten theme colours.
 struct Palette {
@@ -85,16 +74,6 @@ UiFonts install_fonts(ImFontAtlas& atlas);
 
 // Writes the whole visual style of a theme into `style`, then the text styles' spacing.
 void apply_theme(ImGuiStyle& style, bool dark);
-// Spacing of the text styles: item spacing 8 x 7, button padding 10 x 5, widgets at least 26 high.
-void apply_text_styles(ImGuiStyle& style);
-// ImGui has no minimum height of its own: text fields and the top bar's buttons grow to it.
-inline constexpr float kMinWidgetHeight = 26;
-// `padding` with its vertical part grown so that a frame of the current font is that high.
-ImVec2 padding_for_min_height(ImVec2 padding);
-
-// Label of the theme button: the theme it switches to.
-std::string_view theme_button_label(bool dark);
-inline constexpr std::string_view kThemeHover = "Switch theme";
 
 // ---------------------------------------------------------------------------------------------
 // Wrapped text
@@ -105,39 +84,8 @@ inline constexpr std::string_view kThemeHover = "Switch theme";
 // feed; the blank after a number that a species or a unit follows ("2 H2O", "0.016 kg") is taken
 // only when no other break fits; a word wider than a whole line breaks between characters.
 
-// One line: the bytes [begin, end) of the text, without the blanks where it broke.
-struct TextLine {
-  std::size_t begin = 0, end = 0;
-  bool operator==(const TextLine&) const = default;
-};
-// The width of the bytes [begin, end) of the text being wrapped; widths of pieces add up.
-using RangeWidth = std::function<float(std::size_t begin, std::size_t end)>;
-std::vector<TextLine> wrap_lines(std::string_view text, float width, const RangeWidth& measure);
-
-// A text made of pieces in different fonts or sizes, wrapped as one text.
-class PiecedText {
- public:
-  explicit PiecedText(std::span<const std::string_view> pieces);
-  std::string_view joined() const { return joined_; }
-  // The parts of the pieces within [begin, end) of the joined text, in order, with their piece.
-  void for_each_piece(std::size_t begin, std::size_t end,
-                      const std::function<void(std::size_t piece, std::string_view part)>& visit) const;
-  float width(std::size_t begin, std::size_t end,
-              const std::function<float(std::size_t piece, std::string_view part)>& piece_width) const;
-
- private:
-  std::string joined_;
-  std::vector<std::size_t> starts_;
-};
-
-// The text when it fits in `width`; else its longest run of whole words that fits with an
-// ellipsis after it (punctuation before the cut dropped), or the ellipsis alone.
-std::string fit_with_ellipsis(std::string_view text, float width, const std::function<float(std::string_view)>& measure);
-
-// Draws `text` in the current font and colour, wrapped at `width` (the room left on the line when
-// none), as one item that ImGui's log sees whole; the lines drawn.
-std::vector<std::string_view> wrapped_text(std::string_view text, std::optional<float> width = std::nullopt);
-// The same in `font`, and in `color` when given.
+// Draws `text` in `font`, and in `color` when given, wrapped at the room left on the line, as one
+// item that ImGui's log sees whole; the lines drawn.
 std::vector<std::string_view> wrapped_label(ImFont* font, std::optional<Color> color, std::string_view text);
 
 // Exactly `points` of vertical space between the last item and the next one (ImGui adds its item
@@ -162,25 +110,6 @@ struct Frame {
 };
 void begin_frame(const char* id, const Frame& frame);
 void end_frame();
-// The room left on the current line, within the innermost open frame's margins.
-float available_width();
-
-// Lays `count` items out in rows of `columns` equal columns across the room left, `draw(i, width)`
-// drawing item i in its column, and `after_row` of space after each row; the number of rows.
-int in_columns(std::size_t count, int columns, float after_row, const std::function<void(std::size_t, float)>& draw);
-
-// A soft shadow of a window's rectangle, drawn around the window: the rectangle moved
-// by `offset`, blurred over `blur` pixels as layered rounded rectangles, black at `alpha` in all.
-void window_shadow(ImVec2 min, ImVec2 max, ImVec2 offset, float blur, int alpha, float rounding);
-
-// The shadow of the current popup window (a drop-down's list): offset 6, 10, blur 8, black at
-// alpha 25 (light) or 96 (dark).
-void popup_shadow(const Palette& palette);
-
-// An underlined clickable text; true when clicked.
-bool link(const char* text, Color color);
-// A turning arc of `radius`; asks for animation frames while shown.
-void spinner(float radius, Color color);
 
 // ---------------------------------------------------------------------------------------------
 // Typeset formulas in the window
@@ -247,28 +176,13 @@ class ImGuiFormulaUi final : public math::FormulaUi {
 // ---------------------------------------------------------------------------------------------
 // About window
 
-inline constexpr std::string_view kProgramVersion = "1.2.0";
-inline constexpr std::string_view kMakerAddress = "https://norvel.example.org";
-inline constexpr std::string_view kKeyboardLine =
-    "Keyboard: Ctrl+K search \xC2\xB7 Enter compute \xC2\xB7 \xE2\x86\x91 \xE2\x86\x93 choose a search result \xC2\xB7 "
-    "Esc clear the search";
-inline constexpr std::string_view kOfflineLine =
-    "Everything is computed on this computer. The app makes no network connection.";
-
 // What the About window counts of the catalogue: per model its topics' capability rows.
 struct CatalogueModelCounts {
   std::size_t topics = 0;
   std::size_t capabilities = 0;
   std::string version;
 };
-std::string about_counts_line(std::span<const CatalogueModelCounts> models);
-std::string about_contact_line();
-std::string about_licence_line();
-std::string about_title(std::string_view window_title);  // "About {}"
 
-// The About window's body, one label per line, wrapped at the window's width.
-void about_window(const UiFonts& fonts, std::string_view window_title, std::span<const CatalogueModelCounts> models,
-                  Color weak, Color accent);
 // The floating About window: centred, not movable, not resizable, not collapsible, 420 wide;
 // `open` is cleared by its close button.
 void about_frame(const UiFonts& fonts, std::string_view window_title, std::span<const CatalogueModelCounts> models,
@@ -283,21 +197,6 @@ struct Column {
 };
 // The page's centred column: min(available - 14, 1180), margin rounded to 1/32.
 Column page_column(float available);
-int figure_columns(float available);  // 2 from 900 on
-// Display size of a figure image of `pixel_width` x `pixel_height`.
-ImVec2 figure_display_size(float available, int pixel_width, int pixel_height);
-int form_columns(float available);  // clamp(floor(available / 330), 1, 3)
-float value_field_width(float available, bool unit_field);
-float target_chooser_width(float available);
-
-std::string_view outcome_heading(std::string_view outcome);
-std::string elapsed_text(double ms);  // "0.50 ms", "7.9 ms", "100 ms"
-std::string time_line(double ms);     // "Computed in {} on this computer."
-// At most 1500 characters; a longer text is cut there and ends in " …".
-std::string cut_value_text(std::string_view text);
-// What "Copy every digit" copies: the exact text and, when there is one, a blank and the unit.
-std::string copy_text(std::string_view exact, std::string_view unit);
-std::string assumptions_line(std::span<const std::string> assumptions);  // "Assumes: a; b"
 
 // ---------------------------------------------------------------------------------------------
 // Keys of a frame
@@ -317,13 +216,6 @@ inline constexpr int kKeyEscape = 256;
 inline constexpr int kKeyUp = 265;
 inline constexpr int kKeyDown = 264;
 
-// Takes every press of `key` with Ctrl held out of the frame's input (the key then reads as up
-// until it is pressed again); true when there was one.
-bool consume_ctrl_press(int key);
-// Whether the frame's input holds a press of Enter (either Enter key, repeats included), left in
-// place for the widgets.
-bool enter_pressed();
-
 // ---------------------------------------------------------------------------------------------
 // Platform: the window and its event loop
 
@@ -336,16 +228,8 @@ struct WindowOptions {
 };
 
 inline constexpr std::string_view kWindowTitle = "NORVEL Chemistry";
-inline constexpr std::string_view kAppId = "norvel-chemistry";
 // The program's window options, with the embedded icon.
 WindowOptions program_window_options();
-
-// RGBA pixels of a PNG; none when it does not decode.
-struct Image {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;
-};
-std::optional<Image> decode_png(std::string_view bytes);
 
 // A texture of the window's GL context made from straight RGBA pixels, with linear filtering;
 // released with the last copy. Only on the UI thread, while the window is open.
@@ -402,16 +286,11 @@ struct HeadlessContext {
 // The ImGui key map as the GLFW backend sets it, so synthetic input uses the same indices.
 void map_keys(ImGuiIO& io);
 
-}  // namespace desk::ui
-
-namespace desk::ui {
-
 // ---------------------------------------------------------------------------------------------
 // The window's panels: a top bar across the window, a left side panel the user widens or narrows
 // by dragging its right edge, and the central panel in the rest.
 
 inline constexpr float kSideDefault = 330, kSideMin = 250, kSideMax = 560;
-float clamp_side_width(float width);
 
 struct PanelLayout {
   float top_height = 0;  // as the top bar's contents last needed
@@ -428,22 +307,9 @@ void end_central_panel();
 // The central panel starts at its top in this frame; call before begin_central_panel.
 void scroll_central_panel_to_top();
 
-}  // namespace desk::ui
-
-namespace desk::ui {
-
 // ---------------------------------------------------------------------------------------------
 // Views of the capability page over plain views of the app's data (the app hands its reply and
 // figures in as these, borrowed for one frame).
-
-// A line of text made of sections in different fonts, wrapped as one text at `wrap_width` with
-// the sections' baselines aligned; its size.
-struct RichSpan {
-  std::string_view text;
-  ImFont* font = nullptr;
-  Color color;
-};
-ImVec2 rich_text(std::span<const RichSpan> spans, float wrap_width);
 
 struct ValueView {
   std::string_view symbol, description, display_text, exact_text, unit;
@@ -459,51 +325,24 @@ struct AnswerView {
 };
 // The answer card's content: heading, value boxes with "Copy", equation line, assumptions, time.
 void outcome_view(const AnswerView& answer, const UiFonts& fonts, const Palette& palette);
-void value_line(const ValueView& value, const UiFonts& fonts, const Palette& palette);
 
 struct FigureView {
   std::string_view title, caption;
   ImTextureID texture = nullptr;  // none when the figure could not be drawn
   int pixel_width = 0, pixel_height = 0;
 };
-void figure_card(const FigureView& figure, const UiFonts& fonts, const Palette& palette);
 // Figures in rows of `figure_columns` cards, under the caption "Figures for these inputs"; the
 // number of rows drawn.
 int figure_grid(std::span<const FigureView> figures, const UiFonts& fonts, const Palette& palette);
 
 void explanation_view(std::string_view explanation, const UiFonts& fonts);
 
-// The form's button line: Compute (disabled while busy), Reset, a spinner while busy, the note.
-struct ButtonPresses {
-  bool compute = false;
-  bool reset = false;
-};
-ButtonPresses compute_buttons(bool busy, const UiFonts& fonts, const Palette& palette);
-
 // The page's card: inner margin 16, corner radius 10, fill `raised`, outline `line`; 10 after it.
 void begin_card(const char* id, const Palette& palette);
 void end_card();
 
-}  // namespace desk::ui
-
-namespace desk::ui {
-
 // ---------------------------------------------------------------------------------------------
 // Text fields, the search panel and the top bar, over plain views of the app's data
-
-// What a single-line text field did in this frame.
-struct FieldState {
-  bool changed = false;
-  bool focused = false;           // holds the keyboard focus after this frame's input
-  bool entered = false;           // lost the focus in this frame with an Enter press
-};
-// A field holds at most `max_chars` characters: typing stops there and a paste is cut to fit.
-inline constexpr std::size_t kAnyLength = 0;
-FieldState text_field(const char* id, const char* hint, std::string& text, float width, ImVec2 margin,
-                      bool take_focus = false, std::size_t max_chars = kAnyLength);
-
-inline constexpr std::string_view kSearchHint = "Search this model  (Ctrl+K)";
-inline constexpr std::string_view kNothingMatches = "Nothing matches. Try fewer or shorter words.";
 
 // The search box: focus on request (the request is cleared), the highlight back to the first row
 // when the text changes, Up and Down move it within `hits`, Esc empties the box; true when Enter
@@ -516,8 +355,6 @@ struct HitView {
 // The result rows, or the note when there are none; the row clicked, if any.
 std::optional<std::size_t> search_hit_rows(std::span<const HitView> hits, std::size_t highlighted, const UiFonts& fonts,
                                            const Palette& palette, bool dark);
-// The highlighted row's fill: the accent at 0.22 (dark) or 0.10 (light), premultiplied and rounded.
-Color highlight_fill(const Palette& palette, bool dark);
 
 // The topic tree of one model: an overview link, then a collapsing section per topic.
 struct TreeRow {
@@ -539,19 +376,9 @@ struct TreeAction {
 // the capability whose page is shown, selected in the tree.
 TreeAction topic_tree(const TreeView& tree, std::optional<std::string_view> reveal, std::optional<std::string_view> open_page,
                       const UiFonts& fonts, const Palette& palette);
-std::string overview_link_text(std::span<const TreeTopic> topics);  // "Overview · {} capabilities"
-// A topic header's inner margin left and right of its arrow; its rows stand in as far as its name,
-// which ImGui places after the arrow (one font size) and three margins.
-inline constexpr float kTreeHeaderPadding = 4;
-constexpr float tree_indent(float font_size) { return font_size + 3 * kTreeHeaderPadding; }
-// A row's title as the tree shows it in `width` of the current font: whole, or cut after a word
-// and ended with an ellipsis (the row's hover text then shows it whole).
-std::string tree_row_text(std::string_view title, float width);
 
 // The example is one the question reader answers: the first thing a new user tries must work.
 inline constexpr std::string_view kAskHint = "Ask in words, e.g. What is the pH of a 0.10 M acetic acid solution (Ka = 1.8e-5)?";
-// The ask box's width in a row with `room` left after the brand: max(room - 190, 160) - 70.
-float ask_box_width(float room);
 
 struct TopBarActions {
   bool home = false;   // the brand button
@@ -571,13 +398,7 @@ std::optional<std::size_t> ask_failure_view(std::string_view question, std::stri
 struct ReadValue {
   std::string_view name, value, unit;
 };
-// "Read from the question: c = 0.10 M, n = 2."
-std::string read_values_line(std::span<const ReadValue> values);
 std::string trimmed(std::string_view text);
-
-}  // namespace desk::ui
-
-namespace desk::ui {
 
 // ---------------------------------------------------------------------------------------------
 // The form card
@@ -590,14 +411,6 @@ struct FormRowView {
   std::string* value = nullptr;
   std::string* unit = nullptr;
 };
-// Whether a row shows a unit field: its kind's unit is neither empty nor "1".
-bool shows_unit(std::string_view kind_unit);
-// The rows shown: all but the one whose key is the target.
-std::vector<std::size_t> shown_rows(std::span<const FormRowView> rows, std::optional<std::string_view> target);
-// The text a drop-down shows for `value`.
-std::string choice_shown_text(std::string_view value, bool required);
-// The target chooser's text: "{key} — {label}" of the target's row, the target itself, or empty.
-std::string target_shown_text(std::span<const FormRowView> rows, const std::optional<std::string>& target);
 
 struct FormRequests {
   bool compute = false;
@@ -609,10 +422,6 @@ FormRequests form_view(std::string_view capability_id, std::span<const FormRowVi
                        std::optional<std::string>& target, bool busy, std::optional<std::string_view> focus,
                        const UiFonts& fonts, const Palette& palette);
 
-}  // namespace desk::ui
-
-namespace desk::ui {
-
 // ---------------------------------------------------------------------------------------------
 // The model overview page and the question readout
 
@@ -620,8 +429,6 @@ struct ModelView {
   std::string_view id, display, field, summary, version;
   std::span<const TreeTopic> topics;
 };
-int topic_columns(float available);  // clamp(floor(available / 360), 1, 3)
-std::string model_counts_line(const ModelView& model);  // "{} capabilities in {} topics · version {}"
 // The heading card and a card per topic; the capability whose title was clicked, if any.
 std::optional<std::string_view> model_page(const ModelView& model, const UiFonts& fonts, const Palette& palette);
 

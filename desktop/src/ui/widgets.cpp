@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 

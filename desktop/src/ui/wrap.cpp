@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "text/text.hpp"
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 
@@ -15,14 +15,14 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
+using qv::text::is_ascii_digit;
 
 bool is_sign(char32_t c) { return c == '+' || c == '-' || c == 0x2212; }
 
 // Characters a number's text may hold after its first digit: digits, decimal marks, a fraction
 // bar, an exponent with its sign, and a power of ten written "×10⁻⁵".
 bool continues_number(char32_t c) {
-  return is_digit(c) || c == '.' || c == ',' || c == '/' || c == 'e' || c == 'E' || is_sign(c) || c == 0x00D7 ||
+  return is_ascii_digit(c) || c == '.' || c == ',' || c == '/' || c == 'e' || c == 'E' || is_sign(c) || c == 0x00D7 ||
          c == 0x00B9 || c == 0x00B2 || c == 0x00B3 || (c >= 0x2070 && c <= 0x207B);
 }
 
@@ -35,7 +35,7 @@ bool is_number_word(std::string_view word) {
     if (pos == word.size()) return false;
     c = qv::text::decode_utf8_next(word, pos);
   }
-  if (!is_digit(c)) return false;
+  if (!is_ascii_digit(c)) return false;
   while (pos < word.size()) {
     if (!continues_number(qv::text::decode_utf8_next(word, pos))) return false;
   }

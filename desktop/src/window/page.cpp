@@ -142,13 +142,10 @@ void open_page(AppState& app, WindowState& window, const ui::Palette& palette) {
   }
 
   if (requests.reset) {
-    for (FormRow& row : page.form.rows) {
-      row.value = row.example_value;
-      row.unit = row.example_unit;
-    }
-    page.form.target = page.form.example_target;
+    reset_form(app);
+  } else if (requests.compute) {
+    start_compute(app);
   }
-  if (requests.compute || requests.reset) start_compute(app);
   if (reading) open_with_read_inputs(app, reading->first, reading->second);
 }
 

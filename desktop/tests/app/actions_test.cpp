@@ -1,5 +1,5 @@
-// App logic without a window: opening pages, jobs and their tokens, the drain, stale replies,
-// theme re-rendering and the fill rules of a routed question.
+// App logic without a window: opening pages, the form's Reset, jobs and their tokens, the drain,
+// stale replies, theme re-rendering and the fill rules of a routed question.
 #include <gtest/gtest.h>
 
 #include "app/app.hpp"
@@ -141,6 +141,42 @@ TEST_F(App, AHeldEnterStartsOneJobPerRequest) {
   run_held();
   drain_replies(app);
   start_compute(app);  // no longer busy: the same request computes again
+  EXPECT_EQ(held.size(), 1u);
+}
+
+TEST_F(App, ResetRestoresTheWorkedExampleAndComputesIt) {
+  AppState app = make_app();
+  open_capability(app, "chemistry", "ph_weak_acid", true);
+  run_held();
+  drain_replies(app);
+  CapabilityForm& form = app.page()->form;
+  ASSERT_FALSE(form.rows.empty());
+  form.example_target = form.rows[0].key;  // as a relation's form, which also chooses its target
+  form.target = form.example_target;
+  const CapabilityForm example = form;
+  for (FormRow& row : form.rows) {
+    row.value = "0.5";
+    row.unit = "mol/L";
+  }
+  form.target = form.rows.back().key;
+  reset_form(app);
+  EXPECT_EQ(app.page()->form, example);
+  EXPECT_TRUE(app.page()->busy);
+  ASSERT_EQ(held.size(), 1u);
+  run_held();
+  drain_replies(app);
+  ASSERT_TRUE(app.page()->figure_request);
+  EXPECT_EQ(*app.page()->figure_request, build_compute_request(example).request_json);
+
+  // A second Reset while the example computes starts no second job; without a page it does nothing.
+  reset_form(app);
+  reset_form(app);
+  EXPECT_EQ(held.size(), 1u);
+  app.screen = HomeScreen{};
+  const std::uint64_t token = app.job_token;
+  reset_form(app);
+  EXPECT_TRUE(std::holds_alternative<HomeScreen>(app.screen));
+  EXPECT_EQ(app.job_token, token);
   EXPECT_EQ(held.size(), 1u);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "compute/compute.hpp"
+#include "../../../qv-engine/tests/text/comma_locale.hpp"
 
 namespace desk {
 namespace {
@@ -150,6 +151,29 @@ TEST(SvgRaster, SizesAreBoundedAndBadTextsGiveNothing) {
   EXPECT_FALSE(render_figure_svg("<svg", false, 2.0f));
   EXPECT_FALSE(render_figure_svg("<html></html>", false, 2.0f));
   EXPECT_FALSE(render_figure_svg("not xml at all", true, 2.0f));
+}
+
+// SVG numbers are machine-written with '.', so a comma-decimal locale (set by a GUI toolkit, say)
+// must not cut "0.5" to 0 or leave "150000.5" unbounded.
+TEST(SvgNumbers, CommaDecimalLocaleIsIgnored) {
+  const std::string svg =
+      std::string(kHead) +
+      R"S(<g transform="translate(10.5,20.5) scale(1.5)"><rect x="0.5" y="0.5" width="40.5" height="20.5" fill="#ff0000"/>)S"
+      R"(<path d="M 0.5 60.5 L 100.5 60.5 L 100.5 80.5 Z" fill="#0000ff" stroke-width="2.5" stroke="#00ff00"/>)"
+      R"(<polygon points="120.5,0.5 160.5,0.5 140.5,30.5" fill="#000000" opacity="0.5"/></g></svg>)";
+  const std::string attributes = R"(<rect x="150000.5" width="2.5e5" height="7.25"/>)";
+  const std::optional<FigureImage> plain = render_figure_svg(svg, false, 1.0f);
+  const std::string plain_attributes = rewrite_svg_attributes(attributes);
+  ASSERT_TRUE(plain);
+  ASSERT_EQ(plain_attributes, R"(<rect x="100000" width="100000" height="7.25"/>)");
+
+  qv::test_support::CommaDecimalLocale comma;
+  if (!comma.apply()) GTEST_SKIP() << comma.why_missing();
+  const std::optional<FigureImage> under_comma = render_figure_svg(svg, false, 1.0f);
+  ASSERT_TRUE(under_comma);
+  EXPECT_TRUE(under_comma->pixels == plain->pixels);
+  EXPECT_EQ(rewrite_svg_attributes(attributes), plain_attributes);
+  EXPECT_EQ(sanitize_svg_numbers("0.5 150000.5"), "0.5 100000");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 namespace {

@@ -14,7 +14,7 @@
 #include "embedded.hpp"
 #include "fonts/fonts.hpp"
 #include "json/json.hpp"
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 namespace {

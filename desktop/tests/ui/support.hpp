@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/ui.hpp"
+#include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 

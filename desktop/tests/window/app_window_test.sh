@@ -130,7 +130,12 @@ start_app home_drawn --theme light --open chemistry/buffer_ph && {
   xdotool mousemove --window "$window" $theme_button
   sleep 0.2
   xdotool key --window "$window" ctrl+Return
-  xdotool click --window "$window" 1
+  # The press and the release in frames of their own, so that a loaded machine cannot fold the
+  # click into the frame that starts the computation.
+  sleep 0.05
+  xdotool mousedown --window "$window" 1
+  sleep 0.05
+  xdotool mouseup --window "$window" 1
   import -window "$window" "$shots/app-switch-computing.png"
   rest_mouse
   expect "the new answer's figures end dark" shoot_until "$shots/app-switch-computing-dark.png" 15 plot_is_dark

@@ -1,6 +1,6 @@
 // The ask result: the one object the question reader returns, as a refusal, as a reading with what
 // it still needs, or as a reading solved.
-#include "ask/ask.hpp"
+#include "ask/ask_internal.hpp"
 
 namespace qv::ask {
 

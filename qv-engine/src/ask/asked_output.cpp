@@ -2,7 +2,7 @@
 // when the question names no quantity, by the words of its asking sentence.
 #include <algorithm>
 
-#include "ask/ask.hpp"
+#include "ask/ask_internal.hpp"
 #include "chars.hpp"
 
 namespace qv::ask {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "ask/ask.hpp"
+#include "ask/ask_internal.hpp"
 #include "pack/pack.hpp"
 #include "text/text.hpp"
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/text.hpp"
+
 namespace qv::ask {
 
 // The character at `pos`, advancing past it; a malformed or truncated sequence gives U+FFFD and
@@ -15,7 +17,7 @@ std::vector<char32_t> decode_chars(std::string_view text, std::size_t limit);
 bool is_space_char(char32_t c);
 bool is_letter_char(char32_t c);   // ASCII letter or Unicode Alphabetic
 bool is_alnum_char(char32_t c);    // letter, ASCII digit or Unicode Numeric
-inline bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 }  // namespace qv::ask
 

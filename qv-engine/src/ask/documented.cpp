@@ -9,7 +9,7 @@
 
 #include <unicode/uchar.h>
 
-#include "ask/ask.hpp"
+#include "ask/ask_internal.hpp"
 #include "chars.hpp"
 #include "pack/pack.hpp"
 #include "text/text.hpp"

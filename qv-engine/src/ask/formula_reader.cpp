@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "ask/ask.hpp"
+#include "ask/ask_internal.hpp"
 #include "chars.hpp"
 #include "num/float_text.hpp"
 

@@ -10,7 +10,7 @@
 
 #include <unicode/uchar.h>
 
-#include "ask/ask.hpp"
+#include "ask/ask_internal.hpp"
 #include "chars.hpp"
 
 namespace qv::ask {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "ask/ask.hpp"
+#include "ask/ask_internal.hpp"
 #include "chars.hpp"
 
 namespace qv::ask {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ask/ask.hpp"
+#include "ask/ask_internal.hpp"
 #include "chars.hpp"
 
 namespace qv::ask {

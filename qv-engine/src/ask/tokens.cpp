@@ -5,7 +5,7 @@
 #include <limits>
 #include <unordered_set>
 
-#include "ask/ask.hpp"
+#include "ask/ask_internal.hpp"
 #include "chars.hpp"
 #include "pack/pack.hpp"
 #include "text/text.hpp"

@@ -33,7 +33,7 @@ std::string number_text_of_field(std::string_view text) {
   return out;
 }
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 }  // namespace
 

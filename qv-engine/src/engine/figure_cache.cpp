@@ -1,6 +1,6 @@
 // The per-thread figure cache. Compute threads live for one job, so the record of a computation
 // serves the figure request that follows it on the same thread.
-#include "engine/engine.hpp"
+#include "engine/engine_internal.hpp"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 
 #include <unicode/uchar.h>
 
-#include "engine/engine.hpp"
+#include "engine/engine_internal.hpp"
 #include "engine/relations.hpp"
 #include "text/text.hpp"
 
@@ -154,14 +154,13 @@ std::optional<double> read_plain_number(const RawInput& input) {
   return read_decimal_float(text);
 }
 
-SolveResult solve_procedure(const Model& model, std::string_view key, const RequestInputs& request) {
-  const Procedure* found = find_procedure(model.procedures, key);
-  if (!found) return solve_failure(kInvalidInput, "unknown capability '" + std::string(key) + "'");
-  const Procedure& procedure = *found;
+namespace {
 
-  TypedInputs typed;
-  ProcedureInputs inputs;
-
+// Reads the request's inputs in order: typed inputs coerced by their declared type, the others as
+// numbers in SI (through their kind's units, or plain). The refusal of the first that does not
+// read, or that the procedure does not take.
+std::optional<SolveResult> read_procedure_inputs(const Model& model, const Procedure& procedure, std::string_view key,
+                                                 const RequestInputs& request, TypedInputs& typed, ProcedureInputs& inputs) {
   for (const auto& [name, raw] : request) {
     const InputSpec* spec = nullptr;
     for (const InputSpec& s : procedure.inputs) {
@@ -210,7 +209,11 @@ SolveResult solve_procedure(const Model& model, std::string_view key, const Requ
     set_symbol_value(inputs.numbers, name, si_value);
     typed.insert_or_assign(name, InputNumber{si_value});
   }
+  return std::nullopt;
+}
 
+// The refusal naming every required input the request left out, with the procedure's example.
+std::optional<SolveResult> missing_inputs_refusal(const Procedure& procedure, std::string_view key, const TypedInputs& typed) {
   std::vector<std::string> missing;
   std::vector<std::string> missing_meanings;
   for (const InputSpec& s : procedure.inputs) {
@@ -219,14 +222,15 @@ SolveResult solve_procedure(const Model& model, std::string_view key, const Requ
       missing_meanings.push_back(s.meaning);
     }
   }
-  if (!missing.empty()) {
-    return solve_failure(kNeedsInput, std::string(key) + " needs " + join_texts(missing) + " (" +
-                                          join_texts(missing_meanings, "; ") + "). Example: " +
-                                          procedure.structured_example + ".");
-  }
+  if (missing.empty()) return std::nullopt;
+  return solve_failure(kNeedsInput, std::string(key) + " needs " + join_texts(missing) + " (" +
+                                        join_texts(missing_meanings, "; ") + "). Example: " +
+                                        procedure.structured_example + ".");
+}
 
-  for (const std::string& symbol : inputs.order) inputs.si.emplace_back(symbol, inputs.numbers.at(symbol));
-
+// The rejection of the first integer input that is not whole, or of the first condition that does
+// not hold.
+std::optional<SolveResult> checks_refusal(const Procedure& procedure, const ProcedureInputs& inputs) {
   for (const InputSpec& s : procedure.inputs) {
     if (s.kind != "integer") continue;
     auto it = inputs.numbers.find(s.symbol);
@@ -236,27 +240,47 @@ SolveResult solve_procedure(const Model& model, std::string_view key, const Requ
       return rejected_outcome(procedure, inputs.si, s.symbol + " must be a whole number");
     }
   }
-
   for (const Condition& c : procedure.conditions) {
     if (!condition_holds(c.op, condition_value(c.diff, inputs.numbers))) {
       return rejected_outcome(procedure, inputs.si, "the condition " + c.text + " does not hold for these inputs");
     }
   }
+  return std::nullopt;
+}
 
-  if (procedure.native) {
-    if (!model.native) return internal_error_outcome();
-    NativeOutcome outcome;
-    model.native(outcome, procedure.key, typed);
-    if (auto* rejected = std::get_if<NativeOutcome::Rejected>(&outcome.result)) {
-      return rejected_outcome(procedure, inputs.si, rejected->text);
-    }
-    if (auto* solved = std::get_if<NativeOutcome::Solved>(&outcome.result)) {
-      std::vector<OutputValue> values = output_values(std::move(solved->outputs), procedure, model);
-      return finish_outcome(procedure, std::move(values), solved->residual, inputs, model);
-    }
-    return internal_error_outcome();
+// A native procedure runs through the model's native hook; its outputs then pass the same finish
+// as formula outputs.
+SolveResult run_native(const Model& model, const Procedure& procedure, const TypedInputs& typed, const ProcedureInputs& inputs) {
+  if (!model.native) return internal_error_outcome();
+  NativeOutcome outcome;
+  model.native(outcome, procedure.key, typed);
+  if (auto* rejected = std::get_if<NativeOutcome::Rejected>(&outcome.result)) {
+    return rejected_outcome(procedure, inputs.si, rejected->text);
   }
+  if (auto* solved = std::get_if<NativeOutcome::Solved>(&outcome.result)) {
+    std::vector<OutputValue> values = output_values(std::move(solved->outputs), procedure, model);
+    return finish_outcome(procedure, std::move(values), solved->residual, inputs, model);
+  }
+  return internal_error_outcome();
+}
 
+}  // namespace
+
+SolveResult solve_procedure(const Model& model, std::string_view key, const RequestInputs& request) {
+  const Procedure* found = find_procedure(model.procedures, key);
+  if (!found) return solve_failure(kInvalidInput, "unknown capability '" + std::string(key) + "'");
+  const Procedure& procedure = *found;
+
+  TypedInputs typed;
+  ProcedureInputs inputs;
+  if (std::optional<SolveResult> failure = read_procedure_inputs(model, procedure, key, request, typed, inputs)) {
+    return std::move(*failure);
+  }
+  if (std::optional<SolveResult> failure = missing_inputs_refusal(procedure, key, typed)) return std::move(*failure);
+  for (const std::string& symbol : inputs.order) inputs.si.emplace_back(symbol, inputs.numbers.at(symbol));
+  if (std::optional<SolveResult> failure = checks_refusal(procedure, inputs)) return std::move(*failure);
+
+  if (procedure.native) return run_native(model, procedure, typed, inputs);
   FormulaRun run = run_formulas(procedure, model, inputs);
   if (run.refusal) return std::move(*run.refusal);
   return finish_outcome(procedure, std::move(run.values), run.residual, inputs, model);

@@ -7,9 +7,10 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include "engine/engine.hpp"
+#include "engine/engine_internal.hpp"
 #include "lib/panic.hpp"
 #include "num/float_text.hpp"
+#include "text/text.hpp"
 #include "units/units.hpp"
 
 namespace qv {
@@ -50,7 +51,7 @@ std::size_t count_symbols(const std::vector<SymbolSpec>& symbols, std::string_vi
   return n;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 // "an" before a vowel sound: "an amount", "an energy", but "a unit ..." and "a henry constant".
 std::string with_article(const std::string& noun) {
@@ -112,22 +113,22 @@ std::optional<SplitQuantity> split_quantity(const RawInput& input, std::string_v
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   const std::size_t int_start = i;
-  while (i < text.size() && is_digit(text[i])) ++i;
+  while (i < text.size() && is_ascii_digit(text[i])) ++i;
   if (i > int_start) {
     if (i < text.size() && text[i] == '.') {
       ++i;
-      while (i < text.size() && is_digit(text[i])) ++i;
+      while (i < text.size() && is_ascii_digit(text[i])) ++i;
     }
   } else {
-    if (i + 1 >= text.size() || text[i] != '.' || !is_digit(text[i + 1])) return std::nullopt;
+    if (i + 1 >= text.size() || text[i] != '.' || !is_ascii_digit(text[i + 1])) return std::nullopt;
     ++i;
-    while (i < text.size() && is_digit(text[i])) ++i;
+    while (i < text.size() && is_ascii_digit(text[i])) ++i;
   }
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     const std::size_t exponent_start = j;
-    while (j < text.size() && is_digit(text[j])) ++j;
+    while (j < text.size() && is_ascii_digit(text[j])) ++j;
     if (j > exponent_start) i = j;
   }
   std::optional<double> number = read_decimal_float(text.substr(0, i));

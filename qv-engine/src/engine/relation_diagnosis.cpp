@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/engine_internal.hpp"
 #include "engine/relations.hpp"
 #include "num/float_text.hpp"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <variant>
 
-#include "engine/engine.hpp"
+#include "engine/engine_internal.hpp"
 #include "engine/relations.hpp"
 #include "num/float_text.hpp"
 #include "py/py.hpp"
@@ -43,18 +43,19 @@ std::string unit_suffix(const Model& model, const SymbolSpec& symbol) {
   return unit.empty() || unit == "1" ? std::string() : " " + unit;
 }
 
-}  // namespace
-
-SolveResult solve_relation(const Model& model, const Relation& relation, const RequestInputs& inputs,
-                           std::optional<std::string_view> requested_target) {
-  using C = CandidateOutcome;
-  const std::string descriptions = symbol_descriptions(relation, model);
-
+// What the solve knows so far: SI values of the given and defaulted symbols in the order they were
+// given, their texts for messages and the answer's list, and the assumptions made.
+struct GivenValues {
   SymbolValues known;
   std::unordered_map<std::string, std::string> display_texts;
   std::vector<std::string> order;
-  std::vector<std::string> assumptions = relation.assumptions;
+  std::vector<std::string> assumptions;
+};
 
+// Reads every request input as a symbol of the relation, in SI; the refusal when one is not a
+// quantity of the relation or does not read.
+std::optional<SolveResult> read_given(const Model& model, const Relation& relation, const RequestInputs& inputs,
+                                      const std::string& descriptions, GivenValues& given) {
   for (const auto& [name, raw] : inputs) {
     std::optional<std::string> symbol = resolve_quantity(relation.symbols, model, name);
     if (!symbol) {
@@ -68,38 +69,52 @@ SolveResult solve_relation(const Model& model, const Relation& relation, const R
     std::variant<QuantityReading, SolveResult> reading = read_quantity(name, raw, kind_it->second);
     if (auto* failure = std::get_if<SolveResult>(&reading)) return std::move(*failure);
     const QuantityReading& quantity = std::get<QuantityReading>(reading);
-    if (!known.contains(*symbol)) order.push_back(*symbol);
-    set_symbol_value(known, *symbol, quantity.si);
-    display_texts.insert_or_assign(*symbol, std::string(trim_white_space(format_significant(quantity.given.number, 6) +
-                                                                         " " + quantity.given.unit)));
+    if (!given.known.contains(*symbol)) given.order.push_back(*symbol);
+    set_symbol_value(given.known, *symbol, quantity.si);
+    given.display_texts.insert_or_assign(*symbol, std::string(trim_white_space(format_significant(quantity.given.number, 6) +
+                                                                               " " + quantity.given.unit)));
   }
+  return std::nullopt;
+}
 
-  std::optional<std::string> target;
-  if (requested_target) {
-    target = resolve_quantity(relation.symbols, model, *requested_target);
-    if (!target) {
-      return solve_failure(kInvalidInput, "target '" + std::string(*requested_target) + "' is not a quantity of " +
-                                              relation.key + ". It has: " + descriptions + ".");
-    }
-    if (known.contains(*target)) {
-      return solve_failure(kInvalidInput, *target + " is given as an input and asked for as the target.");
-    }
+// The requested target as a symbol of the relation; the refusal when it is none or is also given.
+std::optional<SolveResult> read_requested_target(const Model& model, const Relation& relation,
+                                                 std::optional<std::string_view> requested_target,
+                                                 const std::string& descriptions, const GivenValues& given,
+                                                 std::optional<std::string>& target) {
+  if (!requested_target) return std::nullopt;
+  target = resolve_quantity(relation.symbols, model, *requested_target);
+  if (!target) {
+    return solve_failure(kInvalidInput, "target '" + std::string(*requested_target) + "' is not a quantity of " +
+                                            relation.key + ". It has: " + descriptions + ".");
   }
+  if (given.known.contains(*target)) {
+    return solve_failure(kInvalidInput, *target + " is given as an input and asked for as the target.");
+  }
+  return std::nullopt;
+}
 
+// Declared defaults fill the symbols neither given nor asked for, each adding its assumption.
+void fill_defaults(const Relation& relation, const std::optional<std::string>& target, GivenValues& given) {
   for (const SymbolSpec& s : relation.symbols) {
-    if (known.contains(s.name) || (target && *target == s.name) || !s.default_value) continue;
+    if (given.known.contains(s.name) || (target && *target == s.name) || !s.default_value) continue;
     const SymbolDefault& d = *s.default_value;
     UnitParse unit = parse_unit(d.unit);
     if (!unit.ok()) continue;
-    set_symbol_value(known, s.name, d.value * unit.value->scale + unit.value->offset);
-    order.push_back(s.name);
-    display_texts.insert_or_assign(s.name, "default: " + d.assumption.value_or(std::string()));
-    assumptions.push_back(d.assumption ? *d.assumption : "default " + s.name);
+    set_symbol_value(given.known, s.name, d.value * unit.value->scale + unit.value->offset);
+    given.order.push_back(s.name);
+    given.display_texts.insert_or_assign(s.name, "default: " + d.assumption.value_or(std::string()));
+    given.assumptions.push_back(d.assumption ? *d.assumption : "default " + s.name);
   }
+}
 
+// Without a requested target, the one open symbol, or else the left-hand side when it is open; the
+// refusal when nothing is open or more than the target is.
+std::optional<SolveResult> settle_target(const Model& model, const Relation& relation, const GivenValues& given,
+                                         std::optional<std::string>& target) {
   std::vector<std::string> open;
   for (const SymbolSpec& s : relation.symbols) {
-    if (!known.contains(s.name)) open.push_back(s.name);
+    if (!given.known.contains(s.name)) open.push_back(s.name);
   }
   if (!target) {
     if (open.size() == 1) {
@@ -120,69 +135,52 @@ SolveResult solve_relation(const Model& model, const Relation& relation, const R
                                           ". Example: solve(" + str_repr(relation.key) + ", " +
                                           join_texts(example_placeholders(relation.symbols, model, example_for)) + ").");
   }
+  return std::nullopt;
+}
 
-  const std::vector<std::pair<std::string, double>> si = named_values(order, known);
-  const SymbolSpec& target_spec = *find_symbol(relation.symbols, *target);
-  auto refusal = [&](std::string_view outcome, const std::string& text) {
-    SolveResult r = solve_failure(outcome, relation.name + ": " + text);
-    r.solved_for = *target;
-    r.si = si;
-    return r;
-  };
-  auto diagnosed = [&](const CandidateOutcome& outcome, std::string fallback) {
-    std::optional<std::string> text = diagnose_inputs(relation.symbols, model, outcome, display_texts);
-    return text && !text->empty() ? std::move(*text) : std::move(fallback);
-  };
-  const std::string no_real_value = "no admissible real value for " + *target + ".";
-
-  const CandidateOutcome outcome = solve_candidates(relation, *target, known);
-  const auto* found = outcome.as<C::Found>();
-  if (!found) {
-    if (const auto* o = outcome.as<C::InputViolation>()) {
-      const SymbolSpec* input = find_symbol(relation.symbols, o->input);
-      return refusal(kInvalidInput, diagnosed(outcome, o->input + " = " + format_significant(o->value, 6) +
-                                                           " violates '" + (input ? input->sign : "") + "'."));
-    }
-    if (const auto* o = outcome.as<C::Ambiguous>()) {
-      return refusal(kAmbiguous, diagnosed(outcome, std::to_string(o->values.size()) + " admissible values for " +
-                                                        *target + " (" + join_texts(value_texts(o->values)) +
-                                                        "); the branch is not determined."));
-    }
-    if (outcome.as<C::OutOfRange>()) return refusal(kOutOfScope, diagnosed(outcome, no_real_value));
-    if (outcome.as<C::Cancellation>()) {
-      return refusal(kOutOfScope, diagnosed(outcome, *target + " cannot be computed reliably."));
-    }
-    // TargetViolation, NoRealValue and OutOfRangeViolation.
-    return refusal(kInvalidInput, diagnosed(outcome, no_real_value));
+// The outcome word and fallback text of a search that found no value; the caller diagnoses the
+// inputs first.
+std::pair<std::string_view, std::string> no_value_refusal(const Relation& relation, const std::string& target,
+                                                         const CandidateOutcome& outcome) {
+  using C = CandidateOutcome;
+  const std::string no_real_value = "no admissible real value for " + target + ".";
+  if (const auto* o = outcome.as<C::InputViolation>()) {
+    const SymbolSpec* input = find_symbol(relation.symbols, o->input);
+    return {kInvalidInput, o->input + " = " + format_significant(o->value, 6) + " violates '" + (input ? input->sign : "") + "'."};
   }
+  if (const auto* o = outcome.as<C::Ambiguous>()) {
+    return {kAmbiguous, std::to_string(o->values.size()) + " admissible values for " + target + " (" +
+                            join_texts(value_texts(o->values)) + "); the branch is not determined."};
+  }
+  if (outcome.as<C::OutOfRange>()) return {kOutOfScope, no_real_value};
+  if (outcome.as<C::Cancellation>()) return {kOutOfScope, target + " cannot be computed reliably."};
+  // TargetViolation, NoRealValue and OutOfRangeViolation.
+  return {kInvalidInput, no_real_value};
+}
 
-  const double x = found->value;
-  SymbolValues check = known;
-  set_symbol_value(check, *target, x);
-  std::optional<RelationResidual> residual = relation_residual(relation, check);
-  if (!residual) return refusal(kInvalidInput, diagnosed(C{C::NoRealValue{*target}}, no_real_value));
-  const bool accepted = residual->ratio <= 4 * residual->error_ratio || residual->ratio <= 1e-9;
-  const double relative_error = x == 0 ? 0.0 : found->bound / std::fabs(x);
+// Why a root that checks out is still not shown: the inputs cancel, leaving `relative_error`.
+std::string cancellation_text(const Model& model, const SymbolSpec& target_spec, const std::string& target, double x,
+                              double relative_error) {
   const std::string word = description_word(target_spec);
-
-  if (accepted && relation.dimensions_consistent && relative_error > kTrustedRelativeError) {
-    const double digits = std::fmax(std::floor(-std::log10(relative_error)), 0.0);
-    std::string text;
-    if (digits > 1) {
-      text = "with these inputs only about " + format_significant(digits, 17) + " significant digits of " + word +
-             " (" + *target + ") are certain (nearly equal quantities cancel in the formula): " + word + " ≈ " +
-             format_significant(x, 6) + unit_suffix(model, target_spec) +
-             ". Give the inputs with more significant digits, or check that they are not almost equal by mistake.";
-    } else {
-      text = "with these inputs " + word + " (" + *target +
-             ") cannot be computed reliably: nearly equal quantities cancel in the formula. Give the inputs with "
-             "more significant digits, or check that they are not almost equal by mistake.";
-    }
-    return refusal(kOutOfScope, text);
+  const double digits = std::fmax(std::floor(-std::log10(relative_error)), 0.0);
+  if (digits > 1) {
+    return "with these inputs only about " + format_significant(digits, 17) + " significant digits of " + word + " (" +
+           target + ") are certain (nearly equal quantities cancel in the formula): " + word + " ≈ " +
+           format_significant(x, 6) + unit_suffix(model, target_spec) +
+           ". Give the inputs with more significant digits, or check that they are not almost equal by mistake.";
   }
+  return "with these inputs " + word + " (" + target +
+         ") cannot be computed reliably: nearly equal quantities cancel in the formula. Give the inputs with "
+         "more significant digits, or check that they are not almost equal by mistake.";
+}
 
+// The answer of a checked root: SOLVED when it passed and the formula's units agree, an internal
+// error (with the reason when the units disagree) otherwise.
+SolveResult relation_answer(const Model& model, const Relation& relation, const SymbolSpec& target_spec,
+                            const std::string& target, double x, bool accepted, GivenValues& given,
+                            std::vector<std::pair<std::string, double>> si) {
   if (!relation.requires_tags.empty()) {
-    assumptions.push_back("the situation is: " + join_texts(display_names(relation.requires_tags)));
+    given.assumptions.push_back("the situation is: " + join_texts(display_names(relation.requires_tags)));
   }
   SolveResult r;
   if (accepted && relation.dimensions_consistent) {
@@ -197,15 +195,65 @@ SolveResult solve_relation(const Model& model, const Relation& relation, const R
     }
   }
   r.unit = kind_unit_of(model, target_spec.kind);
-  r.solved_for = *target;
-  r.target = *target;
-  r.si = si;
-  r.phrase = word;
-  r.assumptions = std::move(assumptions);
+  r.solved_for = target;
+  r.target = target;
+  r.si = std::move(si);
+  r.phrase = description_word(target_spec);
+  r.assumptions = std::move(given.assumptions);
   r.name = relation.name;
   r.equation = relation.equation;
-  r.given = given_list(order, relation.symbols, model, known, display_texts);
+  r.given = given_list(given.order, relation.symbols, model, given.known, given.display_texts);
   return r;
+}
+
+}  // namespace
+
+SolveResult solve_relation(const Model& model, const Relation& relation, const RequestInputs& inputs,
+                           std::optional<std::string_view> requested_target) {
+  using C = CandidateOutcome;
+  const std::string descriptions = symbol_descriptions(relation, model);
+
+  GivenValues given;
+  given.assumptions = relation.assumptions;
+  if (std::optional<SolveResult> failure = read_given(model, relation, inputs, descriptions, given)) return std::move(*failure);
+  std::optional<std::string> target;
+  if (std::optional<SolveResult> failure = read_requested_target(model, relation, requested_target, descriptions, given, target)) {
+    return std::move(*failure);
+  }
+  fill_defaults(relation, target, given);
+  if (std::optional<SolveResult> failure = settle_target(model, relation, given, target)) return std::move(*failure);
+
+  const std::vector<std::pair<std::string, double>> si = named_values(given.order, given.known);
+  const SymbolSpec& target_spec = *find_symbol(relation.symbols, *target);
+  auto refusal = [&](std::string_view outcome, const std::string& text) {
+    SolveResult r = solve_failure(outcome, relation.name + ": " + text);
+    r.solved_for = *target;
+    r.si = si;
+    return r;
+  };
+  auto diagnosed = [&](const CandidateOutcome& outcome, std::string fallback) {
+    std::optional<std::string> text = diagnose_inputs(relation.symbols, model, outcome, given.display_texts);
+    return text && !text->empty() ? std::move(*text) : std::move(fallback);
+  };
+
+  const CandidateOutcome outcome = solve_candidates(relation, *target, given.known);
+  const auto* found = outcome.as<C::Found>();
+  if (!found) {
+    auto [word, fallback] = no_value_refusal(relation, *target, outcome);
+    return refusal(word, diagnosed(outcome, std::move(fallback)));
+  }
+
+  const double x = found->value;
+  SymbolValues check = given.known;
+  set_symbol_value(check, *target, x);
+  std::optional<RelationResidual> residual = relation_residual(relation, check);
+  if (!residual) return refusal(kInvalidInput, diagnosed(C{C::NoRealValue{*target}}, "no admissible real value for " + *target + "."));
+  const bool accepted = residual->ratio <= 4 * residual->error_ratio || residual->ratio <= 1e-9;
+  const double relative_error = x == 0 ? 0.0 : found->bound / std::fabs(x);
+  if (accepted && relation.dimensions_consistent && relative_error > kTrustedRelativeError) {
+    return refusal(kOutOfScope, cancellation_text(model, target_spec, *target, x, relative_error));
+  }
+  return relation_answer(model, relation, target_spec, *target, x, accepted, given, si);
 }
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/engine.hpp"
+#include "engine/engine_internal.hpp"
 
 namespace qv {
 

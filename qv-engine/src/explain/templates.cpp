@@ -3,13 +3,14 @@
 
 #include "explain/explain.hpp"
 #include "num/float_text.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
 namespace {
 
 bool is_name_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool is_name_char(char c) { return is_name_start(c) || (c >= '0' && c <= '9'); }
+bool is_name_char(char c) { return is_name_start(c) || text::is_ascii_digit(c); }
 
 const Json kEmptyObject = Json::object();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "figures/figures.hpp"
+#include "figures/plot_box_internal.hpp"
 #include "figures/svg_write.hpp"
 #include "figures/text_widths.hpp"
 #include "num/float_text.hpp"
@@ -22,12 +23,12 @@ constexpr double kTickGap = 3;
 constexpr double kTickSize = 14;     // tick texts: mono, 14 px
 constexpr double kCaptionSize = 15;  // captions: bold, 15 px
 constexpr double kNoteSize = 15;     // note and marker texts: mono, 15 px
-constexpr double kNoteX = 96;
+constexpr double kNoteX = kPlotLeft;
 constexpr double kYTickX = 90;
 // Y tick texts wider than this reach into the column of the rotated y caption.
 constexpr double kYTickRoom = 68;
 // The x caption spans the plot's width; the rotated y caption, centred at 161, the canvas height.
-constexpr double kXCaptionRoom = 408;
+constexpr double kXCaptionRoom = kPlotWidth;
 constexpr double kYCaptionRoom = 320;
 
 int clamped_int(double v) {
@@ -136,7 +137,7 @@ void x_ticks(std::string& body, const AxisScale& scale) {
   }
   for (std::size_t i = 0; i < n; ++i) {
     const std::string px = fixed1(pixel[i]);
-    empty_element(body, "line", {{"class", "qvp-g"}, {"x1", px}, {"y1", "44"}, {"x2", px}, {"y2", "278"}});
+    empty_element(body, "line", {{"class", "qvp-g"}, {"x1", px}, {"y1", kPlotTopText}, {"x2", px}, {"y2", kPlotBottomText}});
     if (i % stride != 0) continue;
     text_element(body, "text", {{"class", "qvp-t"}, {"x", fixed1(centre[i])}, {"y", "298"}, {"text-anchor", "middle"}},
                  labels[i]);
@@ -195,12 +196,12 @@ void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::
     const std::vector<std::string> labels = y_tick_texts(ticks);
     for (std::size_t i = 0; i < ticks.size(); ++i) {
       const double py = axis_pixel(*y, ticks[i]);
-      empty_element(body, "line", {{"class", "qvp-g"}, {"x1", "96"}, {"y1", fixed1(py)}, {"x2", "504"}, {"y2", fixed1(py)}});
+      empty_element(body, "line", {{"class", "qvp-g"}, {"x1", kPlotLeftText}, {"y1", fixed1(py)}, {"x2", kPlotRightText}, {"y2", fixed1(py)}});
       text_element(body, "text", {{"class", "qvp-t"}, {"x", "90"}, {"y", fixed1(py + 5)}, {"text-anchor", "end"}},
                    labels[i]);
     }
   }
-  empty_element(body, "rect", {{"class", "qvp-f"}, {"x", "96"}, {"y", "44"}, {"width", "408"}, {"height", "234"}});
+  empty_element(body, "rect", {{"class", "qvp-f"}, {"x", kPlotLeftText}, {"y", kPlotTopText}, {"width", kPlotWidthText}, {"height", kPlotHeightText}});
   if (!x_caption.empty()) {
     text_element(body, "text", {{"class", "qvp-l"}, {"x", "300.0"}, {"y", "326"}, {"text-anchor", "middle"}},
                  fit_caption(x_caption, 62, kXCaptionRoom));
@@ -216,7 +217,7 @@ void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::
 
 void marker_text(std::string& body, std::string_view note) {
   if (note.empty()) return;
-  text_element(body, "text", {{"class", "qvp-mt"}, {"x", "96"}, {"y", "20"}},
+  text_element(body, "text", {{"class", "qvp-mt"}, {"x", kPlotLeftText}, {"y", "20"}},
                fit_text(TextFace::mono, kNoteSize, note, kCanvasWidth - kEdge - kNoteX));
 }
 
@@ -265,7 +266,7 @@ void draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
     return std::max(7.0 * static_cast<double>(char_count(label)) + 22,
                     text_width(TextFace::sans, kLabelSize, label) + kBoxAndGap);
   };
-  double x = 504;
+  double x = kPlotRight;
   std::size_t drawn = 0;
   for (std::size_t i = entries.size(); i-- > 0 && drawn < 4;) {
     const LegendEntry& e = entries[i];

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "figures/figures.hpp"
+#include "figures/plot_box_internal.hpp"
 #include "figures/svg_write.hpp"
 #include "figures/text_widths.hpp"
 #include "num/float_text.hpp"
@@ -60,7 +61,7 @@ std::string draw_bar_chart(const std::vector<std::string>& categories, const std
     big = std::max(big, v);
     small = std::min(small, v);
   }
-  AxisScale y{0, 1, 278, 44, false};
+  AxisScale y{0, 1, kPlotBottom, kPlotTop, false};
   if (small > 0 && big / small > 10000) {
     y.log = true;
     y.hi = 1.3 * big;
@@ -82,17 +83,17 @@ std::string draw_bar_chart(const std::vector<std::string>& categories, const std
 
   const std::size_t k_count = categories.size();
   const std::size_t s_count = std::max<std::size_t>(series.size(), 1);
-  const double slot = 408.0 / static_cast<double>(k_count);
+  const double slot = kPlotWidth / static_cast<double>(k_count);
   const double width = std::min(0.78 * slot / static_cast<double>(s_count), 60.0);
   const CategoryLabels labels =
       category_labels(categories, slot, std::max<std::size_t>((k_count + 13) / 14, 1), k_count < 9 ? 12 : 6);
   const std::size_t stride = labels.stride;
   const std::size_t label_length = labels.length;
-  const double base = y.log ? 278.0 : axis_pixel(y, 0.0);
+  const double base = y.log ? kPlotBottom : axis_pixel(y, 0.0);
   const bool value_texts = s_count * k_count <= 16;
   const bool by_series = series.size() >= 2 || highlighted.empty();
   for (std::size_t l = 0; l < k_count; ++l) {
-    const double cx = 96 + (static_cast<double>(l) + 0.5) * slot;
+    const double cx = kPlotLeft + (static_cast<double>(l) + 0.5) * slot;
     for (std::size_t k = 0; k < series.size(); ++k) {
       if (l >= series[k].values.size() || !series[k].values[l]) continue;
       const double v = *series[k].values[l];

@@ -14,8 +14,8 @@ constexpr std::size_t kMaxBooleanText = 400;
 constexpr std::size_t kMaxVariables = 6;
 
 bool ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
-bool word_char(char32_t c) { return ascii_letter(c) || ascii_digit(c) || c == '_'; }
+using text::is_ascii_digit;
+bool word_char(char32_t c) { return ascii_letter(c) || is_ascii_digit(c) || c == '_'; }
 bool ascii_white(char c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
 bool separator(char c) { return ascii_white(c) || c == ',' || c == ';'; }
 
@@ -32,11 +32,6 @@ std::optional<bool> value_word(std::string_view word) {
   if (w == "true" || w == "t" || w == "1") return true;
   if (w == "false" || w == "f" || w == "0") return false;
   return std::nullopt;
-}
-
-bool formula_white(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-         c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 bool operator_symbol(char32_t c) {
@@ -79,7 +74,7 @@ std::optional<std::vector<AssignmentPair>> read_truth_assignment(std::string_vie
     ++pos;
     while (pos < n && ascii_white(text[pos])) ++pos;
     const std::size_t value_start = pos;
-    while (pos < n && (ascii_letter(static_cast<unsigned char>(text[pos])) || ascii_digit(static_cast<unsigned char>(text[pos])))) ++pos;
+    while (pos < n && (ascii_letter(static_cast<unsigned char>(text[pos])) || is_ascii_digit(static_cast<unsigned char>(text[pos])))) ++pos;
     if (pos == value_start || !value_word(text.substr(value_start, pos - value_start))) return std::nullopt;
     if (pairs.size() >= kMaxVariables) return std::nullopt;
     for (const AssignmentPair& p : pairs) {
@@ -105,7 +100,7 @@ std::optional<BooleanFormula> read_boolean_formula(std::string_view text) {
   while (pos < n) {
     const std::size_t start = pos;
     const char32_t c = text::decode_utf8_next(text, pos);
-    if (formula_white(c) || c == '(' || c == ')') continue;
+    if (text::is_white_space(c) || c == '(' || c == ')') continue;
     if (operator_symbol(c)) {
       ++operators;
     } else if (c == '-' || c == '=') {
@@ -118,7 +113,7 @@ std::optional<BooleanFormula> read_boolean_formula(std::string_view text) {
       ++operators;
     } else if (c == '0' || c == '1') {
       const char next = peek(pos);
-      if (next == '.' || ascii_letter(static_cast<unsigned char>(next)) || ascii_digit(static_cast<unsigned char>(next))) {
+      if (next == '.' || ascii_letter(static_cast<unsigned char>(next)) || is_ascii_digit(static_cast<unsigned char>(next))) {
         return std::nullopt;
       }
     } else if (ascii_letter(c) || c == '_') {

@@ -7,6 +7,7 @@
 
 #include "figures/figures.hpp"
 #include "num/float_text.hpp"
+#include "text/text.hpp"
 
 namespace qv::figures {
 
@@ -15,7 +16,7 @@ namespace {
 constexpr std::size_t kMaxCandidates = 10;
 constexpr double kMoved = 1e-9;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 std::string slot_label(const InputSlot& slot) { return slot.meaning.empty() ? slot.symbol : slot.meaning; }
 
@@ -28,14 +29,14 @@ void text_number_candidates(std::vector<SweptInput>& out, const std::string& nam
   if (read_truth_assignment(text) || read_boolean_formula(text)) return;
   std::size_t found = 0;
   for (std::size_t pos = 0; pos < text.size() && found < 2;) {
-    if (!is_digit(text[pos])) {
+    if (!is_ascii_digit(text[pos])) {
       ++pos;
       continue;
     }
     std::size_t end = pos;
-    while (end < text.size() && is_digit(text[end])) ++end;
+    while (end < text.size() && is_ascii_digit(text[end])) ++end;
     const bool after_point = pos > 0 && text[pos - 1] == '.';
-    const bool before_fraction = end + 1 < text.size() && text[end] == '.' && is_digit(text[end + 1]);
+    const bool before_fraction = end + 1 < text.size() && text[end] == '.' && is_ascii_digit(text[end + 1]);
     if (!after_point && !before_fraction && end - pos <= 6) {
       SweptInput c;
       c.min = 0.0;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "figures/figures.hpp"
+#include "figures/plot_box_internal.hpp"
 #include "figures/svg_write.hpp"
 #include "num/float_text.hpp"
 #include "text/text.hpp"
@@ -67,15 +68,15 @@ FigureDraft list_against_input(const FigureContext& context, const NamedList& x,
   }
   const auto [xl, xh] = finished_range(*x_min, *x_max);
   const auto [yl, yh] = finished_range(y_lo, y_hi);
-  const AxisScale xs{xl, xh, 96, 504, false};
-  const AxisScale ys_scale{yl, yh, 278, 44, false};
+  const AxisScale xs{xl, xh, kPlotLeft, kPlotRight, false};
+  const AxisScale ys_scale{yl, yh, kPlotBottom, kPlotTop, false};
   const std::string x_label = entry_label(context.quantities, OutputRef{x.quantity->name, std::nullopt});
   const std::string y_label =
       ys.size() == 1 ? entry_label(context.quantities, OutputRef{ys.front()->quantity->name, std::nullopt}) : "Value";
 
   std::string body;
   draw_axes(body, xs, ys_scale, x_label, y_label, context.answer_summary);
-  const double y0 = 278 - (0 - yl) / (yh - yl) * 234;
+  const double y0 = kPlotBottom - (0 - yl) / (yh - yl) * kPlotHeight;
   std::vector<LegendEntry> legend;
   std::vector<std::string> names;
   for (std::size_t j = 0; j < ys.size(); ++j) {
@@ -83,8 +84,8 @@ FigureDraft list_against_input(const FigureContext& context, const NamedList& x,
     for (std::size_t i = 0; i < n; ++i) points.push_back(PlotXY{x.values[i], ys[j]->values[i]});
     empty_element(body, "path", {{"class", indexed_class("qvp-c", j)}, {"d", curve_path(points, xs, ys_scale)}});
     for (std::size_t i = 0; i < n && i < kMaxDots; ++i) {
-      const double px = 96 + (x.values[i] - xl) / (xh - xl) * 408;
-      const double py = 278 - (ys[j]->values[i] - yl) / (yh - yl) * 234;
+      const double px = kPlotLeft + (x.values[i] - xl) / (xh - xl) * kPlotWidth;
+      const double py = kPlotBottom - (ys[j]->values[i] - yl) / (yh - yl) * kPlotHeight;
       if (n <= kMaxStemmed) {
         empty_element(body, "line",
                       {{"class", "qvp-g"}, {"x1", fixed1(px)}, {"y1", fixed1(y0)}, {"x2", fixed1(px)}, {"y2", fixed1(py)}});

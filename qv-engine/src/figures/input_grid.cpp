@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "figures/figures.hpp"
+#include "figures/plot_box_internal.hpp"
 #include "figures/svg_write.hpp"
 
 namespace qv::figures {
@@ -82,16 +83,16 @@ std::optional<FigureDraft> figure_input_grid(FigureBudget& budget, const FigureC
   }
   if (categories.size() < 2 || cells.size() < kMinCells) return std::nullopt;
 
-  const AxisScale x = grid_scale(xs, 96, 504);
-  const AxisScale y = grid_scale(ys, 278, 44);
+  const AxisScale x = grid_scale(xs, kPlotLeft, kPlotRight);
+  const AxisScale y = grid_scale(ys, kPlotBottom, kPlotTop);
   std::string body;
   for (const Cell& c : cells) {
     const auto [x0, x1] = cell_span(xs, c.a);
     const auto [y0, y1] = cell_span(ys, c.b);
-    const double left = std::clamp(axis_pixel(x, x0), 96.0, 504.0);
-    const double right = std::clamp(axis_pixel(x, x1), 96.0, 504.0);
-    const double top = std::clamp(axis_pixel(y, y1), 44.0, 278.0);
-    const double bottom = std::clamp(axis_pixel(y, y0), 44.0, 278.0);
+    const double left = std::clamp(axis_pixel(x, x0), kPlotLeft, kPlotRight);
+    const double right = std::clamp(axis_pixel(x, x1), kPlotLeft, kPlotRight);
+    const double top = std::clamp(axis_pixel(y, y1), kPlotTop, kPlotBottom);
+    const double bottom = std::clamp(axis_pixel(y, y0), kPlotTop, kPlotBottom);
     if (right - left <= 0 || bottom - top <= 0) continue;
     empty_element(body, "rect", {{"class", indexed_class("qvp-b", c.category)}, {"x", fixed1(left)}, {"y", fixed1(top)},
                                  {"width", fixed1(right - left)}, {"height", fixed1(bottom - top)}});

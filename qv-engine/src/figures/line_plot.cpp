@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "figures/figures.hpp"
+#include "figures/plot_box_internal.hpp"
 #include "figures/svg_write.hpp"
 
 namespace qv::figures {
@@ -20,7 +21,7 @@ void widen(double& lo, double& hi) {
 }
 
 AxisScale x_scale_of(const LinePlot& plot) {
-  AxisScale x{plot.x_min, plot.x_max, 96, 504, false};
+  AxisScale x{plot.x_min, plot.x_max, kPlotLeft, kPlotRight, false};
   const bool margin = plot.show_points || plot.x_min == plot.x_max;
   if (plot.log_x && plot.x_min > 0 && plot.x_max > plot.x_min) {
     x.log = true;
@@ -55,7 +56,7 @@ std::optional<AxisScale> y_scale_of(const LinePlot& plot) {
     small = std::min(small, v);
     big = std::max(big, v);
   }
-  AxisScale y{small, big, 278, 44, false};
+  AxisScale y{small, big, kPlotBottom, kPlotTop, false};
   if (small > 0 && big / small > 1000) {
     y.log = true;
     y.lo = small / 1.3;
@@ -105,11 +106,11 @@ void draw_bands(std::string& body, const std::vector<ShadeSample>& shading, cons
     const double end = j == n - 1 ? shading[j].x : (shading[j].x + shading[j + 1].x) / 2;
     std::size_t index = std::find(labels.begin(), labels.end(), label) - labels.begin();
     if (index == labels.size()) labels.push_back(label);
-    const double px0 = std::max(96.0, axis_pixel(x, start));
-    const double px1 = std::min(504.0, axis_pixel(x, end));
+    const double px0 = std::max(kPlotLeft, axis_pixel(x, start));
+    const double px1 = std::min(kPlotRight, axis_pixel(x, end));
     if (px1 > px0) {
-      empty_element(body, "rect", {{"class", indexed_class("qvp-s", index)}, {"x", fixed1(px0)}, {"y", "44"},
-                                   {"width", fixed1(px1 - px0)}, {"height", "234"}});
+      empty_element(body, "rect", {{"class", indexed_class("qvp-s", index)}, {"x", fixed1(px0)}, {"y", kPlotTopText},
+                                   {"width", fixed1(px1 - px0)}, {"height", kPlotHeightText}});
     }
     i = j + 1;
   }
@@ -133,7 +134,7 @@ std::string draw_line_plot(const LinePlot& plot) {
   draw_axes(body, x, y, plot.x_label, plot.y_label, plot.note);
   if (!y) return body;
 
-  body += R"svg(<clipPath id="CLIPID"><rect x="96" y="44" width="408" height="234"/></clipPath><g clip-path="url(#CLIPID)">)svg";
+  body += kPlotClipOpen;
   for (std::size_t i = 0; i < plot.series.size(); ++i) {
     const PlotSeries& s = plot.series[i];
     const std::string d = curve_path(s.points, x, *y);
@@ -162,15 +163,15 @@ std::string draw_line_plot(const LinePlot& plot) {
     const double w = 9.0 * static_cast<double>(char_count(label));
     std::string anchor;
     double tx;
-    if (px + 10 + w <= 504) {
+    if (px + 10 + w <= kPlotRight) {
       anchor = "start";
       tx = px + 10;
-    } else if (px - 10 - w >= 96) {
+    } else if (px - 10 - w >= kPlotLeft) {
       anchor = "end";
       tx = px - 10;
     } else {
       anchor = "middle";
-      tx = std::clamp(300.0, 96 + w / 2, 504 - w / 2);
+      tx = std::clamp(300.0, kPlotLeft + w / 2, kPlotRight - w / 2);
     }
     const double ty = py < 74 ? py + 22 : py - 10;
     empty_element(body, "circle", {{"class", "qvp-m"}, {"cx", fixed1(px)}, {"cy", fixed1(py)}, {"r", "6"}});

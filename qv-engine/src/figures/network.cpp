@@ -6,8 +6,10 @@
 #include <numbers>
 
 #include "figures/figures.hpp"
+#include "figures/plot_box_internal.hpp"
 #include "figures/svg_write.hpp"
 #include "num/float_text.hpp"
+#include "text/text.hpp"
 
 namespace qv::figures {
 
@@ -39,7 +41,7 @@ std::optional<std::string> name_text(const Json& item) {
 std::optional<std::size_t> row_index(const std::string& text, std::size_t rows) {
   std::string_view t = text;
   if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-  if (t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  if (t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return text::is_ascii_digit(c); })) return std::nullopt;
   std::size_t v = 0;
   for (char c : t) {
     v = v * 10 + static_cast<std::size_t>(c - '0');
@@ -96,7 +98,7 @@ PlaneBox plane_box(const std::vector<std::pair<double, double>>& values) {
   const double cx = (x_lo + x_hi) * 0.5;
   const double cy = (y_lo + y_hi) * 0.5;
   const double h = span * 0.58;
-  const double w = h * 408 / 234;
+  const double w = h * kPlotWidth / kPlotHeight;
   const auto widened = [](double lo, double hi) {
     if (!(lo < hi) || !std::isfinite(hi - lo)) {
       const double d = lo == 0 ? 1.0 : std::fabs(lo) / 10;
@@ -107,47 +109,57 @@ PlaneBox plane_box(const std::vector<std::pair<double, double>>& values) {
   };
   const auto [x0, x1] = widened(cx - w, cx + w);
   const auto [y0, y1] = widened(cy - h, cy + h);
-  return PlaneBox{AxisScale{x0, x1, 96, 504, false}, AxisScale{y0, y1, 278, 44, false}};
+  return PlaneBox{AxisScale{x0, x1, kPlotLeft, kPlotRight, false}, AxisScale{y0, y1, kPlotBottom, kPlotTop, false}};
 }
 
 std::pair<double, double> plane_pixel(const PlaneBox& box, double x, double y) {
-  return {96 + 408 * (x - box.x.lo) / (box.x.hi - box.x.lo), 278 - 234 * (y - box.y.lo) / (box.y.hi - box.y.lo)};
+  return {kPlotLeft + kPlotWidth * (x - box.x.lo) / (box.x.hi - box.x.lo),
+          kPlotBottom - kPlotHeight * (y - box.y.lo) / (box.y.hi - box.y.lo)};
 }
 
-std::optional<FigureDraft> figure_network(const FigureContext& context) {
+namespace {
+
+// What the network figure shows, gathered from the inputs and the answer.
+struct Network {
   std::vector<Edge> edges;
-  std::string network;
-  bool from_input = false;
+  std::string name;         // the input or answer value that holds the edges
+  bool from_input = false;  // the edges came from an edges input
+  std::vector<std::string> nodes;
+  std::optional<std::vector<std::pair<double, double>>> coordinates;  // one row per node, when given
+  std::vector<std::string> filled;  // nodes the answer names
+  std::optional<std::pair<std::string, std::vector<std::string>>> labels;  // a number per node
+  std::vector<std::string> ringed;  // nodes the other inputs name
+};
+
+// The edges of the first edges input, or else of the answer's edge lists. False when an answer
+// edge list holds an item that is no pair.
+bool read_edges(const FigureContext& context, Network& net) {
   for (const auto& [name, raw] : context.inputs) {
     const InputSlot* slot = input_slot_named(context, name);
     if (!slot || slot->type != "edges" || !slot->spec) continue;
     std::optional<InputValue> v = coerced_input(context, name, raw);
     if (!v || !std::holds_alternative<InputEdges>(*v)) continue;
-    for (const InputEdge& e : std::get<InputEdges>(*v).edges) edges.push_back(Edge{e.from, e.to, e.weight});
-    network = name;
-    from_input = !edges.empty();
+    for (const InputEdge& e : std::get<InputEdges>(*v).edges) net.edges.push_back(Edge{e.from, e.to, e.weight});
+    net.name = name;
+    net.from_input = !net.edges.empty();
     break;
   }
-  if (edges.empty()) {
+  if (net.edges.empty()) {
     for (const AnswerQuantity& q : context.quantities) {
       if (q.name.find("edge") == std::string::npos || !q.value.is_array()) continue;
       const Json::Array& items = q.value.as_array();
       for (std::size_t i = 0; i < items.size() && i < kMaxEdges; ++i) {
-        if (!items[i].is_array() || items[i].as_array().size() < 2) return std::nullopt;
-        edges.push_back(Edge{item_text(items[i].as_array()[0]), item_text(items[i].as_array()[1]), std::nullopt});
+        if (!items[i].is_array() || items[i].as_array().size() < 2) return false;
+        net.edges.push_back(Edge{item_text(items[i].as_array()[0]), item_text(items[i].as_array()[1]), std::nullopt});
       }
-      network = q.name;
+      net.name = q.name;
     }
   }
-  if (edges.empty() || edges.size() > kMaxEdges) return std::nullopt;
-  std::vector<std::string> nodes;
-  for (const Edge& e : edges) {
-    append_new(nodes, e.from);
-    append_new(nodes, e.to);
-  }
-  if (nodes.size() > kMaxNodes) return std::nullopt;
+  return true;
+}
 
-  std::optional<std::vector<std::pair<double, double>>> coordinates;
+// A matrix input of two columns whose rows the node names index gives every node its place.
+void read_coordinates(const FigureContext& context, Network& net) {
   for (const auto& [name, raw] : context.inputs) {
     const InputSlot* slot = input_slot_named(context, name);
     if (!slot || slot->type != "matrix" || !slot->spec) continue;
@@ -156,16 +168,19 @@ std::optional<FigureDraft> figure_network(const FigureContext& context) {
     const std::vector<std::vector<double>>& rows = std::get<InputRows>(*v).rows;
     if (rows.empty() || rows.front().size() != 2) continue;
     std::vector<std::pair<double, double>> placed;
-    for (const std::string& node : nodes) {
+    for (const std::string& node : net.nodes) {
       const std::optional<std::size_t> i = row_index(node, rows.size());
       if (!i) break;
       placed.emplace_back(rows[*i][0], rows[*i][1]);
     }
-    if (placed.size() == nodes.size()) coordinates = std::move(placed);
+    if (placed.size() == net.nodes.size()) net.coordinates = std::move(placed);
   }
+}
 
-  std::vector<std::string> filled;
-  std::optional<std::pair<std::string, std::vector<std::string>>> labels;
+// From the answer: a list of numbers, one per node, written under the nodes; the nodes that lists
+// and single values of the answer name ("best", "nearest", ...) are filled.
+void read_answer_marks(const FigureContext& context, Network& net) {
+  const std::vector<std::string>& nodes = net.nodes;
   for (const AnswerQuantity& q : context.quantities) {
     if (q.value.is_array()) {
       const Json::Array& items = q.value.as_array();
@@ -176,26 +191,28 @@ std::optional<FigureDraft> figure_network(const FigureContext& context) {
         return t && names_node(nodes, *t);
       });
       const std::optional<std::vector<double>> numbers = finite_numbers(items);
-      if (!labels && items.size() == nodes.size() && numbers && !all_named) {
+      if (!net.labels && items.size() == nodes.size() && numbers && !all_named) {
         std::vector<std::string> shown;
         for (double v : *numbers) shown.push_back(format_significant(v, 3));
-        labels = std::make_pair(q.name, std::move(shown));
+        net.labels = std::make_pair(q.name, std::move(shown));
       } else if (items.size() < nodes.size() && all_named) {
-        for (const std::optional<std::string>& t : texts) append_new(filled, *t);
+        for (const std::optional<std::string>& t : texts) append_new(net.filled, *t);
       }
     } else if (std::optional<std::string> t = name_text(q.value); t && names_node(nodes, *t)) {
       for (const char* word : {"best", "most", "node", "nearest", "farthest"}) {
         if (q.name.find(word) != std::string::npos) {
-          append_new(filled, *t);
+          append_new(net.filled, *t);
           break;
         }
       }
     }
   }
+}
 
-  std::vector<std::string> ringed;
+// The nodes that the other inputs name, each input naming fewer than all of them, are ringed.
+void read_input_marks(const FigureContext& context, Network& net) {
   for (const auto& [name, raw] : context.inputs) {
-    if (name == network) continue;
+    if (name == net.name) continue;
     const InputSlot* slot = input_slot_named(context, name);
     if (!slot) continue;
     const std::string text = input_text(raw).value_or("");
@@ -207,35 +224,57 @@ std::optional<FigureDraft> figure_network(const FigureContext& context) {
     } else {
       continue;
     }
-    if (pieces.empty() || pieces.size() >= nodes.size()) continue;
-    if (!std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return names_node(nodes, p); })) continue;
-    for (const std::string& p : pieces) append_new(ringed, p);
+    if (pieces.empty() || pieces.size() >= net.nodes.size()) continue;
+    if (!std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return names_node(net.nodes, p); })) continue;
+    for (const std::string& p : pieces) append_new(net.ringed, p);
   }
+}
 
+std::optional<Network> gather_network(const FigureContext& context) {
+  Network net;
+  if (!read_edges(context, net)) return std::nullopt;
+  if (net.edges.empty() || net.edges.size() > kMaxEdges) return std::nullopt;
+  for (const Edge& e : net.edges) {
+    append_new(net.nodes, e.from);
+    append_new(net.nodes, e.to);
+  }
+  if (net.nodes.size() > kMaxNodes) return std::nullopt;
+  read_coordinates(context, net);
+  read_answer_marks(context, net);
+  read_input_marks(context, net);
+  return net;
+}
+
+// The pixel of each node: at its coordinates, or evenly on an ellipse starting at the top.
+std::vector<std::pair<double, double>> node_positions(const Network& net) {
   std::vector<std::pair<double, double>> at;
-  const std::size_t n = nodes.size();
-  if (!coordinates) {
+  const std::size_t n = net.nodes.size();
+  if (!net.coordinates) {
     for (std::size_t i = 0; i < n; ++i) {
       const double a = static_cast<double>(i) * 2 * std::numbers::pi / static_cast<double>(n) - std::numbers::pi / 2;
       at.emplace_back(300 + 136.25 * std::cos(a), 165 + 109 * std::sin(a));
     }
   } else {
-    const PlaneBox box = plane_box(*coordinates);
-    for (const auto& [x, y] : *coordinates) at.push_back(plane_pixel(box, x, y));
+    const PlaneBox box = plane_box(*net.coordinates);
+    for (const auto& [x, y] : *net.coordinates) at.push_back(plane_pixel(box, x, y));
   }
+  return at;
+}
+
+// The edges with their weights, then the nodes: ringed, filled or open, named, and labelled.
+std::string draw_network(const FigureContext& context, const Network& net, const std::vector<std::pair<double, double>>& at) {
+  const std::vector<std::string>& nodes = net.nodes;
+  const std::size_t n = nodes.size();
   const auto index_of = [&](const std::string& node) {
     return static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin());
   };
-
   std::string body;
   marker_text(body, context.answer_summary);
-  bool weighted = false;
-  for (const Edge& e : edges) {
+  for (const Edge& e : net.edges) {
     const auto [x1, y1] = at[index_of(e.from)];
     const auto [x2, y2] = at[index_of(e.to)];
     empty_element(body, "line", {{"class", "qvp-k"}, {"x1", fixed1(x1)}, {"y1", fixed1(y1)}, {"x2", fixed1(x2)}, {"y2", fixed1(y2)}});
-    if (e.weight) weighted = true;
-    if (edges.size() <= kMaxWeightedEdges && e.weight) {
+    if (net.edges.size() <= kMaxWeightedEdges && e.weight) {
       text_element(body, "text",
                    {{"class", "qvp-vt"}, {"x", fixed1((x1 + x2) / 2 + 4)}, {"y", fixed1((y1 + y2) / 2 - 4)}, {"text-anchor", "middle"}},
                    format_significant(*e.weight, 4));
@@ -244,29 +283,46 @@ std::optional<FigureDraft> figure_network(const FigureContext& context) {
   const double r = n <= kSmallGraph ? 13 : 9;
   for (std::size_t i = 0; i < n; ++i) {
     const auto [x, y] = at[i];
-    if (std::find(ringed.begin(), ringed.end(), nodes[i]) != ringed.end()) {
+    if (std::find(net.ringed.begin(), net.ringed.end(), nodes[i]) != net.ringed.end()) {
       empty_element(body, "circle", {{"class", "qvp-k"}, {"cx", fixed1(x)}, {"cy", fixed1(y)}, {"r", fixed1(r + 5)}});
     }
-    const bool full = std::find(filled.begin(), filled.end(), nodes[i]) != filled.end();
+    const bool full = std::find(net.filled.begin(), net.filled.end(), nodes[i]) != net.filled.end();
     empty_element(body, "circle", {{"class", full ? "qvp-d" : "qvp-d4"}, {"cx", fixed1(x)}, {"cy", fixed1(y)}, {"r", n <= kSmallGraph ? "13" : "9"}});
     text_element(body, "text", {{"class", "qvp-bt"}, {"x", fixed1(x)}, {"y", fixed1(y + 4.5)}, {"text-anchor", "middle"}},
                  shorten_text(nodes[i], 4));
-    if (labels && i < labels->second.size()) {
+    if (net.labels && i < net.labels->second.size()) {
       text_element(body, "text", {{"class", "qvp-vt"}, {"x", fixed1(x)}, {"y", fixed1(y + r + 15)}, {"text-anchor", "middle"}},
-                   labels->second[i]);
+                   net.labels->second[i]);
     }
   }
+  return body;
+}
 
+std::string network_title(const Network& net) {
+  return net.from_input ? "The network of " + net.name + " (" + std::to_string(net.nodes.size()) + " nodes, " +
+                              std::to_string(net.edges.size()) + " edges)"
+                        : "The computed " + net.name + " as a graph";
+}
+
+std::string network_description(const Network& net) {
+  const bool weighted = std::any_of(net.edges.begin(), net.edges.end(), [](const Edge& e) { return e.weight.has_value(); });
+  std::string d = "The " + std::to_string(net.edges.size()) + " edges as given" + (weighted ? " (weights written on them)" : "") +
+                  ", drawn " + (net.coordinates ? "at the given coordinates" : "with the nodes on a circle") + ".";
+  if (!net.filled.empty()) d += " Filled: nodes named by the answer (" + join_texts(net.filled, ", ") + ").";
+  if (!net.ringed.empty()) d += " Ringed: nodes named in the inputs (" + join_texts(net.ringed, ", ") + ").";
+  if (net.labels) d += " Under each node: its " + net.labels->first + ".";
+  return d;
+}
+
+}  // namespace
+
+std::optional<FigureDraft> figure_network(const FigureContext& context) {
+  const std::optional<Network> net = gather_network(context);
+  if (!net) return std::nullopt;
   FigureDraft draft;
-  draft.title = from_input ? "The network of " + network + " (" + std::to_string(n) + " nodes, " + std::to_string(edges.size()) + " edges)"
-                           : "The computed " + network + " as a graph";
-  draft.body = std::move(body);
-  std::string d = "The " + std::to_string(edges.size()) + " edges as given" + (weighted ? " (weights written on them)" : "") +
-                  ", drawn " + (coordinates ? "at the given coordinates" : "with the nodes on a circle") + ".";
-  if (!filled.empty()) d += " Filled: nodes named by the answer (" + join_texts(filled, ", ") + ").";
-  if (!ringed.empty()) d += " Ringed: nodes named in the inputs (" + join_texts(ringed, ", ") + ").";
-  if (labels) d += " Under each node: its " + labels->first + ".";
-  draft.description = std::move(d);
+  draft.title = network_title(*net);
+  draft.body = draw_network(context, *net, node_positions(*net));
+  draft.description = network_description(*net);
   return draft;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "figures/figures.hpp"
+#include "figures/plot_box_internal.hpp"
 #include "figures/svg_write.hpp"
 #include "num/float_text.hpp"
 
@@ -45,86 +46,103 @@ std::vector<Point> as_points(const std::vector<std::vector<double>>& rows) {
 
 std::string pair_text(double x, double y) { return "(" + format_significant(x, 4) + ", " + format_significant(y, 4) + ")"; }
 
-std::optional<FigureDraft> points_figure(const FigureContext& context, const NamedPoints& points,
-                                         const std::vector<PlaneVector>& vectors) {
-  const std::size_t n = points.points.size();
+// What goes into the plane with the points: a label per point, squares from other two-column
+// values, stars from the vectors other than w, and the line w.x + b = 0 when both are given.
+struct PointsScene {
   std::optional<std::pair<std::string, std::vector<std::string>>> labels;
+  std::vector<NamedPoints> squares;
+  std::optional<std::pair<double, double>> w;
+  std::optional<double> b;
+  std::vector<const PlaneVector*> stars;
+  bool line() const { return w && b; }
+};
+
+// A list of the answer, else a number list input, with one entry per point.
+std::optional<std::pair<std::string, std::vector<std::string>>> point_labels(const FigureContext& context, std::size_t n) {
   for (const AnswerQuantity& q : context.quantities) {
     if (!q.value.is_array() || q.value.as_array().size() != n) continue;
     const Json::Array& items = q.value.as_array();
     if (!std::all_of(items.begin(), items.end(), [](const Json& j) { return j.is_number() || j.is_string(); })) continue;
     std::vector<std::string> texts;
     for (const Json& j : items) texts.push_back(j.is_string() ? j.as_string() : format_significant(finite_number(j).value_or(0), 4));
-    labels = std::make_pair(q.name, std::move(texts));
-    break;
+    return std::make_pair(q.name, std::move(texts));
   }
-  if (!labels) {
-    for (const auto& [name, raw] : context.inputs) {
-      std::optional<InputValue> v = coerced_input(context, name, raw);
-      if (!v || !std::holds_alternative<InputNumbers>(*v) || std::get<InputNumbers>(*v).values.size() != n) continue;
-      std::vector<std::string> texts;
-      for (double x : std::get<InputNumbers>(*v).values) texts.push_back(format_significant(x, 4));
-      labels = std::make_pair(name, std::move(texts));
-      break;
-    }
+  for (const auto& [name, raw] : context.inputs) {
+    std::optional<InputValue> v = coerced_input(context, name, raw);
+    if (!v || !std::holds_alternative<InputNumbers>(*v) || std::get<InputNumbers>(*v).values.size() != n) continue;
+    std::vector<std::string> texts;
+    for (double x : std::get<InputNumbers>(*v).values) texts.push_back(format_significant(x, 4));
+    return std::make_pair(name, std::move(texts));
   }
-  std::vector<NamedPoints> squares;
+  return std::nullopt;
+}
+
+PointsScene gather_points_scene(const FigureContext& context, const NamedPoints& points, const std::vector<PlaneVector>& vectors) {
+  PointsScene scene;
+  scene.labels = point_labels(context, points.points.size());
   for (const AnswerQuantity& q : context.quantities) {
     std::optional<std::vector<std::vector<double>>> m = number_matrix(q.value);
-    if (m && m->front().size() == 2) squares.push_back(NamedPoints{q.name, as_points(*m)});
+    if (m && m->front().size() == 2) scene.squares.push_back(NamedPoints{q.name, as_points(*m)});
   }
   for (const auto& [name, raw] : context.inputs) {
     if (name == points.name) continue;
     std::optional<InputValue> v = coerced_input(context, name, raw);
     if (!v || !std::holds_alternative<InputRows>(*v)) continue;
     const std::vector<std::vector<double>>& rows = std::get<InputRows>(*v).rows;
-    if (two_columns(rows) && rows.size() <= kMaxSquareRows) squares.push_back(NamedPoints{name, as_points(rows)});
+    if (two_columns(rows) && rows.size() <= kMaxSquareRows) scene.squares.push_back(NamedPoints{name, as_points(rows)});
   }
-  std::optional<std::pair<double, double>> w;
   for (const PlaneVector& v : vectors) {
     if (v.name == "w") {
-      w = std::make_pair(v.x, v.y);
+      scene.w = std::make_pair(v.x, v.y);
       break;
     }
   }
-  std::optional<double> b;
   for (const auto& [name, raw] : context.inputs) {
     if (name != "b") continue;
     if (std::optional<std::string> text = input_text(raw)) {
-      if (std::optional<NumberUnit> read = split_number_unit(*text)) b = read->number;
+      if (std::optional<NumberUnit> read = split_number_unit(*text)) scene.b = read->number;
     }
     break;
   }
-  const bool line = w && b;
-  std::vector<const PlaneVector*> stars;
   for (const PlaneVector& v : vectors) {
-    if (v.name != "w") stars.push_back(&v);
+    if (v.name != "w") scene.stars.push_back(&v);
   }
+  return scene;
+}
 
+// The window holds the points, the squares and the stars.
+PlaneBox points_box(const NamedPoints& points, const PointsScene& scene) {
   std::vector<Point> boxed = points.points;
-  for (const NamedPoints& s : squares) boxed.insert(boxed.end(), s.points.begin(), s.points.end());
-  for (const PlaneVector* s : stars) boxed.emplace_back(s->x, s->y);
-  const PlaneBox box = plane_box(boxed);
+  for (const NamedPoints& s : scene.squares) boxed.insert(boxed.end(), s.points.begin(), s.points.end());
+  for (const PlaneVector* s : scene.stars) boxed.emplace_back(s->x, s->y);
+  return plane_box(boxed);
+}
 
+// The line w.x + b = 0 across the window, dashed; nothing when w is zero.
+void draw_separating_line(std::string& body, const PlaneBox& box, std::pair<double, double> w, double b) {
+  const auto [w1, w2] = w;
+  std::optional<std::pair<Point, Point>> ends;
+  if (std::fabs(w2) > 1e-300) {
+    ends = {{box.x.lo, -(w1 * box.x.lo + b) / w2}, {box.x.hi, -(w1 * box.x.hi + b) / w2}};
+  } else if (std::fabs(w1) > 1e-300) {
+    const double x = -b / w1;
+    ends = {{x, box.y.lo}, {x, box.y.hi}};
+  }
+  if (ends) {
+    const auto [x1, y1] = plane_pixel(box, ends->first.first, ends->first.second);
+    const auto [x2, y2] = plane_pixel(box, ends->second.first, ends->second.second);
+    empty_element(body, "line", {{"class", "qvp-c4"}, {"stroke-dasharray", "6 4"}, {"x1", fixed1(x1)}, {"y1", fixed1(y1)},
+                                 {"x2", fixed1(x2)}, {"y2", fixed1(y2)}});
+  }
+}
+
+std::string draw_points(const FigureContext& context, const NamedPoints& points, const PointsScene& scene, const PlaneBox& box) {
+  const std::size_t n = points.points.size();
+  const auto& labels = scene.labels;
   std::string body;
   draw_axes(body, box.x, box.y, "First column", "Second column", context.answer_summary);
-  body += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath><g clip-path=\"url(#CLIPID)\">";
-  if (line) {
-    const auto [w1, w2] = *w;
-    std::optional<std::pair<Point, Point>> ends;
-    if (std::fabs(w2) > 1e-300) {
-      ends = {{box.x.lo, -(w1 * box.x.lo + *b) / w2}, {box.x.hi, -(w1 * box.x.hi + *b) / w2}};
-    } else if (std::fabs(w1) > 1e-300) {
-      const double x = -*b / w1;
-      ends = {{x, box.y.lo}, {x, box.y.hi}};
-    }
-    if (ends) {
-      const auto [x1, y1] = plane_pixel(box, ends->first.first, ends->first.second);
-      const auto [x2, y2] = plane_pixel(box, ends->second.first, ends->second.second);
-      empty_element(body, "line", {{"class", "qvp-c4"}, {"stroke-dasharray", "6 4"}, {"x1", fixed1(x1)}, {"y1", fixed1(y1)},
-                                   {"x2", fixed1(x2)}, {"y2", fixed1(y2)}});
-    }
-  }
+  body += kPlotClipOpen;
+  if (scene.line()) draw_separating_line(body, box, *scene.w, *scene.b);
   std::vector<std::string> distinct;
   if (labels) {
     for (const std::string& l : labels->second) {
@@ -137,13 +155,13 @@ std::optional<FigureDraft> points_figure(const FigureContext& context, const Nam
     if (labels) k = static_cast<std::size_t>(std::find(distinct.begin(), distinct.end(), labels->second[i]) - distinct.begin());
     empty_element(body, "circle", {{"class", indexed_class("qvp-d", k % 4)}, {"cx", fixed1(px)}, {"cy", fixed1(py)}, {"r", "5"}});
   }
-  for (const NamedPoints& s : squares) {
+  for (const NamedPoints& s : scene.squares) {
     for (std::size_t i = 0; i < s.points.size() && i < kMaxSquaresDrawn; ++i) {
       const auto [px, py] = plane_pixel(box, s.points[i].first, s.points[i].second);
       empty_element(body, "rect", {{"class", "qvp-k"}, {"x", fixed1(px - 6)}, {"y", fixed1(py - 6)}, {"width", "12"}, {"height", "12"}});
     }
   }
-  for (const PlaneVector* s : stars) {
+  for (const PlaneVector* s : scene.stars) {
     const std::pair<double, double> p = plane_pixel(box, s->x, s->y);
     const auto at = [&p](double dx, double dy) { return fixed1(p.first + dx) + "," + fixed1(p.second + dy); };
     empty_element(body, "path", {{"class", "qvp-m"},
@@ -155,16 +173,26 @@ std::optional<FigureDraft> points_figure(const FigureContext& context, const Nam
     for (std::size_t k = 0; k < distinct.size(); ++k) legend.push_back(LegendEntry{labels->first + " " + distinct[k], indexed_class("qvp-d", k)});
     draw_legend(body, legend);
   }
+  return body;
+}
 
+std::string points_description(const NamedPoints& points, const PointsScene& scene) {
+  std::string d = "The " + std::to_string(points.points.size()) + " rows of " + points.name +
+                  " as points (first column across, second up)" +
+                  (scene.labels ? ", coloured by " + scene.labels->first : std::string()) + ".";
+  for (const NamedPoints& s : scene.squares) d += " Squares: " + s.name + " (" + std::to_string(s.points.size()) + " points).";
+  for (const PlaneVector* s : scene.stars) d += " Star: " + s->name + " = " + pair_text(s->x, s->y) + ".";
+  if (scene.line()) d += " Line: where w.x + b = 0.";
+  return d;
+}
+
+std::optional<FigureDraft> points_figure(const FigureContext& context, const NamedPoints& points,
+                                         const std::vector<PlaneVector>& vectors) {
+  const PointsScene scene = gather_points_scene(context, points, vectors);
   FigureDraft draft;
   draft.title = "The points of " + points.name + " in the plane";
-  draft.body = std::move(body);
-  std::string d = "The " + std::to_string(n) + " rows of " + points.name + " as points (first column across, second up)" +
-                  (labels ? ", coloured by " + labels->first : std::string()) + ".";
-  for (const NamedPoints& s : squares) d += " Squares: " + s.name + " (" + std::to_string(s.points.size()) + " points).";
-  for (const PlaneVector* s : stars) d += " Star: " + s->name + " = " + pair_text(s->x, s->y) + ".";
-  if (line) d += " Line: where w.x + b = 0.";
-  draft.description = std::move(d);
+  draft.body = draw_points(context, points, scene, points_box(points, scene));
+  draft.description = points_description(points, scene);
   return draft;
 }
 

@@ -158,37 +158,50 @@ class Sweep {
   const SweptInput& input_;
 };
 
-}  // namespace
+// What the samples of one sweep show: the samples with an answer, the distinct short texts of the
+// shaded output, the range of the plotted values and the x range drawn.
+struct SweepOutline {
+  std::vector<const SweepSample*> good;
+  std::vector<std::string> distinct;
+  bool shading = false;
+  bool flat = false;
+  double x_lo = 0.0;
+  double x_hi = 0.0;
+  double x_min = 0.0;
+  double x_max = 0.0;
+  std::vector<const SweepSample*> kept;  // every sample within x_min..x_max
+};
 
-std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContext& context, const SweptInput& input,
-                                        std::uint64_t count) {
-  if (input.plotted_outputs.empty() && !input.shade_output) return std::nullopt;
-  const double v = input.value;
-  Sweep sweep(budget, context, input);
+// Runs the solver over the swept range: outward in whole units, or at the planned positions with
+// a second pass between the good samples.
+void take_sweep_samples(Sweep& sweep, const SweptInput& input, std::uint64_t count) {
   if (input.unit_steps) {
     sweep.outward_search(count);
   } else {
     sweep.positions_pass(sweep_positions(input, std::max<std::uint64_t>(count, 3)));
     sweep.refine();
   }
+}
 
-  std::vector<const SweepSample*> good;
+// The outline of the samples; nothing when too few have an answer, or when the values are flat and
+// there are no bands to shade.
+std::optional<SweepOutline> outline_sweep(const Sweep& sweep, const SweptInput& input) {
+  SweepOutline o;
   for (const SweepSample& s : sweep.samples) {
-    if (s.good()) good.push_back(&s);
+    if (s.good()) o.good.push_back(&s);
   }
   const std::size_t needed = input.integer || input.step ? 2 : 3;
-  if (good.size() < needed) return std::nullopt;
+  if (o.good.size() < needed) return std::nullopt;
 
-  std::vector<std::string> distinct;
-  for (const SweepSample* s : good) {
-    if (s->label && std::find(distinct.begin(), distinct.end(), *s->label) == distinct.end()) distinct.push_back(*s->label);
+  for (const SweepSample* s : o.good) {
+    if (s->label && std::find(o.distinct.begin(), o.distinct.end(), *s->label) == o.distinct.end()) o.distinct.push_back(*s->label);
   }
-  const bool shading = distinct.size() >= 2 && distinct.size() <= 4;
+  o.shading = o.distinct.size() >= 2 && o.distinct.size() <= 4;
 
   double lo = INFINITY;
   double hi = -INFINITY;
   bool any_value = false;
-  for (const SweepSample* s : good) {
+  for (const SweepSample* s : o.good) {
     for (const auto& value : s->values) {
       if (!value || std::isnan(*value)) continue;
       any_value = true;
@@ -196,25 +209,56 @@ std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContex
       hi = std::max(hi, *value);
     }
   }
-  const bool flat = !any_value || hi - lo <= 1e-12 * std::max(std::fabs(hi), std::fabs(lo));
-  if (flat && !shading) return std::nullopt;
+  o.flat = !any_value || hi - lo <= 1e-12 * std::max(std::fabs(hi), std::fabs(lo));
+  if (o.flat && !o.shading) return std::nullopt;
 
-  const double x_lo = good.front()->x;
-  const double x_hi = good.back()->x;
-  const double x_min = std::isnan(v) ? x_lo : std::min(x_lo, v);
-  const double x_max = std::isnan(v) ? x_hi : std::max(x_hi, v);
-  std::vector<const SweepSample*> kept;
+  const double v = input.value;
+  o.x_lo = o.good.front()->x;
+  o.x_hi = o.good.back()->x;
+  o.x_min = std::isnan(v) ? o.x_lo : std::min(o.x_lo, v);
+  o.x_max = std::isnan(v) ? o.x_hi : std::max(o.x_hi, v);
   for (const SweepSample& s : sweep.samples) {
-    if (s.x >= x_min && s.x <= x_max) kept.push_back(&s);
+    if (s.x >= o.x_min && s.x <= o.x_max) o.kept.push_back(&s);
   }
+  return o;
+}
 
+// The y caption: the one followed output's label (or its short name with the unit when the label
+// is long), or "Value" with the shared unit when several outputs are drawn.
+std::string sweep_y_label(const FigureContext& context, const SweptInput& input, std::size_t series_drawn) {
+  const OutputRef& first = input.plotted_outputs.front();
+  if (input.plotted_outputs.size() == 1 || series_drawn == 1) {
+    std::string label = entry_label(context.quantities, first);
+    if (char_count(label) < 35) return label;
+    label = output_short_name(first);
+    for (const AnswerQuantity& q : context.quantities) {
+      if (q.name != first.name) continue;
+      return with_unit(label, q.unit);
+    }
+    return label;
+  }
+  if (!first.entry) {
+    for (const AnswerQuantity& q : context.quantities) {
+      if (q.name != first.name) continue;
+      if (!q.unit.empty() && q.unit != "1") return "Value (" + q.unit + ")";
+      break;
+    }
+  }
+  return "Value";
+}
+
+// The line plot of the outline: a series per plotted output with at least two values, the bands,
+// and the user's own point marked when the first output has a value there.
+LinePlot lay_out_sweep(const FigureContext& context, const SweptInput& input, const SweepOutline& o,
+                       std::optional<double> base) {
+  const double v = input.value;
   LinePlot plot;
-  if (!flat) {
+  if (!o.flat) {
     for (std::size_t i = 0; i < input.plotted_outputs.size(); ++i) {
       PlotSeries series;
       series.label = output_short_name(input.plotted_outputs[i]);
       std::size_t present = 0;
-      for (const SweepSample* s : kept) {
+      for (const SweepSample* s : o.kept) {
         if (i < s->values.size() && s->values[i]) {
           series.points.push_back(PlotXY{s->x, *s->values[i]});
           ++present;
@@ -225,75 +269,56 @@ std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContex
       if (present >= 2) plot.series.push_back(std::move(series));
     }
   }
-  if (shading) {
-    for (const SweepSample* s : kept) plot.shading.push_back(ShadeSample{s->x, s->label});
+  if (o.shading) {
+    for (const SweepSample* s : o.kept) plot.shading.push_back(ShadeSample{s->x, s->label});
   }
-  std::optional<double> base;
-  if (!input.plotted_outputs.empty()) base = quantity_value(context.quantities, input.plotted_outputs.front());
-  const bool marked = base.has_value() && !flat;
+  const bool marked = base.has_value() && !o.flat;
   if (marked) plot.marker = PlotXY{v, *base};
 
-  if (!input.plotted_outputs.empty() && !plot.series.empty()) {
-    const OutputRef& first = input.plotted_outputs.front();
-    if (input.plotted_outputs.size() == 1 || plot.series.size() == 1) {
-      std::string label = entry_label(context.quantities, first);
-      if (char_count(label) < 35) {
-        plot.y_label = label;
-      } else {
-        plot.y_label = output_short_name(first);
-        for (const AnswerQuantity& q : context.quantities) {
-          if (q.name != first.name) continue;
-          plot.y_label = with_unit(plot.y_label, q.unit);
-          break;
-        }
-      }
-    } else {
-      plot.y_label = "Value";
-      if (!first.entry) {
-        for (const AnswerQuantity& q : context.quantities) {
-          if (q.name != first.name) continue;
-          if (!q.unit.empty() && q.unit != "1") plot.y_label = "Value (" + q.unit + ")";
-          break;
-        }
-      }
-    }
-  }
+  if (!input.plotted_outputs.empty() && !plot.series.empty()) plot.y_label = sweep_y_label(context, input, plot.series.size());
   const std::string input_name = swept_input_name(input);
-  const std::string first_name = input.plotted_outputs.empty() ? std::string() : output_short_name(input.plotted_outputs.front());
   if (marked) {
-    plot.marker_label = first_name + " = " + format_significant(*base, 4) + " at " + input_name + " = " + format_significant(v, 4);
+    plot.marker_label = output_short_name(input.plotted_outputs.front()) + " = " + format_significant(*base, 4) + " at " +
+                        input_name + " = " + format_significant(v, 4);
   } else {
     plot.marker_label = yours(input_name) + " = " + format_significant(v, 4);
   }
-  plot.x_min = x_min;
-  plot.x_max = x_max;
+  plot.x_min = o.x_min;
+  plot.x_max = o.x_max;
   plot.x_label = swept_input_label(input);
   plot.note = context.answer_summary;
   plot.show_points = input.integer || input.step.has_value();
   plot.log_x = input.log;
+  return plot;
+}
 
-  std::string subject;
-  if (!input.plotted_outputs.empty() && !flat) {
-    subject = entry_label(context.quantities, input.plotted_outputs.front());
-  } else if (input.shade_output) {
-    subject = quantity_label(context.quantities, *input.shade_output);
-  }
-  FigureDraft draft;
-  draft.body = draw_line_plot(plot);
-  draft.title = capitalize_first(shorten_text(strip_parenthetical(subject), 60)) + " as " +
-                lowercase_first_word(shorten_keeping_entry(input, 50)) + " varies";
+// What the figure is about: the first plotted output, or the shaded one when nothing is plotted.
+std::string sweep_subject(const FigureContext& context, const SweptInput& input, const SweepOutline& o) {
+  if (!input.plotted_outputs.empty() && !o.flat) return entry_label(context.quantities, input.plotted_outputs.front());
+  if (input.shade_output) return quantity_label(context.quantities, *input.shade_output);
+  return {};
+}
 
+// The description: the range and the solutions, what was left out and why, the marked point and
+// the bands.
+std::string sweep_description(const FigureContext& context, const SweptInput& input, const Sweep& sweep,
+                              const SweepOutline& o, const std::string& subject, std::optional<double> base) {
+  const double v = input.value;
+  const bool marked = base.has_value() && !o.flat;
+  const std::string input_name = swept_input_name(input);
+  const std::string first_name = input.plotted_outputs.empty() ? std::string() : output_short_name(input.plotted_outputs.front());
   const std::string units = unit_part(input.unit);
   std::string text = capitalize_first(strip_parenthetical(subject)) + " as " + input_name + " runs from " +
-                     format_significant(x_lo, 4) + " to " + format_significant(x_hi, 4) + units +
-                     ", every other input as you entered it (" + std::to_string(good.size()) + " solutions).";
-  const std::size_t failed = static_cast<std::size_t>(std::count_if(kept.begin(), kept.end(), [](const SweepSample* s) { return !s->good(); }));
+                     format_significant(o.x_lo, 4) + " to " + format_significant(o.x_hi, 4) + units +
+                     ", every other input as you entered it (" + std::to_string(o.good.size()) + " solutions).";
+  const std::size_t failed =
+      static_cast<std::size_t>(std::count_if(o.kept.begin(), o.kept.end(), [](const SweepSample* s) { return !s->good(); }));
   if (failed > 0) {
     text += " Values in this range where the inputs admit no answer (" + std::to_string(failed) + " of " +
-            std::to_string(kept.size()) + ") are left out.";
+            std::to_string(o.kept.size()) + ") are left out.";
   }
   const std::size_t slow = static_cast<std::size_t>(
-      std::count_if(sweep.skipped.begin(), sweep.skipped.end(), [&](double x) { return x >= x_min && x <= x_max; }));
+      std::count_if(sweep.skipped.begin(), sweep.skipped.end(), [&](double x) { return x >= o.x_min && x <= o.x_max; }));
   if (slow > 0) {
     text += " " + std::to_string(slow) + " value" + (slow == 1 ? "" : "s") + " that would take too long to compute here " +
             (slow == 1 ? "is" : "are") + " left out.";
@@ -302,12 +327,32 @@ std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContex
     text += " Marked: " + yours(input_name) + " = " + format_significant(v, 4) + units + " gives " + first_name + " = " +
             format_significant(*base, 4) + ".";
   }
-  if (shading) {
+  if (o.shading) {
     std::string joined;
-    for (std::size_t i = 0; i < distinct.size(); ++i) joined += (i > 0 ? ", " : "") + distinct[i];
+    for (std::size_t i = 0; i < o.distinct.size(); ++i) joined += (i > 0 ? ", " : "") + o.distinct[i];
     text += " Shaded by " + lowercase_first_word(quantity_label(context.quantities, *input.shade_output)) + ": " + joined + ".";
   }
-  draft.description = std::move(text);
+  return text;
+}
+
+}  // namespace
+
+std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContext& context, const SweptInput& input,
+                                        std::uint64_t count) {
+  if (input.plotted_outputs.empty() && !input.shade_output) return std::nullopt;
+  Sweep sweep(budget, context, input);
+  take_sweep_samples(sweep, input, count);
+  const std::optional<SweepOutline> outline = outline_sweep(sweep, input);
+  if (!outline) return std::nullopt;
+
+  std::optional<double> base;
+  if (!input.plotted_outputs.empty()) base = quantity_value(context.quantities, input.plotted_outputs.front());
+  const std::string subject = sweep_subject(context, input, *outline);
+  FigureDraft draft;
+  draft.body = draw_line_plot(lay_out_sweep(context, input, *outline, base));
+  draft.title = capitalize_first(shorten_text(strip_parenthetical(subject), 60)) + " as " +
+                lowercase_first_word(shorten_keeping_entry(input, 50)) + " varies";
+  draft.description = sweep_description(context, input, sweep, *outline, subject, base);
   return draft;
 }
 

@@ -35,15 +35,7 @@ std::size_t prefix_bytes(std::string_view text, std::size_t n) {
 
 }  // namespace
 
-std::size_t char_count(std::string_view text) {
-  std::size_t pos = 0;
-  std::size_t n = 0;
-  while (pos < text.size()) {
-    text::next_char(text, pos);
-    ++n;
-  }
-  return n;
-}
+std::size_t char_count(std::string_view text) { return text::count_chars_unchecked(text); }
 
 std::string first_chars(std::string_view text, std::size_t n) { return std::string(text.substr(0, prefix_bytes(text, n))); }
 
@@ -138,7 +130,7 @@ std::optional<NumberUnit> split_number_unit(std::string_view raw) {
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
   const std::size_t run_start = pos;
   bool digit = false;
-  while (pos < text.size() && (std::isdigit(static_cast<unsigned char>(text[pos])) || text[pos] == '.')) {
+  while (pos < text.size() && (text::is_ascii_digit(text[pos]) || text[pos] == '.')) {
     digit = digit || text[pos] != '.';
     ++pos;
   }
@@ -147,7 +139,7 @@ std::optional<NumberUnit> split_number_unit(std::string_view raw) {
     std::size_t e = pos + 1;
     if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
     std::size_t digits = e;
-    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+    while (digits < text.size() && text::is_ascii_digit(text[digits])) ++digits;
     if (digits > e) pos = digits;
   }
   std::optional<double> number = parse_float_text(std::string_view(text).substr(0, pos));
@@ -249,7 +241,7 @@ std::string shorten_text(std::string_view text, std::size_t n) {
   // Trailing white space goes before the ellipsis.
   while (!cut.empty()) {
     std::size_t pos = cut.size() - 1;
-    while (pos > 0 && (static_cast<unsigned char>(cut[pos]) & 0xC0) == 0x80) --pos;
+    while (pos > 0 && text::is_utf8_continuation(cut[pos])) --pos;
     std::size_t at = pos;
     if (!is_white_space(text::next_char(cut, at))) break;
     cut.resize(pos);

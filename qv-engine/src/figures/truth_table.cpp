@@ -127,109 +127,128 @@ std::optional<std::pair<std::uint64_t, std::string>> ring_of(const FigureContext
   return std::nullopt;
 }
 
-std::optional<FigureDraft> formula_mode(FigureBudget& budget, const FigureContext& context,
-                                        const std::vector<std::pair<std::string, std::string>>& texts) {
-  std::optional<std::string> chosen;
+// The boolean output the table follows: the primary output when it is boolean, else the first
+// boolean one.
+std::optional<std::string> boolean_output(const FigureContext& context) {
   for (const AnswerQuantity& q : context.quantities) {
     if (q.name == context.primary_name) {
-      if (q.value.is_bool()) chosen = q.name;
+      if (q.value.is_bool()) return q.name;
       break;
     }
   }
-  if (!chosen) {
-    for (const AnswerQuantity& q : context.quantities) {
-      if (q.value.is_bool()) {
-        chosen = q.name;
-        break;
-      }
-    }
+  for (const AnswerQuantity& q : context.quantities) {
+    if (q.value.is_bool()) return q.name;
   }
-  if (!chosen) return std::nullopt;
-  const std::string& p = *chosen;
+  return std::nullopt;
+}
 
+// The formula inputs (at most three) and their variables, sorted, each once.
+struct FormulaSet {
   std::vector<FormulaInput> formulas;
   std::vector<std::string> variables;
+};
+
+std::optional<FormulaSet> read_formulas(const std::vector<std::pair<std::string, std::string>>& texts) {
+  FormulaSet set;
   for (const auto& [name, text] : texts) {
-    if (formulas.size() >= kMaxFormulaInputs) break;
+    if (set.formulas.size() >= kMaxFormulaInputs) break;
     if (std::optional<BooleanFormula> f = read_boolean_formula(text)) {
-      formulas.push_back(FormulaInput{name, text, f->occurrences});
-      variables.insert(variables.end(), f->variables.begin(), f->variables.end());
+      set.formulas.push_back(FormulaInput{name, text, f->occurrences});
+      set.variables.insert(set.variables.end(), f->variables.begin(), f->variables.end());
     }
   }
-  if (formulas.empty()) return std::nullopt;
-  std::sort(variables.begin(), variables.end());
-  variables.erase(std::unique(variables.begin(), variables.end()), variables.end());
-  const std::size_t c = variables.size();
-  if (c > kMaxVariables) return std::nullopt;
-  const std::uint64_t rows = std::uint64_t(1) << c;
-  if (samples_available(budget) < rows + 1) return std::nullopt;
+  if (set.formulas.empty()) return std::nullopt;
+  std::sort(set.variables.begin(), set.variables.end());
+  set.variables.erase(std::unique(set.variables.begin(), set.variables.end()), set.variables.end());
+  if (set.variables.size() > kMaxVariables) return std::nullopt;
+  return set;
+}
 
-  std::string true_text = "1";
-  std::string false_text = "0";
-  std::optional<double> reference = run_value(budget, with_formula_texts(context.inputs, formulas, "1"), p);
+// The words the request takes for true and false ("1"/"0", else "true"/"false") and the output's
+// value with every formula replaced by true.
+struct TruthWords {
+  std::string true_text;
+  std::string false_text;
+  double reference = 0.0;
+};
+
+std::optional<TruthWords> truth_words(FigureBudget& budget, const FigureContext& context, const FormulaSet& set,
+                                      const std::string& p) {
+  TruthWords words{"1", "0", 0.0};
+  std::optional<double> reference = run_value(budget, with_formula_texts(context.inputs, set.formulas, "1"), p);
   if (!reference) {
-    true_text = "true";
-    false_text = "false";
-    reference = run_value(budget, with_formula_texts(context.inputs, formulas, "true"), p);
+    words.true_text = "true";
+    words.false_text = "false";
+    reference = run_value(budget, with_formula_texts(context.inputs, set.formulas, "true"), p);
   }
   if (!reference) return std::nullopt;
-  const RequestInputs base = with_formula_texts(context.inputs, formulas, true_text);
+  words.reference = *reference;
+  return words;
+}
 
+// A column per formula that changes the answer (1 where it gives the answer of all-true), while
+// the budget holds; then the answer for each row unless one formula's column says it all.
+std::vector<TruthColumn> truth_columns(FigureBudget& budget, const FigureContext& context, const FormulaSet& set,
+                                       const TruthWords& words, const std::string& p) {
+  const std::vector<std::string>& variables = set.variables;
+  const std::size_t c = variables.size();
+  const std::uint64_t rows = std::uint64_t(1) << c;
+  const RequestInputs base = with_formula_texts(context.inputs, set.formulas, words.true_text);
   auto substituted = [&](const FormulaInput& f, std::uint64_t r) {
     std::vector<std::uint8_t> bits;
     for (std::size_t j = 0; j < c; ++j) bits.push_back(static_cast<std::uint8_t>((r >> (c - 1 - j)) & 1));
     return substitute_truth_values(
-        f.text, f.occurrences, [&](std::string_view name) { return truth_bit_of(variables, bits, name); }, true_text,
-        false_text);
+        f.text, f.occurrences, [&](std::string_view name) { return truth_bit_of(variables, bits, name); }, words.true_text,
+        words.false_text);
   };
 
   std::vector<TruthColumn> columns;
-  for (const FormulaInput& f : formulas) {
+  for (const FormulaInput& f : set.formulas) {
     const std::uint64_t a = samples_available(budget);
     if ((a > 0 ? a - 1 : 0) < (columns.size() + 2) * rows) continue;
-    const std::optional<double> off = run_value(budget, with_input_text(base, f.name, false_text), p);
-    if (!off || *off == *reference) continue;
+    const std::optional<double> off = run_value(budget, with_input_text(base, f.name, words.false_text), p);
+    if (!off || *off == words.reference) continue;
     TruthColumn column{f.name, {}};
     for (std::uint64_t r = 0; r < rows; ++r) {
       const std::optional<double> v = run_value(budget, with_input_text(base, f.name, substituted(f, r)), p);
-      column.cells.push_back(v ? std::optional<double>(*v == *reference ? 1.0 : 0.0) : std::nullopt);
+      column.cells.push_back(v ? std::optional<double>(*v == words.reference ? 1.0 : 0.0) : std::nullopt);
     }
     columns.push_back(std::move(column));
   }
-  if (!(formulas.size() == 1 && columns.size() == 1)) {
+  if (!(set.formulas.size() == 1 && columns.size() == 1)) {
     TruthColumn answer{p, {}};
     for (std::uint64_t r = 0; r < rows; ++r) {
       RequestInputs inputs = context.inputs;
-      for (const FormulaInput& f : formulas) inputs = with_input_text(inputs, f.name, substituted(f, r));
+      for (const FormulaInput& f : set.formulas) inputs = with_input_text(inputs, f.name, substituted(f, r));
       answer.cells.push_back(run_value(budget, inputs, p));
     }
     columns.push_back(std::move(answer));
   }
-  const bool enough = std::any_of(columns.begin(), columns.end(), [](const TruthColumn& col) {
-    return std::count_if(col.cells.begin(), col.cells.end(), [](const std::optional<double>& v) { return v.has_value(); }) >= 2;
-  });
-  if (!enough) return std::nullopt;
+  return columns;
+}
 
-  const std::optional<std::pair<std::uint64_t, std::string>> ring = ring_of(context, variables);
+std::vector<std::string> formula_names_of(const FormulaSet& set) {
+  std::vector<std::string> names;
+  for (const FormulaInput& f : set.formulas) names.push_back(f.name);
+  return names;
+}
+
+std::string formula_description(const FigureContext& context, const FormulaSet& set, const std::vector<TruthColumn>& columns,
+                                const std::optional<std::pair<std::uint64_t, std::string>>& ring, const std::string& p) {
+  const std::vector<std::string>& variables = set.variables;
+  const std::size_t c = variables.size();
+  const std::uint64_t rows = std::uint64_t(1) << c;
   const TruthColumn& last = columns.back();
   const std::size_t t = static_cast<std::size_t>(std::count_if(
       last.cells.begin(), last.cells.end(), [](const std::optional<double>& v) { return v && *v != 0; }));
-  std::vector<std::string> formula_names;
-  for (const FormulaInput& f : formulas) formula_names.push_back(f.name);
   std::vector<std::string> others;
   for (const TruthColumn& col : columns) {
     if (col.name != p) others.push_back(col.name);
   }
-
-  FigureDraft draft;
-  draw_truth(draft.body, variables, columns, ring ? std::optional<std::uint64_t>(ring->first) : std::nullopt,
-             context.answer_summary);
-  draft.title = "Truth table of " + shorten_text(join_texts(formula_names, " and "), 30) + " over " +
-                shorten_text(join_texts(variables, ", "), 30);
   const std::string all = std::to_string(rows);
   std::string d = "Every assignment of true (1) and false (0) to " + join_texts(variables, ", ") + " (" + all + " " +
                   (c <= kMaxTableVariables ? "rows" : "cells, ordered as a Karnaugh map") +
-                  "), each computed with the variables of " + join_texts(formula_names, " and ") + " replaced by those values. ";
+                  "), each computed with the variables of " + join_texts(formula_names_of(set), " and ") + " replaced by those values. ";
   if (others.size() == 1 && last.name != p) {
     d += "Column " + others.front() + ": the formula's value in that row; " + std::to_string(t) + " of " + all +
          " rows make it true.";
@@ -243,7 +262,34 @@ std::optional<FigureDraft> formula_mode(FigureBudget& budget, const FigureContex
     for (std::size_t j = 0; j < c; ++j) bits.push_back(variables[j] + " = " + bit_text(ring->first, c, j));
     d += " Ringed: " + ring->second + " (" + join_texts(bits, ", ") + ").";
   }
-  draft.description = std::move(d);
+  return d;
+}
+
+std::optional<FigureDraft> formula_mode(FigureBudget& budget, const FigureContext& context,
+                                        const std::vector<std::pair<std::string, std::string>>& texts) {
+  const std::optional<std::string> chosen = boolean_output(context);
+  if (!chosen) return std::nullopt;
+  const std::string& p = *chosen;
+  const std::optional<FormulaSet> set = read_formulas(texts);
+  if (!set) return std::nullopt;
+  const std::uint64_t rows = std::uint64_t(1) << set->variables.size();
+  if (samples_available(budget) < rows + 1) return std::nullopt;
+  const std::optional<TruthWords> words = truth_words(budget, context, *set, p);
+  if (!words) return std::nullopt;
+
+  const std::vector<TruthColumn> columns = truth_columns(budget, context, *set, *words, p);
+  const bool enough = std::any_of(columns.begin(), columns.end(), [](const TruthColumn& col) {
+    return std::count_if(col.cells.begin(), col.cells.end(), [](const std::optional<double>& v) { return v.has_value(); }) >= 2;
+  });
+  if (!enough) return std::nullopt;
+
+  const std::optional<std::pair<std::uint64_t, std::string>> ring = ring_of(context, set->variables);
+  FigureDraft draft;
+  draw_truth(draft.body, set->variables, columns, ring ? std::optional<std::uint64_t>(ring->first) : std::nullopt,
+             context.answer_summary);
+  draft.title = "Truth table of " + shorten_text(join_texts(formula_names_of(*set), " and "), 30) + " over " +
+                shorten_text(join_texts(set->variables, ", "), 30);
+  draft.description = formula_description(context, *set, columns, ring, p);
   return draft;
 }
 

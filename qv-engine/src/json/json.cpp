@@ -17,7 +17,7 @@ namespace {
 // JSON's: -? (0 | [1-9][0-9]*) (.[0-9]+)? ([eE][+-]?[0-9]+)?
 std::size_t scan_number(std::string_view s) {
   std::size_t i = 0;
-  auto digit = [&](std::size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
+  auto digit = [&](std::size_t k) { return k < s.size() && text::is_ascii_digit(s[k]); };
   if (i < s.size() && s[i] == '-') ++i;
   if (!digit(i)) return 0;
   if (s[i] == '0') {
@@ -217,7 +217,7 @@ class Parser {
       default:
         break;
     }
-    if (c == '-' || (c >= '0' && c <= '9')) {
+    if (c == '-' || text::is_ascii_digit(c)) {
       std::size_t n = scan_number(s_.substr(pos_));
       if (n == 0) return fail_msg(out, "invalid number", pos_);
       value = *Json::number_literal(s_.substr(pos_, n));

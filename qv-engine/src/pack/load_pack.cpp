@@ -10,6 +10,7 @@
 #include "num/float_text.hpp"
 #include "pack/pack.hpp"
 #include "py/py.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -82,7 +83,7 @@ std::optional<std::uint64_t> count_at(const Json& object, std::string_view key) 
   if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
   if (digits.empty()) return std::nullopt;
   for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
+    if (!text::is_ascii_digit(c)) return std::nullopt;
   }
   std::uint64_t n = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);

@@ -2,12 +2,13 @@
 
 #include "pack/pack.hpp"
 #include "py/input_value.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 }  // namespace
 
@@ -20,17 +21,17 @@ std::optional<double> read_decimal_float(std::string_view text) {
   }
   std::size_t i = 0;
   std::size_t digits = 0;
-  while (i < rest.size() && is_digit(rest[i])) ++i, ++digits;
+  while (i < rest.size() && is_ascii_digit(rest[i])) ++i, ++digits;
   if (i < rest.size() && rest[i] == '.') {
     ++i;
-    while (i < rest.size() && is_digit(rest[i])) ++i, ++digits;
+    while (i < rest.size() && is_ascii_digit(rest[i])) ++i, ++digits;
   }
   if (digits == 0) return std::nullopt;
   if (i < rest.size() && (rest[i] == 'e' || rest[i] == 'E')) {
     ++i;
     if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) ++i;
     const std::size_t exponent_start = i;
-    while (i < rest.size() && is_digit(rest[i])) ++i;
+    while (i < rest.size() && is_ascii_digit(rest[i])) ++i;
     if (i == exponent_start) return std::nullopt;
   }
   if (i != rest.size()) return std::nullopt;

@@ -20,11 +20,7 @@ PyResultOf<std::size_t> resolve_index(const PyValue& key, std::size_t len) {
   return static_cast<std::size_t>(i);
 }
 
-std::size_t char_count(std::string_view s) {
-  std::size_t n = 0;
-  for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
+std::size_t char_count(std::string_view s) { return text::count_utf8_chars(s); }
 
 // Byte offset of character `index` (index <= character count).
 std::size_t char_offset(std::string_view s, std::size_t index) {

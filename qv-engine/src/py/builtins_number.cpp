@@ -50,7 +50,7 @@ PyResult int_from_text(std::string_view text) {
   for (char c : body) {
     if (c == '_') {
       if (previous == '_') return invalid_int_literal(text);
-    } else if (c >= '0' && c <= '9') {
+    } else if (text::is_ascii_digit(c)) {
       digits.push_back(c);
     } else {
       return invalid_int_literal(text);

@@ -11,7 +11,7 @@ namespace qv {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 // Strips white space at both ends; texts of invalid UTF-8 keep their bytes and read as no number.
 std::string_view trim(std::string_view s) { return text::trim_white_space(s, text::Utf8Rules::StructureOnly); }
@@ -20,17 +20,17 @@ std::string_view trim(std::string_view s) { return text::trim_white_space(s, tex
 // exponent with an optional sign and at least one digit.
 bool is_decimal_literal(std::string_view s) {
   std::size_t i = 0, digits = 0;
-  while (i < s.size() && is_digit(s[i])) ++i, ++digits;
+  while (i < s.size() && is_ascii_digit(s[i])) ++i, ++digits;
   if (i < s.size() && s[i] == '.') {
     ++i;
-    while (i < s.size() && is_digit(s[i])) ++i, ++digits;
+    while (i < s.size() && is_ascii_digit(s[i])) ++i, ++digits;
   }
   if (digits == 0) return false;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t exp_digits = 0;
-    while (i < s.size() && is_digit(s[i])) ++i, ++exp_digits;
+    while (i < s.size() && is_ascii_digit(s[i])) ++i, ++exp_digits;
     if (exp_digits == 0) return false;
   }
   return i == s.size();
@@ -85,7 +85,7 @@ std::optional<double> parse_float_text(std::string_view text) {
     without_underscores.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
       if (s[i] == '_') {
-        if (i + 1 >= s.size() || !is_digit(s[i - 1]) || !is_digit(s[i + 1])) return std::nullopt;
+        if (i + 1 >= s.size() || !is_ascii_digit(s[i - 1]) || !is_ascii_digit(s[i + 1])) return std::nullopt;
         continue;
       }
       without_underscores += s[i];

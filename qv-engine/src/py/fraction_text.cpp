@@ -14,7 +14,7 @@ namespace {
 // enormous number.
 constexpr std::int64_t kMaxDecimalPower = 100000;
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 bool all_ascii_digits(std::string_view s) {
   if (s.empty()) return false;

@@ -247,7 +247,6 @@ using PyResult = PyResultOf<PyValue>;
 
 inline PyValue py_clone(const PyValue& v) { return v; }
 inline void drop_py_value(PyValue v) { (void)v; }
-inline void drop_py_error(PyError e) { (void)e; }
 
 // ---------------------------------------------------------------------------------------------
 // Containers and borrows

@@ -13,7 +13,7 @@ namespace qv {
 namespace {
 
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 // The digits of a precision part ".N" or ".+N"; nothing for any other text. A value too large
 // for 64 bits reads as the largest one (it is refused or clamped anyway).

@@ -4,6 +4,7 @@
 #include "num/bignum.hpp"
 #include "pyfmt/float_internal.hpp"
 #include "pyfmt/pyfmt.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -56,7 +57,7 @@ std::optional<std::uint64_t> exact_fixed_decimals(std::string_view spec) {
   if (spec.size() < 3 || spec.front() != '.' || spec.back() != 'f') return std::nullopt;
   std::uint64_t n = 0;
   for (char c : spec.substr(1, spec.size() - 2)) {
-    if (c < '0' || c > '9') return std::nullopt;
+    if (!text::is_ascii_digit(c)) return std::nullopt;
     auto digit = static_cast<std::uint64_t>(c - '0');
     n = n > (~std::uint64_t(0) - digit) / 10 ? ~std::uint64_t(0) : n * 10 + digit;
   }

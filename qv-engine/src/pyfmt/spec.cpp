@@ -8,7 +8,7 @@ namespace {
 
 bool is_align_char(char32_t c) { return c == '<' || c == '=' || c == '>' || c == '^'; }
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 // Reads a run of ASCII digits at pos; nothing when the value does not fit 64 bits.
 std::optional<std::uint64_t> read_digits(std::string_view s, std::size_t& pos) {
@@ -24,11 +24,7 @@ std::optional<std::uint64_t> read_digits(std::string_view s, std::size_t& pos) {
   return value;
 }
 
-std::size_t count_chars(std::string_view s) {
-  std::size_t n = 0;
-  for (std::size_t pos = 0; pos < s.size(); ++n) text::next_char(s, pos);
-  return n;
-}
+std::size_t count_chars(std::string_view s) { return text::count_chars_unchecked(s); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "pympf/mpf_internal.hpp"
 #include "pympf/pympf.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -29,24 +30,24 @@ struct MpfConstants {
 };
 thread_local MpfConstants mpf_constants;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 // Optional sign, digits with an optional point (at least one digit), optional exponent.
 bool is_decimal_text(std::string_view s) {
   std::size_t pos = 0;
   if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) ++pos;
   std::size_t digits = 0;
-  while (pos < s.size() && is_digit(s[pos])) ++pos, ++digits;
+  while (pos < s.size() && is_ascii_digit(s[pos])) ++pos, ++digits;
   if (pos < s.size() && s[pos] == '.') {
     ++pos;
-    while (pos < s.size() && is_digit(s[pos])) ++pos, ++digits;
+    while (pos < s.size() && is_ascii_digit(s[pos])) ++pos, ++digits;
   }
   if (digits == 0) return false;
   if (pos < s.size() && (s[pos] == 'e' || s[pos] == 'E')) {
     ++pos;
     if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) ++pos;
     std::size_t exponent_digits = 0;
-    while (pos < s.size() && is_digit(s[pos])) ++pos, ++exponent_digits;
+    while (pos < s.size() && is_ascii_digit(s[pos])) ++pos, ++exponent_digits;
     if (exponent_digits == 0) return false;
   }
   return pos == s.size();

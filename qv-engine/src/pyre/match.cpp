@@ -19,12 +19,7 @@ std::size_t char_index(std::string_view text, std::int64_t pos) {
 }
 
 std::int64_t char_position(std::string_view text, std::size_t byte_offset) {
-  std::int64_t count = 0;
-  std::size_t end = std::min(byte_offset, text.size());
-  for (std::size_t i = 0; i < end; ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++count;
-  }
-  return count;
+  return static_cast<std::int64_t>(text::count_utf8_chars(text.substr(0, std::min(byte_offset, text.size()))));
 }
 
 PyValue new_match_record(const PyValue& pattern, const PyValue& subject, ReGroups groups) {

@@ -58,7 +58,7 @@ std::optional<std::int64_t> group_number_name(std::string_view name) {
   if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
   if (digits.empty()) return std::nullopt;
   for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
+    if (!text::is_ascii_digit(c)) return std::nullopt;
   }
   std::int64_t value = 0;
   auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -108,8 +108,8 @@ PyResultOf<std::vector<TemplatePiece>> parse_template(const PatternRecord& p, st
       break;
     }
     char c = t[pos + 1];
-    if (c >= '0' && c <= '9') {
-      std::size_t len = pos + 2 < t.size() && t[pos + 2] >= '0' && t[pos + 2] <= '9' ? 2 : 1;
+    if (text::is_ascii_digit(c)) {
+      std::size_t len = pos + 2 < t.size() && text::is_ascii_digit(t[pos + 2]) ? 2 : 1;
       std::int64_t number = 0;
       for (std::size_t i = 0; i < len; ++i) number = number * 10 + (t[pos + 1 + i] - '0');
       if (number > p.group_count) return invalid_group_reference(int_to_decimal(number));

@@ -6,7 +6,7 @@ namespace qv {
 
 namespace {
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 // Length of a run of ASCII digits starting at `pos`.
 std::size_t digit_run(std::string_view s, std::size_t pos) {

@@ -280,12 +280,6 @@ Expr make_number_copy(const BigRational& v) {
   return sealed(n);
 }
 
-Expr make_add_node(std::vector<Expr> terms) {
-  auto* n = new_node(ExprKind::Add);
-  n->args = std::move(terms);
-  return sealed(n);
-}
-
 Expr make_mul_node(std::vector<Expr> factors) {
   auto* n = new_node(ExprKind::Mul);
   n->args = std::move(factors);

@@ -18,7 +18,6 @@ namespace qv::sym::detail {
 Expr make_word_number(unsigned long p, unsigned long q, bool negative);
 // The number v (reduced), copied into the storage of a reused node rather than into a new rational.
 Expr make_number_copy(const BigRational& v);
-Expr make_add_node(std::vector<Expr> terms);
 Expr make_mul_node(std::vector<Expr> factors);
 Expr make_pow_node(Expr base, Expr exponent);
 Expr make_function_node(FunctionKind kind, Expr argument);

@@ -178,7 +178,6 @@ struct Poly {
   std::optional<std::vector<Expr>> symbolic;
 
   const std::string& generator_name() const { return generator.name(); }
-  bool is_zero_vector() const { return coefficients.empty(); }
 };
 
 struct SqfFactor {

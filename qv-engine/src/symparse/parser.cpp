@@ -525,7 +525,7 @@ std::optional<std::string> remove_underscores(std::string_view s) {
 }
 
 bool all_digits(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return std::all_of(s.begin(), s.end(), [](char c) { return text::is_ascii_digit(c); });
 }
 
 NodePtr int_node(mpz_class v) {
@@ -553,7 +553,7 @@ NodePtr read_decimal(std::string_view lowered) {
   if (mantissa.empty() || mantissa == ".") return nullptr;
   if (std::count(mantissa.begin(), mantissa.end(), '.') > 1) return nullptr;
   for (char c : mantissa) {
-    if (c != '.' && (c < '0' || c > '9')) return nullptr;
+    if (c != '.' && !text::is_ascii_digit(c)) return nullptr;
   }
   if (mantissa.find('.') == std::string_view::npos && e == std::string::npos) return nullptr;
   const double v = text::decimal_to_double(s);  // out of range: +-HUGE_VAL or 0, as wanted

@@ -12,7 +12,7 @@ namespace qv::symparse {
 namespace {
 
 bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 bool is_numeric_category(char32_t c) {
   auto type = u_charType(static_cast<UChar32>(c));
@@ -22,7 +22,7 @@ bool is_numeric_category(char32_t c) {
 bool starts_name(char32_t c) { return is_ascii_letter(c) || c == '_' || (c >= 0xAA && is_unicode_alphabetic(c)); }
 
 bool continues_name(char32_t c) {
-  return is_ascii_letter(c) || is_digit(c) || c == '_' || (c >= 0xAA && is_unicode_alphabetic(c)) ||
+  return is_ascii_letter(c) || is_ascii_digit(c) || c == '_' || (c >= 0xAA && is_unicode_alphabetic(c)) ||
          (c >= 0xB2 && is_numeric_category(c));
 }
 
@@ -81,11 +81,11 @@ std::optional<std::vector<ExprToken>> scan_tokens(std::u32string_view s) {
     } else if (c == U'\\') {
       if (i + 1 >= n || (s[i + 1] != U'\n' && s[i + 1] != U'\r')) return std::nullopt;
       i += 2;
-    } else if (is_digit(c) || (c == U'.' && i + 1 < n && is_digit(s[i + 1]))) {
+    } else if (is_ascii_digit(c) || (c == U'.' && i + 1 < n && is_ascii_digit(s[i + 1]))) {
       std::string text;
       while (i < n) {
         char32_t d = s[i];
-        bool take = is_ascii_letter(d) || is_digit(d) || d == U'.' || d == U'_';
+        bool take = is_ascii_letter(d) || is_ascii_digit(d) || d == U'.' || d == U'_';
         if (!take && (d == U'+' || d == U'-') && !text.empty() && (text.back() == 'e' || text.back() == 'E')) {
           bool hex = text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
           take = !hex;

@@ -48,7 +48,7 @@ bool is_pattern_word(char32_t c) {
   return c == '_' || (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
 }
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 // The position after the run of characters of a class that starts at `pos`.
 template <bool (*in_class)(char32_t)>

@@ -18,7 +18,9 @@ locale_t c_numeric_locale() {
 
 double decimal_to_double(std::string_view checked_text) {
   const std::string text(checked_text);
-  return strtod_l(text.c_str(), nullptr, c_numeric_locale());
+  return strtod_c_locale(text.c_str(), nullptr);
 }
+
+double strtod_c_locale(const char* text, char** end) { return strtod_l(text, end, c_numeric_locale()); }
 
 }  // namespace qv::text

@@ -1,6 +1,6 @@
-// Shared character-level text handling: strict UTF-8 decoding and encoding, the Unicode
-// White_Space test and locale-independent number reading. The one copy of each for the whole
-// program; it depends on nothing but the standard library.
+// Shared character-level text handling: UTF-8 decoding, encoding and character counting, the ASCII
+// digit test, the Unicode White_Space test and locale-independent number reading. The one copy of
+// each for the whole program; it depends on nothing but the standard library.
 #pragma once
 
 #include <cstddef>
@@ -60,6 +60,17 @@ void append_utf8(std::string& out, char32_t c);
   return 4;
 }
 
+// Whether a byte continues a character (10xxxxxx) rather than starting one.
+[[nodiscard]] constexpr bool is_utf8_continuation(char b) { return (static_cast<unsigned char>(b) & 0xC0) == 0x80; }
+
+// The number of characters of UTF-8 text, counted as the bytes that are not continuation bytes
+// (a stray continuation byte adds nothing; any other ill-formed byte counts as one).
+[[nodiscard]] constexpr std::size_t count_utf8_chars(std::string_view s) {
+  std::size_t n = 0;
+  for (char c : s) n += !is_utf8_continuation(c);
+  return n;
+}
+
 // Decodes the character at `pos` of well-formed text and advances `pos` past it.
 inline char32_t next_char(std::string_view s, std::size_t& pos) {
   auto lead = static_cast<unsigned char>(s[pos]);
@@ -70,6 +81,30 @@ inline char32_t next_char(std::string_view s, std::size_t& pos) {
   pos += n;
   return c;
 }
+
+// The number of characters of well-formed text, stepped over as next_char does (no checks).
+[[nodiscard]] inline std::size_t count_chars_unchecked(std::string_view s) {
+  std::size_t n = 0;
+  for (std::size_t pos = 0; pos < s.size(); ++n) next_char(s, pos);
+  return n;
+}
+
+// The character at `pos` (pos < s.size()) read without any check, for readers that must step over
+// any bytes: the lead byte's high bits give the length, continuation bytes are taken as they are,
+// and a stray continuation byte, an invalid lead or a sequence cut short reads as the byte itself.
+[[nodiscard]] constexpr Utf8Char decode_utf8_lenient_at(std::string_view s, std::size_t pos) {
+  const auto b = static_cast<unsigned char>(s[pos]);
+  std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+  if (n > s.size() - pos) n = 1;
+  char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+  for (std::size_t i = 1; i < n; ++i) c = (c << 6) | (static_cast<unsigned char>(s[pos + i]) & 0x3F);
+  return {c, n};
+}
+
+// ---------------------------------------------------------------------------------------------
+// ASCII digits (number grammars, whose digits no locale or Unicode digit class may widen)
+
+[[nodiscard]] constexpr bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // ---------------------------------------------------------------------------------------------
 // White space
@@ -107,5 +142,8 @@ inline char32_t next_char(std::string_view s, std::size_t& pos) {
 // range gives +-HUGE_VAL, a subnormal or a signed zero, as C's strtod in the "C" locale does. The
 // decimal point is always '.', whatever locale the process or thread has set.
 [[nodiscard]] double decimal_to_double(std::string_view checked_text);
+// C's strtod as the "C" locale reads it, whatever locale is set: for readers of machine-written
+// text (SVG numbers) that take the longest number at the start of NUL-terminated text.
+[[nodiscard]] double strtod_c_locale(const char* text, char** end);
 
 }  // namespace qv::text

@@ -4,7 +4,7 @@ namespace qv::text {
 
 namespace {
 
-bool is_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool is_continuation(unsigned char b) { return is_utf8_continuation(static_cast<char>(b)); }
 
 }  // namespace
 

@@ -24,7 +24,7 @@ struct Token {
   std::string text;  // a name (UTF-8, "%" included) or an exponent's rational text
 };
 
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+using text::is_ascii_digit;
 
 bool is_name_char(char32_t c) {
   return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'\u00b0' || c == U'\u00b5' ||

@@ -70,7 +70,7 @@ namespace {
 
 using units_detail::trim_unicode_space;
 
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+using text::is_ascii_digit;
 
 // Optional sign, one or more ASCII digits, within the signed 64-bit range.
 std::optional<std::int64_t> read_int64(std::u32string_view text, bool allow_sign) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/ask.hpp"
+#include "ask/ask_internal.hpp"
 #include "search_pack.hpp"
 
 namespace qv::ask {

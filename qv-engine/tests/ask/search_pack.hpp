@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "ask/ask.hpp"
+#include "ask/ask_internal.hpp"
 #include "pack/pack.hpp"
 
 namespace qv::ask {

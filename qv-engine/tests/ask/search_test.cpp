@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "ask/ask.hpp"
+#include "ask/ask_internal.hpp"
 #include "search_pack.hpp"
 
 namespace qv::ask {

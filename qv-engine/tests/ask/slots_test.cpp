@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/ask.hpp"
+#include "ask/ask_internal.hpp"
 
 namespace qv::ask {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "ask/ask.hpp"
+#include "ask/ask_internal.hpp"
 
 namespace qv::ask {
 namespace {

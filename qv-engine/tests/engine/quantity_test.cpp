@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine.hpp"
+#include "engine/engine_internal.hpp"
 #include "lib/panic.hpp"
 
 namespace qv {

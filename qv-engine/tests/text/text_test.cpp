@@ -66,6 +66,51 @@ TEST(Utf8, IllFormedBytesAreReplacedOneByOne) {
   EXPECT_EQ(qv::text::replace_invalid_utf8("plain"), "plain");
 }
 
+TEST(Utf8, LenientReadingStepsOverAnyBytes) {
+  struct Case {
+    const char* label;
+    std::string bytes;
+    char32_t code_point;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"ascii", "a", U'a', 1},
+      {"em space", "\xE2\x80\x83", 0x2003, 3},
+      {"four bytes", "\xF0\x9F\x98\x80", 0x1F600, 4},
+      {"lone continuation reads as itself", "\x85", 0x85, 1},
+      {"cut short reads as the lead", "\xE2\x80", 0xE2, 1},
+      {"continuations are not checked", "\xE2\x80\x41", 0x2001, 3},
+      {"five-byte lead", "\xF8\x88", 0xF8, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto read = qv::text::decode_utf8_lenient_at("x" + c.bytes, 1);
+    EXPECT_EQ(read.code_point, c.code_point);
+    EXPECT_EQ(read.length, c.length);
+  }
+}
+
+TEST(Utf8, CountsCharacters) {
+  const std::string text = "a\xC3\xA9\xE2\x88\x92\xF0\x9F\x98\x80";
+  EXPECT_EQ(qv::text::count_utf8_chars(text), 4u);
+  EXPECT_EQ(qv::text::count_chars_unchecked(text), 4u);
+  EXPECT_EQ(qv::text::count_utf8_chars(""), 0u);
+  // Ill-formed bytes: stray continuations add nothing, other bytes count one each.
+  EXPECT_EQ(qv::text::count_utf8_chars("\x80\x80"), 0u);
+  EXPECT_EQ(qv::text::count_utf8_chars("\xFF\xE2\x88"), 2u);
+  EXPECT_TRUE(qv::text::is_utf8_continuation('\x80'));
+  EXPECT_FALSE(qv::text::is_utf8_continuation('\xC3'));
+  EXPECT_FALSE(qv::text::is_utf8_continuation('a'));
+}
+
+TEST(Digits, OnlyAsciiDigits) {
+  for (char32_t c = U'0'; c <= U'9'; ++c) EXPECT_TRUE(qv::text::is_ascii_digit(c));
+  // Neighbours, digits of other scripts, superscripts and a high byte read as a signed char.
+  for (char32_t c : {U'/', U':', U'\u0663', U'\uFF15', U'\u00B9', U'\u2082'}) EXPECT_FALSE(qv::text::is_ascii_digit(c));
+  EXPECT_FALSE(qv::text::is_ascii_digit(static_cast<char>(0xB9)));
+  EXPECT_TRUE(qv::text::is_ascii_digit('7'));
+}
+
 TEST(Utf8, EncodingRoundTripsEveryLength) {
   const std::u32string text = U"a\u00E9\u2212\U0001F600\U0010FFFF";
   const std::string bytes = qv::text::encode_utf8(text);
@@ -129,6 +174,26 @@ TEST(Numbers, DecimalPointIgnoresACommaLocale) {
   if (!comma.apply()) GTEST_SKIP() << comma.why_missing();
   EXPECT_EQ(qv::text::decimal_to_double("1.5"), 1.5);
   EXPECT_EQ(qv::text::decimal_to_double("-2.25e1"), -22.5);
+  const char* svg = "0.5,1.25";
+  char* end = nullptr;
+  EXPECT_EQ(qv::text::strtod_c_locale(svg, &end), 0.5);
+  EXPECT_EQ(end, svg + 3);
+}
+
+TEST(Numbers, StrtodReadsTheLongestNumberAtTheStart) {
+  struct Case {
+    const char* text;
+    double value;
+    std::size_t used;
+  };
+  const Case cases[] = {
+      {" 12.5px", 12.5, 5}, {"-1e3,2", -1000.0, 4}, {"x", 0.0, 0}, {"", 0.0, 0}, {"1e", 1.0, 1}, {"1e400", HUGE_VAL, 5},
+  };
+  for (const Case& c : cases) {
+    char* end = nullptr;
+    EXPECT_EQ(qv::text::strtod_c_locale(c.text, &end), c.value) << c.text;
+    EXPECT_EQ(static_cast<std::size_t>(end - c.text), c.used) << c.text;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "pymath/pymath.hpp"
 #include "pyre/pyre.hpp"
 #include "pysym/pysym.hpp"
+#include "text/text.hpp"
 
 namespace qv::probe {
 
@@ -36,26 +37,7 @@ bool is_decimal_integer(std::string_view s) {
   if (!s.empty() && s[0] == '-') s.remove_prefix(1);
   if (s.empty()) return false;
   for (char c : s) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-bool is_valid_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto cb = static_cast<unsigned char>(s[i + k]);
-      if ((cb & 0xC0) != 0x80) return false;
-      c = (c << 6) | (cb & 0x3F);
-    }
-    const char32_t min_for_len[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < min_for_len[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    i += len;
+    if (!text::is_ascii_digit(c)) return false;
   }
   return true;
 }
@@ -65,7 +47,7 @@ std::optional<double> read_double(const Json& j) {
   const std::string& s = j.as_string();
   if (s.empty() || s.size() > 64) return std::nullopt;
   char* end = nullptr;
-  const double x = std::strtod(s.c_str(), &end);
+  const double x = text::strtod_c_locale(s.c_str(), &end);
   if (end != s.c_str() + s.size()) return std::nullopt;
   return x;
 }
@@ -143,12 +125,12 @@ ValueOrBad read_value(const Json& j, int depth) {
     return py_fraction_new(std::move(q));
   }
   if (tag == "str") {
-    if (!x.is_string() || !is_valid_utf8(x.as_string())) return BadRequest{"str must be a string"};
+    if (!x.is_string() || !text::is_valid_utf8(x.as_string())) return BadRequest{"str must be a string"};
     return py_str_new(x.as_string());
   }
   if (tag == "dict") return read_dict(x, depth);
   if (tag == "sympify") {
-    if (!x.is_string() || !is_valid_utf8(x.as_string())) return BadRequest{"sympify must be a string"};
+    if (!x.is_string() || !text::is_valid_utf8(x.as_string())) return BadRequest{"sympify must be a string"};
     PyValue text = py_str_new(x.as_string());
     PyResult e = pysym::sympy_call("S", std::span<const PyValue>(&text, 1));
     if (!e.ok()) return BadRequest{"sympify refused", std::move(e).error()};

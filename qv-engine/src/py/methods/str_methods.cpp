@@ -22,7 +22,7 @@ using methods::put_text;
 using methods::str_copy;
 using methods::SubstringFinder;
 
-bool is_continuation(char b) { return (static_cast<unsigned char>(b) & 0xC0) == 0x80; }
+bool is_continuation(char b) { return text::is_utf8_continuation(b); }
 
 std::int64_t count_chars(std::string_view s) {
   std::int64_t n = static_cast<std::int64_t>(s.size());
@@ -496,7 +496,7 @@ PyResult all_chars(std::string_view text) {
 
 // Every byte of a non-empty text is an ASCII digit (no character beyond ASCII counts as a digit).
 PyResult str_isdigit(std::string_view text, Args) {
-  return PyValue::boolean(!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+  return PyValue::boolean(!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return text::is_ascii_digit(c); }));
 }
 // A character beyond ASCII has every byte beyond it.
 PyResult str_isascii(std::string_view text, Args) {
