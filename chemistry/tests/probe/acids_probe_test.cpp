@@ -19,7 +19,7 @@ namespace {
 namespace acids_kinetics_photons_probe {
 
 TEST(ChemistrySolveProbe, TextbookProblemsInAcids) {
-  const Problem problems[] = {
+  const chem_probe::AbsoluteProblem problems[] = {
       // 0.10 M acetic acid: x^2 / (0.10 - x) = 1.8e-5 gives x = 1.333e-3, pH 2.875.
       {R"j({"key":"ph_weak_acid","inputs":{"Ka":1.8e-5,"c":"0.10 mol/L"}})j", "pH", 2.875, 0.002},
       // 0.050 M HF, Ka 6.8e-4: x = 5.501e-3 by the quadratic formula, pH 2.260.
@@ -52,35 +52,18 @@ TEST(ChemistrySolveProbe, TextbookProblemsInAcids) {
       // 0.0050 M Ba(OH)2: [OH-] = 0.010 M, pH 12.00.
       {R"j({"key":"ph_strong_base","inputs":{"c":"0.0050 mol/L","n_oh":2}})j", "pH", 12.0, 0.001},
   };
-  for (const Problem& p : problems) {
-    const std::string line = std::string(R"({"op":"solve","request":)") + p.request + "}";
-    qv::JsonParse reply = qv::json_parse(handle_line(line));
-    ASSERT_TRUE(reply.ok()) << line;
-    EXPECT_EQ(reply.value->find("outcome")->as_string(), "SOLVED") << line << "\n" << reply.value->dump();
-    EXPECT_NEAR(answer_value(*reply.value, p.output), p.answer, p.tolerance) << line;
-  }
+  chem_probe::expect_answers_within(problems);
 }
 
 // A stray blank inside a plain number never glues two numbers into a different one: the request
 // is refused, naming the input, instead of answering with the glued number. Grouped digits stay
 // numbers.
 TEST(ChemistrySolveProbe, BlanksInsideNumbersInAcids) {
-  struct Case {
-    const char* request;
-    const char* outcome;
-    const char* message;  // empty: not checked
-  };
-  const Case cases[] = {
+  const chem_probe::OutcomeCase cases[] = {
       {R"j({"key":"ph_weak_acid","inputs":{"Ka":"1.8e-5 1","c":"0.10 mol/L"}})j", "INVALID_INPUT",
        "Ka='1.8e-5 1' is not a number."},
   };
-  for (const Case& c : cases) {
-    const qv::Json reply = chem_probe::probe_solve(c.request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), c.outcome) << c.request << " " << reply.dump();
-    if (*c.message) {
-      EXPECT_EQ(reply.find("message")->as_string(), c.message) << c.request;
-    }
-  }
+  chem_probe::expect_outcomes(cases);
 }
 
 }  // namespace acids_kinetics_photons_probe
@@ -109,11 +92,7 @@ TEST(CompositionLimitingKspKpKaProbe, RefusalsNameTheRealReasonInAcids) {
       {R"j({"key":"ka_from_ph","inputs":{"pH":1.0,"c":"0.100 mol/L"}})j",
        "Ka from the pH of a weak acid: at this pH the acid is fully dissociated, so its Ka cannot be read from it."},
   };
-  for (const auto& [request, message] : cases) {
-    const qv::Json reply = chem_probe::probe_solve(request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request;
-    EXPECT_EQ(reply.find("message")->as_string(), message) << request;
-  }
+  chem_probe::expect_refusal_messages(cases);
 }
 
 }  // namespace composition_limiting_ksp_kp_ka_probe
@@ -124,44 +103,18 @@ namespace energy_gases_kinetics_structure_probe {
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
 TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInAcids) {
-  const Exact examples[] = {
+  const chem_probe::ExactOutput examples[] = {
       {R"j({"key":"buffer_ph","inputs":{"Ka":1.7378e-05,"c_base":"150 mol/m^3","c_acid":"100 mol/m^3"}})j", "pH", "4.93609146616881"},
   };
-  for (const Exact& e : examples) {
-    const qv::Json reply = probe_solve(e.request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << e.request << ": " << reply.dump();
-    const qv::Json got = answer_output(reply, e.output);
-    const qv::Json expected = *qv::json_parse(e.value).value;
-    if (expected.is_number()) {
-      ASSERT_TRUE(got.is_number()) << e.request << " " << e.output << " " << got.dump();
-      EXPECT_EQ(*qv::read_decimal_float(got.number_text()), *qv::read_decimal_float(expected.number_text()))
-          << e.request << " " << e.output;
-    } else if (expected.is_array()) {
-      ASSERT_TRUE(got.is_array()) << e.request << " " << e.output;
-      ASSERT_EQ(got.as_array().size(), expected.as_array().size()) << e.request;
-      for (std::size_t i = 0; i < got.as_array().size(); ++i) {
-        EXPECT_EQ(*qv::read_decimal_float(got.as_array()[i].number_text()),
-                  *qv::read_decimal_float(expected.as_array()[i].number_text()))
-            << e.request << " " << e.output << "[" << i << "]";
-      }
-    } else {
-      EXPECT_EQ(got.dump(), expected.dump()) << e.request;
-    }
-  }
+  chem_probe::expect_exact_outputs(examples);
 }
 
 TEST(EnergyGasesKineticsProbe, TextbookProblemsInAcids) {
-  const Textbook problems[] = {
+  const chem_probe::TextbookProblem problems[] = {
       // 0.10 M acetic acid with 0.15 M acetate, Ka = 1.8e-5: 4.745 + log 1.5 = 4.921.
       {R"j({"key":"buffer_ph","inputs":{"Ka":1.8e-5,"c_base":"0.15 mol/L","c_acid":"0.10 mol/L"}})j", "pH", 4.921, 2e-4},
   };
-  for (const Textbook& p : problems) {
-    const qv::Json reply = probe_solve(p.request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << ": " << reply.dump();
-    const double value = answer_value(reply, p.output);
-    ASSERT_FALSE(std::isnan(value)) << p.request << " " << p.output;
-    EXPECT_NEAR(value, p.answer, std::abs(p.answer) * p.relative) << p.request << " " << p.output;
-  }
+  chem_probe::expect_textbook_answers(problems);
 }
 
 }  // namespace energy_gases_kinetics_structure_probe
@@ -195,12 +148,7 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrderInAcids) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j({"key":"hydronium_from_ph","inputs":{"pH":1e999}})j", "pH must be a finite number"},
   };
-  for (const auto& [request, text] : cases) {
-    const qv::Json reply = probe_solve(request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request << "\n" << reply.dump();
-    EXPECT_TRUE(reply.find("message")->as_string().ends_with(std::string(": ") + text + "."))
-        << request << "\n" << reply.find("message")->as_string();
-  }
+  chem_probe::expect_refusal_endings(cases);
 }
 
 // Answers that cannot be shown as the numbers they are: quantities of the gas law that underflowed
@@ -210,21 +158,8 @@ TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInAcids) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j({"key":"hydronium_from_ph","inputs":{"pH":-306}})j", "h"},
   };
-  for (const auto& [request, output] : cases) {
-    const qv::Json reply = probe_solve(request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request << "\n" << reply.dump();
-    EXPECT_TRUE(reply.find("message")->as_string().ends_with(
-        std::string(": the result ") + output + " lies beyond the range of numbers that can be computed."))
-        << request << "\n" << reply.find("message")->as_string();
-  }
+  chem_probe::expect_results_beyond_range(cases);
   // K is shown while the float range holds it, up to ln K of about 709.78.
-  const std::pair<const char*, double> shown[] = {
-  };
-  for (const auto& [request, least] : shown) {
-    const qv::Json reply = probe_solve(request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << reply.dump();
-    EXPECT_GT(answer_value(reply, "K"), least) << request;
-  }
 }
 
 }  // namespace energy_k_gas_laws_thermo_probe

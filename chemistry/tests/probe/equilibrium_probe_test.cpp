@@ -125,47 +125,21 @@ namespace energy_gases_kinetics_structure_probe {
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
 TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInEquilibrium) {
-  const Exact examples[] = {
+  const chem_probe::ExactOutput examples[] = {
       {R"j({"key":"delta_g_nonstandard","inputs":{"dG0":"-33000 J/mol","T":"298 K","Q":100}})j", "dG", "-21589.724422233725"},
       {R"j({"key":"delta_g_from_k","inputs":{"K":100000,"T":"298 K"}})j", "dG", "-28525.68894441568"},
   };
-  for (const Exact& e : examples) {
-    const qv::Json reply = probe_solve(e.request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << e.request << ": " << reply.dump();
-    const qv::Json got = answer_output(reply, e.output);
-    const qv::Json expected = *qv::json_parse(e.value).value;
-    if (expected.is_number()) {
-      ASSERT_TRUE(got.is_number()) << e.request << " " << e.output << " " << got.dump();
-      EXPECT_EQ(*qv::read_decimal_float(got.number_text()), *qv::read_decimal_float(expected.number_text()))
-          << e.request << " " << e.output;
-    } else if (expected.is_array()) {
-      ASSERT_TRUE(got.is_array()) << e.request << " " << e.output;
-      ASSERT_EQ(got.as_array().size(), expected.as_array().size()) << e.request;
-      for (std::size_t i = 0; i < got.as_array().size(); ++i) {
-        EXPECT_EQ(*qv::read_decimal_float(got.as_array()[i].number_text()),
-                  *qv::read_decimal_float(expected.as_array()[i].number_text()))
-            << e.request << " " << e.output << "[" << i << "]";
-      }
-    } else {
-      EXPECT_EQ(got.dump(), expected.dump()) << e.request;
-    }
-  }
+  chem_probe::expect_exact_outputs(examples);
 }
 
 TEST(EnergyGasesKineticsProbe, TextbookProblemsInEquilibrium) {
-  const Textbook problems[] = {
+  const chem_probe::TextbookProblem problems[] = {
       // N2O4 -> 2 NO2, dG° = +4.73 kJ/mol, Q = 0.0125 at 298 K: 4730 + 2477.6 ln 0.0125 = -6127 J/mol.
       {R"j({"key":"delta_g_nonstandard","inputs":{"dG0":"4.73 kJ/mol","T":"298 K","Q":0.0125}})j", "dG", -6127.0, 1e-3},
       // K = 4.5e-4 at 298 K: dG° = -2477.6 x (-7.706) = +19.09 kJ/mol.
       {R"j({"key":"delta_g_from_k","inputs":{"K":4.5e-4,"T":"25 degC"}})j", "dG", 19093.0, 1e-3},
   };
-  for (const Textbook& p : problems) {
-    const qv::Json reply = probe_solve(p.request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << ": " << reply.dump();
-    const double value = answer_value(reply, p.output);
-    ASSERT_FALSE(std::isnan(value)) << p.request << " " << p.output;
-    EXPECT_NEAR(value, p.answer, std::abs(p.answer) * p.relative) << p.request << " " << p.output;
-  }
+  chem_probe::expect_textbook_answers(problems);
 }
 
 }  // namespace energy_gases_kinetics_structure_probe
@@ -200,36 +174,18 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrderInEquilibrium) {
       {R"j({"key":"k_from_delta_g","inputs":{"dG":1e999,"T":"0 K"}})j", "dG must be a finite number"},
       {R"j({"key":"k_from_delta_g","inputs":{"dG":"5 kJ/mol","T":"-3 K"}})j", "T must be a positive number"},
   };
-  for (const auto& [request, text] : cases) {
-    const qv::Json reply = probe_solve(request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request << "\n" << reply.dump();
-    EXPECT_TRUE(reply.find("message")->as_string().ends_with(std::string(": ") + text + "."))
-        << request << "\n" << reply.find("message")->as_string();
-  }
+  chem_probe::expect_refusal_endings(cases);
 }
 
 // Answers that cannot be shown as the numbers they are: quantities of the gas law that underflowed
 // to exactly zero from positive givens (0 K would claim absolute zero), and outputs that
 // overflowed. Each is refused with the name of the output.
 TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInEquilibrium) {
-  const std::pair<const char*, const char*> cases[] = {
-  };
-  for (const auto& [request, output] : cases) {
-    const qv::Json reply = probe_solve(request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request << "\n" << reply.dump();
-    EXPECT_TRUE(reply.find("message")->as_string().ends_with(
-        std::string(": the result ") + output + " lies beyond the range of numbers that can be computed."))
-        << request << "\n" << reply.find("message")->as_string();
-  }
   // K is shown while the float range holds it, up to ln K of about 709.78.
   const std::pair<const char*, double> shown[] = {
       {R"j({"key":"k_from_delta_g","inputs":{"dG":"-1750 kJ/mol","T":"298 K"}})j", 5.5e306},
   };
-  for (const auto& [request, least] : shown) {
-    const qv::Json reply = probe_solve(request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << reply.dump();
-    EXPECT_GT(answer_value(reply, "K"), least) << request;
-  }
+  chem_probe::expect_shown_above(shown, "K");
 }
 
 }  // namespace energy_k_gas_laws_thermo_probe
@@ -241,10 +197,6 @@ namespace gas_laws_first_order_ice_electrolysis_probe {
 // The worked examples with the values they are documented with (to the figures given there).
 TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInEquilibrium) {
   const Expected examples[] = {
-      {R"j({"key":"freezing_point_depression","inputs":{"i":1.0,"K":"1.86 K*kg/mol","b":"0.5 mol/kg"}})j", "dT", {},
-       0.93, 1e-15},
-      {R"j({"key":"freezing_point_depression","inputs":{"i":2.0,"K":"1.86 K*kg/mol","b":"0.2 mol/kg"}})j", "dT", {},
-       0.744, 1e-15},
       {R"j({"key":"equilibrium_ice","inputs":{"equation":"N2O4 ⇌ 2 NO2","initial":"0.1, 0","K":0.0046}})j", "x", {},
        1.02e-2, 5e-3},
       {R"j({"key":"equilibrium_ice","inputs":{"equation":"N2O4 ⇌ 2 NO2","initial":"0.1, 0","K":0.0046}})j",
@@ -267,10 +219,6 @@ TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInEquilibrium) {
 // Each refusal is the text of the first test that fails, in the order the capability tests them.
 TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInEquilibrium) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"j({"key":"freezing_point_depression","inputs":{"i":1,"K":"-1 K*kg/mol","b":"-1 mol/kg"}})j",
-       "Freezing-point depression: K must be a positive number."},
-      {R"j({"key":"freezing_point_depression","inputs":{"i":1,"K":"1.86 K*kg/mol","b":"-1 mol/kg"}})j",
-       "Freezing-point depression: b must be a positive number."},
       // Count, then sign, then K, then the bracket.
       {R"j({"key":"equilibrium_ice","inputs":{"equation":"H2 + I2 ⇌ 2 HI","initial":[0.5,-0.5],"K":0}})j",
        "Equilibrium concentrations (ICE table): give one initial concentration per species (H2, I2, HI)."},
@@ -284,20 +232,13 @@ TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInEquilibrium) {
        "Equilibrium concentrations (ICE table): pure solids and liquids do not enter K: write the equation without "
        "them."},
   };
-  for (const auto& [request, message] : cases) {
-    const qv::Json reply = probe_solve(request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request;
-    EXPECT_EQ(reply.find("message")->as_string(), message) << request;
-  }
+  chem_probe::expect_refusal_messages(cases);
 }
 
 // Problems of general chemistry courses, worked by hand with R = 8.314 J/(mol K), F = 96485 C/mol
 // and four-figure molar masses; they agree to the precision of those figures.
 TEST(DensityKineticsIceElectrolysisProbe, TextbookProblemsInEquilibrium) {
   const Expected problems[] = {
-      // 0.25 m CaCl2 (i = 3): 3 x 1.86 x 0.25 = 1.395 K.
-      {R"j({"key":"freezing_point_depression","inputs":{"i":3,"K":"1.86 K*kg/mol","b":"0.25 mol/kg"}})j", "dT", {},
-       1.395, 1e-12},
       // H2 + I2 <=> 2 HI, K = 54.3, 0.100 M each: 2x / (0.100 - x) = 7.369, x = 0.07865, [HI] = 0.1573 M,
       // [H2] = 0.02135 M.
       {R"j({"key":"equilibrium_ice","inputs":{"equation":"H2 + I2 ⇌ 2 HI","initial":[0.100,0.100,0],"K":54.3}})j",
@@ -309,11 +250,6 @@ TEST(DensityKineticsIceElectrolysisProbe, TextbookProblemsInEquilibrium) {
        {}, 0.036580, 1e-4},
   };
   expect_values(std::begin(problems), std::end(problems));
-
-  // Potassium permanganate, acetaldehyde and sodium thiosulfate from their compositions.
-  const std::pair<const char*, const char*> formulas[] = {
-      {"K 24.75, Mn 34.77, O 40.51", "KMnO4"}, {"C 54.5, H 9.1, O 36.4", "C2H4O"}, {"Na 29.1, S 40.6, O 30.3", "Na2S2O3"}};
-  for (const auto& [composition, formula] : formulas) expect_formula(composition, formula);
 }
 
 }  // namespace gas_laws_first_order_ice_electrolysis_probe

@@ -20,13 +20,7 @@ namespace {
 namespace amounts_concentrations_gases_probe {
 
 TEST(ChemistryAmountsGasesProbe, TextbookProblemsInGases) {
-  struct Problem {
-    const char* request;
-    const char* output;
-    double answer;
-    double tolerance;  // relative
-  };
-  const Problem problems[] = {
+  const chem_probe::TextbookProblem problems[] = {
       // Dry air: 0.78 of 1.00 atm is N2.
       {R"j({"key":"partial_pressure","inputs":{"x":"0.78","P_total":"1 atm"}})j", "p", 79033.5, 1e-4},
       // 2.50 g in 1.20 L at 750 torr (99991.78 Pa) and 298.15 K: 51.6 g/mol.
@@ -36,12 +30,7 @@ TEST(ChemistryAmountsGasesProbe, TextbookProblemsInGases) {
       // He at 1000 K: sqrt(8 R T / (pi M)) = 2300 m/s.
       {R"j({"key":"mean_speed","inputs":{"formula":"He","T":"1000 K"}})j", "u_mean", 2300.0, 2e-3},
   };
-  for (const Problem& p : problems) {
-    const qv::Json reply = probe_solve(p.request);
-    ASSERT_TRUE(reply.is_object()) << p.request;
-    EXPECT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << "\n" << reply.dump();
-    EXPECT_NEAR(answer_value(reply, p.output), p.answer, std::abs(p.answer) * p.tolerance) << p.request;
-  }
+  chem_probe::expect_textbook_answers(problems);
 }
 
 }  // namespace amounts_concentrations_gases_probe
@@ -52,7 +41,7 @@ namespace energy_gases_kinetics_structure_probe {
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
 TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInGases) {
-  const Exact examples[] = {
+  const chem_probe::ExactOutput examples[] = {
       {R"j({"key":"combined_gas_final_volume","inputs":{"P1":"101325 Pa","V1":"0.004 m^3","T1":"300 K","P2":"202650 Pa","T2":"400 K"}})j",
        "V2", "0.0026666666666666666"},
       {R"j({"key":"combined_gas_final_temperature","inputs":{"P1":"101325 Pa","V1":"0.002 m^3","T1":"300 K","P2":"202650 Pa","V2":"0.0015 m^3"}})j",
@@ -71,31 +60,11 @@ TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInGases) {
       {R"j({"key":"dalton_mixture","inputs":{"moles":"2.0, 1.0, 0.5","P_total":"354637.5 Pa"}})j", "partial_pressures",
        "[202650.0, 101325.0, 50662.5]"},
   };
-  for (const Exact& e : examples) {
-    const qv::Json reply = probe_solve(e.request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << e.request << ": " << reply.dump();
-    const qv::Json got = answer_output(reply, e.output);
-    const qv::Json expected = *qv::json_parse(e.value).value;
-    if (expected.is_number()) {
-      ASSERT_TRUE(got.is_number()) << e.request << " " << e.output << " " << got.dump();
-      EXPECT_EQ(*qv::read_decimal_float(got.number_text()), *qv::read_decimal_float(expected.number_text()))
-          << e.request << " " << e.output;
-    } else if (expected.is_array()) {
-      ASSERT_TRUE(got.is_array()) << e.request << " " << e.output;
-      ASSERT_EQ(got.as_array().size(), expected.as_array().size()) << e.request;
-      for (std::size_t i = 0; i < got.as_array().size(); ++i) {
-        EXPECT_EQ(*qv::read_decimal_float(got.as_array()[i].number_text()),
-                  *qv::read_decimal_float(expected.as_array()[i].number_text()))
-            << e.request << " " << e.output << "[" << i << "]";
-      }
-    } else {
-      EXPECT_EQ(got.dump(), expected.dump()) << e.request;
-    }
-  }
+  chem_probe::expect_exact_outputs(examples);
 }
 
 TEST(EnergyGasesKineticsProbe, TextbookProblemsInGases) {
-  const Textbook problems[] = {
+  const chem_probe::TextbookProblem problems[] = {
       // 2.50 L at 25 °C and 1.00 atm brought to 50 °C and 0.800 atm: 2.50 x 1.25 x 323.15/298.15 = 3.387 L.
       {R"j({"key":"combined_gas_final_volume","inputs":{"P1":"1.00 atm","V1":"2.50 L","T1":"25 degC","P2":"0.800 atm","T2":"50 degC"}})j",
        "V2", 3.387e-3, 1e-3},
@@ -112,13 +81,7 @@ TEST(EnergyGasesKineticsProbe, TextbookProblemsInGases) {
       // 2.50 L at 1.00 atm compressed to 0.500 L: 5.00 atm.
       {R"j({"key":"boyle_final_pressure","inputs":{"P1":"1.00 atm","V1":"2.50 L","V2":"0.500 L"}})j", "P2", 5.0 * 101325.0, 1e-12},
   };
-  for (const Textbook& p : problems) {
-    const qv::Json reply = probe_solve(p.request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << ": " << reply.dump();
-    const double value = answer_value(reply, p.output);
-    ASSERT_FALSE(std::isnan(value)) << p.request << " " << p.output;
-    EXPECT_NEAR(value, p.answer, std::abs(p.answer) * p.relative) << p.request << " " << p.output;
-  }
+  chem_probe::expect_textbook_answers(problems);
 }
 
 }  // namespace energy_gases_kinetics_structure_probe
@@ -190,12 +153,7 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrderInGases) {
       {R"j({"key":"graham_molar_mass","inputs":{"ratio":1.5,"formula_known":"Qq"}})j",
        "'Qq' is not an element symbol with a standard atomic weight"},
   };
-  for (const auto& [request, text] : cases) {
-    const qv::Json reply = probe_solve(request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request << "\n" << reply.dump();
-    EXPECT_TRUE(reply.find("message")->as_string().ends_with(std::string(": ") + text + "."))
-        << request << "\n" << reply.find("message")->as_string();
-  }
+  chem_probe::expect_refusal_endings(cases);
 }
 
 // Answers that cannot be shown as the numbers they are: quantities of the gas law that underflowed
@@ -211,21 +169,8 @@ TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInGases) {
       {R"j({"key":"ideal_gas_mass","inputs":{"formula":"H2","P":"1e-300 Pa","V":"1e-20 m^3","T":"300 K"}})j", "m"},
       {R"j({"key":"graham_molar_mass","inputs":{"ratio":1e-160,"formula_known":"O2"}})j", "M"},
   };
-  for (const auto& [request, output] : cases) {
-    const qv::Json reply = probe_solve(request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request << "\n" << reply.dump();
-    EXPECT_TRUE(reply.find("message")->as_string().ends_with(
-        std::string(": the result ") + output + " lies beyond the range of numbers that can be computed."))
-        << request << "\n" << reply.find("message")->as_string();
-  }
+  chem_probe::expect_results_beyond_range(cases);
   // K is shown while the float range holds it, up to ln K of about 709.78.
-  const std::pair<const char*, double> shown[] = {
-  };
-  for (const auto& [request, least] : shown) {
-    const qv::Json reply = probe_solve(request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << reply.dump();
-    EXPECT_GT(answer_value(reply, "K"), least) << request;
-  }
   // A temperature found below the freezing point is still a temperature: only T itself must not be 0.
   const qv::Json cold = probe_solve(R"j({"key":"ideal_gas_temperature","inputs":{"P":"1 Pa","V":"1 m^3","n":"1 mol"}})j");
   ASSERT_EQ(cold.find("outcome")->as_string(), "SOLVED") << cold.dump();
@@ -245,10 +190,6 @@ TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInGases) {
        {}, 2.42e5, 2e-3},
       {R"j({"key":"gas_density","inputs":{"formula":"CO2","P":"101325 Pa","T":"298 K"}})j", "rho", {}, 1.80, 3e-3},
       {R"j({"key":"gas_density","inputs":{"formula":"N2","P":"200000 Pa","T":"350 K"}})j", "rho", {}, 1.93, 3e-3},
-      {R"j({"key":"freezing_point_depression","inputs":{"i":1.0,"K":"1.86 K*kg/mol","b":"0.5 mol/kg"}})j", "dT", {},
-       0.93, 1e-15},
-      {R"j({"key":"freezing_point_depression","inputs":{"i":2.0,"K":"1.86 K*kg/mol","b":"0.2 mol/kg"}})j", "dT", {},
-       0.744, 1e-15},
   };
   expect_values(std::begin(examples), std::end(examples));
 }
@@ -268,16 +209,8 @@ TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInGases) {
        "Density of an ideal gas: P must be a positive number."},
       {R"j({"key":"gas_density","inputs":{"formula":"NH4+","P":"1 atm","T":"300 K"}})j",
        "Density of an ideal gas: ions are not supported: give a neutral formula."},
-      {R"j({"key":"freezing_point_depression","inputs":{"i":1,"K":"-1 K*kg/mol","b":"-1 mol/kg"}})j",
-       "Freezing-point depression: K must be a positive number."},
-      {R"j({"key":"freezing_point_depression","inputs":{"i":1,"K":"1.86 K*kg/mol","b":"-1 mol/kg"}})j",
-       "Freezing-point depression: b must be a positive number."},
   };
-  for (const auto& [request, message] : cases) {
-    const qv::Json reply = probe_solve(request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request;
-    EXPECT_EQ(reply.find("message")->as_string(), message) << request;
-  }
+  chem_probe::expect_refusal_messages(cases);
 }
 
 // Problems of general chemistry courses, worked by hand with R = 8.314 J/(mol K), F = 96485 C/mol
@@ -291,16 +224,8 @@ TEST(DensityKineticsIceElectrolysisProbe, TextbookProblemsInGases) {
       {R"j({"key":"gas_density","inputs":{"formula":"O2","P":"1 atm","T":"0 degC"}})j", "rho", {}, 1.428, 1e-3},
       // SF6 at 745 mmHg and 25 °C: 99325 Pa x 0.14606 / (8.314 x 298.15) = 5.853 kg/m^3.
       {R"j({"key":"gas_density","inputs":{"formula":"SF6","P":"745 mmHg","T":"25 degC"}})j", "rho", {}, 5.853, 1e-3},
-      // 0.25 m CaCl2 (i = 3): 3 x 1.86 x 0.25 = 1.395 K.
-      {R"j({"key":"freezing_point_depression","inputs":{"i":3,"K":"1.86 K*kg/mol","b":"0.25 mol/kg"}})j", "dT", {},
-       1.395, 1e-12},
   };
   expect_values(std::begin(problems), std::end(problems));
-
-  // Potassium permanganate, acetaldehyde and sodium thiosulfate from their compositions.
-  const std::pair<const char*, const char*> formulas[] = {
-      {"K 24.75, Mn 34.77, O 40.51", "KMnO4"}, {"C 54.5, H 9.1, O 36.4", "C2H4O"}, {"Na 29.1, S 40.6, O 30.3", "Na2S2O3"}};
-  for (const auto& [composition, formula] : formulas) expect_formula(composition, formula);
 }
 
 }  // namespace gas_laws_first_order_ice_electrolysis_probe

@@ -20,7 +20,7 @@ namespace {
 namespace acids_kinetics_photons_probe {
 
 TEST(ChemistrySolveProbe, TextbookProblemsInKinetics) {
-  const Problem problems[] = {
+  const chem_probe::AbsoluteProblem problems[] = {
       // [A] = 0.50 - 0.0020 x 100 = 0.30 M.
       {R"j({"key":"zero_order_concentration","inputs":{"A0":"0.50 mol/L","k":"0.0020 mol/(L*s)","t":"100 s"}})j", "A_molL", 0.30, 1e-12},
       // 1/[A] = 1/0.20 + 0.50 x 30 = 20, [A] = 0.050 M.
@@ -29,13 +29,7 @@ TEST(ChemistrySolveProbe, TextbookProblemsInKinetics) {
       {R"j({"key":"reaction_order_from_rates","inputs":{"c1":"0.10 mol/L","r1":"2.0e-3 mol/(L*s)","c2":"0.20 mol/L","r2":"8.0e-3 mol/(L*s)"}})j",
        "order", 2.0, 1e-12},
   };
-  for (const Problem& p : problems) {
-    const std::string line = std::string(R"({"op":"solve","request":)") + p.request + "}";
-    qv::JsonParse reply = qv::json_parse(handle_line(line));
-    ASSERT_TRUE(reply.ok()) << line;
-    EXPECT_EQ(reply.value->find("outcome")->as_string(), "SOLVED") << line << "\n" << reply.value->dump();
-    EXPECT_NEAR(answer_value(*reply.value, p.output), p.answer, p.tolerance) << line;
-  }
+  chem_probe::expect_answers_within(problems);
 }
 
 TEST(ChemistrySolveProbe, RefusalsReachTheReply) {
@@ -57,7 +51,7 @@ namespace energy_gases_kinetics_structure_probe {
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
 TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInKinetics) {
-  const Exact examples[] = {
+  const chem_probe::ExactOutput examples[] = {
       {R"j({"key":"consecutive_first_order","inputs":{"A0":"1000 mol/m^3","k1":"0.1 1/s","k2":"0.05 1/s","t":"10 s"}})j", "B",
        "477.3024370823822"},
       {R"j({"key":"consecutive_first_order","inputs":{"A0":"1000 mol/m^3","k1":"0.1 1/s","k2":"0.05 1/s","t":"10 s"}})j", "A",
@@ -73,31 +67,11 @@ TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInKinetics) {
       {R"j({"key":"activation_energy","inputs":{"k1":0.001,"T1":"300 K","k2":0.005,"T2":"320 K"}})j", "Ea_kJ",
        "64.23173452402517"},
   };
-  for (const Exact& e : examples) {
-    const qv::Json reply = probe_solve(e.request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << e.request << ": " << reply.dump();
-    const qv::Json got = answer_output(reply, e.output);
-    const qv::Json expected = *qv::json_parse(e.value).value;
-    if (expected.is_number()) {
-      ASSERT_TRUE(got.is_number()) << e.request << " " << e.output << " " << got.dump();
-      EXPECT_EQ(*qv::read_decimal_float(got.number_text()), *qv::read_decimal_float(expected.number_text()))
-          << e.request << " " << e.output;
-    } else if (expected.is_array()) {
-      ASSERT_TRUE(got.is_array()) << e.request << " " << e.output;
-      ASSERT_EQ(got.as_array().size(), expected.as_array().size()) << e.request;
-      for (std::size_t i = 0; i < got.as_array().size(); ++i) {
-        EXPECT_EQ(*qv::read_decimal_float(got.as_array()[i].number_text()),
-                  *qv::read_decimal_float(expected.as_array()[i].number_text()))
-            << e.request << " " << e.output << "[" << i << "]";
-      }
-    } else {
-      EXPECT_EQ(got.dump(), expected.dump()) << e.request;
-    }
-  }
+  chem_probe::expect_exact_outputs(examples);
 }
 
 TEST(EnergyGasesKineticsProbe, TextbookProblemsInKinetics) {
-  const Textbook problems[] = {
+  const chem_probe::TextbookProblem problems[] = {
       // A -> B -> C with k1 = 0.20/s, k2 = 0.10/s from 1.00 M A: after 5 s, B = -2 (e^-1 - e^-0.5) = 0.4773 M.
       {R"j({"key":"consecutive_first_order","inputs":{"A0":"1.00 mol/L","k1":"0.20 1/s","k2":"0.10 1/s","t":"5 s"}})j", "B",
        477.3, 1e-4},
@@ -115,13 +89,7 @@ TEST(EnergyGasesKineticsProbe, TextbookProblemsInKinetics) {
       // ... and a doubling between 25 °C and 35 °C means Ea = 52.9 kJ/mol.
       {R"j({"key":"activation_energy","inputs":{"k1":1.0,"T1":"25 degC","k2":2.0,"T2":"35 degC"}})j", "Ea_kJ", 52.95, 1e-3},
   };
-  for (const Textbook& p : problems) {
-    const qv::Json reply = probe_solve(p.request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << ": " << reply.dump();
-    const double value = answer_value(reply, p.output);
-    ASSERT_FALSE(std::isnan(value)) << p.request << " " << p.output;
-    EXPECT_NEAR(value, p.answer, std::abs(p.answer) * p.relative) << p.request << " " << p.output;
-  }
+  chem_probe::expect_textbook_answers(problems);
 }
 
 }  // namespace energy_gases_kinetics_structure_probe
@@ -133,10 +101,6 @@ namespace gas_laws_first_order_ice_electrolysis_probe {
 // The worked examples with the values they are documented with (to the figures given there).
 TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInKinetics) {
   const Expected examples[] = {
-      {R"j({"key":"freezing_point_depression","inputs":{"i":1.0,"K":"1.86 K*kg/mol","b":"0.5 mol/kg"}})j", "dT", {},
-       0.93, 1e-15},
-      {R"j({"key":"freezing_point_depression","inputs":{"i":2.0,"K":"1.86 K*kg/mol","b":"0.2 mol/kg"}})j", "dT", {},
-       0.744, 1e-15},
       {R"j({"key":"first_order_time","inputs":{"A0":"500 mol/m^3","A":"100 mol/m^3","k":"0.03 1/s"}})j", "t", {},
        53.6, 2e-3},
       {R"j({"key":"first_order_half_life","inputs":{"k":"0.025 1/s"}})j", "t_half", {}, 27.7, 2e-3},
@@ -156,10 +120,6 @@ TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInKinetics) {
 // Each refusal is the text of the first test that fails, in the order the capability tests them.
 TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInKinetics) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"j({"key":"freezing_point_depression","inputs":{"i":1,"K":"-1 K*kg/mol","b":"-1 mol/kg"}})j",
-       "Freezing-point depression: K must be a positive number."},
-      {R"j({"key":"freezing_point_depression","inputs":{"i":1,"K":"1.86 K*kg/mol","b":"-1 mol/kg"}})j",
-       "Freezing-point depression: b must be a positive number."},
       {R"j({"key":"first_order_time","inputs":{"A0":"0.5 mol/L","A":"0 mol/L","k":"0 1/s"}})j",
        "Time to reach a concentration (first order): A must be a positive number."},
       {R"j({"key":"first_order_time","inputs":{"A0":"0.5 mol/L","A":"0.5 mol/L","k":"0.1 1/s"}})j",
@@ -172,20 +132,13 @@ TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInKinetics) {
        "Half-life of a first-order reaction: the result t_half lies beyond the range of numbers that can be "
        "computed."},
   };
-  for (const auto& [request, message] : cases) {
-    const qv::Json reply = probe_solve(request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request;
-    EXPECT_EQ(reply.find("message")->as_string(), message) << request;
-  }
+  chem_probe::expect_refusal_messages(cases);
 }
 
 // Problems of general chemistry courses, worked by hand with R = 8.314 J/(mol K), F = 96485 C/mol
 // and four-figure molar masses; they agree to the precision of those figures.
 TEST(DensityKineticsIceElectrolysisProbe, TextbookProblemsInKinetics) {
   const Expected problems[] = {
-      // 0.25 m CaCl2 (i = 3): 3 x 1.86 x 0.25 = 1.395 K.
-      {R"j({"key":"freezing_point_depression","inputs":{"i":3,"K":"1.86 K*kg/mol","b":"0.25 mol/kg"}})j", "dT", {},
-       1.395, 1e-12},
       // k = 6.7e-4 s^-1 from 0.050 M to 0.010 M: ln 5 / 6.7e-4 = 2402 s.
       {R"j({"key":"first_order_time","inputs":{"A0":"0.050 mol/L","A":"0.010 mol/L","k":"6.7e-4 1/s"}})j", "t", {},
        2402.1, 1e-4},
@@ -196,11 +149,6 @@ TEST(DensityKineticsIceElectrolysisProbe, TextbookProblemsInKinetics) {
        {}, 0.22668, 1e-4},
   };
   expect_values(std::begin(problems), std::end(problems));
-
-  // Potassium permanganate, acetaldehyde and sodium thiosulfate from their compositions.
-  const std::pair<const char*, const char*> formulas[] = {
-      {"K 24.75, Mn 34.77, O 40.51", "KMnO4"}, {"C 54.5, H 9.1, O 36.4", "C2H4O"}, {"Na 29.1, S 40.6, O 30.3", "Na2S2O3"}};
-  for (const auto& [composition, formula] : formulas) expect_formula(composition, formula);
 }
 
 }  // namespace gas_laws_first_order_ice_electrolysis_probe

@@ -20,13 +20,7 @@ namespace {
 namespace amounts_concentrations_gases_probe {
 
 TEST(ChemistryAmountsGasesProbe, TextbookProblemsInSolutions) {
-  struct Problem {
-    const char* request;
-    const char* output;
-    double answer;
-    double tolerance;  // relative
-  };
-  const Problem problems[] = {
+  const chem_probe::TextbookProblem problems[] = {
       // 46.0 g ethanol in 72.0 g water: 1.00 mol against 4.00 mol.
       {R"j({"key":"mole_fraction","inputs":{"formula_solute":"C2H5OH","m_solute":"46.0 g","formula_solvent":"H2O","m_solvent":"72.0 g"}})j", "x_solute", 0.1996, 2e-3},
       // 10.0 g NaOH (40.00 g/mol) in 0.500 L: 0.500 M.
@@ -40,12 +34,7 @@ TEST(ChemistryAmountsGasesProbe, TextbookProblemsInSolutions) {
       // 5.00 g solute in 250 g benzene, Kf 5.12, 1.02 K: 100.4 g/mol.
       {R"j({"key":"molar_mass_from_freezing_point","inputs":{"m_solute":"5.00 g","m_solvent":"250 g","K":"5.12 K*kg/mol","dT":"1.02 K","i":"1"}})j", "M_g", 100.39, 1e-3},
   };
-  for (const Problem& p : problems) {
-    const qv::Json reply = probe_solve(p.request);
-    ASSERT_TRUE(reply.is_object()) << p.request;
-    EXPECT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << "\n" << reply.dump();
-    EXPECT_NEAR(answer_value(reply, p.output), p.answer, std::abs(p.answer) * p.tolerance) << p.request;
-  }
+  chem_probe::expect_textbook_answers(problems);
 }
 
 }  // namespace amounts_concentrations_gases_probe
@@ -93,11 +82,7 @@ TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInSolutions) {
       {R"j({"key":"dilution_final_concentration","inputs":{"c1":"1 mol/L","V1":"25 mL","V2":"24.9 mL"}})j",
        "Dilution: final concentration: a dilution needs a final volume at least the initial volume."},
   };
-  for (const auto& [request, message] : cases) {
-    const qv::Json reply = probe_solve(request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request;
-    EXPECT_EQ(reply.find("message")->as_string(), message) << request;
-  }
+  chem_probe::expect_refusal_messages(cases);
   // A stock volume beyond the float range in mL is absent beside the volume in m^3, the answer.
   const qv::Json kept = probe_solve(R"j({"key":"dilution_volume","inputs":{"c1":"1 mol/m^3","c2":"1 mol/m^3","V2":"1e303 m^3"}})j");
   ASSERT_EQ(kept.find("outcome")->as_string(), "SOLVED") << kept.dump();
@@ -122,14 +107,9 @@ TEST(DensityKineticsIceElectrolysisProbe, TextbookProblemsInSolutions) {
        "c2_molL", {}, 0.250, 1e-12},
   };
   expect_values(std::begin(problems), std::end(problems));
-
-  // Potassium permanganate, acetaldehyde and sodium thiosulfate from their compositions.
-  const std::pair<const char*, const char*> formulas[] = {
-      {"K 24.75, Mn 34.77, O 40.51", "KMnO4"}, {"C 54.5, H 9.1, O 36.4", "C2H4O"}, {"Na 29.1, S 40.6, O 30.3", "Na2S2O3"}};
-  for (const auto& [composition, formula] : formulas) expect_formula(composition, formula);
 }
 
-// The two colligative capabilities share their steps; electrolysis time and mass invert each other.
+// The two colligative capabilities share their steps.
 TEST(DensityKineticsIceElectrolysisProbe, SharedStepsAndInversesInSolutions) {
   const double boiling = answer_value(
       probe_solve(R"j({"key":"boiling_point_elevation","inputs":{"i":1.7,"K":"3.9 K*kg/mol","b":"0.37 mol/kg"}})j"), "dT");

@@ -18,7 +18,7 @@ namespace {
 namespace acids_kinetics_photons_probe {
 
 TEST(ChemistrySolveProbe, TextbookProblemsInSpectroscopy) {
-  const Problem problems[] = {
+  const chem_probe::AbsoluteProblem problems[] = {
       // 500 nm: E = hc / lambda = 3.973e-19 J = 2.480 eV.
       {R"j({"key":"photon_energy","inputs":{"lam":"500 nm"}})j", "E_eV", 2.480, 0.001},
       // 2.5 eV: lambda = 1239.84 eV nm / 2.5 eV = 495.9 nm.
@@ -26,13 +26,7 @@ TEST(ChemistrySolveProbe, TextbookProblemsInSpectroscopy) {
       // H35Cl with k = 516 N/m: 2990 cm^-1.
       {R"j({"key":"vibrational_wavenumber","inputs":{"molecule":"HCl","k":"516 N/m"}})j", "wavenumber_cm", 2990.0, 1.0},
   };
-  for (const Problem& p : problems) {
-    const std::string line = std::string(R"({"op":"solve","request":)") + p.request + "}";
-    qv::JsonParse reply = qv::json_parse(handle_line(line));
-    ASSERT_TRUE(reply.ok()) << line;
-    EXPECT_EQ(reply.value->find("outcome")->as_string(), "SOLVED") << line << "\n" << reply.value->dump();
-    EXPECT_NEAR(answer_value(*reply.value, p.output), p.answer, p.tolerance) << line;
-  }
+  chem_probe::expect_answers_within(problems);
 }
 
 }  // namespace acids_kinetics_photons_probe
@@ -44,7 +38,7 @@ namespace energy_gases_kinetics_structure_probe {
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
 TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInSpectroscopy) {
-  const Exact examples[] = {
+  const chem_probe::ExactOutput examples[] = {
       {R"j({"key":"beer_lambert_concentration","inputs":{"A":0.45,"eps":"1250 m^2/mol","l":"0.01 m"}})j", "c",
        "0.036000000000000004"},
       {R"j({"key":"beer_lambert_concentration","inputs":{"A":0.45,"eps":"1250 m^2/mol","l":"0.01 m"}})j", "c_molL", "3.6e-05"},
@@ -52,31 +46,11 @@ TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInSpectroscopy) {
       {R"j({"key":"beer_lambert_absorbance","inputs":{"eps":"1500 m^2/mol","l":"0.01 m","c":"0.02 mol/m^3"}})j", "T_percent",
        "50.11872336272722"},
   };
-  for (const Exact& e : examples) {
-    const qv::Json reply = probe_solve(e.request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << e.request << ": " << reply.dump();
-    const qv::Json got = answer_output(reply, e.output);
-    const qv::Json expected = *qv::json_parse(e.value).value;
-    if (expected.is_number()) {
-      ASSERT_TRUE(got.is_number()) << e.request << " " << e.output << " " << got.dump();
-      EXPECT_EQ(*qv::read_decimal_float(got.number_text()), *qv::read_decimal_float(expected.number_text()))
-          << e.request << " " << e.output;
-    } else if (expected.is_array()) {
-      ASSERT_TRUE(got.is_array()) << e.request << " " << e.output;
-      ASSERT_EQ(got.as_array().size(), expected.as_array().size()) << e.request;
-      for (std::size_t i = 0; i < got.as_array().size(); ++i) {
-        EXPECT_EQ(*qv::read_decimal_float(got.as_array()[i].number_text()),
-                  *qv::read_decimal_float(expected.as_array()[i].number_text()))
-            << e.request << " " << e.output << "[" << i << "]";
-      }
-    } else {
-      EXPECT_EQ(got.dump(), expected.dump()) << e.request;
-    }
-  }
+  chem_probe::expect_exact_outputs(examples);
 }
 
 TEST(EnergyGasesKineticsProbe, TextbookProblemsInSpectroscopy) {
-  const Textbook problems[] = {
+  const chem_probe::TextbookProblem problems[] = {
       // A = 0.65 in a 1 cm cell with epsilon = 1.8e4 L/(mol cm): 3.61e-5 M.
       {R"j({"key":"beer_lambert_concentration","inputs":{"A":0.65,"eps":"1.8e4 L/(mol*cm)","l":"1 cm"}})j", "c_molL", 3.611e-5,
        1e-3},
@@ -84,13 +58,7 @@ TEST(EnergyGasesKineticsProbe, TextbookProblemsInSpectroscopy) {
       {R"j({"key":"beer_lambert_absorbance","inputs":{"eps":"6220 L/(mol*cm)","l":"1 cm","c":"50e-6 mol/L"}})j", "A", 0.311,
        1e-9},
   };
-  for (const Textbook& p : problems) {
-    const qv::Json reply = probe_solve(p.request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << ": " << reply.dump();
-    const double value = answer_value(reply, p.output);
-    ASSERT_FALSE(std::isnan(value)) << p.request << " " << p.output;
-    EXPECT_NEAR(value, p.answer, std::abs(p.answer) * p.relative) << p.request << " " << p.output;
-  }
+  chem_probe::expect_textbook_answers(problems);
 }
 
 }  // namespace energy_gases_kinetics_structure_probe
@@ -128,12 +96,7 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrderInSpectroscopy) {
       {R"j({"key":"hydrogen_transition_wavelength","inputs":{"n_upper":2,"n_lower":5}})j",
        "the levels must be whole numbers with n_upper > n_lower >= 1"},
   };
-  for (const auto& [request, text] : cases) {
-    const qv::Json reply = probe_solve(request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request << "\n" << reply.dump();
-    EXPECT_TRUE(reply.find("message")->as_string().ends_with(std::string(": ") + text + "."))
-        << request << "\n" << reply.find("message")->as_string();
-  }
+  chem_probe::expect_refusal_endings(cases);
 }
 
 }  // namespace energy_k_gas_laws_thermo_probe

@@ -21,13 +21,7 @@ namespace {
 namespace amounts_concentrations_gases_probe {
 
 TEST(ChemistryAmountsGasesProbe, TextbookProblemsInStoichiometry) {
-  struct Problem {
-    const char* request;
-    const char* output;
-    double answer;
-    double tolerance;  // relative
-  };
-  const Problem problems[] = {
+  const chem_probe::TextbookProblem problems[] = {
       // 1.00 g of C6H12O6 holds 1.00 / 180.16 mol, times N_A.
       {R"j({"key":"particles_from_mass","inputs":{"formula":"C6H12O6","m":"1.00 g"}})j", "N", 3.343e21, 1e-3},
       // 2.50 mol of Fe atoms.
@@ -41,12 +35,7 @@ TEST(ChemistryAmountsGasesProbe, TextbookProblemsInStoichiometry) {
       // 28.0 g N2 and 6.00 g H2: 33.8 g NH3 in theory, 25.0 g made: 74.0 %.
       {R"j({"key":"percent_yield","inputs":{"equation":"N2 + H2 -> NH3","reactant":"H2","m":"6.00 g","product":"NH3","actual":"25.0 g"}})j", "percent_yield", 73.98, 2e-3},
   };
-  for (const Problem& p : problems) {
-    const qv::Json reply = probe_solve(p.request);
-    ASSERT_TRUE(reply.is_object()) << p.request;
-    EXPECT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << "\n" << reply.dump();
-    EXPECT_NEAR(answer_value(reply, p.output), p.answer, std::abs(p.answer) * p.tolerance) << p.request;
-  }
+  chem_probe::expect_textbook_answers(problems);
 }
 
 TEST(ChemistryAmountsGasesProbe, RefusalsReachTheReply) {
@@ -133,11 +122,7 @@ TEST(CompositionLimitingKspKpKaProbe, RefusalsNameTheRealReasonInStoichiometry) 
       {R"j({"key":"mass_from_moles","inputs":{"formula":"H2O","n":"5 m"}})j",
        "n is an amount: its unit must be like mol, not 'm'."},
   };
-  for (const auto& [request, message] : cases) {
-    const qv::Json reply = chem_probe::probe_solve(request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request;
-    EXPECT_EQ(reply.find("message")->as_string(), message) << request;
-  }
+  chem_probe::expect_refusal_messages(cases);
 }
 
 TEST(CompositionLimitingKspKpKaProbe, RefusalsReachTheReply) {
@@ -154,7 +139,7 @@ namespace energy_gases_kinetics_structure_probe {
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
 TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInStoichiometry) {
-  const Exact examples[] = {
+  const chem_probe::ExactOutput examples[] = {
       {R"j({"key":"balance_equation","inputs":{"equation":"C3H8 + O2 -> CO2 + H2O"}})j", "coefficients", "[1.0, 5.0, 3.0, 4.0]"},
       {R"j({"key":"balance_equation","inputs":{"equation":"C3H8 + O2 -> CO2 + H2O"}})j", "balanced",
        R"("C3H8 + 5 O2 -> 3 CO2 + 4 H2O")"},
@@ -163,41 +148,15 @@ TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInStoichiometry) {
       {R"j({"key":"atoms_of_element","inputs":{"formula":"CO2","element":"O","m":"0.01 kg"}})j", "n_element",
        "0.4544524983526097"},
   };
-  for (const Exact& e : examples) {
-    const qv::Json reply = probe_solve(e.request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << e.request << ": " << reply.dump();
-    const qv::Json got = answer_output(reply, e.output);
-    const qv::Json expected = *qv::json_parse(e.value).value;
-    if (expected.is_number()) {
-      ASSERT_TRUE(got.is_number()) << e.request << " " << e.output << " " << got.dump();
-      EXPECT_EQ(*qv::read_decimal_float(got.number_text()), *qv::read_decimal_float(expected.number_text()))
-          << e.request << " " << e.output;
-    } else if (expected.is_array()) {
-      ASSERT_TRUE(got.is_array()) << e.request << " " << e.output;
-      ASSERT_EQ(got.as_array().size(), expected.as_array().size()) << e.request;
-      for (std::size_t i = 0; i < got.as_array().size(); ++i) {
-        EXPECT_EQ(*qv::read_decimal_float(got.as_array()[i].number_text()),
-                  *qv::read_decimal_float(expected.as_array()[i].number_text()))
-            << e.request << " " << e.output << "[" << i << "]";
-      }
-    } else {
-      EXPECT_EQ(got.dump(), expected.dump()) << e.request;
-    }
-  }
+  chem_probe::expect_exact_outputs(examples);
 }
 
 TEST(EnergyGasesKineticsProbe, TextbookProblemsInStoichiometry) {
-  const Textbook problems[] = {
+  const chem_probe::TextbookProblem problems[] = {
       // 2.50 g of water (18.015 g/mol) holds 2 x 0.13877 mol of H: 1.671e23 atoms.
       {R"j({"key":"atoms_of_element","inputs":{"formula":"H2O","element":"hydrogen","m":"2.50 g"}})j", "N_atoms", 1.671e23, 1e-3},
   };
-  for (const Textbook& p : problems) {
-    const qv::Json reply = probe_solve(p.request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << ": " << reply.dump();
-    const double value = answer_value(reply, p.output);
-    ASSERT_FALSE(std::isnan(value)) << p.request << " " << p.output;
-    EXPECT_NEAR(value, p.answer, std::abs(p.answer) * p.relative) << p.request << " " << p.output;
-  }
+  chem_probe::expect_textbook_answers(problems);
 }
 
 // Balancing: the coefficients and the text of classic equations.
@@ -230,10 +189,6 @@ namespace gas_laws_first_order_ice_electrolysis_probe {
 // The worked examples with the values they are documented with (to the figures given there).
 TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInStoichiometry) {
   const Expected examples[] = {
-      {R"j({"key":"freezing_point_depression","inputs":{"i":1.0,"K":"1.86 K*kg/mol","b":"0.5 mol/kg"}})j", "dT", {},
-       0.93, 1e-15},
-      {R"j({"key":"freezing_point_depression","inputs":{"i":2.0,"K":"1.86 K*kg/mol","b":"0.2 mol/kg"}})j", "dT", {},
-       0.744, 1e-15},
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 40.0, H 6.71, O 53.3"}})j", "counts", 1, 2.0, 0},
   };
   expect_values(std::begin(examples), std::end(examples));
@@ -260,13 +215,17 @@ TEST(DensityKineticsIceElectrolysisProbe, EmpiricalFormulasOfRealCompounds) {
   for (const auto& [composition, formula] : cases) expect_formula(composition, formula);
 }
 
+// Problems of general chemistry courses: potassium permanganate, acetaldehyde and sodium thiosulfate
+// from their compositions.
+TEST(DensityKineticsIceElectrolysisProbe, TextbookProblemsInStoichiometry) {
+  const std::pair<const char*, const char*> formulas[] = {
+      {"K 24.75, Mn 34.77, O 40.51", "KMnO4"}, {"C 54.5, H 9.1, O 36.4", "C2H4O"}, {"Na 29.1, S 40.6, O 30.3", "Na2S2O3"}};
+  for (const auto& [composition, formula] : formulas) expect_formula(composition, formula);
+}
+
 // Each refusal is the text of the first test that fails, in the order the capability tests them.
 TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInStoichiometry) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"j({"key":"freezing_point_depression","inputs":{"i":1,"K":"-1 K*kg/mol","b":"-1 mol/kg"}})j",
-       "Freezing-point depression: K must be a positive number."},
-      {R"j({"key":"freezing_point_depression","inputs":{"i":1,"K":"1.86 K*kg/mol","b":"-1 mol/kg"}})j",
-       "Freezing-point depression: b must be a positive number."},
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 100"}})j",
        "Empirical formula from percent composition: give at least two elements with their percentages, e.g. "
        "'C 40.0, H 6.71, O 53.3'."},
@@ -291,11 +250,7 @@ TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInStoichiometry) {
        "Empirical formula from percent composition: could not read '-6.71': a percentage is written without a "
        "sign."},
   };
-  for (const auto& [request, message] : cases) {
-    const qv::Json reply = probe_solve(request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request;
-    EXPECT_EQ(reply.find("message")->as_string(), message) << request;
-  }
+  chem_probe::expect_refusal_messages(cases);
 }
 
 }  // namespace gas_laws_first_order_ice_electrolysis_probe

@@ -19,7 +19,7 @@ namespace energy_gases_kinetics_structure_probe {
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
 TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInThermochemistry) {
-  const Exact examples[] = {
+  const chem_probe::ExactOutput examples[] = {
       {R"j({"key":"crossover_temperature","inputs":{"dH":"178000 J/mol","dS":"161 J/(mol*K)"}})j", "T", "1105.5900621118012"},
       {R"j({"key":"crossover_temperature","inputs":{"dH":"178000 J/mol","dS":"161 J/(mol*K)"}})j", "T_C", "832.4400621118012"},
       {R"j({"key":"clausius_clapeyron_pressure","inputs":{"P1":"3173.07 Pa","T1":"298.15 K","T2":"323.15 K","dH":"43900 J/mol"}})j",
@@ -29,31 +29,11 @@ TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInThermochemistry) {
       {R"j({"key":"calorimetry_heat","inputs":{"m":"0.05 kg","c":"4184 J/(kg*K)","T1":"293.15 K","T2":"353.15 K"}})j", "q",
        "12552.000000000002"},
   };
-  for (const Exact& e : examples) {
-    const qv::Json reply = probe_solve(e.request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << e.request << ": " << reply.dump();
-    const qv::Json got = answer_output(reply, e.output);
-    const qv::Json expected = *qv::json_parse(e.value).value;
-    if (expected.is_number()) {
-      ASSERT_TRUE(got.is_number()) << e.request << " " << e.output << " " << got.dump();
-      EXPECT_EQ(*qv::read_decimal_float(got.number_text()), *qv::read_decimal_float(expected.number_text()))
-          << e.request << " " << e.output;
-    } else if (expected.is_array()) {
-      ASSERT_TRUE(got.is_array()) << e.request << " " << e.output;
-      ASSERT_EQ(got.as_array().size(), expected.as_array().size()) << e.request;
-      for (std::size_t i = 0; i < got.as_array().size(); ++i) {
-        EXPECT_EQ(*qv::read_decimal_float(got.as_array()[i].number_text()),
-                  *qv::read_decimal_float(expected.as_array()[i].number_text()))
-            << e.request << " " << e.output << "[" << i << "]";
-      }
-    } else {
-      EXPECT_EQ(got.dump(), expected.dump()) << e.request;
-    }
-  }
+  chem_probe::expect_exact_outputs(examples);
 }
 
 TEST(EnergyGasesKineticsProbe, TextbookProblemsInThermochemistry) {
-  const Textbook problems[] = {
+  const chem_probe::TextbookProblem problems[] = {
       // CaCO3 -> CaO + CO2: dH = 178.3 kJ/mol, dS = 160.6 J/(mol K): spontaneous above 1110 K.
       {R"j({"key":"crossover_temperature","inputs":{"dH":"178.3 kJ/mol","dS":"160.6 J/(mol*K)"}})j", "T", 1110.2, 1e-4},
       // Ethanol boils at 78.3 °C (760 mmHg), dHvap = 38.6 kJ/mol: at 25 °C, ln(P/760) = -2.3618, P = 71.6 mmHg.
@@ -66,13 +46,7 @@ TEST(EnergyGasesKineticsProbe, TextbookProblemsInThermochemistry) {
       {R"j({"key":"calorimetry_heat","inputs":{"m":"250 g","c":"4.184 J/(g*K)","T1":"22.0 degC","T2":"98.0 degC"}})j", "q",
        79496.0, 1e-9},
   };
-  for (const Textbook& p : problems) {
-    const qv::Json reply = probe_solve(p.request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << ": " << reply.dump();
-    const double value = answer_value(reply, p.output);
-    ASSERT_FALSE(std::isnan(value)) << p.request << " " << p.output;
-    EXPECT_NEAR(value, p.answer, std::abs(p.answer) * p.relative) << p.request << " " << p.output;
-  }
+  chem_probe::expect_textbook_answers(problems);
 }
 
 }  // namespace energy_gases_kinetics_structure_probe
@@ -149,12 +123,7 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrderInThermochemistry) {
       {R"j({"key":"enthalpy_from_calorimetry","inputs":{"m":"1 g","c":"1 J/(kg*K)","T1":"1 K","T2":"2 K","n":"0 mol"}})j",
        "n must be a positive number"},
   };
-  for (const auto& [request, text] : cases) {
-    const qv::Json reply = probe_solve(request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request << "\n" << reply.dump();
-    EXPECT_TRUE(reply.find("message")->as_string().ends_with(std::string(": ") + text + "."))
-        << request << "\n" << reply.find("message")->as_string();
-  }
+  chem_probe::expect_refusal_endings(cases);
 }
 
 // Answers that cannot be shown as the numbers they are: quantities of the gas law that underflowed
@@ -166,21 +135,8 @@ TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInThermochemistry) {
       {R"j({"key":"enthalpy_from_calorimetry","inputs":{"m":"1 kg","c":"4184 J/(kg*K)","T1":"300 K","T2":"310 K","n":"1e-320 mol"}})j",
        "dH"},
   };
-  for (const auto& [request, output] : cases) {
-    const qv::Json reply = probe_solve(request);
-    EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request << "\n" << reply.dump();
-    EXPECT_TRUE(reply.find("message")->as_string().ends_with(
-        std::string(": the result ") + output + " lies beyond the range of numbers that can be computed."))
-        << request << "\n" << reply.find("message")->as_string();
-  }
+  chem_probe::expect_results_beyond_range(cases);
   // K is shown while the float range holds it, up to ln K of about 709.78.
-  const std::pair<const char*, double> shown[] = {
-  };
-  for (const auto& [request, least] : shown) {
-    const qv::Json reply = probe_solve(request);
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << reply.dump();
-    EXPECT_GT(answer_value(reply, "K"), least) << request;
-  }
 }
 
 }  // namespace energy_k_gas_laws_thermo_probe

@@ -33,14 +33,10 @@ TEST(CompositionLimitingKspKpKa, StatedResultsInAcids) {
 }
 
 TEST(CompositionLimitingKspKpKa, OutputsInTheirOrderInAcids) {
-  const std::pair<std::pair<const char*, Request>, std::vector<std::string>> cases[] = {
+  const chem_ask::OutputNames cases[] = {
       {{"ka_from_ph", {{"pH", "3"}, {"c", "100 mol/m^3"}}}, {"Ka", "pKa"}},
   };
-  for (const auto& [request, names] : cases) {
-    qv::SolveResult r = ask(request.first, request.second);
-    ASSERT_EQ(r.outcome, qv::kSolved) << request.first << ": " << r.message;
-    EXPECT_EQ(output_names(r), names) << request.first;
-  }
+  chem_ask::expect_output_names(cases);
 }
 
 // Each case fails several tests at once where it can: the text is that of the first test in the
@@ -75,35 +71,20 @@ namespace {
 namespace energy_gases_kinetics_structure_solve {
 
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInAcids) {
-  const Rejection cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"buffer_ph", numbers({{"Ka", 0.0}, {"c_base", 0.0}, {"c_acid", 0.0}}), "Ka must be a positive number"},
       {"buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1.0}, {"c_acid", 0.0}}), "c_acid must be a positive number"},
       {"buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1e-300}, {"c_acid", 1e300}}), kRangeOutsideDomain.data()},
   };
-  for (const Rejection& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 // A result beyond the float range is refused with its own text, never shown as a SOLVED null.
 TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRangeInAcids) {
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    const char* output;
-  };
-  const Case cases[] = {
+  const chem_ask::Overflow cases[] = {
       {"buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1e300}, {"c_acid", 1e-300}}), "pH"},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": the result ") + c.output +
-                                    " lies beyond the range of numbers that can be computed."))
-        << c.key << ": " << r.message;
-  }
+  chem_ask::expect_overflows(cases);
 }
 
 // The behaviours the Parts single out.
@@ -124,7 +105,7 @@ namespace {
 namespace solve {
 
 TEST(Rejections, TextsOfBadInputsInAcids) {
-  const Rejection cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"ph_from_hydronium", numbers({{"h", 0.0}}), "h must be a positive number"},
       {"ph_from_hydronium", numbers({{"h", 2e-321}}), kRangeOutsideDomain.data()},
       {"ph_from_hydroxide", numbers({{"oh", -1.0}}), "oh must be a positive number"},
@@ -144,12 +125,7 @@ TEST(Rejections, TextsOfBadInputsInAcids) {
        "ratio must be a positive number"},
       {"ph_diprotic_acid", numbers({{"Ka1", 4.3e-7}, {"Ka2", 0.0}, {"c", 0.0}}), "Ka2 must be a positive number"},
   };
-  for (const Rejection& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key;
-    const std::string tail = std::string(": ") + c.text + ".";
-    EXPECT_TRUE(r.message.size() >= tail.size() && r.message.ends_with(tail)) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 // A weak-acid titration whose hydronium concentration lies outside the searched 1e-20..10 mol/L is

@@ -44,21 +44,12 @@ TEST(AmountsGasesCells, RelationsBetweenAnswersInElectrochemistry) {
 }
 
 TEST(AmountsGasesCells, RejectionsInElectrochemistry) {
-  struct Case {
-    const char* key;
-    Request request;
-    const char* text;
-  };
-  const Case cases[] = {
+  const chem_ask::TypedRejection cases[] = {
       {"nernst_potential", {{"E0", "1.1 V"}, {"n", "2"}, {"Q", "0"}, {"T", "298 K"}}, "Q must be a positive number"},
       {"nernst_potential", {{"E0", "1.1 V"}, {"n", "2"}, {"Q", "-1"}, {"T", "298 K"}}, "Q must be a positive number"},
       {"nernst_potential", {{"E0", "1.1 V"}, {"n", "0"}, {"Q", "0"}, {"T", "298 K"}}, "n must be a positive number"},
   };
-  for (const Case& c : cases) {
-    qv::SolveResult r = ask(c.key, c.request);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << " " << c.text;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 }  // namespace amounts_solutions_gases_solve
@@ -71,34 +62,19 @@ namespace energy_gases_kinetics_structure_solve {
 
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInElectrochemistry) {
   const double inf = INFINITY;
-  const Rejection cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"delta_g_from_cell_potential", numbers({{"n", 0.0}, {"E", inf}}), "n must be a positive number"},
       {"delta_g_from_cell_potential", numbers({{"n", 2.0}, {"E", inf}}), "E must be a finite number"},
   };
-  for (const Rejection& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 // A result beyond the float range is refused with its own text, never shown as a SOLVED null.
 TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRangeInElectrochemistry) {
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    const char* output;
-  };
-  const Case cases[] = {
+  const chem_ask::Overflow cases[] = {
       {"delta_g_from_cell_potential", numbers({{"n", 1e300}, {"E", 1e300}}), "dG"},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": the result ") + c.output +
-                                    " lies beyond the range of numbers that can be computed."))
-        << c.key << ": " << r.message;
-  }
+  chem_ask::expect_overflows(cases);
 }
 
 }  // namespace energy_gases_kinetics_structure_solve

@@ -52,17 +52,13 @@ TEST(CompositionLimitingKspKpKa, StatedResultsInEquilibrium) {
 }
 
 TEST(CompositionLimitingKspKpKa, OutputsInTheirOrderInEquilibrium) {
-  const std::pair<std::pair<const char*, Request>, std::vector<std::string>> cases[] = {
+  const chem_ask::OutputNames cases[] = {
       {{"ksp_molar_solubility", {{"Ksp", "1e-10"}, {"x", "1"}, {"y", "1"}}}, {"s", "s_molL", "log10_s"}},
       {{"ksp_from_solubility", {{"s", "1 mol/m^3"}, {"x", "1"}, {"y", "1"}}}, {"Ksp", "pKsp"}},
       {{"kp_from_kc", {{"Kc", "1"}, {"T", "300 K"}, {"dn", "1"}}}, {"Kp"}},
       {{"kc_from_kp", {{"Kp", "1"}, {"T", "300 K"}, {"dn", "1"}}}, {"Kc"}},
   };
-  for (const auto& [request, names] : cases) {
-    qv::SolveResult r = ask(request.first, request.second);
-    ASSERT_EQ(r.outcome, qv::kSolved) << request.first << ": " << r.message;
-    EXPECT_EQ(output_names(r), names) << request.first;
-  }
+  chem_ask::expect_output_names(cases);
 }
 
 // Each case fails several tests at once where it can: the text is that of the first test in the
@@ -128,18 +124,14 @@ namespace energy_gases_kinetics_structure_solve {
 
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInEquilibrium) {
   const double inf = INFINITY;
-  const Rejection cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"delta_g_nonstandard", numbers({{"dG0", inf}, {"T", 0.0}, {"Q", 1.0}}), "dG0 must be a finite number"},
       {"delta_g_nonstandard", numbers({{"dG0", 1.0}, {"T", -1.0}, {"Q", 0.0}}), "T must be a positive number"},
       {"delta_g_nonstandard", numbers({{"dG0", 1.0}, {"T", 300.0}, {"Q", 0.0}}), "Q must be a positive number"},
       {"delta_g_from_k", numbers({{"K", 0.0}, {"T", 0.0}}), "K must be a positive number"},
       {"delta_g_from_k", numbers({{"K", 1.0}, {"T", -5.0}}), "T must be a positive number"},
   };
-  for (const Rejection& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 // The behaviours the Parts single out.
@@ -160,35 +152,17 @@ namespace {
 namespace thermo_solution_gas_solve {
 
 TEST(ThermoSolutionGasExamples, StatedValuesInEquilibrium) {
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    std::map<std::string, double> expected;  // to three significant digits
-  };
-  const Case cases[] = {
+  const chem_ask::StatedValues cases[] = {
       {"vant_hoff_k2", typed({{"K1", "1.8e-05"}, {"T1", "298 K"}, {"T2", "350 K"}, {"dH", "50000 J/mol"}}),
        {{"lnK2", -7.93}, {"K2", 3.61e-4}}},
       {"vant_hoff_k2", typed({{"K1", "0.5"}, {"T1", "400 K"}, {"T2", "500 K"}, {"dH", "-92000 J/mol"}}),
        {{"lnK2", -6.23}, {"K2", 1.98e-3}}},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    ASSERT_EQ(r.outcome, qv::kSolved) << c.key << ": " << r.message;
-    const auto values = values_of(r);
-    for (const auto& [name, value] : c.expected) {
-      ASSERT_TRUE(values.contains(name)) << c.key << " " << name;
-      EXPECT_NEAR(values.at(name), value, std::abs(value) * 5e-3) << c.key << " " << name;
-    }
-  }
+  chem_ask::expect_stated_values(cases);
 }
 
 TEST(ThermoSolutionGasRejections, TextsOfBadInputsInEquilibrium) {
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    const char* text;
-  };
-  const Case cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"vant_hoff_k2", typed({{"K1", "0"}, {"T1", "-5 K"}, {"T2", "0 K"}, {"dH", "1 J/mol"}}),
        "K1 must be a positive number"},
       {"vant_hoff_k2", typed({{"K1", "1"}, {"T1", "-5 K"}, {"T2", "0 K"}, {"dH", "1 J/mol"}}),
@@ -196,11 +170,7 @@ TEST(ThermoSolutionGasRejections, TextsOfBadInputsInEquilibrium) {
       {"vant_hoff_k2", typed({{"K1", "1"}, {"T1", "5 K"}, {"T2", "0 K"}, {"dH", "1 J/mol"}}),
        "T2 must be a positive number"},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 // K2 beyond the float range: ln K2, the answer, is shown, and K2 is absent.

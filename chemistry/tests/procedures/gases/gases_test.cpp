@@ -51,12 +51,7 @@ TEST(AmountsGasesCells, RelationsBetweenAnswersInGases) {
 }
 
 TEST(AmountsGasesCells, RejectionsInGases) {
-  struct Case {
-    const char* key;
-    Request request;
-    const char* text;
-  };
-  const Case cases[] = {
+  const chem_ask::TypedRejection cases[] = {
       {"partial_pressure", {{"x", "1.5"}, {"P_total", "2 atm"}}, "a mole fraction lies between 0 and 1"},
       {"partial_pressure", {{"x", "0"}, {"P_total", "2 atm"}}, "a mole fraction lies between 0 and 1"},
       {"partial_pressure", {{"x", "-0.1"}, {"P_total", "2 atm"}}, "a mole fraction lies between 0 and 1"},
@@ -66,11 +61,7 @@ TEST(AmountsGasesCells, RejectionsInGases) {
       {"mean_speed", {{"formula", "Xy"}, {"T", "0 K"}}, "T must be a positive number"},
       {"mean_speed", {{"formula", "CO2+"}, {"T", "300 K"}}, "ions are not supported: give a neutral formula"},
   };
-  for (const Case& c : cases) {
-    qv::SolveResult r = ask(c.key, c.request);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << " " << c.text;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 }  // namespace amounts_solutions_gases_solve
@@ -82,7 +73,7 @@ namespace {
 namespace energy_gases_kinetics_structure_solve {
 
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInGases) {
-  const Rejection cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"combined_gas_final_volume", numbers({{"P1", 1e5}, {"V1", 0.0}, {"T1", 300.0}, {"P2", 1e5}, {"T2", -5.0}}),
        "V1 must be a positive number"},
       {"combined_gas_final_temperature", numbers({{"P1", 1e5}, {"V1", 1.0}, {"T1", 300.0}, {"P2", 1e5}, {"V2", -1.0}}),
@@ -97,33 +88,18 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInGases) {
       {"dalton_mixture", texts({{"moles", "1.0, 2.0, -3"}, {"P_total", "1 atm"}}), "every amount must be positive"},
       {"dalton_mixture", texts({{"moles", "-1.0, 2.0"}, {"P_total", "0 Pa"}}), "P_total must be a positive number"},
   };
-  for (const Rejection& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 // A result beyond the float range is refused with its own text, never shown as a SOLVED null.
 TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRangeInGases) {
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    const char* output;
-  };
-  const Case cases[] = {
+  const chem_ask::Overflow cases[] = {
       {"boyle_final_volume", numbers({{"P1", 1e300}, {"V1", 1e300}, {"P2", 1.0}}), "V2"},
       {"combined_gas_final_pressure",
        numbers({{"P1", 1e300}, {"V1", 1e300}, {"T1", 1e300}, {"V2", 1e300}, {"T2", 300.0}}), "P2"},
       {"dalton_mixture", texts({{"moles", "1e308, 1e308"}, {"P_total", "1 atm"}}), "partial_pressures"},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": the result ") + c.output +
-                                    " lies beyond the range of numbers that can be computed."))
-        << c.key << ": " << r.message;
-  }
+  chem_ask::expect_overflows(cases);
 }
 
 }  // namespace energy_gases_kinetics_structure_solve
@@ -135,36 +111,18 @@ namespace {
 namespace thermo_solution_gas_solve {
 
 TEST(ThermoSolutionGasExamples, StatedValuesInGases) {
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    std::map<std::string, double> expected;  // to three significant digits
-  };
-  const Case cases[] = {
+  const chem_ask::StatedValues cases[] = {
       {"van_der_waals_pressure",
        typed({{"n", "2 mol"}, {"V", "0.005 m^3"}, {"T", "300 K"}, {"a", "0.368823 Pa*m^6/mol^2"},
               {"b", "4.267e-05 m^3/mol"}}),
        {{"P", 9.56e5}, {"P_ideal", 9.98e5}, {"P_atm", 9.44}}},
       {"rms_speed", typed({{"formula", "N2"}, {"T", "300 K"}}), {{"u_rms", 517.0}}},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    ASSERT_EQ(r.outcome, qv::kSolved) << c.key << ": " << r.message;
-    const auto values = values_of(r);
-    for (const auto& [name, value] : c.expected) {
-      ASSERT_TRUE(values.contains(name)) << c.key << " " << name;
-      EXPECT_NEAR(values.at(name), value, std::abs(value) * 5e-3) << c.key << " " << name;
-    }
-  }
+  chem_ask::expect_stated_values(cases);
 }
 
 TEST(ThermoSolutionGasRejections, TextsOfBadInputsInGases) {
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    const char* text;
-  };
-  const Case cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"van_der_waals_pressure",
        typed({{"n", "1 mol"}, {"V", "0.001 m^3"}, {"T", "300 K"}, {"a", "0.1 Pa*m^6/mol^2"}, {"b", "0.001 m^3/mol"}}),
        "the volume must exceed n*b (the excluded volume)"},
@@ -174,24 +132,15 @@ TEST(ThermoSolutionGasRejections, TextsOfBadInputsInGases) {
       {"rms_speed", typed({{"formula", "nonsense!"}, {"T", "0 K"}}), "T must be a positive number"},
       {"rms_speed", typed({{"formula", "nonsense!"}, {"T", "300 K"}}), "cannot read the formula at 'nonsense!'"},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 // An output beyond the float range is refused with its name rather than shown as a null value.
 TEST(ThermoSolutionGasRejections, OverflowingOutputsInGases) {
-  const std::pair<const char*, RequestInputs> cases[] = {
+  const chem_ask::Overflow cases[] = {
       {"rms_speed", typed({{"formula", "He"}, {"T", "1.7976931348623157e308 K"}})},
   };
-  for (const auto& [key, inputs] : cases) {
-    SolveResult r = solve_chemistry(key, inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << key;
-    EXPECT_NE(r.message.find("lies beyond the range of numbers that can be computed."), std::string::npos)
-        << key << ": " << r.message;
-  }
+  chem_ask::expect_overflows(cases);
 }
 
 }  // namespace thermo_solution_gas_solve

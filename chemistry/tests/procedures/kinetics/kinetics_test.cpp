@@ -24,7 +24,7 @@ namespace {
 namespace energy_gases_kinetics_structure_solve {
 
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInKinetics) {
-  const Rejection cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"consecutive_first_order", numbers({{"A0", 1000.0}, {"k1", 0.1}, {"k2", 0.05}, {"t", 0.0}}),
        "t must be a positive number"},
       {"consecutive_first_order", numbers({{"A0", 0.0}, {"k1", 0.1}, {"k2", 0.05}, {"t", -1.0}}),
@@ -39,33 +39,20 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInKinetics) {
       {"activation_energy", numbers({{"k1", 1e300}, {"T1", 300.0}, {"k2", 1e-300}, {"T2", 320.0}}),
        kRangeOutsideDomain.data()},
   };
-  for (const Rejection& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 // Results beyond the float range (an overflow of exp, a zero divisor) are refused with a sentence
 // that says so; a result that underflowed to zero fails its guard and is withheld.
 TEST(EnergyGasesKineticsRejections, DeclinedAndWithheldAnswersInKinetics) {
   const std::string withheld = "I computed a value but it did not pass the checks, so I am not showing it.";
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    std::string message;
-  };
-  const Case cases[] = {
+  const chem_ask::Refusal cases[] = {
       {"arrhenius_k2", numbers({{"k1", 1.0}, {"T1", 300.0}, {"T2", 3000.0}, {"Ea", 2e6}}),
        "Arrhenius equation: rate constant at another temperature: the result k2 lies beyond the range of numbers "
        "that can be computed."},
       {"arrhenius_rate_constant", numbers({{"A", 1e13}, {"Ea", 2e6}, {"T", 300.0}}), withheld},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, c.message == withheld ? qv::kInternalError : qv::kInvalidInput) << c.key;
-    EXPECT_EQ(r.message, c.message) << c.key;
-  }
+  chem_ask::expect_refusals(cases);
   // A k2 in range keeps its place when only the ratio k2 / k1 leaves the range: the ratio is absent.
   SolveResult kept = solve_chemistry("arrhenius_k2", numbers({{"k1", 1e-200}, {"T1", 250.0}, {"T2", 1e6}, {"Ea", 2e6}}));
   ASSERT_EQ(kept.outcome, qv::kSolved) << kept.message;
@@ -110,7 +97,7 @@ namespace {
 namespace solve {
 
 TEST(Rejections, TextsOfBadInputsInKinetics) {
-  const Rejection cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"zero_order_concentration", numbers({{"A0", 500.0}, {"k", 2.0}, {"t", 1000.0}}),
        "the reactant is used up before this time (A0 - k t < 0)"},
       {"zero_order_concentration", numbers({{"A0", 0.0}, {"k", 0.0}, {"t", 1.0}}), "A0 must be a positive number"},
@@ -118,12 +105,7 @@ TEST(Rejections, TextsOfBadInputsInKinetics) {
       {"reaction_order_from_rates", numbers({{"c1", 100.0}, {"r1", 2.0}, {"c2", 100.0}, {"r2", 2.0}}),
        "the two concentrations must differ"},
   };
-  for (const Rejection& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key;
-    const std::string tail = std::string(": ") + c.text + ".";
-    EXPECT_TRUE(r.message.size() >= tail.size() && r.message.ends_with(tail)) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 TEST(SelfCheck, SecondOrderWithheldWhereItsCheckCancels) {

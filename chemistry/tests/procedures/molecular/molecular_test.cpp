@@ -19,7 +19,7 @@ namespace {
 namespace energy_gases_kinetics_structure_solve {
 
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInMolecular) {
-  const Rejection cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"degree_of_unsaturation", texts({{"formula", "C2H7"}}),
        "this formula has no valid structure (negative or half-integer unsaturation)"},
       {"degree_of_unsaturation", texts({{"formula", "C2H5"}}),
@@ -31,11 +31,7 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInMolecular) {
       {"degree_of_unsaturation", texts({{"formula", "C2H5Na"}}),
        "only C, H, N, O, S, P, Si, B and halogens are supported"},
   };
-  for (const Rejection& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 // The behaviours the Parts single out.

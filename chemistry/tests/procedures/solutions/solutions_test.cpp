@@ -62,12 +62,7 @@ TEST(AmountsGasesCells, RelationsBetweenAnswersInSolutions) {
 }
 
 TEST(AmountsGasesCells, RejectionsInSolutions) {
-  struct Case {
-    const char* key;
-    Request request;
-    const char* text;
-  };
-  const Case cases[] = {
+  const chem_ask::TypedRejection cases[] = {
       {"mole_fraction", {{"formula_solute", "H2O"}, {"m_solute", "0 kg"}, {"formula_solvent", "H2O"}, {"m_solvent", "-1 kg"}}, "m_solute must be a positive number"},
       {"mole_fraction", {{"formula_solute", "()"}, {"m_solute", "1 kg"}, {"formula_solvent", "SO4^2-"}, {"m_solvent", "1 kg"}}, "empty brackets in the formula"},
       {"molarity_from_mass", {{"formula", "NaCl"}, {"m", "1 g"}, {"V", "0 L"}}, "V must be a positive number"},
@@ -77,11 +72,7 @@ TEST(AmountsGasesCells, RejectionsInSolutions) {
       {"molar_mass_from_freezing_point", {{"m_solute", "1 g"}, {"m_solvent", "1 kg"}, {"K", "1.86 K*kg/mol"}, {"dT", "-0.2 K"}, {"i", "1"}}, "dT must be a positive number"},
       {"molar_mass_from_freezing_point", {{"m_solute", "1 g"}, {"m_solvent", "1 kg"}, {"K", "1.86 K*kg/mol"}, {"dT", "0 K"}, {"i", "1"}}, "dT must be a positive number"},
   };
-  for (const Case& c : cases) {
-    qv::SolveResult r = ask(c.key, c.request);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << " " << c.text;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 }  // namespace amounts_solutions_gases_solve
@@ -93,12 +84,7 @@ namespace {
 namespace thermo_solution_gas_solve {
 
 TEST(ThermoSolutionGasExamples, StatedValuesInSolutions) {
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    std::map<std::string, double> expected;  // to three significant digits
-  };
-  const Case cases[] = {
+  const chem_ask::StatedValues cases[] = {
       {"solute_mass_for_solution", typed({{"formula", "NaCl"}, {"c", "100 mol/m^3"}, {"V", "0.00025 m^3"}}),
        {{"m", 1.46e-3}, {"m_g", 1.46}}},
       {"raoult_vapor_pressure",
@@ -106,28 +92,15 @@ TEST(ThermoSolutionGasExamples, StatedValuesInSolutions) {
               {"m_solvent", "0.5 kg"}, {"P0", "3173.0723684210525 Pa"}}),
        {{"P", 3.16e3}, {"dP", 16.6}}},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    ASSERT_EQ(r.outcome, qv::kSolved) << c.key << ": " << r.message;
-    const auto values = values_of(r);
-    for (const auto& [name, value] : c.expected) {
-      ASSERT_TRUE(values.contains(name)) << c.key << " " << name;
-      EXPECT_NEAR(values.at(name), value, std::abs(value) * 5e-3) << c.key << " " << name;
-    }
-  }
+  chem_ask::expect_stated_values(cases);
 }
 
 TEST(ThermoSolutionGasRejections, TextsOfBadInputsInSolutions) {
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    const char* text;
-  };
   auto raoult = [](const char* solute, const char* m_solute, const char* solvent, const char* P0) {
     return typed({{"formula_solute", solute}, {"m_solute", m_solute}, {"formula_solvent", solvent},
                   {"m_solvent", "1 kg"}, {"P0", P0}});
   };
-  const Case cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"solute_mass_for_solution", typed({{"formula", "NaCl"}, {"c", "0 mol/L"}, {"V", "0 L"}}),
        "c must be a positive number"},
       {"solute_mass_for_solution", typed({{"formula", "Qq"}, {"c", "1 mol/L"}, {"V", "-1 L"}}),
@@ -139,24 +112,15 @@ TEST(ThermoSolutionGasRejections, TextsOfBadInputsInSolutions) {
       {"raoult_vapor_pressure", raoult("Qq", "1 g", "Na+", "3 kPa"),
        "'Qq' is not an element symbol with a standard atomic weight"},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 // An output beyond the float range is refused with its name rather than shown as a null value.
 TEST(ThermoSolutionGasRejections, OverflowingOutputsInSolutions) {
-  const std::pair<const char*, RequestInputs> cases[] = {
+  const chem_ask::Overflow cases[] = {
       {"solute_mass_for_solution", typed({{"formula", "NaCl"}, {"c", "1e307 mol/m^3"}, {"V", "1 m^3"}})},
   };
-  for (const auto& [key, inputs] : cases) {
-    SolveResult r = solve_chemistry(key, inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << key;
-    EXPECT_NE(r.message.find("lies beyond the range of numbers that can be computed."), std::string::npos)
-        << key << ": " << r.message;
-  }
+  chem_ask::expect_overflows(cases);
 }
 
 }  // namespace thermo_solution_gas_solve

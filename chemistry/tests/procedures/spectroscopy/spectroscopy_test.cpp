@@ -22,36 +22,21 @@ namespace {
 namespace energy_gases_kinetics_structure_solve {
 
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInSpectroscopy) {
-  const Rejection cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"beer_lambert_concentration", numbers({{"A", 0.0}, {"eps", 1250.0}, {"l", 0.01}}),
        "A must be a positive number"},
       {"beer_lambert_concentration", numbers({{"A", 0.5}, {"eps", 1250.0}, {"l", 0.0}}), "l must be a positive number"},
       {"beer_lambert_absorbance", numbers({{"eps", 1500.0}, {"l", -0.01}, {"c", 0.02}}), "l must be a positive number"},
   };
-  for (const Rejection& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 // A result beyond the float range is refused with its own text, never shown as a SOLVED null.
 TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRangeInSpectroscopy) {
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    const char* output;
-  };
-  const Case cases[] = {
+  const chem_ask::Overflow cases[] = {
       {"beer_lambert_absorbance", numbers({{"eps", 1e200}, {"l", 1e200}, {"c", 1.0}}), "A"},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": the result ") + c.output +
-                                    " lies beyond the range of numbers that can be computed."))
-        << c.key << ": " << r.message;
-  }
+  chem_ask::expect_overflows(cases);
 }
 
 // The behaviours the Parts single out.
@@ -72,16 +57,11 @@ namespace {
 namespace solve {
 
 TEST(Rejections, TextsOfBadInputsInSpectroscopy) {
-  const Rejection cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"photon_energy", numbers({{"lam", 0.0}}), "lam must be a positive number"},
       {"photon_wavelength", numbers({{"E", -3e-19}}), "E must be a positive number"},
   };
-  for (const Rejection& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key;
-    const std::string tail = std::string(": ") + c.text + ".";
-    EXPECT_TRUE(r.message.size() >= tail.size() && r.message.ends_with(tail)) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 TEST(Rejections, MoleculesOfTheVibrationalWavenumber) {

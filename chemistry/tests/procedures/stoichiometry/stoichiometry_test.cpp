@@ -84,12 +84,7 @@ TEST(AmountsGasesCells, RelationsBetweenAnswersInStoichiometry) {
 }
 
 TEST(AmountsGasesCells, RejectionsInStoichiometry) {
-  struct Case {
-    const char* key;
-    Request request;
-    const char* text;
-  };
-  const Case cases[] = {
+  const chem_ask::TypedRejection cases[] = {
       {"particles_from_moles", {{"n", "0 mol"}}, "n must be a positive number"},
       {"particles_from_moles", {{"n", "-1 mol"}}, "n must be a positive number"},
       {"moles_from_particles", {{"N", "0"}}, "N must be a positive number"},
@@ -106,11 +101,7 @@ TEST(AmountsGasesCells, RejectionsInStoichiometry) {
       {"percent_yield", {{"equation", "CaCO3 -> CaO + CO2"}, {"reactant", "CO2"}, {"m", "0.1 kg"}, {"product", "CaO"}, {"actual", "0.05 kg"}}, "give a reactant and a product of the equation"},
       {"percent_yield", {{"equation", "CaCO3 -> CaO + CO2"}, {"reactant", "NaCl"}, {"m", "0.1 kg"}, {"product", "CaO"}, {"actual", "0.05 kg"}}, "NaCl does not appear in the equation"},
   };
-  for (const Case& c : cases) {
-    qv::SolveResult r = ask(c.key, c.request);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << " " << c.text;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 }  // namespace amounts_solutions_gases_solve
@@ -139,18 +130,14 @@ TEST(CompositionLimitingKspKpKa, StatedResultsInStoichiometry) {
 }
 
 TEST(CompositionLimitingKspKpKa, OutputsInTheirOrderInStoichiometry) {
-  const std::pair<std::pair<const char*, Request>, std::vector<std::string>> cases[] = {
+  const chem_ask::OutputNames cases[] = {
       {{"mass_percent", {{"formula", "H2SO4"}, {"element", "O"}}}, {"percent", "composition"}},
       {{"mass_of_element", {{"formula", "Fe2O3"}, {"element", "Fe"}, {"m", "1 g"}}}, {"m_element", "fraction"}},
       {{"mass_from_moles", {{"formula", "NaCl"}, {"n", "1 mol"}}}, {"m", "m_g", "N"}},
       {{"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "4 g", "O2", "16 g", "H2O")},
        {"product_mass", "limiting", "excess_left"}},
   };
-  for (const auto& [request, names] : cases) {
-    qv::SolveResult r = ask(request.first, request.second);
-    ASSERT_EQ(r.outcome, qv::kSolved) << request.first << ": " << r.message;
-    EXPECT_EQ(output_names(r), names) << request.first;
-  }
+  chem_ask::expect_output_names(cases);
 }
 
 // The composition has one entry per element of the formula, in the order the formula names them,
@@ -255,7 +242,7 @@ namespace {
 namespace energy_gases_kinetics_structure_solve {
 
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInStoichiometry) {
-  const Rejection cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"balance_equation", texts({{"equation", "H2 + O2 -> NaCl"}}),
        "the equation cannot be balanced uniquely (it has no solution or several independent ones)"},
       {"atoms_of_element", texts({{"formula", "CO2"}, {"element", "N"}, {"m", "10.0 g"}}), "N does not occur in CO2"},
@@ -265,11 +252,7 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInStoichiometry) {
       {"atoms_of_element", texts({{"formula", "CO2"}, {"element", "unobtainium"}, {"m", "1 g"}}),
        "'unobtainium' is not an element symbol or name"},
   };
-  for (const Rejection& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 // The behaviours the Parts single out.
@@ -292,37 +275,19 @@ namespace {
 namespace thermo_solution_gas_solve {
 
 TEST(ThermoSolutionGasExamples, StatedValuesInStoichiometry) {
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    std::map<std::string, double> expected;  // to three significant digits
-  };
-  const Case cases[] = {
+  const chem_ask::StatedValues cases[] = {
       {"theoretical_yield",
        typed({{"equation", "CH4 + O2 -> CO2 + H2O"}, {"reactant", "CH4"}, {"m", "0.016 kg"}, {"product", "CO2"}}),
        {{"product_mass", 4.39e-2}, {"n_product", 0.997}}},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    ASSERT_EQ(r.outcome, qv::kSolved) << c.key << ": " << r.message;
-    const auto values = values_of(r);
-    for (const auto& [name, value] : c.expected) {
-      ASSERT_TRUE(values.contains(name)) << c.key << " " << name;
-      EXPECT_NEAR(values.at(name), value, std::abs(value) * 5e-3) << c.key << " " << name;
-    }
-  }
+  chem_ask::expect_stated_values(cases);
 }
 
 TEST(ThermoSolutionGasRejections, TextsOfBadInputsInStoichiometry) {
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    const char* text;
-  };
   auto yield = [](const char* equation, const char* reactant, const char* m, const char* product) {
     return typed({{"equation", equation}, {"reactant", reactant}, {"m", m}, {"product", product}});
   };
-  const Case cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"theoretical_yield", yield("nonsense", "CH4", "0 kg", "CO2"), "m must be a positive number"},
       {"theoretical_yield", yield("CH4 + O2 -> CO2 + H2O", "CO2", "1 g", "CO2"),
        "give a reactant and a product of the equation"},
@@ -333,25 +298,16 @@ TEST(ThermoSolutionGasRejections, TextsOfBadInputsInStoichiometry) {
       {"theoretical_yield", yield("H2 + O2 -> NaCl", "Fe", "1 g", "Cu"),
        "the equation cannot be balanced uniquely (it has no solution or several independent ones)"},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 // An output beyond the float range is refused with its name rather than shown as a null value.
 TEST(ThermoSolutionGasRejections, OverflowingOutputsInStoichiometry) {
-  const std::pair<const char*, RequestInputs> cases[] = {
+  const chem_ask::Overflow cases[] = {
       {"theoretical_yield",
        typed({{"equation", "CH4 + O2 -> CO2 + H2O"}, {"reactant", "CH4"}, {"m", "1e306 kg"}, {"product", "CO2"}})},
   };
-  for (const auto& [key, inputs] : cases) {
-    SolveResult r = solve_chemistry(key, inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << key;
-    EXPECT_NE(r.message.find("lies beyond the range of numbers that can be computed."), std::string::npos)
-        << key << ": " << r.message;
-  }
+  chem_ask::expect_overflows(cases);
 }
 
 }  // namespace thermo_solution_gas_solve

@@ -27,7 +27,7 @@ namespace energy_gases_kinetics_structure_solve {
 
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInThermochemistry) {
   const double inf = INFINITY;
-  const Rejection cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"crossover_temperature", numbers({{"dH", inf}, {"dS", inf}}), "dH must be a finite number"},
       {"crossover_temperature", numbers({{"dH", 1.0}, {"dS", -inf}}), "dS must be a finite number"},
       {"crossover_temperature", numbers({{"dH", -50000.0}, {"dS", 100.0}}),
@@ -47,43 +47,23 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInThermochemistry) 
       {"calorimetry_heat", texts({{"m", "1 kg"}, {"c", "4184 J/(kg*K)"}, {"T1", "-300 degC"}, {"T2", "25 degC"}}),
        "T1 must be a positive number"},
   };
-  for (const Rejection& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 // A result beyond the float range is refused with its own text, never shown as a SOLVED null.
 TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRangeInThermochemistry) {
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    const char* output;
-  };
-  const Case cases[] = {
+  const chem_ask::Overflow cases[] = {
       {"calorimetry_heat", numbers({{"m", 1e200}, {"c", 1e200}, {"T1", 1.0}, {"T2", 300.0}}), "q"},
       {"clausius_clapeyron_pressure", numbers({{"P1", 1e308}, {"T1", 300.0}, {"T2", 400.0}, {"dH", 40000.0}}), "P2"},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": the result ") + c.output +
-                                    " lies beyond the range of numbers that can be computed."))
-        << c.key << ": " << r.message;
-  }
+  chem_ask::expect_overflows(cases);
 }
 
 // Results beyond the float range (an overflow of exp, a zero divisor) are refused with a sentence
 // that says so; a result that underflowed to zero fails its guard and is withheld.
 TEST(EnergyGasesKineticsRejections, DeclinedAndWithheldAnswersInThermochemistry) {
   const std::string withheld = "I computed a value but it did not pass the checks, so I am not showing it.";
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    std::string message;
-  };
-  const Case cases[] = {
+  const chem_ask::Refusal cases[] = {
       {"clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 10.0}, {"T2", 1000.0}, {"dH", 1e7}}),
        "Clausius-Clapeyron: vapor pressure at another temperature: " + std::string(kRangeTooLarge) + "."},
       {"clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 1000.0}, {"T2", 10.0}, {"dH", 1e7}}), withheld},
@@ -91,11 +71,7 @@ TEST(EnergyGasesKineticsRejections, DeclinedAndWithheldAnswersInThermochemistry)
        numbers({{"P1", 2e3}, {"T1", 250.00000000000003}, {"P2", 1e3}, {"T2", 250.00000000000006}}),
        "Clausius-Clapeyron: enthalpy of vaporization: " + std::string(kRangeZeroDivisor) + "."},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, c.message == withheld ? qv::kInternalError : qv::kInvalidInput) << c.key;
-    EXPECT_EQ(r.message, c.message) << c.key;
-  }
+  chem_ask::expect_refusals(cases);
 }
 
 // The behaviours the Parts single out.
@@ -123,37 +99,19 @@ namespace {
 namespace thermo_solution_gas_solve {
 
 TEST(ThermoSolutionGasExamples, StatedValuesInThermochemistry) {
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    std::map<std::string, double> expected;  // to three significant digits
-  };
-  const Case cases[] = {
+  const chem_ask::StatedValues cases[] = {
       {"reaction_enthalpy_from_formation",
        typed({{"equation", "CH4 + 2 O2 -> CO2 + 2 H2O"}, {"values", "-74.8, 0, -393.5, -285.8"}}),
        {{"dH_kJ", -890.0}, {"dH", -890.0e3}}},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    ASSERT_EQ(r.outcome, qv::kSolved) << c.key << ": " << r.message;
-    const auto values = values_of(r);
-    for (const auto& [name, value] : c.expected) {
-      ASSERT_TRUE(values.contains(name)) << c.key << " " << name;
-      EXPECT_NEAR(values.at(name), value, std::abs(value) * 5e-3) << c.key << " " << name;
-    }
-  }
+  chem_ask::expect_stated_values(cases);
 }
 
 TEST(ThermoSolutionGasRejections, TextsOfBadInputsInThermochemistry) {
-  struct Case {
-    const char* key;
-    RequestInputs inputs;
-    const char* text;
-  };
   auto enthalpy = [](const char* equation, const char* values) {
     return typed({{"equation", equation}, {"values", values}});
   };
-  const Case cases[] = {
+  const chem_ask::Rejection cases[] = {
       {"reaction_enthalpy_from_formation", enthalpy("CH4 + O2 -> CO2 + H2O", "-74.8, 0, -393.5, -285.8"),
        "the equation as written is not balanced; balance it first"},
       {"reaction_enthalpy_from_formation", enthalpy("CH4 + 2 O2 -> CO2 + 2 H2O", "-74.8, 0, -393.5"),
@@ -161,11 +119,7 @@ TEST(ThermoSolutionGasRejections, TextsOfBadInputsInThermochemistry) {
       {"reaction_enthalpy_from_formation", enthalpy("CH4 + 2 O2 CO2 + 2 H2O", "-74.8, 0, -393.5"),
        "an equation needs reactants, one arrow and products"},
   };
-  for (const Case& c : cases) {
-    SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
-    EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
-  }
+  chem_ask::expect_rejections(cases);
 }
 
 }  // namespace thermo_solution_gas_solve
