@@ -45,16 +45,19 @@ struct TextbookProblem {
   double relative;
 };
 
+// The request is SOLVED and the output lies within the tolerance of the answer.
+inline void expect_answer_near(const char* request, const char* output, double answer, double tolerance) {
+  const qv::Json reply = probe_solve(request);
+  ASSERT_TRUE(reply.is_object()) << request;
+  ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << request << ": " << reply.dump();
+  const double value = answer_value(reply, output);
+  ASSERT_FALSE(std::isnan(value)) << request << " " << output;
+  EXPECT_NEAR(value, answer, tolerance) << request << " " << output;
+}
+
 // Each problem is SOLVED and its output agrees with the hand-worked answer.
 inline void expect_textbook_answers(std::span<const TextbookProblem> problems) {
-  for (const TextbookProblem& p : problems) {
-    const qv::Json reply = probe_solve(p.request);
-    ASSERT_TRUE(reply.is_object()) << p.request;
-    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << ": " << reply.dump();
-    const double value = answer_value(reply, p.output);
-    ASSERT_FALSE(std::isnan(value)) << p.request << " " << p.output;
-    EXPECT_NEAR(value, p.answer, std::abs(p.answer) * p.relative) << p.request << " " << p.output;
-  }
+  for (const TextbookProblem& p : problems) expect_answer_near(p.request, p.output, p.answer, std::abs(p.answer) * p.relative);
 }
 
 // An absolute-tolerance problem: the request object, the output, the answer and how far from it
@@ -68,12 +71,7 @@ struct AbsoluteProblem {
 
 // Each problem is SOLVED and its output lies within the tolerance of the answer.
 inline void expect_answers_within(std::span<const AbsoluteProblem> problems) {
-  for (const AbsoluteProblem& p : problems) {
-    const qv::Json reply = probe_solve(p.request);
-    ASSERT_TRUE(reply.is_object()) << p.request;
-    EXPECT_EQ(reply.find("outcome")->as_string(), "SOLVED") << p.request << "\n" << reply.dump();
-    EXPECT_NEAR(answer_value(reply, p.output), p.answer, p.tolerance) << p.request;
-  }
+  for (const AbsoluteProblem& p : problems) expect_answer_near(p.request, p.output, p.answer, p.tolerance);
 }
 
 // The answer's output by name, as JSON (lists and texts included); null when absent.

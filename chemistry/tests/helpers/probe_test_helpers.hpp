@@ -1,5 +1,5 @@
-// What the tests of each group of capabilities share in the probe tests of tests/probe: the helpers
-// of each group, in a namespace of its own that the group's sections in the topic files reopen.
+// What the topic tests of tests/probe share besides the checks of probe_solve.hpp: list entries and
+// texts of a reply, the empirical formula of a composition, and QV_DEBUG set for one test.
 #pragma once
 
 #include <cmath>
@@ -17,100 +17,12 @@
 #include "probe_solve.hpp"
 
 namespace {
-namespace {
-namespace acids_kinetics_photons_probe {
 
-using chem_probe::answer_value;
-using qv::probe::handle_line;
-
-struct Problem {
-  const char* request;  // the request object
-  const char* output;
-  double answer;
-  double tolerance;  // absolute
-};
-
-}  // namespace acids_kinetics_photons_probe
-}  // namespace
-}  // namespace
-
-namespace {
-namespace amounts_concentrations_gases_probe {
-
+using chem_probe::answer_output;
 using chem_probe::answer_value;
 using chem_probe::probe_solve;
-
-}  // namespace amounts_concentrations_gases_probe
-}  // namespace
-
-namespace {
-namespace common_ion_probe {
-
-using chem_probe::answer_value;
-using chem_probe::probe_solve;
-
-}  // namespace common_ion_probe
-}  // namespace
-
-namespace {
-namespace composition_limiting_ksp_kp_ka_probe {
-
 using chem_probe::TextbookProblem;
-
-}  // namespace composition_limiting_ksp_kp_ka_probe
-}  // namespace
-
-namespace {
-namespace energy_gases_kinetics_structure_probe {
-
-using chem_probe::answer_value;
-using chem_probe::probe_solve;
-
-// The answer's output by name, as JSON (lists and texts included); null when absent.
-inline qv::Json answer_output(const qv::Json& reply, const std::string& name) {
-  const qv::Json* values = reply.find("values");
-  if (values && values->is_array()) {
-    for (const qv::Json& v : values->as_array()) {
-      if (v.as_array()[0].as_string() == name) return v.as_array()[1];
-    }
-  }
-  return qv::Json();
-}
-
-struct Exact {
-  const char* request;
-  const char* output;
-  const char* value;  // the output as JSON text, compared as written (numbers as doubles)
-};
-
-struct Textbook {
-  const char* request;
-  const char* output;
-  double answer;
-  double relative;  // tolerance
-};
-
-}  // namespace energy_gases_kinetics_structure_probe
-}  // namespace
-
-namespace {
-namespace energy_k_gas_laws_thermo_probe {
-
-using chem_probe::answer_value;
-using chem_probe::probe_solve;
-
-struct Expected {
-  const char* request;
-  const char* output;
-  double value;
-  double relative;  // tolerance
-};
-
-inline void expect_answers(const Expected& e) {
-  const qv::Json reply = probe_solve(e.request);
-  ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << e.request << "\n" << reply.dump();
-  EXPECT_NEAR(answer_value(reply, e.output), e.value, std::abs(e.value) * e.relative) << e.request << " " << e.output;
-}
+using qv::probe::handle_line;
 
 // Sets QV_DEBUG for one test and removes it after.
 class EnergyGasThermoDebugLines : public testing::Test {
@@ -126,15 +38,6 @@ class EnergyGasThermoDebugLines : public testing::Test {
     return lines;
   }
 };
-
-}  // namespace energy_k_gas_laws_thermo_probe
-}  // namespace
-
-namespace {
-namespace gas_laws_first_order_ice_electrolysis_probe {
-
-using chem_probe::answer_value;
-using chem_probe::probe_solve;
 
 // An output's value: a number, or one entry of a list of numbers.
 inline double entry_value(const qv::Json& reply, std::string_view name, std::optional<std::size_t> index) {
@@ -201,13 +104,4 @@ class DebugSwitch {
   std::optional<std::string> saved_;
 };
 
-}  // namespace gas_laws_first_order_ice_electrolysis_probe
-}  // namespace
-
-namespace {
-namespace yield_enthalpy_solutions_gases_probe {
-
-using chem_probe::TextbookProblem;
-
-}  // namespace yield_enthalpy_solutions_gases_probe
 }  // namespace

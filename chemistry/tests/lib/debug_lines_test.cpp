@@ -18,7 +18,6 @@
 
 namespace chem {
 namespace {
-namespace composition_limiting_ksp_kp_ka_solve {
 
 // A power beyond the float range or a zero divisor inside a compute step comes from the inputs: it
 // is refused like any rejection, and writes nothing. A Kc that underflows to zero fails its check,
@@ -46,14 +45,6 @@ TEST(CompositionLimitingKspKpKa, DebugLines) {
   unsetenv("QV_DEBUG");
 }
 
-}  // namespace composition_limiting_ksp_kp_ka_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace energy_gases_kinetics_structure_solve {
-
 TEST(EnergyGasesKineticsDebug, LinesOfDeclinedAndWithheldAnswers) {
   setenv("QV_DEBUG", "", 1);
   ::testing::internal::CaptureStderr();
@@ -68,14 +59,6 @@ TEST(EnergyGasesKineticsDebug, LinesOfDeclinedAndWithheldAnswers) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   unsetenv("QV_DEBUG");
 }
-
-}  // namespace energy_gases_kinetics_structure_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace solve {
 
 // With QV_DEBUG in the environment the failed check is reported on standard error; without it,
 // nothing is written.
@@ -100,6 +83,5 @@ TEST(SelfCheck, DebugLineOfAFailedCheck) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
-}  // namespace solve
 }  // namespace
 }  // namespace chem

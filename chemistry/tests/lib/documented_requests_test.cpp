@@ -16,14 +16,23 @@
 
 namespace chem {
 namespace {
-namespace thermo_solution_gas_solve {
+
+// The two groups of capabilities whose documented requests these tests solve.
+const std::set<std::string> kThermoSolutionGasCapabilities = {
+    "vant_hoff_k2",           "theoretical_yield",     "reaction_enthalpy_from_formation", "solute_mass_for_solution",
+    "raoult_vapor_pressure", "van_der_waals_pressure", "rms_speed"};
+const std::set<std::string> kEnergyGasThermoCapabilities = {
+    "k_from_delta_g",     "k_from_cell_potential", "ideal_gas_volume",  "ideal_gas_temperature",
+    "ideal_gas_pressure", "ideal_gas_moles",       "ideal_gas_mass",    "graham_rate_ratio",
+    "graham_molar_mass",  "hydronium_from_ph",     "hydrogen_transition_wavelength",
+    "heat_from_reaction_mass", "gibbs_free_energy", "enthalpy_from_calorimetry"};
 
 // Every answered documented question of these capabilities, and each of its variants.
 TEST(ThermoSolutionGasExamples, DocumentedQuestionsAreSolved) {
   std::map<std::string, int> answered;
   for (const qv::Json& form : chemistry_model().forms) {
     const qv::Json* key = form.find("key");
-    if (!key || !kCapabilities.contains(key->as_string())) continue;
+    if (!key || !kThermoSolutionGasCapabilities.contains(key->as_string())) continue;
     std::vector<const qv::Json*> requests{form.find("inputs")};
     for (const qv::Json& check : form.find("checks")->as_array()) requests.push_back(check.find("inputs"));
     for (const qv::Json* given : requests) {
@@ -34,22 +43,14 @@ TEST(ThermoSolutionGasExamples, DocumentedQuestionsAreSolved) {
       ++answered[key->as_string()];
     }
   }
-  EXPECT_EQ(answered.size(), kCapabilities.size());
+  EXPECT_EQ(answered.size(), kThermoSolutionGasCapabilities.size());
 }
-
-}  // namespace thermo_solution_gas_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace energy_k_gas_laws_thermo_solve {
 
 TEST(EnergyGasThermoQuestions, DocumentedRequestsAndVariantsAreSolved) {
   std::map<std::string, int> questions;
   for (const qv::Json& form : chemistry_model().forms) {
     const qv::Json* key = form.find("key");
-    if (!key || !kCapabilities.contains(key->as_string())) continue;
+    if (!key || !kEnergyGasThermoCapabilities.contains(key->as_string())) continue;
     ++questions[key->as_string()];
     std::vector<const qv::Json*> requests{form.find("inputs")};
     for (const qv::Json& check : form.find("checks")->as_array()) requests.push_back(check.find("inputs"));
@@ -59,7 +60,7 @@ TEST(EnergyGasThermoQuestions, DocumentedRequestsAndVariantsAreSolved) {
     }
   }
   // One to three documented questions per capability.
-  ASSERT_EQ(questions.size(), kCapabilities.size());
+  ASSERT_EQ(questions.size(), kEnergyGasThermoCapabilities.size());
   for (const auto& [key, count] : questions) {
     EXPECT_GE(count, 1) << key;
     EXPECT_LE(count, 3) << key;
@@ -70,7 +71,7 @@ TEST(EnergyGasThermoQuestions, DocumentedRequestsAndVariantsAreSolved) {
 TEST(EnergyGasThermoQuestions, EveryVariantChangesTheRequest) {
   for (const qv::Json& form : chemistry_model().forms) {
     const qv::Json* key = form.find("key");
-    if (!key || !kCapabilities.contains(key->as_string())) continue;
+    if (!key || !kEnergyGasThermoCapabilities.contains(key->as_string())) continue;
     for (const qv::Json& check : form.find("checks")->as_array()) {
       int changed = 0;
       for (const auto& [name, value] : form.find("inputs")->as_object()) {
@@ -82,6 +83,5 @@ TEST(EnergyGasThermoQuestions, EveryVariantChangesTheRequest) {
   }
 }
 
-}  // namespace energy_k_gas_laws_thermo_solve
 }  // namespace
 }  // namespace chem

@@ -15,8 +15,6 @@
 #include "probe_test_helpers.hpp"
 
 namespace {
-namespace {
-namespace acids_kinetics_photons_probe {
 
 TEST(ChemistrySolveProbe, TextbookProblemsInAcids) {
   const chem_probe::AbsoluteProblem problems[] = {
@@ -66,13 +64,6 @@ TEST(ChemistrySolveProbe, BlanksInsideNumbersInAcids) {
   chem_probe::expect_outcomes(cases);
 }
 
-}  // namespace acids_kinetics_photons_probe
-}  // namespace
-}  // namespace
-
-namespace {
-namespace composition_limiting_ksp_kp_ka_probe {
-
 TEST(CompositionLimitingKspKpKaProbe, TextbookProblemsInAcids) {
   const TextbookProblem problems[] = {
       // 0.100 M HA at pH 2.85: x = 1.41e-3, Ka = x^2 / (0.100 - x) = 2.02e-5, pKa 4.69.
@@ -95,12 +86,6 @@ TEST(CompositionLimitingKspKpKaProbe, RefusalsNameTheRealReasonInAcids) {
   chem_probe::expect_refusal_messages(cases);
 }
 
-}  // namespace composition_limiting_ksp_kp_ka_probe
-}  // namespace
-
-namespace {
-namespace energy_gases_kinetics_structure_probe {
-
 // The worked example of every capability, each output as CPython computes the capability's steps.
 TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInAcids) {
   const chem_probe::ExactOutput examples[] = {
@@ -117,30 +102,24 @@ TEST(EnergyGasesKineticsProbe, TextbookProblemsInAcids) {
   chem_probe::expect_textbook_answers(problems);
 }
 
-}  // namespace energy_gases_kinetics_structure_probe
-}  // namespace
-
-namespace {
-namespace energy_k_gas_laws_thermo_probe {
-
 // The worked examples of the capabilities, with the values to the digits the capabilities state.
 TEST(EnergyGasThermoProbe, WorkedExamplesInAcids) {
   const char* kHydronium = R"j({"key":"hydronium_from_ph","inputs":{"pH":3.2}})j";
-  const Expected examples[] = {
+  const TextbookProblem examples[] = {
       {kHydronium, "h_molL", 6.31e-4, 1e-3}, {kHydronium, "h", 0.631, 1e-3},
       {kHydronium, "pOH", 10.8, 1e-15},    {kHydronium, "oh", 1.585e-8, 1e-3},
   };
-  for (const Expected& e : examples) expect_answers(e);
+  chem_probe::expect_textbook_answers(examples);
 }
 
 // Problems of the kind a chemistry course sets, in the units it sets them, worked by hand.
 TEST(EnergyGasThermoProbe, TextbookProblemsInAcids) {
-  const Expected problems[] = {
+  const TextbookProblem problems[] = {
       // pH 4.75: [H3O+] = 10^-4.75 = 1.778e-5 M, pOH 9.25, [OH-] = 5.62e-10 M.
       {R"j({"key":"hydronium_from_ph","inputs":{"pH":4.75}})j", "h_molL", 1.778e-5, 1e-3},
       {R"j({"key":"hydronium_from_ph","inputs":{"pH":4.75}})j", "oh", 5.62e-7, 2e-3},
   };
-  for (const Expected& p : problems) expect_answers(p);
+  chem_probe::expect_textbook_answers(problems);
 }
 
 // Bad inputs: the first failing input, in the order each capability tests them, names the text.
@@ -162,5 +141,4 @@ TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInAcids) {
   // K is shown while the float range holds it, up to ln K of about 709.78.
 }
 
-}  // namespace energy_k_gas_laws_thermo_probe
 }  // namespace

@@ -14,7 +14,6 @@
 #include "probe_test_helpers.hpp"
 
 namespace {
-namespace energy_k_gas_laws_thermo_probe {
 
 // Runtime errors of a compute step decline the answer and name the error; a check that fails names
 // its residual; rejections and passing answers write nothing.
@@ -41,12 +40,6 @@ TEST_F(EnergyGasThermoDebugLines, NameRuntimeErrorsAndFailedChecks) {
   };
   for (const auto& c : cases) EXPECT_EQ(lines_of(c.request, c.outcome), c.lines) << c.request;
 }
-
-}  // namespace energy_k_gas_laws_thermo_probe
-}  // namespace
-
-namespace {
-namespace gas_laws_first_order_ice_electrolysis_probe {
 
 // Answers whose self-check fails are withheld, and QV_DEBUG says why; shown answers and refusals
 // write nothing.
@@ -85,5 +78,4 @@ TEST(DensityKineticsIceElectrolysisProbe, DebugLinesOfWithheldAnswers) {
   EXPECT_GT(std::stod(line.substr(23)), 1.0) << line;
 }
 
-}  // namespace gas_laws_first_order_ice_electrolysis_probe
 }  // namespace

@@ -16,8 +16,6 @@
 #include "probe_test_helpers.hpp"
 
 namespace {
-namespace {
-namespace acids_kinetics_photons_probe {
 
 // A stray blank inside a plain number never glues two numbers into a different one: the request
 // is refused, naming the input, instead of answering with the glued number. Grouped digits stay
@@ -31,13 +29,6 @@ TEST(ChemistrySolveProbe, BlanksInsideNumbersInElectrochemistry) {
   chem_probe::expect_outcomes(cases);
 }
 
-}  // namespace acids_kinetics_photons_probe
-}  // namespace
-}  // namespace
-
-namespace {
-namespace amounts_concentrations_gases_probe {
-
 TEST(ChemistryAmountsGasesProbe, TextbookProblemsInElectrochemistry) {
   const chem_probe::TextbookProblem problems[] = {
       // Daniell cell with [Zn2+]/[Cu2+] = 10 at 298.15 K: 1.10 - 0.0296 = 1.070 V.
@@ -45,12 +36,6 @@ TEST(ChemistryAmountsGasesProbe, TextbookProblemsInElectrochemistry) {
   };
   chem_probe::expect_textbook_answers(problems);
 }
-
-}  // namespace amounts_concentrations_gases_probe
-}  // namespace
-
-namespace {
-namespace energy_gases_kinetics_structure_probe {
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
 TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInElectrochemistry) {
@@ -69,30 +54,24 @@ TEST(EnergyGasesKineticsProbe, TextbookProblemsInElectrochemistry) {
   chem_probe::expect_textbook_answers(problems);
 }
 
-}  // namespace energy_gases_kinetics_structure_probe
-}  // namespace
-
-namespace {
-namespace energy_k_gas_laws_thermo_probe {
-
 // The worked examples of the capabilities, with the values to the digits the capabilities state.
 TEST(EnergyGasThermoProbe, WorkedExamplesInElectrochemistry) {
   const char* kCell = R"j({"key":"k_from_cell_potential","inputs":{"n":2,"E":"0.46 V","T":"298 K"}})j";
-  const Expected examples[] = {
+  const TextbookProblem examples[] = {
       {kCell, "lnK", 35.8, 2e-3},          {kCell, "K", 3.62e15, 2e-3},
   };
-  for (const Expected& e : examples) expect_answers(e);
+  chem_probe::expect_textbook_answers(examples);
 }
 
 // Problems of the kind a chemistry course sets, in the units it sets them, worked by hand.
 TEST(EnergyGasThermoProbe, TextbookProblemsInElectrochemistry) {
-  const Expected problems[] = {
+  const TextbookProblem problems[] = {
       // Daniell cell, E = 1.10 V, n = 2, 298 K: ln K = 2 x 96485 x 1.10 / (8.314 x 298) = 85.67.
       {R"j({"key":"k_from_cell_potential","inputs":{"n":2,"E":"1.10 V","T":"298 K"}})j", "lnK", 85.67, 1e-3},
       // E = -0.25 V, n = 1 at 25 C: ln K = -9.731, K = 5.95e-5.
       {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"-0.25 V","T":"25 degC"}})j", "K", 5.95e-5, 2e-3},
   };
-  for (const Expected& p : problems) expect_answers(p);
+  chem_probe::expect_textbook_answers(problems);
 }
 
 // Bad inputs: the first failing input, in the order each capability tests them, names the text.
@@ -117,12 +96,6 @@ TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInElectrochemistry) {
   };
   chem_probe::expect_shown_above(shown, "K");
 }
-
-}  // namespace energy_k_gas_laws_thermo_probe
-}  // namespace
-
-namespace {
-namespace gas_laws_first_order_ice_electrolysis_probe {
 
 // The worked examples with the values they are documented with (to the figures given there).
 TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInElectrochemistry) {
@@ -173,5 +146,4 @@ TEST(DensityKineticsIceElectrolysisProbe, SharedStepsAndInversesInElectrochemist
   EXPECT_NEAR(answer_value(mass, "m"), 0.0123, 0.0123 * 1e-14);
 }
 
-}  // namespace gas_laws_first_order_ice_electrolysis_probe
 }  // namespace

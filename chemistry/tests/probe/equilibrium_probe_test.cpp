@@ -18,7 +18,6 @@
 #include "probe_test_helpers.hpp"
 
 namespace {
-namespace common_ion_probe {
 
 TEST(CommonIonProbe, WorkedExampleToTheLastDigit) {
   const qv::Json reply = probe_solve(
@@ -87,12 +86,6 @@ TEST(CommonIonProbe, Refusals) {
   }
 }
 
-}  // namespace common_ion_probe
-}  // namespace
-
-namespace {
-namespace composition_limiting_ksp_kp_ka_probe {
-
 TEST(CompositionLimitingKspKpKaProbe, TextbookProblemsInEquilibrium) {
   const TextbookProblem problems[] = {
       // PbI2: 4 s^3 = 9.8e-9 gives s = 1.35e-3 M; AgCl: s = sqrt(1.8e-10) = 1.34e-5 M;
@@ -117,12 +110,6 @@ TEST(CompositionLimitingKspKpKaProbe, TextbookProblemsInEquilibrium) {
   chem_probe::expect_textbook_answers(problems);
 }
 
-}  // namespace composition_limiting_ksp_kp_ka_probe
-}  // namespace
-
-namespace {
-namespace energy_gases_kinetics_structure_probe {
-
 // The worked example of every capability, each output as CPython computes the capability's steps.
 TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInEquilibrium) {
   const chem_probe::ExactOutput examples[] = {
@@ -142,30 +129,24 @@ TEST(EnergyGasesKineticsProbe, TextbookProblemsInEquilibrium) {
   chem_probe::expect_textbook_answers(problems);
 }
 
-}  // namespace energy_gases_kinetics_structure_probe
-}  // namespace
-
-namespace {
-namespace energy_k_gas_laws_thermo_probe {
-
 // The worked examples of the capabilities, with the values to the digits the capabilities state.
 TEST(EnergyGasThermoProbe, WorkedExamplesInEquilibrium) {
   const char* kDeltaG = R"j({"key":"k_from_delta_g","inputs":{"dG":"-33000 J/mol","T":"298 K"}})j";
-  const Expected examples[] = {
+  const TextbookProblem examples[] = {
       {kDeltaG, "K", 6.09e5, 1e-3},        {kDeltaG, "lnK", 13.3, 2e-3},
   };
-  for (const Expected& e : examples) expect_answers(e);
+  chem_probe::expect_textbook_answers(examples);
 }
 
 // Problems of the kind a chemistry course sets, in the units it sets them, worked by hand.
 TEST(EnergyGasThermoProbe, TextbookProblemsInEquilibrium) {
-  const Expected problems[] = {
+  const TextbookProblem problems[] = {
       // dG = -10.0 kJ/mol at 25 C: ln K = 10000 / (8.314 x 298.15) = 4.034, K = 56.5.
       {R"j({"key":"k_from_delta_g","inputs":{"dG":"-10.0 kJ/mol","T":"25 degC"}})j", "K", 56.5, 2e-3},
       // dG = +20.0 kJ/mol at 500 K: ln K = -4.811, K = 8.14e-3.
       {R"j({"key":"k_from_delta_g","inputs":{"dG":"20.0 kJ/mol","T":"500 K"}})j", "K", 8.14e-3, 2e-3},
   };
-  for (const Expected& p : problems) expect_answers(p);
+  chem_probe::expect_textbook_answers(problems);
 }
 
 // Bad inputs: the first failing input, in the order each capability tests them, names the text.
@@ -187,12 +168,6 @@ TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInEquilibrium) {
   };
   chem_probe::expect_shown_above(shown, "K");
 }
-
-}  // namespace energy_k_gas_laws_thermo_probe
-}  // namespace
-
-namespace {
-namespace gas_laws_first_order_ice_electrolysis_probe {
 
 // The worked examples with the values they are documented with (to the figures given there).
 TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInEquilibrium) {
@@ -252,12 +227,6 @@ TEST(DensityKineticsIceElectrolysisProbe, TextbookProblemsInEquilibrium) {
   expect_values(std::begin(problems), std::end(problems));
 }
 
-}  // namespace gas_laws_first_order_ice_electrolysis_probe
-}  // namespace
-
-namespace {
-namespace yield_enthalpy_solutions_gases_probe {
-
 TEST(ThermoSolutionGasProbe, TextbookProblemsInEquilibrium) {
   const TextbookProblem problems[] = {
       // N2O4 <=> 2 NO2: K = 0.113 at 298 K, dH = 58.0 kJ/mol; ln(K2/K1) = (58000/8.314)(1/298 - 1/350)
@@ -272,5 +241,4 @@ TEST(ThermoSolutionGasProbe, TextbookProblemsInEquilibrium) {
   chem_probe::expect_textbook_answers(problems);
 }
 
-}  // namespace yield_enthalpy_solutions_gases_probe
 }  // namespace

@@ -17,7 +17,6 @@
 #include "probe_test_helpers.hpp"
 
 namespace {
-namespace amounts_concentrations_gases_probe {
 
 TEST(ChemistryAmountsGasesProbe, TextbookProblemsInGases) {
   const chem_probe::TextbookProblem problems[] = {
@@ -32,12 +31,6 @@ TEST(ChemistryAmountsGasesProbe, TextbookProblemsInGases) {
   };
   chem_probe::expect_textbook_answers(problems);
 }
-
-}  // namespace amounts_concentrations_gases_probe
-}  // namespace
-
-namespace {
-namespace energy_gases_kinetics_structure_probe {
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
 TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInGases) {
@@ -84,12 +77,6 @@ TEST(EnergyGasesKineticsProbe, TextbookProblemsInGases) {
   chem_probe::expect_textbook_answers(problems);
 }
 
-}  // namespace energy_gases_kinetics_structure_probe
-}  // namespace
-
-namespace {
-namespace energy_k_gas_laws_thermo_probe {
-
 // The worked examples of the capabilities, with the values to the digits the capabilities state.
 TEST(EnergyGasThermoProbe, WorkedExamplesInGases) {
   const char* kVolume = R"j({"key":"ideal_gas_volume","inputs":{"n":"1 mol","P":"101325 Pa","T":"273.15 K"}})j";
@@ -99,7 +86,7 @@ TEST(EnergyGasThermoProbe, WorkedExamplesInGases) {
   const char* kMass = R"j({"key":"ideal_gas_mass","inputs":{"formula":"CO2","P":"101325 Pa","V":"0.005 m^3","T":"300 K"}})j";
   const char* kRatio = R"j({"key":"graham_rate_ratio","inputs":{"formula_1":"H2","formula_2":"O2"}})j";
   const char* kGraham = R"j({"key":"graham_molar_mass","inputs":{"ratio":1.5,"formula_known":"O2"}})j";
-  const Expected examples[] = {
+  const TextbookProblem examples[] = {
       {kVolume, "V", 2.24e-2, 2e-3},       {kVolume, "V_L", 22.4, 2e-3},
       {kTemperature, "T", 305.0, 2e-3},    {kTemperature, "T_C", 31.5, 3e-3},
       {kPressure, "P", 4.99e5, 1e-3},      {kPressure, "P_atm", 4.92, 2e-3},
@@ -107,12 +94,12 @@ TEST(EnergyGasThermoProbe, WorkedExamplesInGases) {
       {kMass, "n", 0.203, 2e-3},           {kRatio, "ratio", 3.98, 2e-3},
       {kGraham, "M_g", 14.2, 2e-3},        {kGraham, "M", 1.42e-2, 2e-3},
   };
-  for (const Expected& e : examples) expect_answers(e);
+  chem_probe::expect_textbook_answers(examples);
 }
 
 // Problems of the kind a chemistry course sets, in the units it sets them, worked by hand.
 TEST(EnergyGasThermoProbe, TextbookProblemsInGases) {
-  const Expected problems[] = {
+  const TextbookProblem problems[] = {
       // 0.250 mol at 1.00 atm and 0 C: V = 0.250 x 0.08206 x 273.15 / 1.00 = 5.603 L.
       {R"j({"key":"ideal_gas_volume","inputs":{"n":"0.250 mol","P":"1.00 atm","T":"0 degC"}})j", "V_L", 5.603, 1e-3},
       // 1.50 mol in 10.0 L at 25 C: P = 1.50 x 0.08206 x 298.15 / 10.0 = 3.670 atm.
@@ -129,7 +116,7 @@ TEST(EnergyGasThermoProbe, TextbookProblemsInGases) {
       // A gas effusing 0.316 times as fast as He: M = 4.003 / 0.316^2 = 40.1 g/mol (argon).
       {R"j({"key":"graham_molar_mass","inputs":{"ratio":0.316,"formula_known":"He"}})j", "M_g", 40.1, 2e-3},
   };
-  for (const Expected& p : problems) expect_answers(p);
+  chem_probe::expect_textbook_answers(problems);
 }
 
 // Bad inputs: the first failing input, in the order each capability tests them, names the text.
@@ -177,12 +164,6 @@ TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInGases) {
   EXPECT_LT(answer_value(cold, "T_C"), -273.0);
 }
 
-}  // namespace energy_k_gas_laws_thermo_probe
-}  // namespace
-
-namespace {
-namespace gas_laws_first_order_ice_electrolysis_probe {
-
 // The worked examples with the values they are documented with (to the figures given there).
 TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInGases) {
   const Expected examples[] = {
@@ -228,12 +209,6 @@ TEST(DensityKineticsIceElectrolysisProbe, TextbookProblemsInGases) {
   expect_values(std::begin(problems), std::end(problems));
 }
 
-}  // namespace gas_laws_first_order_ice_electrolysis_probe
-}  // namespace
-
-namespace {
-namespace yield_enthalpy_solutions_gases_probe {
-
 TEST(ThermoSolutionGasProbe, TextbookProblemsInGases) {
   const TextbookProblem problems[] = {
       // 1.00 mol CO2 in 0.500 L at 298 K, a = 3.59 L^2 atm/mol^2, b = 0.0427 L/mol:
@@ -251,5 +226,4 @@ TEST(ThermoSolutionGasProbe, TextbookProblemsInGases) {
   chem_probe::expect_textbook_answers(problems);
 }
 
-}  // namespace yield_enthalpy_solutions_gases_probe
 }  // namespace

@@ -16,8 +16,6 @@
 #include "probe_test_helpers.hpp"
 
 namespace {
-namespace {
-namespace acids_kinetics_photons_probe {
 
 TEST(ChemistrySolveProbe, TextbookProblemsInKinetics) {
   const chem_probe::AbsoluteProblem problems[] = {
@@ -41,13 +39,6 @@ TEST(ChemistrySolveProbe, RefusalsReachTheReply) {
   EXPECT_EQ(reply.value->find("message")->as_string(),
             "Zero-order integrated rate law: the reactant is used up before this time (A0 - k t < 0).");
 }
-
-}  // namespace acids_kinetics_photons_probe
-}  // namespace
-}  // namespace
-
-namespace {
-namespace energy_gases_kinetics_structure_probe {
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
 TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInKinetics) {
@@ -91,12 +82,6 @@ TEST(EnergyGasesKineticsProbe, TextbookProblemsInKinetics) {
   };
   chem_probe::expect_textbook_answers(problems);
 }
-
-}  // namespace energy_gases_kinetics_structure_probe
-}  // namespace
-
-namespace {
-namespace gas_laws_first_order_ice_electrolysis_probe {
 
 // The worked examples with the values they are documented with (to the figures given there).
 TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInKinetics) {
@@ -151,5 +136,4 @@ TEST(DensityKineticsIceElectrolysisProbe, TextbookProblemsInKinetics) {
   expect_values(std::begin(problems), std::end(problems));
 }
 
-}  // namespace gas_laws_first_order_ice_electrolysis_probe
 }  // namespace

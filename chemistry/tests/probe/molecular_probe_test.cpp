@@ -13,7 +13,6 @@
 #include "probe_test_helpers.hpp"
 
 namespace {
-namespace energy_gases_kinetics_structure_probe {
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
 TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInMolecular) {
@@ -33,5 +32,4 @@ TEST(EnergyGasesKineticsProbe, TextbookProblemsInMolecular) {
   chem_probe::expect_textbook_answers(problems);
 }
 
-}  // namespace energy_gases_kinetics_structure_probe
 }  // namespace

@@ -17,7 +17,6 @@
 #include "probe_test_helpers.hpp"
 
 namespace {
-namespace amounts_concentrations_gases_probe {
 
 TEST(ChemistryAmountsGasesProbe, TextbookProblemsInSolutions) {
   const chem_probe::TextbookProblem problems[] = {
@@ -36,12 +35,6 @@ TEST(ChemistryAmountsGasesProbe, TextbookProblemsInSolutions) {
   };
   chem_probe::expect_textbook_answers(problems);
 }
-
-}  // namespace amounts_concentrations_gases_probe
-}  // namespace
-
-namespace {
-namespace gas_laws_first_order_ice_electrolysis_probe {
 
 // The worked examples with the values they are documented with (to the figures given there).
 TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInSolutions) {
@@ -120,12 +113,6 @@ TEST(DensityKineticsIceElectrolysisProbe, SharedStepsAndInversesInSolutions) {
   EXPECT_GT(freezing, 0.0);
 }
 
-}  // namespace gas_laws_first_order_ice_electrolysis_probe
-}  // namespace
-
-namespace {
-namespace yield_enthalpy_solutions_gases_probe {
-
 TEST(ThermoSolutionGasProbe, TextbookProblemsInSolutions) {
   const TextbookProblem problems[] = {
       // 500 mL of 0.250 M KMnO4 (158.03 g/mol): 0.125 mol = 19.75 g.
@@ -146,5 +133,4 @@ TEST(ThermoSolutionGasProbe, TextbookProblemsInSolutions) {
   chem_probe::expect_textbook_answers(problems);
 }
 
-}  // namespace yield_enthalpy_solutions_gases_probe
 }  // namespace

@@ -14,8 +14,6 @@
 #include "probe_test_helpers.hpp"
 
 namespace {
-namespace {
-namespace acids_kinetics_photons_probe {
 
 TEST(ChemistrySolveProbe, TextbookProblemsInSpectroscopy) {
   const chem_probe::AbsoluteProblem problems[] = {
@@ -28,13 +26,6 @@ TEST(ChemistrySolveProbe, TextbookProblemsInSpectroscopy) {
   };
   chem_probe::expect_answers_within(problems);
 }
-
-}  // namespace acids_kinetics_photons_probe
-}  // namespace
-}  // namespace
-
-namespace {
-namespace energy_gases_kinetics_structure_probe {
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
 TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInSpectroscopy) {
@@ -61,31 +52,25 @@ TEST(EnergyGasesKineticsProbe, TextbookProblemsInSpectroscopy) {
   chem_probe::expect_textbook_answers(problems);
 }
 
-}  // namespace energy_gases_kinetics_structure_probe
-}  // namespace
-
-namespace {
-namespace energy_k_gas_laws_thermo_probe {
-
 // The worked examples of the capabilities, with the values to the digits the capabilities state.
 TEST(EnergyGasThermoProbe, WorkedExamplesInSpectroscopy) {
   const char* kHydrogen = R"j({"key":"hydrogen_transition_wavelength","inputs":{"n_upper":3,"n_lower":2}})j";
-  const Expected examples[] = {
+  const TextbookProblem examples[] = {
       {kHydrogen, "lam", 6.56e-7, 1e-3},   {kHydrogen, "lam_nm", 656.0, 1e-3},
       {kHydrogen, "E", 3.03e-19, 2e-3},
   };
-  for (const Expected& e : examples) expect_answers(e);
+  chem_probe::expect_textbook_answers(examples);
 }
 
 // Problems of the kind a chemistry course sets, in the units it sets them, worked by hand.
 TEST(EnergyGasThermoProbe, TextbookProblemsInSpectroscopy) {
-  const Expected problems[] = {
+  const TextbookProblem problems[] = {
       // Lyman alpha (2 -> 1): 121.6 nm; Balmer beta (4 -> 2): 486.3 nm; Paschen alpha (4 -> 3): 1875 nm.
       {R"j({"key":"hydrogen_transition_wavelength","inputs":{"n_upper":2,"n_lower":1}})j", "lam_nm", 121.6, 1e-3},
       {R"j({"key":"hydrogen_transition_wavelength","inputs":{"n_upper":4,"n_lower":2}})j", "lam_nm", 486.3, 1e-3},
       {R"j({"key":"hydrogen_transition_wavelength","inputs":{"n_upper":4,"n_lower":3}})j", "lam", 1.875e-6, 1e-3},
   };
-  for (const Expected& p : problems) expect_answers(p);
+  chem_probe::expect_textbook_answers(problems);
 }
 
 // Bad inputs: the first failing input, in the order each capability tests them, names the text.
@@ -99,5 +84,4 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrderInSpectroscopy) {
   chem_probe::expect_refusal_endings(cases);
 }
 
-}  // namespace energy_k_gas_laws_thermo_probe
 }  // namespace

@@ -18,7 +18,6 @@
 #include "probe_test_helpers.hpp"
 
 namespace {
-namespace amounts_concentrations_gases_probe {
 
 TEST(ChemistryAmountsGasesProbe, TextbookProblemsInStoichiometry) {
   const chem_probe::TextbookProblem problems[] = {
@@ -47,12 +46,6 @@ TEST(ChemistryAmountsGasesProbe, RefusalsReachTheReply) {
             "Molecular formula from the empirical formula: the molar mass is 3.330 times the empirical formula "
             "mass, not a whole multiple.");
 }
-
-}  // namespace amounts_concentrations_gases_probe
-}  // namespace
-
-namespace {
-namespace composition_limiting_ksp_kp_ka_probe {
 
 TEST(CompositionLimitingKspKpKaProbe, TextbookProblemsInStoichiometry) {
   const TextbookProblem problems[] = {
@@ -131,12 +124,6 @@ TEST(CompositionLimitingKspKpKaProbe, RefusalsReachTheReply) {
   EXPECT_EQ(reply.find("message")->as_string(), "Mass percent of an element: Cl does not occur in H2SO4.");
 }
 
-}  // namespace composition_limiting_ksp_kp_ka_probe
-}  // namespace
-
-namespace {
-namespace energy_gases_kinetics_structure_probe {
-
 // The worked example of every capability, each output as CPython computes the capability's steps.
 TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInStoichiometry) {
   const chem_probe::ExactOutput examples[] = {
@@ -179,12 +166,6 @@ TEST(EnergyGasesKineticsProbe, BalancedTextbookEquations) {
     EXPECT_EQ(answer_output(reply, "balanced").as_string(), c.balanced);
   }
 }
-
-}  // namespace energy_gases_kinetics_structure_probe
-}  // namespace
-
-namespace {
-namespace gas_laws_first_order_ice_electrolysis_probe {
 
 // The worked examples with the values they are documented with (to the figures given there).
 TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInStoichiometry) {
@@ -253,12 +234,6 @@ TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInStoichiometry) {
   chem_probe::expect_refusal_messages(cases);
 }
 
-}  // namespace gas_laws_first_order_ice_electrolysis_probe
-}  // namespace
-
-namespace {
-namespace yield_enthalpy_solutions_gases_probe {
-
 TEST(ThermoSolutionGasProbe, TextbookProblemsInStoichiometry) {
   const TextbookProblem problems[] = {
       // 2 Al + 6 HCl -> 2 AlCl3 + 3 H2: 10.0 g Al is 0.3706 mol, giving 0.5560 mol H2 = 1.121 g.
@@ -276,5 +251,4 @@ TEST(ThermoSolutionGasProbe, TextbookProblemsInStoichiometry) {
   chem_probe::expect_textbook_answers(problems);
 }
 
-}  // namespace yield_enthalpy_solutions_gases_probe
 }  // namespace

@@ -15,7 +15,6 @@
 #include "probe_test_helpers.hpp"
 
 namespace {
-namespace energy_gases_kinetics_structure_probe {
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
 TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInThermochemistry) {
@@ -49,30 +48,24 @@ TEST(EnergyGasesKineticsProbe, TextbookProblemsInThermochemistry) {
   chem_probe::expect_textbook_answers(problems);
 }
 
-}  // namespace energy_gases_kinetics_structure_probe
-}  // namespace
-
-namespace {
-namespace energy_k_gas_laws_thermo_probe {
-
 // The worked examples of the capabilities, with the values to the digits the capabilities state.
 TEST(EnergyGasThermoProbe, WorkedExamplesInThermochemistry) {
   const char* kHeat = R"j({"key":"heat_from_reaction_mass","inputs":{"formula":"CH4","m":"0.01 kg","dH":"-890000 J/mol"}})j";
   const char* kGibbs = R"j({"key":"gibbs_free_energy","inputs":{"dH":"-92200 J/mol","dS":"-198.7 J/(mol*K)","T":"298 K"}})j";
   const char* kCalorimetry =
       R"j({"key":"enthalpy_from_calorimetry","inputs":{"m":"0.1 kg","c":"4180 J/(kg*K)","T1":"295.15 K","T2":"301.95 K","n":"0.05 mol"}})j";
-  const Expected examples[] = {
+  const TextbookProblem examples[] = {
       {kHeat, "q", -5.55e5, 1e-3},
       {kHeat, "heat_released", 5.55e5, 1e-3}, {kGibbs, "dG", -3.30e4, 2e-3},
       {kGibbs, "dG_kJ", -33.0, 2e-3},      {kCalorimetry, "q_solution", 2.84e3, 2e-3},
       {kCalorimetry, "dH", -5.68e4, 1e-3}, {kCalorimetry, "dH_kJ", -56.8, 1e-3},
   };
-  for (const Expected& e : examples) expect_answers(e);
+  chem_probe::expect_textbook_answers(examples);
 }
 
 // Problems of the kind a chemistry course sets, in the units it sets them, worked by hand.
 TEST(EnergyGasThermoProbe, TextbookProblemsInThermochemistry) {
-  const Expected problems[] = {
+  const TextbookProblem problems[] = {
       // 5.00 g of H2 burning at -285.8 kJ per mol of H2: 2.480 mol, q = -708.8 kJ.
       {R"j({"key":"heat_from_reaction_mass","inputs":{"formula":"H2","m":"5.00 g","dH":"-285.8 kJ/mol"}})j", "q", -708.8e3, 1e-3},
       // The same reaction at 500 K: dG = -92200 + 500 x 198.7 = 7150 J/mol.
@@ -82,7 +75,7 @@ TEST(EnergyGasThermoProbe, TextbookProblemsInThermochemistry) {
       {R"j({"key":"enthalpy_from_calorimetry","inputs":{"m":"100.0 g","c":"4.184 J/(g*K)","T1":"21.0 degC","T2":"27.5 degC","n":"0.0500 mol"}})j",
        "dH_kJ", -54.39, 1e-3},
   };
-  for (const Expected& p : problems) expect_answers(p);
+  chem_probe::expect_textbook_answers(problems);
 }
 
 // The spontaneity word is an output like the numbers, shown as its text, with no unit.
@@ -139,12 +132,6 @@ TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInThermochemistry) {
   // K is shown while the float range holds it, up to ln K of about 709.78.
 }
 
-}  // namespace energy_k_gas_laws_thermo_probe
-}  // namespace
-
-namespace {
-namespace yield_enthalpy_solutions_gases_probe {
-
 TEST(ThermoSolutionGasProbe, TextbookProblemsInThermochemistry) {
   const TextbookProblem problems[] = {
       // Propane combustion to liquid water: 3(-393.5) + 4(-285.8) - (-103.8) = -2219.9 kJ/mol.
@@ -157,5 +144,4 @@ TEST(ThermoSolutionGasProbe, TextbookProblemsInThermochemistry) {
   chem_probe::expect_textbook_answers(problems);
 }
 
-}  // namespace yield_enthalpy_solutions_gases_probe
 }  // namespace

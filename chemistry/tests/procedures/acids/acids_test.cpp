@@ -19,7 +19,6 @@
 
 namespace chem {
 namespace {
-namespace composition_limiting_ksp_kp_ka_solve {
 
 TEST(CompositionLimitingKspKpKa, StatedResultsInAcids) {
   expect_values({
@@ -42,7 +41,7 @@ TEST(CompositionLimitingKspKpKa, OutputsInTheirOrderInAcids) {
 // Each case fails several tests at once where it can: the text is that of the first test in the
 // capability's order.
 TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInAcids) {
-  const Refused cases[] = {
+  const chem_ask::TypedRejection cases[] = {
       {"ka_from_ph", {{"pH", "3"}, {"c", "0 mol/L"}}, "c must be a positive number"},
       {"ka_from_ph", {{"pH", "7.0"}, {"c", "100 mol/m^3"}}, "this pH is not possible for a weak acid of that concentration"},
       {"ka_from_ph", {{"pH", "0.99"}, {"c", "100 mol/m^3"}}, "this pH is not possible for a weak acid of that concentration"},
@@ -50,25 +49,17 @@ TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInAcids) {
       {"ka_from_ph", {{"pH", "1.0"}, {"c", "100 mol/m^3"}}, "at this pH the acid is fully dissociated, so its Ka cannot be read from it"},
       {"ka_from_ph", {{"pH", "8"}, {"c", "100 mol/m^3"}}, "this pH is not possible for a weak acid of that concentration"},
   };
-  expect_refused(cases);
+  chem_ask::expect_rejections(cases);
 }
 
 // An answer beyond the float range is refused with the name of the output, never shown as null; a
 // secondary output beyond it is shown as absent beside the answer.
 TEST(CompositionLimitingKspKpKa, ResultsBeyondTheFloatRangeInAcids) {
-  const Refused cases[] = {
+  const chem_ask::TypedRejection cases[] = {
       {"ka_from_ph", {{"pH", "-200"}, {"c", "1e300 mol/m^3"}}, "the result Ka lies beyond the range of numbers that can be computed"},
   };
-  expect_refused(cases);
+  chem_ask::expect_rejections(cases);
 }
-
-}  // namespace composition_limiting_ksp_kp_ka_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace energy_gases_kinetics_structure_solve {
 
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInAcids) {
   const chem_ask::Rejection cases[] = {
@@ -95,14 +86,6 @@ TEST(EnergyGasesKineticsValues, EdgeCasesInAcids) {
   EXPECT_LT(number_of(solve_chemistry("buffer_ph", numbers({{"Ka", 1.8}, {"c_base", 100.0}, {"c_acid", 200.0}})), "pH"),
             0.0);
 }
-
-}  // namespace energy_gases_kinetics_structure_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace solve {
 
 TEST(Rejections, TextsOfBadInputsInAcids) {
   const chem_ask::Rejection cases[] = {
@@ -146,6 +129,5 @@ TEST(Rejections, TitrationOutsideTheSearchRange) {
   EXPECT_NEAR(number_of(inside, "pH"), 19.989, 1e-3);
 }
 
-}  // namespace solve
 }  // namespace
 }  // namespace chem

@@ -21,7 +21,6 @@
 
 namespace chem {
 namespace {
-namespace amounts_solutions_gases_solve {
 
 // The capabilities' own worked examples and the results they state.
 TEST(AmountsGasesCells, StatedResultsInElectrochemistry) {
@@ -52,14 +51,6 @@ TEST(AmountsGasesCells, RejectionsInElectrochemistry) {
   chem_ask::expect_rejections(cases);
 }
 
-}  // namespace amounts_solutions_gases_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace energy_gases_kinetics_structure_solve {
-
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInElectrochemistry) {
   const double inf = INFINITY;
   const chem_ask::Rejection cases[] = {
@@ -76,14 +67,6 @@ TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRangeInElectrochemistry
   };
   chem_ask::expect_overflows(cases);
 }
-
-}  // namespace energy_gases_kinetics_structure_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace self_checks {
 
 TEST(FurtherCapabilityChecks, NernstScale) {
   auto residual = [](double E0, double E) {
@@ -114,6 +97,5 @@ TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResidualsInElect
   EXPECT_TRUE(std::isnan(residual_of(finish_electrolysis_time, dict_of({{"t", Py(6577.0)}}), unknown)));
 }
 
-}  // namespace self_checks
 }  // namespace
 }  // namespace chem

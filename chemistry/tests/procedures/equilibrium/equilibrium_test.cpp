@@ -26,7 +26,6 @@
 
 namespace chem {
 namespace {
-namespace composition_limiting_ksp_kp_ka_solve {
 
 TEST(CompositionLimitingKspKpKa, StatedResultsInEquilibrium) {
   expect_values({
@@ -64,7 +63,7 @@ TEST(CompositionLimitingKspKpKa, OutputsInTheirOrderInEquilibrium) {
 // Each case fails several tests at once where it can: the text is that of the first test in the
 // capability's order.
 TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInEquilibrium) {
-  const Refused cases[] = {
+  const chem_ask::TypedRejection cases[] = {
       {"ksp_molar_solubility", {{"Ksp", "0"}, {"x", "1"}, {"y", "2"}}, "Ksp must be a positive number"},
       {"ksp_molar_solubility", {{"Ksp", "-3.9e-11"}, {"x", "1"}, {"y", "2"}}, "Ksp must be a positive number"},
       {"ksp_molar_solubility", {{"Ksp", "5e-324"}, {"x", "4"}, {"y", "4"}}, kRangeOutsideDomain.data()},
@@ -75,7 +74,7 @@ TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInEquilibrium) {
       {"kc_from_kp", {{"Kp", "-1"}, {"T", "0 K"}, {"dn", "1"}}, "Kp must be a positive number"},
       {"kc_from_kp", {{"Kp", "1"}, {"T", "0 K"}, {"dn", "1"}}, "T must be a positive number"},
   };
-  expect_refused(cases);
+  chem_ask::expect_rejections(cases);
 }
 
 // The compute step that the common-ion capability also calls tests Ksp before x and y, and refuses
@@ -105,22 +104,14 @@ TEST(CompositionLimitingKspKpKa, MolarSolubilityStepTestsItsCounts) {
 // An answer beyond the float range is refused with the name of the output, never shown as null; a
 // secondary output beyond it is shown as absent beside the answer.
 TEST(CompositionLimitingKspKpKa, ResultsBeyondTheFloatRangeInEquilibrium) {
-  const Refused cases[] = {
+  const chem_ask::TypedRejection cases[] = {
       {"ksp_from_solubility", {{"s", "1e105 mol/m^3"}, {"x", "2"}, {"y", "2"}},
        "the result Ksp lies beyond the range of numbers that can be computed"},
       {"kp_from_kc", {{"Kc", "1e300"}, {"T", "400 K"}, {"dn", "30"}}, "the result Kp lies beyond the range of numbers that can be computed"},
       {"kc_from_kp", {{"Kp", "1e300"}, {"T", "400 K"}, {"dn", "-30"}}, "the result Kc lies beyond the range of numbers that can be computed"},
   };
-  expect_refused(cases);
+  chem_ask::expect_rejections(cases);
 }
-
-}  // namespace composition_limiting_ksp_kp_ka_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace energy_gases_kinetics_structure_solve {
 
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInEquilibrium) {
   const double inf = INFINITY;
@@ -142,14 +133,6 @@ TEST(EnergyGasesKineticsValues, EdgeCasesInEquilibrium) {
       -33000.0);
   EXPECT_EQ(number_of(solve_chemistry("delta_g_from_k", numbers({{"K", 1.0}, {"T", 298.0}})), "dG"), 0.0);
 }
-
-}  // namespace energy_gases_kinetics_structure_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace thermo_solution_gas_solve {
 
 TEST(ThermoSolutionGasExamples, StatedValuesInEquilibrium) {
   const chem_ask::StatedValues cases[] = {
@@ -188,36 +171,20 @@ TEST(ThermoSolutionGasRejections, VantHoffOverflowKeepsLnK2) {
   EXPECT_EQ(values_of(tiny).at("K2"), 0.0);
 }
 
-}  // namespace thermo_solution_gas_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace yield_enthalpy_solutions_gases {
-
 // Equal temperatures or no enthalpy leave ln K unchanged; a very negative ln K2 gives K2 = 0.0,
 // still accepted since the check reads ln K2 only.
 TEST(VantHoff, CorrectionTermVanishesAndUnderflowIsAccepted) {
-  for (const TypedInputs& in : {numbers({{"K1", 3.0}, {"T1", 300.0}, {"T2", 300.0}, {"dH", 5e4}}),
-                                numbers({{"K1", 3.0}, {"T1", 300.0}, {"T2", 350.0}, {"dH", 0.0}})}) {
+  for (const TypedInputs& in : {typed_numbers({{"K1", 3.0}, {"T1", 300.0}, {"T2", 300.0}, {"dH", 5e4}}),
+                                typed_numbers({{"K1", 3.0}, {"T1", 300.0}, {"T2", 350.0}, {"dH", 0.0}})}) {
     const NativeOutcome out = run("vant_hoff_k2", in);
     EXPECT_EQ(output_of(out, "lnK2"), std::log(3.0));
     EXPECT_EQ(solved_of(out).residual, 0.0);
   }
-  const NativeOutcome tiny = run("vant_hoff_k2", numbers({{"K1", 1.0}, {"T1", 200.0}, {"T2", 300.0}, {"dH", -4e6}}));
+  const NativeOutcome tiny = run("vant_hoff_k2", typed_numbers({{"K1", 1.0}, {"T1", 200.0}, {"T2", 300.0}, {"dH", -4e6}}));
   EXPECT_EQ(output_of(tiny, "K2"), 0.0);
   EXPECT_LT(output_of(tiny, "lnK2"), -745.2);
   EXPECT_LE(solved_of(tiny).residual, 1e-9);
 }
-
-}  // namespace yield_enthalpy_solutions_gases
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace self_checks {
 
 // The ICE check recomputes the concentrations from x and measures ln Q against ln K.
 TEST(FurtherCapabilityChecks, EquilibriumIce) {
@@ -241,6 +208,5 @@ TEST(FurtherCapabilityChecks, EquilibriumIce) {
   EXPECT_EQ(residual_of(finish_equilibrium_ice, with(Py(0.5), list_of({Py(0.0), Py(0.0), Py(1.0)})), inputs), 1.0);
 }
 
-}  // namespace self_checks
 }  // namespace
 }  // namespace chem

@@ -26,7 +26,6 @@
 
 namespace chem {
 namespace {
-namespace amounts_solutions_gases_solve {
 
 // The capabilities' own worked examples and the results they state.
 TEST(AmountsGasesCells, StatedResultsInGases) {
@@ -64,14 +63,6 @@ TEST(AmountsGasesCells, RejectionsInGases) {
   chem_ask::expect_rejections(cases);
 }
 
-}  // namespace amounts_solutions_gases_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace energy_gases_kinetics_structure_solve {
-
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInGases) {
   const chem_ask::Rejection cases[] = {
       {"combined_gas_final_volume", numbers({{"P1", 1e5}, {"V1", 0.0}, {"T1", 300.0}, {"P2", 1e5}, {"T2", -5.0}}),
@@ -80,13 +71,13 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInGases) {
        "V2 must be a positive number"},
       {"combined_gas_final_pressure", numbers({{"P1", 1e5}, {"V1", 1.0}, {"T1", 0.0}, {"V2", 1.0}, {"T2", 300.0}}),
        "T1 must be a positive number"},
-      {"charles_final_volume", texts({{"V1", "1 L"}, {"T1", "-300 degC"}, {"T2", "25 degC"}}),
+      {"charles_final_volume", typed({{"V1", "1 L"}, {"T1", "-300 degC"}, {"T2", "25 degC"}}),
        "T1 must be a positive number"},
       {"boyle_final_volume", numbers({{"P1", 1e5}, {"V1", 1.0}, {"P2", 0.0}}), "P2 must be a positive number"},
       {"boyle_final_pressure", numbers({{"P1", 1e5}, {"V1", 1.0}, {"V2", 0.0}}), "V2 must be a positive number"},
-      {"dalton_mixture", texts({{"moles", "1.0, 0.0"}, {"P_total", "1 atm"}}), "every amount must be positive"},
-      {"dalton_mixture", texts({{"moles", "1.0, 2.0, -3"}, {"P_total", "1 atm"}}), "every amount must be positive"},
-      {"dalton_mixture", texts({{"moles", "-1.0, 2.0"}, {"P_total", "0 Pa"}}), "P_total must be a positive number"},
+      {"dalton_mixture", typed({{"moles", "1.0, 0.0"}, {"P_total", "1 atm"}}), "every amount must be positive"},
+      {"dalton_mixture", typed({{"moles", "1.0, 2.0, -3"}, {"P_total", "1 atm"}}), "every amount must be positive"},
+      {"dalton_mixture", typed({{"moles", "-1.0, 2.0"}, {"P_total", "0 Pa"}}), "P_total must be a positive number"},
   };
   chem_ask::expect_rejections(cases);
 }
@@ -97,18 +88,10 @@ TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRangeInGases) {
       {"boyle_final_volume", numbers({{"P1", 1e300}, {"V1", 1e300}, {"P2", 1.0}}), "V2"},
       {"combined_gas_final_pressure",
        numbers({{"P1", 1e300}, {"V1", 1e300}, {"T1", 1e300}, {"V2", 1e300}, {"T2", 300.0}}), "P2"},
-      {"dalton_mixture", texts({{"moles", "1e308, 1e308"}, {"P_total", "1 atm"}}), "partial_pressures"},
+      {"dalton_mixture", typed({{"moles", "1e308, 1e308"}, {"P_total", "1 atm"}}), "partial_pressures"},
   };
   chem_ask::expect_overflows(cases);
 }
-
-}  // namespace energy_gases_kinetics_structure_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace thermo_solution_gas_solve {
 
 TEST(ThermoSolutionGasExamples, StatedValuesInGases) {
   const chem_ask::StatedValues cases[] = {
@@ -143,30 +126,14 @@ TEST(ThermoSolutionGasRejections, OverflowingOutputsInGases) {
   chem_ask::expect_overflows(cases);
 }
 
-}  // namespace thermo_solution_gas_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace yield_enthalpy_solutions_gases {
-
 // Strong attraction at a small volume gives a negative pressure, returned as it is.
 TEST(VanDerWaals, NegativePressureIsReturned) {
   const NativeOutcome out =
-      run("van_der_waals_pressure", numbers({{"n", 1.0}, {"V", 1e-4}, {"T", 300.0}, {"a", 10.0}, {"b", 1e-5}}));
+      run("van_der_waals_pressure", typed_numbers({{"n", 1.0}, {"V", 1e-4}, {"T", 300.0}, {"a", 10.0}, {"b", 1e-5}}));
   EXPECT_LT(output_of(out, "P"), 0.0);
   EXPECT_LT(output_of(out, "P_atm"), 0.0);
   EXPECT_LE(solved_of(out).residual, 1e-9);
 }
-
-}  // namespace yield_enthalpy_solutions_gases
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace self_checks {
 
 TEST(FurtherCapabilityChecks, RelativeResidualsSeeAChangedOutputInGases) {
   const ScaledCase cases[] = {
@@ -196,6 +163,5 @@ TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResidualsInGases
   unknown["metal"] = text("ni");
 }
 
-}  // namespace self_checks
 }  // namespace
 }  // namespace chem

@@ -21,7 +21,6 @@
 
 namespace chem {
 namespace {
-namespace energy_gases_kinetics_structure_solve {
 
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInKinetics) {
   const chem_ask::Rejection cases[] = {
@@ -88,14 +87,6 @@ TEST(ConsecutiveFirstOrder, FastFirstStepDoesNotOverflow) {
   EXPECT_NEAR(number_of(above, "B"), number_of(equal, "B"), 1e-12);
 }
 
-}  // namespace energy_gases_kinetics_structure_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace solve {
-
 TEST(Rejections, TextsOfBadInputsInKinetics) {
   const chem_ask::Rejection cases[] = {
       {"zero_order_concentration", numbers({{"A0", 500.0}, {"k", 2.0}, {"t", 1000.0}}),
@@ -115,14 +106,6 @@ TEST(SelfCheck, SecondOrderWithheldWhereItsCheckCancels) {
   SolveResult shown = solve_chemistry("second_order_concentration", numbers({{"A0", 200.0}, {"k", 0.0005}, {"t", 1e9}}));
   EXPECT_EQ(shown.outcome, qv::kSolved) << shown.message;
 }
-
-}  // namespace solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace self_checks {
 
 TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResidualsInKinetics) {
   const TypedInputs nickel{{"metal", text("nickel")}, {"m", number(0.01)}, {"I", number(5.0)}, {"n", number(2.0)}};
@@ -185,6 +168,5 @@ TEST(FurtherCapabilityChecks, ConsecutiveFirstOrderProductWhenLittleHasReacted) 
   }
 }
 
-}  // namespace self_checks
 }  // namespace
 }  // namespace chem

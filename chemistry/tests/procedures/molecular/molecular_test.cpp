@@ -16,19 +16,18 @@
 
 namespace chem {
 namespace {
-namespace energy_gases_kinetics_structure_solve {
 
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInMolecular) {
   const chem_ask::Rejection cases[] = {
-      {"degree_of_unsaturation", texts({{"formula", "C2H7"}}),
+      {"degree_of_unsaturation", typed({{"formula", "C2H7"}}),
        "this formula has no valid structure (negative or half-integer unsaturation)"},
-      {"degree_of_unsaturation", texts({{"formula", "C2H5"}}),
+      {"degree_of_unsaturation", typed({{"formula", "C2H5"}}),
        "this formula has no valid structure (negative or half-integer unsaturation)"},
-      {"degree_of_unsaturation", texts({{"formula", "SiH4"}}), "an organic formula (with carbon) is expected"},
-      {"degree_of_unsaturation", texts({{"formula", "N2"}}), "an organic formula (with carbon) is expected"},
-      {"degree_of_unsaturation", texts({{"formula", "NaCl"}}),
+      {"degree_of_unsaturation", typed({{"formula", "SiH4"}}), "an organic formula (with carbon) is expected"},
+      {"degree_of_unsaturation", typed({{"formula", "N2"}}), "an organic formula (with carbon) is expected"},
+      {"degree_of_unsaturation", typed({{"formula", "NaCl"}}),
        "only C, H, N, O, S, P, Si, B and halogens are supported"},
-      {"degree_of_unsaturation", texts({{"formula", "C2H5Na"}}),
+      {"degree_of_unsaturation", typed({{"formula", "C2H5Na"}}),
        "only C, H, N, O, S, P, Si, B and halogens are supported"},
   };
   chem_ask::expect_rejections(cases);
@@ -37,13 +36,12 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInMolecular) {
 // The behaviours the Parts single out.
 TEST(EnergyGasesKineticsValues, EdgeCasesInMolecular) {
   for (const char* formula : {"CCl4", "C2H6O", "C2H6S", "C2H8Si", "C3H9B"}) {
-    EXPECT_EQ(number_of(solve_chemistry("degree_of_unsaturation", texts({{"formula", formula}})), "dou"), 0.0)
+    EXPECT_EQ(number_of(solve_chemistry("degree_of_unsaturation", typed({{"formula", formula}})), "dou"), 0.0)
         << formula;
   }
-  EXPECT_EQ(number_of(solve_chemistry("degree_of_unsaturation", texts({{"formula", "C6H5Br"}})), "dou"), 4.0);
-  EXPECT_EQ(number_of(solve_chemistry("degree_of_unsaturation", texts({{"formula", "C5H9NO"}})), "dou"), 2.0);
+  EXPECT_EQ(number_of(solve_chemistry("degree_of_unsaturation", typed({{"formula", "C6H5Br"}})), "dou"), 4.0);
+  EXPECT_EQ(number_of(solve_chemistry("degree_of_unsaturation", typed({{"formula", "C5H9NO"}})), "dou"), 2.0);
 }
 
-}  // namespace energy_gases_kinetics_structure_solve
 }  // namespace
 }  // namespace chem

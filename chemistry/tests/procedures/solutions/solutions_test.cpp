@@ -25,7 +25,6 @@
 
 namespace chem {
 namespace {
-namespace amounts_solutions_gases_solve {
 
 // The capabilities' own worked examples and the results they state.
 TEST(AmountsGasesCells, StatedResultsInSolutions) {
@@ -75,14 +74,6 @@ TEST(AmountsGasesCells, RejectionsInSolutions) {
   chem_ask::expect_rejections(cases);
 }
 
-}  // namespace amounts_solutions_gases_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace thermo_solution_gas_solve {
-
 TEST(ThermoSolutionGasExamples, StatedValuesInSolutions) {
   const chem_ask::StatedValues cases[] = {
       {"solute_mass_for_solution", typed({{"formula", "NaCl"}, {"c", "100 mol/m^3"}, {"V", "0.00025 m^3"}}),
@@ -123,14 +114,6 @@ TEST(ThermoSolutionGasRejections, OverflowingOutputsInSolutions) {
   chem_ask::expect_overflows(cases);
 }
 
-}  // namespace thermo_solution_gas_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace yield_enthalpy_solutions_gases {
-
 // A negligible solute leaves the solvent's vapor pressure unchanged, and the check passes.
 TEST(RaoultVaporPressure, NegligibleSolute) {
   TypedInputs in{{"formula_solute", qv::InputText{"C12H22O11"}}, {"m_solute", qv::InputNumber{1e-300}},
@@ -141,14 +124,6 @@ TEST(RaoultVaporPressure, NegligibleSolute) {
   EXPECT_EQ(output_of(out, "dP"), 0.0);
   EXPECT_EQ(solved_of(out).residual, 0.0);
 }
-
-}  // namespace yield_enthalpy_solutions_gases
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace self_checks {
 
 TEST(FurtherCapabilityChecks, RelativeResidualsSeeAChangedOutputInSolutions) {
   const ScaledCase cases[] = {
@@ -186,6 +161,5 @@ TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResidualsInSolut
   unknown["metal"] = text("ni");
 }
 
-}  // namespace self_checks
 }  // namespace
 }  // namespace chem

@@ -19,7 +19,6 @@
 
 namespace chem {
 namespace {
-namespace energy_gases_kinetics_structure_solve {
 
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInSpectroscopy) {
   const chem_ask::Rejection cases[] = {
@@ -47,14 +46,6 @@ TEST(EnergyGasesKineticsValues, EdgeCasesInSpectroscopy) {
   EXPECT_GT(T, 0.0);
   EXPECT_NEAR(T, 1e-8, 1e-20);
 }
-
-}  // namespace energy_gases_kinetics_structure_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace solve {
 
 TEST(Rejections, TextsOfBadInputsInSpectroscopy) {
   const chem_ask::Rejection cases[] = {
@@ -103,14 +94,6 @@ TEST(Rejections, OverflowingOutputs) {
   EXPECT_EQ(solve_chemistry("photon_energy", numbers({{"lam", 1e-290}})).outcome, qv::kSolved);
 }
 
-}  // namespace solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace energy_gas_thermo_steps {
-
 // Levels given as floats are truncated toward zero, as int() does, before they are compared.
 TEST(HydrogenTransitionSteps, LevelsAreTruncatedToWholeNumbers) {
   Py whole = compute_hydrogen_transition_wavelength(Py(3), Py(2));
@@ -127,6 +110,5 @@ TEST(HydrogenTransitionSteps, LevelsAreTruncatedToWholeNumbers) {
   EXPECT_EQ(ground.error().message, "the levels must be whole numbers with n_upper > n_lower >= 1");
 }
 
-}  // namespace energy_gas_thermo_steps
 }  // namespace
 }  // namespace chem

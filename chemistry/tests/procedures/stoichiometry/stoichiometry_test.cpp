@@ -26,7 +26,6 @@
 
 namespace chem {
 namespace {
-namespace amounts_solutions_gases_solve {
 
 // The capabilities' own worked examples and the results they state.
 TEST(AmountsGasesCells, StatedResultsInStoichiometry) {
@@ -103,14 +102,6 @@ TEST(AmountsGasesCells, RejectionsInStoichiometry) {
   };
   chem_ask::expect_rejections(cases);
 }
-
-}  // namespace amounts_solutions_gases_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace composition_limiting_ksp_kp_ka_solve {
 
 TEST(CompositionLimitingKspKpKa, StatedResultsInStoichiometry) {
   expect_values({
@@ -190,7 +181,7 @@ TEST(CompositionLimitingKspKpKa, EqualExtentsLeaveNoExcess) {
 // Each case fails several tests at once where it can: the text is that of the first test in the
 // capability's order.
 TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInStoichiometry) {
-  const Refused cases[] = {
+  const chem_ask::TypedRejection cases[] = {
       {"mass_percent", {{"formula", "H2O)"}, {"element", "fe"}}, "'fe' is not an element symbol or name"},
       {"mass_percent", {{"formula", "H2O)"}, {"element", "H"}}, "unbalanced brackets in the formula"},
       {"mass_percent", {{"formula", "H2SO4"}, {"element", "Cl"}}, "Cl does not occur in H2SO4"},
@@ -215,7 +206,7 @@ TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInStoichiometry) {
        "the two given substances must be two different reactants"},
       {"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "1 g", "O2", "1 g", "O2"), "O2 is a reactant, not a product"},
   };
-  expect_refused(cases);
+  chem_ask::expect_rejections(cases);
 }
 
 // An answer beyond the float range is refused with the name of the output, never shown as null; a
@@ -225,31 +216,23 @@ TEST(CompositionLimitingKspKpKa, ResultsBeyondTheFloatRangeInStoichiometry) {
   ASSERT_EQ(particles.outcome, qv::kSolved) << particles.message;
   EXPECT_NEAR(read_output(particles, "m"), 2.016e287, 1e274);
   EXPECT_TRUE(find_output(particles, "N")->value.is_null());
-  const Refused cases[] = {
+  const chem_ask::TypedRejection cases[] = {
       {"mass_from_moles", {{"formula", "NaCl"}, {"n", "1e307 mol"}}, "the result m lies beyond the range of numbers that can be computed"},
       {"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "1e306 kg", "O2", "1e307 kg", "H2O"),
        "the result product_mass lies beyond the range of numbers that can be computed"},
   };
-  expect_refused(cases);
+  chem_ask::expect_rejections(cases);
 }
-
-}  // namespace composition_limiting_ksp_kp_ka_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace energy_gases_kinetics_structure_solve {
 
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInStoichiometry) {
   const chem_ask::Rejection cases[] = {
-      {"balance_equation", texts({{"equation", "H2 + O2 -> NaCl"}}),
+      {"balance_equation", typed({{"equation", "H2 + O2 -> NaCl"}}),
        "the equation cannot be balanced uniquely (it has no solution or several independent ones)"},
-      {"atoms_of_element", texts({{"formula", "CO2"}, {"element", "N"}, {"m", "10.0 g"}}), "N does not occur in CO2"},
-      {"atoms_of_element", texts({{"formula", "CO2"}, {"element", "nitrogen"}, {"m", "10.0 g"}}),
+      {"atoms_of_element", typed({{"formula", "CO2"}, {"element", "N"}, {"m", "10.0 g"}}), "N does not occur in CO2"},
+      {"atoms_of_element", typed({{"formula", "CO2"}, {"element", "nitrogen"}, {"m", "10.0 g"}}),
        "N does not occur in CO2"},
-      {"atoms_of_element", texts({{"formula", "CO2"}, {"element", "Xx"}, {"m", "0 g"}}), "m must be a positive number"},
-      {"atoms_of_element", texts({{"formula", "CO2"}, {"element", "unobtainium"}, {"m", "1 g"}}),
+      {"atoms_of_element", typed({{"formula", "CO2"}, {"element", "Xx"}, {"m", "0 g"}}), "m must be a positive number"},
+      {"atoms_of_element", typed({{"formula", "CO2"}, {"element", "unobtainium"}, {"m", "1 g"}}),
        "'unobtainium' is not an element symbol or name"},
   };
   chem_ask::expect_rejections(cases);
@@ -259,20 +242,12 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInStoichiometry) {
 TEST(EnergyGasesKineticsValues, EdgeCasesInStoichiometry) {
   // Oxygen by name or by symbol, the same atoms.
   const double by_symbol = number_of(
-      solve_chemistry("atoms_of_element", texts({{"formula", "CO2"}, {"element", "O"}, {"m", "10.0 g"}})), "N_atoms");
+      solve_chemistry("atoms_of_element", typed({{"formula", "CO2"}, {"element", "O"}, {"m", "10.0 g"}})), "N_atoms");
   EXPECT_EQ(number_of(solve_chemistry("atoms_of_element",
-                                      texts({{"formula", "CO2"}, {"element", "oxygen"}, {"m", "10.0 g"}})),
+                                      typed({{"formula", "CO2"}, {"element", "oxygen"}, {"m", "10.0 g"}})),
                       "N_atoms"),
             by_symbol);
 }
-
-}  // namespace energy_gases_kinetics_structure_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace thermo_solution_gas_solve {
 
 TEST(ThermoSolutionGasExamples, StatedValuesInStoichiometry) {
   const chem_ask::StatedValues cases[] = {
@@ -310,14 +285,6 @@ TEST(ThermoSolutionGasRejections, OverflowingOutputsInStoichiometry) {
   chem_ask::expect_overflows(cases);
 }
 
-}  // namespace thermo_solution_gas_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace yield_enthalpy_solutions_gases {
-
 // The check balances the equation afresh and reads both formulas with the lenient reader: an
 // outputs dict that disagrees with the inputs fails it.
 TEST(TheoreticalYield, CheckRecomputesTheProductMass) {
@@ -335,14 +302,6 @@ TEST(TheoreticalYield, CheckRecomputesTheProductMass) {
   finish_theoretical_yield(missing, dict_of({{"n_product", 1.0}}), in);
   EXPECT_TRUE(std::isnan(solved_of(missing).residual));
 }
-
-}  // namespace yield_enthalpy_solutions_gases
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace self_checks {
 
 TEST(FurtherCapabilityChecks, MolecularFormula) {
   const TypedInputs glucose{{"empirical", text("CH2O")}, {"M", number(0.18016)}};
@@ -396,6 +355,5 @@ TEST(FurtherCapabilityChecks, EmpiricalFormula) {
   EXPECT_EQ(residual("C3H7O3"), 1.0);   // hydrogen 7.7%, 15% over the given share
 }
 
-}  // namespace self_checks
 }  // namespace
 }  // namespace chem

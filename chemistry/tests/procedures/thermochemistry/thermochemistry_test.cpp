@@ -23,7 +23,6 @@
 
 namespace chem {
 namespace {
-namespace energy_gases_kinetics_structure_solve {
 
 TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInThermochemistry) {
   const double inf = INFINITY;
@@ -44,7 +43,7 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInThermochemistry) 
        "the two temperatures must differ"},
       {"calorimetry_heat", numbers({{"m", 1.0}, {"c", 0.0}, {"T1", -1.0}, {"T2", 300.0}}),
        "c must be a positive number"},
-      {"calorimetry_heat", texts({{"m", "1 kg"}, {"c", "4184 J/(kg*K)"}, {"T1", "-300 degC"}, {"T2", "25 degC"}}),
+      {"calorimetry_heat", typed({{"m", "1 kg"}, {"c", "4184 J/(kg*K)"}, {"T1", "-300 degC"}, {"T2", "25 degC"}}),
        "T1 must be a positive number"},
   };
   chem_ask::expect_rejections(cases);
@@ -90,14 +89,6 @@ TEST(EnergyGasesKineticsValues, EdgeCasesInThermochemistry) {
       0.0);
 }
 
-}  // namespace energy_gases_kinetics_structure_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace thermo_solution_gas_solve {
-
 TEST(ThermoSolutionGasExamples, StatedValuesInThermochemistry) {
   const chem_ask::StatedValues cases[] = {
       {"reaction_enthalpy_from_formation",
@@ -122,14 +113,6 @@ TEST(ThermoSolutionGasRejections, TextsOfBadInputsInThermochemistry) {
   chem_ask::expect_rejections(cases);
 }
 
-}  // namespace thermo_solution_gas_solve
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace yield_enthalpy_solutions_gases {
-
 // The written coefficients are used as written, fractions and multiples included.
 TEST(ReactionEnthalpy, WrittenCoefficients) {
   auto dH_kJ = [](const char* equation, std::vector<double> values) {
@@ -142,14 +125,6 @@ TEST(ReactionEnthalpy, WrittenCoefficients) {
   EXPECT_EQ(dH_kJ("2 CH4 + 4 O2 -> 2 CO2 + 4 H2O", {-74.8, 0.0, -393.5, -285.8}), 2 * once);
   EXPECT_EQ(dH_kJ("CH4 + 2 O2 -> CO2 + 2 H2O", {0.0, 0.0, 0.0, 0.0}), 0.0);
 }
-
-}  // namespace yield_enthalpy_solutions_gases
-}  // namespace
-}  // namespace chem
-
-namespace chem {
-namespace {
-namespace energy_gas_thermo_steps {
 
 // The check of the Gibbs energy is absolute below 1 J/mol and relative above: a deviation of
 // 1e-10 J/mol passes at any size of dH, one of 1e-3 J/mol fails unless |dH| or |T dS| is above 1e6.
@@ -169,6 +144,5 @@ TEST(GibbsEnergySteps, CheckIsAbsoluteBelowOneJoule) {
   EXPECT_LE(residual_of(9.22e7, -198.7, 298.0, 1e-3), 1e-9);
 }
 
-}  // namespace energy_gas_thermo_steps
 }  // namespace
 }  // namespace chem
