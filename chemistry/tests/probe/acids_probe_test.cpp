@@ -130,9 +130,7 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrderInAcids) {
   chem_probe::expect_refusal_endings(cases);
 }
 
-// Answers that cannot be shown as the numbers they are: quantities of the gas law that underflowed
-// to exactly zero from positive givens (0 K would claim absolute zero), and outputs that
-// overflowed. Each is refused with the name of the output.
+// An output that overflowed cannot be shown as the number it is: it is refused with its name.
 TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInAcids) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j({"key":"hydronium_from_ph","inputs":{"pH":-306}})j", "h"},

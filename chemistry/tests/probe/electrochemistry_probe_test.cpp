@@ -84,10 +84,7 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrderInElectrochemistry) {
   chem_probe::expect_refusal_endings(cases);
 }
 
-// Answers that cannot be shown as the numbers they are: quantities of the gas law that underflowed
-// to exactly zero from positive givens (0 K would claim absolute zero), and outputs that
-// overflowed. Each is refused with the name of the output.
-TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInElectrochemistry) {
+TEST(EnergyGasThermoProbe, ResultsNearTheRangeAreShownInElectrochemistry) {
   // K is shown while the float range holds it, up to ln K of about 709.78.
   const std::pair<const char*, double> shown[] = {
       {R"j({"key":"k_from_cell_potential","inputs":{"n":1,"E":"17.9 V","T":"298 K"}})j", 1e302},

@@ -158,10 +158,7 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrderInEquilibrium) {
   chem_probe::expect_refusal_endings(cases);
 }
 
-// Answers that cannot be shown as the numbers they are: quantities of the gas law that underflowed
-// to exactly zero from positive givens (0 K would claim absolute zero), and outputs that
-// overflowed. Each is refused with the name of the output.
-TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInEquilibrium) {
+TEST(EnergyGasThermoProbe, ResultsNearTheRangeAreShownInEquilibrium) {
   // K is shown while the float range holds it, up to ln K of about 709.78.
   const std::pair<const char*, double> shown[] = {
       {R"j({"key":"k_from_delta_g","inputs":{"dG":"-1750 kJ/mol","T":"298 K"}})j", 5.5e306},

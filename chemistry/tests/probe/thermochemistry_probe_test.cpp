@@ -119,9 +119,8 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrderInThermochemistry) {
   chem_probe::expect_refusal_endings(cases);
 }
 
-// Answers that cannot be shown as the numbers they are: quantities of the gas law that underflowed
-// to exactly zero from positive givens (0 K would claim absolute zero), and outputs that
-// overflowed. Each is refused with the name of the output.
+// Outputs that overflowed cannot be shown as the numbers they are: each is refused with the name of
+// the output.
 TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInThermochemistry) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j({"key":"gibbs_free_energy","inputs":{"dH":"1 J/mol","dS":"-1e300 J/(mol*K)","T":"1e10 K"}})j", "dG"},

@@ -149,7 +149,6 @@ TEST(FurtherCapabilityChecks, RelativeResidualsSeeAChangedOutputInGases) {
 }
 
 TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResidualsInGases) {
-  const TypedInputs nickel{{"metal", text("nickel")}, {"m", number(0.01)}, {"I", number(5.0)}, {"n", number(2.0)}};
   const ScaledCase cases[] = {
       {"gay_lussac_final_pressure", finish_gay_lussac_final_pressure,
        {{"P1", number(222915.0)}, {"T1", number(293.15)}, {"T2", number(318.15)}},
@@ -158,9 +157,6 @@ TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResidualsInGases
        [](double f) { return dict_of({{"rho", Py(101325.0 * 0.044009 / (8.31446261815324 * 298.0) * f)}}); }},
   };
   expect_scaling_seen(cases);
-  // An element the check cannot resolve gives no residual.
-  TypedInputs unknown = nickel;
-  unknown["metal"] = text("ni");
 }
 
 }  // namespace

@@ -108,7 +108,6 @@ TEST(SelfCheck, SecondOrderWithheldWhereItsCheckCancels) {
 }
 
 TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResidualsInKinetics) {
-  const TypedInputs nickel{{"metal", text("nickel")}, {"m", number(0.01)}, {"I", number(5.0)}, {"n", number(2.0)}};
   const ScaledCase cases[] = {
       {"first_order_time", finish_first_order_time, {{"A0", number(500.0)}, {"A", number(100.0)}, {"k", number(0.03)}},
        [](double f) { return dict_of({{"t", Py(std::log(5.0) / 0.03 * f)}}); }},
@@ -116,9 +115,6 @@ TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResidualsInKinet
        [](double f) { return dict_of({{"t_half", Py(std::log(2.0) / 0.025 * f)}}); }},
   };
   expect_scaling_seen(cases);
-  // An element the check cannot resolve gives no residual.
-  TypedInputs unknown = nickel;
-  unknown["metal"] = text("ni");
 }
 
 // ln(A/A0) = -k t on the logarithmic scale; a concentration of 0.0 cannot be checked there.

@@ -145,7 +145,6 @@ TEST(FurtherCapabilityChecks, ChecksThatRaiseGiveNaNInSolutions) {
 
 TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResidualsInSolutions) {
   const TypedInputs colligative{{"i", number(2.0)}, {"K", number(1.86)}, {"b", number(0.2)}};
-  const TypedInputs nickel{{"metal", text("nickel")}, {"m", number(0.01)}, {"I", number(5.0)}, {"n", number(2.0)}};
   const ScaledCase cases[] = {
       {"boiling_point_elevation", finish_boiling_point_elevation, colligative,
        [](double f) { return dict_of({{"dT", Py(2.0 * 1.86 * 0.2 * f)}}); }},
@@ -156,9 +155,6 @@ TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResidualsInSolut
        [](double f) { return dict_of({{"c2", Py(300.0 * f)}, {"c2_molL", Py(0.0)}}); }},
   };
   expect_scaling_seen(cases);
-  // An element the check cannot resolve gives no residual.
-  TypedInputs unknown = nickel;
-  unknown["metal"] = text("ni");
 }
 
 }  // namespace
