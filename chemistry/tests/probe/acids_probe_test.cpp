@@ -1,6 +1,5 @@
 // Acids through the engine probe's solve op: the worked examples of the capabilities of
-// procedures/acids/, textbook problems worked by hand, and the refusals and debug lines the reply
-// carries.
+// procedures/acids/, textbook problems worked by hand, and the refusals the reply carries.
 
 #include <cmath>
 #include <cstdlib>

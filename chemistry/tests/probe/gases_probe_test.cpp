@@ -1,6 +1,5 @@
 // Gases through the engine probe's solve op: the worked examples of the capabilities of
-// procedures/gases/, textbook problems worked by hand, and the refusals and debug lines the reply
-// carries.
+// procedures/gases/, textbook problems worked by hand, and the refusals the reply carries.
 
 #include <cmath>
 #include <cstdlib>

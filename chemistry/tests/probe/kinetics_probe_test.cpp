@@ -1,6 +1,5 @@
 // Kinetics through the engine probe's solve op: the worked examples of the capabilities of
-// procedures/kinetics/, textbook problems worked by hand, and the refusals and debug lines the reply
-// carries.
+// procedures/kinetics/, textbook problems worked by hand, and the refusals the reply carries.
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,5 @@
-// Acids: the capabilities of procedures/acids/ through `solve` as the user fills their forms (stated
-// values, relations between answers, rejection texts in the order the inputs are tested, answers
-// declined or withheld, debug lines) and their compute and finish steps called directly.
+// Acids: the capabilities of procedures/acids/ through `solve` as the user fills their forms
+// (stated values, relations between answers, rejection texts in the order the inputs are tested).
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-// Molecular: the capabilities of procedures/molecular/ through `solve` as the user fills their forms (stated
-// values, relations between answers, rejection texts in the order the inputs are tested, answers
-// declined or withheld, debug lines) and their compute and finish steps called directly.
+// Molecular: the capabilities of procedures/molecular/ through `solve` as the user fills their
+// forms (stated values, relations between answers, rejection texts in the order the inputs are
+// tested).
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-// Spectroscopy: the capabilities of procedures/spectroscopy/ through `solve` as the user fills their forms (stated
-// values, relations between answers, rejection texts in the order the inputs are tested, answers
-// declined or withheld, debug lines) and their compute and finish steps called directly.
+// Spectroscopy: the capabilities of procedures/spectroscopy/ through `solve` as the user fills
+// their forms (stated values, relations between answers, rejection texts in the order the inputs
+// are tested) and their compute and finish steps called directly.
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-// Stoichiometry: the capabilities of procedures/stoichiometry/ through `solve` as the user fills their forms (stated
-// values, relations between answers, rejection texts in the order the inputs are tested, answers
-// declined or withheld, debug lines) and their compute and finish steps called directly.
+// Stoichiometry: the capabilities of procedures/stoichiometry/ through `solve` as the user fills
+// their forms (stated values, relations between answers, rejection texts in the order the inputs
+// are tested) and their compute and finish steps called directly.
 
 #include <cmath>
 #include <cstdlib>

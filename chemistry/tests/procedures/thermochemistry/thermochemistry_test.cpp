@@ -1,6 +1,7 @@
-// Thermochemistry: the capabilities of procedures/thermochemistry/ through `solve` as the user fills their forms (stated
-// values, relations between answers, rejection texts in the order the inputs are tested, answers
-// declined or withheld, debug lines) and their compute and finish steps called directly.
+// Thermochemistry: the capabilities of procedures/thermochemistry/ through `solve` as the user
+// fills their forms (stated values, relations between answers, rejection texts in the order the
+// inputs are tested, answers declined or withheld) and their compute and finish steps called
+// directly.
 
 #include <cmath>
 #include <cstdlib>
