@@ -179,7 +179,8 @@ inline void expect_overflows(std::span<const Overflow> cases) {
     EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
     const std::string range = "lies beyond the range of numbers that can be computed.";
     if (c.output) {
-      EXPECT_TRUE(r.message.ends_with(std::string(": the result ") + c.output + " " + range)) << c.key << ": " << r.message;
+      EXPECT_TRUE(r.message.ends_with(std::string(": the result ") + c.output + " " + range))
+          << c.key << ": " << r.message;
     } else {
       EXPECT_NE(r.message.find(range), std::string::npos) << c.key << ": " << r.message;
     }

@@ -57,7 +57,9 @@ inline void expect_answer_near(const char* request, const char* output, double a
 
 // Each problem is SOLVED and its output agrees with the hand-worked answer.
 inline void expect_textbook_answers(std::span<const TextbookProblem> problems) {
-  for (const TextbookProblem& p : problems) expect_answer_near(p.request, p.output, p.answer, std::abs(p.answer) * p.relative);
+  for (const TextbookProblem& p : problems) {
+    expect_answer_near(p.request, p.output, p.answer, std::abs(p.answer) * p.relative);
+  }
 }
 
 // An absolute-tolerance problem: the request object, the output, the answer and how far from it

@@ -49,7 +49,9 @@ using qv::SolveResult;
 using qv::TypedInputs;
 
 // A number of the answer's JSON (NaN for anything else), and an output's number by name.
-inline double read_number(const qv::Json& j) { return j.is_number() ? *qv::read_decimal_float(j.number_text()) : std::nan(""); }
+inline double read_number(const qv::Json& j) {
+  return j.is_number() ? *qv::read_decimal_float(j.number_text()) : std::nan("");
+}
 
 inline double number_of(const SolveResult& r, std::string_view name) {
   const qv::OutputValue* v = find_output(r, name);
@@ -61,7 +63,8 @@ inline double number_at(const Py& dict, const char* key) { return qv::py_to_floa
 
 inline Request limiting(const char* equation, const char* a, const char* m_a, const char* b, const char* m_b,
                         const char* product) {
-  return {{"equation", equation}, {"reactant_a", a}, {"m_a", m_a}, {"reactant_b", b}, {"m_b", m_b}, {"product", product}};
+  return {{"equation", equation}, {"reactant_a", a}, {"m_a", m_a},
+          {"reactant_b", b},        {"m_b", m_b},        {"product", product}};
 }
 
 // The self-checks: the finish step of a capability and the residual it gives.
