@@ -15,7 +15,7 @@
 
 namespace {
 
-TEST(ChemistrySolveProbe, TextbookProblemsInAcids) {
+TEST(AcidsProbe, TextbookProblemsWithinAbsoluteTolerances) {
   const chem_probe::AbsoluteProblem problems[] = {
       // 0.10 M acetic acid: x^2 / (0.10 - x) = 1.8e-5 gives x = 1.333e-3, pH 2.875.
       {R"j({"key":"ph_weak_acid","inputs":{"Ka":1.8e-5,"c":"0.10 mol/L"}})j", "pH", 2.875, 0.002},
@@ -55,7 +55,7 @@ TEST(ChemistrySolveProbe, TextbookProblemsInAcids) {
 // A stray blank inside a plain number never glues two numbers into a different one: the request
 // is refused, naming the input, instead of answering with the glued number. Grouped digits stay
 // numbers.
-TEST(ChemistrySolveProbe, BlanksInsideNumbersInAcids) {
+TEST(AcidsProbe, BlanksInsideNumbers) {
   const chem_probe::OutcomeCase cases[] = {
       {R"j({"key":"ph_weak_acid","inputs":{"Ka":"1.8e-5 1","c":"0.10 mol/L"}})j", "INVALID_INPUT",
        "Ka='1.8e-5 1' is not a number."},
@@ -63,7 +63,8 @@ TEST(ChemistrySolveProbe, BlanksInsideNumbersInAcids) {
   chem_probe::expect_outcomes(cases);
 }
 
-TEST(CompositionLimitingKspKpKaProbe, TextbookProblemsInAcids) {
+TEST(AcidsProbe, TextbookProblems) {
+  const char* kHydronium = R"j({"key":"hydronium_from_ph","inputs":{"pH":3.2}})j";
   const TextbookProblem problems[] = {
       // 0.100 M HA at pH 2.85: x = 1.41e-3, Ka = x^2 / (0.100 - x) = 2.02e-5, pKa 4.69.
       {R"j({"key":"ka_from_ph","inputs":{"pH":2.85,"c":"0.100 mol/L"}})j", "Ka", 2.024e-5, 1e-3},
@@ -72,11 +73,20 @@ TEST(CompositionLimitingKspKpKaProbe, TextbookProblemsInAcids) {
       {R"j({"key":"ka_from_ph","inputs":{"pH":3.40,"c":"0.0100 mol/L"}})j", "Ka", 1.651e-5, 1e-3},
       // 0.050 M HF at pH 2.26: x = 5.50e-3, Ka = 6.79e-4.
       {R"j({"key":"ka_from_ph","inputs":{"pH":2.26,"c":"50 mmol/L"}})j", "Ka", 6.786e-4, 1e-3},
+      // 0.10 M acetic acid with 0.15 M acetate, Ka = 1.8e-5: 4.745 + log 1.5 = 4.921.
+      {R"j({"key":"buffer_ph","inputs":{"Ka":1.8e-5,"c_base":"0.15 mol/L","c_acid":"0.10 mol/L"}})j", "pH", 4.921, 2e-4},
+      // The worked examples of the capabilities, with the values to the digits the capabilities state.
+      {kHydronium, "h_molL", 6.31e-4, 1e-3}, {kHydronium, "h", 0.631, 1e-3},
+      {kHydronium, "pOH", 10.8, 1e-15},    {kHydronium, "oh", 1.585e-8, 1e-3},
+      // Problems of the kind a chemistry course sets, in the units it sets them, worked by hand.
+      // pH 4.75: [H3O+] = 10^-4.75 = 1.778e-5 M, pOH 9.25, [OH-] = 5.62e-10 M.
+      {R"j({"key":"hydronium_from_ph","inputs":{"pH":4.75}})j", "h_molL", 1.778e-5, 1e-3},
+      {R"j({"key":"hydronium_from_ph","inputs":{"pH":4.75}})j", "oh", 5.62e-7, 2e-3},
   };
   chem_probe::expect_textbook_answers(problems);
 }
 
-TEST(CompositionLimitingKspKpKaProbe, RefusalsNameTheRealReasonInAcids) {
+TEST(AcidsProbe, RefusalsNameTheRealReason) {
   const std::pair<const char*, const char*> cases[] = {
       // pH = -log10(c): nothing is left undissociated, and Ka would be about 1e11.
       {R"j({"key":"ka_from_ph","inputs":{"pH":1.0,"c":"0.100 mol/L"}})j",
@@ -86,43 +96,15 @@ TEST(CompositionLimitingKspKpKaProbe, RefusalsNameTheRealReasonInAcids) {
 }
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
-TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInAcids) {
+TEST(AcidsProbe, WorkedExamplesToTheLastDigit) {
   const chem_probe::ExactOutput examples[] = {
       {R"j({"key":"buffer_ph","inputs":{"Ka":1.7378e-05,"c_base":"150 mol/m^3","c_acid":"100 mol/m^3"}})j", "pH", "4.93609146616881"},
   };
   chem_probe::expect_exact_outputs(examples);
 }
 
-TEST(EnergyGasesKineticsProbe, TextbookProblemsInAcids) {
-  const chem_probe::TextbookProblem problems[] = {
-      // 0.10 M acetic acid with 0.15 M acetate, Ka = 1.8e-5: 4.745 + log 1.5 = 4.921.
-      {R"j({"key":"buffer_ph","inputs":{"Ka":1.8e-5,"c_base":"0.15 mol/L","c_acid":"0.10 mol/L"}})j", "pH", 4.921, 2e-4},
-  };
-  chem_probe::expect_textbook_answers(problems);
-}
-
-// The worked examples of the capabilities, with the values to the digits the capabilities state.
-TEST(EnergyGasThermoProbe, WorkedExamplesInAcids) {
-  const char* kHydronium = R"j({"key":"hydronium_from_ph","inputs":{"pH":3.2}})j";
-  const TextbookProblem examples[] = {
-      {kHydronium, "h_molL", 6.31e-4, 1e-3}, {kHydronium, "h", 0.631, 1e-3},
-      {kHydronium, "pOH", 10.8, 1e-15},    {kHydronium, "oh", 1.585e-8, 1e-3},
-  };
-  chem_probe::expect_textbook_answers(examples);
-}
-
-// Problems of the kind a chemistry course sets, in the units it sets them, worked by hand.
-TEST(EnergyGasThermoProbe, TextbookProblemsInAcids) {
-  const TextbookProblem problems[] = {
-      // pH 4.75: [H3O+] = 10^-4.75 = 1.778e-5 M, pOH 9.25, [OH-] = 5.62e-10 M.
-      {R"j({"key":"hydronium_from_ph","inputs":{"pH":4.75}})j", "h_molL", 1.778e-5, 1e-3},
-      {R"j({"key":"hydronium_from_ph","inputs":{"pH":4.75}})j", "oh", 5.62e-7, 2e-3},
-  };
-  chem_probe::expect_textbook_answers(problems);
-}
-
 // Bad inputs: the first failing input, in the order each capability tests them, names the text.
-TEST(EnergyGasThermoProbe, RejectionTextsInOrderInAcids) {
+TEST(AcidsProbe, RejectionTextsInOrder) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j({"key":"hydronium_from_ph","inputs":{"pH":1e999}})j", "pH must be a finite number"},
   };
@@ -130,7 +112,7 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrderInAcids) {
 }
 
 // An output that overflowed cannot be shown as the number it is: it is refused with its name.
-TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInAcids) {
+TEST(AcidsProbe, ResultsBeyondRangeAreRefused) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j({"key":"hydronium_from_ph","inputs":{"pH":-306}})j", "h"},
   };

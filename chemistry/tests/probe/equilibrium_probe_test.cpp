@@ -18,7 +18,7 @@
 
 namespace {
 
-TEST(CommonIonProbe, WorkedExampleToTheLastDigit) {
+TEST(EquilibriumProbe, CommonIonWorkedExampleToTheLastDigit) {
   const qv::Json reply = probe_solve(
       R"j({"key":"common_ion_solubility","inputs":{"Ksp":3.9e-11,"x":1,"y":2,"c_common":"100 mol/m^3","common":"anion"}})j");
   ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << reply.dump();
@@ -27,7 +27,7 @@ TEST(CommonIonProbe, WorkedExampleToTheLastDigit) {
   EXPECT_EQ(answer_value(reply, "log10_s"), -8.408935460723425);
 }
 
-TEST(CommonIonProbe, TextbookProblems) {
+TEST(EquilibriumProbe, CommonIonTextbookProblems) {
   struct Problem {
     const char* request;
     double s_molL;
@@ -63,7 +63,7 @@ TEST(CommonIonProbe, TextbookProblems) {
   EXPECT_EQ(answer_value(cation, "s"), answer_value(anion, "s"));
 }
 
-TEST(CommonIonProbe, Refusals) {
+TEST(EquilibriumProbe, CommonIonRefusals) {
   struct Case {
     const char* request;
     const char* outcome;
@@ -85,7 +85,8 @@ TEST(CommonIonProbe, Refusals) {
   }
 }
 
-TEST(CompositionLimitingKspKpKaProbe, TextbookProblemsInEquilibrium) {
+TEST(EquilibriumProbe, TextbookProblems) {
+  const char* kDeltaG = R"j({"key":"k_from_delta_g","inputs":{"dG":"-33000 J/mol","T":"298 K"}})j";
   const TextbookProblem problems[] = {
       // PbI2: 4 s^3 = 9.8e-9 gives s = 1.35e-3 M; AgCl: s = sqrt(1.8e-10) = 1.34e-5 M;
       // Al(OH)3: 27 s^4 = 3e-34 gives s = 1.83e-9 M.
@@ -105,12 +106,31 @@ TEST(CompositionLimitingKspKpKaProbe, TextbookProblemsInEquilibrium) {
       {R"j({"key":"kc_from_kp","inputs":{"Kp":0.148,"T":"25 °C","dn":1}})j", "Kc", 6.05e-3, 2e-3},
       // PCl5 <=> PCl3 + Cl2, Kp = 1.05 at 250 °C: Kc = 1.05 / 42.93 = 2.45e-2.
       {R"j({"key":"kc_from_kp","inputs":{"Kp":1.05,"T":"250 °C","dn":1}})j", "Kc", 2.446e-2, 1e-3},
+      // N2O4 -> 2 NO2, dG° = +4.73 kJ/mol, Q = 0.0125 at 298 K: 4730 + 2477.6 ln 0.0125 = -6127 J/mol.
+      {R"j({"key":"delta_g_nonstandard","inputs":{"dG0":"4.73 kJ/mol","T":"298 K","Q":0.0125}})j", "dG", -6127.0, 1e-3},
+      // K = 4.5e-4 at 298 K: dG° = -2477.6 x (-7.706) = +19.09 kJ/mol.
+      {R"j({"key":"delta_g_from_k","inputs":{"K":4.5e-4,"T":"25 degC"}})j", "dG", 19093.0, 1e-3},
+      // The worked examples of the capabilities, with the values to the digits the capabilities state.
+      {kDeltaG, "K", 6.09e5, 1e-3},        {kDeltaG, "lnK", 13.3, 2e-3},
+      // Problems of the kind a chemistry course sets, in the units it sets them, worked by hand.
+      // dG = -10.0 kJ/mol at 25 C: ln K = 10000 / (8.314 x 298.15) = 4.034, K = 56.5.
+      {R"j({"key":"k_from_delta_g","inputs":{"dG":"-10.0 kJ/mol","T":"25 degC"}})j", "K", 56.5, 2e-3},
+      // dG = +20.0 kJ/mol at 500 K: ln K = -4.811, K = 8.14e-3.
+      {R"j({"key":"k_from_delta_g","inputs":{"dG":"20.0 kJ/mol","T":"500 K"}})j", "K", 8.14e-3, 2e-3},
+      // N2O4 <=> 2 NO2: K = 0.113 at 298 K, dH = 58.0 kJ/mol; ln(K2/K1) = (58000/8.314)(1/298 - 1/350)
+      // = 3.478, K2 = 3.66.
+      {R"j({"key":"vant_hoff_k2","inputs":{"K1":0.113,"T1":"298 K","T2":"350 K","dH":"58.0 kJ/mol"}})j", "K2", 3.66,
+       3e-3},
+      // Exothermic, K = 0.50 at 400 K and dH = -92 kJ/mol: at 450 K, ln K2 = ln 0.5 + (92000/8.314)(1/450 - 1/400)
+      // = -0.693 - 3.074 = -3.767.
+      {R"j({"key":"vant_hoff_k2","inputs":{"K1":0.5,"T1":"400 K","T2":"450 K","dH":"-92 kJ/mol"}})j", "lnK2", -3.767,
+       1e-3},
   };
   chem_probe::expect_textbook_answers(problems);
 }
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
-TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInEquilibrium) {
+TEST(EquilibriumProbe, WorkedExamplesToTheLastDigit) {
   const chem_probe::ExactOutput examples[] = {
       {R"j({"key":"delta_g_nonstandard","inputs":{"dG0":"-33000 J/mol","T":"298 K","Q":100}})j", "dG", "-21589.724422233725"},
       {R"j({"key":"delta_g_from_k","inputs":{"K":100000,"T":"298 K"}})j", "dG", "-28525.68894441568"},
@@ -118,38 +138,8 @@ TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInEquilibrium) {
   chem_probe::expect_exact_outputs(examples);
 }
 
-TEST(EnergyGasesKineticsProbe, TextbookProblemsInEquilibrium) {
-  const chem_probe::TextbookProblem problems[] = {
-      // N2O4 -> 2 NO2, dG° = +4.73 kJ/mol, Q = 0.0125 at 298 K: 4730 + 2477.6 ln 0.0125 = -6127 J/mol.
-      {R"j({"key":"delta_g_nonstandard","inputs":{"dG0":"4.73 kJ/mol","T":"298 K","Q":0.0125}})j", "dG", -6127.0, 1e-3},
-      // K = 4.5e-4 at 298 K: dG° = -2477.6 x (-7.706) = +19.09 kJ/mol.
-      {R"j({"key":"delta_g_from_k","inputs":{"K":4.5e-4,"T":"25 degC"}})j", "dG", 19093.0, 1e-3},
-  };
-  chem_probe::expect_textbook_answers(problems);
-}
-
-// The worked examples of the capabilities, with the values to the digits the capabilities state.
-TEST(EnergyGasThermoProbe, WorkedExamplesInEquilibrium) {
-  const char* kDeltaG = R"j({"key":"k_from_delta_g","inputs":{"dG":"-33000 J/mol","T":"298 K"}})j";
-  const TextbookProblem examples[] = {
-      {kDeltaG, "K", 6.09e5, 1e-3},        {kDeltaG, "lnK", 13.3, 2e-3},
-  };
-  chem_probe::expect_textbook_answers(examples);
-}
-
-// Problems of the kind a chemistry course sets, in the units it sets them, worked by hand.
-TEST(EnergyGasThermoProbe, TextbookProblemsInEquilibrium) {
-  const TextbookProblem problems[] = {
-      // dG = -10.0 kJ/mol at 25 C: ln K = 10000 / (8.314 x 298.15) = 4.034, K = 56.5.
-      {R"j({"key":"k_from_delta_g","inputs":{"dG":"-10.0 kJ/mol","T":"25 degC"}})j", "K", 56.5, 2e-3},
-      // dG = +20.0 kJ/mol at 500 K: ln K = -4.811, K = 8.14e-3.
-      {R"j({"key":"k_from_delta_g","inputs":{"dG":"20.0 kJ/mol","T":"500 K"}})j", "K", 8.14e-3, 2e-3},
-  };
-  chem_probe::expect_textbook_answers(problems);
-}
-
 // Bad inputs: the first failing input, in the order each capability tests them, names the text.
-TEST(EnergyGasThermoProbe, RejectionTextsInOrderInEquilibrium) {
+TEST(EquilibriumProbe, RejectionTextsInOrder) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j({"key":"k_from_delta_g","inputs":{"dG":1e999,"T":"0 K"}})j", "dG must be a finite number"},
       {R"j({"key":"k_from_delta_g","inputs":{"dG":"5 kJ/mol","T":"-3 K"}})j", "T must be a positive number"},
@@ -157,7 +147,7 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrderInEquilibrium) {
   chem_probe::expect_refusal_endings(cases);
 }
 
-TEST(EnergyGasThermoProbe, ResultsNearTheRangeAreShownInEquilibrium) {
+TEST(EquilibriumProbe, ResultsNearTheRangeAreShown) {
   // K is shown while the float range holds it, up to ln K of about 709.78.
   const std::pair<const char*, double> shown[] = {
       {R"j({"key":"k_from_delta_g","inputs":{"dG":"-1750 kJ/mol","T":"298 K"}})j", 5.5e306},
@@ -166,7 +156,7 @@ TEST(EnergyGasThermoProbe, ResultsNearTheRangeAreShownInEquilibrium) {
 }
 
 // The worked examples with the values they are documented with (to the figures given there).
-TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInEquilibrium) {
+TEST(EquilibriumProbe, DocumentedAndHandWorkedValues) {
   const Expected examples[] = {
       {R"j({"key":"equilibrium_ice","inputs":{"equation":"N2O4 ⇌ 2 NO2","initial":"0.1, 0","K":0.0046}})j", "x", {},
        1.02e-2, 5e-3},
@@ -183,12 +173,23 @@ TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInEquilibrium) {
        -4.30e-2, 2e-3},
       {R"j({"key":"equilibrium_ice","inputs":{"equation":"N2O4 ⇌ 2 NO2","initial":[0,0.1],"K":0.0046}})j",
        "equilibrium", 1, 1.41e-2, 3e-3},
+      // Problems of general chemistry courses, worked by hand with R = 8.314 J/(mol K), F = 96485 C/mol
+      // and four-figure molar masses; they agree to the precision of those figures.
+      // H2 + I2 <=> 2 HI, K = 54.3, 0.100 M each: 2x / (0.100 - x) = 7.369, x = 0.07865, [HI] = 0.1573 M,
+      // [H2] = 0.02135 M.
+      {R"j({"key":"equilibrium_ice","inputs":{"equation":"H2 + I2 ⇌ 2 HI","initial":[0.100,0.100,0],"K":54.3}})j",
+       "equilibrium", 2, 0.15731, 1e-4},
+      {R"j({"key":"equilibrium_ice","inputs":{"equation":"H2 + I2 ⇌ 2 HI","initial":[0.100,0.100,0],"K":54.3}})j",
+       "equilibrium", 0, 0.021346, 1e-3},
+      // PCl5 <=> PCl3 + Cl2, K = 0.0211 from 0.100 M: x^2 + 0.0211 x - 0.00211 = 0, x = 0.03658 M.
+      {R"j({"key":"equilibrium_ice","inputs":{"equation":"PCl5 ⇌ PCl3 + Cl2","initial":[0.100,0,0],"K":0.0211}})j", "x",
+       {}, 0.036580, 1e-4},
   };
   expect_values(std::begin(examples), std::end(examples));
 }
 
 // Each refusal is the text of the first test that fails, in the order the capability tests them.
-TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInEquilibrium) {
+TEST(EquilibriumProbe, RejectionsInOrder) {
   const std::pair<const char*, const char*> cases[] = {
       // Count, then sign, then K, then the bracket.
       {R"j({"key":"equilibrium_ice","inputs":{"equation":"H2 + I2 ⇌ 2 HI","initial":[0.5,-0.5],"K":0}})j",
@@ -204,37 +205,6 @@ TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInEquilibrium) {
        "them."},
   };
   chem_probe::expect_refusal_messages(cases);
-}
-
-// Problems of general chemistry courses, worked by hand with R = 8.314 J/(mol K), F = 96485 C/mol
-// and four-figure molar masses; they agree to the precision of those figures.
-TEST(DensityKineticsIceElectrolysisProbe, TextbookProblemsInEquilibrium) {
-  const Expected problems[] = {
-      // H2 + I2 <=> 2 HI, K = 54.3, 0.100 M each: 2x / (0.100 - x) = 7.369, x = 0.07865, [HI] = 0.1573 M,
-      // [H2] = 0.02135 M.
-      {R"j({"key":"equilibrium_ice","inputs":{"equation":"H2 + I2 ⇌ 2 HI","initial":[0.100,0.100,0],"K":54.3}})j",
-       "equilibrium", 2, 0.15731, 1e-4},
-      {R"j({"key":"equilibrium_ice","inputs":{"equation":"H2 + I2 ⇌ 2 HI","initial":[0.100,0.100,0],"K":54.3}})j",
-       "equilibrium", 0, 0.021346, 1e-3},
-      // PCl5 <=> PCl3 + Cl2, K = 0.0211 from 0.100 M: x^2 + 0.0211 x - 0.00211 = 0, x = 0.03658 M.
-      {R"j({"key":"equilibrium_ice","inputs":{"equation":"PCl5 ⇌ PCl3 + Cl2","initial":[0.100,0,0],"K":0.0211}})j", "x",
-       {}, 0.036580, 1e-4},
-  };
-  expect_values(std::begin(problems), std::end(problems));
-}
-
-TEST(ThermoSolutionGasProbe, TextbookProblemsInEquilibrium) {
-  const TextbookProblem problems[] = {
-      // N2O4 <=> 2 NO2: K = 0.113 at 298 K, dH = 58.0 kJ/mol; ln(K2/K1) = (58000/8.314)(1/298 - 1/350)
-      // = 3.478, K2 = 3.66.
-      {R"j({"key":"vant_hoff_k2","inputs":{"K1":0.113,"T1":"298 K","T2":"350 K","dH":"58.0 kJ/mol"}})j", "K2", 3.66,
-       3e-3},
-      // Exothermic, K = 0.50 at 400 K and dH = -92 kJ/mol: at 450 K, ln K2 = ln 0.5 + (92000/8.314)(1/450 - 1/400)
-      // = -0.693 - 3.074 = -3.767.
-      {R"j({"key":"vant_hoff_k2","inputs":{"K1":0.5,"T1":"400 K","T2":"450 K","dH":"-92 kJ/mol"}})j", "lnK2", -3.767,
-       1e-3},
-  };
-  chem_probe::expect_textbook_answers(problems);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 namespace {
 
-TEST(ChemistrySolveProbe, TextbookProblemsInKinetics) {
+TEST(KineticsProbe, TextbookProblemsWithinAbsoluteTolerances) {
   const chem_probe::AbsoluteProblem problems[] = {
       // [A] = 0.50 - 0.0020 x 100 = 0.30 M.
       {R"j({"key":"zero_order_concentration","inputs":{"A0":"0.50 mol/L","k":"0.0020 mol/(L*s)","t":"100 s"}})j", "A_molL", 0.30, 1e-12},
@@ -29,7 +29,7 @@ TEST(ChemistrySolveProbe, TextbookProblemsInKinetics) {
   chem_probe::expect_answers_within(problems);
 }
 
-TEST(ChemistrySolveProbe, RefusalsReachTheReply) {
+TEST(KineticsProbe, RefusalsReachTheReply) {
   const std::string line =
       R"j({"op":"solve","request":{"key":"zero_order_concentration","inputs":{"A0":"0.50 mol/L","k":"0.0020 mol/(L*s)","t":"1000 s"}}})j";
   qv::JsonParse reply = qv::json_parse(handle_line(line));
@@ -40,7 +40,7 @@ TEST(ChemistrySolveProbe, RefusalsReachTheReply) {
 }
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
-TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInKinetics) {
+TEST(KineticsProbe, WorkedExamplesToTheLastDigit) {
   const chem_probe::ExactOutput examples[] = {
       {R"j({"key":"consecutive_first_order","inputs":{"A0":"1000 mol/m^3","k1":"0.1 1/s","k2":"0.05 1/s","t":"10 s"}})j", "B",
        "477.3024370823822"},
@@ -60,7 +60,7 @@ TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInKinetics) {
   chem_probe::expect_exact_outputs(examples);
 }
 
-TEST(EnergyGasesKineticsProbe, TextbookProblemsInKinetics) {
+TEST(KineticsProbe, TextbookProblems) {
   const chem_probe::TextbookProblem problems[] = {
       // A -> B -> C with k1 = 0.20/s, k2 = 0.10/s from 1.00 M A: after 5 s, B = -2 (e^-1 - e^-0.5) = 0.4773 M.
       {R"j({"key":"consecutive_first_order","inputs":{"A0":"1.00 mol/L","k1":"0.20 1/s","k2":"0.10 1/s","t":"5 s"}})j", "B",
@@ -83,7 +83,7 @@ TEST(EnergyGasesKineticsProbe, TextbookProblemsInKinetics) {
 }
 
 // The worked examples with the values they are documented with (to the figures given there).
-TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInKinetics) {
+TEST(KineticsProbe, DocumentedAndHandWorkedValues) {
   const Expected examples[] = {
       {R"j({"key":"first_order_time","inputs":{"A0":"500 mol/m^3","A":"100 mol/m^3","k":"0.03 1/s"}})j", "t", {},
        53.6, 2e-3},
@@ -97,12 +97,22 @@ TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInKinetics) {
        "fraction_left", {}, 0.407, 2e-3},
       {R"j({"key":"first_order_concentration","inputs":{"A0":"1 mol/m^3","k":"1 1/s","t":"700 s"}})j", "A", {},
        9.86e-305, 2e-3},
+      // Problems of general chemistry courses, worked by hand with R = 8.314 J/(mol K), F = 96485 C/mol
+      // and four-figure molar masses; they agree to the precision of those figures.
+      // k = 6.7e-4 s^-1 from 0.050 M to 0.010 M: ln 5 / 6.7e-4 = 2402 s.
+      {R"j({"key":"first_order_time","inputs":{"A0":"0.050 mol/L","A":"0.010 mol/L","k":"6.7e-4 1/s"}})j", "t", {},
+       2402.1, 1e-4},
+      // k = 0.0693 per minute: 0.6931 / 0.0693 = 10.00 min = 600.1 s.
+      {R"j({"key":"first_order_half_life","inputs":{"k":"0.0693 1/min"}})j", "t_half", {}, 600.1, 1e-4},
+      // N2O5, k = 5.1e-4 s^-1, 0.25 M after 3.2 min: 0.25 exp(-0.09792) = 0.2267 M.
+      {R"j({"key":"first_order_concentration","inputs":{"A0":"0.25 mol/L","k":"5.1e-4 1/s","t":"3.2 min"}})j", "A_molL",
+       {}, 0.22668, 1e-4},
   };
   expect_values(std::begin(examples), std::end(examples));
 }
 
 // Each refusal is the text of the first test that fails, in the order the capability tests them.
-TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInKinetics) {
+TEST(KineticsProbe, RejectionsInOrder) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j({"key":"first_order_time","inputs":{"A0":"0.5 mol/L","A":"0 mol/L","k":"0 1/s"}})j",
        "Time to reach a concentration (first order): A must be a positive number."},
@@ -117,22 +127,6 @@ TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInKinetics) {
        "computed."},
   };
   chem_probe::expect_refusal_messages(cases);
-}
-
-// Problems of general chemistry courses, worked by hand with R = 8.314 J/(mol K), F = 96485 C/mol
-// and four-figure molar masses; they agree to the precision of those figures.
-TEST(DensityKineticsIceElectrolysisProbe, TextbookProblemsInKinetics) {
-  const Expected problems[] = {
-      // k = 6.7e-4 s^-1 from 0.050 M to 0.010 M: ln 5 / 6.7e-4 = 2402 s.
-      {R"j({"key":"first_order_time","inputs":{"A0":"0.050 mol/L","A":"0.010 mol/L","k":"6.7e-4 1/s"}})j", "t", {},
-       2402.1, 1e-4},
-      // k = 0.0693 per minute: 0.6931 / 0.0693 = 10.00 min = 600.1 s.
-      {R"j({"key":"first_order_half_life","inputs":{"k":"0.0693 1/min"}})j", "t_half", {}, 600.1, 1e-4},
-      // N2O5, k = 5.1e-4 s^-1, 0.25 M after 3.2 min: 0.25 exp(-0.09792) = 0.2267 M.
-      {R"j({"key":"first_order_concentration","inputs":{"A0":"0.25 mol/L","k":"5.1e-4 1/s","t":"3.2 min"}})j", "A_molL",
-       {}, 0.22668, 1e-4},
-  };
-  expect_values(std::begin(problems), std::end(problems));
 }
 
 }  // namespace

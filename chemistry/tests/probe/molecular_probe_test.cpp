@@ -14,14 +14,14 @@
 namespace {
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
-TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInMolecular) {
+TEST(MolecularProbe, WorkedExamplesToTheLastDigit) {
   const chem_probe::ExactOutput examples[] = {
       {R"j({"key":"degree_of_unsaturation","inputs":{"formula":"C6H6"}})j", "dou", "4.0"},
   };
   chem_probe::expect_exact_outputs(examples);
 }
 
-TEST(EnergyGasesKineticsProbe, TextbookProblemsInMolecular) {
+TEST(MolecularProbe, TextbookProblems) {
   const chem_probe::TextbookProblem problems[] = {
       // Caffeine C8H10N4O2: (18 + 4 - 10)/2 = 6; glucose 1; thiophene 3.
       {R"j({"key":"degree_of_unsaturation","inputs":{"formula":"C8H10N4O2"}})j", "dou", 6.0, 0},

@@ -17,7 +17,7 @@
 
 namespace {
 
-TEST(ChemistryAmountsGasesProbe, TextbookProblemsInSolutions) {
+TEST(SolutionsProbe, TextbookProblems) {
   const chem_probe::TextbookProblem problems[] = {
       // 46.0 g ethanol in 72.0 g water: 1.00 mol against 4.00 mol.
       {R"j({"key":"mole_fraction","inputs":{"formula_solute":"C2H5OH","m_solute":"46.0 g","formula_solvent":"H2O","m_solvent":"72.0 g"}})j", "x_solute", 0.1996, 2e-3},
@@ -31,12 +31,26 @@ TEST(ChemistryAmountsGasesProbe, TextbookProblemsInSolutions) {
       {R"j({"key":"molar_mass_from_osmotic_pressure","inputs":{"m":"0.500 g","V":"50.0 mL","Pi":"1.20 kPa","T":"300 K","i":"1"}})j", "M_g", 2.0786e4, 2e-3},
       // 5.00 g solute in 250 g benzene, Kf 5.12, 1.02 K: 100.4 g/mol.
       {R"j({"key":"molar_mass_from_freezing_point","inputs":{"m_solute":"5.00 g","m_solvent":"250 g","K":"5.12 K*kg/mol","dT":"1.02 K","i":"1"}})j", "M_g", 100.39, 1e-3},
+      // 500 mL of 0.250 M KMnO4 (158.03 g/mol): 0.125 mol = 19.75 g.
+      {R"j({"key":"solute_mass_for_solution","inputs":{"formula":"KMnO4","c":"0.250 mol/L","V":"500 mL"}})j", "m_g",
+       19.75, 1e-3},
+      // 100 mL of 0.150 M CuSO4.5H2O (249.68 g/mol): 3.745 g.
+      {R"j({"key":"solute_mass_for_solution","inputs":{"formula":"CuSO4.5H2O","c":"0.150 mol/L","V":"100 mL"}})j", "m",
+       3.745e-3, 1e-3},
+      // 50.0 g glycerol (92.09 g/mol) in 100 g water (18.015 g/mol), P0 = 23.76 mmHg: x = 0.9109,
+      // P = 21.64 mmHg = 2885 Pa.
+      {R"j({"key":"raoult_vapor_pressure","inputs":{"formula_solute":"C3H8O3","m_solute":"50.0 g","formula_solvent":"H2O","m_solvent":"100 g","P0":"23.76 mmHg"}})j",
+       "P", 2885.0, 1e-3},
+      // 10.0 g naphthalene (128.17 g/mol) in 100 g benzene (78.11 g/mol), P0 = 95.1 mmHg: 0.07802 mol in
+      // 1.2802 mol, x = 0.94256, lowering 0.05744 * 95.1 = 5.463 mmHg = 728.3 Pa.
+      {R"j({"key":"raoult_vapor_pressure","inputs":{"formula_solute":"C10H8","m_solute":"10.0 g","formula_solvent":"C6H6","m_solvent":"100 g","P0":"95.1 mmHg"}})j",
+       "dP", 728.3, 1e-3},
   };
   chem_probe::expect_textbook_answers(problems);
 }
 
 // The worked examples with the values they are documented with (to the figures given there).
-TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInSolutions) {
+TEST(SolutionsProbe, DocumentedAndHandWorkedValues) {
   const Expected examples[] = {
       {R"j({"key":"boiling_point_elevation","inputs":{"i":1.0,"K":"0.512 K*kg/mol","b":"0.5 mol/kg"}})j", "dT", {},
        0.256, 1e-15},
@@ -54,12 +68,26 @@ TEST(DensityKineticsIceElectrolysisProbe, WorkedExamplesInSolutions) {
        "c2", {}, 300.0, 1e-15},
       {R"j({"key":"dilution_final_concentration","inputs":{"c1":"6000 mol/m^3","V1":"0.025 m^3","V2":"0.5 m^3"}})j",
        "c2_molL", {}, 0.3, 1e-15},
+      // Problems of general chemistry courses, worked by hand with R = 8.314 J/(mol K), F = 96485 C/mol
+      // and four-figure molar masses; they agree to the precision of those figures.
+      // 1.00 m NaCl (i = 2): 2 x 0.512 x 1.00 = 1.024 K.
+      {R"j({"key":"boiling_point_elevation","inputs":{"i":2,"K":"0.512 K*kg/mol","b":"1.00 mol/kg"}})j", "dT", {},
+       1.024, 1e-12},
+      // 0.25 m CaCl2 (i = 3): 3 x 1.86 x 0.25 = 1.395 K.
+      {R"j({"key":"freezing_point_depression","inputs":{"i":3,"K":"1.86 K*kg/mol","b":"0.25 mol/kg"}})j", "dT", {},
+       1.395, 1e-12},
+      // 18.0 M H2SO4 to make 250. mL of 1.50 M: 1.50 x 250. / 18.0 = 20.83 mL.
+      {R"j({"key":"dilution_volume","inputs":{"c1":"18.0 mol/L","c2":"1.50 mol/L","V2":"250 mL"}})j", "V1_mL", {},
+       20.833, 1e-4},
+      // 50.0 mL of 2.00 M diluted to 400. mL: 0.250 M.
+      {R"j({"key":"dilution_final_concentration","inputs":{"c1":"2.00 mol/L","V1":"50.0 mL","V2":"400 mL"}})j",
+       "c2_molL", {}, 0.250, 1e-12},
   };
   expect_values(std::begin(examples), std::end(examples));
 }
 
 // Each refusal is the text of the first test that fails, in the order the capability tests them.
-TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInSolutions) {
+TEST(SolutionsProbe, RejectionsInOrder) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j({"key":"boiling_point_elevation","inputs":{"i":0,"K":"-1 K*kg/mol","b":"-1 mol/kg"}})j",
        "Boiling-point elevation: i must be a positive number."},
@@ -81,28 +109,8 @@ TEST(DensityKineticsIceElectrolysisProbe, RejectionsInOrderInSolutions) {
   EXPECT_EQ(kept.find("values")->dump(), R"([["V1",1e+303,"m^3"],["V1_mL",null,""]])");
 }
 
-// Problems of general chemistry courses, worked by hand with R = 8.314 J/(mol K), F = 96485 C/mol
-// and four-figure molar masses; they agree to the precision of those figures.
-TEST(DensityKineticsIceElectrolysisProbe, TextbookProblemsInSolutions) {
-  const Expected problems[] = {
-      // 1.00 m NaCl (i = 2): 2 x 0.512 x 1.00 = 1.024 K.
-      {R"j({"key":"boiling_point_elevation","inputs":{"i":2,"K":"0.512 K*kg/mol","b":"1.00 mol/kg"}})j", "dT", {},
-       1.024, 1e-12},
-      // 0.25 m CaCl2 (i = 3): 3 x 1.86 x 0.25 = 1.395 K.
-      {R"j({"key":"freezing_point_depression","inputs":{"i":3,"K":"1.86 K*kg/mol","b":"0.25 mol/kg"}})j", "dT", {},
-       1.395, 1e-12},
-      // 18.0 M H2SO4 to make 250. mL of 1.50 M: 1.50 x 250. / 18.0 = 20.83 mL.
-      {R"j({"key":"dilution_volume","inputs":{"c1":"18.0 mol/L","c2":"1.50 mol/L","V2":"250 mL"}})j", "V1_mL", {},
-       20.833, 1e-4},
-      // 50.0 mL of 2.00 M diluted to 400. mL: 0.250 M.
-      {R"j({"key":"dilution_final_concentration","inputs":{"c1":"2.00 mol/L","V1":"50.0 mL","V2":"400 mL"}})j",
-       "c2_molL", {}, 0.250, 1e-12},
-  };
-  expect_values(std::begin(problems), std::end(problems));
-}
-
 // The two colligative capabilities share their steps.
-TEST(DensityKineticsIceElectrolysisProbe, SharedStepsAndInversesInSolutions) {
+TEST(SolutionsProbe, SharedStepsAndInverses) {
   const double boiling = answer_value(
       probe_solve(R"j({"key":"boiling_point_elevation","inputs":{"i":1.7,"K":"3.9 K*kg/mol","b":"0.37 mol/kg"}})j"), "dT");
   const double freezing = answer_value(
@@ -110,26 +118,6 @@ TEST(DensityKineticsIceElectrolysisProbe, SharedStepsAndInversesInSolutions) {
       "dT");
   EXPECT_EQ(boiling, freezing);
   EXPECT_GT(freezing, 0.0);
-}
-
-TEST(ThermoSolutionGasProbe, TextbookProblemsInSolutions) {
-  const TextbookProblem problems[] = {
-      // 500 mL of 0.250 M KMnO4 (158.03 g/mol): 0.125 mol = 19.75 g.
-      {R"j({"key":"solute_mass_for_solution","inputs":{"formula":"KMnO4","c":"0.250 mol/L","V":"500 mL"}})j", "m_g",
-       19.75, 1e-3},
-      // 100 mL of 0.150 M CuSO4.5H2O (249.68 g/mol): 3.745 g.
-      {R"j({"key":"solute_mass_for_solution","inputs":{"formula":"CuSO4.5H2O","c":"0.150 mol/L","V":"100 mL"}})j", "m",
-       3.745e-3, 1e-3},
-      // 50.0 g glycerol (92.09 g/mol) in 100 g water (18.015 g/mol), P0 = 23.76 mmHg: x = 0.9109,
-      // P = 21.64 mmHg = 2885 Pa.
-      {R"j({"key":"raoult_vapor_pressure","inputs":{"formula_solute":"C3H8O3","m_solute":"50.0 g","formula_solvent":"H2O","m_solvent":"100 g","P0":"23.76 mmHg"}})j",
-       "P", 2885.0, 1e-3},
-      // 10.0 g naphthalene (128.17 g/mol) in 100 g benzene (78.11 g/mol), P0 = 95.1 mmHg: 0.07802 mol in
-      // 1.2802 mol, x = 0.94256, lowering 0.05744 * 95.1 = 5.463 mmHg = 728.3 Pa.
-      {R"j({"key":"raoult_vapor_pressure","inputs":{"formula_solute":"C10H8","m_solute":"10.0 g","formula_solvent":"C6H6","m_solvent":"100 g","P0":"95.1 mmHg"}})j",
-       "dP", 728.3, 1e-3},
-  };
-  chem_probe::expect_textbook_answers(problems);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 namespace {
 
 // The worked example of every capability, each output as CPython computes the capability's steps.
-TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInThermochemistry) {
+TEST(ThermochemistryProbe, WorkedExamplesToTheLastDigit) {
   const chem_probe::ExactOutput examples[] = {
       {R"j({"key":"crossover_temperature","inputs":{"dH":"178000 J/mol","dS":"161 J/(mol*K)"}})j", "T", "1105.5900621118012"},
       {R"j({"key":"crossover_temperature","inputs":{"dH":"178000 J/mol","dS":"161 J/(mol*K)"}})j", "T_C", "832.4400621118012"},
@@ -30,7 +30,11 @@ TEST(EnergyGasesKineticsProbe, WorkedExamplesToTheLastDigitInThermochemistry) {
   chem_probe::expect_exact_outputs(examples);
 }
 
-TEST(EnergyGasesKineticsProbe, TextbookProblemsInThermochemistry) {
+TEST(ThermochemistryProbe, TextbookProblems) {
+  const char* kHeat = R"j({"key":"heat_from_reaction_mass","inputs":{"formula":"CH4","m":"0.01 kg","dH":"-890000 J/mol"}})j";
+  const char* kGibbs = R"j({"key":"gibbs_free_energy","inputs":{"dH":"-92200 J/mol","dS":"-198.7 J/(mol*K)","T":"298 K"}})j";
+  const char* kCalorimetry =
+      R"j({"key":"enthalpy_from_calorimetry","inputs":{"m":"0.1 kg","c":"4180 J/(kg*K)","T1":"295.15 K","T2":"301.95 K","n":"0.05 mol"}})j";
   const chem_probe::TextbookProblem problems[] = {
       // CaCO3 -> CaO + CO2: dH = 178.3 kJ/mol, dS = 160.6 J/(mol K): spontaneous above 1110 K.
       {R"j({"key":"crossover_temperature","inputs":{"dH":"178.3 kJ/mol","dS":"160.6 J/(mol*K)"}})j", "T", 1110.2, 1e-4},
@@ -43,28 +47,12 @@ TEST(EnergyGasesKineticsProbe, TextbookProblemsInThermochemistry) {
       // 250 g of water from 22.0 °C to 98.0 °C: 250 x 4.184 x 76.0 = 79.5 kJ.
       {R"j({"key":"calorimetry_heat","inputs":{"m":"250 g","c":"4.184 J/(g*K)","T1":"22.0 degC","T2":"98.0 degC"}})j", "q",
        79496.0, 1e-9},
-  };
-  chem_probe::expect_textbook_answers(problems);
-}
-
-// The worked examples of the capabilities, with the values to the digits the capabilities state.
-TEST(EnergyGasThermoProbe, WorkedExamplesInThermochemistry) {
-  const char* kHeat = R"j({"key":"heat_from_reaction_mass","inputs":{"formula":"CH4","m":"0.01 kg","dH":"-890000 J/mol"}})j";
-  const char* kGibbs = R"j({"key":"gibbs_free_energy","inputs":{"dH":"-92200 J/mol","dS":"-198.7 J/(mol*K)","T":"298 K"}})j";
-  const char* kCalorimetry =
-      R"j({"key":"enthalpy_from_calorimetry","inputs":{"m":"0.1 kg","c":"4180 J/(kg*K)","T1":"295.15 K","T2":"301.95 K","n":"0.05 mol"}})j";
-  const TextbookProblem examples[] = {
+      // The worked examples of the capabilities, with the values to the digits the capabilities state.
       {kHeat, "q", -5.55e5, 1e-3},
       {kHeat, "heat_released", 5.55e5, 1e-3}, {kGibbs, "dG", -3.30e4, 2e-3},
       {kGibbs, "dG_kJ", -33.0, 2e-3},      {kCalorimetry, "q_solution", 2.84e3, 2e-3},
       {kCalorimetry, "dH", -5.68e4, 1e-3}, {kCalorimetry, "dH_kJ", -56.8, 1e-3},
-  };
-  chem_probe::expect_textbook_answers(examples);
-}
-
-// Problems of the kind a chemistry course sets, in the units it sets them, worked by hand.
-TEST(EnergyGasThermoProbe, TextbookProblemsInThermochemistry) {
-  const TextbookProblem problems[] = {
+      // Problems of the kind a chemistry course sets, in the units it sets them, worked by hand.
       // 5.00 g of H2 burning at -285.8 kJ per mol of H2: 2.480 mol, q = -708.8 kJ.
       {R"j({"key":"heat_from_reaction_mass","inputs":{"formula":"H2","m":"5.00 g","dH":"-285.8 kJ/mol"}})j", "q", -708.8e3, 1e-3},
       // The same reaction at 500 K: dG = -92200 + 500 x 198.7 = 7150 J/mol.
@@ -73,12 +61,18 @@ TEST(EnergyGasThermoProbe, TextbookProblemsInThermochemistry) {
       // q = 2720 J, dH = -54.4 kJ/mol.
       {R"j({"key":"enthalpy_from_calorimetry","inputs":{"m":"100.0 g","c":"4.184 J/(g*K)","T1":"21.0 degC","T2":"27.5 degC","n":"0.0500 mol"}})j",
        "dH_kJ", -54.39, 1e-3},
+      // Propane combustion to liquid water: 3(-393.5) + 4(-285.8) - (-103.8) = -2219.9 kJ/mol.
+      {R"j({"key":"reaction_enthalpy_from_formation","inputs":{"equation":"C3H8(g) + 5 O2(g) -> 3 CO2(g) + 4 H2O(l)","values":"-103.8, 0, -393.5, -285.8"}})j",
+       "dH_kJ", -2219.9, 1e-9},
+      // 4 NH3 + 5 O2 -> 4 NO + 6 H2O(g): 4(90.3) + 6(-241.8) - 4(-46.1) = -905.2 kJ/mol.
+      {R"j({"key":"reaction_enthalpy_from_formation","inputs":{"equation":"4 NH3 + 5 O2 -> 4 NO + 6 H2O","values":"-46.1, 0, 90.3, -241.8"}})j",
+       "dH", -905.2e3, 1e-9},
   };
   chem_probe::expect_textbook_answers(problems);
 }
 
 // The spontaneity word is an output like the numbers, shown as its text, with no unit.
-TEST(EnergyGasThermoProbe, SpontaneityWordInTheAnswer) {
+TEST(ThermochemistryProbe, SpontaneityWordInTheAnswer) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j({"key":"gibbs_free_energy","inputs":{"dH":"-92.2 kJ/mol","dS":"-198.7 J/(mol*K)","T":"298 K"}})j", "spontaneous"},
       {R"j({"key":"gibbs_free_energy","inputs":{"dH":"178 kJ/mol","dS":"161 J/(mol*K)","T":"1000 K"}})j", "non-spontaneous"},
@@ -95,7 +89,7 @@ TEST(EnergyGasThermoProbe, SpontaneityWordInTheAnswer) {
 }
 
 // Bad inputs: the first failing input, in the order each capability tests them, names the text.
-TEST(EnergyGasThermoProbe, RejectionTextsInOrderInThermochemistry) {
+TEST(ThermochemistryProbe, RejectionTextsInOrder) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j({"key":"heat_from_reaction_mass","inputs":{"formula":"!!","m":"0 g","dH":1e999}})j", "m must be a positive number"},
       {R"j({"key":"heat_from_reaction_mass","inputs":{"formula":"!!","m":"1 g","dH":1e999}})j", "dH must be a finite number"},
@@ -120,7 +114,7 @@ TEST(EnergyGasThermoProbe, RejectionTextsInOrderInThermochemistry) {
 
 // Outputs that overflowed cannot be shown as the numbers they are: each is refused with the name of
 // the output.
-TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInThermochemistry) {
+TEST(ThermochemistryProbe, ResultsBeyondRangeAreRefused) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j({"key":"gibbs_free_energy","inputs":{"dH":"1 J/mol","dS":"-1e300 J/(mol*K)","T":"1e10 K"}})j", "dG"},
       {R"j({"key":"enthalpy_from_calorimetry","inputs":{"m":"1 kg","c":"4184 J/(kg*K)","T1":"300 K","T2":"310 K","n":"1e-320 mol"}})j",
@@ -128,18 +122,6 @@ TEST(EnergyGasThermoProbe, ResultsBeyondRangeAreRefusedInThermochemistry) {
   };
   chem_probe::expect_results_beyond_range(cases);
   // K is shown while the float range holds it, up to ln K of about 709.78.
-}
-
-TEST(ThermoSolutionGasProbe, TextbookProblemsInThermochemistry) {
-  const TextbookProblem problems[] = {
-      // Propane combustion to liquid water: 3(-393.5) + 4(-285.8) - (-103.8) = -2219.9 kJ/mol.
-      {R"j({"key":"reaction_enthalpy_from_formation","inputs":{"equation":"C3H8(g) + 5 O2(g) -> 3 CO2(g) + 4 H2O(l)","values":"-103.8, 0, -393.5, -285.8"}})j",
-       "dH_kJ", -2219.9, 1e-9},
-      // 4 NH3 + 5 O2 -> 4 NO + 6 H2O(g): 4(90.3) + 6(-241.8) - 4(-46.1) = -905.2 kJ/mol.
-      {R"j({"key":"reaction_enthalpy_from_formation","inputs":{"equation":"4 NH3 + 5 O2 -> 4 NO + 6 H2O","values":"-46.1, 0, 90.3, -241.8"}})j",
-       "dH", -905.2e3, 1e-9},
-  };
-  chem_probe::expect_textbook_answers(problems);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 namespace chem {
 namespace {
 
-TEST(CompositionLimitingKspKpKa, StatedResultsInAcids) {
+TEST(AcidsProcedures, StatedResults) {
   expect_values({
       {"ka_from_ph", {{"pH", "2.87"}, {"c", "100 mol/m^3"}}, "Ka", 1.84e-5, 3e-3},
       {"ka_from_ph", {{"pH", "2.87"}, {"c", "0.1 mol/L"}}, "pKa", 4.73, 1e-3},
@@ -30,7 +30,7 @@ TEST(CompositionLimitingKspKpKa, StatedResultsInAcids) {
   });
 }
 
-TEST(CompositionLimitingKspKpKa, OutputsInTheirOrderInAcids) {
+TEST(AcidsProcedures, OutputsInTheirOrder) {
   const chem_ask::OutputNames cases[] = {
       {{"ka_from_ph", {{"pH", "3"}, {"c", "100 mol/m^3"}}}, {"Ka", "pKa"}},
   };
@@ -39,7 +39,7 @@ TEST(CompositionLimitingKspKpKa, OutputsInTheirOrderInAcids) {
 
 // Each case fails several tests at once where it can: the text is that of the first test in the
 // capability's order.
-TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInAcids) {
+TEST(AcidsProcedures, TypedRejectionTexts) {
   const chem_ask::TypedRejection cases[] = {
       {"ka_from_ph", {{"pH", "3"}, {"c", "0 mol/L"}}, "c must be a positive number"},
       {"ka_from_ph", {{"pH", "7.0"}, {"c", "100 mol/m^3"}}, "this pH is not possible for a weak acid of that concentration"},
@@ -47,47 +47,18 @@ TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInAcids) {
       // pH = -log10(c): the acid is fully dissociated, and c - [A-] is only rounding noise.
       {"ka_from_ph", {{"pH", "1.0"}, {"c", "100 mol/m^3"}}, "at this pH the acid is fully dissociated, so its Ka cannot be read from it"},
       {"ka_from_ph", {{"pH", "8"}, {"c", "100 mol/m^3"}}, "this pH is not possible for a weak acid of that concentration"},
-  };
-  chem_ask::expect_rejections(cases);
-}
-
-// An answer beyond the float range is refused with the name of the output, never shown as null; a
-// secondary output beyond it is shown as absent beside the answer.
-TEST(CompositionLimitingKspKpKa, ResultsBeyondTheFloatRangeInAcids) {
-  const chem_ask::TypedRejection cases[] = {
+      // An answer beyond the float range is refused with the name of the output, never shown as null; a
+      // secondary output beyond it is shown as absent beside the answer.
       {"ka_from_ph", {{"pH", "-200"}, {"c", "1e300 mol/m^3"}}, "the result Ka lies beyond the range of numbers that can be computed"},
   };
   chem_ask::expect_rejections(cases);
 }
 
-TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInAcids) {
+TEST(AcidsProcedures, RejectionTexts) {
   const chem_ask::Rejection cases[] = {
       {"buffer_ph", numbers({{"Ka", 0.0}, {"c_base", 0.0}, {"c_acid", 0.0}}), "Ka must be a positive number"},
       {"buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1.0}, {"c_acid", 0.0}}), "c_acid must be a positive number"},
       {"buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1e-300}, {"c_acid", 1e300}}), kRangeOutsideDomain.data()},
-  };
-  chem_ask::expect_rejections(cases);
-}
-
-// A result beyond the float range is refused with its own text, never shown as a SOLVED null.
-TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRangeInAcids) {
-  const chem_ask::Overflow cases[] = {
-      {"buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1e300}, {"c_acid", 1e-300}}), "pH"},
-  };
-  chem_ask::expect_overflows(cases);
-}
-
-// The behaviours the Parts single out.
-TEST(EnergyGasesKineticsValues, EdgeCasesInAcids) {
-  EXPECT_EQ(number_of(solve_chemistry("buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 3.0}, {"c_acid", 3.0}})), "pH"),
-            5.0);
-  // A check question read as Ka = 1.8 gives a negative pH, which is shown.
-  EXPECT_LT(number_of(solve_chemistry("buffer_ph", numbers({{"Ka", 1.8}, {"c_base", 100.0}, {"c_acid", 200.0}})), "pH"),
-            0.0);
-}
-
-TEST(Rejections, TextsOfBadInputsInAcids) {
-  const chem_ask::Rejection cases[] = {
       {"ph_from_hydronium", numbers({{"h", 0.0}}), "h must be a positive number"},
       {"ph_from_hydronium", numbers({{"h", 2e-321}}), kRangeOutsideDomain.data()},
       {"ph_from_hydroxide", numbers({{"oh", -1.0}}), "oh must be a positive number"},
@@ -110,9 +81,26 @@ TEST(Rejections, TextsOfBadInputsInAcids) {
   chem_ask::expect_rejections(cases);
 }
 
+// A result beyond the float range is refused with its own text, never shown as a SOLVED null.
+TEST(AcidsProcedures, ResultsBeyondTheFloatRange) {
+  const chem_ask::Overflow cases[] = {
+      {"buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1e300}, {"c_acid", 1e-300}}), "pH"},
+  };
+  chem_ask::expect_overflows(cases);
+}
+
+// The behaviours the Parts single out.
+TEST(AcidsProcedures, EdgeCases) {
+  EXPECT_EQ(number_of(solve_chemistry("buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 3.0}, {"c_acid", 3.0}})), "pH"),
+            5.0);
+  // A check question read as Ka = 1.8 gives a negative pH, which is shown.
+  EXPECT_LT(number_of(solve_chemistry("buffer_ph", numbers({{"Ka", 1.8}, {"c_base", 100.0}, {"c_acid", 200.0}})), "pH"),
+            0.0);
+}
+
 // A weak-acid titration whose hydronium concentration lies outside the searched 1e-20..10 mol/L is
 // refused rather than answered with the end of the search range.
-TEST(Rejections, TitrationOutsideTheSearchRange) {
+TEST(AcidsProcedures, TitrationOutsideTheSearchRange) {
   SolveResult r = solve_chemistry("titration_ph_weak_acid_strong_base",
                                   numbers({{"Ka", 1000.0}, {"c_a", 20000.0}, {"V_a", 2.5e-5}, {"c_b", 100.0}, {"V_b", 0.0}}));
   EXPECT_EQ(r.outcome, qv::kInvalidInput);

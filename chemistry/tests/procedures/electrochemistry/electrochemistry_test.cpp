@@ -23,7 +23,7 @@ namespace chem {
 namespace {
 
 // The capabilities' own worked examples and the results they state.
-TEST(AmountsGasesCells, StatedResultsInElectrochemistry) {
+TEST(ElectrochemistryProcedures, StatedResults) {
   expect_values({
       {"nernst_potential", {{"E0", "1.1 V"}, {"n", "2"}, {"Q", "0.01"}, {"T", "298 K"}}, "E", 1.159, 1e-3},
       {"nernst_potential", {{"E0", "0.8 V"}, {"n", "1"}, {"Q", "50"}, {"T", "310 K"}}, "E", 0.6955, 1e-3},
@@ -35,14 +35,14 @@ TEST(AmountsGasesCells, StatedResultsInElectrochemistry) {
 
 // Relations between answers that hold whatever the rounding: these catch a swapped operand or a
 // lost factor that a single stated value might not.
-TEST(AmountsGasesCells, RelationsBetweenAnswersInElectrochemistry) {
+TEST(ElectrochemistryProcedures, RelationsBetweenAnswers) {
   // Half an electron per reaction doubles the correction of one.
   const double one = read_output(ask("nernst_potential", {{"E0", "0.8 V"}, {"n", "1"}, {"Q", "50"}, {"T", "310 K"}}), "E");
   const double half_n = read_output(ask("nernst_potential", {{"E0", "0.8 V"}, {"n", "0.5"}, {"Q", "50"}, {"T", "310 K"}}), "E");
   EXPECT_NEAR(0.8 - half_n, 2 * (0.8 - one), 1e-15);
 }
 
-TEST(AmountsGasesCells, RejectionsInElectrochemistry) {
+TEST(ElectrochemistryProcedures, TypedRejectionTexts) {
   const chem_ask::TypedRejection cases[] = {
       {"nernst_potential", {{"E0", "1.1 V"}, {"n", "2"}, {"Q", "0"}, {"T", "298 K"}}, "Q must be a positive number"},
       {"nernst_potential", {{"E0", "1.1 V"}, {"n", "2"}, {"Q", "-1"}, {"T", "298 K"}}, "Q must be a positive number"},
@@ -51,7 +51,7 @@ TEST(AmountsGasesCells, RejectionsInElectrochemistry) {
   chem_ask::expect_rejections(cases);
 }
 
-TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInElectrochemistry) {
+TEST(ElectrochemistryProcedures, RejectionTexts) {
   const double inf = INFINITY;
   const chem_ask::Rejection cases[] = {
       {"delta_g_from_cell_potential", numbers({{"n", 0.0}, {"E", inf}}), "n must be a positive number"},
@@ -61,14 +61,14 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInElectrochemistry)
 }
 
 // A result beyond the float range is refused with its own text, never shown as a SOLVED null.
-TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRangeInElectrochemistry) {
+TEST(ElectrochemistryProcedures, ResultsBeyondTheFloatRange) {
   const chem_ask::Overflow cases[] = {
       {"delta_g_from_cell_potential", numbers({{"n", 1e300}, {"E", 1e300}}), "dG"},
   };
   chem_ask::expect_overflows(cases);
 }
 
-TEST(FurtherCapabilityChecks, NernstScale) {
+TEST(ElectrochemistryProcedures, NernstScale) {
   auto residual = [](double E0, double E) {
     return residual_of(finish_nernst_potential, dict_of({{"E", Py(E)}}),
                        {{"E0", number(E0)}, {"n", number(1.0)}, {"Q", number(1.0)}, {"T", number(298.0)}});
@@ -81,7 +81,7 @@ TEST(FurtherCapabilityChecks, NernstScale) {
   EXPECT_EQ(residual(1.1, 1.1), 0.0);
 }
 
-TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResidualsInElectrochemistry) {
+TEST(ElectrochemistryProcedures, GasLawKineticsElectrolysisDilutionResiduals) {
   const TypedInputs nickel{{"metal", text("nickel")}, {"m", number(0.01)}, {"I", number(5.0)}, {"n", number(2.0)}};
   const TypedInputs copper{{"metal", text("Cu")}, {"I", number(2.0)}, {"t", number(1800.0)}, {"n", number(2.0)}};
   const ScaledCase cases[] = {

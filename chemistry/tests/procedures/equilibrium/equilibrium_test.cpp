@@ -27,7 +27,7 @@
 namespace chem {
 namespace {
 
-TEST(CompositionLimitingKspKpKa, StatedResultsInEquilibrium) {
+TEST(EquilibriumProcedures, StatedResults) {
   expect_values({
       {"ksp_molar_solubility", {{"Ksp", "3.9e-11"}, {"x", "1"}, {"y", "2"}}, "s", 0.214, 2e-3},
       {"ksp_molar_solubility", {{"Ksp", "3.9e-11"}, {"x", "1"}, {"y", "2"}}, "s_molL", 2.14e-4, 2e-3},
@@ -50,7 +50,7 @@ TEST(CompositionLimitingKspKpKa, StatedResultsInEquilibrium) {
   });
 }
 
-TEST(CompositionLimitingKspKpKa, OutputsInTheirOrderInEquilibrium) {
+TEST(EquilibriumProcedures, OutputsInTheirOrder) {
   const chem_ask::OutputNames cases[] = {
       {{"ksp_molar_solubility", {{"Ksp", "1e-10"}, {"x", "1"}, {"y", "1"}}}, {"s", "s_molL", "log10_s"}},
       {{"ksp_from_solubility", {{"s", "1 mol/m^3"}, {"x", "1"}, {"y", "1"}}}, {"Ksp", "pKsp"}},
@@ -62,7 +62,7 @@ TEST(CompositionLimitingKspKpKa, OutputsInTheirOrderInEquilibrium) {
 
 // Each case fails several tests at once where it can: the text is that of the first test in the
 // capability's order.
-TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInEquilibrium) {
+TEST(EquilibriumProcedures, TypedRejectionTexts) {
   const chem_ask::TypedRejection cases[] = {
       {"ksp_molar_solubility", {{"Ksp", "0"}, {"x", "1"}, {"y", "2"}}, "Ksp must be a positive number"},
       {"ksp_molar_solubility", {{"Ksp", "-3.9e-11"}, {"x", "1"}, {"y", "2"}}, "Ksp must be a positive number"},
@@ -73,13 +73,19 @@ TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInEquilibrium) {
       {"kp_from_kc", {{"Kc", "0.5"}, {"T", "-300 °C"}, {"dn", "1"}}, "T must be a positive number"},
       {"kc_from_kp", {{"Kp", "-1"}, {"T", "0 K"}, {"dn", "1"}}, "Kp must be a positive number"},
       {"kc_from_kp", {{"Kp", "1"}, {"T", "0 K"}, {"dn", "1"}}, "T must be a positive number"},
+      // An answer beyond the float range is refused with the name of the output, never shown as null; a
+      // secondary output beyond it is shown as absent beside the answer.
+      {"ksp_from_solubility", {{"s", "1e105 mol/m^3"}, {"x", "2"}, {"y", "2"}},
+       "the result Ksp lies beyond the range of numbers that can be computed"},
+      {"kp_from_kc", {{"Kc", "1e300"}, {"T", "400 K"}, {"dn", "30"}}, "the result Kp lies beyond the range of numbers that can be computed"},
+      {"kc_from_kp", {{"Kp", "1e300"}, {"T", "400 K"}, {"dn", "-30"}}, "the result Kc lies beyond the range of numbers that can be computed"},
   };
   chem_ask::expect_rejections(cases);
 }
 
 // The compute step that the common-ion capability also calls tests Ksp before x and y, and refuses
 // counts below one that the input typing would otherwise keep away.
-TEST(CompositionLimitingKspKpKa, MolarSolubilityStepTestsItsCounts) {
+TEST(EquilibriumProcedures, MolarSolubilityStepTestsItsCounts) {
   struct Case {
     double Ksp;
     std::int64_t x, y;
@@ -101,19 +107,7 @@ TEST(CompositionLimitingKspKpKa, MolarSolubilityStepTestsItsCounts) {
   EXPECT_EQ(s["s_molL"].value().as_float(), std::sqrt(1.8e-10));
 }
 
-// An answer beyond the float range is refused with the name of the output, never shown as null; a
-// secondary output beyond it is shown as absent beside the answer.
-TEST(CompositionLimitingKspKpKa, ResultsBeyondTheFloatRangeInEquilibrium) {
-  const chem_ask::TypedRejection cases[] = {
-      {"ksp_from_solubility", {{"s", "1e105 mol/m^3"}, {"x", "2"}, {"y", "2"}},
-       "the result Ksp lies beyond the range of numbers that can be computed"},
-      {"kp_from_kc", {{"Kc", "1e300"}, {"T", "400 K"}, {"dn", "30"}}, "the result Kp lies beyond the range of numbers that can be computed"},
-      {"kc_from_kp", {{"Kp", "1e300"}, {"T", "400 K"}, {"dn", "-30"}}, "the result Kc lies beyond the range of numbers that can be computed"},
-  };
-  chem_ask::expect_rejections(cases);
-}
-
-TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInEquilibrium) {
+TEST(EquilibriumProcedures, RejectionTexts) {
   const double inf = INFINITY;
   const chem_ask::Rejection cases[] = {
       {"delta_g_nonstandard", numbers({{"dG0", inf}, {"T", 0.0}, {"Q", 1.0}}), "dG0 must be a finite number"},
@@ -121,31 +115,6 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInEquilibrium) {
       {"delta_g_nonstandard", numbers({{"dG0", 1.0}, {"T", 300.0}, {"Q", 0.0}}), "Q must be a positive number"},
       {"delta_g_from_k", numbers({{"K", 0.0}, {"T", 0.0}}), "K must be a positive number"},
       {"delta_g_from_k", numbers({{"K", 1.0}, {"T", -5.0}}), "T must be a positive number"},
-  };
-  chem_ask::expect_rejections(cases);
-}
-
-// The behaviours the Parts single out.
-TEST(EnergyGasesKineticsValues, EdgeCasesInEquilibrium) {
-  // Q = 1 leaves dG0 unchanged; K = 1 gives zero.
-  EXPECT_EQ(
-      number_of(solve_chemistry("delta_g_nonstandard", numbers({{"dG0", -33000.0}, {"T", 298.0}, {"Q", 1.0}})), "dG"),
-      -33000.0);
-  EXPECT_EQ(number_of(solve_chemistry("delta_g_from_k", numbers({{"K", 1.0}, {"T", 298.0}})), "dG"), 0.0);
-}
-
-TEST(ThermoSolutionGasExamples, StatedValuesInEquilibrium) {
-  const chem_ask::StatedValues cases[] = {
-      {"vant_hoff_k2", typed({{"K1", "1.8e-05"}, {"T1", "298 K"}, {"T2", "350 K"}, {"dH", "50000 J/mol"}}),
-       {{"lnK2", -7.93}, {"K2", 3.61e-4}}},
-      {"vant_hoff_k2", typed({{"K1", "0.5"}, {"T1", "400 K"}, {"T2", "500 K"}, {"dH", "-92000 J/mol"}}),
-       {{"lnK2", -6.23}, {"K2", 1.98e-3}}},
-  };
-  chem_ask::expect_stated_values(cases);
-}
-
-TEST(ThermoSolutionGasRejections, TextsOfBadInputsInEquilibrium) {
-  const chem_ask::Rejection cases[] = {
       {"vant_hoff_k2", typed({{"K1", "0"}, {"T1", "-5 K"}, {"T2", "0 K"}, {"dH", "1 J/mol"}}),
        "K1 must be a positive number"},
       {"vant_hoff_k2", typed({{"K1", "1"}, {"T1", "-5 K"}, {"T2", "0 K"}, {"dH", "1 J/mol"}}),
@@ -156,8 +125,27 @@ TEST(ThermoSolutionGasRejections, TextsOfBadInputsInEquilibrium) {
   chem_ask::expect_rejections(cases);
 }
 
+// The behaviours the Parts single out.
+TEST(EquilibriumProcedures, EdgeCases) {
+  // Q = 1 leaves dG0 unchanged; K = 1 gives zero.
+  EXPECT_EQ(
+      number_of(solve_chemistry("delta_g_nonstandard", numbers({{"dG0", -33000.0}, {"T", 298.0}, {"Q", 1.0}})), "dG"),
+      -33000.0);
+  EXPECT_EQ(number_of(solve_chemistry("delta_g_from_k", numbers({{"K", 1.0}, {"T", 298.0}})), "dG"), 0.0);
+}
+
+TEST(EquilibriumProcedures, StatedValues) {
+  const chem_ask::StatedValues cases[] = {
+      {"vant_hoff_k2", typed({{"K1", "1.8e-05"}, {"T1", "298 K"}, {"T2", "350 K"}, {"dH", "50000 J/mol"}}),
+       {{"lnK2", -7.93}, {"K2", 3.61e-4}}},
+      {"vant_hoff_k2", typed({{"K1", "0.5"}, {"T1", "400 K"}, {"T2", "500 K"}, {"dH", "-92000 J/mol"}}),
+       {{"lnK2", -6.23}, {"K2", 1.98e-3}}},
+  };
+  chem_ask::expect_stated_values(cases);
+}
+
 // K2 beyond the float range: ln K2, the answer, is shown, and K2 is absent.
-TEST(ThermoSolutionGasRejections, VantHoffOverflowKeepsLnK2) {
+TEST(EquilibriumProcedures, VantHoffOverflowKeepsLnK2) {
   const RequestInputs inputs = typed({{"K1", "1"}, {"T1", "300 K"}, {"T2", "200 K"}, {"dH", "-4000000 J/mol"}});
   SolveResult r = solve_chemistry("vant_hoff_k2", inputs);
   ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
@@ -173,7 +161,7 @@ TEST(ThermoSolutionGasRejections, VantHoffOverflowKeepsLnK2) {
 
 // Equal temperatures or no enthalpy leave ln K unchanged; a very negative ln K2 gives K2 = 0.0,
 // still accepted since the check reads ln K2 only.
-TEST(VantHoff, CorrectionTermVanishesAndUnderflowIsAccepted) {
+TEST(EquilibriumProcedures, CorrectionTermVanishesAndUnderflowIsAccepted) {
   for (const TypedInputs& in : {typed_numbers({{"K1", 3.0}, {"T1", 300.0}, {"T2", 300.0}, {"dH", 5e4}}),
                                 typed_numbers({{"K1", 3.0}, {"T1", 300.0}, {"T2", 350.0}, {"dH", 0.0}})}) {
     const NativeOutcome out = run("vant_hoff_k2", in);
@@ -187,7 +175,7 @@ TEST(VantHoff, CorrectionTermVanishesAndUnderflowIsAccepted) {
 }
 
 // The ICE check recomputes the concentrations from x and measures ln Q against ln K.
-TEST(FurtherCapabilityChecks, EquilibriumIce) {
+TEST(EquilibriumProcedures, EquilibriumIce) {
   const TypedInputs inputs{{"equation", text("H2 + I2 ⇌ 2 HI")}, {"initial", qv::InputNumbers{{0.5, 0.5, 0.0}}},
                            {"K", number(50.0)}};
   Py solved = compute_equilibrium_ice(Py("H2 + I2 ⇌ 2 HI"), list_of({Py(0.5), Py(0.5), Py(0.0)}), Py(50.0));

@@ -28,7 +28,7 @@ namespace chem {
 namespace {
 
 // The capabilities' own worked examples and the results they state.
-TEST(AmountsGasesCells, StatedResultsInGases) {
+TEST(GasesProcedures, StatedResults) {
   expect_values({
       {"partial_pressure", {{"x", "0.21"}, {"P_total", "101325 Pa"}}, "p", 2.13e4, 3e-3},
       {"partial_pressure", {{"x", "1"}, {"P_total", "101325 Pa"}}, "p", 101325.0, 0},
@@ -42,14 +42,14 @@ TEST(AmountsGasesCells, StatedResultsInGases) {
 
 // Relations between answers that hold whatever the rounding: these catch a swapped operand or a
 // lost factor that a single stated value might not.
-TEST(AmountsGasesCells, RelationsBetweenAnswersInGases) {
+TEST(GasesProcedures, RelationsBetweenAnswers) {
   // The mean speed is sqrt(8 / (3 pi)) of the root-mean-square speed of the same gas.
   const double mean = read_output(ask("mean_speed", {{"formula", "He"}, {"T", "1000 K"}}), "u_mean");
   const double rms = read_output(ask("rms_speed", {{"formula", "He"}, {"T", "1000 K"}}), "u_rms");
   EXPECT_NEAR(mean / rms, std::sqrt(8.0 / (3.0 * M_PI)), 1e-12);
 }
 
-TEST(AmountsGasesCells, RejectionsInGases) {
+TEST(GasesProcedures, TypedRejectionTexts) {
   const chem_ask::TypedRejection cases[] = {
       {"partial_pressure", {{"x", "1.5"}, {"P_total", "2 atm"}}, "a mole fraction lies between 0 and 1"},
       {"partial_pressure", {{"x", "0"}, {"P_total", "2 atm"}}, "a mole fraction lies between 0 and 1"},
@@ -63,7 +63,7 @@ TEST(AmountsGasesCells, RejectionsInGases) {
   chem_ask::expect_rejections(cases);
 }
 
-TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInGases) {
+TEST(GasesProcedures, RejectionTexts) {
   const chem_ask::Rejection cases[] = {
       {"combined_gas_final_volume", numbers({{"P1", 1e5}, {"V1", 0.0}, {"T1", 300.0}, {"P2", 1e5}, {"T2", -5.0}}),
        "V1 must be a positive number"},
@@ -78,34 +78,6 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInGases) {
       {"dalton_mixture", typed({{"moles", "1.0, 0.0"}, {"P_total", "1 atm"}}), "every amount must be positive"},
       {"dalton_mixture", typed({{"moles", "1.0, 2.0, -3"}, {"P_total", "1 atm"}}), "every amount must be positive"},
       {"dalton_mixture", typed({{"moles", "-1.0, 2.0"}, {"P_total", "0 Pa"}}), "P_total must be a positive number"},
-  };
-  chem_ask::expect_rejections(cases);
-}
-
-// A result beyond the float range is refused with its own text, never shown as a SOLVED null.
-TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRangeInGases) {
-  const chem_ask::Overflow cases[] = {
-      {"boyle_final_volume", numbers({{"P1", 1e300}, {"V1", 1e300}, {"P2", 1.0}}), "V2"},
-      {"combined_gas_final_pressure",
-       numbers({{"P1", 1e300}, {"V1", 1e300}, {"T1", 1e300}, {"V2", 1e300}, {"T2", 300.0}}), "P2"},
-      {"dalton_mixture", typed({{"moles", "1e308, 1e308"}, {"P_total", "1 atm"}}), "partial_pressures"},
-  };
-  chem_ask::expect_overflows(cases);
-}
-
-TEST(ThermoSolutionGasExamples, StatedValuesInGases) {
-  const chem_ask::StatedValues cases[] = {
-      {"van_der_waals_pressure",
-       typed({{"n", "2 mol"}, {"V", "0.005 m^3"}, {"T", "300 K"}, {"a", "0.368823 Pa*m^6/mol^2"},
-              {"b", "4.267e-05 m^3/mol"}}),
-       {{"P", 9.56e5}, {"P_ideal", 9.98e5}, {"P_atm", 9.44}}},
-      {"rms_speed", typed({{"formula", "N2"}, {"T", "300 K"}}), {{"u_rms", 517.0}}},
-  };
-  chem_ask::expect_stated_values(cases);
-}
-
-TEST(ThermoSolutionGasRejections, TextsOfBadInputsInGases) {
-  const chem_ask::Rejection cases[] = {
       {"van_der_waals_pressure",
        typed({{"n", "1 mol"}, {"V", "0.001 m^3"}, {"T", "300 K"}, {"a", "0.1 Pa*m^6/mol^2"}, {"b", "0.001 m^3/mol"}}),
        "the volume must exceed n*b (the excluded volume)"},
@@ -118,16 +90,32 @@ TEST(ThermoSolutionGasRejections, TextsOfBadInputsInGases) {
   chem_ask::expect_rejections(cases);
 }
 
-// An output beyond the float range is refused with its name rather than shown as a null value.
-TEST(ThermoSolutionGasRejections, OverflowingOutputsInGases) {
+// A result beyond the float range is refused with its own text, never shown as a SOLVED null.
+TEST(GasesProcedures, ResultsBeyondTheFloatRange) {
   const chem_ask::Overflow cases[] = {
+      {"boyle_final_volume", numbers({{"P1", 1e300}, {"V1", 1e300}, {"P2", 1.0}}), "V2"},
+      {"combined_gas_final_pressure",
+       numbers({{"P1", 1e300}, {"V1", 1e300}, {"T1", 1e300}, {"V2", 1e300}, {"T2", 300.0}}), "P2"},
+      {"dalton_mixture", typed({{"moles", "1e308, 1e308"}, {"P_total", "1 atm"}}), "partial_pressures"},
+      // An output beyond the float range is refused with its name rather than shown as a null value.
       {"rms_speed", typed({{"formula", "He"}, {"T", "1.7976931348623157e308 K"}})},
   };
   chem_ask::expect_overflows(cases);
 }
 
+TEST(GasesProcedures, StatedValues) {
+  const chem_ask::StatedValues cases[] = {
+      {"van_der_waals_pressure",
+       typed({{"n", "2 mol"}, {"V", "0.005 m^3"}, {"T", "300 K"}, {"a", "0.368823 Pa*m^6/mol^2"},
+              {"b", "4.267e-05 m^3/mol"}}),
+       {{"P", 9.56e5}, {"P_ideal", 9.98e5}, {"P_atm", 9.44}}},
+      {"rms_speed", typed({{"formula", "N2"}, {"T", "300 K"}}), {{"u_rms", 517.0}}},
+  };
+  chem_ask::expect_stated_values(cases);
+}
+
 // Strong attraction at a small volume gives a negative pressure, returned as it is.
-TEST(VanDerWaals, NegativePressureIsReturned) {
+TEST(GasesProcedures, NegativePressureIsReturned) {
   const NativeOutcome out =
       run("van_der_waals_pressure", typed_numbers({{"n", 1.0}, {"V", 1e-4}, {"T", 300.0}, {"a", 10.0}, {"b", 1e-5}}));
   EXPECT_LT(output_of(out, "P"), 0.0);
@@ -135,7 +123,7 @@ TEST(VanDerWaals, NegativePressureIsReturned) {
   EXPECT_LE(solved_of(out).residual, 1e-9);
 }
 
-TEST(FurtherCapabilityChecks, RelativeResidualsSeeAChangedOutputInGases) {
+TEST(GasesProcedures, RelativeResidualsSeeAChangedOutput) {
   const ScaledCase cases[] = {
       {"partial_pressure", finish_partial_pressure, {{"x", number(0.21)}, {"P_total", number(101325.0)}},
        [](double f) { return dict_of({{"p", Py(0.21 * 101325.0 * f)}}); }},
@@ -144,12 +132,6 @@ TEST(FurtherCapabilityChecks, RelativeResidualsSeeAChangedOutputInGases) {
          Py M = (Py(M_PI) * call(formula_mass, Py("He"))) / 1000.0;
          return dict_of({{"u_mean", math("sqrt", Py(8 * 8.31446261815324 * 1000.0) / M) * f}});
        }},
-  };
-  expect_scaling_seen(cases);
-}
-
-TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResidualsInGases) {
-  const ScaledCase cases[] = {
       {"gay_lussac_final_pressure", finish_gay_lussac_final_pressure,
        {{"P1", number(222915.0)}, {"T1", number(293.15)}, {"T2", number(318.15)}},
        [](double f) { return dict_of({{"P2", Py(222915.0 * 318.15 / 293.15 * f)}}); }},

@@ -22,7 +22,7 @@
 namespace chem {
 namespace {
 
-TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInKinetics) {
+TEST(KineticsProcedures, RejectionTexts) {
   const chem_ask::Rejection cases[] = {
       {"consecutive_first_order", numbers({{"A0", 1000.0}, {"k1", 0.1}, {"k2", 0.05}, {"t", 0.0}}),
        "t must be a positive number"},
@@ -37,13 +37,19 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInKinetics) {
        "T1 must be a positive number"},
       {"activation_energy", numbers({{"k1", 1e300}, {"T1", 300.0}, {"k2", 1e-300}, {"T2", 320.0}}),
        kRangeOutsideDomain.data()},
+      {"zero_order_concentration", numbers({{"A0", 500.0}, {"k", 2.0}, {"t", 1000.0}}),
+       "the reactant is used up before this time (A0 - k t < 0)"},
+      {"zero_order_concentration", numbers({{"A0", 0.0}, {"k", 0.0}, {"t", 1.0}}), "A0 must be a positive number"},
+      {"second_order_concentration", numbers({{"A0", 1.0}, {"k", -1.0}, {"t", 1.0}}), "k must be a positive number"},
+      {"reaction_order_from_rates", numbers({{"c1", 100.0}, {"r1", 2.0}, {"c2", 100.0}, {"r2", 2.0}}),
+       "the two concentrations must differ"},
   };
   chem_ask::expect_rejections(cases);
 }
 
 // Results beyond the float range (an overflow of exp, a zero divisor) are refused with a sentence
 // that says so; a result that underflowed to zero fails its guard and is withheld.
-TEST(EnergyGasesKineticsRejections, DeclinedAndWithheldAnswersInKinetics) {
+TEST(KineticsProcedures, DeclinedAndWithheldAnswers) {
   const std::string withheld = "I computed a value but it did not pass the checks, so I am not showing it.";
   const chem_ask::Refusal cases[] = {
       {"arrhenius_k2", numbers({{"k1", 1.0}, {"T1", 300.0}, {"T2", 3000.0}, {"Ea", 2e6}}),
@@ -64,7 +70,7 @@ TEST(EnergyGasesKineticsRejections, DeclinedAndWithheldAnswersInKinetics) {
 
 // A first step much faster than the second once made e^((k1 - k2) t) overflow; the intermediate is
 // now computed with the slower decay factored out, whatever (k1 - k2) t is.
-TEST(ConsecutiveFirstOrder, FastFirstStepDoesNotOverflow) {
+TEST(KineticsProcedures, FastFirstStepDoesNotOverflow) {
   SolveResult r =
       solve_chemistry("consecutive_first_order", numbers({{"A0", 1000.0}, {"k1", 1.0}, {"k2", 0.001}, {"t", 720.0}}));
   ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
@@ -87,19 +93,7 @@ TEST(ConsecutiveFirstOrder, FastFirstStepDoesNotOverflow) {
   EXPECT_NEAR(number_of(above, "B"), number_of(equal, "B"), 1e-12);
 }
 
-TEST(Rejections, TextsOfBadInputsInKinetics) {
-  const chem_ask::Rejection cases[] = {
-      {"zero_order_concentration", numbers({{"A0", 500.0}, {"k", 2.0}, {"t", 1000.0}}),
-       "the reactant is used up before this time (A0 - k t < 0)"},
-      {"zero_order_concentration", numbers({{"A0", 0.0}, {"k", 0.0}, {"t", 1.0}}), "A0 must be a positive number"},
-      {"second_order_concentration", numbers({{"A0", 1.0}, {"k", -1.0}, {"t", 1.0}}), "k must be a positive number"},
-      {"reaction_order_from_rates", numbers({{"c1", 100.0}, {"r1", 2.0}, {"c2", 100.0}, {"r2", 2.0}}),
-       "the two concentrations must differ"},
-  };
-  chem_ask::expect_rejections(cases);
-}
-
-TEST(SelfCheck, SecondOrderWithheldWhereItsCheckCancels) {
+TEST(KineticsProcedures, SecondOrderWithheldWhereItsCheckCancels) {
   SolveResult withheld = solve_chemistry("second_order_concentration", numbers({{"A0", 1.0}, {"k", 1.0}, {"t", 1e8}}));
   EXPECT_EQ(withheld.outcome, qv::kInternalError);
   EXPECT_EQ(withheld.message, "I computed a value but it did not pass the checks, so I am not showing it.");
@@ -107,7 +101,7 @@ TEST(SelfCheck, SecondOrderWithheldWhereItsCheckCancels) {
   EXPECT_EQ(shown.outcome, qv::kSolved) << shown.message;
 }
 
-TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResidualsInKinetics) {
+TEST(KineticsProcedures, GasLawKineticsElectrolysisDilutionResiduals) {
   const ScaledCase cases[] = {
       {"first_order_time", finish_first_order_time, {{"A0", number(500.0)}, {"A", number(100.0)}, {"k", number(0.03)}},
        [](double f) { return dict_of({{"t", Py(std::log(5.0) / 0.03 * f)}}); }},
@@ -118,7 +112,7 @@ TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResidualsInKinet
 }
 
 // ln(A/A0) = -k t on the logarithmic scale; a concentration of 0.0 cannot be checked there.
-TEST(FurtherCapabilityChecks, FirstOrderConcentrationOnTheLogScale) {
+TEST(KineticsProcedures, FirstOrderConcentrationOnTheLogScale) {
   const TypedInputs inputs{{"A0", number(800.0)}, {"k", number(0.015)}, {"t", number(60.0)}};
   auto residual = [&](double A) {
     return residual_of(finish_first_order_concentration,
@@ -131,7 +125,7 @@ TEST(FurtherCapabilityChecks, FirstOrderConcentrationOnTheLogScale) {
 }
 
 // The product C is checked through the balance A + B + C = A0, not only the intermediate B.
-TEST(FurtherCapabilityChecks, ConsecutiveFirstOrderProduct) {
+TEST(KineticsProcedures, ConsecutiveFirstOrderProduct) {
   const TypedInputs inputs{{"A0", number(1000.0)}, {"k1", number(0.1)}, {"k2", number(0.05)}, {"t", number(10.0)}};
   Py right = compute_consecutive_first_order(Py(1000.0), Py(0.1), Py(0.05), Py(10.0));
   ASSERT_TRUE(right.ok());
@@ -147,7 +141,7 @@ TEST(FurtherCapabilityChecks, ConsecutiveFirstOrderProduct) {
 
 // Little has reacted: C = A0 - A - B would cancel to noise or below zero; C stays positive and
 // near A0 k1 k2 t^2 / 2.
-TEST(FurtherCapabilityChecks, ConsecutiveFirstOrderProductWhenLittleHasReacted) {
+TEST(KineticsProcedures, ConsecutiveFirstOrderProductWhenLittleHasReacted) {
   struct Case {
     double k1, k2, t, expected;
   };

@@ -17,7 +17,7 @@
 namespace chem {
 namespace {
 
-TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInMolecular) {
+TEST(MolecularProcedures, RejectionTexts) {
   const chem_ask::Rejection cases[] = {
       {"degree_of_unsaturation", typed({{"formula", "C2H7"}}),
        "this formula has no valid structure (negative or half-integer unsaturation)"},
@@ -34,7 +34,7 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInMolecular) {
 }
 
 // The behaviours the Parts single out.
-TEST(EnergyGasesKineticsValues, EdgeCasesInMolecular) {
+TEST(MolecularProcedures, EdgeCases) {
   for (const char* formula : {"CCl4", "C2H6O", "C2H6S", "C2H8Si", "C3H9B"}) {
     EXPECT_EQ(number_of(solve_chemistry("degree_of_unsaturation", typed({{"formula", formula}})), "dou"), 0.0)
         << formula;

@@ -27,7 +27,7 @@ namespace chem {
 namespace {
 
 // The capabilities' own worked examples and the results they state.
-TEST(AmountsGasesCells, StatedResultsInSolutions) {
+TEST(SolutionsProcedures, StatedResults) {
   const Request freezing{{"m_solute", "0.002 kg"}, {"m_solvent", "0.1 kg"}, {"K", "1.86 K*kg/mol"}, {"dT", "0.372 K"}, {"i", "1.0"}};
   expect_values({
       {"mole_fraction", {{"formula_solute", "C6H12O6"}, {"m_solute", "0.02 kg"}, {"formula_solvent", "H2O"}, {"m_solvent", "0.1 kg"}}, "x_solute", 1.96e-2, 3e-3},
@@ -47,7 +47,7 @@ TEST(AmountsGasesCells, StatedResultsInSolutions) {
 
 // Relations between answers that hold whatever the rounding: these catch a swapped operand or a
 // lost factor that a single stated value might not.
-TEST(AmountsGasesCells, RelationsBetweenAnswersInSolutions) {
+TEST(SolutionsProcedures, RelationsBetweenAnswers) {
   const Request fraction_equal{{"formula_solute", "H2O"}, {"m_solute", "0.018 kg"}, {"formula_solvent", "H2O"}, {"m_solvent", "0.018 kg"}};
   qv::SolveResult half = ask("mole_fraction", fraction_equal);
   ASSERT_EQ(half.outcome, qv::kSolved);
@@ -60,7 +60,7 @@ TEST(AmountsGasesCells, RelationsBetweenAnswersInSolutions) {
   EXPECT_NEAR(i18 / i1, 1.8, 1e-15);
 }
 
-TEST(AmountsGasesCells, RejectionsInSolutions) {
+TEST(SolutionsProcedures, TypedRejectionTexts) {
   const chem_ask::TypedRejection cases[] = {
       {"mole_fraction", {{"formula_solute", "H2O"}, {"m_solute", "0 kg"}, {"formula_solvent", "H2O"}, {"m_solvent", "-1 kg"}}, "m_solute must be a positive number"},
       {"mole_fraction", {{"formula_solute", "()"}, {"m_solute", "1 kg"}, {"formula_solvent", "SO4^2-"}, {"m_solvent", "1 kg"}}, "empty brackets in the formula"},
@@ -74,7 +74,7 @@ TEST(AmountsGasesCells, RejectionsInSolutions) {
   chem_ask::expect_rejections(cases);
 }
 
-TEST(ThermoSolutionGasExamples, StatedValuesInSolutions) {
+TEST(SolutionsProcedures, StatedValues) {
   const chem_ask::StatedValues cases[] = {
       {"solute_mass_for_solution", typed({{"formula", "NaCl"}, {"c", "100 mol/m^3"}, {"V", "0.00025 m^3"}}),
        {{"m", 1.46e-3}, {"m_g", 1.46}}},
@@ -86,7 +86,7 @@ TEST(ThermoSolutionGasExamples, StatedValuesInSolutions) {
   chem_ask::expect_stated_values(cases);
 }
 
-TEST(ThermoSolutionGasRejections, TextsOfBadInputsInSolutions) {
+TEST(SolutionsProcedures, TextsOfBadInputs) {
   auto raoult = [](const char* solute, const char* m_solute, const char* solvent, const char* P0) {
     return typed({{"formula_solute", solute}, {"m_solute", m_solute}, {"formula_solvent", solvent},
                   {"m_solvent", "1 kg"}, {"P0", P0}});
@@ -107,7 +107,7 @@ TEST(ThermoSolutionGasRejections, TextsOfBadInputsInSolutions) {
 }
 
 // An output beyond the float range is refused with its name rather than shown as a null value.
-TEST(ThermoSolutionGasRejections, OverflowingOutputsInSolutions) {
+TEST(SolutionsProcedures, OverflowingOutputs) {
   const chem_ask::Overflow cases[] = {
       {"solute_mass_for_solution", typed({{"formula", "NaCl"}, {"c", "1e307 mol/m^3"}, {"V", "1 m^3"}})},
   };
@@ -115,7 +115,7 @@ TEST(ThermoSolutionGasRejections, OverflowingOutputsInSolutions) {
 }
 
 // A negligible solute leaves the solvent's vapor pressure unchanged, and the check passes.
-TEST(RaoultVaporPressure, NegligibleSolute) {
+TEST(SolutionsProcedures, NegligibleSolute) {
   TypedInputs in{{"formula_solute", qv::InputText{"C12H22O11"}}, {"m_solute", qv::InputNumber{1e-300}},
                  {"formula_solvent", qv::InputText{"H2O"}},       {"m_solvent", qv::InputNumber{1.0}},
                  {"P0", qv::InputNumber{3000.0}}};
@@ -125,7 +125,7 @@ TEST(RaoultVaporPressure, NegligibleSolute) {
   EXPECT_EQ(solved_of(out).residual, 0.0);
 }
 
-TEST(FurtherCapabilityChecks, RelativeResidualsSeeAChangedOutputInSolutions) {
+TEST(SolutionsProcedures, RelativeResidualsSeeAChangedOutput) {
   const ScaledCase cases[] = {
       {"molality", finish_molality, {{"formula", text("NaCl")}, {"m_solute", number(0.01)}, {"m_solvent", number(0.5)}},
        [](double f) { return dict_of({{"b", ((Py(0.01) / (call(formula_mass, Py("NaCl")) / 1000.0)) / 0.5) * f}}); }},
@@ -133,7 +133,7 @@ TEST(FurtherCapabilityChecks, RelativeResidualsSeeAChangedOutputInSolutions) {
   expect_scaling_seen(cases);
 }
 
-TEST(FurtherCapabilityChecks, ChecksThatRaiseGiveNaNInSolutions) {
+TEST(SolutionsProcedures, ChecksThatRaiseGiveNaN) {
   // A mole fraction of exactly 1 leaves no solvent to divide by.
   EXPECT_TRUE(std::isnan(residual_of(finish_mole_fraction, dict_of({{"x_solute", Py(1.0)}, {"x_solvent", Py(0.0)}}),
                                      {{"formula_solute", text("H2O")}, {"m_solute", number(1.0)},
@@ -143,7 +143,7 @@ TEST(FurtherCapabilityChecks, ChecksThatRaiseGiveNaNInSolutions) {
                                      {{"i", number(1.0)}, {"c", number(1.0)}, {"T", number(300.0)}})));
 }
 
-TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResidualsInSolutions) {
+TEST(SolutionsProcedures, GasLawKineticsElectrolysisDilutionResiduals) {
   const TypedInputs colligative{{"i", number(2.0)}, {"K", number(1.86)}, {"b", number(0.2)}};
   const ScaledCase cases[] = {
       {"boiling_point_elevation", finish_boiling_point_elevation, colligative,

@@ -20,18 +20,20 @@
 namespace chem {
 namespace {
 
-TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInSpectroscopy) {
+TEST(SpectroscopyProcedures, RejectionTexts) {
   const chem_ask::Rejection cases[] = {
       {"beer_lambert_concentration", numbers({{"A", 0.0}, {"eps", 1250.0}, {"l", 0.01}}),
        "A must be a positive number"},
       {"beer_lambert_concentration", numbers({{"A", 0.5}, {"eps", 1250.0}, {"l", 0.0}}), "l must be a positive number"},
       {"beer_lambert_absorbance", numbers({{"eps", 1500.0}, {"l", -0.01}, {"c", 0.02}}), "l must be a positive number"},
+      {"photon_energy", numbers({{"lam", 0.0}}), "lam must be a positive number"},
+      {"photon_wavelength", numbers({{"E", -3e-19}}), "E must be a positive number"},
   };
   chem_ask::expect_rejections(cases);
 }
 
 // A result beyond the float range is refused with its own text, never shown as a SOLVED null.
-TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRangeInSpectroscopy) {
+TEST(SpectroscopyProcedures, ResultsBeyondTheFloatRange) {
   const chem_ask::Overflow cases[] = {
       {"beer_lambert_absorbance", numbers({{"eps", 1e200}, {"l", 1e200}, {"c", 1.0}}), "A"},
   };
@@ -39,7 +41,7 @@ TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRangeInSpectroscopy) {
 }
 
 // The behaviours the Parts single out.
-TEST(EnergyGasesKineticsValues, EdgeCasesInSpectroscopy) {
+TEST(SpectroscopyProcedures, EdgeCases) {
   // epsilon l c = 10 leaves a tiny positive transmittance.
   const double T = number_of(
       solve_chemistry("beer_lambert_absorbance", numbers({{"eps", 1000.0}, {"l", 0.01}, {"c", 1.0}})), "T_percent");
@@ -47,15 +49,7 @@ TEST(EnergyGasesKineticsValues, EdgeCasesInSpectroscopy) {
   EXPECT_NEAR(T, 1e-8, 1e-20);
 }
 
-TEST(Rejections, TextsOfBadInputsInSpectroscopy) {
-  const chem_ask::Rejection cases[] = {
-      {"photon_energy", numbers({{"lam", 0.0}}), "lam must be a positive number"},
-      {"photon_wavelength", numbers({{"E", -3e-19}}), "E must be a positive number"},
-  };
-  chem_ask::expect_rejections(cases);
-}
-
-TEST(Rejections, MoleculesOfTheVibrationalWavenumber) {
+TEST(SpectroscopyProcedures, MoleculesOfTheVibrationalWavenumber) {
   const char* diatomic = "a diatomic molecule of H, C, N, O, F, Cl, Br, I, S ... is expected";
   const std::pair<const char*, const char*> cases[] = {
       {"H2O", diatomic}, {"Cl", diatomic}, {"2HCl", diatomic}, {"H999999999", diatomic},
@@ -82,7 +76,7 @@ TEST(Rejections, MoleculesOfTheVibrationalWavenumber) {
 
 // An answer that overflows cannot be shown as a number: it is refused with a clear text instead of
 // a SOLVED null. A secondary output that overflows beside a finite answer is shown as absent.
-TEST(Rejections, OverflowingOutputs) {
+TEST(SpectroscopyProcedures, OverflowingOutputs) {
   SolveResult energy = solve_chemistry("photon_energy", numbers({{"lam", 1e-301}}));
   ASSERT_EQ(energy.outcome, qv::kSolved) << energy.message;
   ASSERT_EQ(energy.values.size(), 4u);
@@ -95,7 +89,7 @@ TEST(Rejections, OverflowingOutputs) {
 }
 
 // Levels given as floats are truncated toward zero, as int() does, before they are compared.
-TEST(HydrogenTransitionSteps, LevelsAreTruncatedToWholeNumbers) {
+TEST(SpectroscopyProcedures, LevelsAreTruncatedToWholeNumbers) {
   Py whole = compute_hydrogen_transition_wavelength(Py(3), Py(2));
   Py truncated = compute_hydrogen_transition_wavelength(Py(3.9), Py(2.5));
   ASSERT_TRUE(whole.ok() && truncated.ok());

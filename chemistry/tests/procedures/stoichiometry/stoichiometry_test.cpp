@@ -28,7 +28,7 @@ namespace chem {
 namespace {
 
 // The capabilities' own worked examples and the results they state.
-TEST(AmountsGasesCells, StatedResultsInStoichiometry) {
+TEST(StoichiometryProcedures, StatedResults) {
   const Request co2{{"formula", "CO2"}, {"m", "0.01 kg"}};
   const Request water36{{"formula", "H2O"}, {"m", "0.036 kg"}};
   expect_values({
@@ -46,10 +46,22 @@ TEST(AmountsGasesCells, StatedResultsInStoichiometry) {
       {"molecular_formula", {{"empirical", "CH"}, {"M", "0.07811 kg/mol"}}, "multiple", 6.0, 0},
       {"percent_yield", {{"equation", "CaCO3 -> CaO + CO2"}, {"reactant", "CaCO3"}, {"m", "0.1 kg"}, {"product", "CaO"}, {"actual", "0.05 kg"}}, "percent_yield", 89.2, 1e-3},
       {"percent_yield", {{"equation", "CaCO3 -> CaO + CO2"}, {"reactant", "CaCO3"}, {"m", "0.1 kg"}, {"product", "CaO"}, {"actual", "0.05 kg"}}, "theoretical_mass", 5.60e-2, 1e-3},
+      {"mass_percent", {{"formula", "H2SO4"}, {"element", "O"}}, "percent", 65.2, 2e-3},
+      {"mass_percent", {{"formula", "NH4NO3"}, {"element", "nitrogen"}}, "percent", 35.0, 2e-3},
+      {"mass_percent", {{"formula", "Fe2O3"}, {"element", " O "}}, "percent", 30.06, 1e-3},
+      {"mass_of_element", {{"formula", "Fe2O3"}, {"element", "Fe"}, {"m", "0.05 kg"}}, "fraction", 0.699, 1e-3},
+      {"mass_of_element", {{"formula", "Fe2O3"}, {"element", "iron"}, {"m", "50 g"}}, "m_element", 3.50e-2, 2e-3},
+      {"mass_from_moles", {{"formula", "NaCl"}, {"n", "2.5 mol"}}, "m", 0.146, 2e-3},
+      {"mass_from_moles", {{"formula", "NaCl"}, {"n", "2.5 mol"}}, "m_g", 146.0, 2e-3},
+      {"mass_from_moles", {{"formula", "NaCl"}, {"n", "2.5 mol"}}, "N", 1.51e24, 4e-3},
+      {"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "0.004 kg", "O2", "0.016 kg", "H2O"), "product_mass", 1.80e-2, 2e-3},
+      {"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "0.004 kg", "O2", "0.016 kg", "H2O"), "excess_left", 1.98e-3, 3e-3},
+      {"limiting_reagent", limiting("N2 + 3H2 -> 2NH3", "N2", "0.028 kg", "H2", "0.010 kg", "NH3"), "product_mass", 3.40e-2, 2e-3},
+      {"limiting_reagent", limiting("N2 + 3H2 -> 2NH3", "N2", "0.028 kg", "H2", "0.010 kg", "NH3"), "excess_left", 3.96e-3, 2e-3},
   });
 }
 
-TEST(AmountsGasesCells, WrittenFormulasAndOutputOrder) {
+TEST(StoichiometryProcedures, WrittenFormulasAndOutputOrder) {
   struct Case {
     const char* empirical;
     const char* M;
@@ -75,14 +87,14 @@ TEST(AmountsGasesCells, WrittenFormulasAndOutputOrder) {
 
 // Relations between answers that hold whatever the rounding: these catch a swapped operand or a
 // lost factor that a single stated value might not.
-TEST(AmountsGasesCells, RelationsBetweenAnswersInStoichiometry) {
+TEST(StoichiometryProcedures, RelationsBetweenAnswers) {
   // Above the theoretical mass the yield passes 100 percent and is still an answer.
   qv::SolveResult over = ask("percent_yield", {{"equation", "CaCO3 -> CaO + CO2"}, {"reactant", "CaCO3"}, {"m", "0.1 kg"}, {"product", "CaO"}, {"actual", "0.06 kg"}});
   ASSERT_EQ(over.outcome, qv::kSolved) << over.message;
   EXPECT_GT(read_output(over, "percent_yield"), 100.0);
 }
 
-TEST(AmountsGasesCells, RejectionsInStoichiometry) {
+TEST(StoichiometryProcedures, TypedRejectionTexts) {
   const chem_ask::TypedRejection cases[] = {
       {"particles_from_moles", {{"n", "0 mol"}}, "n must be a positive number"},
       {"particles_from_moles", {{"n", "-1 mol"}}, "n must be a positive number"},
@@ -99,89 +111,8 @@ TEST(AmountsGasesCells, RejectionsInStoichiometry) {
       {"percent_yield", {{"equation", "CaCO3 -> CaO + CO2"}, {"reactant", "CaCO3"}, {"m", "0 kg"}, {"product", "CaO"}, {"actual", "0 kg"}}, "m must be a positive number"},
       {"percent_yield", {{"equation", "CaCO3 -> CaO + CO2"}, {"reactant", "CO2"}, {"m", "0.1 kg"}, {"product", "CaO"}, {"actual", "0.05 kg"}}, "give a reactant and a product of the equation"},
       {"percent_yield", {{"equation", "CaCO3 -> CaO + CO2"}, {"reactant", "NaCl"}, {"m", "0.1 kg"}, {"product", "CaO"}, {"actual", "0.05 kg"}}, "NaCl does not appear in the equation"},
-  };
-  chem_ask::expect_rejections(cases);
-}
-
-TEST(CompositionLimitingKspKpKa, StatedResultsInStoichiometry) {
-  expect_values({
-      {"mass_percent", {{"formula", "H2SO4"}, {"element", "O"}}, "percent", 65.2, 2e-3},
-      {"mass_percent", {{"formula", "NH4NO3"}, {"element", "nitrogen"}}, "percent", 35.0, 2e-3},
-      {"mass_percent", {{"formula", "Fe2O3"}, {"element", " O "}}, "percent", 30.06, 1e-3},
-      {"mass_of_element", {{"formula", "Fe2O3"}, {"element", "Fe"}, {"m", "0.05 kg"}}, "fraction", 0.699, 1e-3},
-      {"mass_of_element", {{"formula", "Fe2O3"}, {"element", "iron"}, {"m", "50 g"}}, "m_element", 3.50e-2, 2e-3},
-      {"mass_from_moles", {{"formula", "NaCl"}, {"n", "2.5 mol"}}, "m", 0.146, 2e-3},
-      {"mass_from_moles", {{"formula", "NaCl"}, {"n", "2.5 mol"}}, "m_g", 146.0, 2e-3},
-      {"mass_from_moles", {{"formula", "NaCl"}, {"n", "2.5 mol"}}, "N", 1.51e24, 4e-3},
-      {"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "0.004 kg", "O2", "0.016 kg", "H2O"), "product_mass", 1.80e-2, 2e-3},
-      {"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "0.004 kg", "O2", "0.016 kg", "H2O"), "excess_left", 1.98e-3, 3e-3},
-      {"limiting_reagent", limiting("N2 + 3H2 -> 2NH3", "N2", "0.028 kg", "H2", "0.010 kg", "NH3"), "product_mass", 3.40e-2, 2e-3},
-      {"limiting_reagent", limiting("N2 + 3H2 -> 2NH3", "N2", "0.028 kg", "H2", "0.010 kg", "NH3"), "excess_left", 3.96e-3, 2e-3},
-  });
-}
-
-TEST(CompositionLimitingKspKpKa, OutputsInTheirOrderInStoichiometry) {
-  const chem_ask::OutputNames cases[] = {
-      {{"mass_percent", {{"formula", "H2SO4"}, {"element", "O"}}}, {"percent", "composition"}},
-      {{"mass_of_element", {{"formula", "Fe2O3"}, {"element", "Fe"}, {"m", "1 g"}}}, {"m_element", "fraction"}},
-      {{"mass_from_moles", {{"formula", "NaCl"}, {"n", "1 mol"}}}, {"m", "m_g", "N"}},
-      {{"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "4 g", "O2", "16 g", "H2O")},
-       {"product_mass", "limiting", "excess_left"}},
-  };
-  chem_ask::expect_output_names(cases);
-}
-
-// The composition has one entry per element of the formula, in the order the formula names them,
-// with the element's total count, and its percentages add up to 100.
-TEST(CompositionLimitingKspKpKa, CompositionOfTheFormula) {
-  const std::pair<const char*, std::vector<std::string>> cases[] = {
-      {"H2SO4", {"H", "S", "O"}}, {"NH4NO3", {"N", "H", "O"}}, {"CH3COOH", {"C", "H", "O"}}};
-  for (const auto& [formula, order] : cases) {
-    qv::SolveResult r = ask("mass_percent", {{"formula", formula}, {"element", "O"}});
-    ASSERT_EQ(r.outcome, qv::kSolved) << formula << ": " << r.message;
-    const qv::OutputValue* composition = find_output(r, "composition");
-    ASSERT_TRUE(composition && composition->value.is_object()) << formula;
-    std::vector<std::string> keys;
-    double total = 0.0;
-    for (const auto& [symbol, percent] : composition->value.as_object()) {
-      keys.push_back(symbol);
-      total += read_number(percent);
-    }
-    EXPECT_EQ(keys, order) << formula;
-    EXPECT_NEAR(total, 100.0, 1e-12) << formula;
-    EXPECT_EQ(read_number(*composition->value.find("O")), read_output(r, "percent")) << formula;
-  }
-  // Acetic acid: C 2 x 12.011 of 60.052 g/mol.
-  qv::SolveResult acetic = ask("mass_percent", {{"formula", "CH3COOH"}, {"element", "carbon"}});
-  EXPECT_NEAR(read_output(acetic, "percent"), 100.0 * 24.022 / 60.052, 1e-12);
-}
-
-// The first reactant is limiting on a tie, and exchanging the two names the other; nothing is left
-// of either, never a negative mass, even where rounding leaves the excess a hair below zero.
-TEST(CompositionLimitingKspKpKa, EqualExtentsLeaveNoExcess) {
-  const std::pair<const char*, const char*> masses[] = {
-      {"0.05782 kg", "0.012482878560719638 kg"},  // the excess would round to -8.9e-16 mol
-      {"0.007163 kg", "0.001546434782608696 kg"},  // and this one to +1.1e-16 mol
-      {"28.014 g", "6.048 g"},
-  };
-  for (const auto& [n2, h2] : masses) {
-    for (bool swapped : {false, true}) {
-      SCOPED_TRACE(std::string(n2) + (swapped ? " swapped" : ""));
-      qv::SolveResult r = swapped ? ask("limiting_reagent", limiting("N2 + H2 -> NH3", "H2", h2, "N2", n2, "NH3"))
-                                  : ask("limiting_reagent", limiting("N2 + H2 -> NH3", "N2", n2, "H2", h2, "NH3"));
-      ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
-      EXPECT_EQ(find_output(r, "limiting")->value.as_string(), swapped ? "H2" : "N2");
-      const double left = read_output(r, "excess_left");
-      EXPECT_EQ(left, 0.0);
-      EXPECT_FALSE(std::signbit(left));
-    }
-  }
-}
-
-// Each case fails several tests at once where it can: the text is that of the first test in the
-// capability's order.
-TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInStoichiometry) {
-  const chem_ask::TypedRejection cases[] = {
+      // Each case fails several tests at once where it can: the text is that of the first test in the
+      // capability's order.
       {"mass_percent", {{"formula", "H2O)"}, {"element", "fe"}}, "'fe' is not an element symbol or name"},
       {"mass_percent", {{"formula", "H2O)"}, {"element", "H"}}, "unbalanced brackets in the formula"},
       {"mass_percent", {{"formula", "H2SO4"}, {"element", "Cl"}}, "Cl does not occur in H2SO4"},
@@ -209,9 +140,67 @@ TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInStoichiometry) {
   chem_ask::expect_rejections(cases);
 }
 
+TEST(StoichiometryProcedures, OutputsInTheirOrder) {
+  const chem_ask::OutputNames cases[] = {
+      {{"mass_percent", {{"formula", "H2SO4"}, {"element", "O"}}}, {"percent", "composition"}},
+      {{"mass_of_element", {{"formula", "Fe2O3"}, {"element", "Fe"}, {"m", "1 g"}}}, {"m_element", "fraction"}},
+      {{"mass_from_moles", {{"formula", "NaCl"}, {"n", "1 mol"}}}, {"m", "m_g", "N"}},
+      {{"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "4 g", "O2", "16 g", "H2O")},
+       {"product_mass", "limiting", "excess_left"}},
+  };
+  chem_ask::expect_output_names(cases);
+}
+
+// The composition has one entry per element of the formula, in the order the formula names them,
+// with the element's total count, and its percentages add up to 100.
+TEST(StoichiometryProcedures, CompositionOfTheFormula) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"H2SO4", {"H", "S", "O"}}, {"NH4NO3", {"N", "H", "O"}}, {"CH3COOH", {"C", "H", "O"}}};
+  for (const auto& [formula, order] : cases) {
+    qv::SolveResult r = ask("mass_percent", {{"formula", formula}, {"element", "O"}});
+    ASSERT_EQ(r.outcome, qv::kSolved) << formula << ": " << r.message;
+    const qv::OutputValue* composition = find_output(r, "composition");
+    ASSERT_TRUE(composition && composition->value.is_object()) << formula;
+    std::vector<std::string> keys;
+    double total = 0.0;
+    for (const auto& [symbol, percent] : composition->value.as_object()) {
+      keys.push_back(symbol);
+      total += read_number(percent);
+    }
+    EXPECT_EQ(keys, order) << formula;
+    EXPECT_NEAR(total, 100.0, 1e-12) << formula;
+    EXPECT_EQ(read_number(*composition->value.find("O")), read_output(r, "percent")) << formula;
+  }
+  // Acetic acid: C 2 x 12.011 of 60.052 g/mol.
+  qv::SolveResult acetic = ask("mass_percent", {{"formula", "CH3COOH"}, {"element", "carbon"}});
+  EXPECT_NEAR(read_output(acetic, "percent"), 100.0 * 24.022 / 60.052, 1e-12);
+}
+
+// The first reactant is limiting on a tie, and exchanging the two names the other; nothing is left
+// of either, never a negative mass, even where rounding leaves the excess a hair below zero.
+TEST(StoichiometryProcedures, EqualExtentsLeaveNoExcess) {
+  const std::pair<const char*, const char*> masses[] = {
+      {"0.05782 kg", "0.012482878560719638 kg"},  // the excess would round to -8.9e-16 mol
+      {"0.007163 kg", "0.001546434782608696 kg"},  // and this one to +1.1e-16 mol
+      {"28.014 g", "6.048 g"},
+  };
+  for (const auto& [n2, h2] : masses) {
+    for (bool swapped : {false, true}) {
+      SCOPED_TRACE(std::string(n2) + (swapped ? " swapped" : ""));
+      qv::SolveResult r = swapped ? ask("limiting_reagent", limiting("N2 + H2 -> NH3", "H2", h2, "N2", n2, "NH3"))
+                                  : ask("limiting_reagent", limiting("N2 + H2 -> NH3", "N2", n2, "H2", h2, "NH3"));
+      ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
+      EXPECT_EQ(find_output(r, "limiting")->value.as_string(), swapped ? "H2" : "N2");
+      const double left = read_output(r, "excess_left");
+      EXPECT_EQ(left, 0.0);
+      EXPECT_FALSE(std::signbit(left));
+    }
+  }
+}
+
 // An answer beyond the float range is refused with the name of the output, never shown as null; a
 // secondary output beyond it is shown as absent beside the answer.
-TEST(CompositionLimitingKspKpKa, ResultsBeyondTheFloatRangeInStoichiometry) {
+TEST(StoichiometryProcedures, ResultsBeyondTheFloatRange) {
   qv::SolveResult particles = ask("mass_from_moles", {{"formula", "H2"}, {"n", "1e290 mol"}});
   ASSERT_EQ(particles.outcome, qv::kSolved) << particles.message;
   EXPECT_NEAR(read_output(particles, "m"), 2.016e287, 1e274);
@@ -224,7 +213,7 @@ TEST(CompositionLimitingKspKpKa, ResultsBeyondTheFloatRangeInStoichiometry) {
   chem_ask::expect_rejections(cases);
 }
 
-TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInStoichiometry) {
+TEST(StoichiometryProcedures, RejectionTexts) {
   const chem_ask::Rejection cases[] = {
       {"balance_equation", typed({{"equation", "H2 + O2 -> NaCl"}}),
        "the equation cannot be balanced uniquely (it has no solution or several independent ones)"},
@@ -239,7 +228,7 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInStoichiometry) {
 }
 
 // The behaviours the Parts single out.
-TEST(EnergyGasesKineticsValues, EdgeCasesInStoichiometry) {
+TEST(StoichiometryProcedures, EdgeCases) {
   // Oxygen by name or by symbol, the same atoms.
   const double by_symbol = number_of(
       solve_chemistry("atoms_of_element", typed({{"formula", "CO2"}, {"element", "O"}, {"m", "10.0 g"}})), "N_atoms");
@@ -249,7 +238,7 @@ TEST(EnergyGasesKineticsValues, EdgeCasesInStoichiometry) {
             by_symbol);
 }
 
-TEST(ThermoSolutionGasExamples, StatedValuesInStoichiometry) {
+TEST(StoichiometryProcedures, StatedValues) {
   const chem_ask::StatedValues cases[] = {
       {"theoretical_yield",
        typed({{"equation", "CH4 + O2 -> CO2 + H2O"}, {"reactant", "CH4"}, {"m", "0.016 kg"}, {"product", "CO2"}}),
@@ -258,7 +247,7 @@ TEST(ThermoSolutionGasExamples, StatedValuesInStoichiometry) {
   chem_ask::expect_stated_values(cases);
 }
 
-TEST(ThermoSolutionGasRejections, TextsOfBadInputsInStoichiometry) {
+TEST(StoichiometryProcedures, TextsOfBadInputs) {
   auto yield = [](const char* equation, const char* reactant, const char* m, const char* product) {
     return typed({{"equation", equation}, {"reactant", reactant}, {"m", m}, {"product", product}});
   };
@@ -277,7 +266,7 @@ TEST(ThermoSolutionGasRejections, TextsOfBadInputsInStoichiometry) {
 }
 
 // An output beyond the float range is refused with its name rather than shown as a null value.
-TEST(ThermoSolutionGasRejections, OverflowingOutputsInStoichiometry) {
+TEST(StoichiometryProcedures, OverflowingOutputs) {
   const chem_ask::Overflow cases[] = {
       {"theoretical_yield",
        typed({{"equation", "CH4 + O2 -> CO2 + H2O"}, {"reactant", "CH4"}, {"m", "1e306 kg"}, {"product", "CO2"}})},
@@ -287,7 +276,7 @@ TEST(ThermoSolutionGasRejections, OverflowingOutputsInStoichiometry) {
 
 // The check balances the equation afresh and reads both formulas with the lenient reader: an
 // outputs dict that disagrees with the inputs fails it.
-TEST(TheoreticalYield, CheckRecomputesTheProductMass) {
+TEST(StoichiometryProcedures, CheckRecomputesTheProductMass) {
   TypedInputs in{{"equation", qv::InputText{"CH4 + O2 -> CO2 + H2O"}},
                  {"reactant", qv::InputText{"CH4"}},
                  {"m", qv::InputNumber{0.016}},
@@ -303,7 +292,7 @@ TEST(TheoreticalYield, CheckRecomputesTheProductMass) {
   EXPECT_TRUE(std::isnan(solved_of(missing).residual));
 }
 
-TEST(FurtherCapabilityChecks, MolecularFormula) {
+TEST(StoichiometryProcedures, MolecularFormula) {
   const TypedInputs glucose{{"empirical", text("CH2O")}, {"M", number(0.18016)}};
   auto outputs = [](double multiple, const char* formula) { return dict_of({{"multiple", Py(multiple)}, {"formula", Py(formula)}}); };
   EXPECT_EQ(residual_of(finish_molecular_formula, outputs(6.0, "C6H12O6"), glucose), 0.0);
@@ -318,7 +307,7 @@ TEST(FurtherCapabilityChecks, MolecularFormula) {
   EXPECT_TRUE(std::isnan(residual_of(finish_molecular_formula, outputs(6.0, "Xy6"), unknown)));
 }
 
-TEST(FurtherCapabilityChecks, RelativeResidualsSeeAChangedOutputInStoichiometry) {
+TEST(StoichiometryProcedures, RelativeResidualsSeeAChangedOutput) {
   const ScaledCase cases[] = {
       {"particles_from_moles", finish_particles_from_moles, {{"n", number(0.25)}},
        [](double f) { return dict_of({{"N", Py(0.25 * 6.02214076e23 * f)}}); }},
@@ -332,7 +321,7 @@ TEST(FurtherCapabilityChecks, RelativeResidualsSeeAChangedOutputInStoichiometry)
   expect_scaling_seen(cases);
 }
 
-TEST(FurtherCapabilityChecks, ChecksThatRaiseGiveNaNInStoichiometry) {
+TEST(StoichiometryProcedures, ChecksThatRaiseGiveNaN) {
   // A product the equation lacks cannot be found in the check's balanced species.
   EXPECT_TRUE(std::isnan(residual_of(finish_percent_yield, dict_of({{"percent_yield", Py(50.0)}, {"theoretical_mass", Py(1.0)}}),
                                      {{"equation", text("CaCO3 -> CaO + CO2")}, {"reactant", text("CaCO3")},
@@ -341,7 +330,7 @@ TEST(FurtherCapabilityChecks, ChecksThatRaiseGiveNaNInStoichiometry) {
 
 // The empirical-formula check is pass or fail: the given elements, in lowest terms, with mass
 // fractions within 3% of the composition.
-TEST(FurtherCapabilityChecks, EmpiricalFormula) {
+TEST(StoichiometryProcedures, EmpiricalFormula) {
   const TypedInputs inputs{{"composition", text("C 40.0, H 6.71, O 53.3")}};
   auto residual = [&](const char* formula) {
     return residual_of(finish_empirical_formula, dict_of({{"formula", Py(formula)}, {"counts", list_of({})}}), inputs);

@@ -25,7 +25,7 @@
 namespace chem {
 namespace {
 
-TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInThermochemistry) {
+TEST(ThermochemistryProcedures, RejectionTexts) {
   const double inf = INFINITY;
   const chem_ask::Rejection cases[] = {
       {"crossover_temperature", numbers({{"dH", inf}, {"dS", inf}}), "dH must be a finite number"},
@@ -51,7 +51,7 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTestsInThermochemistry) 
 }
 
 // A result beyond the float range is refused with its own text, never shown as a SOLVED null.
-TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRangeInThermochemistry) {
+TEST(ThermochemistryProcedures, ResultsBeyondTheFloatRange) {
   const chem_ask::Overflow cases[] = {
       {"calorimetry_heat", numbers({{"m", 1e200}, {"c", 1e200}, {"T1", 1.0}, {"T2", 300.0}}), "q"},
       {"clausius_clapeyron_pressure", numbers({{"P1", 1e308}, {"T1", 300.0}, {"T2", 400.0}, {"dH", 40000.0}}), "P2"},
@@ -61,7 +61,7 @@ TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRangeInThermochemistry)
 
 // Results beyond the float range (an overflow of exp, a zero divisor) are refused with a sentence
 // that says so; a result that underflowed to zero fails its guard and is withheld.
-TEST(EnergyGasesKineticsRejections, DeclinedAndWithheldAnswersInThermochemistry) {
+TEST(ThermochemistryProcedures, DeclinedAndWithheldAnswers) {
   const std::string withheld = "I computed a value but it did not pass the checks, so I am not showing it.";
   const chem_ask::Refusal cases[] = {
       {"clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 10.0}, {"T2", 1000.0}, {"dH", 1e7}}),
@@ -75,7 +75,7 @@ TEST(EnergyGasesKineticsRejections, DeclinedAndWithheldAnswersInThermochemistry)
 }
 
 // The behaviours the Parts single out.
-TEST(EnergyGasesKineticsValues, EdgeCasesInThermochemistry) {
+TEST(ThermochemistryProcedures, EdgeCases) {
   // Two negative values: T = 500 K.
   EXPECT_EQ(number_of(solve_chemistry("crossover_temperature", numbers({{"dH", -50000.0}, {"dS", -100.0}})), "T"),
             500.0);
@@ -90,7 +90,7 @@ TEST(EnergyGasesKineticsValues, EdgeCasesInThermochemistry) {
       0.0);
 }
 
-TEST(ThermoSolutionGasExamples, StatedValuesInThermochemistry) {
+TEST(ThermochemistryProcedures, StatedValues) {
   const chem_ask::StatedValues cases[] = {
       {"reaction_enthalpy_from_formation",
        typed({{"equation", "CH4 + 2 O2 -> CO2 + 2 H2O"}, {"values", "-74.8, 0, -393.5, -285.8"}}),
@@ -99,7 +99,7 @@ TEST(ThermoSolutionGasExamples, StatedValuesInThermochemistry) {
   chem_ask::expect_stated_values(cases);
 }
 
-TEST(ThermoSolutionGasRejections, TextsOfBadInputsInThermochemistry) {
+TEST(ThermochemistryProcedures, TextsOfBadInputs) {
   auto enthalpy = [](const char* equation, const char* values) {
     return typed({{"equation", equation}, {"values", values}});
   };
@@ -115,7 +115,7 @@ TEST(ThermoSolutionGasRejections, TextsOfBadInputsInThermochemistry) {
 }
 
 // The written coefficients are used as written, fractions and multiples included.
-TEST(ReactionEnthalpy, WrittenCoefficients) {
+TEST(ThermochemistryProcedures, WrittenCoefficients) {
   auto dH_kJ = [](const char* equation, std::vector<double> values) {
     TypedInputs in{{"equation", qv::InputText{equation}}, {"values", qv::InputNumbers{std::move(values)}}};
     return output_of(run("reaction_enthalpy_from_formation", in), "dH_kJ");
@@ -129,7 +129,7 @@ TEST(ReactionEnthalpy, WrittenCoefficients) {
 
 // The check of the Gibbs energy is absolute below 1 J/mol and relative above: a deviation of
 // 1e-10 J/mol passes at any size of dH, one of 1e-3 J/mol fails unless |dH| or |T dS| is above 1e6.
-TEST(GibbsEnergySteps, CheckIsAbsoluteBelowOneJoule) {
+TEST(ThermochemistryProcedures, CheckIsAbsoluteBelowOneJoule) {
   auto residual_of = [](double dH, double dS, double T, double shift) {
     Py outputs = compute_gibbs_free_energy(Py(dH), Py(dS), Py(T));
     EXPECT_TRUE(outputs.ok());
