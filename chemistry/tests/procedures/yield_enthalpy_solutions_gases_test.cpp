@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include <gtest/gtest.h>
@@ -31,41 +32,40 @@ const std::map<std::string, Steps>& steps() {
   static const std::map<std::string, Steps> table = {
       {"vant_hoff_k2",
        [](NativeOutcome& out, const TypedInputs& in) {
-         finish_vant_hoff_k2(out, compute_vant_hoff_k2(arg(in, "K1"), arg(in, "T1"), arg(in, "T2"), arg(in, "dH")), in);
+         finish_frame(out, compute_vant_hoff_k2(arg(in, "K1"), arg(in, "T1"), arg(in, "T2"), arg(in, "dH")), in,
+                      check_vant_hoff_k2);
        }},
       {"theoretical_yield",
        [](NativeOutcome& out, const TypedInputs& in) {
-         finish_theoretical_yield(
-             out, compute_theoretical_yield(arg(in, "equation"), arg(in, "reactant"), arg(in, "m"), arg(in, "product")),
-             in);
+         Py result =
+             compute_theoretical_yield(arg(in, "equation"), arg(in, "reactant"), arg(in, "m"), arg(in, "product"));
+         finish_frame(out, std::move(result), in, check_theoretical_yield);
        }},
       {"reaction_enthalpy_from_formation",
        [](NativeOutcome& out, const TypedInputs& in) {
-         finish_reaction_enthalpy_from_formation(
-             out, compute_reaction_enthalpy_from_formation(arg(in, "equation"), arg(in, "values")), in);
+         finish_frame(out, compute_reaction_enthalpy_from_formation(arg(in, "equation"), arg(in, "values")), in,
+                      check_reaction_enthalpy_from_formation);
        }},
       {"solute_mass_for_solution",
        [](NativeOutcome& out, const TypedInputs& in) {
-         finish_solute_mass_for_solution(
-             out, compute_solute_mass_for_solution(arg(in, "formula"), arg(in, "c"), arg(in, "V")), in);
+         finish_frame(out, compute_solute_mass_for_solution(arg(in, "formula"), arg(in, "c"), arg(in, "V")), in,
+                      check_solute_mass_for_solution);
        }},
       {"raoult_vapor_pressure",
        [](NativeOutcome& out, const TypedInputs& in) {
-         finish_raoult_vapor_pressure(out,
-                                      compute_raoult_vapor_pressure(arg(in, "formula_solute"), arg(in, "m_solute"),
-                                                                    arg(in, "formula_solvent"), arg(in, "m_solvent"),
-                                                                    arg(in, "P0")),
-                                      in);
+         finish_frame(out,
+                      compute_raoult_vapor_pressure(arg(in, "formula_solute"), arg(in, "m_solute"),
+                                                    arg(in, "formula_solvent"), arg(in, "m_solvent"), arg(in, "P0")),
+                      in, check_raoult_vapor_pressure);
        }},
       {"van_der_waals_pressure",
        [](NativeOutcome& out, const TypedInputs& in) {
-         finish_van_der_waals_pressure(
-             out, compute_van_der_waals_pressure(arg(in, "n"), arg(in, "V"), arg(in, "T"), arg(in, "a"), arg(in, "b")),
-             in);
+         Py result = compute_van_der_waals_pressure(arg(in, "n"), arg(in, "V"), arg(in, "T"), arg(in, "a"), arg(in, "b"));
+         finish_frame(out, std::move(result), in, check_van_der_waals_pressure);
        }},
       {"rms_speed",
        [](NativeOutcome& out, const TypedInputs& in) {
-         finish_rms_speed(out, compute_rms_speed(arg(in, "formula"), arg(in, "T")), in);
+         finish_frame(out, compute_rms_speed(arg(in, "formula"), arg(in, "T")), in, check_rms_speed);
        }},
   };
   return table;
@@ -125,13 +125,13 @@ TEST(TheoreticalYield, CheckRecomputesTheProductMass) {
                  {"m", qv::InputNumber{0.016}},
                  {"product", qv::InputText{"CO2"}}};
   NativeOutcome good;
-  finish_theoretical_yield(good, dict_of({{"product_mass", 0.04389104282241476}, {"n_product", 1.0}}), in);
+  finish_frame(good, dict_of({{"product_mass", 0.04389104282241476}, {"n_product", 1.0}}), in, check_theoretical_yield);
   EXPECT_LE(solved_of(good).residual, 1e-15);
   NativeOutcome off;
-  finish_theoretical_yield(off, dict_of({{"product_mass", 0.0439}, {"n_product", 1.0}}), in);
+  finish_frame(off, dict_of({{"product_mass", 0.0439}, {"n_product", 1.0}}), in, check_theoretical_yield);
   EXPECT_GT(solved_of(off).residual, 1e-5);
   NativeOutcome missing;
-  finish_theoretical_yield(missing, dict_of({{"n_product", 1.0}}), in);
+  finish_frame(missing, dict_of({{"n_product", 1.0}}), in, check_theoretical_yield);
   EXPECT_TRUE(std::isnan(solved_of(missing).residual));
 }
 
