@@ -35,8 +35,8 @@ using CheckStep = Py (*)(const Py& in, const Py& out);
 
 // One capability as the dispatcher runs it: the id, the input symbols in the order in which its
 // compute step takes them (the pack's order; unused places empty), the compute step and the
-// self-check of its finish step. An entry whose symbols do not match its compute step's parameters
-// is not a constant, so a table holding it does not compile.
+// self-check of its finish step. Entries are made only at compile time, and one whose symbols are not
+// as many as its compute step's parameters does not compile.
 struct Capability {
   std::string_view id;
   std::array<std::string_view, 6> symbols;
@@ -44,7 +44,7 @@ struct Capability {
   CheckStep check = nullptr;
 
   constexpr Capability() = default;
-  constexpr Capability(std::string_view id, std::array<std::string_view, 6> symbols, ComputeStep compute,
+  consteval Capability(std::string_view id, std::array<std::string_view, 6> symbols, ComputeStep compute,
                        CheckStep check)
       : id(id), symbols(symbols), compute(compute), check(check) {
     if (arity() != compute.index() + 1) throw "the input symbols of a capability are its compute step's parameters";
