@@ -78,7 +78,7 @@ TEST(AmountsGasesCells, WrittenFormulasAndOutputOrder) {
                         Case{"Ca(OH)2", "0.14819 kg/mol", "Ca2O4H4"}, Case{"CH2O", "0.030026 kg/mol", "CH2O"},
                         Case{"HO", "0.034014 kg/mol", "H2O2"}}) {
     qv::SolveResult r = ask("molecular_formula", {{"empirical", c.empirical}, {"M", c.M}});
-    ASSERT_EQ(r.outcome, qv::kSolved) << c.empirical << ": " << r.message;
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << c.empirical << ": " << r.message;
     ASSERT_EQ(r.values.size(), 2u);
     EXPECT_EQ(r.values[0].name, "multiple");
     EXPECT_EQ(r.values[0].value.number_text().find('.') != std::string::npos, true) << "a float, as 6.0";
@@ -97,7 +97,7 @@ TEST(AmountsGasesCells, WrittenFormulasAndOutputOrder) {
 TEST(AmountsGasesCells, RelationsBetweenAnswers) {
   const Request fraction_equal{{"formula_solute", "H2O"}, {"m_solute", "0.018 kg"}, {"formula_solvent", "H2O"}, {"m_solvent", "0.018 kg"}};
   qv::SolveResult half = ask("mole_fraction", fraction_equal);
-  ASSERT_EQ(half.outcome, qv::kSolved);
+  ASSERT_EQ(half.outcome, qv::Outcome::Solved);
   EXPECT_EQ(read_output(half, "x_solute"), 0.5);
   EXPECT_EQ(read_output(half, "x_solvent"), 0.5);
 
@@ -113,7 +113,7 @@ TEST(AmountsGasesCells, RelationsBetweenAnswers) {
 
   // Above the theoretical mass the yield passes 100 percent and is still an answer.
   qv::SolveResult over = ask("percent_yield", {{"equation", "CaCO3 -> CaO + CO2"}, {"reactant", "CaCO3"}, {"m", "0.1 kg"}, {"product", "CaO"}, {"actual", "0.06 kg"}});
-  ASSERT_EQ(over.outcome, qv::kSolved) << over.message;
+  ASSERT_EQ(over.outcome, qv::Outcome::Solved) << over.message;
   EXPECT_GT(read_output(over, "percent_yield"), 100.0);
 
   // Factors below 1 and fractional ones are used as given.
@@ -166,7 +166,7 @@ TEST(AmountsGasesCells, Rejections) {
   };
   for (const Case& c : cases) {
     qv::SolveResult r = ask(c.key, c.request);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << " " << c.text;
+    EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput) << c.key << " " << c.text;
     EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
   }
 }

@@ -71,7 +71,7 @@ inline void expect_values(const std::vector<Expected>& cases) {
   for (const Expected& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + c.output);
     qv::SolveResult r = ask(c.key, c.request);
-    ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << r.message;
     const double got = read_output(r, c.output);
     if (c.tolerance == 0) {
       EXPECT_EQ(got, c.value);

@@ -95,7 +95,7 @@ TEST(CompositionLimitingKspKpKa, OutputsInTheirOrder) {
   };
   for (const auto& [request, names] : cases) {
     qv::SolveResult r = ask(request.first, request.second);
-    ASSERT_EQ(r.outcome, qv::kSolved) << request.first << ": " << r.message;
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << request.first << ": " << r.message;
     EXPECT_EQ(output_names(r), names) << request.first;
   }
 }
@@ -107,7 +107,7 @@ TEST(CompositionLimitingKspKpKa, CompositionOfTheFormula) {
       {"H2SO4", {"H", "S", "O"}}, {"NH4NO3", {"N", "H", "O"}}, {"CH3COOH", {"C", "H", "O"}}};
   for (const auto& [formula, order] : cases) {
     qv::SolveResult r = ask("mass_percent", {{"formula", formula}, {"element", "O"}});
-    ASSERT_EQ(r.outcome, qv::kSolved) << formula << ": " << r.message;
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << formula << ": " << r.message;
     const qv::OutputValue* composition = find_output(r, "composition");
     ASSERT_TRUE(composition && composition->value.is_object()) << formula;
     std::vector<std::string> keys;
@@ -138,7 +138,7 @@ TEST(CompositionLimitingKspKpKa, EqualExtentsLeaveNoExcess) {
       SCOPED_TRACE(std::string(n2) + (swapped ? " swapped" : ""));
       qv::SolveResult r = swapped ? ask("limiting_reagent", limiting("N2 + H2 -> NH3", "H2", h2, "N2", n2, "NH3"))
                                   : ask("limiting_reagent", limiting("N2 + H2 -> NH3", "N2", n2, "H2", h2, "NH3"));
-      ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
+      ASSERT_EQ(r.outcome, qv::Outcome::Solved) << r.message;
       EXPECT_EQ(find_output(r, "limiting")->value.as_string(), swapped ? "H2" : "N2");
       const double left = read_output(r, "excess_left");
       EXPECT_EQ(left, 0.0);
@@ -156,7 +156,7 @@ struct Refused {
 void expect_refused(std::span<const Refused> cases) {
   for (const Refused& c : cases) {
     qv::SolveResult r = ask(c.key, c.request);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
+    EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput) << c.key << ": " << r.message;
     EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
   }
 }
@@ -235,7 +235,7 @@ TEST(CompositionLimitingKspKpKa, MolarSolubilityStepTestsItsCounts) {
 // secondary output beyond it is shown as absent beside the answer.
 TEST(CompositionLimitingKspKpKa, ResultsBeyondTheFloatRange) {
   qv::SolveResult particles = ask("mass_from_moles", {{"formula", "H2"}, {"n", "1e290 mol"}});
-  ASSERT_EQ(particles.outcome, qv::kSolved) << particles.message;
+  ASSERT_EQ(particles.outcome, qv::Outcome::Solved) << particles.message;
   EXPECT_NEAR(read_output(particles, "m"), 2.016e287, 1e274);
   EXPECT_TRUE(find_output(particles, "N")->value.is_null());
   const Refused cases[] = {
@@ -272,7 +272,7 @@ TEST(CompositionLimitingKspKpKa, DebugLines) {
     ::testing::internal::CaptureStderr();
     qv::SolveResult r = ask(declined[i].first, declined[i].second);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), lines[i]) << declined[i].first;
-    EXPECT_EQ(r.outcome, lines[i][0] ? qv::kInternalError : qv::kInvalidInput) << declined[i].first;
+    EXPECT_EQ(r.outcome, lines[i][0] ? qv::Outcome::InternalError : qv::Outcome::InvalidInput) << declined[i].first;
   }
   unsetenv("QV_DEBUG");
 }

@@ -124,7 +124,7 @@ TEST(EnergyGasesKineticsRejections, TextsInTheOrderOfTheTests) {
   };
   for (const Rejection& c : cases) {
     SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
+    EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput) << c.key << ": " << r.message;
     EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
   }
 }
@@ -149,7 +149,7 @@ TEST(EnergyGasesKineticsRejections, ResultsBeyondTheFloatRange) {
   };
   for (const Case& c : cases) {
     SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
+    EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput) << c.key << ": " << r.message;
     EXPECT_TRUE(r.message.ends_with(std::string(": the result ") + c.output +
                                     " lies beyond the range of numbers that can be computed."))
         << c.key << ": " << r.message;
@@ -179,12 +179,12 @@ TEST(EnergyGasesKineticsRejections, DeclinedAndWithheldAnswers) {
   };
   for (const Case& c : cases) {
     SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, c.message == withheld ? qv::kInternalError : qv::kInvalidInput) << c.key;
+    EXPECT_EQ(r.outcome, c.message == withheld ? qv::Outcome::InternalError : qv::Outcome::InvalidInput) << c.key;
     EXPECT_EQ(r.message, c.message) << c.key;
   }
   // A k2 in range keeps its place when only the ratio k2 / k1 leaves the range: the ratio is absent.
   SolveResult kept = solve_chemistry("arrhenius_k2", numbers({{"k1", 1e-200}, {"T1", 250.0}, {"T2", 1e6}, {"Ea", 2e6}}));
-  ASSERT_EQ(kept.outcome, qv::kSolved) << kept.message;
+  ASSERT_EQ(kept.outcome, qv::Outcome::Solved) << kept.message;
   const double ln_k2 = std::log(1e-200) + 2e6 / 8.31446261815324 * (1.0 / 250.0 - 1.0 / 1e6);
   EXPECT_NEAR(number_of(kept, "k2"), std::exp(ln_k2), std::exp(ln_k2) * 1e-12);
   ASSERT_EQ(kept.values.size(), 2u);
@@ -197,13 +197,13 @@ TEST(EnergyGasesKineticsRejections, DeclinedAndWithheldAnswers) {
 TEST(ConsecutiveFirstOrder, FastFirstStepDoesNotOverflow) {
   SolveResult r =
       solve_chemistry("consecutive_first_order", numbers({{"A0", 1000.0}, {"k1", 1.0}, {"k2", 0.001}, {"t", 720.0}}));
-  ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
+  ASSERT_EQ(r.outcome, qv::Outcome::Solved) << r.message;
   // A0 k1 / (k1 - k2) (e^(-k2 t) - e^(-k1 t)): about 49 % of A0 is still the intermediate.
   EXPECT_NEAR(number_of(r, "B"), 1000.0 / 0.999 * std::exp(-0.72), 1e-9);
   EXPECT_NEAR(number_of(r, "B") + number_of(r, "A") + number_of(r, "C"), 1000.0, 1e-9);
   SolveResult steep =
       solve_chemistry("consecutive_first_order", numbers({{"A0", 1000.0}, {"k1", 100.0}, {"k2", 1.0}, {"t", 10.0}}));
-  ASSERT_EQ(steep.outcome, qv::kSolved) << steep.message;
+  ASSERT_EQ(steep.outcome, qv::Outcome::Solved) << steep.message;
   EXPECT_NEAR(number_of(steep, "B"), 1000.0 * 100.0 / 99.0 * std::exp(-10.0), 1e-15);
   // Equal constants take their own branch; one unit in the last place apart agrees with it.
   SolveResult equal =
@@ -227,7 +227,7 @@ TEST(EnergyGasesKineticsDebug, LinesOfDeclinedAndWithheldAnswers) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "check failed: residual 1\n");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(solve_chemistry("buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1.0}, {"c_acid", 1.0}})).outcome,
-            qv::kSolved);
+            qv::Outcome::Solved);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   unsetenv("QV_DEBUG");
 }

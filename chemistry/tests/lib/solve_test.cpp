@@ -59,7 +59,7 @@ TEST(WorkedExamples, EveryExampleOfThePackIsSolved) {
     auto [key, inputs] = parse_example(p.structured_example);
     ASSERT_EQ(key, p.key);
     SolveResult r = solve_chemistry(key, inputs);
-    EXPECT_EQ(r.outcome, qv::kSolved) << p.structured_example << ": " << r.message;
+    EXPECT_EQ(r.outcome, qv::Outcome::Solved) << p.structured_example << ": " << r.message;
   }
 }
 
@@ -111,7 +111,7 @@ TEST(WorkedExamples, Values) {
   for (const Case& c : cases) {
     auto [key, inputs] = parse_example(c.example);
     SolveResult r = solve_chemistry(key, inputs);
-    ASSERT_EQ(r.outcome, qv::kSolved) << c.example << ": " << r.message;
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << c.example << ": " << r.message;
     const double got = number_of(r, c.output);
     if (c.tolerance == 0) {
       EXPECT_EQ(got, c.value) << c.example << " " << c.output;
@@ -134,7 +134,7 @@ TEST(DocumentedQuestions, FormInputsAreSolved) {
       RequestInputs inputs;
       for (const auto& [name, value] : given->as_object()) inputs.emplace_back(name, qv::json_to_input(value));
       SolveResult r = solve_chemistry(key, inputs);
-      EXPECT_EQ(r.outcome, qv::kSolved) << key << " " << given->dump() << ": " << r.message;
+      EXPECT_EQ(r.outcome, qv::Outcome::Solved) << key << " " << given->dump() << ": " << r.message;
       ++solved;
     }
   }
@@ -178,7 +178,7 @@ TEST(Rejections, TextsOfBadInputs) {
   };
   for (const Rejection& c : cases) {
     SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key;
+    EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput) << c.key;
     const std::string tail = std::string(": ") + c.text + ".";
     EXPECT_TRUE(r.message.size() >= tail.size() && r.message.ends_with(tail)) << c.key << ": " << r.message;
   }
@@ -193,7 +193,7 @@ TEST(Rejections, MoleculesOfTheVibrationalWavenumber) {
   for (const auto& [molecule, text] : cases) {
     RequestInputs inputs{{"molecule", RawInput::text(molecule)}, {"k", RawInput::floating(516.0)}};
     SolveResult r = solve_chemistry("vibrational_wavenumber", inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << molecule;
+    EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput) << molecule;
     EXPECT_TRUE(r.message.ends_with(std::string(": ") + text + ".")) << molecule << ": " << r.message;
   }
   RequestInputs bad_k{{"molecule", RawInput::text("H2O")}, {"k", RawInput::floating(0.0)}};
@@ -205,7 +205,7 @@ TEST(Rejections, MoleculesOfTheVibrationalWavenumber) {
             qv::answer_json(solve_chemistry("vibrational_wavenumber", clh)).find("values")->dump());
   for (const char* m : {"O2", "N2"}) {
     RequestInputs in{{"molecule", RawInput::text(m)}, {"k", RawInput::floating(1000.0)}};
-    EXPECT_EQ(solve_chemistry("vibrational_wavenumber", in).outcome, qv::kSolved) << m;
+    EXPECT_EQ(solve_chemistry("vibrational_wavenumber", in).outcome, qv::Outcome::Solved) << m;
   }
 }
 
@@ -213,14 +213,14 @@ TEST(Rejections, MoleculesOfTheVibrationalWavenumber) {
 // a SOLVED null. A secondary output that overflows beside a finite answer is shown as absent.
 TEST(Rejections, OverflowingOutputs) {
   SolveResult energy = solve_chemistry("photon_energy", numbers({{"lam", 1e-301}}));
-  ASSERT_EQ(energy.outcome, qv::kSolved) << energy.message;
+  ASSERT_EQ(energy.outcome, qv::Outcome::Solved) << energy.message;
   ASSERT_EQ(energy.values.size(), 4u);
   EXPECT_EQ(energy.values[3].name, "nu");
   EXPECT_TRUE(energy.values[3].value.is_null());
   // The smallest energy gives a wavelength near 4e298 m, which the float range still holds.
-  EXPECT_EQ(solve_chemistry("photon_wavelength", numbers({{"E", 5e-324}})).outcome, qv::kSolved);
+  EXPECT_EQ(solve_chemistry("photon_wavelength", numbers({{"E", 5e-324}})).outcome, qv::Outcome::Solved);
   // A tiny wavelength whose outputs all stay finite still solves.
-  EXPECT_EQ(solve_chemistry("photon_energy", numbers({{"lam", 1e-290}})).outcome, qv::kSolved);
+  EXPECT_EQ(solve_chemistry("photon_energy", numbers({{"lam", 1e-290}})).outcome, qv::Outcome::Solved);
 }
 
 // A weak-acid titration whose hydronium concentration lies outside the searched 1e-20..10 mol/L is
@@ -228,25 +228,25 @@ TEST(Rejections, OverflowingOutputs) {
 TEST(Rejections, TitrationOutsideTheSearchRange) {
   SolveResult r = solve_chemistry("titration_ph_weak_acid_strong_base",
                                   numbers({{"Ka", 1000.0}, {"c_a", 20000.0}, {"V_a", 2.5e-5}, {"c_b", 100.0}, {"V_b", 0.0}}));
-  EXPECT_EQ(r.outcome, qv::kInvalidInput);
+  EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput);
   EXPECT_TRUE(r.message.ends_with(": the pH lies outside the range this titration can compute (-1 to 20).")) << r.message;
   // A base excess of 1e7 mol/L would put the hydronium concentration below 1e-20 mol/L.
   SolveResult basic = solve_chemistry("titration_ph_weak_acid_strong_base",
                                       numbers({{"Ka", 1.8e-5}, {"c_a", 100.0}, {"V_a", 1e-5}, {"c_b", 1e10}, {"V_b", 1e-2}}));
-  EXPECT_EQ(basic.outcome, qv::kInvalidInput) << basic.message;
+  EXPECT_EQ(basic.outcome, qv::Outcome::InvalidInput) << basic.message;
   // Just inside the range the answer is shown.
   SolveResult inside = solve_chemistry("titration_ph_weak_acid_strong_base",
                                        numbers({{"Ka", 1.8e-5}, {"c_a", 100.0}, {"V_a", 2.5e-5}, {"c_b", 1e9}, {"V_b", 1e-3}}));
-  EXPECT_EQ(inside.outcome, qv::kSolved) << inside.message;
+  EXPECT_EQ(inside.outcome, qv::Outcome::Solved) << inside.message;
   EXPECT_NEAR(number_of(inside, "pH"), 19.989, 1e-3);
 }
 
 TEST(SelfCheck, SecondOrderWithheldWhereItsCheckCancels) {
   SolveResult withheld = solve_chemistry("second_order_concentration", numbers({{"A0", 1.0}, {"k", 1.0}, {"t", 1e8}}));
-  EXPECT_EQ(withheld.outcome, qv::kInternalError);
+  EXPECT_EQ(withheld.outcome, qv::Outcome::InternalError);
   EXPECT_EQ(withheld.message, "I computed a value but it did not pass the checks, so I am not showing it.");
   SolveResult shown = solve_chemistry("second_order_concentration", numbers({{"A0", 200.0}, {"k", 0.0005}, {"t", 1e9}}));
-  EXPECT_EQ(shown.outcome, qv::kSolved) << shown.message;
+  EXPECT_EQ(shown.outcome, qv::Outcome::Solved) << shown.message;
 }
 
 // With QV_DEBUG in the environment the failed check is reported on standard error; without it,
@@ -255,20 +255,20 @@ TEST(SelfCheck, DebugLineOfAFailedCheck) {
   const RequestInputs inputs = numbers({{"A0", 1.0}, {"k", 1.0}, {"t", 1e8}});
   setenv("QV_DEBUG", "1", 1);
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::kInternalError);
+  EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::Outcome::InternalError);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "check failed: residual 0.000000014901160971803055\n");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(solve_chemistry("zero_order_concentration", numbers({{"A0", 5.0}, {"k", 1.0}, {"t", 10.0}})).outcome,
-            qv::kInvalidInput);
+            qv::Outcome::InvalidInput);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   // A concentration whose mol/L value underflows to 0.0 divides 0.0 by 0.0 in the percent
   // ionization: the inputs lie beyond the float range, which is a refusal and writes nothing.
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(solve_chemistry("ph_weak_acid", numbers({{"Ka", 1.8e-5}, {"c", 2e-321}})).outcome, qv::kInvalidInput);
+  EXPECT_EQ(solve_chemistry("ph_weak_acid", numbers({{"Ka", 1.8e-5}, {"c", 2e-321}})).outcome, qv::Outcome::InvalidInput);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   unsetenv("QV_DEBUG");
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::kInternalError);
+  EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::Outcome::InternalError);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 

@@ -76,7 +76,7 @@ TEST(ThermoSolutionGasExamples, StatedValues) {
   };
   for (const Case& c : cases) {
     SolveResult r = solve_chemistry(c.key, c.inputs);
-    ASSERT_EQ(r.outcome, qv::kSolved) << c.key << ": " << r.message;
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << c.key << ": " << r.message;
     const auto values = values_of(r);
     for (const auto& [name, value] : c.expected) {
       ASSERT_TRUE(values.contains(name)) << c.key << " " << name;
@@ -97,7 +97,7 @@ TEST(ThermoSolutionGasExamples, DocumentedQuestionsAreSolved) {
       RequestInputs inputs;
       for (const auto& [name, value] : given->as_object()) inputs.emplace_back(name, qv::json_to_input(value));
       SolveResult r = solve_chemistry(key->as_string(), inputs);
-      EXPECT_EQ(r.outcome, qv::kSolved) << key->as_string() << " " << given->dump() << ": " << r.message;
+      EXPECT_EQ(r.outcome, qv::Outcome::Solved) << key->as_string() << " " << given->dump() << ": " << r.message;
       ++answered[key->as_string()];
     }
   }
@@ -163,7 +163,7 @@ TEST(ThermoSolutionGasRejections, TextsOfBadInputs) {
   };
   for (const Case& c : cases) {
     SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
+    EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput) << c.key << ": " << r.message;
     EXPECT_TRUE(r.message.ends_with(std::string(": ") + c.text + ".")) << c.key << ": " << r.message;
   }
 }
@@ -178,7 +178,7 @@ TEST(ThermoSolutionGasRejections, OverflowingOutputs) {
   };
   for (const auto& [key, inputs] : cases) {
     SolveResult r = solve_chemistry(key, inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << key;
+    EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput) << key;
     EXPECT_NE(r.message.find("lies beyond the range of numbers that can be computed."), std::string::npos)
         << key << ": " << r.message;
   }
@@ -188,14 +188,14 @@ TEST(ThermoSolutionGasRejections, OverflowingOutputs) {
 TEST(ThermoSolutionGasRejections, VantHoffOverflowKeepsLnK2) {
   const RequestInputs inputs = typed({{"K1", "1"}, {"T1", "300 K"}, {"T2", "200 K"}, {"dH", "-4000000 J/mol"}});
   SolveResult r = solve_chemistry("vant_hoff_k2", inputs);
-  ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
+  ASSERT_EQ(r.outcome, qv::Outcome::Solved) << r.message;
   EXPECT_NEAR(*r.value, 4e6 / 8.31446261815324 * (1.0 / 200.0 - 1.0 / 300.0), 1e-9);
   ASSERT_EQ(r.values.size(), 2u);
   EXPECT_TRUE(r.values[0].value.is_null());
   // The other direction makes K2 underflow to 0.0, which is still shown.
   SolveResult tiny = solve_chemistry("vant_hoff_k2",
                                      typed({{"K1", "1"}, {"T1", "200 K"}, {"T2", "300 K"}, {"dH", "-4000000 J/mol"}}));
-  ASSERT_EQ(tiny.outcome, qv::kSolved) << tiny.message;
+  ASSERT_EQ(tiny.outcome, qv::Outcome::Solved) << tiny.message;
   EXPECT_EQ(values_of(tiny).at("K2"), 0.0);
 }
 
