@@ -160,14 +160,14 @@ TEST(ThermoSolutionGasRejections, TextsOfBadInputsInEquilibrium) {
 TEST(ThermoSolutionGasRejections, VantHoffOverflowKeepsLnK2) {
   const RequestInputs inputs = typed({{"K1", "1"}, {"T1", "300 K"}, {"T2", "200 K"}, {"dH", "-4000000 J/mol"}});
   SolveResult r = solve_chemistry("vant_hoff_k2", inputs);
-  ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
+  ASSERT_EQ(r.outcome, qv::Outcome::Solved) << r.message;
   EXPECT_NEAR(*r.value, 4e6 / 8.31446261815324 * (1.0 / 200.0 - 1.0 / 300.0), 1e-9);
   ASSERT_EQ(r.values.size(), 2u);
   EXPECT_TRUE(r.values[0].value.is_null());
   // The other direction makes K2 underflow to 0.0, which is still shown.
   SolveResult tiny = solve_chemistry("vant_hoff_k2",
                                      typed({{"K1", "1"}, {"T1", "200 K"}, {"T2", "300 K"}, {"dH", "-4000000 J/mol"}}));
-  ASSERT_EQ(tiny.outcome, qv::kSolved) << tiny.message;
+  ASSERT_EQ(tiny.outcome, qv::Outcome::Solved) << tiny.message;
   EXPECT_EQ(values_of(tiny).at("K2"), 0.0);
 }
 

@@ -54,7 +54,7 @@ TEST(EnergyGasesKineticsRejections, DeclinedAndWithheldAnswersInKinetics) {
   chem_ask::expect_refusals(cases);
   // A k2 in range keeps its place when only the ratio k2 / k1 leaves the range: the ratio is absent.
   SolveResult kept = solve_chemistry("arrhenius_k2", numbers({{"k1", 1e-200}, {"T1", 250.0}, {"T2", 1e6}, {"Ea", 2e6}}));
-  ASSERT_EQ(kept.outcome, qv::kSolved) << kept.message;
+  ASSERT_EQ(kept.outcome, qv::Outcome::Solved) << kept.message;
   const double ln_k2 = std::log(1e-200) + 2e6 / 8.31446261815324 * (1.0 / 250.0 - 1.0 / 1e6);
   EXPECT_NEAR(number_of(kept, "k2"), std::exp(ln_k2), std::exp(ln_k2) * 1e-12);
   ASSERT_EQ(kept.values.size(), 2u);
@@ -67,13 +67,13 @@ TEST(EnergyGasesKineticsRejections, DeclinedAndWithheldAnswersInKinetics) {
 TEST(ConsecutiveFirstOrder, FastFirstStepDoesNotOverflow) {
   SolveResult r =
       solve_chemistry("consecutive_first_order", numbers({{"A0", 1000.0}, {"k1", 1.0}, {"k2", 0.001}, {"t", 720.0}}));
-  ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
+  ASSERT_EQ(r.outcome, qv::Outcome::Solved) << r.message;
   // A0 k1 / (k1 - k2) (e^(-k2 t) - e^(-k1 t)): about 49 % of A0 is still the intermediate.
   EXPECT_NEAR(number_of(r, "B"), 1000.0 / 0.999 * std::exp(-0.72), 1e-9);
   EXPECT_NEAR(number_of(r, "B") + number_of(r, "A") + number_of(r, "C"), 1000.0, 1e-9);
   SolveResult steep =
       solve_chemistry("consecutive_first_order", numbers({{"A0", 1000.0}, {"k1", 100.0}, {"k2", 1.0}, {"t", 10.0}}));
-  ASSERT_EQ(steep.outcome, qv::kSolved) << steep.message;
+  ASSERT_EQ(steep.outcome, qv::Outcome::Solved) << steep.message;
   EXPECT_NEAR(number_of(steep, "B"), 1000.0 * 100.0 / 99.0 * std::exp(-10.0), 1e-15);
   // Equal constants take their own branch; one unit in the last place apart agrees with it.
   SolveResult equal =
@@ -101,10 +101,10 @@ TEST(Rejections, TextsOfBadInputsInKinetics) {
 
 TEST(SelfCheck, SecondOrderWithheldWhereItsCheckCancels) {
   SolveResult withheld = solve_chemistry("second_order_concentration", numbers({{"A0", 1.0}, {"k", 1.0}, {"t", 1e8}}));
-  EXPECT_EQ(withheld.outcome, qv::kInternalError);
+  EXPECT_EQ(withheld.outcome, qv::Outcome::InternalError);
   EXPECT_EQ(withheld.message, "I computed a value but it did not pass the checks, so I am not showing it.");
   SolveResult shown = solve_chemistry("second_order_concentration", numbers({{"A0", 200.0}, {"k", 0.0005}, {"t", 1e9}}));
-  EXPECT_EQ(shown.outcome, qv::kSolved) << shown.message;
+  EXPECT_EQ(shown.outcome, qv::Outcome::Solved) << shown.message;
 }
 
 TEST(FurtherCapabilityChecks, GasLawKineticsElectrolysisDilutionResidualsInKinetics) {

@@ -50,7 +50,7 @@ TEST(AmountsGasesCells, StatedResultsInSolutions) {
 TEST(AmountsGasesCells, RelationsBetweenAnswersInSolutions) {
   const Request fraction_equal{{"formula_solute", "H2O"}, {"m_solute", "0.018 kg"}, {"formula_solvent", "H2O"}, {"m_solvent", "0.018 kg"}};
   qv::SolveResult half = ask("mole_fraction", fraction_equal);
-  ASSERT_EQ(half.outcome, qv::kSolved);
+  ASSERT_EQ(half.outcome, qv::Outcome::Solved);
   EXPECT_EQ(read_output(half, "x_solute"), 0.5);
   EXPECT_EQ(read_output(half, "x_solvent"), 0.5);
 

@@ -59,7 +59,7 @@ TEST(AmountsGasesCells, WrittenFormulasAndOutputOrder) {
                         Case{"Ca(OH)2", "0.14819 kg/mol", "Ca2O4H4"}, Case{"CH2O", "0.030026 kg/mol", "CH2O"},
                         Case{"HO", "0.034014 kg/mol", "H2O2"}}) {
     qv::SolveResult r = ask("molecular_formula", {{"empirical", c.empirical}, {"M", c.M}});
-    ASSERT_EQ(r.outcome, qv::kSolved) << c.empirical << ": " << r.message;
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << c.empirical << ": " << r.message;
     ASSERT_EQ(r.values.size(), 2u);
     EXPECT_EQ(r.values[0].name, "multiple");
     EXPECT_EQ(r.values[0].value.number_text().find('.') != std::string::npos, true) << "a float, as 6.0";
@@ -78,7 +78,7 @@ TEST(AmountsGasesCells, WrittenFormulasAndOutputOrder) {
 TEST(AmountsGasesCells, RelationsBetweenAnswersInStoichiometry) {
   // Above the theoretical mass the yield passes 100 percent and is still an answer.
   qv::SolveResult over = ask("percent_yield", {{"equation", "CaCO3 -> CaO + CO2"}, {"reactant", "CaCO3"}, {"m", "0.1 kg"}, {"product", "CaO"}, {"actual", "0.06 kg"}});
-  ASSERT_EQ(over.outcome, qv::kSolved) << over.message;
+  ASSERT_EQ(over.outcome, qv::Outcome::Solved) << over.message;
   EXPECT_GT(read_output(over, "percent_yield"), 100.0);
 }
 
@@ -138,7 +138,7 @@ TEST(CompositionLimitingKspKpKa, CompositionOfTheFormula) {
       {"H2SO4", {"H", "S", "O"}}, {"NH4NO3", {"N", "H", "O"}}, {"CH3COOH", {"C", "H", "O"}}};
   for (const auto& [formula, order] : cases) {
     qv::SolveResult r = ask("mass_percent", {{"formula", formula}, {"element", "O"}});
-    ASSERT_EQ(r.outcome, qv::kSolved) << formula << ": " << r.message;
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << formula << ": " << r.message;
     const qv::OutputValue* composition = find_output(r, "composition");
     ASSERT_TRUE(composition && composition->value.is_object()) << formula;
     std::vector<std::string> keys;
@@ -169,7 +169,7 @@ TEST(CompositionLimitingKspKpKa, EqualExtentsLeaveNoExcess) {
       SCOPED_TRACE(std::string(n2) + (swapped ? " swapped" : ""));
       qv::SolveResult r = swapped ? ask("limiting_reagent", limiting("N2 + H2 -> NH3", "H2", h2, "N2", n2, "NH3"))
                                   : ask("limiting_reagent", limiting("N2 + H2 -> NH3", "N2", n2, "H2", h2, "NH3"));
-      ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
+      ASSERT_EQ(r.outcome, qv::Outcome::Solved) << r.message;
       EXPECT_EQ(find_output(r, "limiting")->value.as_string(), swapped ? "H2" : "N2");
       const double left = read_output(r, "excess_left");
       EXPECT_EQ(left, 0.0);
@@ -213,7 +213,7 @@ TEST(CompositionLimitingKspKpKa, RejectionTextsInTestingOrderInStoichiometry) {
 // secondary output beyond it is shown as absent beside the answer.
 TEST(CompositionLimitingKspKpKa, ResultsBeyondTheFloatRangeInStoichiometry) {
   qv::SolveResult particles = ask("mass_from_moles", {{"formula", "H2"}, {"n", "1e290 mol"}});
-  ASSERT_EQ(particles.outcome, qv::kSolved) << particles.message;
+  ASSERT_EQ(particles.outcome, qv::Outcome::Solved) << particles.message;
   EXPECT_NEAR(read_output(particles, "m"), 2.016e287, 1e274);
   EXPECT_TRUE(find_output(particles, "N")->value.is_null());
   const chem_ask::TypedRejection cases[] = {
