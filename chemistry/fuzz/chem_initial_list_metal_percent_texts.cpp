@@ -83,6 +83,6 @@ void check_solved(std::string_view key, const qv::SolveResult& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<TextRequest> request = solve_text_request(kCapabilities, data, size);
-  if (request && request->result.outcome == qv::kSolved) check_solved(request->capability->key, request->result);
+  if (request && request->result.outcome == qv::Outcome::Solved) check_solved(request->capability->key, request->result);
   return 0;
 }

@@ -74,7 +74,7 @@ inline void expect_values(const std::vector<Expected>& cases) {
   for (const Expected& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + c.output);
     qv::SolveResult r = ask(c.key, c.request);
-    ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << r.message;
     const double got = read_output(r, c.output);
     if (c.tolerance == 0) {
       EXPECT_EQ(got, c.value);
@@ -117,7 +117,7 @@ struct StatedValues {
 inline void expect_stated_values(std::span<const StatedValues> cases) {
   for (const StatedValues& c : cases) {
     qv::SolveResult r = solve_chemistry(c.key, c.inputs);
-    ASSERT_EQ(r.outcome, qv::kSolved) << c.key << ": " << r.message;
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << c.key << ": " << r.message;
     const auto values = values_of(r);
     for (const auto& [name, value] : c.expected) {
       ASSERT_TRUE(values.contains(name)) << c.key << " " << name;
@@ -133,14 +133,14 @@ using OutputNames = std::pair<std::pair<const char*, Request>, std::vector<std::
 inline void expect_output_names(std::span<const OutputNames> cases) {
   for (const auto& [request, names] : cases) {
     qv::SolveResult r = ask(request.first, request.second);
-    ASSERT_EQ(r.outcome, qv::kSolved) << request.first << ": " << r.message;
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << request.first << ": " << r.message;
     EXPECT_EQ(output_names(r), names) << request.first;
   }
 }
 
 // The answer is refused as INVALID_INPUT with a message that ends ": <text>.".
 inline void expect_rejected(const qv::SolveResult& r, const char* key, const char* text) {
-  EXPECT_EQ(r.outcome, qv::kInvalidInput) << key << " " << text << ": " << r.message;
+  EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput) << key << " " << text << ": " << r.message;
   EXPECT_TRUE(r.message.ends_with(std::string(": ") + text + ".")) << key << ": " << r.message;
 }
 
@@ -176,7 +176,7 @@ struct Overflow {
 inline void expect_overflows(std::span<const Overflow> cases) {
   for (const Overflow& c : cases) {
     qv::SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << c.key << ": " << r.message;
+    EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput) << c.key << ": " << r.message;
     const std::string range = "lies beyond the range of numbers that can be computed.";
     if (c.output) {
       EXPECT_TRUE(r.message.ends_with(std::string(": the result ") + c.output + " " + range))
@@ -200,7 +200,7 @@ struct Refusal {
 inline void expect_refusals(std::span<const Refusal> cases) {
   for (const Refusal& c : cases) {
     qv::SolveResult r = solve_chemistry(c.key, c.inputs);
-    EXPECT_EQ(r.outcome, c.message == kWithheld ? qv::kInternalError : qv::kInvalidInput) << c.key;
+    EXPECT_EQ(r.outcome, c.message == kWithheld ? qv::Outcome::InternalError : qv::Outcome::InvalidInput) << c.key;
     EXPECT_EQ(r.message, c.message) << c.key;
   }
 }

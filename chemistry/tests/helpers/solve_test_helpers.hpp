@@ -67,13 +67,11 @@ inline Request limiting(const char* equation, const char* a, const char* m_a, co
           {"reactant_b", b},        {"m_b", m_b},        {"product", product}};
 }
 
-// The self-checks: the finish step of a capability and the residual it gives.
-using Finish = void (*)(NativeOutcome&, Py, const TypedInputs&);
-
-// The residual that the finish step gives the outputs dict for these inputs.
-inline double residual_of(Finish finish, Py outputs, const TypedInputs& inputs) {
+// The self-checks: the residual that the finish step with a capability's self-check gives the
+// outputs dict for these inputs.
+inline double residual_of(CheckStep check, Py outputs, const TypedInputs& inputs) {
   NativeOutcome out;
-  finish(out, std::move(outputs), inputs);
+  finish_frame(out, std::move(outputs), inputs, check);
   if (!std::holds_alternative<NativeOutcome::Solved>(out.result)) {
     ADD_FAILURE() << "not solved";
     return std::nan("");
@@ -84,10 +82,10 @@ inline double residual_of(Finish finish, Py outputs, const TypedInputs& inputs) 
 inline qv::InputValue number(double v) { return qv::InputNumber{v}; }
 inline qv::InputValue text(std::string v) { return qv::InputText{std::move(v)}; }
 
-// A capability's right answer, scaled by the factor given, and the finish step that checks it.
+// A capability's right answer, scaled by the factor given, and the self-check of its finish step.
 struct ScaledCase {
   const char* name;
-  Finish finish;
+  CheckStep check;
   TypedInputs inputs;
   std::function<Py(double)> outputs;
 };
@@ -97,8 +95,8 @@ struct ScaledCase {
 inline void expect_scaling_seen(std::span<const ScaledCase> cases) {
   for (const ScaledCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_LT(residual_of(c.finish, c.outputs(1.0), c.inputs), 1e-9);
-    EXPECT_GT(residual_of(c.finish, c.outputs(1.0001), c.inputs), 1e-5);
+    EXPECT_LT(residual_of(c.check, c.outputs(1.0), c.inputs), 1e-9);
+    EXPECT_GT(residual_of(c.check, c.outputs(1.0001), c.inputs), 1e-5);
   }
 }
 
@@ -112,41 +110,41 @@ const std::map<std::string, Steps>& steps() {
   static const std::map<std::string, Steps> table = {
       {"vant_hoff_k2",
        [](NativeOutcome& out, const TypedInputs& in) {
-         finish_vant_hoff_k2(out, compute_vant_hoff_k2(arg(in, "K1"), arg(in, "T1"), arg(in, "T2"), arg(in, "dH")), in);
+         finish_frame(out, compute_vant_hoff_k2(arg(in, "K1"), arg(in, "T1"), arg(in, "T2"), arg(in, "dH")), in,
+                      check_vant_hoff_k2);
        }},
       {"theoretical_yield",
        [](NativeOutcome& out, const TypedInputs& in) {
-         finish_theoretical_yield(
-             out, compute_theoretical_yield(arg(in, "equation"), arg(in, "reactant"), arg(in, "m"), arg(in, "product")),
-             in);
+         Py result =
+             compute_theoretical_yield(arg(in, "equation"), arg(in, "reactant"), arg(in, "m"), arg(in, "product"));
+         finish_frame(out, std::move(result), in, check_theoretical_yield);
        }},
       {"reaction_enthalpy_from_formation",
        [](NativeOutcome& out, const TypedInputs& in) {
-         finish_reaction_enthalpy_from_formation(
-             out, compute_reaction_enthalpy_from_formation(arg(in, "equation"), arg(in, "values")), in);
+         finish_frame(out, compute_reaction_enthalpy_from_formation(arg(in, "equation"), arg(in, "values")), in,
+                      check_reaction_enthalpy_from_formation);
        }},
       {"solute_mass_for_solution",
        [](NativeOutcome& out, const TypedInputs& in) {
-         finish_solute_mass_for_solution(
-             out, compute_solute_mass_for_solution(arg(in, "formula"), arg(in, "c"), arg(in, "V")), in);
+         finish_frame(out, compute_solute_mass_for_solution(arg(in, "formula"), arg(in, "c"), arg(in, "V")), in,
+                      check_solute_mass_for_solution);
        }},
       {"raoult_vapor_pressure",
        [](NativeOutcome& out, const TypedInputs& in) {
-         finish_raoult_vapor_pressure(out,
-                                      compute_raoult_vapor_pressure(arg(in, "formula_solute"), arg(in, "m_solute"),
-                                                                    arg(in, "formula_solvent"), arg(in, "m_solvent"),
-                                                                    arg(in, "P0")),
-                                      in);
+         finish_frame(out,
+                      compute_raoult_vapor_pressure(arg(in, "formula_solute"), arg(in, "m_solute"),
+                                                    arg(in, "formula_solvent"), arg(in, "m_solvent"), arg(in, "P0")),
+                      in, check_raoult_vapor_pressure);
        }},
       {"van_der_waals_pressure",
        [](NativeOutcome& out, const TypedInputs& in) {
-         finish_van_der_waals_pressure(
-             out, compute_van_der_waals_pressure(arg(in, "n"), arg(in, "V"), arg(in, "T"), arg(in, "a"), arg(in, "b")),
-             in);
+         Py result =
+             compute_van_der_waals_pressure(arg(in, "n"), arg(in, "V"), arg(in, "T"), arg(in, "a"), arg(in, "b"));
+         finish_frame(out, std::move(result), in, check_van_der_waals_pressure);
        }},
       {"rms_speed",
        [](NativeOutcome& out, const TypedInputs& in) {
-         finish_rms_speed(out, compute_rms_speed(arg(in, "formula"), arg(in, "T")), in);
+         finish_frame(out, compute_rms_speed(arg(in, "formula"), arg(in, "T")), in, check_rms_speed);
        }},
   };
   return table;

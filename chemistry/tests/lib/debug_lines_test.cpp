@@ -40,7 +40,7 @@ TEST(CompositionLimitingKspKpKa, DebugLines) {
     ::testing::internal::CaptureStderr();
     qv::SolveResult r = ask(declined[i].first, declined[i].second);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), lines[i]) << declined[i].first;
-    EXPECT_EQ(r.outcome, lines[i][0] ? qv::kInternalError : qv::kInvalidInput) << declined[i].first;
+    EXPECT_EQ(r.outcome, lines[i][0] ? qv::Outcome::InternalError : qv::Outcome::InvalidInput) << declined[i].first;
   }
   unsetenv("QV_DEBUG");
 }
@@ -55,7 +55,7 @@ TEST(EnergyGasesKineticsDebug, LinesOfDeclinedAndWithheldAnswers) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "check failed: residual 1\n");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(solve_chemistry("buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1.0}, {"c_acid", 1.0}})).outcome,
-            qv::kSolved);
+            qv::Outcome::Solved);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   unsetenv("QV_DEBUG");
 }
@@ -66,20 +66,20 @@ TEST(SelfCheck, DebugLineOfAFailedCheck) {
   const RequestInputs inputs = numbers({{"A0", 1.0}, {"k", 1.0}, {"t", 1e8}});
   setenv("QV_DEBUG", "1", 1);
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::kInternalError);
+  EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::Outcome::InternalError);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "check failed: residual 0.000000014901160971803055\n");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(solve_chemistry("zero_order_concentration", numbers({{"A0", 5.0}, {"k", 1.0}, {"t", 10.0}})).outcome,
-            qv::kInvalidInput);
+            qv::Outcome::InvalidInput);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   // A concentration whose mol/L value underflows to 0.0 divides 0.0 by 0.0 in the percent
   // ionization: the inputs lie beyond the float range, which is a refusal and writes nothing.
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(solve_chemistry("ph_weak_acid", numbers({{"Ka", 1.8e-5}, {"c", 2e-321}})).outcome, qv::kInvalidInput);
+  EXPECT_EQ(solve_chemistry("ph_weak_acid", numbers({{"Ka", 1.8e-5}, {"c", 2e-321}})).outcome, qv::Outcome::InvalidInput);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   unsetenv("QV_DEBUG");
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::kInternalError);
+  EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::Outcome::InternalError);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 

@@ -39,7 +39,7 @@ TEST(ThermoSolutionGasExamples, DocumentedQuestionsAreSolved) {
       RequestInputs inputs;
       for (const auto& [name, value] : given->as_object()) inputs.emplace_back(name, qv::json_to_input(value));
       SolveResult r = solve_chemistry(key->as_string(), inputs);
-      EXPECT_EQ(r.outcome, qv::kSolved) << key->as_string() << " " << given->dump() << ": " << r.message;
+      EXPECT_EQ(r.outcome, qv::Outcome::Solved) << key->as_string() << " " << given->dump() << ": " << r.message;
       ++answered[key->as_string()];
     }
   }
@@ -56,7 +56,7 @@ TEST(EnergyGasThermoQuestions, DocumentedRequestsAndVariantsAreSolved) {
     for (const qv::Json& check : form.find("checks")->as_array()) requests.push_back(check.find("inputs"));
     for (const qv::Json* given : requests) {
       qv::SolveResult r = solve_json(key->as_string(), *given);
-      EXPECT_EQ(r.outcome, qv::kSolved) << key->as_string() << " " << given->dump() << ": " << r.message;
+      EXPECT_EQ(r.outcome, qv::Outcome::Solved) << key->as_string() << " " << given->dump() << ": " << r.message;
     }
   }
   // One to three documented questions per capability.

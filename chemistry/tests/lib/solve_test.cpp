@@ -59,7 +59,7 @@ TEST(WorkedExamples, EveryExampleOfThePackIsSolved) {
     auto [key, inputs] = parse_example(p.structured_example);
     ASSERT_EQ(key, p.key);
     SolveResult r = solve_chemistry(key, inputs);
-    EXPECT_EQ(r.outcome, qv::kSolved) << p.structured_example << ": " << r.message;
+    EXPECT_EQ(r.outcome, qv::Outcome::Solved) << p.structured_example << ": " << r.message;
   }
 }
 
@@ -111,7 +111,7 @@ TEST(WorkedExamples, Values) {
   for (const Case& c : cases) {
     auto [key, inputs] = parse_example(c.example);
     SolveResult r = solve_chemistry(key, inputs);
-    ASSERT_EQ(r.outcome, qv::kSolved) << c.example << ": " << r.message;
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << c.example << ": " << r.message;
     const double got = number_of(r, c.output);
     if (c.tolerance == 0) {
       EXPECT_EQ(got, c.value) << c.example << " " << c.output;
@@ -134,7 +134,7 @@ TEST(DocumentedQuestions, FormInputsAreSolved) {
       RequestInputs inputs;
       for (const auto& [name, value] : given->as_object()) inputs.emplace_back(name, qv::json_to_input(value));
       SolveResult r = solve_chemistry(key, inputs);
-      EXPECT_EQ(r.outcome, qv::kSolved) << key << " " << given->dump() << ": " << r.message;
+      EXPECT_EQ(r.outcome, qv::Outcome::Solved) << key << " " << given->dump() << ": " << r.message;
       ++solved;
     }
   }

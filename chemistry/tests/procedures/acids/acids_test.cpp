@@ -103,16 +103,16 @@ TEST(AcidsProcedures, EdgeCases) {
 TEST(AcidsProcedures, TitrationOutsideTheSearchRange) {
   SolveResult r = solve_chemistry("titration_ph_weak_acid_strong_base",
                                   numbers({{"Ka", 1000.0}, {"c_a", 20000.0}, {"V_a", 2.5e-5}, {"c_b", 100.0}, {"V_b", 0.0}}));
-  EXPECT_EQ(r.outcome, qv::kInvalidInput);
+  EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput);
   EXPECT_TRUE(r.message.ends_with(": the pH lies outside the range this titration can compute (-1 to 20).")) << r.message;
   // A base excess of 1e7 mol/L would put the hydronium concentration below 1e-20 mol/L.
   SolveResult basic = solve_chemistry("titration_ph_weak_acid_strong_base",
                                       numbers({{"Ka", 1.8e-5}, {"c_a", 100.0}, {"V_a", 1e-5}, {"c_b", 1e10}, {"V_b", 1e-2}}));
-  EXPECT_EQ(basic.outcome, qv::kInvalidInput) << basic.message;
+  EXPECT_EQ(basic.outcome, qv::Outcome::InvalidInput) << basic.message;
   // Just inside the range the answer is shown.
   SolveResult inside = solve_chemistry("titration_ph_weak_acid_strong_base",
                                        numbers({{"Ka", 1.8e-5}, {"c_a", 100.0}, {"V_a", 2.5e-5}, {"c_b", 1e9}, {"V_b", 1e-3}}));
-  EXPECT_EQ(inside.outcome, qv::kSolved) << inside.message;
+  EXPECT_EQ(inside.outcome, qv::Outcome::Solved) << inside.message;
   EXPECT_NEAR(number_of(inside, "pH"), 19.989, 1e-3);
 }
 

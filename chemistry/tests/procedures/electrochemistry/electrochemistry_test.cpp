@@ -70,7 +70,7 @@ TEST(ElectrochemistryProcedures, ResultsBeyondTheFloatRange) {
 
 TEST(ElectrochemistryProcedures, NernstScale) {
   auto residual = [](double E0, double E) {
-    return residual_of(finish_nernst_potential, dict_of({{"E", Py(E)}}),
+    return residual_of(check_nernst_potential, dict_of({{"E", Py(E)}}),
                        {{"E0", number(E0)}, {"n", number(1.0)}, {"Q", number(1.0)}, {"T", number(298.0)}});
   };
   // Absolute in volts while |E0| is at most 1 V, relative to |E0| above.
@@ -85,16 +85,16 @@ TEST(ElectrochemistryProcedures, GasLawKineticsElectrolysisDilutionResiduals) {
   const TypedInputs nickel{{"metal", text("nickel")}, {"m", number(0.01)}, {"I", number(5.0)}, {"n", number(2.0)}};
   const TypedInputs copper{{"metal", text("Cu")}, {"I", number(2.0)}, {"t", number(1800.0)}, {"n", number(2.0)}};
   const ScaledCase cases[] = {
-      {"electrolysis_time", finish_electrolysis_time, nickel,
+      {"electrolysis_time", check_electrolysis_time, nickel,
        [](double f) { return dict_of({{"t", Py(10.0 / 58.693 * 2.0 * 96485.33212331001 / 5.0 * f)}}); }},
-      {"electrolysis_mass", finish_electrolysis_mass, copper,
+      {"electrolysis_mass", check_electrolysis_mass, copper,
        [](double f) { return dict_of({{"m", Py(3600.0 / (2.0 * 96485.33212331001) * 63.546 / 1000.0 * f)}, {"m_g", Py(0.0)}}); }},
   };
   expect_scaling_seen(cases);
   // An element the check cannot resolve gives no residual.
   TypedInputs unknown = nickel;
   unknown["metal"] = text("ni");
-  EXPECT_TRUE(std::isnan(residual_of(finish_electrolysis_time, dict_of({{"t", Py(6577.0)}}), unknown)));
+  EXPECT_TRUE(std::isnan(residual_of(check_electrolysis_time, dict_of({{"t", Py(6577.0)}}), unknown)));
 }
 
 }  // namespace

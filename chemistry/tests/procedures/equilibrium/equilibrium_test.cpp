@@ -148,14 +148,14 @@ TEST(EquilibriumProcedures, StatedValues) {
 TEST(EquilibriumProcedures, VantHoffOverflowKeepsLnK2) {
   const RequestInputs inputs = typed({{"K1", "1"}, {"T1", "300 K"}, {"T2", "200 K"}, {"dH", "-4000000 J/mol"}});
   SolveResult r = solve_chemistry("vant_hoff_k2", inputs);
-  ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
+  ASSERT_EQ(r.outcome, qv::Outcome::Solved) << r.message;
   EXPECT_NEAR(*r.value, 4e6 / 8.31446261815324 * (1.0 / 200.0 - 1.0 / 300.0), 1e-9);
   ASSERT_EQ(r.values.size(), 2u);
   EXPECT_TRUE(r.values[0].value.is_null());
   // The other direction makes K2 underflow to 0.0, which is still shown.
   SolveResult tiny = solve_chemistry("vant_hoff_k2",
                                      typed({{"K1", "1"}, {"T1", "200 K"}, {"T2", "300 K"}, {"dH", "-4000000 J/mol"}}));
-  ASSERT_EQ(tiny.outcome, qv::kSolved) << tiny.message;
+  ASSERT_EQ(tiny.outcome, qv::Outcome::Solved) << tiny.message;
   EXPECT_EQ(values_of(tiny).at("K2"), 0.0);
 }
 
@@ -183,17 +183,17 @@ TEST(EquilibriumProcedures, EquilibriumIce) {
   const Py x = solved["x"];
   const double xv = x.value().as_float();
   auto with = [&](Py extent, Py concentrations) { return dict_of({{"x", extent}, {"equilibrium", concentrations}}); };
-  EXPECT_LT(residual_of(finish_equilibrium_ice, solved, inputs), 1e-12);
+  EXPECT_LT(residual_of(check_equilibrium_ice, solved, inputs), 1e-12);
   // A list that disagrees with x, or has another length.
-  EXPECT_NEAR(residual_of(finish_equilibrium_ice,
+  EXPECT_NEAR(residual_of(check_equilibrium_ice,
                           with(x, list_of({Py(0.5 - xv), Py(0.5 - xv), Py(2 * xv * 1.001)})), inputs),
               0.001 / 1.001, 1e-9);
-  EXPECT_EQ(residual_of(finish_equilibrium_ice, with(x, list_of({Py(0.5 - xv), Py(0.5 - xv)})), inputs), 1.0);
+  EXPECT_EQ(residual_of(check_equilibrium_ice, with(x, list_of({Py(0.5 - xv), Py(0.5 - xv)})), inputs), 1.0);
   // Without the list the concentrations recomputed from x stand in for it.
-  EXPECT_LT(residual_of(finish_equilibrium_ice, dict_of({{"x", x}}), inputs), 1e-12);
+  EXPECT_LT(residual_of(check_equilibrium_ice, dict_of({{"x", x}}), inputs), 1e-12);
   // Another extent misses ln K; an extent that uses up a reactant fails outright.
-  EXPECT_GT(residual_of(finish_equilibrium_ice, with(Py(0.3), list_of({Py(0.2), Py(0.2), Py(0.6)})), inputs), 1.0);
-  EXPECT_EQ(residual_of(finish_equilibrium_ice, with(Py(0.5), list_of({Py(0.0), Py(0.0), Py(1.0)})), inputs), 1.0);
+  EXPECT_GT(residual_of(check_equilibrium_ice, with(Py(0.3), list_of({Py(0.2), Py(0.2), Py(0.6)})), inputs), 1.0);
+  EXPECT_EQ(residual_of(check_equilibrium_ice, with(Py(0.5), list_of({Py(0.0), Py(0.0), Py(1.0)})), inputs), 1.0);
 }
 
 }  // namespace

@@ -125,17 +125,17 @@ TEST(GasesProcedures, NegativePressureIsReturned) {
 
 TEST(GasesProcedures, RelativeResidualsSeeAChangedOutput) {
   const ScaledCase cases[] = {
-      {"partial_pressure", finish_partial_pressure, {{"x", number(0.21)}, {"P_total", number(101325.0)}},
+      {"partial_pressure", check_partial_pressure, {{"x", number(0.21)}, {"P_total", number(101325.0)}},
        [](double f) { return dict_of({{"p", Py(0.21 * 101325.0 * f)}}); }},
-      {"mean_speed", finish_mean_speed, {{"formula", text("He")}, {"T", number(1000.0)}},
+      {"mean_speed", check_mean_speed, {{"formula", text("He")}, {"T", number(1000.0)}},
        [](double f) {
          Py M = (Py(M_PI) * call(formula_mass, Py("He"))) / 1000.0;
          return dict_of({{"u_mean", math("sqrt", Py(8 * 8.31446261815324 * 1000.0) / M) * f}});
        }},
-      {"gay_lussac_final_pressure", finish_gay_lussac_final_pressure,
+      {"gay_lussac_final_pressure", check_gay_lussac_final_pressure,
        {{"P1", number(222915.0)}, {"T1", number(293.15)}, {"T2", number(318.15)}},
        [](double f) { return dict_of({{"P2", Py(222915.0 * 318.15 / 293.15 * f)}}); }},
-      {"gas_density", finish_gas_density, {{"formula", text("CO2")}, {"P", number(101325.0)}, {"T", number(298.0)}},
+      {"gas_density", check_gas_density, {{"formula", text("CO2")}, {"P", number(101325.0)}, {"T", number(298.0)}},
        [](double f) { return dict_of({{"rho", Py(101325.0 * 0.044009 / (8.31446261815324 * 298.0) * f)}}); }},
   };
   expect_scaling_seen(cases);

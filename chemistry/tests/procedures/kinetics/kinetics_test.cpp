@@ -60,7 +60,7 @@ TEST(KineticsProcedures, DeclinedAndWithheldAnswers) {
   chem_ask::expect_refusals(cases);
   // A k2 in range keeps its place when only the ratio k2 / k1 leaves the range: the ratio is absent.
   SolveResult kept = solve_chemistry("arrhenius_k2", numbers({{"k1", 1e-200}, {"T1", 250.0}, {"T2", 1e6}, {"Ea", 2e6}}));
-  ASSERT_EQ(kept.outcome, qv::kSolved) << kept.message;
+  ASSERT_EQ(kept.outcome, qv::Outcome::Solved) << kept.message;
   const double ln_k2 = std::log(1e-200) + 2e6 / 8.31446261815324 * (1.0 / 250.0 - 1.0 / 1e6);
   EXPECT_NEAR(number_of(kept, "k2"), std::exp(ln_k2), std::exp(ln_k2) * 1e-12);
   ASSERT_EQ(kept.values.size(), 2u);
@@ -73,13 +73,13 @@ TEST(KineticsProcedures, DeclinedAndWithheldAnswers) {
 TEST(KineticsProcedures, FastFirstStepDoesNotOverflow) {
   SolveResult r =
       solve_chemistry("consecutive_first_order", numbers({{"A0", 1000.0}, {"k1", 1.0}, {"k2", 0.001}, {"t", 720.0}}));
-  ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
+  ASSERT_EQ(r.outcome, qv::Outcome::Solved) << r.message;
   // A0 k1 / (k1 - k2) (e^(-k2 t) - e^(-k1 t)): about 49 % of A0 is still the intermediate.
   EXPECT_NEAR(number_of(r, "B"), 1000.0 / 0.999 * std::exp(-0.72), 1e-9);
   EXPECT_NEAR(number_of(r, "B") + number_of(r, "A") + number_of(r, "C"), 1000.0, 1e-9);
   SolveResult steep =
       solve_chemistry("consecutive_first_order", numbers({{"A0", 1000.0}, {"k1", 100.0}, {"k2", 1.0}, {"t", 10.0}}));
-  ASSERT_EQ(steep.outcome, qv::kSolved) << steep.message;
+  ASSERT_EQ(steep.outcome, qv::Outcome::Solved) << steep.message;
   EXPECT_NEAR(number_of(steep, "B"), 1000.0 * 100.0 / 99.0 * std::exp(-10.0), 1e-15);
   // Equal constants take their own branch; one unit in the last place apart agrees with it.
   SolveResult equal =
@@ -95,17 +95,17 @@ TEST(KineticsProcedures, FastFirstStepDoesNotOverflow) {
 
 TEST(KineticsProcedures, SecondOrderWithheldWhereItsCheckCancels) {
   SolveResult withheld = solve_chemistry("second_order_concentration", numbers({{"A0", 1.0}, {"k", 1.0}, {"t", 1e8}}));
-  EXPECT_EQ(withheld.outcome, qv::kInternalError);
+  EXPECT_EQ(withheld.outcome, qv::Outcome::InternalError);
   EXPECT_EQ(withheld.message, "I computed a value but it did not pass the checks, so I am not showing it.");
   SolveResult shown = solve_chemistry("second_order_concentration", numbers({{"A0", 200.0}, {"k", 0.0005}, {"t", 1e9}}));
-  EXPECT_EQ(shown.outcome, qv::kSolved) << shown.message;
+  EXPECT_EQ(shown.outcome, qv::Outcome::Solved) << shown.message;
 }
 
 TEST(KineticsProcedures, GasLawKineticsElectrolysisDilutionResiduals) {
   const ScaledCase cases[] = {
-      {"first_order_time", finish_first_order_time, {{"A0", number(500.0)}, {"A", number(100.0)}, {"k", number(0.03)}},
+      {"first_order_time", check_first_order_time, {{"A0", number(500.0)}, {"A", number(100.0)}, {"k", number(0.03)}},
        [](double f) { return dict_of({{"t", Py(std::log(5.0) / 0.03 * f)}}); }},
-      {"first_order_half_life", finish_first_order_half_life, {{"k", number(0.025)}},
+      {"first_order_half_life", check_first_order_half_life, {{"k", number(0.025)}},
        [](double f) { return dict_of({{"t_half", Py(std::log(2.0) / 0.025 * f)}}); }},
   };
   expect_scaling_seen(cases);
@@ -115,7 +115,7 @@ TEST(KineticsProcedures, GasLawKineticsElectrolysisDilutionResiduals) {
 TEST(KineticsProcedures, FirstOrderConcentrationOnTheLogScale) {
   const TypedInputs inputs{{"A0", number(800.0)}, {"k", number(0.015)}, {"t", number(60.0)}};
   auto residual = [&](double A) {
-    return residual_of(finish_first_order_concentration,
+    return residual_of(check_first_order_concentration,
                        dict_of({{"A", Py(A)}, {"A_molL", Py(0.0)}, {"fraction_left", Py(0.0)}}), inputs);
   };
   EXPECT_LT(residual(800.0 * std::exp(-0.9)), 1e-15);
@@ -132,7 +132,7 @@ TEST(KineticsProcedures, ConsecutiveFirstOrderProduct) {
   const double B = right["B"].value().as_float(), A = right["A"].value().as_float();
   const double C = right["C"].value().as_float();
   auto residual = [&](double c) {
-    return residual_of(finish_consecutive_first_order, dict_of({{"B", Py(B)}, {"A", Py(A)}, {"C", Py(c)}}), inputs);
+    return residual_of(check_consecutive_first_order, dict_of({{"B", Py(B)}, {"A", Py(A)}, {"C", Py(c)}}), inputs);
   };
   EXPECT_LT(residual(C), 1e-15);
   EXPECT_GT(residual(C * 1.0001), 1e-5);

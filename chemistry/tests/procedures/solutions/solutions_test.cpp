@@ -50,7 +50,7 @@ TEST(SolutionsProcedures, StatedResults) {
 TEST(SolutionsProcedures, RelationsBetweenAnswers) {
   const Request fraction_equal{{"formula_solute", "H2O"}, {"m_solute", "0.018 kg"}, {"formula_solvent", "H2O"}, {"m_solvent", "0.018 kg"}};
   qv::SolveResult half = ask("mole_fraction", fraction_equal);
-  ASSERT_EQ(half.outcome, qv::kSolved);
+  ASSERT_EQ(half.outcome, qv::Outcome::Solved);
   EXPECT_EQ(read_output(half, "x_solute"), 0.5);
   EXPECT_EQ(read_output(half, "x_solvent"), 0.5);
 
@@ -127,7 +127,7 @@ TEST(SolutionsProcedures, NegligibleSolute) {
 
 TEST(SolutionsProcedures, RelativeResidualsSeeAChangedOutput) {
   const ScaledCase cases[] = {
-      {"molality", finish_molality, {{"formula", text("NaCl")}, {"m_solute", number(0.01)}, {"m_solvent", number(0.5)}},
+      {"molality", check_molality, {{"formula", text("NaCl")}, {"m_solute", number(0.01)}, {"m_solvent", number(0.5)}},
        [](double f) { return dict_of({{"b", ((Py(0.01) / (call(formula_mass, Py("NaCl")) / 1000.0)) / 0.5) * f}}); }},
   };
   expect_scaling_seen(cases);
@@ -135,22 +135,22 @@ TEST(SolutionsProcedures, RelativeResidualsSeeAChangedOutput) {
 
 TEST(SolutionsProcedures, ChecksThatRaiseGiveNaN) {
   // A mole fraction of exactly 1 leaves no solvent to divide by.
-  EXPECT_TRUE(std::isnan(residual_of(finish_mole_fraction, dict_of({{"x_solute", Py(1.0)}, {"x_solvent", Py(0.0)}}),
+  EXPECT_TRUE(std::isnan(residual_of(check_mole_fraction, dict_of({{"x_solute", Py(1.0)}, {"x_solvent", Py(0.0)}}),
                                      {{"formula_solute", text("H2O")}, {"m_solute", number(1.0)},
                                       {"formula_solvent", text("H2O")}, {"m_solvent", number(1.0)}})));
   // An output missing from the dict.
-  EXPECT_TRUE(std::isnan(residual_of(finish_osmotic_pressure, dict_of({{"Pi_atm", Py(1.0)}}),
+  EXPECT_TRUE(std::isnan(residual_of(check_osmotic_pressure, dict_of({{"Pi_atm", Py(1.0)}}),
                                      {{"i", number(1.0)}, {"c", number(1.0)}, {"T", number(300.0)}})));
 }
 
 TEST(SolutionsProcedures, GasLawKineticsElectrolysisDilutionResiduals) {
   const TypedInputs colligative{{"i", number(2.0)}, {"K", number(1.86)}, {"b", number(0.2)}};
   const ScaledCase cases[] = {
-      {"boiling_point_elevation", finish_boiling_point_elevation, colligative,
+      {"boiling_point_elevation", check_boiling_point_elevation, colligative,
        [](double f) { return dict_of({{"dT", Py(2.0 * 1.86 * 0.2 * f)}}); }},
-      {"dilution_volume", finish_dilution_volume, {{"c1", number(12000.0)}, {"c2", number(100.0)}, {"V2", number(0.5)}},
+      {"dilution_volume", check_dilution_volume, {{"c1", number(12000.0)}, {"c2", number(100.0)}, {"V2", number(0.5)}},
        [](double f) { return dict_of({{"V1", Py(100.0 * 0.5 / 12000.0 * f)}, {"V1_mL", Py(0.0)}}); }},
-      {"dilution_final_concentration", finish_dilution_final_concentration,
+      {"dilution_final_concentration", check_dilution_final_concentration,
        {{"c1", number(6000.0)}, {"V1", number(0.025)}, {"V2", number(0.5)}},
        [](double f) { return dict_of({{"c2", Py(300.0 * f)}, {"c2_molL", Py(0.0)}}); }},
   };

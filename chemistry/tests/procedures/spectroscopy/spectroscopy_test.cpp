@@ -58,7 +58,7 @@ TEST(SpectroscopyProcedures, MoleculesOfTheVibrationalWavenumber) {
   for (const auto& [molecule, text] : cases) {
     RequestInputs inputs{{"molecule", RawInput::text(molecule)}, {"k", RawInput::floating(516.0)}};
     SolveResult r = solve_chemistry("vibrational_wavenumber", inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << molecule;
+    EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput) << molecule;
     EXPECT_TRUE(r.message.ends_with(std::string(": ") + text + ".")) << molecule << ": " << r.message;
   }
   RequestInputs bad_k{{"molecule", RawInput::text("H2O")}, {"k", RawInput::floating(0.0)}};
@@ -70,7 +70,7 @@ TEST(SpectroscopyProcedures, MoleculesOfTheVibrationalWavenumber) {
             qv::answer_json(solve_chemistry("vibrational_wavenumber", clh)).find("values")->dump());
   for (const char* m : {"O2", "N2"}) {
     RequestInputs in{{"molecule", RawInput::text(m)}, {"k", RawInput::floating(1000.0)}};
-    EXPECT_EQ(solve_chemistry("vibrational_wavenumber", in).outcome, qv::kSolved) << m;
+    EXPECT_EQ(solve_chemistry("vibrational_wavenumber", in).outcome, qv::Outcome::Solved) << m;
   }
 }
 
@@ -78,14 +78,14 @@ TEST(SpectroscopyProcedures, MoleculesOfTheVibrationalWavenumber) {
 // a SOLVED null. A secondary output that overflows beside a finite answer is shown as absent.
 TEST(SpectroscopyProcedures, OverflowingOutputs) {
   SolveResult energy = solve_chemistry("photon_energy", numbers({{"lam", 1e-301}}));
-  ASSERT_EQ(energy.outcome, qv::kSolved) << energy.message;
+  ASSERT_EQ(energy.outcome, qv::Outcome::Solved) << energy.message;
   ASSERT_EQ(energy.values.size(), 4u);
   EXPECT_EQ(energy.values[3].name, "nu");
   EXPECT_TRUE(energy.values[3].value.is_null());
   // The smallest energy gives a wavelength near 4e298 m, which the float range still holds.
-  EXPECT_EQ(solve_chemistry("photon_wavelength", numbers({{"E", 5e-324}})).outcome, qv::kSolved);
+  EXPECT_EQ(solve_chemistry("photon_wavelength", numbers({{"E", 5e-324}})).outcome, qv::Outcome::Solved);
   // A tiny wavelength whose outputs all stay finite still solves.
-  EXPECT_EQ(solve_chemistry("photon_energy", numbers({{"lam", 1e-290}})).outcome, qv::kSolved);
+  EXPECT_EQ(solve_chemistry("photon_energy", numbers({{"lam", 1e-290}})).outcome, qv::Outcome::Solved);
 }
 
 // Levels given as floats are truncated toward zero, as int() does, before they are compared.

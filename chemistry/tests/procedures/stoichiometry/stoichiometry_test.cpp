@@ -71,7 +71,7 @@ TEST(StoichiometryProcedures, WrittenFormulasAndOutputOrder) {
                         Case{"Ca(OH)2", "0.14819 kg/mol", "Ca2O4H4"}, Case{"CH2O", "0.030026 kg/mol", "CH2O"},
                         Case{"HO", "0.034014 kg/mol", "H2O2"}}) {
     qv::SolveResult r = ask("molecular_formula", {{"empirical", c.empirical}, {"M", c.M}});
-    ASSERT_EQ(r.outcome, qv::kSolved) << c.empirical << ": " << r.message;
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << c.empirical << ": " << r.message;
     ASSERT_EQ(r.values.size(), 2u);
     EXPECT_EQ(r.values[0].name, "multiple");
     EXPECT_EQ(r.values[0].value.number_text().find('.') != std::string::npos, true) << "a float, as 6.0";
@@ -90,7 +90,7 @@ TEST(StoichiometryProcedures, WrittenFormulasAndOutputOrder) {
 TEST(StoichiometryProcedures, RelationsBetweenAnswers) {
   // Above the theoretical mass the yield passes 100 percent and is still an answer.
   qv::SolveResult over = ask("percent_yield", {{"equation", "CaCO3 -> CaO + CO2"}, {"reactant", "CaCO3"}, {"m", "0.1 kg"}, {"product", "CaO"}, {"actual", "0.06 kg"}});
-  ASSERT_EQ(over.outcome, qv::kSolved) << over.message;
+  ASSERT_EQ(over.outcome, qv::Outcome::Solved) << over.message;
   EXPECT_GT(read_output(over, "percent_yield"), 100.0);
 }
 
@@ -158,7 +158,7 @@ TEST(StoichiometryProcedures, CompositionOfTheFormula) {
       {"H2SO4", {"H", "S", "O"}}, {"NH4NO3", {"N", "H", "O"}}, {"CH3COOH", {"C", "H", "O"}}};
   for (const auto& [formula, order] : cases) {
     qv::SolveResult r = ask("mass_percent", {{"formula", formula}, {"element", "O"}});
-    ASSERT_EQ(r.outcome, qv::kSolved) << formula << ": " << r.message;
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << formula << ": " << r.message;
     const qv::OutputValue* composition = find_output(r, "composition");
     ASSERT_TRUE(composition && composition->value.is_object()) << formula;
     std::vector<std::string> keys;
@@ -189,7 +189,7 @@ TEST(StoichiometryProcedures, EqualExtentsLeaveNoExcess) {
       SCOPED_TRACE(std::string(n2) + (swapped ? " swapped" : ""));
       qv::SolveResult r = swapped ? ask("limiting_reagent", limiting("N2 + H2 -> NH3", "H2", h2, "N2", n2, "NH3"))
                                   : ask("limiting_reagent", limiting("N2 + H2 -> NH3", "N2", n2, "H2", h2, "NH3"));
-      ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
+      ASSERT_EQ(r.outcome, qv::Outcome::Solved) << r.message;
       EXPECT_EQ(find_output(r, "limiting")->value.as_string(), swapped ? "H2" : "N2");
       const double left = read_output(r, "excess_left");
       EXPECT_EQ(left, 0.0);
@@ -202,7 +202,7 @@ TEST(StoichiometryProcedures, EqualExtentsLeaveNoExcess) {
 // secondary output beyond it is shown as absent beside the answer.
 TEST(StoichiometryProcedures, ResultsBeyondTheFloatRange) {
   qv::SolveResult particles = ask("mass_from_moles", {{"formula", "H2"}, {"n", "1e290 mol"}});
-  ASSERT_EQ(particles.outcome, qv::kSolved) << particles.message;
+  ASSERT_EQ(particles.outcome, qv::Outcome::Solved) << particles.message;
   EXPECT_NEAR(read_output(particles, "m"), 2.016e287, 1e274);
   EXPECT_TRUE(find_output(particles, "N")->value.is_null());
   const chem_ask::TypedRejection cases[] = {
@@ -282,40 +282,40 @@ TEST(StoichiometryProcedures, CheckRecomputesTheProductMass) {
                  {"m", qv::InputNumber{0.016}},
                  {"product", qv::InputText{"CO2"}}};
   NativeOutcome good;
-  finish_theoretical_yield(good, dict_of({{"product_mass", 0.04389104282241476}, {"n_product", 1.0}}), in);
+  finish_frame(good, dict_of({{"product_mass", 0.04389104282241476}, {"n_product", 1.0}}), in, check_theoretical_yield);
   EXPECT_LE(solved_of(good).residual, 1e-15);
   NativeOutcome off;
-  finish_theoretical_yield(off, dict_of({{"product_mass", 0.0439}, {"n_product", 1.0}}), in);
+  finish_frame(off, dict_of({{"product_mass", 0.0439}, {"n_product", 1.0}}), in, check_theoretical_yield);
   EXPECT_GT(solved_of(off).residual, 1e-5);
   NativeOutcome missing;
-  finish_theoretical_yield(missing, dict_of({{"n_product", 1.0}}), in);
+  finish_frame(missing, dict_of({{"n_product", 1.0}}), in, check_theoretical_yield);
   EXPECT_TRUE(std::isnan(solved_of(missing).residual));
 }
 
 TEST(StoichiometryProcedures, MolecularFormula) {
   const TypedInputs glucose{{"empirical", text("CH2O")}, {"M", number(0.18016)}};
   auto outputs = [](double multiple, const char* formula) { return dict_of({{"multiple", Py(multiple)}, {"formula", Py(formula)}}); };
-  EXPECT_EQ(residual_of(finish_molecular_formula, outputs(6.0, "C6H12O6"), glucose), 0.0);
+  EXPECT_EQ(residual_of(check_molecular_formula, outputs(6.0, "C6H12O6"), glucose), 0.0);
   // The same counts in another order are the same formula.
-  EXPECT_EQ(residual_of(finish_molecular_formula, outputs(6.0, "H12O6C6"), glucose), 0.0);
-  EXPECT_EQ(residual_of(finish_molecular_formula, outputs(6.5, "C6H12O6"), glucose), 1.0);   // not whole
-  EXPECT_EQ(residual_of(finish_molecular_formula, outputs(5.0, "C5H10O5"), glucose), 1.0);   // outside the band
-  EXPECT_EQ(residual_of(finish_molecular_formula, outputs(6.0, "C6H12O5"), glucose), 1.0);   // wrong counts
-  EXPECT_EQ(residual_of(finish_molecular_formula, outputs(6.0, "C6H12O6N"), glucose), 1.0);  // an extra element
+  EXPECT_EQ(residual_of(check_molecular_formula, outputs(6.0, "H12O6C6"), glucose), 0.0);
+  EXPECT_EQ(residual_of(check_molecular_formula, outputs(6.5, "C6H12O6"), glucose), 1.0);   // not whole
+  EXPECT_EQ(residual_of(check_molecular_formula, outputs(5.0, "C5H10O5"), glucose), 1.0);   // outside the band
+  EXPECT_EQ(residual_of(check_molecular_formula, outputs(6.0, "C6H12O5"), glucose), 1.0);   // wrong counts
+  EXPECT_EQ(residual_of(check_molecular_formula, outputs(6.0, "C6H12O6N"), glucose), 1.0);  // an extra element
   // The lenient reader knows no weight for Xy: the check raises and the residual is NaN.
   const TypedInputs unknown{{"empirical", text("Xy")}, {"M", number(0.18016)}};
-  EXPECT_TRUE(std::isnan(residual_of(finish_molecular_formula, outputs(6.0, "Xy6"), unknown)));
+  EXPECT_TRUE(std::isnan(residual_of(check_molecular_formula, outputs(6.0, "Xy6"), unknown)));
 }
 
 TEST(StoichiometryProcedures, RelativeResidualsSeeAChangedOutput) {
   const ScaledCase cases[] = {
-      {"particles_from_moles", finish_particles_from_moles, {{"n", number(0.25)}},
+      {"particles_from_moles", check_particles_from_moles, {{"n", number(0.25)}},
        [](double f) { return dict_of({{"N", Py(0.25 * 6.02214076e23 * f)}}); }},
-      {"moles_from_mass", finish_moles_from_mass, {{"formula", text("H2O")}, {"m", number(0.036)}},
+      {"moles_from_mass", check_moles_from_mass, {{"formula", text("H2O")}, {"m", number(0.036)}},
        [](double f) { return dict_of({{"n", (Py(0.036) / (call(formula_mass, Py("H2O")) / 1000.0)) * f}, {"N", Py(0.0)}, {"M", Py(0.0)}}); }},
-      {"molar_mass M", finish_molar_mass, {{"formula", text("H2O")}},
+      {"molar_mass M", check_molar_mass, {{"formula", text("H2O")}},
        [](double f) { return dict_of({{"M", Py(0.018015 * f)}, {"M_g", Py(18.015)}}); }},
-      {"molar_mass M_g", finish_molar_mass, {{"formula", text("H2O")}},
+      {"molar_mass M_g", check_molar_mass, {{"formula", text("H2O")}},
        [](double f) { return dict_of({{"M", Py(0.018015)}, {"M_g", Py(18.015 * f)}}); }},
   };
   expect_scaling_seen(cases);
@@ -323,7 +323,7 @@ TEST(StoichiometryProcedures, RelativeResidualsSeeAChangedOutput) {
 
 TEST(StoichiometryProcedures, ChecksThatRaiseGiveNaN) {
   // A product the equation lacks cannot be found in the check's balanced species.
-  EXPECT_TRUE(std::isnan(residual_of(finish_percent_yield, dict_of({{"percent_yield", Py(50.0)}, {"theoretical_mass", Py(1.0)}}),
+  EXPECT_TRUE(std::isnan(residual_of(check_percent_yield, dict_of({{"percent_yield", Py(50.0)}, {"theoretical_mass", Py(1.0)}}),
                                      {{"equation", text("CaCO3 -> CaO + CO2")}, {"reactant", text("CaCO3")},
                                       {"m", number(0.1)}, {"product", text("NaCl")}, {"actual", number(0.05)}})));
 }
@@ -333,7 +333,7 @@ TEST(StoichiometryProcedures, ChecksThatRaiseGiveNaN) {
 TEST(StoichiometryProcedures, EmpiricalFormula) {
   const TypedInputs inputs{{"composition", text("C 40.0, H 6.71, O 53.3")}};
   auto residual = [&](const char* formula) {
-    return residual_of(finish_empirical_formula, dict_of({{"formula", Py(formula)}, {"counts", list_of({})}}), inputs);
+    return residual_of(check_empirical_formula, dict_of({{"formula", Py(formula)}, {"counts", list_of({})}}), inputs);
   };
   EXPECT_EQ(residual("CH2O"), 0.0);
   EXPECT_EQ(residual("OCH2"), 0.0);     // the order of the elements does not matter

@@ -135,8 +135,8 @@ TEST(ThermochemistryProcedures, CheckIsAbsoluteBelowOneJoule) {
     EXPECT_TRUE(outputs.ok());
     Py shifted = dict_of({{"dG", outputs["dG"] + Py(shift)}});
     NativeOutcome out;
-    finish_gibbs_free_energy(out, shifted,
-                             {{"dH", qv::InputNumber{dH}}, {"dS", qv::InputNumber{dS}}, {"T", qv::InputNumber{T}}});
+    finish_frame(out, shifted, {{"dH", qv::InputNumber{dH}}, {"dS", qv::InputNumber{dS}}, {"T", qv::InputNumber{T}}},
+                 check_gibbs_free_energy);
     return std::get<NativeOutcome::Solved>(out.result).residual;
   };
   EXPECT_LE(residual_of(0.5, 0.001, 300.0, 1e-10), 1e-9);
