@@ -3,7 +3,7 @@
 
     layout_forms.py PROBE [PACK.json]
 
-PROBE is a built qv-probe (build/qv-engine/tools/qv-probe). The pack's documented questions are
+PROBE is a built qv-probe (build/tools/qv-probe). The pack's documented questions are
 the procedures' questions in key order; the unanswered ones (no key) must stand at fixed positions
 of that list, with the answered ones between them. This script drops, adds and reorders questions
 so that every position holds, adds the check variants listed below and writes the pack back in its

@@ -12,9 +12,8 @@
 
 int main(int argc, char** argv) {
   try {
-    desk::window_runner() = desk::window::run_app_window;
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    desk::leave_process(desk::program_main(args, std::cout, std::cerr));
+    desk::leave_process(desk::program_main(args, std::cout, std::cerr, desk::window::run_app_window));
   } catch (const std::exception& e) {
     std::cerr << "NORVEL stopped: " << e.what() << std::endl;
   } catch (...) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "figures/figures.hpp"
+#include "figures/truth_internal.hpp"
 
 namespace {
 

@@ -97,7 +97,7 @@ def source(fonts):
     lines = [
         "// Written by qv-engine/tools/figure_text_widths.py from the DejaVu font files the desktop compiles",
         "// in; do not edit. Advance widths in font units of the three faces figure texts are set in.",
-        '#include "figures/text_widths.hpp"',
+        '#include "figures/text_widths_internal.hpp"',
         "",
         "namespace qv::figures {",
         "",

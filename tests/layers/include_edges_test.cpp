@@ -41,7 +41,8 @@ std::vector<SourceRoot> roots_under(const fs::path& top) {
                                    {"chemistry/", top / "chemistry" / "src", false, std::nullopt},
                                    {"desktop/", top / "desktop" / "src", false, std::nullopt},
                                    {"data", top / "data" / "src", true, std::nullopt},
-                                   {"data/tests", top / "data" / "tests", true, "data"}};
+                                   {"data/tests", top / "data" / "tests", true, "data"},
+                                   {"tools", top / "tools", true, std::nullopt}};
   for (const auto& [part, module_prefix] : {std::pair<std::string, std::string>{"qv-engine", ""},
                                             {"chemistry", "chemistry/"},
                                             {"desktop", "desktop/"}}) {
@@ -242,21 +243,19 @@ std::vector<std::string> unused_edges(const EdgeTable& table, const EdgeTable& u
   return unused;
 }
 
-// The part a module belongs to: the engine, the chemistry model above it, the desktop above both.
+// The part a module belongs to: the engine, the chemistry model above it, the desktop above both,
+// and the programs of tools/ above all.
 int part_of(const std::string& module) {
+  if (module == "tools") return 3;
   if (module.starts_with("desktop/")) return 2;
   if (module.starts_with("chemistry/")) return 1;
   return 0;
 }
 
-// The table's edges that point from a part up to a higher one. The probe (qv-engine/tools) is the
-// one known exception: its solve and search ops answer with the chemistry model, so it, its tests
-// and the engine's fuzz targets that question the model through it reach chemistry/lib.
+// The table's edges that point from a part up to a higher one.
 std::vector<std::string> upward_edges(const EdgeTable& table) {
-  static const std::set<std::string> exceptions = {"qv-engine/tools", "qv-engine/tests/probe", "qv-engine/fuzz"};
   std::vector<std::string> upward;
   for (const auto& [module, allowed] : table) {
-    if (exceptions.count(module)) continue;
     for (const std::string& other : allowed) {
       if (part_of(other) > part_of(module)) upward.push_back("module '" + module + "' lists '" + other + "' above it");
     }
@@ -396,13 +395,16 @@ TEST(IncludeEdges, TableFaultsAreReported) {
   EXPECT_EQ(read.errors.size(), 3u) << joined(read.errors);
   EXPECT_EQ(find_cycle(read_edge_table("a = b\nb = c\nc = a\n").table), "a -> b -> c -> a");
   EXPECT_EQ(find_cycle(read_edge_table("a = a b\nb =\n").table), std::nullopt);
-  // The engine reaches neither the chemistry model nor the desktop, the model not the desktop;
-  // only the probe is let through.
+  // The engine reaches neither the chemistry model nor the desktop, the model not the desktop, and
+  // nothing reaches the programs of tools/; the engine's own tools are engine code too.
   EXPECT_EQ(upward_edges(read_edge_table("py = text chemistry/lib\nchemistry/lib = py desktop/app\n"
-                                         "desktop/app = py chemistry/lib\nqv-engine/tools = chemistry/lib\n")
+                                         "desktop/app = py chemistry/lib tools\nqv-engine/tools = chemistry/lib\n"
+                                         "tools = chemistry/lib qv-engine/tools\n")
                              .table),
             (std::vector<std::string>{"module 'chemistry/lib' lists 'desktop/app' above it",
-                                      "module 'py' lists 'chemistry/lib' above it"}));
+                                      "module 'desktop/app' lists 'tools' above it",
+                                      "module 'py' lists 'chemistry/lib' above it",
+                                      "module 'qv-engine/tools' lists 'chemistry/lib' above it"}));
 }
 
 }  // namespace

@@ -43,11 +43,11 @@ void start_compute(AppState& app) {
   app.job_token += 1;
   page->busy = true;
   page->pending_request = std::move(request);
-  ComputeJob job{app.reply_sender, page->form, page->model_entry, app.repaint, app.job_token, app.dark};
-  const ComputeJob failed{app.reply_sender, {}, nullptr, app.repaint, app.job_token, app.dark};
+  ComputeJob job{app.reply_sender, page->form, page->model_entry, app.repaint, app.job_token, app.dark,
+                 app.services.compute};
   if (!app.start_thread([job = std::move(job)]() mutable { run_compute_job(std::move(job)); })) {
     // No thread, no reply: deliver the stopped-computation reply now so the page does not wait.
-    failed.reply_sender.send(ComputedMessage{failure_reply(), {}, failed.job_token, failed.dark});
+    app.reply_sender.send(ComputedMessage{failure_reply(), {}, app.job_token, app.dark});
   }
 }
 
@@ -65,7 +65,7 @@ void reset_form(AppState& app) {
 void ask_question(AppState& app) {
   const std::string question = trimmed(app.ask_text);
   if (question.empty()) return;
-  AskOutcome outcome = route_question(question);
+  AskOutcome outcome = route_question(app.services.search, question);
   if (auto* failure = std::get_if<AskFailure>(&outcome)) {
     app.ask_route.reset();
     app.ask_failure = std::move(*failure);

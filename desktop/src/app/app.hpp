@@ -44,12 +44,13 @@ std::string usage_line();    // without the newline
 // The window, opened by the GUI layer: runs the event loop with the options until the window
 // closes; an error text when it could not be opened.
 using WindowRunner = std::function<std::optional<std::string>(const LaunchOptions&)>;
-WindowRunner& window_runner();
-// The error of a program whose main installed no window runner.
+// The error of a program given no window runner (an empty one).
 inline constexpr std::string_view kNoWindowInBuild = "this build has no window";
 
-// The program: the arguments after the program name; the exit code.
-int program_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The program: the arguments after the program name, and the window runner its main passes in
+// (the app knows nothing of the window); the exit code.
+int program_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                 const WindowRunner& run_window);
 
 // Ends the process with `code` once standard output and error are flushed, without running the
 // destructors of static objects: detached workers may still be inside the model, the catalogue,
@@ -135,6 +136,19 @@ using CapabilityRef = std::pair<std::string_view, std::string>;
 // How jobs reach their threads; the app starts real threads, tests may run jobs in line or hold them.
 using ThreadStarter = std::function<bool(std::function<void()> body)>;
 
+// The compute of a job, run on the job's thread: the engine's solve and figures by default.
+struct ComputeJob;
+using JobCompute = std::function<std::pair<ComputeReply, std::vector<DrawnFigure>>(const ComputeJob& job)>;
+JobCompute engine_job_compute();
+
+// The engine as the app calls it, given to the app when it is created; the defaults are the real
+// engine's, tests pass fakes. Each job takes a copy of the compute along to its thread, so a job
+// that outlives the app state still has what it runs.
+struct AppServices {
+  JobCompute compute = engine_job_compute();
+  SearchServices search;  // on the UI thread; the warm-up takes a copy of the search
+};
+
 struct AppState {
   AppState(std::pair<ReplyChannel::Sender, ReplyChannel::Receiver> channel)
       : reply_sender(std::move(channel.first)), reply_receiver(std::move(channel.second)) {}
@@ -157,6 +171,7 @@ struct AppState {
   bool scroll_to_top = false;
   RepaintRequest repaint = [] {};
   ThreadStarter start_thread = start_worker_thread;
+  AppServices services;
 
   CapabilityPage* page() { return std::get_if<CapabilityPage>(&screen); }
   const CapabilityPage* page() const { return std::get_if<CapabilityPage>(&screen); }
@@ -167,10 +182,10 @@ AppState make_app_state(bool dark);
 
 // The app creator: theme, state, warm-up thread and the start-up options.
 AppState create_app(LaunchOptions options, bool system_dark, RepaintRequest repaint = [] {},
-                    ThreadStarter start_thread = start_worker_thread);
+                    ThreadStarter start_thread = start_worker_thread, AppServices services = {});
 
-// Loads the chemistry model and builds the search index, for the first search's sake.
-void warm_up();
+// Loads the chemistry model and has `search` build its index, for the first search's sake.
+void warm_up(const CapabilitySearch& search);
 
 // ---------------------------------------------------------------------------------------------
 // Actions
@@ -205,6 +220,7 @@ struct ComputeJob {
   RepaintRequest repaint;
   std::uint64_t job_token = 0;
   bool dark = false;
+  JobCompute compute;  // the app's, copied
 };
 
 struct RerenderJob {
@@ -216,13 +232,10 @@ struct RerenderJob {
   std::uint64_t answer_token = 0;  // the page's answer when the redraw started
 };
 
-// The compute thread's body; it sends exactly one Computed message, whatever happens.
+// The compute thread's body: runs the job's compute and sends exactly one Computed message, whatever
+// happens (a job without a compute gets the stopped-computation reply).
 void run_compute_job(ComputeJob job);
 // The re-render thread's body.
 void run_figure_rerender(RerenderJob job);
-
-// The compute of a job, replaceable in tests (a fake engine); the default solves and draws.
-using JobCompute = std::function<std::pair<ComputeReply, std::vector<DrawnFigure>>(const ComputeJob& job)>;
-JobCompute& job_compute();
 
 }  // namespace desk

@@ -51,14 +51,8 @@ std::string usage_line() {
          " [--open <model>/<capability>] [--theme dark|light] [--ask \"question\"] | --selftest | --version";
 }
 
-WindowRunner& window_runner() {
-  static WindowRunner runner = [](const LaunchOptions&) -> std::optional<std::string> {
-    return std::string(kNoWindowInBuild);
-  };
-  return runner;
-}
-
-int program_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int program_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                 const WindowRunner& run_window) {
   switch (console_action(args)) {
     case ConsoleAction::Version:
       out << version_line() << '\n';
@@ -73,7 +67,8 @@ int program_main(const std::vector<std::string>& args, std::ostream& out, std::o
   }
   const LaunchOptions options = launch_options(args);
   (void)window_title();  // the title reads the catalogue: a bad one stops here, before any window
-  if (std::optional<std::string> error = window_runner()(options)) {
+  const std::optional<std::string> error = run_window ? run_window(options) : std::string(kNoWindowInBuild);
+  if (error) {
     err << "NORVEL could not open its window: " << *error << '\n';
     return 1;
   }

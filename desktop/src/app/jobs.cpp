@@ -4,20 +4,19 @@
 
 namespace desk {
 
-JobCompute& job_compute() {
-  static JobCompute compute = [](const ComputeJob& job) {
+JobCompute engine_job_compute() {
+  return [maker = engine_figure_maker()](const ComputeJob& job) {
     ComputeReply reply = compute_answer(*job.model_entry, job.form);
     std::vector<DrawnFigure> figures;
-    if (reply.solved) figures = make_figures(job.model_entry->model, reply.request_json, job.dark, 2.0f);
+    if (reply.solved) figures = make_figures(maker, job.model_entry->model, reply.request_json, job.dark, 2.0f);
     return std::make_pair(std::move(reply), std::move(figures));
   };
-  return compute;
 }
 
 void run_compute_job(ComputeJob job) {
   ComputedMessage message;
   try {
-    auto [reply, figures] = job_compute()(job);
+    auto [reply, figures] = job.compute(job);
     message.reply = std::move(reply);
     message.figures = std::move(figures);
   } catch (...) {

@@ -10,23 +10,25 @@ AppState make_app_state(bool dark) {
   return app;
 }
 
-void warm_up() {
+void warm_up(const CapabilitySearch& search) {
   try {
     chem::force_chemistry_model();
-    (void)capability_search()("energy", 1);
+    (void)search("energy", 1);
   } catch (...) {
     // Whatever the warm-up would have prepared is prepared on first use instead.
   }
 }
 
-AppState create_app(LaunchOptions options, bool system_dark, RepaintRequest repaint, ThreadStarter start_thread) {
+AppState create_app(LaunchOptions options, bool system_dark, RepaintRequest repaint, ThreadStarter start_thread,
+                    AppServices services) {
   bool dark = system_dark;
   if (options.theme == "dark") dark = true;
   if (options.theme == "light") dark = false;
   AppState app = make_app_state(dark);
   app.repaint = std::move(repaint);
   app.start_thread = std::move(start_thread);
-  (void)app.start_thread(warm_up);
+  app.services = std::move(services);
+  (void)app.start_thread([search = app.services.search.search] { warm_up(search); });
   if (options.ask) {
     app.ask_text = *options.ask;
     ask_question(app);

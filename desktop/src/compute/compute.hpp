@@ -116,11 +116,12 @@ struct EngineFigure {
   std::string caption;
 };
 
-// The engine's figure maker, as the desktop calls it; tests put a fake in its place.
+// The engine's figure maker, as the desktop calls it: handed to `make_figures`, so that a test
+// passes a fake.
 using FigureMaker = std::function<std::vector<EngineFigure>(
     const qv::Model& model, std::string_view key, const qv::RequestInputs& inputs, std::optional<std::string> target,
     std::optional<std::uint64_t> budget, std::optional<double> time_ms, std::optional<qv::CachedAnswer> cached)>;
-FigureMaker& figure_maker();
+FigureMaker engine_figure_maker();
 
 // The figure request's pieces as `make_figures` reads them.
 struct FigureRequest {
@@ -132,9 +133,10 @@ struct FigureRequest {
 };
 std::optional<FigureRequest> read_figure_request(const Json& request);
 
-// The figures of a solved request, drawn at `scale` in the theme; reuses this thread's cached solve.
-std::vector<DrawnFigure> make_figures(const qv::Model& (*model)(), std::string_view request_text, bool dark,
-                                      float scale);
+// The figures of a solved request made by `maker`, drawn at `scale` in the theme; reuses this
+// thread's cached solve.
+std::vector<DrawnFigure> make_figures(const FigureMaker& maker, const qv::Model& (*model)(),
+                                      std::string_view request_text, bool dark, float scale);
 
 // ---------------------------------------------------------------------------------------------
 // SVG theming and rasterising

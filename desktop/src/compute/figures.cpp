@@ -13,7 +13,14 @@ namespace {
 
 constexpr std::size_t kFigureInputLimit = 64;
 
-FigureMaker built_figure_maker() {
+std::string text_member(const Json& object, std::string_view key) {
+  const Json* value = object.find(key);
+  return value != nullptr && value->is_string() ? value->as_string() : std::string();
+}
+
+}  // namespace
+
+FigureMaker engine_figure_maker() {
   return [](const qv::Model& model, std::string_view key, const qv::RequestInputs& inputs,
             std::optional<std::string> target, std::optional<std::uint64_t> budget, std::optional<double> time_ms,
             std::optional<qv::CachedAnswer> cached) {
@@ -26,18 +33,6 @@ FigureMaker built_figure_maker() {
     }
     return out;
   };
-}
-
-std::string text_member(const Json& object, std::string_view key) {
-  const Json* value = object.find(key);
-  return value != nullptr && value->is_string() ? value->as_string() : std::string();
-}
-
-}  // namespace
-
-FigureMaker& figure_maker() {
-  static FigureMaker maker = built_figure_maker();
-  return maker;
 }
 
 std::optional<FigureRequest> read_figure_request(const Json& request) {
@@ -62,16 +57,16 @@ std::optional<FigureRequest> read_figure_request(const Json& request) {
   return out;
 }
 
-std::vector<DrawnFigure> make_figures(const qv::Model& (*model)(), std::string_view request_text, bool dark,
-                                      float scale) {
+std::vector<DrawnFigure> make_figures(const FigureMaker& maker, const qv::Model& (*model)(),
+                                      std::string_view request_text, bool dark, float scale) {
   const qv::Model& m = model();
   std::vector<DrawnFigure> drawn;
   qv::JsonParse parsed = qv::json_parse(request_text);
   if (!parsed.ok()) return drawn;
   std::optional<FigureRequest> request = read_figure_request(*parsed.value);
   std::optional<qv::CachedAnswer> cached = qv::last_figure_cache().lookup(*parsed.value);
-  std::vector<EngineFigure> figures = figure_maker()(m, request->key, request->inputs, std::move(request->target),
-                                                     request->budget, request->time_ms, std::move(cached));
+  std::vector<EngineFigure> figures = maker(m, request->key, request->inputs, std::move(request->target),
+                                            request->budget, request->time_ms, std::move(cached));
   // The figures travel as one JSON text, as the figure maker's callers all receive them.
   Json list = Json::array();
   for (EngineFigure& f : figures) {

@@ -27,17 +27,12 @@ SearchCache& search_cache() {
   return cache;
 }
 
-CapabilitySearch built_search() {
+}  // namespace
+
+CapabilitySearch engine_capability_search() {
   return [](std::string_view query, std::size_t limit) {
     return qv::ask::search_capabilities(chem::chemistry_model(), query, limit);
   };
-}
-
-}  // namespace
-
-CapabilitySearch& capability_search() {
-  static CapabilitySearch search = built_search();
-  return search;
 }
 
 SearchHit make_hit(const Catalogue& models, std::string_view model_id, std::string_view capability_id,
@@ -71,7 +66,7 @@ void sort_hits(std::vector<SearchHit>& hits) {
   });
 }
 
-std::vector<SearchHit> keyword_search(std::string_view query, std::size_t limit) {
+std::vector<SearchHit> keyword_search(const SearchServices& engine, std::string_view query, std::size_t limit) {
   const std::string_view searched = trim_leading_white_space(query);
   if (trim_white_space_both(searched).empty()) return {};
   SearchCache& cache = search_cache();
@@ -81,7 +76,7 @@ std::vector<SearchHit> keyword_search(std::string_view query, std::size_t limit)
   }
   chem::force_chemistry_model();
   std::vector<SearchHit> hits;
-  qv::JsonParse parsed = qv::json_parse(capability_search()(searched, limit));
+  qv::JsonParse parsed = qv::json_parse(engine.search(searched, limit));
   if (parsed.ok() && parsed.value->is_array()) {
     for (const Json& item : parsed.value->as_array()) {
       const Json* key = item.find("key");

@@ -60,10 +60,8 @@ std::string si_unit_of(const CapabilityForm& form, std::string_view name) {
 
 }  // namespace
 
-std::optional<QuestionReader>& question_reader() {
-  static std::optional<QuestionReader> reader =
-      QuestionReader([](std::string_view question) { return qv::ask::read_question(question, chem::chemistry_model()); });
-  return reader;
+QuestionReader engine_question_reader() {
+  return [](std::string_view question) { return qv::ask::read_question(question, chem::chemistry_model()); };
 }
 
 ReadInput split_read_value(std::string name, std::string_view text) {
@@ -106,12 +104,12 @@ ReadInput read_input_from_json(std::string name, const Json& value) {
   return {std::move(name), {}, {}};
 }
 
-AskOutcome route_question(std::string_view question) {
+AskOutcome route_question(const SearchServices& engine, std::string_view question) {
   const std::string trimmed(trim_white_space_both(question));
   if (trimmed.empty()) return AskFailure{std::string(kEmptyQuestion), {}};
   chem::force_chemistry_model();
-  if (!question_reader()) return AskFailure{std::string(kReaderMissing), keyword_search(trimmed, kMaxOffered)};
-  const Json result = (*question_reader())(trimmed);
+  if (!engine.reader) return AskFailure{std::string(kReaderMissing), keyword_search(engine, trimmed, kMaxOffered)};
+  const Json result = (*engine.reader)(trimmed);
   const Json* capability = result.find("capability");
   const Json* alternatives = result.find("alternatives");
   const Json* outcome = result.find("outcome");
@@ -121,7 +119,7 @@ AskOutcome route_question(std::string_view question) {
     const std::string& id = capability->as_string();
     AskRoute route;
     float score = 0.0f;
-    qv::JsonParse scored = qv::json_parse(capability_search()(trimmed, kScoringLimit));
+    qv::JsonParse scored = qv::json_parse(engine.search(trimmed, kScoringLimit));
     if (scored.ok() && scored.value->is_array()) {
       for (const Json& item : scored.value->as_array()) {
         const Json* key = item.find("key");
@@ -185,7 +183,7 @@ AskOutcome route_question(std::string_view question) {
   }
   const std::string message = text_of(result.find("message"));
   failure.message = ambiguous && !message.empty() ? message : std::string(kNotRead);
-  if (failure.closest.empty()) failure.closest = keyword_search(trimmed, kMaxOffered);
+  if (failure.closest.empty()) failure.closest = keyword_search(engine, trimmed, kMaxOffered);
   if (failure.closest.size() > kMaxOffered) failure.closest.resize(kMaxOffered);
   return failure;
 }

@@ -15,16 +15,22 @@
 namespace desk {
 
 // ---------------------------------------------------------------------------------------------
-// Engine services, as the desktop calls them; tests put fakes in their place (a test may also take
-// the question reader away).
+// Engine services, as the desktop calls them: handed to the search and the router by their callers,
+// so that a test passes fakes (and may leave the question reader out).
 
 // The engine's search: a JSON array text of hits ({"key","name","topic","score"}), best first.
 using CapabilitySearch = std::function<std::string(std::string_view query, std::size_t limit)>;
-CapabilitySearch& capability_search();
 // The engine's question reader: one AskResult object.
 using QuestionReader = std::function<Json(std::string_view question)>;
-// The engine's reader over the chemistry model; absent only when taken away.
-std::optional<QuestionReader>& question_reader();
+
+// The engine's search and reader over the chemistry model.
+CapabilitySearch engine_capability_search();
+QuestionReader engine_question_reader();
+
+struct SearchServices {
+  CapabilitySearch search = engine_capability_search();
+  std::optional<QuestionReader> reader = engine_question_reader();  // absent only when left out
+};
 
 inline constexpr std::string_view kReaderMissing = "The question reader is not available in this build.";
 
@@ -50,8 +56,9 @@ SearchHit make_hit(const Catalogue& models, std::string_view model_id, std::stri
 void sort_hits(std::vector<SearchHit>& hits);
 
 // Hits of the query (leading white space removed), at most `limit`; a one-entry cache keyed by the
-// query and the limit answers a repeated search without the engine.
-std::vector<SearchHit> keyword_search(std::string_view query, std::size_t limit);
+// query and the limit answers a repeated search without the engine. The cache is the process's,
+// whatever search fills it: a caller that changes the search empties it.
+std::vector<SearchHit> keyword_search(const SearchServices& engine, std::string_view query, std::size_t limit);
 // Empties the cache.
 void clear_search_cache();
 
@@ -96,7 +103,7 @@ ReadInput split_read_value(std::string name, std::string_view text);
 // A read value of any JSON kind as a ReadInput.
 ReadInput read_input_from_json(std::string name, const Json& value);
 
-AskOutcome route_question(std::string_view question);
+AskOutcome route_question(const SearchServices& engine, std::string_view question);
 inline AskRoute clone_ask_route(const AskRoute& route) { return route; }
 
 }  // namespace desk

@@ -41,6 +41,7 @@ SelftestModelRow check_model(std::size_t index, const std::vector<CatalogueRow>&
   if (verbose) err << "start " << entry.id << '\n';
   SelftestModelRow row;
   row.model_index = index;
+  const FigureMaker maker = engine_figure_maker();
   const auto model_start = std::chrono::steady_clock::now();
   for (const CatalogueRow& cap : rows) {
     row.capabilities += 1;
@@ -52,7 +53,7 @@ SelftestModelRow check_model(std::size_t index, const std::vector<CatalogueRow>&
     try {
       if (std::optional<CapabilityForm> form = capability_form_spec(cap.id)) {
         reply = compute_answer(entry, *form);
-        if (reply->solved) figures = make_figures(entry.model, reply->request_json, false, 1.0f);
+        if (reply->solved) figures = make_figures(maker, entry.model, reply->request_json, false, 1.0f);
       }
     } catch (const std::exception& e) {
       crashed = true;
@@ -91,13 +92,13 @@ SelftestModelRow check_model(std::size_t index, const std::vector<CatalogueRow>&
   return row;
 }
 
-AskCheck check_questions(const ModelData& card, std::string_view model_id) {
+AskCheck check_questions(const SearchServices& engine, const ModelData& card, std::string_view model_id) {
   AskCheck ask;
   for (const std::string& id : card.cap_ids) {
     const CapData& cap = card.caps.at(id);
     if (cap.question.empty()) continue;
     ask.example_questions += 1;
-    AskOutcome outcome = route_question(cap.question);
+    AskOutcome outcome = route_question(engine, cap.question);
     const AskRoute* route = std::get_if<AskRoute>(&outcome);
     if (route == nullptr) continue;
     if (route->hit.model_id == model_id && route->hit.capability_id == id) {
@@ -182,9 +183,10 @@ int selftest(std::ostream& out, std::ostream& err) {
 
   AskCheck ask;
   MathCheck math;
+  const SearchServices engine;
   for (std::size_t i = 0; i < models.size(); ++i) {
     if (find_model(catalogue(), models[i].id) == nullptr) continue;
-    AskCheck a = check_questions(model_card(i), models[i].id);
+    AskCheck a = check_questions(engine, model_card(i), models[i].id);
     ask.example_questions += a.example_questions;
     ask.read_as_own_capability += a.read_as_own_capability;
     ask.own_in_top6 += a.own_in_top6;

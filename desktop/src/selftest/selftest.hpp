@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/data.hpp"
+#include "search/search.hpp"
 
 namespace desk {
 
@@ -41,7 +42,8 @@ struct AskCheck {
   unsigned read_as_own_capability = 0;
   unsigned own_in_top6 = 0;
 };
-AskCheck check_questions(const ModelData& card, std::string_view model_id);
+// Routes the card's worked-example questions through `engine`.
+AskCheck check_questions(const SearchServices& engine, const ModelData& card, std::string_view model_id);
 std::string ask_line(const AskCheck& ask);
 
 // The counts of the formula check.

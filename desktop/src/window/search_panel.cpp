@@ -58,9 +58,9 @@ void topic_tree(AppState& app, WindowState& window, const ui::Palette& palette) 
 }  // namespace
 
 void search_panel(AppState& app, WindowState& window, const ui::Palette& palette) {
-  const std::size_t hits_before = keyword_search(app.search_text, 60).size();
+  const std::size_t hits_before = keyword_search(app.services.search, app.search_text, 60).size();
   const bool enter = ui::search_box(app.search_text, app.highlighted_hit, hits_before, app.focus_search);
-  const std::vector<SearchHit> hits = keyword_search(app.search_text, 60);
+  const std::vector<SearchHit> hits = keyword_search(app.services.search, app.search_text, 60);
   if (enter && app.highlighted_hit < hits.size()) {
     const SearchHit& hit = hits[app.highlighted_hit];
     open_capability(app, hit.model_id, hit.capability_id, true);

@@ -11,29 +11,22 @@ namespace {
 // Jobs are held until the test runs them; the compute is a fake that names the request.
 class App : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_compute_ = job_compute();
-    saved_reader_ = question_reader();
-    job_compute() = [](const ComputeJob& job) {
-      if (job.form.capability_id == "explodes") qv::panic("broken invariant");
-      ComputeReply reply;
-      reply.outcome = "SOLVED";
-      reply.solved = true;
-      reply.request_json = build_compute_request(job.form).request_json;
-      std::vector<DrawnFigure> figures(1);
-      figures[0].slug = job.dark ? "dark" : "light";
-      figures[0].title = reply.request_json;  // which answer the figure belongs to
-      figures[0].svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)";
-      return std::make_pair(reply, figures);
-    };
-  }
-  void TearDown() override {
-    job_compute() = saved_compute_;
-    question_reader() = saved_reader_;
+  static std::pair<ComputeReply, std::vector<DrawnFigure>> fake_compute(const ComputeJob& job) {
+    if (job.form.capability_id == "explodes") qv::panic("broken invariant");
+    ComputeReply reply;
+    reply.outcome = "SOLVED";
+    reply.solved = true;
+    reply.request_json = build_compute_request(job.form).request_json;
+    std::vector<DrawnFigure> figures(1);
+    figures[0].slug = job.dark ? "dark" : "light";
+    figures[0].title = reply.request_json;  // which answer the figure belongs to
+    figures[0].svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)";
+    return std::make_pair(reply, figures);
   }
 
   AppState make_app(bool dark = false) {
     AppState app = make_app_state(dark);
+    app.services.compute = fake_compute;
     app.start_thread = [this](std::function<void()> body) {
       if (refuse_threads) return false;
       held.push_back(std::move(body));
@@ -52,10 +45,6 @@ class App : public ::testing::Test {
   std::vector<std::function<void()>> held;
   bool refuse_threads = false;
   int repaints = 0;
-
- private:
-  JobCompute saved_compute_;
-  std::optional<QuestionReader> saved_reader_;
 };
 
 TEST_F(App, OpeningAPageComputesItsWorkedExample) {
@@ -203,6 +192,36 @@ TEST_F(App, APanickingJobRepliesWithTheStoppedComputation) {
   EXPECT_EQ(app.page()->reply->outcome, "INTERNAL_ERROR");
   EXPECT_TRUE(app.page()->figures.empty());
   EXPECT_FALSE(app.page()->busy);
+
+  // A job without a compute ends the same way.
+  auto [sender, receiver] = ReplyChannel::create();
+  run_compute_job(ComputeJob{sender, {}, nullptr, {}, 7, false, {}});
+  std::optional<WorkerMessage> message = receiver.try_receive();
+  ASSERT_TRUE(message && std::holds_alternative<ComputedMessage>(*message));
+  EXPECT_EQ(std::get<ComputedMessage>(*message).reply.outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(std::get<ComputedMessage>(*message).job_token, 7u);
+}
+
+TEST_F(App, AJobRunsTheComputeItTookAlongAfterTheStateIsGone) {
+  // A job's thread may outlive the app state (the window closed) and the services the app had.
+  auto first = std::make_shared<int>(0), later = std::make_shared<int>(0);
+  {
+    AppState app = make_app();
+    app.services.compute = [first](const ComputeJob& job) {
+      *first += 1;
+      return fake_compute(job);
+    };
+    open_capability(app, "chemistry", "ph_weak_acid", true);
+    app.services.compute = [later](const ComputeJob& job) {
+      *later += 1;
+      return fake_compute(job);
+    };
+  }
+  ASSERT_EQ(held.size(), 1u);
+  run_held();
+  EXPECT_EQ(*first, 1);
+  EXPECT_EQ(*later, 0);
+  EXPECT_EQ(repaints, 1);
 }
 
 TEST_F(App, ThemeSwitchRedrawsFiguresAndDropsAnOlderTheme) {
@@ -360,9 +379,41 @@ QuestionReader reader_of(std::string capability, std::string inputs, bool answer
   };
 }
 
+TEST_F(App, CreatedAppSearchesAsksAndComputesWithTheServicesItIsGiven) {
+  std::vector<std::pair<std::string, std::size_t>> searches;
+  int computes = 0;
+  AppServices services;
+  services.search.search = [&](std::string_view query, std::size_t limit) {
+    searches.emplace_back(std::string(query), limit);
+    return std::string(R"([{"key":"ph_weak_acid","score":2.5}])");
+  };
+  services.search.reader = reader_of("ph_weak_acid", R"({"Ka":"1.8e-5","c":"0.10 M"})", true);
+  services.compute = [&](const ComputeJob& job) {
+    computes += 1;
+    return fake_compute(job);
+  };
+  std::vector<std::function<void()>> started;
+  AppState app = create_app(
+      LaunchOptions{std::nullopt, std::nullopt, "pH?"}, false, [] {},
+      [&](std::function<void()> body) {
+        started.push_back(std::move(body));
+        return true;
+      },
+      services);
+  ASSERT_TRUE(app.ask_route);
+  EXPECT_EQ(app.ask_route->hit.score, 2.5f);
+  ASSERT_NE(app.page(), nullptr);
+  EXPECT_EQ(app.page()->form.rows[1].value, "0.10");
+  ASSERT_EQ(started.size(), 2u);  // the warm-up and the routed question's computation
+  started[0]();
+  EXPECT_EQ(searches.back(), (std::pair<std::string, std::size_t>{"energy", 1}));
+  started[1]();
+  EXPECT_EQ(computes, 1);
+}
+
 TEST_F(App, AnsweredQuestionOpensWithReadValuesAndComputes) {
   AppState app = make_app();
-  question_reader() = reader_of("ph_weak_acid", R"({"Ka":"1.8e-5","c":"0.10 M"})", true);
+  app.services.search.reader = reader_of("ph_weak_acid", R"({"Ka":"1.8e-5","c":"0.10 M"})", true);
   app.ask_text = "  what is the pH of 0.10 M acid with Ka 1.8e-5?  ";
   ask_question(app);
   ASSERT_NE(app.page(), nullptr);
@@ -381,7 +432,7 @@ TEST_F(App, AnsweredQuestionOpensWithReadValuesAndComputes) {
 TEST_F(App, ReadValuesWithoutAUnitTakeTheSiUnitOfTheirKind) {
   // A bare number is what the solver takes in SI: the form shows it so, never with an empty unit.
   AppState app = make_app();
-  question_reader() = reader_of("buffer_ph", R"({"Ka":1.7e-5,"c_acid":100.0,"c_base":"150"})", true);
+  app.services.search.reader = reader_of("buffer_ph", R"({"Ka":1.7e-5,"c_acid":100.0,"c_base":"150"})", true);
   app.ask_text = "What is the pH of a buffer that is 0.10 M acetic acid and 0.15 M sodium acetate (pKa = 4.76)?";
   ask_question(app);
   ASSERT_NE(app.page(), nullptr);
@@ -390,7 +441,7 @@ TEST_F(App, ReadValuesWithoutAUnitTakeTheSiUnitOfTheirKind) {
 
 TEST_F(App, UnansweredQuestionEmptiesOtherValuesAndFocusesWhatIsNeeded) {
   AppState app = make_app();
-  question_reader() = reader_of("ph_weak_acid", R"({"c":"0.10 M"})", false, {"Ka"});
+  app.services.search.reader = reader_of("ph_weak_acid", R"({"c":"0.10 M"})", false, {"Ka"});
   app.ask_text = "pH of 0.10 M acid";
   ask_question(app);
   ASSERT_NE(app.page(), nullptr);
@@ -399,14 +450,14 @@ TEST_F(App, UnansweredQuestionEmptiesOtherValuesAndFocusesWhatIsNeeded) {
   EXPECT_TRUE(held.empty());
   EXPECT_FALSE(app.page()->busy);
 
-  question_reader() = reader_of("ph_weak_acid", R"({"c":"0.10 M"})", false, {});
+  app.services.search.reader = reader_of("ph_weak_acid", R"({"c":"0.10 M"})", false, {});
   ask_question(app);
   EXPECT_EQ(app.focus_input, "Ka");  // the first empty required row
 }
 
 TEST_F(App, OtherReadingsFillWhatTheyShare) {
   AppState app = make_app();
-  question_reader() = reader_of("ph_weak_acid", R"({"c":"0.10 M","Ka":"1e-5"})", false, {"x"});
+  app.services.search.reader = reader_of("ph_weak_acid", R"({"c":"0.10 M","Ka":"1e-5"})", false, {"x"});
   app.ask_text = "q";
   ask_question(app);
   held.clear();
@@ -420,7 +471,7 @@ TEST_F(App, OtherReadingsFillWhatTheyShare) {
   held.clear();
 
   // A reading that shares nothing computes its worked example unchanged.
-  question_reader() = reader_of("ph_weak_acid", R"({"zz":"1"})", false);
+  app.services.search.reader = reader_of("ph_weak_acid", R"({"zz":"1"})", false);
   ask_question(app);
   held.clear();
   open_with_read_inputs(app, "chemistry", "ph_strong_acid");
@@ -438,7 +489,7 @@ TEST_F(App, OtherReadingsFillWhatTheyShare) {
 
 TEST_F(App, FailedQuestionKeepsTheScreen) {
   AppState app = make_app();
-  question_reader() = [](std::string_view) {
+  app.services.search.reader = [](std::string_view) {
     Json result = Json::object();
     result.set("outcome", Json::string("OUT_OF_SCOPE"));
     return result;

@@ -51,38 +51,46 @@ TEST(CommandLine, LaunchOptions) {
 
 TEST(CommandLine, ExactLinesAndExitCodes) {
   const std::string title = window_title();
+  int windows = 0;
+  const WindowRunner counted = [&](const LaunchOptions&) -> std::optional<std::string> {
+    windows += 1;
+    return std::nullopt;
+  };
   for (const Args& args : {Args{"--version"}, Args{"-V"}}) {
     std::ostringstream out, err;
-    EXPECT_EQ(program_main(args, out, err), 0);
+    EXPECT_EQ(program_main(args, out, err, counted), 0);
     EXPECT_EQ(out.str(), title + " 1.2.0 (model chemistry)\n");
     EXPECT_TRUE(err.str().empty());
   }
   for (const Args& args : {Args{"--help"}, Args{"-h"}}) {
     std::ostringstream out, err;
-    EXPECT_EQ(program_main(args, out, err), 0);
+    EXPECT_EQ(program_main(args, out, err, counted), 0);
     EXPECT_EQ(out.str(),
               "usage: norvel-chemistry [--open <model>/<capability>] [--theme dark|light] [--ask \"question\"] | "
               "--selftest | --version\n");
   }
+  EXPECT_EQ(windows, 0) << "the console options open no window";
 }
 
 TEST(CommandLine, WindowFailureIsExitOne) {
-  std::ostringstream out, err;
-  EXPECT_EQ(program_main({"--open", "chemistry"}, out, err), 1);
-  EXPECT_EQ(err.str().rfind("NORVEL could not open its window: ", 0), 0u);
-  EXPECT_EQ(err.str().back(), '\n');
-  EXPECT_TRUE(out.str().empty());
+  const WindowRunner no_display = [](const LaunchOptions&) -> std::optional<std::string> { return "no display"; };
+  for (const WindowRunner& runner : {WindowRunner{}, no_display}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(program_main({"--open", "chemistry"}, out, err, runner), 1);
+    EXPECT_EQ(err.str(), "NORVEL could not open its window: " + std::string(runner ? "no display" : kNoWindowInBuild) +
+                             "\n");
+    EXPECT_TRUE(out.str().empty());
+  }
 
-  WindowRunner saved = window_runner();
   LaunchOptions seen;
-  window_runner() = [&](const LaunchOptions& options) -> std::optional<std::string> {
+  const WindowRunner opened = [&](const LaunchOptions& options) -> std::optional<std::string> {
     seen = options;
     return std::nullopt;
   };
-  std::ostringstream out2, err2;
-  EXPECT_EQ(program_main({"--theme", "dark"}, out2, err2), 0);
+  std::ostringstream out, err;
+  EXPECT_EQ(program_main({"--theme", "dark"}, out, err, opened), 0);
   EXPECT_EQ(seen.theme, "dark");
-  window_runner() = saved;
+  EXPECT_TRUE(err.str().empty());
 }
 
 }  // namespace

@@ -344,7 +344,8 @@ TEST(FigureTexts, WorkedExamplesOfEveryCapabilityFitAndRead) {
       ASSERT_TRUE(form) << cap.id;
       ComputeReply reply = compute_answer(entry, *form);
       if (!reply.solved) continue;
-      std::vector<DrawnFigure> figures = make_figures(entry.model, reply.request_json, false, 1.0f);
+      std::vector<DrawnFigure> figures =
+          make_figures(engine_figure_maker(), entry.model, reply.request_json, false, 1.0f);
       if (!figures.empty()) ++with_figures;
       std::set<std::string> titles;
       for (const DrawnFigure& f : figures) {

@@ -37,34 +37,29 @@ CapabilityForm real_form(std::string id, std::vector<std::array<std::string, 3>>
 
 class FakeMaker : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = figure_maker();
-    figure_maker() = [this](const qv::Model&, std::string_view key, const qv::RequestInputs& inputs,
-                            std::optional<std::string> target, std::optional<std::uint64_t>, std::optional<double>,
-                            std::optional<qv::CachedAnswer> cached) {
-      seen_.calls += 1;
-      seen_.key = std::string(key);
-      seen_.inputs = inputs;
-      seen_.target = target;
-      seen_.cached = cached.has_value();
-      return std::vector<EngineFigure>{
-          {"s1", "T1", R"(<svg xmlns="http://www.w3.org/2000/svg" width="520" height="340"></svg>)", "C1"},
-          {"s2", "T2", "", "C2"}};
-    };
-  }
-  void TearDown() override { figure_maker() = saved_; }
-  FigureMaker saved_;
+  FigureMaker maker = [this](const qv::Model&, std::string_view key, const qv::RequestInputs& inputs,
+                             std::optional<std::string> target, std::optional<std::uint64_t>, std::optional<double>,
+                             std::optional<qv::CachedAnswer> cached) {
+    seen_.calls += 1;
+    seen_.key = std::string(key);
+    seen_.inputs = inputs;
+    seen_.target = target;
+    seen_.cached = cached.has_value();
+    return std::vector<EngineFigure>{
+        {"s1", "T1", R"(<svg xmlns="http://www.w3.org/2000/svg" width="520" height="340"></svg>)", "C1"},
+        {"s2", "T2", "", "C2"}};
+  };
   Seen seen_;
 };
 
 TEST_F(FakeMaker, NotJsonCallsNothing) {
-  EXPECT_TRUE(make_figures(&real_model, "not json", false, 2.0f).empty());
+  EXPECT_TRUE(make_figures(maker, &real_model, "not json", false, 2.0f).empty());
   EXPECT_EQ(seen_.calls, 0);
 }
 
 TEST_F(FakeMaker, DrawsEachFigureOrKeepsItsTexts) {
   std::vector<DrawnFigure> figures =
-      make_figures(&real_model, R"({"key":"k","inputs":{"a":"1"},"target":"t"})", true, 2.0f);
+      make_figures(maker, &real_model, R"({"key":"k","inputs":{"a":"1"},"target":"t"})", true, 2.0f);
   ASSERT_EQ(figures.size(), 2u);
   EXPECT_EQ(seen_.key, "k");
   EXPECT_EQ(seen_.target, "t");
@@ -82,10 +77,10 @@ TEST_F(FakeMaker, InputsAsPairsStopAtSixtyFour) {
   std::string pairs = "[";
   for (int i = 0; i < 70; ++i) pairs += (i ? "," : "") + std::string("[\"n") + std::to_string(i) + "\",1]";
   pairs += "]";
-  (void)make_figures(&real_model, R"({"key":"k","inputs":)" + pairs + "}", false, 1.0f);
+  (void)make_figures(maker, &real_model, R"({"key":"k","inputs":)" + pairs + "}", false, 1.0f);
   EXPECT_EQ(seen_.inputs.size(), 64u);
   EXPECT_FALSE(seen_.target);
-  (void)make_figures(&real_model, R"({"key":"k","inputs":[5,["only"],[7,1]]})", false, 1.0f);
+  (void)make_figures(maker, &real_model, R"({"key":"k","inputs":[5,["only"],[7,1]]})", false, 1.0f);
   ASSERT_EQ(seen_.inputs.size(), 3u);
   EXPECT_EQ(seen_.inputs[0].first, "");
   EXPECT_EQ(seen_.inputs[1].first, "only");
@@ -97,11 +92,11 @@ TEST_F(FakeMaker, CachedSolveIsReusedOnlyForTheSameKey) {
   CapabilityForm form = real_form("ph_strong_acid", {{"c", "mol/m^3", "10"}});
   ComputeReply reply = compute_answer(entry, form);
   ASSERT_TRUE(reply.solved) << reply.message;
-  (void)make_figures(&real_model, reply.request_json, false, 1.0f);
+  (void)make_figures(maker, &real_model, reply.request_json, false, 1.0f);
   EXPECT_TRUE(seen_.cached);
   std::string other = reply.request_json;
   other.replace(other.find("10 mol"), 2, "11");
-  (void)make_figures(&real_model, other, false, 1.0f);
+  (void)make_figures(maker, &real_model, other, false, 1.0f);
   EXPECT_FALSE(seen_.cached);
 }
 
@@ -136,7 +131,8 @@ TEST(RealFigures, ASolvedWorkedExampleDrawsEveryFigure) {
   ComputeReply reply = compute_answer(entry, form);
   ASSERT_TRUE(reply.solved) << reply.message;
   for (bool dark : {false, true}) {
-    std::vector<DrawnFigure> figures = make_figures(&real_model, reply.request_json, dark, 2.0f);
+    std::vector<DrawnFigure> figures =
+        make_figures(engine_figure_maker(), &real_model, reply.request_json, dark, 2.0f);
     ASSERT_FALSE(figures.empty());
     EXPECT_LE(figures.size(), 4u);
     for (const DrawnFigure& f : figures) {

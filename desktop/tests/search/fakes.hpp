@@ -1,4 +1,5 @@
-// A fake engine search and question reader, installed for one test and removed after it.
+// A fake engine search and question reader, passed to the search and the router by each test. The
+// keyword search's cache is the process's: it is emptied around every test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,32 +14,23 @@ namespace desk {
 class FakeEngine : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_search_ = capability_search();
-    saved_reader_ = question_reader();
     clear_search_cache();
-    capability_search() = [this](std::string_view query, std::size_t limit) {
+    engine.search = [this](std::string_view query, std::size_t limit) {
       searches.emplace_back(std::string(query), limit);
       return search_answer;
     };
-    question_reader() = [this](std::string_view question) {
+    engine.reader = [this](std::string_view question) {
       questions.emplace_back(question);
       return reader_answer;
     };
   }
-  void TearDown() override {
-    capability_search() = saved_search_;
-    question_reader() = saved_reader_;
-    clear_search_cache();
-  }
+  void TearDown() override { clear_search_cache(); }
 
+  SearchServices engine;
   std::string search_answer = "[]";
   Json reader_answer;
   std::vector<std::pair<std::string, std::size_t>> searches;
   std::vector<std::string> questions;
-
- private:
-  CapabilitySearch saved_search_;
-  std::optional<QuestionReader> saved_reader_;
 };
 
 inline Json parse(std::string_view text) {

@@ -11,7 +11,7 @@ TEST_F(KeywordSearch, OrderByScoreThenIds) {
       R"([{"key":"ka_from_ph","name":"Ka","topic":"A","score":1.5},{"key":"zeta","score":null},)"
       R"({"key":"buffer_ph","name":"Buffer","score":1.5},{"key":"alpha","name":"","score":"high"},)"
       R"({"name":"no key","score":9},{"key":"top","score":2.25,"topic":7}])";
-  std::vector<SearchHit> hits = keyword_search("ph", 60);
+  std::vector<SearchHit> hits = keyword_search(engine, "ph", 60);
   std::vector<std::string> ids;
   for (const SearchHit& h : hits) ids.push_back(h.capability_id);
   EXPECT_EQ(ids, (std::vector<std::string>{"top", "buffer_ph", "ka_from_ph", "alpha", "zeta"}));
@@ -23,33 +23,33 @@ TEST_F(KeywordSearch, OrderByScoreThenIds) {
   EXPECT_EQ(hits[3].title, "alpha");
   EXPECT_EQ(hits[0].topic, "");
   EXPECT_EQ(hits[0].model_id, "chemistry");
-  EXPECT_EQ(keyword_search("ph", 2).size(), 2u);
+  EXPECT_EQ(keyword_search(engine, "ph", 2).size(), 2u);
 }
 
 TEST_F(KeywordSearch, CacheKeyIsTheQueryWithoutLeadingBlanksAndTheLimit) {
   search_answer = R"([{"key":"a","score":1}])";
-  EXPECT_TRUE(keyword_search(" \t ", 60).empty());
+  EXPECT_TRUE(keyword_search(engine, " \t ", 60).empty());
   EXPECT_TRUE(searches.empty());
-  (void)keyword_search("gas", 60);
-  (void)keyword_search("   gas", 60);
+  (void)keyword_search(engine, "gas", 60);
+  (void)keyword_search(engine, "   gas", 60);
   ASSERT_EQ(searches.size(), 1u);
-  (void)keyword_search("gas ", 60);
+  (void)keyword_search(engine, "gas ", 60);
   ASSERT_EQ(searches.size(), 2u);
   EXPECT_EQ(searches[1].first, "gas ");
-  (void)keyword_search("gas ", 6);
+  (void)keyword_search(engine, "gas ", 6);
   EXPECT_EQ(searches.size(), 3u);
-  (void)keyword_search("gas ", 6);
+  (void)keyword_search(engine, "gas ", 6);
   EXPECT_EQ(searches.size(), 3u);
-  (void)keyword_search("gas ", 60);
+  (void)keyword_search(engine, "gas ", 60);
   EXPECT_EQ(searches.size(), 4u);
-  EXPECT_TRUE(keyword_search("\xe2\x80\x83", 60).empty());  // an em space only
+  EXPECT_TRUE(keyword_search(engine, "\xe2\x80\x83", 60).empty());  // an em space only
 }
 
 TEST_F(KeywordSearch, UnusableEngineAnswersGiveNoHits) {
   for (const char* answer : {"not json", "{}", "[1,2]", R"([{"key":3}])"}) {
     clear_search_cache();
     search_answer = answer;
-    EXPECT_TRUE(keyword_search("x", 60).empty()) << answer;
+    EXPECT_TRUE(keyword_search(engine, "x", 60).empty()) << answer;
   }
 }
 

@@ -45,7 +45,7 @@ TEST(ReadValues, JsonKinds) {
 }
 
 TEST_F(Routing, BlankQuestionIsRefusedWithoutTheReader) {
-  AskOutcome outcome = route_question(" \t\n ");
+  AskOutcome outcome = route_question(engine, " \t\n ");
   ASSERT_TRUE(std::holds_alternative<AskFailure>(outcome));
   EXPECT_EQ(std::get<AskFailure>(outcome).message, "Type a question, e.g. one of the worked examples.");
   EXPECT_TRUE(std::get<AskFailure>(outcome).closest.empty());
@@ -60,7 +60,7 @@ TEST_F(Routing, RouteWithValuesAlternativesAndScore) {
       R"("alternatives":[{"capability":"ph_weak_acid"},{"capability":"a1","name":"A1"},{"capability":"a1"},{"name":"no id"},)"
       R"({"capability":"a2"},{"capability":"a3"},{"capability":"a4"},{"capability":"a5"},{"capability":"a6"},{"capability":"a7"}],)"
       R"("needs":["c",3,"Ka"],"target":"ignored"})");
-  AskOutcome outcome = route_question("  what is the pH?  ");
+  AskOutcome outcome = route_question(engine, "  what is the pH?  ");
   ASSERT_TRUE(std::holds_alternative<AskRoute>(outcome));
   const AskRoute& route = std::get<AskRoute>(outcome);
   EXPECT_EQ(questions, std::vector<std::string>{"what is the pH?"});
@@ -84,15 +84,15 @@ TEST_F(Routing, RouteWithValuesAlternativesAndScore) {
 
 TEST_F(Routing, AnsweredFlagAndInputsFallback) {
   reader_answer = parse(R"({"capability":"x","outcome":"AMBIGUOUS","answer":{"v":1},"inputs":{"a":"5 kg"}})");
-  AskRoute route = std::get<AskRoute>(route_question("q"));
+  AskRoute route = std::get<AskRoute>(route_question(engine, "q"));
   EXPECT_FALSE(route.answered);
   EXPECT_EQ(route.inputs, (std::vector<ReadInput>{{"a", "5", "kg"}}));
   EXPECT_EQ(route.hit.score, 0.0f);
   EXPECT_FALSE(route.target);
   reader_answer = parse(R"({"capability":"x","outcome":"NEEDS_INPUT","answer":null})");
-  EXPECT_FALSE(std::get<AskRoute>(route_question("q")).answered);
+  EXPECT_FALSE(std::get<AskRoute>(route_question(engine, "q")).answered);
   reader_answer = parse(R"({"capability":"x","answer":{}})");
-  EXPECT_TRUE(std::get<AskRoute>(route_question("q")).answered);
+  EXPECT_TRUE(std::get<AskRoute>(route_question(engine, "q")).answered);
 }
 
 TEST_F(Routing, NumbersOnDimensionedInputsAreShownWithTheSiUnitOfTheirKind) {
@@ -101,7 +101,7 @@ TEST_F(Routing, NumbersOnDimensionedInputsAreShownWithTheSiUnitOfTheirKind) {
   reader_answer = parse(
       R"({"capability":"buffer_ph","outcome":"SOLVED","answer":{},)"
       R"("request":{"inputs":{"Ka":1.7e-5,"c_acid":100.0,"c_base":"0.15 mol/L","other":2}}})");
-  AskRoute route = std::get<AskRoute>(route_question("q"));
+  AskRoute route = std::get<AskRoute>(route_question(engine, "q"));
   EXPECT_EQ(route.inputs, (std::vector<ReadInput>{
                               {"Ka", "1.7e-5", ""},  // a pure number keeps no unit
                               {"c_acid", "100.0", "mol/m^3"},
@@ -109,13 +109,13 @@ TEST_F(Routing, NumbersOnDimensionedInputsAreShownWithTheSiUnitOfTheirKind) {
                               {"other", "2", ""},  // no input of the capability
                           }));
   reader_answer = parse(R"({"capability":"no_such_capability","request":{"inputs":{"c":100.0}}})");
-  EXPECT_EQ(std::get<AskRoute>(route_question("q")).inputs, (std::vector<ReadInput>{{"c", "100.0", ""}}));
+  EXPECT_EQ(std::get<AskRoute>(route_question(engine, "q")).inputs, (std::vector<ReadInput>{{"c", "100.0", ""}}));
 }
 
 TEST_F(Routing, FailureMessagesAndClosest) {
   reader_answer = parse(
       R"({"capability":null,"outcome":"OUT_OF_SCOPE","message":"reader's words","alternatives":[{"capability":"b"},{"capability":"b"}]})");
-  AskFailure failure = std::get<AskFailure>(route_question("q"));
+  AskFailure failure = std::get<AskFailure>(route_question(engine, "q"));
   EXPECT_EQ(failure.message,
             "No model reads this question. Try other words, use a worked example's wording, or search on the left.");
   ASSERT_EQ(failure.closest.size(), 2u);  // repeats stay
@@ -124,7 +124,7 @@ TEST_F(Routing, FailureMessagesAndClosest) {
   reader_answer = parse(R"({"outcome":"AMBIGUOUS","message":"Which one?"})");
   search_answer = R"([{"key":"k1","score":1},{"key":"k2","score":2},{"key":"k3","score":3},{"key":"k4","score":4},)"
                   R"({"key":"k5","score":5},{"key":"k6","score":6},{"key":"k7","score":7}])";
-  failure = std::get<AskFailure>(route_question("q"));
+  failure = std::get<AskFailure>(route_question(engine, "q"));
   EXPECT_EQ(failure.message, "Which one?");
   ASSERT_EQ(failure.closest.size(), 6u);
   EXPECT_EQ(failure.closest[0].capability_id, "k7");
@@ -132,13 +132,13 @@ TEST_F(Routing, FailureMessagesAndClosest) {
   EXPECT_EQ(searches[0].second, 6u);
 
   reader_answer = parse(R"({"outcome":"AMBIGUOUS","message":""})");
-  EXPECT_EQ(std::get<AskFailure>(route_question("q2")).message.rfind("No model reads", 0), 0u);
+  EXPECT_EQ(std::get<AskFailure>(route_question(engine, "q2")).message.rfind("No model reads", 0), 0u);
 }
 
 TEST_F(Routing, WithoutAReaderTheFailureSaysSo) {
-  question_reader().reset();
+  engine.reader.reset();
   search_answer = R"([{"key":"k1","score":1}])";
-  AskFailure failure = std::get<AskFailure>(route_question("what is the pH"));
+  AskFailure failure = std::get<AskFailure>(route_question(engine, "what is the pH"));
   EXPECT_EQ(failure.message, "The question reader is not available in this build.");
   EXPECT_EQ(failure.closest.size(), 1u);
 }

@@ -106,8 +106,8 @@ TEST(SelftestChecks, FormulasOverACard) {
 }
 
 TEST(SelftestChecks, QuestionsAgainstAFakeReader) {
-  std::optional<QuestionReader> saved = question_reader();
-  question_reader() = [](std::string_view question) {
+  SearchServices engine;
+  engine.reader = [](std::string_view question) {
     Json result = Json::object();
     if (question == "own") result.set("capability", Json::string("a"));
     if (question == "other") {
@@ -127,11 +127,10 @@ TEST(SelftestChecks, QuestionsAgainstAFakeReader) {
   c.question = "nothing";
   card.caps = {{"a", a}, {"b", b}, {"c", c}, {"d", d}};
   card.cap_ids = {"a", "b", "c", "d"};
-  AskCheck ask = check_questions(card, "chemistry");
+  AskCheck ask = check_questions(engine, card, "chemistry");
   EXPECT_EQ(ask.example_questions, 3u);
   EXPECT_EQ(ask.read_as_own_capability, 1u);
   EXPECT_EQ(ask.own_in_top6, 2u);
-  question_reader() = saved;
 }
 
 TEST(SelftestChecks, ARowOfTheBuildsModel) {

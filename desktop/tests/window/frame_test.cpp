@@ -149,12 +149,12 @@ TEST_F(Frames, CtrlKWithOrWithoutShiftFocusesTheSearchBox) {
 
 TEST_F(Frames, SearchBoxTypedAndEnteredOpensTheFirstHit) {
   run_jobs_at_once = true;
-  job_compute() = saved_compute();
+  app.services.compute = engine_job_compute();
   frames(2);
   tap(ui::kKeyK, true);
   type("ideal gas");
   EXPECT_EQ(app.search_text, "ideal gas");
-  const std::vector<SearchHit> hits = keyword_search("ideal gas", 60);
+  const std::vector<SearchHit> hits = keyword_search(app.services.search, "ideal gas", 60);
   ASSERT_FALSE(hits.empty());
   EXPECT_TRUE(drew(hits[0].title));
   ASSERT_TRUE(typing());
@@ -231,7 +231,7 @@ TEST_F(Frames, TheNoFigureNoteWaitsForTheComputation) {
   frame();
   EXPECT_TRUE(drew("No figure is drawn for these inputs."));
   // An unsolved reply has neither the note nor the explanation.
-  job_compute() = [](const ComputeJob&) {
+  app.services.compute = [](const ComputeJob&) {
     ComputeReply reply;
     reply.outcome = "INVALID_INPUT";
     reply.message = "a concentration is positive";
@@ -289,7 +289,7 @@ TEST_F(Frames, TheAskBoxHintAsksAQuestionTheReaderAnswersWithItsValuesInUnits) {
   constexpr std::string_view kLead = "Ask in words, e.g. ";
   ASSERT_TRUE(ui::kAskHint.starts_with(kLead));
   const std::string_view question = ui::kAskHint.substr(kLead.size());
-  const qv::Json result = (*question_reader())(question);
+  const qv::Json result = (*app.services.search.reader)(question);
   EXPECT_EQ(result.find("outcome")->as_string(), "SOLVED") << result.dump();
   app.ask_text = std::string(question);
   ask_question(app);
@@ -302,7 +302,9 @@ TEST_F(Frames, TheAskBoxHintAsksAQuestionTheReaderAnswersWithItsValuesInUnits) {
 }
 
 TEST_F(Frames, AQuestionNotReadShowsItsCardOnEveryScreenUntilAPick) {
-  question_reader() = [](std::string_view) { return qv::json_parse(R"({"capability":null,"outcome":"OUT_OF_SCOPE"})").value.value(); };
+  app.services.search.reader = [](std::string_view) {
+    return qv::json_parse(R"({"capability":null,"outcome":"OUT_OF_SCOPE"})").value.value();
+  };
   app.ask_text = "How tall is the tower?";
   ask_question(app);
   ASSERT_TRUE(app.ask_failure);

@@ -47,9 +47,7 @@ class WindowFrames : public ::testing::Test {
   explicit WindowFrames(ImVec2 display = ImVec2(1320, 3000)) : context_(display) {}
 
   void SetUp() override {
-    saved_compute_ = job_compute();
-    saved_reader_ = question_reader();
-    job_compute() = [this](const ComputeJob& job) { return fake_compute(job, figures_per_reply); };
+    app.services.compute = [this](const ComputeJob& job) { return fake_compute(job, figures_per_reply); };
     window.fonts = context_.fonts;
     // ImGui ends its log with every top-level window: each panel starts it anew, and its end
     // hands the text to the clipboard, which collects it.
@@ -71,11 +69,6 @@ class WindowFrames : public ::testing::Test {
       return true;
     };
   }
-  void TearDown() override {
-    job_compute() = saved_compute_;
-    question_reader() = saved_reader_;
-  }
-
   // One frame; what it drew is in `log`.
   bool frame() {
     log.clear();
@@ -146,7 +139,6 @@ class WindowFrames : public ::testing::Test {
   }
   // A key of ImGui's map, by its GLFW code.
   static constexpr int kEnter = ui::kKeyEnter;
-  const JobCompute& saved_compute() const { return saved_compute_; }
 
   ui::HeadlessContext context_;
 
@@ -158,10 +150,6 @@ class WindowFrames : public ::testing::Test {
   std::vector<std::string> textures_made;
   int figures_per_reply = 2;
   bool run_jobs_at_once = false;
-
- private:
-  JobCompute saved_compute_;
-  std::optional<QuestionReader> saved_reader_;
 };
 
 }  // namespace desk::window

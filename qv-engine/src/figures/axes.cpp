@@ -3,10 +3,11 @@
 #include <climits>
 #include <cmath>
 
+#include "figures/drawing_internal.hpp"
 #include "figures/figures.hpp"
 #include "figures/plot_box_internal.hpp"
-#include "figures/svg_write.hpp"
-#include "figures/text_widths.hpp"
+#include "figures/svg_write_internal.hpp"
+#include "figures/text_widths_internal.hpp"
 #include "num/float_text.hpp"
 
 namespace qv::figures {

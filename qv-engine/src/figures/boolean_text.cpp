@@ -3,7 +3,7 @@
 // other values in and let the capability's own procedure do the logic.
 #include <algorithm>
 
-#include "figures/figures.hpp"
+#include "figures/truth_internal.hpp"
 #include "text/text.hpp"
 
 namespace qv::figures {

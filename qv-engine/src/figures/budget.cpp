@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "figures/budget_internal.hpp"
 #include "figures/figures.hpp"
 #include "py/py.hpp"
 

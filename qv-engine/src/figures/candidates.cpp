@@ -5,7 +5,11 @@
 #include <cctype>
 #include <cmath>
 
-#include "figures/figures.hpp"
+#include "figures/answer_internal.hpp"
+#include "figures/budget_internal.hpp"
+#include "figures/svg_write_internal.hpp"
+#include "figures/sweep_internal.hpp"
+#include "figures/truth_internal.hpp"
 #include "num/float_text.hpp"
 #include "text/text.hpp"
 

@@ -5,7 +5,13 @@
 #include <cmath>
 
 #include "coerce/coerce.hpp"
+#include "figures/answer_internal.hpp"
+#include "figures/budget_internal.hpp"
 #include "figures/figures.hpp"
+#include "figures/kinds_internal.hpp"
+#include "figures/svg_write_internal.hpp"
+#include "figures/sweep_internal.hpp"
+#include "figures/truth_internal.hpp"
 
 namespace qv::figures {
 

@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures/drawing_internal.hpp"
 #include "figures/figures.hpp"
 #include "figures/plot_box_internal.hpp"
-#include "figures/svg_write.hpp"
+#include "figures/svg_write_internal.hpp"
 
 namespace qv::figures {
 

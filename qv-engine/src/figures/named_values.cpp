@@ -1,6 +1,10 @@
 // Bars drawn from the answer at hand: the named numbers of a record answer, and the scalar answers
 // that share one unit side by side.
+#include "figures/answer_internal.hpp"
+#include "figures/drawing_internal.hpp"
 #include "figures/figures.hpp"
+#include "figures/kinds_internal.hpp"
+#include "figures/svg_write_internal.hpp"
 #include "num/float_text.hpp"
 
 namespace qv::figures {

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "figures/answer_internal.hpp"
+#include "figures/drawing_internal.hpp"
 #include "figures/figures.hpp"
+#include "figures/kinds_internal.hpp"
 #include "figures/plot_box_internal.hpp"
-#include "figures/svg_write.hpp"
+#include "figures/svg_write_internal.hpp"
 #include "num/float_text.hpp"
 #include "text/text.hpp"
 

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures/answer_internal.hpp"
+#include "figures/drawing_internal.hpp"
 #include "figures/figures.hpp"
+#include "figures/kinds_internal.hpp"
 #include "figures/plot_box_internal.hpp"
-#include "figures/svg_write.hpp"
+#include "figures/svg_write_internal.hpp"
 #include "num/float_text.hpp"
 
 namespace qv::figures {

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "figures/figures.hpp"
-#include "figures/svg_write.hpp"
+#include "figures/svg_write_internal.hpp"
 
 namespace qv::figures {
 

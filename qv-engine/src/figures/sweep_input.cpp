@@ -5,7 +5,9 @@
 #include <deque>
 #include <limits>
 
-#include "figures/figures.hpp"
+#include "figures/answer_internal.hpp"
+#include "figures/svg_write_internal.hpp"
+#include "figures/sweep_internal.hpp"
 #include "num/float_text.hpp"
 
 namespace qv::figures {

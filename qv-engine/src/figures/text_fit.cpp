@@ -1,9 +1,8 @@
 // Measuring figure texts with the advance table, and cutting a text to the room it has.
 #include <algorithm>
 
-#include "figures/figures.hpp"
-#include "figures/svg_write.hpp"
-#include "figures/text_widths.hpp"
+#include "figures/svg_write_internal.hpp"
+#include "figures/text_widths_internal.hpp"
 #include "text/text.hpp"
 
 namespace qv::figures {

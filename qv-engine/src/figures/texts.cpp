@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "coerce/coerce.hpp"
-#include "figures/figures.hpp"
-#include "figures/svg_write.hpp"
+#include "figures/answer_internal.hpp"
+#include "figures/svg_write_internal.hpp"
 #include "num/float_text.hpp"
 #include "py/input_value.hpp"
 #include "py/methods/methods.hpp"

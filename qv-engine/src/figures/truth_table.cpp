@@ -4,8 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures/answer_internal.hpp"
+#include "figures/budget_internal.hpp"
+#include "figures/drawing_internal.hpp"
 #include "figures/figures.hpp"
-#include "figures/svg_write.hpp"
+#include "figures/svg_write_internal.hpp"
+#include "figures/sweep_internal.hpp"
+#include "figures/truth_internal.hpp"
 #include "num/float_text.hpp"
 
 namespace qv::figures {

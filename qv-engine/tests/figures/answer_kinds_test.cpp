@@ -2,6 +2,9 @@
 // by side, the matrix heat map, letter shifts, and the small readers they share.
 #include <gtest/gtest.h>
 
+#include "figures/answer_internal.hpp"
+#include "figures/figures.hpp"
+#include "figures/kinds_internal.hpp"
 #include "fake_model.hpp"
 #include "well_formed.hpp"
 

@@ -2,6 +2,7 @@
 // the injected clock, and the runtime's work limit put back after every budgeted solve.
 #include <gtest/gtest.h>
 
+#include "figures/budget_internal.hpp"
 #include "fake_model.hpp"
 
 namespace qv::figures {

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "figures/drawing_internal.hpp"
 #include "figures/figures.hpp"
-#include "figures/text_widths.hpp"
+#include "figures/svg_write_internal.hpp"
+#include "figures/text_widths_internal.hpp"
 #include "well_formed.hpp"
 
 namespace qv::figures {

@@ -2,6 +2,10 @@
 // slots), the sweep candidates it collects and probes, and the order of the figures it returns.
 #include <gtest/gtest.h>
 
+#include "figures/answer_internal.hpp"
+#include "figures/budget_internal.hpp"
+#include "figures/figures.hpp"
+#include "figures/sweep_internal.hpp"
 #include "fake_model.hpp"
 #include "well_formed.hpp"
 

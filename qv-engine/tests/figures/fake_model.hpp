@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "figures/answer_internal.hpp"
+#include "figures/budget_internal.hpp"
 #include "figures/figures.hpp"
 #include "py/py.hpp"
 

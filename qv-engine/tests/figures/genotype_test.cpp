@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "figures/answer_internal.hpp"
+#include "figures/figures.hpp"
+#include "figures/kinds_internal.hpp"
 #include "fake_model.hpp"
 #include "well_formed.hpp"
 

@@ -2,6 +2,10 @@
 // a two-column matrix, and vectors from the origin.
 #include <gtest/gtest.h>
 
+#include "figures/answer_internal.hpp"
+#include "figures/budget_internal.hpp"
+#include "figures/kinds_internal.hpp"
+#include "figures/sweep_internal.hpp"
 #include "fake_model.hpp"
 #include "well_formed.hpp"
 

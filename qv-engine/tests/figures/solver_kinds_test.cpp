@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "figures/answer_internal.hpp"
+#include "figures/kinds_internal.hpp"
+#include "figures/sweep_internal.hpp"
 #include "fake_model.hpp"
 #include "well_formed.hpp"
 

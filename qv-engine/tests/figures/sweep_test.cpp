@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#include "figures/answer_internal.hpp"
+#include "figures/budget_internal.hpp"
+#include "figures/figures.hpp"
+#include "figures/sweep_internal.hpp"
 #include "fake_model.hpp"
 #include "well_formed.hpp"
 

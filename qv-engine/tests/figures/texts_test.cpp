@@ -1,6 +1,8 @@
 // The answer's named values and the texts figures are written with.
 #include <gtest/gtest.h>
 
+#include "figures/answer_internal.hpp"
+#include "figures/svg_write_internal.hpp"
 #include "fake_model.hpp"
 
 namespace qv::figures {

@@ -2,6 +2,8 @@
 // drawings, and the truth-table figure over a solver the tests control.
 #include <gtest/gtest.h>
 
+#include "figures/sweep_internal.hpp"
+#include "figures/truth_internal.hpp"
 #include "fake_model.hpp"
 #include "well_formed.hpp"
 

@@ -52,9 +52,18 @@ TEST(RelationProbe, APackThatDoesNotLoadAnswersWithTheLoadersMessage) {
               R"({"error":{"kind":"Other","message":")" + message + R"("}})")
         << pack;
   }
-  // A null pack is no pack: the chemistry pack answers.
-  EXPECT_EQ(handle_line(R"({"op":"solve","pack":null,"request":{"key":"ohm"}})"),
-            R"({"outcome":"INVALID_INPUT","message":"unknown capability 'ohm'","value":null,"unit":null})");
+}
+
+TEST(RelationProbe, LinesWithoutAPackNeedTheModelTheProgramSets) {
+  // These tests set none (qv-probe sets the chemistry model); a null pack is no pack.
+  const std::string no_model = R"({"error":{"kind":"Other","message":"no model answers lines without a \"pack\""}})";
+  for (const char* line : {R"({"op":"solve","pack":null,"request":{"key":"ohm"}})",
+                           R"({"op":"solve","request":{"key":"ohm","inputs":{}}})",
+                           R"({"op":"figures","request":{"key":"ohm"}})",
+                           R"({"op":"search","query":"ohm","limit":3})",
+                           R"({"op":"ask","question":"What is the resistance?"})"}) {
+    EXPECT_EQ(handle_line(line), no_model) << line;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,20 @@
 #include "probe.hpp"
 
+#include <atomic>
 #include <exception>
 
 namespace qv::probe {
+
+namespace {
+std::atomic<ModelSource> default_source{nullptr};
+}  // namespace
+
+void set_default_model(ModelSource source) { default_source.store(source); }
+
+const Model* default_model() {
+  ModelSource source = default_source.load();
+  return source ? &source() : nullptr;
+}
 
 Json error_reply(std::string_view kind, std::string_view message) {
   Json error = Json::object();
@@ -12,6 +24,8 @@ Json error_reply(std::string_view kind, std::string_view message) {
   reply.set("error", std::move(error));
   return reply;
 }
+
+Json no_model_reply() { return error_reply("Other", "no model answers lines without a \"pack\""); }
 
 std::string handle_line(std::string_view line) {
   JsonParse parsed = json_parse(line, DuplicateKeys::KeepLast);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "json/json.hpp"
+#include "pack/pack.hpp"
 
 namespace qv::probe {
 
@@ -23,6 +24,17 @@ std::span<const Op> ops();
 
 // {"error":{"kind":kind,"message":message}}
 Json error_reply(std::string_view kind, std::string_view message);
+
+// The model that answers solve, figures, search and ask lines that bring no pack of their own.
+// The probe knows no model itself: the program that runs it names one, once, before the first
+// line. Until then such lines get an error reply.
+using ModelSource = const Model& (*)();
+void set_default_model(ModelSource source);
+// The model set above; nothing when none is.
+const Model* default_model();
+
+// {"error":{"kind":"Other","message":"no model answers lines without a \"pack\""}}
+Json no_model_reply();
 
 // Answers one input line. Never throws: a panic inside an op becomes an error reply too.
 std::string handle_line(std::string_view line);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ask/ask.hpp"
-#include "lib/chemistry.hpp"
 #include "probe.hpp"
 
 namespace qv::probe {
@@ -22,8 +21,10 @@ Json op_search(const Json& request) {
     PackLoad load = load_pack(pack->dump());
     if (!load.ok()) return error_reply("Other", load.error);
     hits = ask::search_capabilities(*ask::build_search_index(*load.model), query->as_string(), count);
+  } else if (const Model* model = default_model()) {
+    hits = ask::search_capabilities(*model, query->as_string(), count);
   } else {
-    hits = ask::search_capabilities(chem::chemistry_model(), query->as_string(), count);
+    return no_model_reply();
   }
   JsonParse parsed = json_parse(hits);
   if (!parsed.ok()) return error_reply("Other", "search gave no JSON: " + parsed.error.text());
@@ -39,7 +40,9 @@ Json op_ask(const Json& request) {
     if (!load.ok()) return error_reply("Other", load.error);
     return ask::read_question(question->as_string(), *load.model);
   }
-  return ask::read_question(question->as_string(), chem::chemistry_model());
+  const Model* model = default_model();
+  if (!model) return no_model_reply();
+  return ask::read_question(question->as_string(), *model);
 }
 
 }  // namespace qv::probe

@@ -1,4 +1,5 @@
-// Probe op of the capability search over the embedded chemistry pack.
+// Probe ops of the capability search and the question reader, over the default model or a pack
+// given with the line.
 #pragma once
 
 #include "json/json.hpp"

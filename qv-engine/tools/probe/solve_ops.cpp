@@ -4,7 +4,6 @@
 #include <string>
 
 #include "figures/figures.hpp"
-#include "lib/chemistry.hpp"
 #include "probe.hpp"
 #include "py/py.hpp"
 
@@ -38,10 +37,12 @@ Json op_solve(const Json& request) {
     PackLoad load = load_pack(pack->dump());
     if (!load.ok()) return error_reply("Other", load.error);
     solve(result, *load.model, r.key, r.inputs, target);
-  } else {
+  } else if (const Model* model = default_model()) {
     const std::uint64_t before = work_count();
-    solve(result, chem::chemistry_model(), r.key, r.inputs, target);
+    solve(result, *model, r.key, r.inputs, target);
     last_figure_cache().store(*request.find("request"), result, work_count() - before);
+  } else {
+    return no_model_reply();
   }
   return answer_json(result);
 }
@@ -61,11 +62,13 @@ Json op_figures(const Json& request) {
     if (!t->is_number()) return error_reply("Other", "\"request.ms\" must be a number");
     ms = t->as_double();
   }
+  const Model* model = default_model();
+  if (!model) return no_model_reply();
   std::optional<figures::FigureAnswer> answer;
   if (std::optional<CachedAnswer> cached = last_figure_cache().lookup(body)) {
     answer = figures::FigureAnswer{std::move(cached->result), cached->work};
   }
-  std::vector<figures::Figure> made = figures::build_answer_figures(chem::chemistry_model(), r.key, r.inputs, r.target,
+  std::vector<figures::Figure> made = figures::build_answer_figures(*model, r.key, r.inputs, r.target,
                                                                     budget, ms, std::move(answer));
   Json list = Json::array();
   for (figures::Figure& f : made) {

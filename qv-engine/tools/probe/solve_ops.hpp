@@ -1,4 +1,5 @@
-// Probe ops of the solver and the figure maker: requests answered with the embedded chemistry pack.
+// Probe ops of the solver and the figure maker: requests answered with the default model (see
+// probe.hpp) or, for solve, a pack given with the line.
 #pragma once
 
 #include <optional>
@@ -19,7 +20,7 @@ struct SolveRequest {
 std::optional<Json> read_solve_request(const Json& line, SolveRequest& out);
 
 // {"op":"solve","request":{"key":K,"inputs":{NAME:V,...},"target":T}} -> the Answer object.
-// Inputs are taken in the order written; "target" is optional. A SOLVED answer of the chemistry
+// Inputs are taken in the order written; "target" is optional. A SOLVED answer of the default
 // model is kept in the thread's figure cache, as a computation on the desktop is.
 Json op_solve(const Json& request);
 

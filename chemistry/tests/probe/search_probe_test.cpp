@@ -15,7 +15,7 @@ using qv::Json;
 using qv::probe::handle_line;
 
 std::string pack_member() {
-  std::ifstream file(std::string(QV_TEST_DATA_DIR) + "/search_pack.json");
+  std::ifstream file(std::string(QV_ENGINE_TEST_DATA_DIR) + "/search_pack.json");
   std::stringstream text;
   text << file.rdbuf();
   return ",\"pack\":" + qv::json_parse(text.str()).value->dump();

@@ -1,10 +1,13 @@
-// qv-probe: reads one JSON object per line on standard input and writes one reply per line.
+// qv-probe: reads one JSON object per line on standard input and writes one reply per line; lines
+// that bring no pack of their own are answered with the chemistry model.
 #include <iostream>
 #include <string>
 
+#include "lib/chemistry.hpp"
 #include "probe.hpp"
 
 int main() {
+  qv::probe::set_default_model(&chem::chemistry_model);
   std::ios::sync_with_stdio(false);
   std::string line;
   while (std::getline(std::cin, line)) {

@@ -1,6 +1,6 @@
-// Widths of figure texts as the desktop sets them: the advance widths of the DejaVu faces of the
-// figure style sheet (sans, its bold, and mono), summed without kerning. The table is written from
-// the font files by qv-engine/tools/figure_text_widths.py.
+// Private to the figure maker: widths of figure texts as the desktop sets them, the advance widths
+// of the DejaVu faces of the figure style sheet (sans, its bold, and mono) summed without kerning.
+// The table is written from the font files by qv-engine/tools/figure_text_widths.py.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,10 @@
-// Private to the figure maker: the writing of SVG elements and the text cuts the drawing files
-// share. Attributes are written in the order given, values in double quotes, no blanks between
-// elements.
+// Private to the figure maker: the writing of SVG elements, the document's style sheet, and the
+// number texts and text cuts the drawing files share. Attributes are written in the order given,
+// values in double quotes, no blanks between elements.
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,9 +12,18 @@
 
 namespace qv::figures {
 
+// Unicode scalar values in a UTF-8 text.
+std::size_t char_count(std::string_view text);
+
 // The first / last `n` characters of a UTF-8 text.
 std::string first_chars(std::string_view text, std::size_t n);
 std::string last_chars(std::string_view text, std::size_t n);
+// At most `n` characters: a longer text is cut, trailing blanks dropped, and "..." added.
+std::string shorten_text(std::string_view text, std::size_t n);
+// The text without a closing " (...)".
+std::string strip_parenthetical(std::string_view text);
+std::string capitalize_first(std::string_view text);
+std::string lowercase_first_word(std::string_view text);
 
 // The text without ASCII white space at either end.
 std::string trim_white(std::string_view text);
@@ -21,12 +31,19 @@ std::string trim_white(std::string_view text);
 // The parts joined by `separator`.
 std::string join_texts(const std::vector<std::string>& parts, std::string_view separator);
 
+// A coordinate with one digit after the point (ties to even).
+std::string fixed1(double v);
 // Two digits after the point (opacities); a whole number with ties to even (font sizes).
 std::string fixed2(double v);
 std::string whole_text(double v);
 
 // Style class of series or band `index`: the stem, then "2", "3", "4" for the next three.
 std::string indexed_class(std::string_view stem, std::size_t index);
+
+// The 30-rule style sheet every figure carries (1,230 bytes).
+const std::string& figure_style_sheet();
+// & < > " escaped; control characters XML forbids become U+FFFD.
+std::string escape_xml(std::string_view text);
 
 using Attr = std::pair<std::string_view, std::string>;
 

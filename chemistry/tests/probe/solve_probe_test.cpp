@@ -20,6 +20,9 @@ TEST(SolveProbe, AnswersWithTheChemistryPack) {
        R"({"outcome":"INVALID_INPUT","message":"unknown capability 'it's'","value":null,"unit":null})"},
       {R"({"op":"solve","request":{"key":"nope"}})",
        R"({"outcome":"INVALID_INPUT","message":"unknown capability 'nope'","value":null,"unit":null})"},
+      // A null pack is no pack: the chemistry model answers.
+      {R"({"op":"solve","pack":null,"request":{"key":"ohm"}})",
+       R"({"outcome":"INVALID_INPUT","message":"unknown capability 'ohm'","value":null,"unit":null})"},
       {R"({"op":"solve"})", R"({"error":{"kind":"Other","message":"\"request\" must be an object"}})"},
       {R"({"op":"solve","request":{"key":3}})", R"({"error":{"kind":"Other","message":"\"request.key\" must be a string"}})"},
       {R"({"op":"solve","request":{"key":"k","inputs":[1]}})",
