@@ -42,7 +42,7 @@ inline void solve_requests(benchmark::State& state, const Requests& requests) {
     for (const auto& [key, inputs] : requests) {
       qv::SolveResult result;
       qv::solve(result, chem::chemistry_model(), key, inputs, std::nullopt);
-      if (result.outcome != qv::kSolved) std::abort();
+      if (result.outcome != qv::Outcome::Solved) std::abort();
       benchmark::DoNotOptimize(result);
     }
   }

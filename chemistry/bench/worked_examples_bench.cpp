@@ -71,7 +71,7 @@ const std::vector<Request>& requests() {
 void solve_one(const Request& r) {
   qv::SolveResult result;
   qv::solve(result, chem::chemistry_model(), r.key, r.inputs, std::nullopt);
-  if (result.outcome != qv::kSolved) std::abort();
+  if (result.outcome != qv::Outcome::Solved) std::abort();
   benchmark::DoNotOptimize(result);
 }
 

@@ -47,11 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         data += sizeof x;
         size -= sizeof x;
       }
-      if (in.type == "integer") {
+      if (in.type.tag() == qv::InputType::Integer) {
         inputs.emplace_back(in.symbol, qv::RawInput::integer(std::isfinite(x) && std::fabs(x) < 1e18
                                                                  ? static_cast<std::int64_t>(x)
                                                                  : 0));
-      } else if (in.type == "text") {
+      } else if (in.type.tag() == qv::InputType::Text) {
         inputs.emplace_back(in.symbol, qv::RawInput::text(std::to_string(x)));
       } else {
         inputs.emplace_back(in.symbol, qv::RawInput::floating(x));
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qv::solve(result, chem::chemistry_model(), p.key, inputs, std::nullopt);
   const std::string answer = qv::answer_json(result).dump();
   if (answer.empty()) std::abort();
-  if (result.outcome == qv::kSolved) {
+  if (result.outcome == qv::Outcome::Solved) {
     for (const qv::OutputValue& v : result.values) {
       if (v.value.is_null()) std::abort();
     }

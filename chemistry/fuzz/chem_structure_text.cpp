@@ -30,7 +30,7 @@ const TextCapability kCapabilities[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<TextRequest> request = solve_text_request(kCapabilities, data, size);
-  if (!request || request->result.outcome != qv::kSolved) return 0;
+  if (!request || request->result.outcome != qv::Outcome::Solved) return 0;
   const TextCapability& c = *request->capability;
   const qv::SolveResult& r = request->result;
   const std::map<std::string, const qv::Json*> values = values_by_name(r);

@@ -33,7 +33,7 @@ const TextCapability kCapabilities[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<TextRequest> request = solve_text_request(kCapabilities, data, size);
-  if (!request || request->result.outcome != qv::kSolved) return 0;
+  if (!request || request->result.outcome != qv::Outcome::Solved) return 0;
   const TextCapability& c = *request->capability;
   const qv::SolveResult& r = request->result;
   std::map<std::string, double> values;

@@ -62,7 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (parts.size() % 2 == 1) target = parts.back();
   qv::SolveResult r;
   qv::solve(r, m, relation.key, inputs, target);
-  if (r.outcome.empty()) std::abort();
   (void)qv::answer_json(r).dump();
   return 0;
 }

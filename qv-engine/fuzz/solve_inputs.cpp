@@ -54,7 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const char* symbol : {"T", "dT", "V", "x", "n", "f", "v", "c", "s"}) {
     qv::SolveResult r;
     qv::solve(r, m, "p", {{symbol, qv::RawInput::text(text)}}, std::nullopt);
-    if (r.outcome.empty()) std::abort();
     const std::string answer = qv::answer_json(r).dump();
     if (valid_text && !qv::json_parse(answer).ok()) std::abort();
   }

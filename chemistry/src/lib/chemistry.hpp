@@ -22,8 +22,9 @@ void init_chemistry_model();
 qv::Model build_chemistry_model(std::string_view pack_text);
 
 // The chemistry model's native function: converts the inputs named by the capability's entry, in
-// the entry's order, runs its compute step and then its finish step, which writes `out`. An
-// unknown id (compared byte for byte), a missing input or a capability without steps: Declined.
+// the entry's order, runs its compute step and then its finish step (the frame with the entry's
+// self-check), which writes `out`. An unknown id (compared byte for byte) or a missing input:
+// Declined.
 void dispatch_native_procedure(qv::NativeOutcome& out, std::string_view id, const qv::TypedInputs& inputs);
 
 // The dispatcher's table, for checks against the pack: every id in byte order; the input symbols

@@ -1,13 +1,19 @@
-// The frame every chemistry capability shares. A capability is a compute step, which turns its
-// inputs (script values, in the dispatcher's order) into a dict of outputs or an error, and a finish
-// step, which turns that result into the outcome `solve` receives, with the residual of the
-// capability's self-check. The finish step never judges the residual: `solve` shows an answer only
-// when it is at most 1e-9.
+// The frame every chemistry capability shares. A capability is a compute step `compute_<id>`, which
+// turns its inputs (script values, in the order of its entry) into a dict of outputs or an error, a
+// Value error's text being the rejection shown to the user, and a self-check `check_<id>`. Its
+// finish step is this frame run with that check: it turns the compute step's result into the
+// outcome `solve` receives, with the residual of the self-check. The finish step never judges the
+// residual: `solve` shows an answer only when it is at most 1e-9. A compute step may call another
+// capability's compute step as an ordinary function. Each topic folder's header declares the steps
+// of its capabilities and lists them in a table of `Capability` entries, which the dispatcher joins.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "pack/pack.hpp"
 #include "toolkit/toolkit.hpp"
@@ -20,6 +26,36 @@ using qv::TypedInputs;
 // A capability's self-check: the inputs dict (every input converted afresh) and the outputs dict,
 // each read by key, to one script value whose float is the residual.
 using CheckRelation = std::function<Py(const Py& in, const Py& out)>;
+
+// A compute step, by the number of its inputs (one script value each, handed over).
+using ComputeStep = std::variant<Py (*)(Py), Py (*)(Py, Py), Py (*)(Py, Py, Py), Py (*)(Py, Py, Py, Py),
+                                 Py (*)(Py, Py, Py, Py, Py), Py (*)(Py, Py, Py, Py, Py, Py)>;
+// A self-check as a capability's entry names it.
+using CheckStep = Py (*)(const Py& in, const Py& out);
+
+// One capability as the dispatcher runs it: the id, the input symbols in the order in which its
+// compute step takes them (the pack's order; unused places empty), the compute step and the
+// self-check of its finish step. Entries are made only at compile time, and one whose symbols are not
+// as many as its compute step's parameters does not compile.
+struct Capability {
+  std::string_view id;
+  std::array<std::string_view, 6> symbols;
+  ComputeStep compute;
+  CheckStep check = nullptr;
+
+  constexpr Capability() = default;
+  consteval Capability(std::string_view id, std::array<std::string_view, 6> symbols, ComputeStep compute,
+                       CheckStep check)
+      : id(id), symbols(symbols), compute(compute), check(check) {
+    if (arity() != compute.index() + 1) throw "the input symbols of a capability are its compute step's parameters";
+  }
+
+  constexpr std::size_t arity() const {
+    std::size_t n = 0;
+    while (n < symbols.size() && !symbols[n].empty()) ++n;
+    return n;
+  }
+};
 
 // The finish frame: Rejected for a Value error, Declined for any other error or a result that is
 // not a dict, otherwise Solved with the output entries and the check's residual (NaN when the

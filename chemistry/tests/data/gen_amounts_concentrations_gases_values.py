@@ -9,9 +9,9 @@ import re
 
 from gen_toolkit_text import (balanced_equation, species_name, formula_mass, formula_mass_check, parse_formula,
                               parse_formula_lenient)
-from procedure_reference import (ATM_PA, AVOGADRO, FARADAY, GAS_CONSTANT_R, PI, check_finite, log_uniform,
-                                 relative_residual, require_finite_inputs, require_positive_inputs, run_case,
-                                 species_index, write_tables)
+from procedure_reference import (ATM_PA, AVOGADRO, FARADAY, GAS_CONSTANT_R, PI, formula_from_counts, log_uniform,
+                                 mole_fraction, relative_residual, require_finite_inputs, require_positive_inputs,
+                                 run_case, theoretical_yield, write_tables)
 
 
 # ---- compute steps and checks
@@ -46,10 +46,6 @@ def molar_mass(formula):
     return {"M": M_g / 1000.0, "M_g": M_g}
 
 
-def formula_from_counts(order, counts):
-    return "".join(s + ("" if counts[s] == 1 else str(counts[s])) for s in order if counts.get(s))
-
-
 def molecular_formula(empirical, M):
     require_positive_inputs({"M": M})
     counts = parse_formula(empirical)
@@ -76,19 +72,6 @@ def molecular_formula_check(i, o):
     return 0.0 if parse_formula_lenient(o["formula"]) == expected else 1.0
 
 
-def theoretical_yield(equation, reactant, m, product):
-    require_positive_inputs({"m": m})
-    reactant, product = species_name(reactant), species_name(product)
-    coefficients, species, n_reactants = balanced_equation(equation)
-    ri, reactant_is_reactant = species_index(species, n_reactants, reactant)
-    pi, product_is_reactant = species_index(species, n_reactants, product)
-    if not reactant_is_reactant or product_is_reactant:
-        raise ValueError("give a reactant and a product of the equation")
-    n_r = m * 1000.0 / formula_mass(reactant)
-    n_product = (n_r * coefficients[pi]) / coefficients[ri]
-    return check_finite({"product_mass": n_product * formula_mass(product) / 1000.0, "n_product": n_product})
-
-
 def percent_yield(equation, reactant, m, product, actual):
     require_positive_inputs({"m": m, "actual": actual})
     theoretical_mass = theoretical_yield(equation, reactant, m, product)["product_mass"]
@@ -102,13 +85,6 @@ def percent_yield_check(i, o):
     n_p = n_r * coefficients[species.index(species_name(i["product"]))] / coefficients[species.index(species_name(i["reactant"]))]
     theoretical = n_p * formula_mass_check(species_name(i["product"])) / 1000.0
     return relative_residual(fraction * theoretical, i["actual"])
-
-
-def mole_fraction(formula_solute, m_solute, formula_solvent, m_solvent):
-    require_positive_inputs({"m_solute": m_solute, "m_solvent": m_solvent})
-    n_solute = m_solute / formula_mass(formula_solute)
-    n_solvent = m_solvent / formula_mass(formula_solvent)
-    return {"x_solute": n_solute / (n_solute + n_solvent), "x_solvent": n_solvent / (n_solute + n_solvent)}
 
 
 def molarity_from_mass(formula, m, V):

@@ -6,11 +6,11 @@ procedure_reference.py describes. Run with python3 from this folder."""
 import math
 import random
 
-from gen_rate_laws_acids_photons_values import p_function, solve_charge_balance
 from gen_toolkit_text import ATOMIC_WEIGHTS, balanced_equation, species_name, formula_mass, formula_mass_check, parse_formula, \
     parse_formula_lenient
-from procedure_reference import (AVOGADRO, KW, log_uniform, relative_residual, require_finite_inputs,
-                                 require_positive_inputs, resolve_element, run_case, species_index, write_tables)
+from procedure_reference import (AVOGADRO, KW, log_uniform, p_function, relative_residual, require_finite_inputs,
+                                 require_positive_inputs, resolve_element, run_case, solve_charge_balance,
+                                 species_index, write_tables)
 
 GAS_CONSTANT_LATM = 0.08205736608095968
 

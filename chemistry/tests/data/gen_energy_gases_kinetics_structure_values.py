@@ -14,9 +14,9 @@ from gen_composition_limiting_ksp_kp_ka_values import ksp_molar_solubility
 from gen_toolkit_numeric import bisect_root
 from gen_toolkit_text import (ATOMIC_WEIGHTS, balanced_equation, format_equation, formula_mass, formula_mass_check,
                               net_element_counts, parse_equation, parse_formula, parse_formula_lenient)
-from gen_yield_enthalpy_solutions_gases_values import runtime_fsum
 from procedure_reference import (exp_or_infinity, FARADAY, GAS_CONSTANT_R as R, AVOGADRO, Rejected, log_uniform, relative_residual,
-                                 require_finite_inputs, require_positive_inputs, resolve_element, run_case, write_tables)
+                                 require_finite_inputs, require_positive_inputs, resolve_element, run_case, runtime_fsum,
+                                 write_tables)
 
 ORGANIC_ELEMENTS = {"C", "H", "N", "O", "S", "P", "F", "Cl", "Br", "I", "Si", "B"}
 

@@ -10,6 +10,7 @@ import math
 import random
 
 from gen_toolkit_text import formula_mass, formula_mass_check
+import procedure_reference
 from procedure_reference import (exp_or_infinity, ATM_PA, FARADAY, GAS_CONSTANT_R, KW, PLANCK, SPEED_OF_LIGHT, Rejected,
                                  log_uniform, relative_residual, require_finite_inputs, require_positive_inputs,
                                  run_case, write_tables)
@@ -18,7 +19,7 @@ RYDBERG_H = 10967758.340277294
 
 
 def beyond_range(key):
-    return Rejected(f"the result {key} lies beyond the range of numbers that can be computed")
+    return Rejected(procedure_reference.beyond_range(key))
 
 
 # ---- equilibrium constants from energies

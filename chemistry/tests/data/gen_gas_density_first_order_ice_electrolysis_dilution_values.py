@@ -8,42 +8,15 @@ import math
 import random
 import re
 
-from gen_amounts_concentrations_gases_values import formula_from_counts
 from gen_toolkit_numeric import bisect_root
 from gen_toolkit_text import ATOMIC_WEIGHTS, formula_mass, formula_mass_check, parse_equation, parse_formula_lenient
-from gen_yield_enthalpy_solutions_gases_values import runtime_sum
-from procedure_reference import (FARADAY, GAS_CONSTANT_R, log_uniform, relative_residual, require_positive_inputs,
-                                 resolve_element, run_case, write_tables)
+from procedure_reference import (FARADAY, GAS_CONSTANT_R, PERCENTAGE_PAIR, formula_from_counts, ice_extent_bounds,
+                                 ice_residual, log_uniform, parse_percentages, relative_residual,
+                                 require_positive_inputs, resolve_element, run_case, runtime_sum, write_tables)
 
 NO_FIT = "the composition does not fit a small whole-number ratio (up to 12)"
 
 
-PERCENTAGE_PAIR = r"([A-Z][a-z]?)\s*[:=]?\s*(\d+(?:\.\d+)?)"
-COMPOSITION_HINT = "give each element as its symbol and percentage, e.g. 'C 40.0, H 6.71, O 53.3'"
-
-
-def parse_percentages(text):
-    signed = re.search("(?:[-+]|\u2212)\\s*[\\d.]*", text)
-    if signed:
-        raise ValueError(f"could not read '{signed.group()}': a percentage is written without a sign")
-    comma = re.search(r"\d+,\d+", text)
-    if comma:
-        raise ValueError(f"could not read '{comma.group()}': the decimal separator is a point")
-    pairs = re.findall(PERCENTAGE_PAIR, text)
-    if len(pairs) < 2:
-        raise ValueError("give at least two elements with their percentages, e.g. 'C 40.0, H 6.71, O 53.3'")
-    for piece in re.split("[,;]", re.sub(PERCENTAGE_PAIR, ",", text)):
-        if re.sub(r"%|\band\b|\s", "", piece) != "":
-            raise ValueError(f"could not read '{piece.strip()}': " + COMPOSITION_HINT)
-    result = {}
-    for symbol_text, number_text in pairs:
-        symbol = resolve_element(symbol_text)
-        if symbol in result:
-            raise ValueError(f"{symbol} is given twice")
-        result[symbol] = float(number_text)
-        if result[symbol] <= 0:
-            raise ValueError("every percentage must be positive")
-    return result
 
 
 def percentage_steps(text):
@@ -62,24 +35,6 @@ def parse_equilibrium_expression(equation):
     reactants, products = parse_equation(equation)
     nus = [-float(c) for c, _ in reactants] + [float(c) for c, _ in products]
     return nus, [s for _, s in reactants + products]
-
-
-def ice_extent_bounds(nus, initial):
-    lo = max([(-c) / nu for c, nu in zip(initial, nus) if 0 < nu])
-    hi = min([c / (-nu) for c, nu in zip(initial, nus) if nu < 0])
-    if not lo < hi:
-        raise ValueError("no reaction can take place from these initial concentrations")
-    return lo, hi
-
-
-def ice_residual(nus, initial, x):
-    total = 0.0
-    for c, nu in zip(initial, nus):
-        v = c + nu * x
-        if v <= 0:
-            return -math.inf if nu > 0 else math.inf
-        total = total + nu * math.log(v)
-    return total
 
 
 # ---- compute steps and their self-checks

@@ -9,27 +9,13 @@ import random
 # The toolkit table's generator holds the one bisection of these answers.
 from gen_toolkit_numeric import bisect_root
 from procedure_reference import (ATOMIC_MASS_UNIT, AVOGADRO, ELEMENTARY_CHARGE, KW, PLANCK, SPEED_OF_LIGHT,
-                                 Rejected, check_finite, finish_case, log_uniform,
-                                 relative_residual, require_positive_inputs, write_tables)
+                                 Rejected, check_finite, finish_case, log_uniform, p_function,
+                                 relative_residual, require_positive_inputs, solve_charge_balance, write_tables)
 
 ISOTOPE_MASSES = {"H": 1.007825032, "C": 12.0, "N": 14.003074, "O": 15.99491462, "F": 18.99840322,
                   "Na": 22.98976928, "Si": 27.97692653, "P": 30.97376163, "S": 31.972071, "Cl": 34.96885268,
                   "Br": 78.9183371, "I": 126.904473, "B": 11.0093054, "Li": 7.01600455, "K": 38.96370668,
                   "Mg": 23.9850417, "Al": 26.98153863, "Ca": 39.96259098}
-
-
-def p_function(x):
-    try:
-        return -math.log10(x)
-    except ValueError as e:
-        raise Rejected(str(e))
-
-
-def solve_charge_balance(K, C):
-    def f(u):
-        h = math.exp(u)
-        return (h - (K * C) / (K + h)) - KW / h
-    return math.exp(bisect_root(f, math.log(1e-7) - 1e-9, math.log(C + 1e-6), 400))
 
 
 # ---- compute steps and checks: (compute(*inputs in order), check(inputs, outputs))

@@ -7,62 +7,9 @@ import math
 import random
 
 from gen_toolkit_text import balanced_equation, species_name, formula_mass, formula_mass_check, require_balanced
-from procedure_reference import (exp_or_infinity, ATM_PA, GAS_CONSTANT_R, log_uniform, relative_residual,
-                                 require_finite_inputs, require_positive_inputs, run_case, species_index, write_tables)
-
-
-# The runtime's sum() and math.fsum() differ from CPython 3.11 on purpose: sum() of floats is
-# compensated, and fsum() gives NaN instead of raising when it meets an infinity beside another
-# value or overflows.
-def runtime_sum(items):
-    items = list(items)
-    total = 0
-    while items and isinstance(total, int) and isinstance(items[0], int):
-        total = total + items.pop(0)
-    if not items:
-        return total
-    t, c = float(total), 0.0
-    for item in items:
-        x = float(item)
-        s = t + x
-        c = c + (((t - s) + x) if abs(t) >= abs(x) else ((x - s) + t))
-        t = s
-    return t + c if math.isfinite(c) and c != 0 else t
-
-
-def runtime_fsum(items):
-    partials = []
-    for x in map(float, items):
-        kept = []
-        for y in partials:
-            if abs(y) > abs(x):
-                x, y = y, x
-            hi = x + y
-            lo = y - (hi - x)
-            if lo != 0:  # NaN counts as non-zero
-                kept.append(lo)
-            x = hi
-        kept.append(x)
-        partials = kept
-    if not partials:
-        return 0.0
-    n = len(partials) - 1
-    hi = partials[n]
-    lo = 0.0
-    while n > 0:
-        n = n - 1
-        y = partials[n]
-        x = hi
-        hi = x + y
-        lo = y - (hi - x)
-        if lo != 0:
-            break
-    if n > 0 and lo != 0 and ((lo < 0 and partials[n - 1] < 0) or (lo > 0 and partials[n - 1] > 0)):
-        y = lo * 2
-        x = hi + y
-        if y == x - hi:
-            hi = x
-    return hi
+from procedure_reference import (exp_or_infinity, ATM_PA, GAS_CONSTANT_R, log_uniform, mole_fraction,
+                                 relative_residual, require_finite_inputs, require_positive_inputs, run_case,
+                                 runtime_fsum, runtime_sum, theoretical_yield, write_tables)
 
 
 # ---- compute steps and their self-checks
@@ -78,20 +25,6 @@ def vant_hoff_k2(K1, T1, T2, dH):
 
 def vant_hoff_check(i, o):
     return float(abs((o["lnK2"] - math.log(i["K1"])) + (i["dH"] / GAS_CONSTANT_R) * (1 / i["T2"] - 1 / i["T1"])))
-
-
-def theoretical_yield(equation, reactant, m, product):
-    require_positive_inputs({"m": m})
-    reactant, product = species_name(reactant), species_name(product)
-    coefficients, species, n_reactants = balanced_equation(equation)
-    ri, reactant_is_reactant = species_index(species, n_reactants, reactant)
-    pi, product_is_reactant = species_index(species, n_reactants, product)
-    if not reactant_is_reactant or product_is_reactant:
-        raise ValueError("give a reactant and a product of the equation")
-    n_r = m * 1000.0 / formula_mass(reactant)
-    n_product = n_r * coefficients[pi] / coefficients[ri]
-    product_mass = n_product * formula_mass(product) / 1000.0
-    return {"product_mass": product_mass, "n_product": n_product}
 
 
 def theoretical_yield_check(i, o):
@@ -135,13 +68,6 @@ def solute_mass(formula, c, V):
 
 def solute_mass_check(i, o):
     return relative_residual(o["m"], i["c"] * i["V"] * formula_mass_check(i["formula"]) / 1000.0)
-
-
-def mole_fraction(formula_solute, m_solute, formula_solvent, m_solvent):
-    require_positive_inputs({"m_solute": m_solute, "m_solvent": m_solvent})
-    n_solute = m_solute / formula_mass(formula_solute)
-    n_solvent = m_solvent / formula_mass(formula_solvent)
-    return {"x_solute": n_solute / (n_solute + n_solvent), "x_solvent": n_solvent / (n_solute + n_solvent)}
 
 
 def raoult(formula_solute, m_solute, formula_solvent, m_solvent, P0):

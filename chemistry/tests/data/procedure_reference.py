@@ -11,8 +11,12 @@ An output's kind is "float" (value: its repr), "int" (its repr), "str" (the text
 other value as JSON). Inputs are typed by the test from the capability's declared input types."""
 import json
 import math
+import re
 
-from gen_toolkit_text import ATOMIC_WEIGHTS, relative_residual, require_finite_inputs, require_positive_inputs  # noqa: F401
+# The toolkit table's generator holds the one bisection of these answers.
+from gen_toolkit_numeric import bisect_root
+from gen_toolkit_text import (ATOMIC_WEIGHTS, balanced_equation, formula_mass, relative_residual,  # noqa: F401
+                              require_finite_inputs, require_positive_inputs, species_name)
 
 KW = 1e-14
 PLANCK = 6.62607015e-34
@@ -176,3 +180,144 @@ def write_tables(cases, table_of_key):
         with open(f"{name}_values.jsonl", "w", encoding="utf-8") as out:
             for c in rows:
                 out.write(json.dumps(c, ensure_ascii=False, allow_nan=False) + "\n")
+
+# ---- steps that several capabilities share (one copy, imported by every generator and by the
+# CPython renderings of the benchmarks)
+
+
+# The runtime's sum() and math.fsum() differ from CPython 3.11 on purpose: sum() of floats is
+# compensated, and fsum() gives NaN instead of raising when it meets an infinity beside another
+# value or overflows.
+def runtime_sum(items):
+    items = list(items)
+    total = 0
+    while items and isinstance(total, int) and isinstance(items[0], int):
+        total = total + items.pop(0)
+    if not items:
+        return total
+    t, c = float(total), 0.0
+    for item in items:
+        x = float(item)
+        s = t + x
+        c = c + (((t - s) + x) if abs(t) >= abs(x) else ((x - s) + t))
+        t = s
+    return t + c if math.isfinite(c) and c != 0 else t
+
+
+def runtime_fsum(items):
+    partials = []
+    for x in map(float, items):
+        kept = []
+        for y in partials:
+            if abs(y) > abs(x):
+                x, y = y, x
+            hi = x + y
+            lo = y - (hi - x)
+            if lo != 0:  # NaN counts as non-zero
+                kept.append(lo)
+            x = hi
+        kept.append(x)
+        partials = kept
+    if not partials:
+        return 0.0
+    n = len(partials) - 1
+    hi = partials[n]
+    lo = 0.0
+    while n > 0:
+        n = n - 1
+        y = partials[n]
+        x = hi
+        hi = x + y
+        lo = y - (hi - x)
+        if lo != 0:
+            break
+    if n > 0 and lo != 0 and ((lo < 0 and partials[n - 1] < 0) or (lo > 0 and partials[n - 1] > 0)):
+        y = lo * 2
+        x = hi + y
+        if y == x - hi:
+            hi = x
+    return hi
+
+
+def p_function(x):
+    try:
+        return -math.log10(x)
+    except ValueError as e:
+        raise Rejected(str(e))
+
+
+def solve_charge_balance(K, C):
+    def f(u):
+        h = math.exp(u)
+        return (h - (K * C) / (K + h)) - KW / h
+    return math.exp(bisect_root(f, math.log(1e-7) - 1e-9, math.log(C + 1e-6), 400))
+
+
+def formula_from_counts(order, counts):
+    return "".join(s + ("" if counts[s] == 1 else str(counts[s])) for s in order if counts.get(s))
+
+
+PERCENTAGE_PAIR = r"([A-Z][a-z]?)\s*[:=]?\s*(\d+(?:\.\d+)?)"
+COMPOSITION_HINT = "give each element as its symbol and percentage, e.g. 'C 40.0, H 6.71, O 53.3'"
+
+
+def parse_percentages(text):
+    signed = re.search("(?:[-+]|\u2212)\\s*[\\d.]*", text)
+    if signed:
+        raise ValueError(f"could not read '{signed.group()}': a percentage is written without a sign")
+    comma = re.search(r"\d+,\d+", text)
+    if comma:
+        raise ValueError(f"could not read '{comma.group()}': the decimal separator is a point")
+    pairs = re.findall(PERCENTAGE_PAIR, text)
+    if len(pairs) < 2:
+        raise ValueError("give at least two elements with their percentages, e.g. 'C 40.0, H 6.71, O 53.3'")
+    for piece in re.split("[,;]", re.sub(PERCENTAGE_PAIR, ",", text)):
+        if re.sub(r"%|\band\b|\s", "", piece) != "":
+            raise ValueError(f"could not read '{piece.strip()}': " + COMPOSITION_HINT)
+    result = {}
+    for symbol_text, number_text in pairs:
+        symbol = resolve_element(symbol_text)
+        if symbol in result:
+            raise ValueError(f"{symbol} is given twice")
+        result[symbol] = float(number_text)
+        if result[symbol] <= 0:
+            raise ValueError("every percentage must be positive")
+    return result
+
+
+def ice_extent_bounds(nus, initial):
+    lo = max([(-c) / nu for c, nu in zip(initial, nus) if 0 < nu])
+    hi = min([c / (-nu) for c, nu in zip(initial, nus) if nu < 0])
+    if not lo < hi:
+        raise ValueError("no reaction can take place from these initial concentrations")
+    return lo, hi
+
+
+def ice_residual(nus, initial, x):
+    total = 0.0
+    for c, nu in zip(initial, nus):
+        v = c + nu * x
+        if v <= 0:
+            return -math.inf if nu > 0 else math.inf
+        total = total + nu * math.log(v)
+    return total
+
+
+def mole_fraction(formula_solute, m_solute, formula_solvent, m_solvent):
+    require_positive_inputs({"m_solute": m_solute, "m_solvent": m_solvent})
+    n_solute = m_solute / formula_mass(formula_solute)
+    n_solvent = m_solvent / formula_mass(formula_solvent)
+    return {"x_solute": n_solute / (n_solute + n_solvent), "x_solvent": n_solvent / (n_solute + n_solvent)}
+
+
+def theoretical_yield(equation, reactant, m, product):
+    require_positive_inputs({"m": m})
+    reactant, product = species_name(reactant), species_name(product)
+    coefficients, species, n_reactants = balanced_equation(equation)
+    ri, reactant_is_reactant = species_index(species, n_reactants, reactant)
+    pi, product_is_reactant = species_index(species, n_reactants, product)
+    if not reactant_is_reactant or product_is_reactant:
+        raise ValueError("give a reactant and a product of the equation")
+    n_r = m * 1000.0 / formula_mass(reactant)
+    n_product = (n_r * coefficients[pi]) / coefficients[ri]
+    return check_finite({"product_mass": n_product * formula_mass(product) / 1000.0, "n_product": n_product})

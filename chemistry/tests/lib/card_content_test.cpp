@@ -425,7 +425,7 @@ TEST(ChemistryCard, WorkedExamplesSolveAndExplain) {
     }
     qv::SolveResult r;
     qv::solve(r, chem::chemistry_model(), id, request, std::nullopt);
-    ASSERT_EQ(r.outcome, qv::kSolved) << r.message;
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << r.message;
 
     const Json* ex = card().find("explain")->find(id);
     if (!ex) continue;

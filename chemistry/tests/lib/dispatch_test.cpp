@@ -55,16 +55,20 @@ TEST(DispatchTable, EveryCapabilityOnceInByteOrder) {
   EXPECT_FALSE(dispatch_input_symbols("Zero_order_concentration"));
 }
 
-// The dispatcher's input orders are the pack's input lists, and every capability of the pack can
-// compute.
+// The dispatcher's input orders are the pack's input lists, all of them required, and the
+// capabilities of the pack are the dispatcher's, each of which can compute.
 TEST(DispatchTable, AgreesWithThePack) {
   const qv::Model& model = chemistry_model();
   ASSERT_FALSE(model.procedures.empty());
+  EXPECT_EQ(model.procedures.size(), dispatch_ids().size());
   for (const qv::Procedure& p : model.procedures) {
     std::optional<std::vector<std::string_view>> symbols = dispatch_input_symbols(p.key);
     ASSERT_TRUE(symbols) << p.key;
     std::vector<std::string_view> declared;
-    for (const qv::InputSpec& in : p.inputs) declared.push_back(in.symbol);
+    for (const qv::InputSpec& in : p.inputs) {
+      declared.push_back(in.symbol);
+      EXPECT_TRUE(in.required) << p.key << " " << in.symbol;
+    }
     EXPECT_EQ(*symbols, declared) << p.key;
     EXPECT_TRUE(dispatch_has_steps(p.key)) << p.key;
   }

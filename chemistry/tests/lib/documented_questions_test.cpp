@@ -75,7 +75,7 @@ TEST(DocumentedQuestionsAsOne, EveryRequestSolves) {
     for (const qv::Json& check : form.find("checks")->as_array()) requests.push_back(check.find("inputs"));
     for (const qv::Json* given : requests) {
       const qv::SolveResult r = solve_json(key, *given);
-      EXPECT_EQ(r.outcome, qv::kSolved) << key << " " << given->dump() << ": " << r.message;
+      EXPECT_EQ(r.outcome, qv::Outcome::Solved) << key << " " << given->dump() << ": " << r.message;
       ++solved;
     }
   }
@@ -141,7 +141,7 @@ TEST(DocumentedQuestionsAsOne, UnansweredOutcomesAreWhatSolveGives) {
     qv::JsonParse given = qv::json_parse(c.inputs);
     ASSERT_TRUE(given.ok()) << c.inputs;
     const qv::SolveResult r = solve_json(c.key, *given.value);
-    EXPECT_EQ(r.outcome, form->find("outcome")->as_string()) << c.q << ": " << r.message;
+    EXPECT_EQ(outcome_word(r.outcome), form->find("outcome")->as_string()) << c.q << ": " << r.message;
   }
 }
 

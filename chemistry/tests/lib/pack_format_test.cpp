@@ -220,17 +220,18 @@ std::vector<std::string> format_faults(const Json& doc, const Model& m) {
       const std::string where = k + "." + in.symbol;
       if (!symbols.insert(in.symbol).second) fault(where, "input symbol repeated");
       if (!in.required) fault(where, "optional");
-      if (!kInputTypes.contains(in.type)) fault(where, "unknown type " + in.type);
+      if (!kInputTypes.contains(in.type.word())) fault(where, "unknown type " + in.type.word());
       if (in.kind != "number" && in.kind != "integer" && !m.kinds.contains(in.kind)) fault(where, "unknown kind " + in.kind);
-      const bool integer = in.type == "integer";
-      const bool lengths = in.type == "text" || in.type == "vector";
+      const bool integer = in.type.tag() == qv::InputType::Integer;
+      const bool lengths = in.type.tag() == qv::InputType::Text || in.type.tag() == qv::InputType::Vector;
       if (in.min.has_value() != integer || in.max.has_value() != integer) fault(where, "min/max only and always on integer inputs");
       if (in.min_length.has_value() != lengths || in.max_length.has_value() != lengths) {
         fault(where, "length limits only and always on text and vector inputs");
       }
       if (integer && in.kind != "integer") fault(where, "integer input of kind " + in.kind);
-      if ((lengths || in.type == "choice") && in.kind != "number") fault(where, in.type + " input of kind " + in.kind);
-      if (in.choices.empty() != (in.type != "choice")) fault(where, "choices only and always on choice inputs");
+      const bool choice = in.type.tag() == qv::InputType::Choice;
+      if ((lengths || choice) && in.kind != "number") fault(where, in.type.word() + " input of kind " + in.kind);
+      if (in.choices.empty() != !choice) fault(where, "choices only and always on choice inputs");
       at = p.structured_example.find(", " + in.symbol + "=", at);
       if (at == std::string::npos) {
         fault(where, "not in the example in declaration order");
@@ -361,7 +362,7 @@ TEST(ChemistryPack, TotalsOfTheCompletePack) {
   for (const Procedure& p : m.procedures) {
     inputs += p.inputs.size();
     outputs += p.outputs.size();
-    for (const InputSpec& in : p.inputs) types[in.type]++;
+    for (const InputSpec& in : p.inputs) types[in.type.word()]++;
     topics.insert(p.topic);
     areas[p.topic.substr(0, p.topic.find(" / "))]++;
   }

@@ -51,7 +51,7 @@ qv::TypedInputs typed_inputs(const qv::Procedure& procedure, const qv::Json& giv
     const auto spec = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
                                    [&](const qv::InputSpec& s) { return s.symbol == name; });
     EXPECT_NE(spec, procedure.inputs.end()) << "undeclared input " << name;
-    const std::string type = spec == procedure.inputs.end() ? "number" : spec->type;
+    const std::string type = spec == procedure.inputs.end() ? "number" : spec->type.word();
     if (type == "text" || type == "choice") {
       inputs.emplace(name, qv::InputText{v.as_string()});
     } else if (type == "integer") {

@@ -53,11 +53,10 @@ Json with(Json inputs, const std::string& name, double value) {
 // The answer is no engine defect, names no runtime error, and a SOLVED one has its primary output.
 void expect_sound(const std::string& key, const Json& inputs) {
   qv::SolveResult r = solve_json(key, inputs);
-  SCOPED_TRACE(key + " " + inputs.dump() + ": " + r.outcome + " " + r.message);
+  SCOPED_TRACE(key + " " + inputs.dump() + ": " + std::string(qv::outcome_word(r.outcome)) + " " + r.message);
   EXPECT_EQ(r.message.find("Internal error"), std::string::npos);
   EXPECT_EQ(r.message.find("math domain error"), std::string::npos);
-  EXPECT_FALSE(r.outcome.empty());
-  if (r.outcome != qv::kSolved) return;
+  if (r.outcome != qv::Outcome::Solved) return;
   const qv::Procedure* procedure = qv::find_procedure(chemistry_model().procedures, key);
   ASSERT_NE(procedure, nullptr);
   const qv::OutputValue* primary = chem_ask::find_output(r, procedure->primary);
@@ -130,7 +129,7 @@ TEST(RangeSweep, FinitePrimaryKeptBesideAnAbsentSecondary) {
   };
   for (const Case& c : cases) {
     qv::SolveResult r = chem_ask::solve_chemistry(c.key, c.inputs);
-    ASSERT_EQ(r.outcome, qv::kSolved) << c.key << ": " << r.message;
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << c.key << ": " << r.message;
     EXPECT_NEAR(chem_ask::read_output(r, c.primary), c.value, 1e-12 * c.value) << c.key;
     EXPECT_EQ(*r.value, chem_ask::read_output(r, c.primary)) << c.key;
     ASSERT_NE(chem_ask::find_output(r, c.absent), nullptr) << c.key;
@@ -139,7 +138,7 @@ TEST(RangeSweep, FinitePrimaryKeptBesideAnAbsentSecondary) {
   // Up to ln K of about 709.78, K is still a float and is shown.
   qv::SolveResult near = chem_ask::solve_chemistry("k_from_cell_potential",
                                                    chem_ask::numbers({{"n", 1.0}, {"E", 18.2}, {"T", 298.0}}));
-  ASSERT_EQ(near.outcome, qv::kSolved) << near.message;
+  ASSERT_EQ(near.outcome, qv::Outcome::Solved) << near.message;
   EXPECT_NEAR(chem_ask::read_output(near, "K"), std::exp(chem_ask::read_output(near, "lnK")), 1e295);
 }
 
@@ -154,7 +153,7 @@ TEST(RangeSweep, ZeroDenominatorInAnEquation) {
     inputs.set("equation", Json::string("2/0 " + equation->as_string()));
     const std::string key = form->find("key")->as_string();
     qv::SolveResult r = solve_json(key, inputs);
-    EXPECT_EQ(r.outcome, qv::kInvalidInput) << key;
+    EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput) << key;
     EXPECT_TRUE(r.message.ends_with(": the coefficient '2/0' has a zero denominator.")) << key << ": " << r.message;
   }
   EXPECT_EQ(equations, 6);

@@ -24,7 +24,7 @@ qv::TypedInputs typed(const qv::Procedure& procedure, const Json& given) {
   for (const qv::InputSpec& spec : procedure.inputs) {
     const Json* v = given.find(spec.symbol);
     if (!v) continue;
-    if (spec.type == "number") {
+    if (spec.type.word() == "number") {
       inputs.emplace(spec.symbol, qv::InputNumber{*v->as_double()});
       continue;
     }

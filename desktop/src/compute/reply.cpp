@@ -85,8 +85,8 @@ ComputeReply build_compute_reply(std::string_view answer_text, double elapsed_ms
   const Json answer = parsed.ok() ? *parsed.value : Json();
   ComputeReply reply;
   const Json* outcome = member(answer, "outcome");
-  reply.outcome = is_text(outcome) ? outcome->as_string() : std::string(qv::kInternalError);
-  reply.solved = reply.outcome == qv::kSolved;
+  reply.outcome = is_text(outcome) ? outcome->as_string() : std::string(qv::outcome_word(qv::Outcome::InternalError));
+  reply.solved = reply.outcome == qv::outcome_word(qv::Outcome::Solved);
   if (const Json* message = member(answer, "message"); is_text(message)) reply.message = message->as_string();
   reply.elapsed_ms = elapsed_ms;
   reply.request_json = std::move(request_text);

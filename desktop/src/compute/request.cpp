@@ -83,7 +83,7 @@ ComputeReply compute_answer(const ComputableModel& entry, const CapabilityForm& 
   qv::JsonParse parsed = qv::json_parse(request.request_json);
   if (!parsed.ok()) {
     Json failure = Json::object();
-    failure.set("outcome", Json::string("UNRECOGNIZED_FORMAT"));
+    failure.set("outcome", Json::string(std::string(qv::outcome_word(qv::Outcome::UnrecognizedFormat))));
     failure.set("message", Json::string("not a JSON request: " + parsed.error.text()));
     answer_text = failure.dump();
   } else {
@@ -115,7 +115,7 @@ ComputeReply compute_answer(const ComputableModel& entry, const CapabilityForm& 
 
 ComputeReply failure_reply() {
   ComputeReply reply;
-  reply.outcome = std::string(qv::kInternalError);
+  reply.outcome = std::string(qv::outcome_word(qv::Outcome::InternalError));
   reply.message = std::string(kStoppedMessage);
   return reply;
 }

@@ -73,7 +73,7 @@ std::optional<CapabilityForm> build_capability_form(const qv::Model& model, cons
       row.key = input.symbol;
       row.kind_unit = kind_unit(model, input.kind);
       row.label = input.meaning;
-      row.input_type = input.type.empty() ? std::string("number") : input.type;
+      row.input_type = input.type.tag() == qv::InputType::Number ? std::string("number") : input.type.word();
       row.choices = input.choices;
       row.required = input.required;
       prefill(row, card);

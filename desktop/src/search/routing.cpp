@@ -113,7 +113,7 @@ AskOutcome route_question(const SearchServices& engine, std::string_view questio
   const Json* capability = result.find("capability");
   const Json* alternatives = result.find("alternatives");
   const Json* outcome = result.find("outcome");
-  const bool ambiguous = outcome != nullptr && outcome->is_string() && outcome->as_string() == qv::kAmbiguous;
+  const bool ambiguous = outcome != nullptr && outcome->is_string() && outcome->as_string() == qv::outcome_word(qv::Outcome::Ambiguous);
 
   if (capability != nullptr && capability->is_string()) {
     const std::string& id = capability->as_string();

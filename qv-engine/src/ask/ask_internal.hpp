@@ -125,7 +125,7 @@ struct ExampleSlot {
 struct DocumentedExample {
   Tokens template_tokens;
   std::vector<bool> unit_word_flags;  // one per template token
-  std::string outcome;
+  std::string outcome;              // the pack's word, passed on as written
   std::string key;                  // empty unless the outcome is "SOLVED"
   std::vector<ExampleSlot> slots;   // empty unless the outcome is "SOLVED"
   std::optional<std::string> target;
@@ -356,6 +356,8 @@ RawInput clone_raw_input(const RawInput& input);
 // The symbol of the output of `procedure` that the question's words ask for, if they single one out.
 std::optional<std::string> find_asked_output(const Procedure& procedure, const Tokens& tokens);
 
+// The failure form. The word form carries a documented question's outcome as the pack writes it.
+Json ask_failure(Outcome outcome, std::string_view message);
 Json ask_failure(std::string_view outcome, std::string_view message);
 // The reading form: the request, then NEEDS_INPUT with what is missing, or the solved answer.
 Json build_ask_answer(const Model& model, const Reading& reading, std::string_view how, const Json& alternatives);

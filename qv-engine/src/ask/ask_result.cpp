@@ -26,6 +26,8 @@ std::vector<std::string> incomplete_reasons(const Reading& reading) {
 
 }  // namespace
 
+Json ask_failure(Outcome outcome, std::string_view message) { return ask_failure(outcome_word(outcome), message); }
+
 Json ask_failure(std::string_view outcome, std::string_view message) {
   Json result = Json::object();
   result.set("outcome", Json::string(std::string(outcome)));
@@ -75,7 +77,7 @@ Json build_ask_answer(const Model& model, const Reading& reading, std::string_vi
   if (alternatives.is_array() && !alternatives.as_array().empty()) result.set("alternatives", alternatives);
 
   if (!reading.complete()) {
-    result.set("outcome", Json::string(std::string(kNeedsInput)));
+    result.set("outcome", Json::string(std::string(outcome_word(Outcome::NeedsInput))));
     result.set("needs", words_to_json(reading.needs));
     result.set("message", Json::string("This looks like " + capability.name +
                                        ", but the question could not be read completely (" +
@@ -87,8 +89,8 @@ Json build_ask_answer(const Model& model, const Reading& reading, std::string_vi
   std::optional<std::string_view> target;
   if (formula && reading.target) target = *reading.target;
   solve(solved, model, reading.key, reading.inputs, target);
-  result.set("outcome", Json::string(solved.outcome));
-  result.set("message", Json::string(solved.outcome == kSolved ? capability.name + "." : solved.message));
+  result.set("outcome", Json::string(std::string(outcome_word(solved.outcome))));
+  result.set("message", Json::string(solved.outcome == Outcome::Solved ? capability.name + "." : solved.message));
   result.set("answer", answer_json(solved));
   return result;
 }

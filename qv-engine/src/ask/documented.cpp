@@ -527,7 +527,7 @@ bool check_confirms_slots(const Model& model, const Relation* formula, const std
     DocumentedExample one;
     one.template_tokens = entry;
     one.unit_word_flags.assign(entry.size(), false);
-    one.outcome = std::string(kSolved);
+    one.outcome = std::string(outcome_word(Outcome::Solved));
     one.key = key;
     one.slots.push_back(ExampleSlot{name, SlotSource{SlotSource::Stated{slot.mode, slot.position}}});
     std::optional<BoundInputs> bound = match_documented_example(one, entry);
@@ -567,7 +567,7 @@ std::optional<DocumentedExample> read_documented_examples(const Json& record, co
   example.unit_word_flags.assign(tmpl.size(), false);
   const Json* outcome = record.find("outcome");
   example.outcome = outcome && outcome->is_string() ? outcome->as_string() : std::string();
-  if (example.outcome != kSolved) return example;
+  if (example.outcome != outcome_word(Outcome::Solved)) return example;
 
   const Json* key = record.find("key");
   const Json* inputs = record.find("inputs");

@@ -79,8 +79,17 @@ std::size_t list_depth(const RawInput& value) {
 
 bool list_fits(const RawInput& value, const InputSpec& input) {
   const std::size_t depth = list_depth(value);
-  if (input.type == "vector") return depth == 1;
-  if (input.type == "matrix" || input.type == "edges") return depth == 2;
+  switch (input.type.tag()) {
+    case InputType::Vector: return depth == 1;
+    case InputType::Matrix:
+    case InputType::Edges: return depth == 2;
+    case InputType::Number:
+    case InputType::Text:
+    case InputType::Integer:
+    case InputType::Boolean:
+    case InputType::Choice:
+    case InputType::Other: return false;
+  }
   return false;
 }
 
@@ -180,7 +189,7 @@ class ProcedureReader {
     const std::optional<UnitReading> unit = read_unit_words(tokens_, v);
     switch (t.kind) {
       case TokenKind::Number: {
-        if (!input.type.empty() && input.type != "integer" && input.type != "number") return std::nullopt;
+        if (input.type.tag() != InputType::Number && input.type.tag() != InputType::Integer) return std::nullopt;
         const QuantityKind* kind = nullptr;
         if (kind_class(input, &kind) == KindClass::Dimensioned) {
           if (unit && unit->unit.exponents == kind->dim) {
@@ -201,12 +210,12 @@ class ProcedureReader {
         return std::nullopt;
       }
       case TokenKind::List:
-        if (input.type == "integer" || input.type == "number") return std::nullopt;
+        if (input.type.tag() == InputType::Integer || input.type.tag() == InputType::Number) return std::nullopt;
         return read_stated_value(t.written);
       case TokenKind::Punct:
         return std::nullopt;
       case TokenKind::Word: {
-        if (input.type != "choice" && input.type != "text") return std::nullopt;
+        if (input.type.tag() != InputType::Choice && input.type.tag() != InputType::Text) return std::nullopt;
         const bool ends = v + 1 >= tokens_.size() || tokens_[v + 1].lower == "and" ||
                           (tokens_[v + 1].kind == TokenKind::Punct &&
                            (tokens_[v + 1].written == "," || tokens_[v + 1].written == "." ||
@@ -224,7 +233,8 @@ class ProcedureReader {
 
   void find_lists() {
     const bool has_list_input = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const InputSpec& in) {
-      return in.type == "edges" || in.type == "vector" || in.type == "matrix";
+      const InputType t = in.type.tag();
+      return t == InputType::Edges || t == InputType::Vector || t == InputType::Matrix;
     });
     const auto pairs = std::count_if(tokens_.begin(), tokens_.end(), [](const Token& t) {
       return t.kind == TokenKind::List && !t.written.empty() && t.written.front() == '(';
@@ -338,7 +348,7 @@ class ProcedureReader {
 
   bool compatible(const StatedValue& s, const InputSpec& input) const {
     if (!unit_fits(input, s.unit)) return false;
-    if (input.type == "integer") {
+    if (input.type.tag() == InputType::Integer) {
       const double x = tokens_[s.position].value;
       if (std::isnan(x) || std::trunc(x) != x || s.percent) return false;
     }
@@ -404,7 +414,7 @@ class ProcedureReader {
     const InputSpec& in = *open[*column];
     if (kind_class(in) == KindClass::Dimensioned || (s.unit && !is_dimensionless(s.unit->unit))) return;
     const double x = tokens_[s.position].value;
-    if (in.type == "integer" && (std::isnan(x) || std::trunc(x) != x)) return;
+    if (in.type.tag() == InputType::Integer && (std::isnan(x) || std::trunc(x) != x)) return;
     for (const std::string& w : content_words(in.meaning))
       if (!is_data_list_noun(w) && char_count(w) >= 2) return;
     for (const OutputSpec& out : procedure_.outputs)
@@ -417,7 +427,7 @@ class ProcedureReader {
     const Token& t = tokens_[s.position];
     if (kind_class(in) == KindClass::Dimensioned) return RawInput::text(stated_quantity_text(t, *s.unit));
     if (s.percent && lower_text(in.meaning).find("percent") == std::string::npos) return RawInput::floating(t.value / 100.0);
-    if (in.type == "integer") {
+    if (in.type.tag() == InputType::Integer) {
       if (std::isnan(t.value)) return RawInput::integer(0);
       const double x = std::trunc(t.value);
       if (x >= 9223372036854775807.0) return RawInput::integer(std::numeric_limits<std::int64_t>::max());
@@ -453,7 +463,7 @@ class ProcedureReader {
         reading_.inputs.emplace_back(in.symbol, value->second);
       } else if (in.required) {
         reading_.needs.push_back(in.symbol);
-      } else if (in.type != "choice") {
+      } else if (in.type.tag() != InputType::Choice) {
         for (const std::string& w : content_words(in.meaning)) {
           if (is_data_list_noun(w) || !question_words_.contains(w) || !(idf(w) >= rarity_)) continue;
           doubt("the question mentions '" + w + "' of the optional input " + in.symbol + ", which is not read");

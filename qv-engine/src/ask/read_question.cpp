@@ -95,14 +95,15 @@ std::optional<Json> documented_pass(const Model& model, const SearchIndex& index
     std::vector<std::string> keys;
     for (const std::string& id : identities)
       if (id.empty() || id.front() != '!') keys.push_back(id);
-    Json result = ask_failure(kAmbiguous,
+    Json result = ask_failure(Outcome::Ambiguous,
                               "This question matches documented questions of different capabilities, or reads its "
                               "values differently: choose one.");
     result.set("alternatives", alternatives_json(model, keys));
     return with_member(std::move(result), "reading", Json::string("form"));
   }
   if (first.example->key.empty()) {
-    const std::string outcome = first.example->outcome.empty() ? "UNRECOGNIZED_FORMAT" : first.example->outcome;
+    const std::string outcome =
+        first.example->outcome.empty() ? std::string(outcome_word(Outcome::UnrecognizedFormat)) : first.example->outcome;
     return with_member(ask_failure(outcome,
                                    "This documented question is not answered by the package: see the capability's "
                                    "guide for what it computes."),
@@ -157,7 +158,7 @@ void print_debug_lines(const std::vector<Reading>& readings) {
 }
 
 Json ambiguous(Json result, std::string message) {
-  result.set("outcome", Json::string(std::string(kAmbiguous)));
+  result.set("outcome", Json::string(std::string(outcome_word(Outcome::Ambiguous))));
   take_answer_entry(result);
   result.set("message", Json::string(std::move(message)));
   return result;
@@ -199,11 +200,11 @@ Json choose_reading(const Model& model, const std::vector<Reading>& readings) {
 
 Json read_question(std::string_view question, const Model& model) {
   if (char_count(question) > kLongestQuestion) {
-    return ask_failure(kInvalidInput, "The question is longer than " + std::to_string(kLongestQuestion) + " characters.");
+    return ask_failure(Outcome::InvalidInput, "The question is longer than " + std::to_string(kLongestQuestion) + " characters.");
   }
   const Tokens tokens = tokenize_text(question);
-  if (tokens.size() >= kMaxTokens) return ask_failure(kInvalidInput, "The question is too long to read.");
-  if (tokens.empty()) return ask_failure("UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples.");
+  if (tokens.size() >= kMaxTokens) return ask_failure(Outcome::InvalidInput, "The question is too long to read.");
+  if (tokens.empty()) return ask_failure(Outcome::UnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
 
   const std::shared_ptr<const SearchIndex> index = search_index(model);
   const TokenRange range = strip_lead_in(tokens);
@@ -211,7 +212,7 @@ Json read_question(std::string_view question, const Model& model) {
 
   const std::vector<SearchHit> hits = score_capabilities(*index, query_words(tokens, range));
   if (hits.empty()) {
-    return ask_failure("UNRECOGNIZED_FORMAT",
+    return ask_failure(Outcome::UnrecognizedFormat,
                        "No capability of this model matches these words. Search the capabilities or use one of the "
                        "documented examples.");
   }
@@ -248,9 +249,9 @@ Json read_question(std::string_view question, const Model& model) {
   if (readings.empty()) {
     std::string notes_text;
     for (std::size_t k = 0; k < notes.size(); ++k) notes_text += (k > 0 ? "; " : "") + notes[k];
-    Json result = ask_failure(kOutOfScope, "No capability of this model reads this question" +
-                                               (notes.empty() ? std::string() : " (" + notes_text + ")") +
-                                               ". Search the capabilities, or use a documented example.");
+    Json result = ask_failure(Outcome::OutOfScope, "No capability of this model reads this question" +
+                                                       (notes.empty() ? std::string() : " (" + notes_text + ")") +
+                                                       ". Search the capabilities, or use a documented example.");
     result.set("alternatives", alternatives_json(model, ranked_keys(hits, kAlternativesOfUnread, *index)));
     return result;
   }

@@ -164,7 +164,7 @@ InputSignature input_signature(const std::vector<InputSpec>& inputs, bool requir
   InputSignature pairs;
   for (const InputSpec& in : inputs) {
     if (required_only && !in.required) continue;
-    pairs.emplace_back(in.type.empty() ? std::string("number") : in.type, in.kind);
+    pairs.emplace_back(in.type.tag() == InputType::Number ? std::string("number") : in.type.word(), in.kind);
   }
   std::sort(pairs.begin(), pairs.end());
   return pairs;

@@ -26,10 +26,10 @@ void add_context_words(std::vector<ContextWord>& out, const Token& t, float weig
 }
 
 std::vector<const InputSpec*> open_inputs(const std::vector<InputSpec>& inputs, const WordSet& filled,
-                                          std::initializer_list<std::string_view> types) {
+                                          std::initializer_list<InputType> types) {
   std::vector<const InputSpec*> open;
   for (const InputSpec& in : inputs) {
-    if (std::find(types.begin(), types.end(), in.type) == types.end()) continue;
+    if (std::find(types.begin(), types.end(), in.type.tag()) == types.end()) continue;
     if (!filled.contains(in.symbol)) open.push_back(&in);
   }
   return open;
@@ -131,15 +131,15 @@ SlotMatching greedy_slot_matching(const std::vector<std::vector<float>>& scores,
 }
 
 std::vector<const InputSpec*> list_input_filter(const std::vector<InputSpec>& inputs, const WordSet& filled) {
-  return open_inputs(inputs, filled, {"vector", "matrix", "edges"});
+  return open_inputs(inputs, filled, {InputType::Vector, InputType::Matrix, InputType::Edges});
 }
 
 std::vector<const InputSpec*> numeric_input_filter(const std::vector<InputSpec>& inputs, const WordSet& filled) {
-  return open_inputs(inputs, filled, {"number", "integer", ""});
+  return open_inputs(inputs, filled, {InputType::Number, InputType::Integer});
 }
 
 std::vector<const InputSpec*> choice_input_filter(const std::vector<InputSpec>& inputs, const WordSet& filled) {
-  return open_inputs(inputs, filled, {"choice"});
+  return open_inputs(inputs, filled, {InputType::Choice});
 }
 
 std::vector<std::string> split_hyphenated_words(const Tokens& tokens) {

@@ -76,13 +76,35 @@ struct InputLimit {
   std::string text;
 };
 
+// The input types `coerce_input` knows. `Number` stands for "number" and the empty text (numbers
+// with units, typed by the solver); any other word is `Other`, kept and refused when typed.
+enum class InputType : std::uint8_t { Number, Text, Integer, Boolean, Choice, Vector, Matrix, Edges, Other };
+
+// "number", "text", "integer", "boolean", "choice", "vector", "matrix", "edges"; "" for `Other`.
+std::string_view input_type_word(InputType type);
+
+// A declared type: the word as the pack writes it (messages quote it) and its `InputType`, read
+// once when the word is set.
+class DeclaredType {
+ public:
+  DeclaredType() = default;
+  DeclaredType(std::string word);
+  DeclaredType(const char* word) : DeclaredType(std::string(word)) {}
+  InputType tag() const { return tag_; }
+  const std::string& word() const { return word_; }
+
+ private:
+  std::string word_;
+  InputType tag_ = InputType::Number;
+};
+
 // One declared input of a procedure, as the model pack gives it.
 struct InputSpec {
   std::string symbol;   // the input's name in requests; first word of every message about it
   std::string kind;     // a quantity kind name, or "number" or "integer"
   std::string meaning;  // short description
   bool required = true;
-  std::string type;  // "number", "text", "integer", "boolean", "choice", "vector", "matrix", "edges"
+  DeclaredType type;
   std::vector<std::string> choices;
   std::optional<InputLimit> min;
   std::optional<InputLimit> max;

@@ -197,16 +197,44 @@ CoerceResultOf<InputValue> coerce_edges(const InputSpec& spec, const RawInput& i
 
 }  // namespace
 
+std::string_view input_type_word(InputType type) {
+  switch (type) {
+    case InputType::Number: return "number";
+    case InputType::Text: return "text";
+    case InputType::Integer: return "integer";
+    case InputType::Boolean: return "boolean";
+    case InputType::Choice: return "choice";
+    case InputType::Vector: return "vector";
+    case InputType::Matrix: return "matrix";
+    case InputType::Edges: return "edges";
+    case InputType::Other: return "";
+  }
+  return "";
+}
+
+DeclaredType::DeclaredType(std::string word) : word_(std::move(word)) {
+  if (word_.empty()) return;  // reads as a number
+  constexpr InputType kNamed[] = {InputType::Number, InputType::Text,   InputType::Integer, InputType::Boolean,
+                                  InputType::Choice, InputType::Vector, InputType::Matrix,  InputType::Edges};
+  tag_ = InputType::Other;
+  for (InputType t : kNamed) {
+    if (input_type_word(t) == word_) tag_ = t;
+  }
+}
+
 CoerceResultOf<InputValue> coerce_input(const InputSpec& spec, const RawInput& input) {
-  const std::string& type = spec.type;
-  if (type == "text") return coerce_text(spec, input);
-  if (type == "integer") return coerce_integer(spec, input);
-  if (type == "boolean") return coerce_boolean(spec, input);
-  if (type == "choice") return coerce_choice(spec, input);
-  if (type == "vector") return coerce_vector(spec, input);
-  if (type == "matrix") return coerce_matrix(spec, input);
-  if (type == "edges") return coerce_edges(spec, input);
-  return message(spec, "unknown input type " + str_repr(type));
+  switch (spec.type.tag()) {
+    case InputType::Text: return coerce_text(spec, input);
+    case InputType::Integer: return coerce_integer(spec, input);
+    case InputType::Boolean: return coerce_boolean(spec, input);
+    case InputType::Choice: return coerce_choice(spec, input);
+    case InputType::Vector: return coerce_vector(spec, input);
+    case InputType::Matrix: return coerce_matrix(spec, input);
+    case InputType::Edges: return coerce_edges(spec, input);
+    case InputType::Number:  // typed by the solver, never here
+    case InputType::Other: break;
+  }
+  return message(spec, "unknown input type " + str_repr(spec.type.word()));
 }
 
 }  // namespace qv

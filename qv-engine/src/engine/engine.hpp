@@ -22,13 +22,14 @@ namespace qv {
 // ---------------------------------------------------------------------------------------------
 // Results
 
-// Outcome words.
-inline constexpr std::string_view kSolved = "SOLVED";
-inline constexpr std::string_view kInvalidInput = "INVALID_INPUT";
-inline constexpr std::string_view kNeedsInput = "NEEDS_INPUT";
-inline constexpr std::string_view kOutOfScope = "OUT_OF_SCOPE";
-inline constexpr std::string_view kAmbiguous = "AMBIGUOUS";
-inline constexpr std::string_view kInternalError = "INTERNAL_ERROR";
+// The outcomes of the solver and the question reader (the reader alone gives UnrecognizedFormat).
+enum class Outcome : std::uint8_t {
+  Solved, InvalidInput, NeedsInput, OutOfScope, InternalError, Ambiguous, UnrecognizedFormat
+};
+
+// The outcome's word as answers, probe replies and the desktop show it: "SOLVED", "INVALID_INPUT",
+// "NEEDS_INPUT", "OUT_OF_SCOPE", "INTERNAL_ERROR", "AMBIGUOUS", "UNRECOGNIZED_FORMAT".
+std::string_view outcome_word(Outcome outcome);
 
 // One input as the computation used it.
 struct SolvedValue {
@@ -46,7 +47,7 @@ struct OutputValue {
 };
 
 struct [[nodiscard]] SolveResult {
-  std::string outcome;
+  Outcome outcome = Outcome::InternalError;  // until the solver sets it
   std::string message;
   std::optional<double> value;
   std::optional<std::string> unit;
@@ -73,7 +74,7 @@ void solve(SolveResult& result, const Model& model, std::string_view key, const 
            std::optional<std::string_view> target);
 
 // Outcome and message; every optional field absent, every list and text empty.
-SolveResult solve_failure(std::string_view outcome, std::string message);
+SolveResult solve_failure(Outcome outcome, std::string message);
 
 // The Answer object: outcome, message, value, unit always (null when absent); then solved_for,
 // si, values, target, phrase, assumptions, name, equation when present or not empty.

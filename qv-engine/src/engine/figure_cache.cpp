@@ -23,7 +23,7 @@ std::string figure_request_key(const Json& request) {
 void FigureCache::store(const Json& request, const SolveResult& result, std::uint64_t work) {
   std::string key = figure_request_key(request);
   record_.reset();
-  if (result.outcome == kSolved) record_ = Record{result, std::move(key), work};
+  if (result.outcome == Outcome::Solved) record_ = Record{result, std::move(key), work};
 }
 
 std::optional<CachedAnswer> FigureCache::lookup(const Json& request) const {

@@ -172,20 +172,20 @@ std::optional<SolveResult> read_procedure_inputs(const Model& model, const Proce
     if (!spec) {
       std::vector<std::string> takes;
       for (const InputSpec& s : procedure.inputs) takes.push_back(s.symbol + " (" + s.meaning + ")");
-      return solve_failure(kInvalidInput, "'" + name + "' is not an input of " + std::string(key) +
-                                              ". It takes: " + join_texts(takes) + ".");
+      return solve_failure(Outcome::InvalidInput, "'" + name + "' is not an input of " + std::string(key) +
+                                                      ". It takes: " + join_texts(takes) + ".");
     }
 
-    if (!spec->type.empty() && spec->type != "number") {
-      if (spec->type != "choice" && !procedure.native) {
-        return solve_failure(kInvalidInput, name + ": a " + spec->type + " input is not supported by this build.");
+    if (spec->type.tag() != InputType::Number) {
+      if (spec->type.tag() != InputType::Choice && !procedure.native) {
+        return solve_failure(Outcome::InvalidInput, name + ": a " + spec->type.word() + " input is not supported by this build.");
       }
       CoerceResultOf<InputValue> typed_value = coerce_input(*spec, raw);
       if (!typed_value.ok()) {
         const CoerceFailure& failure = typed_value.failure();
-        if (failure.message) return solve_failure(kInvalidInput, *failure.message + ".");
-        return solve_failure(kInvalidInput,
-                             name + ": expected a " + spec->type + ", got " + raw_input_repr(raw) + ".");
+        if (failure.message) return solve_failure(Outcome::InvalidInput, *failure.message + ".");
+        return solve_failure(Outcome::InvalidInput,
+                             name + ": expected a " + spec->type.word() + ", got " + raw_input_repr(raw) + ".");
       }
       if (const auto* text = std::get_if<InputText>(&typed_value.value())) {
         inputs.texts.insert_or_assign(name, text->value);
@@ -202,7 +202,7 @@ std::optional<SolveResult> read_procedure_inputs(const Model& model, const Proce
       si_value = std::get<QuantityReading>(reading).si;
     } else {
       std::optional<double> x = read_plain_number(raw);
-      if (!x) return solve_failure(kInvalidInput, name + "=" + raw_input_repr(raw) + " is not a number.");
+      if (!x) return solve_failure(Outcome::InvalidInput, name + "=" + raw_input_repr(raw) + " is not a number.");
       si_value = *x;
     }
     if (!inputs.numbers.contains(name)) inputs.order.push_back(name);
@@ -223,9 +223,9 @@ std::optional<SolveResult> missing_inputs_refusal(const Procedure& procedure, st
     }
   }
   if (missing.empty()) return std::nullopt;
-  return solve_failure(kNeedsInput, std::string(key) + " needs " + join_texts(missing) + " (" +
-                                        join_texts(missing_meanings, "; ") + "). Example: " +
-                                        procedure.structured_example + ".");
+  return solve_failure(Outcome::NeedsInput, std::string(key) + " needs " + join_texts(missing) + " (" +
+                                                join_texts(missing_meanings, "; ") + "). Example: " +
+                                                procedure.structured_example + ".");
 }
 
 // The rejection of the first integer input that is not whole, or of the first condition that does
@@ -268,7 +268,7 @@ SolveResult run_native(const Model& model, const Procedure& procedure, const Typ
 
 SolveResult solve_procedure(const Model& model, std::string_view key, const RequestInputs& request) {
   const Procedure* found = find_procedure(model.procedures, key);
-  if (!found) return solve_failure(kInvalidInput, "unknown capability '" + std::string(key) + "'");
+  if (!found) return solve_failure(Outcome::InvalidInput, "unknown capability '" + std::string(key) + "'");
   const Procedure& procedure = *found;
 
   TypedInputs typed;

@@ -138,9 +138,9 @@ std::optional<SplitQuantity> split_quantity(const RawInput& input, std::string_v
 }
 
 SolveResult unreadable_quantity_message(std::string_view name, const RawInput& input, const QuantityKind& kind) {
-  return solve_failure(kInvalidInput, "cannot read " + std::string(name) + "=" + raw_input_repr(input) +
-                                          ": give a number and a unit of " + display_name(kind.name) + " (e.g. '3 " +
-                                          kind.unit + "').");
+  return solve_failure(Outcome::InvalidInput, "cannot read " + std::string(name) + "=" + raw_input_repr(input) +
+                                                  ": give a number and a unit of " + display_name(kind.name) + " (e.g. '3 " +
+                                                  kind.unit + "').");
 }
 
 std::variant<QuantityReading, SolveResult> read_quantity(std::string_view name, const RawInput& input,
@@ -150,17 +150,17 @@ std::variant<QuantityReading, SolveResult> read_quantity(std::string_view name, 
   UnitParse unit = parse_unit(split->unit);
   if (!unit.ok()) return unreadable_quantity_message(name, input, kind);
   if (unit.value->exponents != kind.dim) {
-    return solve_failure(kInvalidInput, std::string(name) + " is " + with_article(display_name(kind.name)) +
-                                            ": its unit must be like " + kind.unit + ", not '" + split->unit + "'.");
+    return solve_failure(Outcome::InvalidInput, std::string(name) + " is " + with_article(display_name(kind.name)) +
+                                                    ": its unit must be like " + kind.unit + ", not '" + split->unit + "'.");
   }
   double si = split->number * unit.value->scale;
   if (!kind.difference) si = si + unit.value->offset;
   // A text holds only digits, so a value that is not finite is a number beyond the float range
   // (1e400, or 1e307 km^3 in m^3), not the "not positive" the procedure would call it.
   if (input.form() == RawInput::Form::Text && !std::isfinite(si)) {
-    return solve_failure(kInvalidInput, std::string(name) + "=" + raw_input_repr(input) +
-                                            " is too large: numbers beyond about 1.8e308 (in SI units) cannot be "
-                                            "computed with.");
+    return solve_failure(Outcome::InvalidInput, std::string(name) + "=" + raw_input_repr(input) +
+                                                    " is too large: numbers beyond about 1.8e308 (in SI units) cannot be "
+                                                    "computed with.");
   }
   return QuantityReading{std::move(*split), si};
 }

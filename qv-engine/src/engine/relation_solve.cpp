@@ -59,8 +59,8 @@ std::optional<SolveResult> read_given(const Model& model, const Relation& relati
   for (const auto& [name, raw] : inputs) {
     std::optional<std::string> symbol = resolve_quantity(relation.symbols, model, name);
     if (!symbol) {
-      return solve_failure(kInvalidInput, "'" + name + "' is not an input of " + relation.key +
-                                              ". It takes: " + descriptions + ".");
+      return solve_failure(Outcome::InvalidInput, "'" + name + "' is not an input of " + relation.key +
+                                                      ". It takes: " + descriptions + ".");
     }
     const SymbolSpec* spec = find_symbol(relation.symbols, *symbol);
     auto kind_it = spec ? model.kinds.find(spec->kind) : model.kinds.end();
@@ -85,11 +85,11 @@ std::optional<SolveResult> read_requested_target(const Model& model, const Relat
   if (!requested_target) return std::nullopt;
   target = resolve_quantity(relation.symbols, model, *requested_target);
   if (!target) {
-    return solve_failure(kInvalidInput, "target '" + std::string(*requested_target) + "' is not a quantity of " +
-                                            relation.key + ". It has: " + descriptions + ".");
+    return solve_failure(Outcome::InvalidInput, "target '" + std::string(*requested_target) + "' is not a quantity of " +
+                                                    relation.key + ". It has: " + descriptions + ".");
   }
   if (given.known.contains(*target)) {
-    return solve_failure(kInvalidInput, *target + " is given as an input and asked for as the target.");
+    return solve_failure(Outcome::InvalidInput, *target + " is given as an input and asked for as the target.");
   }
   return std::nullopt;
 }
@@ -124,38 +124,38 @@ std::optional<SolveResult> settle_target(const Model& model, const Relation& rel
     }
   }
   if (open.empty()) {
-    return solve_failure(kInvalidInput, "every quantity of " + relation.key +
-                                            " is given; leave out the one to compute (or pass target=).");
+    return solve_failure(Outcome::InvalidInput, "every quantity of " + relation.key +
+                                                    " is given; leave out the one to compute (or pass target=).");
   }
   const std::vector<std::string> missing = other_names(open, target);
   if (!target || !missing.empty()) {
     const std::string example_for = target ? *target : relation.lhs;
-    return solve_failure(kNeedsInput, relation.key + " needs " +
-                                          join_texts(needed_input_texts(missing, relation.symbols, model)) +
-                                          ". Example: solve(" + str_repr(relation.key) + ", " +
-                                          join_texts(example_placeholders(relation.symbols, model, example_for)) + ").");
+    return solve_failure(Outcome::NeedsInput, relation.key + " needs " +
+                                                  join_texts(needed_input_texts(missing, relation.symbols, model)) +
+                                                  ". Example: solve(" + str_repr(relation.key) + ", " +
+                                                  join_texts(example_placeholders(relation.symbols, model, example_for)) + ").");
   }
   return std::nullopt;
 }
 
-// The outcome word and fallback text of a search that found no value; the caller diagnoses the
+// The outcome and fallback text of a search that found no value; the caller diagnoses the
 // inputs first.
-std::pair<std::string_view, std::string> no_value_refusal(const Relation& relation, const std::string& target,
-                                                         const CandidateOutcome& outcome) {
+std::pair<Outcome, std::string> no_value_refusal(const Relation& relation, const std::string& target,
+                                                 const CandidateOutcome& outcome) {
   using C = CandidateOutcome;
   const std::string no_real_value = "no admissible real value for " + target + ".";
   if (const auto* o = outcome.as<C::InputViolation>()) {
     const SymbolSpec* input = find_symbol(relation.symbols, o->input);
-    return {kInvalidInput, o->input + " = " + format_significant(o->value, 6) + " violates '" + (input ? input->sign : "") + "'."};
+    return {Outcome::InvalidInput, o->input + " = " + format_significant(o->value, 6) + " violates '" + (input ? input->sign : "") + "'."};
   }
   if (const auto* o = outcome.as<C::Ambiguous>()) {
-    return {kAmbiguous, std::to_string(o->values.size()) + " admissible values for " + target + " (" +
-                            join_texts(value_texts(o->values)) + "); the branch is not determined."};
+    return {Outcome::Ambiguous, std::to_string(o->values.size()) + " admissible values for " + target + " (" +
+                                    join_texts(value_texts(o->values)) + "); the branch is not determined."};
   }
-  if (outcome.as<C::OutOfRange>()) return {kOutOfScope, no_real_value};
-  if (outcome.as<C::Cancellation>()) return {kOutOfScope, target + " cannot be computed reliably."};
+  if (outcome.as<C::OutOfRange>()) return {Outcome::OutOfScope, no_real_value};
+  if (outcome.as<C::Cancellation>()) return {Outcome::OutOfScope, target + " cannot be computed reliably."};
   // TargetViolation, NoRealValue and OutOfRangeViolation.
-  return {kInvalidInput, no_real_value};
+  return {Outcome::InvalidInput, no_real_value};
 }
 
 // Why a root that checks out is still not shown: the inputs cancel, leaving `relative_error`.
@@ -184,10 +184,10 @@ SolveResult relation_answer(const Model& model, const Relation& relation, const 
   }
   SolveResult r;
   if (accepted && relation.dimensions_consistent) {
-    r.outcome = std::string(kSolved);
+    r.outcome = Outcome::Solved;
     r.value = x;
   } else {
-    r.outcome = std::string(kInternalError);
+    r.outcome = Outcome::InternalError;
     // A formula whose units do not agree cannot be trusted whatever its residual; say so rather
     // than leave the user with an error and no reason.
     if (!relation.dimensions_consistent) {
@@ -225,7 +225,7 @@ SolveResult solve_relation(const Model& model, const Relation& relation, const R
 
   const std::vector<std::pair<std::string, double>> si = named_values(given.order, given.known);
   const SymbolSpec& target_spec = *find_symbol(relation.symbols, *target);
-  auto refusal = [&](std::string_view outcome, const std::string& text) {
+  auto refusal = [&](Outcome outcome, const std::string& text) {
     SolveResult r = solve_failure(outcome, relation.name + ": " + text);
     r.solved_for = *target;
     r.si = si;
@@ -247,11 +247,11 @@ SolveResult solve_relation(const Model& model, const Relation& relation, const R
   SymbolValues check = given.known;
   set_symbol_value(check, *target, x);
   std::optional<RelationResidual> residual = relation_residual(relation, check);
-  if (!residual) return refusal(kInvalidInput, diagnosed(C{C::NoRealValue{*target}}, "no admissible real value for " + *target + "."));
+  if (!residual) return refusal(Outcome::InvalidInput, diagnosed(C{C::NoRealValue{*target}}, "no admissible real value for " + *target + "."));
   const bool accepted = residual->ratio <= 4 * residual->error_ratio || residual->ratio <= 1e-9;
   const double relative_error = x == 0 ? 0.0 : found->bound / std::fabs(x);
   if (accepted && relation.dimensions_consistent && relative_error > kTrustedRelativeError) {
-    return refusal(kOutOfScope, cancellation_text(model, target_spec, *target, x, relative_error));
+    return refusal(Outcome::OutOfScope, cancellation_text(model, target_spec, *target, x, relative_error));
   }
   return relation_answer(model, relation, target_spec, *target, x, accepted, given, si);
 }

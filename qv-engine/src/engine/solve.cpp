@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/engine_internal.hpp"
+#include "lib/panic.hpp"
 
 namespace qv {
 
@@ -37,9 +38,22 @@ Json text_array(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-SolveResult solve_failure(std::string_view outcome, std::string message) {
+std::string_view outcome_word(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Solved: return "SOLVED";
+    case Outcome::InvalidInput: return "INVALID_INPUT";
+    case Outcome::NeedsInput: return "NEEDS_INPUT";
+    case Outcome::OutOfScope: return "OUT_OF_SCOPE";
+    case Outcome::InternalError: return "INTERNAL_ERROR";
+    case Outcome::Ambiguous: return "AMBIGUOUS";
+    case Outcome::UnrecognizedFormat: return "UNRECOGNIZED_FORMAT";
+  }
+  panic("outcome out of range");
+}
+
+SolveResult solve_failure(Outcome outcome, std::string message) {
   SolveResult r;
-  r.outcome = std::string(outcome);
+  r.outcome = outcome;
   r.message = std::move(message);
   return r;
 }
@@ -58,12 +72,12 @@ void solve(SolveResult& result, const Model& model, std::string_view key, const 
       return;
     }
   }
-  result = solve_failure(kInvalidInput, "unknown capability '" + std::string(key) + "'");
+  result = solve_failure(Outcome::InvalidInput, "unknown capability '" + std::string(key) + "'");
 }
 
 Json answer_json(const SolveResult& r) {
   Json answer = Json::object();
-  answer.set("outcome", Json::string(r.outcome));
+  answer.set("outcome", Json::string(std::string(outcome_word(r.outcome))));
   answer.set("message", Json::string(r.message));
   answer.set("value", r.value ? Json::number(*r.value) : Json());
   answer.set("unit", r.unit ? Json::string(*r.unit) : Json());
@@ -92,13 +106,13 @@ Json answer_json(const SolveResult& r) {
 
 SolveResult rejected_outcome(const Procedure& procedure, std::vector<std::pair<std::string, double>> si,
                              std::string_view text) {
-  SolveResult r = solve_failure(kInvalidInput, procedure.name + ": " + std::string(text) + ".");
+  SolveResult r = solve_failure(Outcome::InvalidInput, procedure.name + ": " + std::string(text) + ".");
   r.si = std::move(si);
   r.solved_for = procedure.primary;
   return r;
 }
 
-SolveResult internal_error_outcome() { return solve_failure(kInternalError, std::string(kDefectMessage)); }
+SolveResult internal_error_outcome() { return solve_failure(Outcome::InternalError, std::string(kDefectMessage)); }
 
 std::string kind_unit_text(const Model& model, std::string_view kind) {
   if (kind == "number") return {};
@@ -136,11 +150,11 @@ SolveResult finish_outcome(const Procedure& procedure, std::vector<OutputValue> 
   SolveResult r;
   // NaN compares false; an infinite residual, of either sign, checked nothing and fails too.
   if (std::isfinite(residual) && residual <= kResidualLimit) {
-    r.outcome = std::string(kSolved);
+    r.outcome = Outcome::Solved;
     r.value = primary_value;
     r.values = std::move(values);
   } else {
-    r.outcome = std::string(kInternalError);
+    r.outcome = Outcome::InternalError;
     r.message = std::string(kGateMessage);
   }
   r.unit = kind_unit_text(model, primary_kind);

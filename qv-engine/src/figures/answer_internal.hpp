@@ -68,7 +68,7 @@ struct InputSlot {
   const InputSpec* spec = nullptr;  // absent for a relation's symbol
   std::string symbol;
   std::string meaning;
-  std::string type;  // the declared type, "number" when none
+  InputType type = InputType::Number;  // the declared type
   std::string unit;
   std::vector<std::string> choices;
 };

@@ -127,7 +127,7 @@ std::optional<SolveResult> sample_with_budget(FigureBudget& budget, const Reques
     budget.runs += 1;
     if (budget.limit_hit) return std::nullopt;
   }
-  if (result.outcome != kSolved) return std::nullopt;
+  if (result.outcome != Outcome::Solved) return std::nullopt;
   return result;
 }
 

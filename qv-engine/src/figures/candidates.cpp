@@ -76,7 +76,7 @@ std::vector<std::string> node_names_of(const FigureContext& context) {
   std::vector<std::string> names;
   for (const auto& [name, raw] : context.inputs) {
     const InputSlot* slot = input_slot_named(context, name);
-    if (!slot || !slot->spec || slot->type != "edges") continue;
+    if (!slot || !slot->spec || slot->type != InputType::Edges) continue;
     CoerceResultOf<InputValue> typed = coerce_input(*slot->spec, raw);
     if (!typed.ok() || !std::holds_alternative<InputEdges>(typed.value())) continue;
     const auto& edges = std::get<InputEdges>(typed.value()).edges;
@@ -287,14 +287,14 @@ std::vector<SweptInput> collect_sweep_candidates(const FigureContext& context) {
   for (const auto& [name, raw] : context.inputs) {
     const InputSlot* slot = input_slot_named(context, name);
     if (!slot) continue;
-    if (slot->type == "text") {
+    if (slot->type == InputType::Text) {
       if (std::optional<std::string> text = input_text(raw)) text_number_candidates(texts, name, *text);
-    } else if (slot->type == "integer" || slot->type == "number") {
+    } else if (slot->type == InputType::Integer || slot->type == InputType::Number) {
       std::optional<std::string> text = input_text(raw);
       std::optional<NumberUnit> read = text ? split_number_unit(*text) : std::nullopt;
       if (!read) continue;
       SweptInput c = whole_candidate(*slot, name, read->number);
-      if (slot->type == "integer") {
+      if (slot->type == InputType::Integer) {
         if (!read->unit.empty() || std::fabs(read->number) > 1e15 || read->number != std::trunc(read->number)) continue;
         c.integer = true;
       } else {
@@ -302,10 +302,10 @@ std::vector<SweptInput> collect_sweep_candidates(const FigureContext& context) {
         c.unit = read->unit.empty() ? slot->unit : read->unit;
       }
       whole.push_back(std::move(c));
-    } else if ((slot->type == "vector" || slot->type == "matrix") && slot->spec) {
+    } else if ((slot->type == InputType::Vector || slot->type == InputType::Matrix) && slot->spec) {
       CoerceResultOf<InputValue> typed = coerce_input(*slot->spec, raw);
       if (!typed.ok()) continue;
-      if (slot->type == "vector") {
+      if (slot->type == InputType::Vector) {
         if (!std::holds_alternative<InputNumbers>(typed.value())) continue;
         const std::vector<double>& values = std::get<InputNumbers>(typed.value()).values;
         if (values.empty() || values.size() > 64) continue;

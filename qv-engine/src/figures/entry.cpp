@@ -185,9 +185,9 @@ std::vector<InputSlot> input_slots_of(const Model& model, std::string_view key) 
       slot.spec = &spec;
       slot.symbol = spec.symbol;
       slot.meaning = spec.meaning;
-      slot.type = spec.type.empty() ? "number" : spec.type;
+      slot.type = spec.type.tag();
       slot.unit = kind_unit_text(model, spec.kind);
-      slot.choices = slot.type == "boolean" ? std::vector<std::string>{"true", "false"} : spec.choices;
+      slot.choices = slot.type == InputType::Boolean ? std::vector<std::string>{"true", "false"} : spec.choices;
       slots.push_back(std::move(slot));
     }
     return slots;
@@ -199,7 +199,7 @@ std::vector<InputSlot> input_slots_of(const Model& model, std::string_view key) 
       if (s.sign == "nonnegative" || s.sign == "positive") slot.min = 0.0;
       slot.symbol = s.name;
       slot.meaning = s.desc;
-      slot.type = "number";
+      slot.type = InputType::Number;
       slot.unit = kind_unit_text(model, s.kind);
       slots.push_back(std::move(slot));
     }
@@ -262,7 +262,7 @@ std::vector<Figure> build_answer_figures(const Model& model, std::string_view ke
                                          FigureHooks hooks) {
   FigureBudget budget = make_figure_budget(model, key, std::move(target), budget_samples, time_ms, std::move(hooks));
   std::optional<SolveResult> result;
-  if (answer && answer->result.outcome == kSolved) {
+  if (answer && answer->result.outcome == Outcome::Solved) {
     result = std::move(answer->result);
     set_budget_cost(budget, answer->steps);
   } else {

@@ -38,7 +38,7 @@ std::vector<GenotypeInput> find_genes(const FigureContext& context) {
     const InputSlot* slot = input_slot_named(context, name);
     if (!slot) continue;
     const std::optional<std::string> text = input_text(raw);
-    if (!text || slot->type != "text") continue;
+    if (!text || slot->type != InputType::Text) continue;
     const std::string t = trim_white(*text);
     if (t.size() < kMinGenotypeLetters || t.size() > kMaxGenotypeLetters || t.size() % 2 != 0) continue;
     if (!std::all_of(t.begin(), t.end(), ascii_letter)) continue;

@@ -147,7 +147,7 @@ std::optional<std::pair<std::string, std::string>> next_letter_text_input(const 
   while (at < inputs.size()) {
     const auto& [name, raw] = inputs[at++];
     const InputSlot* slot = input_slot_named(context, name);
-    if (!slot || slot->type != "text") continue;
+    if (!slot || slot->type != InputType::Text) continue;
     std::optional<std::string> text = input_text(raw);
     if (!text || !letter_text(*text)) continue;
     return std::make_pair(name, std::move(*text));
@@ -179,7 +179,7 @@ std::vector<std::string> short_prefix_label(const std::vector<std::uint64_t>& le
 std::optional<FigureDraft> figure_letter_shifts(const FigureContext& context) {
   for (const auto& [name, raw] : context.inputs) {
     const InputSlot* slot = input_slot_named(context, name);
-    if (!slot || slot->type != "text") continue;
+    if (!slot || slot->type != InputType::Text) continue;
     const std::optional<std::string> text = input_text(raw);
     if (!text) return std::nullopt;
     const std::vector<char32_t> in = letters_of(*text);

@@ -61,7 +61,7 @@ std::optional<FigureDraft> figure_per_choice_bars(FigureBudget& budget, const Fi
   const std::string y_label = entry_label(context.quantities, target);
   for (const auto& [name, raw] : context.inputs) {
     const InputSlot* slot = input_slot_named(context, name);
-    if (!slot || (slot->type != "boolean" && slot->type != "choice")) continue;
+    if (!slot || (slot->type != InputType::Boolean && slot->type != InputType::Choice)) continue;
     const std::vector<std::string>& choices = slot->choices;
     if (choices.size() < kMinChoices || choices.size() > kMaxChoices) continue;
     if (samples_available(budget) < choices.size() - 1) continue;

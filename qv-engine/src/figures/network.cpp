@@ -139,7 +139,7 @@ struct Network {
 bool read_edges(const FigureContext& context, Network& net) {
   for (const auto& [name, raw] : context.inputs) {
     const InputSlot* slot = input_slot_named(context, name);
-    if (!slot || slot->type != "edges" || !slot->spec) continue;
+    if (!slot || slot->type != InputType::Edges || !slot->spec) continue;
     std::optional<InputValue> v = coerced_input(context, name, raw);
     if (!v || !std::holds_alternative<InputEdges>(*v)) continue;
     for (const InputEdge& e : std::get<InputEdges>(*v).edges) net.edges.push_back(Edge{e.from, e.to, e.weight});
@@ -165,7 +165,7 @@ bool read_edges(const FigureContext& context, Network& net) {
 void read_coordinates(const FigureContext& context, Network& net) {
   for (const auto& [name, raw] : context.inputs) {
     const InputSlot* slot = input_slot_named(context, name);
-    if (!slot || slot->type != "matrix" || !slot->spec) continue;
+    if (!slot || slot->type != InputType::Matrix || !slot->spec) continue;
     std::optional<InputValue> v = coerced_input(context, name, raw);
     if (!v || !std::holds_alternative<InputRows>(*v)) continue;
     const std::vector<std::vector<double>>& rows = std::get<InputRows>(*v).rows;
@@ -220,9 +220,9 @@ void read_input_marks(const FigureContext& context, Network& net) {
     if (!slot) continue;
     const std::string text = input_text(raw).value_or("");
     std::vector<std::string> pieces;
-    if (slot->type == "number") {
+    if (slot->type == InputType::Number) {
       pieces = {trim_white(text)};
-    } else if (slot->type == "text" || slot->type == "integer" || slot->type == "vector") {
+    } else if (slot->type == InputType::Text || slot->type == InputType::Integer || slot->type == InputType::Vector) {
       pieces = pieces_of(text);
     } else {
       continue;

@@ -279,7 +279,7 @@ std::optional<FigureDraft> figure_points_vectors(const FigureContext& context) {
   }
   for (const auto& [name, raw] : context.inputs) {
     for (const InputSlot& slot : context.input_slots) {
-      if (slot.symbol == name && slot.type == "edges") return std::nullopt;
+      if (slot.symbol == name && slot.type == InputType::Edges) return std::nullopt;
     }
   }
   if (points) return points_figure(context, *points, vectors);

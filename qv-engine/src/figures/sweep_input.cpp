@@ -210,7 +210,7 @@ bool keep_swept_input(const std::vector<std::string>& node_names, const std::vec
     names_node = std::find(node_names.begin(), node_names.end(), text) != node_names.end();
   }
   for (const InputSlot& slot : slots) {
-    if (slot.symbol == input.name) return !(names_node && (slot.type == "number" || slot.type == "vector"));
+    if (slot.symbol == input.name) return !(names_node && (slot.type == InputType::Number || slot.type == InputType::Vector));
   }
   return true;
 }

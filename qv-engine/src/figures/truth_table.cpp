@@ -46,7 +46,7 @@ std::vector<std::pair<std::string, std::string>> text_inputs(const FigureContext
   std::vector<std::pair<std::string, std::string>> out;
   for (const auto& [name, raw] : context.inputs) {
     const InputSlot* slot = input_slot_named(context, name);
-    if (!slot || slot->type != "text") continue;
+    if (!slot || slot->type != InputType::Text) continue;
     if (std::optional<std::string> text = input_text(raw)) out.emplace_back(name, std::move(*text));
   }
   return out;

@@ -195,7 +195,7 @@ TEST(AnswerEntries, WriteListsAndOptionalTexts) {
 
 TEST(AnswerEntries, AgreeWithTheSolversAnswerAndItsMemberOrder) {
   SolveResult r;
-  r.outcome = "SOLVED";
+  r.outcome = Outcome::Solved;
   r.message = "ok";
   r.value = 2.0;
   r.unit = "mol";
@@ -214,7 +214,7 @@ TEST(AnswerEntries, AgreeWithTheSolversAnswerAndItsMemberOrder) {
                                                "phrase", "assumptions", "name", "equation"}));
 
   Json written = Json::object();
-  written.set("outcome", Json::string(r.outcome));
+  written.set("outcome", Json::string(std::string(outcome_word(r.outcome))));
   written.set("message", Json::string(r.message));
   written.set("value", Json::number(*r.value));
   optional_text_entry(written, "unit", r.unit);
@@ -230,7 +230,7 @@ TEST(AnswerEntries, AgreeWithTheSolversAnswerAndItsMemberOrder) {
 
   // Without a unit the member stays, as null; without solved_for it is left out.
   SolveResult bare;
-  bare.outcome = "SOLVED";
+  bare.outcome = Outcome::Solved;
   EXPECT_EQ(answer_json(bare).dump(), R"({"outcome":"SOLVED","message":"","value":null,"unit":null})");
 }
 

@@ -272,6 +272,33 @@ TEST(CoerceInput, ValuesJsonCannotCarry) {
   EXPECT_EQ(edges[0].weight, 4.0);
 }
 
+// A declared type is read once: the known words byte for byte, the empty text as a number, any
+// other word kept as written, so the refusal quotes it as the pack wrote it.
+TEST(DeclaredType, WordsReadOnceAndKeptForMessages) {
+  using qv::InputType;
+  struct Case {
+    const char* word;
+    InputType tag;
+  };
+  const Case cases[] = {{"", InputType::Number},           {"number", InputType::Number},   {"text", InputType::Text},
+                        {"integer", InputType::Integer},   {"boolean", InputType::Boolean}, {"choice", InputType::Choice},
+                        {"vector", InputType::Vector},     {"matrix", InputType::Matrix},   {"edges", InputType::Edges},
+                        {"Text", InputType::Other},        {"date", InputType::Other},      {"number ", InputType::Other},
+                        {"list", InputType::Other}};
+  for (const Case& c : cases) {
+    const qv::DeclaredType type(c.word);
+    EXPECT_EQ(type.tag(), c.tag) << c.word;
+    EXPECT_EQ(type.word(), c.word);
+    if (c.tag != InputType::Other && *c.word != '\0') {
+      EXPECT_EQ(qv::input_type_word(c.tag), c.word);
+    }
+  }
+  EXPECT_EQ(*qv::coerce_input(spec_named("d", "date"), RawInput::text("x")).failure().message, "d: unknown input type 'date'");
+  EXPECT_EQ(*qv::coerce_input(spec_named("n", ""), RawInput::integer(1)).failure().message, "n: unknown input type ''");
+  EXPECT_EQ(*qv::coerce_input(spec_named("n", "number"), RawInput::integer(1)).failure().message,
+            "n: unknown input type 'number'");
+}
+
 // Malformed UTF-8 never reaches the pattern engine, and the other readers take it byte-safely.
 TEST(CoerceInput, MalformedTextIsRefusedNotTrusted) {
   EXPECT_EQ(qv::read_edge_text("A-\xFF 1", "g").failure(), qv::CoerceFailure{});

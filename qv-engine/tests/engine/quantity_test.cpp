@@ -137,7 +137,7 @@ TEST(MessageHelpers, ListsAndTexts) {
 
 SolveResult solved(double value) {
   SolveResult r;
-  r.outcome = "SOLVED";
+  r.outcome = Outcome::Solved;
   r.value = value;
   r.given.push_back(SolvedValue{"x", "m", value, ""});
   return r;
@@ -170,11 +170,11 @@ TEST(FigureCache, KeysAndRecords) {
   EXPECT_TRUE(other_empty);
   EXPECT_TRUE(cache.lookup(compute));
 
-  for (const char* outcome : {"INVALID_INPUT", "NEEDS_INPUT", "INTERNAL_ERROR"}) {
+  for (Outcome outcome : {Outcome::InvalidInput, Outcome::NeedsInput, Outcome::InternalError}) {
     cache.store(compute, solved(4.0), 1);
     ASSERT_FALSE(cache.empty());
     cache.store(reordered, solve_failure(outcome, "m"), 1);
-    EXPECT_TRUE(cache.empty()) << outcome;
+    EXPECT_TRUE(cache.empty()) << outcome_word(outcome);
     EXPECT_FALSE(cache.lookup(compute));
   }
   cache.store(compute, solved(1.0), 1);

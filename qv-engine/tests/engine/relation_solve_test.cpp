@@ -22,7 +22,7 @@ RequestInputs inputs_of(const char* object) {
 
 SolveResult run(std::string_view key, const char* inputs, std::optional<std::string_view> target = std::nullopt) {
   SolveResult r;
-  r.outcome = "stale";
+  r.outcome = Outcome::UnrecognizedFormat;  // never a solver outcome: shows the result replaced
   r.assumptions.push_back("stale");
   solve(r, relation_model(), key, inputs_of(inputs), target);
   return r;
@@ -114,7 +114,7 @@ TEST(RelationSolve, RefusalsAndTheirSentences) {
   };
   for (const Case& c : cases) {
     SolveResult r = run(c.key, c.inputs, c.target);
-    EXPECT_EQ(r.outcome, c.outcome) << c.key << " " << c.inputs;
+    EXPECT_EQ(outcome_word(r.outcome), c.outcome) << c.key << " " << c.inputs;
     EXPECT_EQ(r.message, c.message) << c.key << " " << c.inputs;
     EXPECT_FALSE(r.value);
     EXPECT_FALSE(r.unit);
@@ -129,7 +129,7 @@ TEST(RelationSolve, RefusalsAndTheirSentences) {
 
 TEST(RelationSolve, ARootAnswersWithItsDescription) {
   SolveResult r = run("ideal_gas", R"({"n": 1, "T": "26.85 degC", "V": "24.8 L"})");
-  EXPECT_EQ(r.outcome, "SOLVED");
+  EXPECT_EQ(outcome_word(r.outcome), "SOLVED");
   EXPECT_EQ(r.message, "");
   ASSERT_TRUE(r.value);
   EXPECT_NEAR(*r.value, kR * 300.0 / 0.0248, 1e-9);
@@ -160,16 +160,16 @@ TEST(RelationSolve, TargetsResolveFromTheUsersWords) {
   const char* inputs = R"({"temperature": "300 K", "volume": "1 m^3", "amount of gas": 2})";
   for (std::string_view target : {"p", "pressure", "gas pressure", " Pressure ", "pressure/", "pressure/plain"}) {
     SolveResult r = run("ideal_gas", inputs, target);
-    EXPECT_EQ(r.outcome, "SOLVED") << target << r.message;
+    EXPECT_EQ(outcome_word(r.outcome), "SOLVED") << target << r.message;
     EXPECT_EQ(r.target, "p");
     ASSERT_TRUE(r.value);
     EXPECT_NEAR(*r.value, 2 * kR * 300.0, 1e-9);
   }
-  EXPECT_EQ(run("ideal_gas", inputs, "pressure/absolute").outcome, "INVALID_INPUT");
+  EXPECT_EQ(outcome_word(run("ideal_gas", inputs, "pressure/absolute").outcome), "INVALID_INPUT");
 
   // The target asked for overrides the left-hand side and the single open quantity.
   SolveResult volume = run("ideal_gas", R"({"p": "2 Pa", "n": 1, "T": 1})", "volume");
-  EXPECT_EQ(volume.outcome, "SOLVED");
+  EXPECT_EQ(outcome_word(volume.outcome), "SOLVED");
   ASSERT_TRUE(volume.value);
   EXPECT_NEAR(*volume.value, kR / 2, 1e-15);
 
@@ -185,7 +185,7 @@ TEST(RelationSolve, DefaultsFillOpenQuantities) {
   // p defaults to 1 atm (no assumption text), T to 25 degC; n's default has a unit that does not
   // read and is skipped, so n stays open and becomes the target.
   SolveResult r = run("gas_room", R"({"V": "24.8 L"})");
-  EXPECT_EQ(r.outcome, "SOLVED") << r.message;
+  EXPECT_EQ(outcome_word(r.outcome), "SOLVED") << r.message;
   EXPECT_EQ(r.target, "n");
   ASSERT_TRUE(r.value);
   EXPECT_NEAR(*r.value, 101325.0 * 0.0248 / (kR * 298.15), 1e-12);
@@ -201,21 +201,21 @@ TEST(RelationSolve, DefaultsFillOpenQuantities) {
 
   // The target takes no default, and a given value replaces it.
   SolveResult target = run("gas_room", R"({"V": "24.8 L", "n": 1, "T": "300 K"})", "p");
-  EXPECT_EQ(target.outcome, "SOLVED");
+  EXPECT_EQ(outcome_word(target.outcome), "SOLVED");
   ASSERT_TRUE(target.value);
   EXPECT_NEAR(*target.value, kR * 300.0 / 0.0248, 1e-9);
   EXPECT_EQ(target.assumptions, std::vector<std::string>{"ideal gas"});
 
   // Nothing given: p and T come from defaults, n and V stay open and neither is the lhs.
   SolveResult open = run("gas_room", "{}");
-  EXPECT_EQ(open.outcome, "NEEDS_INPUT");
+  EXPECT_EQ(outcome_word(open.outcome), "NEEDS_INPUT");
   EXPECT_EQ(open.message, "gas_room needs V (volume, m^3), n (amount of gas, mol). Example: solve('gas_room', "
                           "V='... m^3', n='... mol', T='... K').");
 }
 
 TEST(RelationSolve, RequirementsJoinTheAssumptions) {
   SolveResult r = run("ohm", R"({"I": "2 A", "R": "5 ohm"})");
-  EXPECT_EQ(r.outcome, "SOLVED");
+  EXPECT_EQ(outcome_word(r.outcome), "SOLVED");
   EXPECT_EQ(r.value, 10.0);
   EXPECT_EQ(r.unit, "V");
   EXPECT_EQ(r.assumptions,
@@ -227,7 +227,7 @@ TEST(RelationSolve, RequirementsJoinTheAssumptions) {
 
 TEST(RelationSolve, AFormulaWithInconsistentUnitsIsNeverShown) {
   SolveResult r = run("ohm_unchecked", R"({"I": "2 A", "R": "5 ohm"})");
-  EXPECT_EQ(r.outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(outcome_word(r.outcome), "INTERNAL_ERROR");
   EXPECT_EQ(r.message, "Ohm's law, units unchecked: the units of this formula are not consistent, so its result is "
                        "not shown.");
   EXPECT_FALSE(r.value);
@@ -240,11 +240,11 @@ TEST(RelationSolve, AFormulaWithInconsistentUnitsIsNeverShown) {
 TEST(RelationSolve, AnUncertainZeroIsAnExactAnswer) {
   // 1 + 2^-50 - 1 is below its own error bound: the answer is 0, and 0 has no relative error.
   SolveResult r = run("difference", R"({"a": 1.0000000000000009, "b": 1})");
-  EXPECT_EQ(r.outcome, "SOLVED") << r.message;
+  EXPECT_EQ(outcome_word(r.outcome), "SOLVED") << r.message;
   EXPECT_EQ(r.value, 0.0);
   // A relative error of 1e-5 or less is shown.
   SolveResult small = run("difference", R"({"a": "1.0001 m", "b": "1 m"})");
-  EXPECT_EQ(small.outcome, "SOLVED");
+  EXPECT_EQ(outcome_word(small.outcome), "SOLVED");
 }
 
 }  // namespace
@@ -260,7 +260,7 @@ TEST(RelationSolve, ASymbolWithoutADeclaredKindIsAPackDefect) {
   ASSERT_TRUE(load.ok()) << load.error;
   SolveResult r;
   solve(r, *load.model, "w", {{"x", RawInput::integer(1)}}, std::nullopt);
-  EXPECT_EQ(r.outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(outcome_word(r.outcome), "INTERNAL_ERROR");
   // The messages that list the quantities still read: the unit is left empty.
   solve(r, *load.model, "w", {}, std::nullopt);
   EXPECT_EQ(r.message, "w needs x (widget, ). Example: solve('w', x='... ').");

@@ -18,7 +18,7 @@ RawInput in(const char* json) { return json_to_input(*json_parse(json).value); }
 SolveResult run(const Model& model, std::string_view key, RequestInputs inputs,
                 std::optional<std::string_view> target = std::nullopt) {
   SolveResult r;
-  r.outcome = "stale";
+  r.outcome = Outcome::UnrecognizedFormat;  // never a solver outcome: shows the result replaced
   r.given.push_back(SolvedValue{"stale", "", 0.0, ""});
   solve(r, model, key, inputs, target);
   return r;
@@ -88,12 +88,12 @@ TEST(Solve, ResidualGate) {
     SolveResult r = run(m, "activation_energy", activation_inputs());
     SCOPED_TRACE(c.residual);
     if (c.passes) {
-      EXPECT_EQ(r.outcome, "SOLVED");
+      EXPECT_EQ(outcome_word(r.outcome), "SOLVED");
       EXPECT_EQ(r.value, 1.5);
       EXPECT_EQ(r.values.size(), 2u);
       continue;
     }
-    EXPECT_EQ(r.outcome, "INTERNAL_ERROR");
+    EXPECT_EQ(outcome_word(r.outcome), "INTERNAL_ERROR");
     EXPECT_EQ(r.message, "I computed a value but it did not pass the checks, so I am not showing it.");
     EXPECT_FALSE(r.value);
     EXPECT_TRUE(r.values.empty());
@@ -147,7 +147,7 @@ TEST(Solve, PrimaryValueAndPhrase) {
   for (const Case& c : cases) {
     fake.answer = [&](NativeOutcome& o) { o.result = NativeOutcome::Solved{c.outputs, 0.0}; };
     SolveResult r = run(m, "equilibrium_k", {{"dT", in("5")}});
-    EXPECT_EQ(r.outcome, "SOLVED");
+    EXPECT_EQ(outcome_word(r.outcome), "SOLVED");
     EXPECT_EQ(answer_json(r).find("value")->dump(), c.value);
     EXPECT_EQ(r.values.size(), c.outputs.size());
     EXPECT_EQ(r.phrase, "equilibrium constant");  // the first declared output's meaning
@@ -194,7 +194,7 @@ TEST(Solve, InputRefusalsAndTheirOrder) {
   for (const Case& c : cases) {
     SolveResult r = run(m, c.key, c.inputs);
     SCOPED_TRACE(c.key);
-    EXPECT_EQ(r.outcome, c.outcome);
+    EXPECT_EQ(outcome_word(r.outcome), c.outcome);
     if (c.message) {
       EXPECT_EQ(r.message, c.message);
     }
@@ -260,7 +260,7 @@ TEST(Solve, QuantitiesAndPlainNumbersInSi) {
                                "\"1.8e-5 1\"", "\"5 5\"", "\"1 0\"", "\"2.5 e3\"", "\"1e 5\"", "\"1  000\"",
                                "\"1234 567\"", "\"1 0000\"", "\"- 5\"", "\"1 000.5 6\"", "\"1 2/4\""};
   for (const char* v : not_numbers) {
-    EXPECT_EQ(run(m, "equilibrium_k", {{"dT", in("1")}, {"w", in(v)}}).outcome, "INVALID_INPUT") << v;
+    EXPECT_EQ(outcome_word(run(m, "equilibrium_k", {{"dT", in("1")}, {"w", in(v)}}).outcome), "INVALID_INPUT") << v;
   }
 }
 
@@ -283,9 +283,9 @@ TEST(Solve, WholeNumbersAfterRequiredInputs) {
   EXPECT_EQ(run(m, "equilibrium_k", {{"n", in("\"nan/1\"")}, {"dT", in("1")}}).message,
             "Equilibrium constant: n must be a whole number.");
   // Missing inputs are reported before whole numbers are checked.
-  EXPECT_EQ(run(m, "equilibrium_k", {{"n", in("2.5")}}).outcome, "NEEDS_INPUT");
-  EXPECT_EQ(run(m, "equilibrium_k", {{"n", in("-3")}, {"dT", in("1")}}).outcome, "SOLVED");
-  EXPECT_EQ(run(m, "equilibrium_k", {{"n", in("\"1e300\"")}, {"dT", in("1")}}).outcome, "SOLVED");
+  EXPECT_EQ(outcome_word(run(m, "equilibrium_k", {{"n", in("2.5")}}).outcome), "NEEDS_INPUT");
+  EXPECT_EQ(outcome_word(run(m, "equilibrium_k", {{"n", in("-3")}, {"dT", in("1")}}).outcome), "SOLVED");
+  EXPECT_EQ(outcome_word(run(m, "equilibrium_k", {{"n", in("\"1e300\"")}, {"dT", in("1")}}).outcome), "SOLVED");
   EXPECT_EQ(fake.calls, 3 - 1);
 }
 
@@ -295,7 +295,7 @@ TEST(Solve, TypedInputsReachTheNativeFunction) {
   Model m = test_model(&fake);
   SolveResult r = run(m, "typed_inputs",
                       {{"m", in("\"5 g\"")}, {"formula", in("\"H2O\"")}, {"charge", in("2")}, {"side", in("\"anion\"")}});
-  ASSERT_EQ(r.outcome, "SOLVED") << r.message;
+  ASSERT_EQ(outcome_word(r.outcome), "SOLVED") << r.message;
   EXPECT_EQ(r.unit, "kg");
   ASSERT_EQ(fake.inputs.size(), 4u);
   EXPECT_EQ(std::get<InputText>(fake.inputs.at("formula")).value, "H2O");
@@ -321,7 +321,7 @@ TEST(Solve, NonFiniteSiIsWrittenAsNull) {
   Model m = test_model(&fake);
   SolveResult r = run(m, "activation_energy",
                       {{"k1", in("\"inf/2\"")}, {"T1", in("300")}, {"k2", in("\"-inf/1\"")}, {"T2", in("320")}});
-  ASSERT_EQ(r.outcome, "SOLVED");
+  ASSERT_EQ(outcome_word(r.outcome), "SOLVED");
   EXPECT_NE(answer(r).find(R"("si":[["k1",null],["T1",300.0],["k2",null],["T2",320.0]])"), std::string::npos);
 }
 
@@ -343,8 +343,8 @@ TEST(Solve, FormulaProcedures) {
             R"("value":null,"unit":null,"solved_for":"y","si":[["x",7.0]]})");
   EXPECT_EQ(run(m, "formula_only", {{"x", in("-4")}}).message,
             "Formula capability: r has no real value for these inputs.");
-  EXPECT_EQ(run(m, "formula_only", {{"x", in("\"nan/1\"")}}).outcome, "INVALID_INPUT");  // NaN never holds
-  EXPECT_EQ(run(m, "formula_only", {{"x", in("\"inf/1\"")}}).outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(outcome_word(run(m, "formula_only", {{"x", in("\"nan/1\"")}}).outcome), "INVALID_INPUT");  // NaN never holds
+  EXPECT_EQ(outcome_word(run(m, "formula_only", {{"x", in("\"inf/1\"")}}).outcome), "INTERNAL_ERROR");
 }
 
 // Formula procedures with conditions of every operator, effectively-zero outputs, failing
@@ -369,7 +369,7 @@ TEST(Solve, FormulaConditionsAndChecks) {
     PackLoad load = load_pack(pack(c.op, twice, "[]"));
     ASSERT_TRUE(load.ok()) << load.error;
     SolveResult r = run(*load.model, "p", {{"x", RawInput::floating(c.x)}});
-    EXPECT_EQ(r.outcome, c.holds ? "SOLVED" : "INVALID_INPUT") << c.op << " " << c.x;
+    EXPECT_EQ(outcome_word(r.outcome), c.holds ? "SOLVED" : "INVALID_INPUT") << c.op << " " << c.x;
   }
 
   struct Run {
@@ -408,7 +408,7 @@ TEST(Solve, FormulaConditionsAndChecks) {
     PackLoad load = load_pack(pack(">", c.outputs, c.equations));
     ASSERT_TRUE(load.ok()) << load.error;
     SolveResult r = run(*load.model, "p", {{"x", RawInput::floating(c.x)}});
-    EXPECT_EQ(r.outcome, c.outcome) << c.outputs << c.equations << r.message;
+    EXPECT_EQ(outcome_word(r.outcome), c.outcome) << c.outputs << c.equations << r.message;
     EXPECT_EQ(r.message, c.message);
   }
 }
@@ -424,9 +424,22 @@ TEST(Solve, AKeyThatNamesOnlyARelationTakesTheRelationPath) {
 }
 
 TEST(Solve, SolveFailureHasOnlyOutcomeAndMessage) {
-  SolveResult r = solve_failure("NEEDS_INPUT", "m");
+  SolveResult r = solve_failure(Outcome::NeedsInput, "m");
   EXPECT_EQ(answer(r), R"({"outcome":"NEEDS_INPUT","message":"m","value":null,"unit":null})");
   EXPECT_TRUE(r.given.empty() && r.si.empty() && r.values.empty() && r.assumptions.empty());
+}
+
+// Every outcome reaches an Answer as its upper-case word.
+TEST(Solve, OutcomesAreWrittenAsTheirWords) {
+  const std::pair<Outcome, const char*> words[] = {
+      {Outcome::Solved, "SOLVED"},         {Outcome::InvalidInput, "INVALID_INPUT"},
+      {Outcome::NeedsInput, "NEEDS_INPUT"}, {Outcome::OutOfScope, "OUT_OF_SCOPE"},
+      {Outcome::InternalError, "INTERNAL_ERROR"}, {Outcome::Ambiguous, "AMBIGUOUS"},
+      {Outcome::UnrecognizedFormat, "UNRECOGNIZED_FORMAT"}};
+  for (const auto& [outcome, word] : words) {
+    EXPECT_EQ(outcome_word(outcome), word);
+    EXPECT_EQ(answer_json(solve_failure(outcome, "")).find("outcome")->as_string(), word);
+  }
 }
 
 }  // namespace

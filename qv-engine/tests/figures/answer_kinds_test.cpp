@@ -240,7 +240,7 @@ TEST(MatrixHeatMap, ShapesAndNames) {
 }
 
 TEST(LetterShifts, BarsPerLetter) {
-  auto context = [](const std::string& in, const std::string& out, const char* type = "text") {
+  auto context = [](const std::string& in, const std::string& out, InputType type = InputType::Text) {
     FigureContext c = with({AnswerQuantity{"n", "", "", Json::number(3)}, AnswerQuantity{"cipher", "", "", Json::string(out)}});
     InputSlot slot;
     slot.symbol = "message";
@@ -268,7 +268,7 @@ TEST(LetterShifts, BarsPerLetter) {
   EXPECT_NE(wrap->body.find(">bA<"), std::string::npos);
 
   EXPECT_FALSE(figure_letter_shifts(context("zebra", "q")).has_value());
-  EXPECT_FALSE(figure_letter_shifts(context("HELLO", "KHOOR", "number")).has_value());
+  EXPECT_FALSE(figure_letter_shifts(context("HELLO", "KHOOR", InputType::Number)).has_value());
   const auto blanks = figure_letter_shifts(context("attack at dawn", "dwwdfn dw gdzq"));
   ASSERT_TRUE(blanks.has_value());
   EXPECT_EQ(testing::count_of(blanks->body, "<rect class=\"qvp-b\""), 12u);

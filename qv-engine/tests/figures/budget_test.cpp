@@ -141,7 +141,7 @@ TEST_F(BudgetFixture, RunsStoppedOrFailed) {
 
   // A run that is not SOLVED: nothing, no limit hit, charged.
   solver.steps = [](const RequestInputs&) { return 10; };
-  solver.answer = [](const RequestInputs&) { return solve_failure(kInvalidInput, "no"); };
+  solver.answer = [](const RequestInputs&) { return solve_failure(Outcome::InvalidInput, "no"); };
   EXPECT_FALSE(sample_with_budget(b, {}).has_value());
   EXPECT_FALSE(b.limit_hit);
   EXPECT_EQ(b.steps_charged, 150'011u);

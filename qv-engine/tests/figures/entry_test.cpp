@@ -91,7 +91,7 @@ TEST(FigureContext, InputsSuffixAndSlots) {
   const Model m = testing::fake_model({input_spec("x", "", "length", "length"), limited, input_spec("b", "boolean", "number", "flag")});
   const std::vector<InputSlot> slots = input_slots_of(m, "cap");
   ASSERT_EQ(slots.size(), 3u);
-  EXPECT_EQ(slots[0].type, "number");
+  EXPECT_EQ(slots[0].type, InputType::Number);
   EXPECT_EQ(slots[0].unit, "m");
   EXPECT_EQ(slots[1].min, 0.0);
   EXPECT_EQ(slots[1].unit, "");
@@ -241,9 +241,9 @@ TEST_F(RankingFixture, ControlCharactersInAnInputKeepTheDocumentsReadable) {
 }
 
 TEST_F(RankingFixture, EntryWithoutAUsableAnswer) {
-  solver.answer = [](const RequestInputs&) { return solve_failure(kInvalidInput, "no"); };
+  solver.answer = [](const RequestInputs&) { return solve_failure(Outcome::InvalidInput, "no"); };
   const auto none = build_answer_figures(model, "cap", inputs, std::nullopt, std::nullopt, std::nullopt,
-                                         FigureAnswer{solve_failure(kInvalidInput, "no"), 10}, solver.hooks(&clock));
+                                         FigureAnswer{solve_failure(Outcome::InvalidInput, "no"), 10}, solver.hooks(&clock));
   EXPECT_TRUE(none.empty());
   EXPECT_EQ(solver.calls.size(), 1u);  // it solved once itself
 

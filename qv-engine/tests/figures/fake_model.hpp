@@ -46,7 +46,7 @@ inline OutputValue number_output(std::string name, double v, std::string unit = 
 
 inline SolveResult solved(std::vector<OutputValue> values) {
   SolveResult r;
-  r.outcome = std::string(kSolved);
+  r.outcome = Outcome::Solved;
   r.values = std::move(values);
   return r;
 }

@@ -107,7 +107,7 @@ TEST_F(GenotypeFixture, PassedOver) {
 TEST_F(GenotypeFixture, RefusedRunsAndMixedPairs) {
   // Runs that all fail leave the user's values: two bars (one per gene), drawn; no grid.
   set_up({{"p1", RawInput::text("AaBb")}, {"p2", RawInput::text("aAbb")}});
-  answer = [](const RequestInputs&) { return solve_failure(kInvalidInput, "no"); };
+  answer = [](const RequestInputs&) { return solve_failure(Outcome::InvalidInput, "no"); };
   const std::vector<FigureDraft> drafts = figure_genotypes(*budget, context);
   ASSERT_EQ(drafts.size(), 1u);
   EXPECT_NE(drafts[0].body.find(">aA<"), std::string::npos);

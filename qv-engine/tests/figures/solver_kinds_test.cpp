@@ -30,7 +30,7 @@ InputSpec choice_spec(std::string symbol, std::vector<std::string> choices) {
 TEST_F(SolverFixture, PerChoiceBars) {
   answer = [](const RequestInputs& in) {
     const std::string mode = text_of(in, "mode");
-    if (mode == "off") return solve_failure(kInvalidInput, "no");
+    if (mode == "off") return solve_failure(Outcome::InvalidInput, "no");
     return solved({number_output("y", mode == "fast" ? 3.0 : mode == "medium" ? 2.0 : 1.0)});
   };
   use({choice_spec("mode", {"fast", "slow", "medium", "off"})}, {{"mode", RawInput::text(" Slow ")}});
@@ -106,7 +106,7 @@ struct GridFixture : SolverFixture {
   void set_up(std::uint64_t planned) {
     answer = [this](const RequestInputs& in) {
       std::optional<std::string> p = phase(input_number(in, "x"), input_number(in, "z"));
-      if (!p) return solve_failure(kInvalidInput, "no");
+      if (!p) return solve_failure(Outcome::InvalidInput, "no");
       return solved({number_output("y", 1), OutputValue{"phase", Json::string(*p), ""}});
     };
     use({input_spec("x", "number", "", "x of it"), input_spec("z", "number", "", "z of it")},
@@ -178,7 +178,7 @@ TEST(TextPrefixes, LetterTextInputs) {
   for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) {
     InputSlot slot;
     slot.symbol = name;
-    slot.type = std::string(name) == "g" ? "number" : "text";
+    slot.type = std::string(name) == "g" ? InputType::Number : InputType::Text;
     c.input_slots.push_back(slot);
   }
   c.inputs = {{"a", RawInput::text("x1y")},          {"b", RawInput::text("ab")},     {"z", RawInput::text("no slot")},
@@ -195,7 +195,7 @@ struct PrefixFixture : SolverFixture {
   void set_up(RequestInputs request, std::uint64_t planned = 400) {
     answer = [](const RequestInputs& in) {
       const std::string a = text_of(in, "a");
-      if (a == "ab") return solve_failure(kInvalidInput, "no");
+      if (a == "ab") return solve_failure(Outcome::InvalidInput, "no");
       double y = 0;
       for (char ch : a) y += std::string_view("aeiou").find(ch) != std::string_view::npos ? 1 : 0;
       y += 2.0 * static_cast<double>(text_of(in, "b").size());
@@ -243,7 +243,7 @@ TEST_F(PrefixFixture, GridOverTwoTexts) {
   // Three finite cells: no grid, and no line instead.
   set_up({{"a", RawInput::text("abc")}, {"b", RawInput::text("xyz")}}, 30);
   answer = [](const RequestInputs& in) {
-    if (text_of(in, "a").size() < 3) return solve_failure(kInvalidInput, "no");
+    if (text_of(in, "a").size() < 3) return solve_failure(Outcome::InvalidInput, "no");
     return solved({number_output("y", static_cast<double>(text_of(in, "b").size()))});
   };
   EXPECT_FALSE(figure_text_prefixes(*budget, context).has_value());

@@ -183,9 +183,9 @@ TEST(SweptInputs, SampleInputs) {
 TEST(SweptInputs, NodeNames) {
   std::vector<InputSlot> slots(2);
   slots[0].symbol = "x";
-  slots[0].type = "number";
+  slots[0].type = InputType::Number;
   slots[1].symbol = "k";
-  slots[1].type = "integer";
+  slots[1].type = InputType::Integer;
   SweptInput x = plain(2);
   SweptInput k = plain(2);
   k.name = "k";
@@ -209,7 +209,7 @@ struct SweepFixture : ::testing::Test {
     const double x = input_number(in, "x");
     std::optional<double> y = f(x);
     std::optional<std::string> l = label(x);
-    if (!y && !l) return solve_failure(kInvalidInput, "no");
+    if (!y && !l) return solve_failure(Outcome::InvalidInput, "no");
     std::vector<OutputValue> values;
     if (y) values.push_back(number_output("y", *y));
     if (l) values.push_back(OutputValue{"phase", Json::string(*l), ""});

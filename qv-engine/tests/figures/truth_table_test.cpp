@@ -280,7 +280,7 @@ TEST_F(TruthFixture, AssignmentMode) {
 
   // Every run fails but the user's own row: one cell, no figure.
   use({input_spec("x", "text", "", "the values")}, {{"x", RawInput::text("A=1, B=0")}});
-  answer = [](const RequestInputs&) { return solve_failure(kInvalidInput, "no"); };
+  answer = [](const RequestInputs&) { return solve_failure(Outcome::InvalidInput, "no"); };
   EXPECT_FALSE(figure_truth_table(*budget, context).has_value());
 }
 
@@ -309,7 +309,7 @@ TEST_F(TruthFixture, FormulaMode) {
     std::string f = text_of(in, "f");
     std::string g = text_of(in, "g");
     for (const std::string* t : {&f, &g}) {
-      if (refuse_digits && t->find_first_of("01") != std::string::npos) return solve_failure(kInvalidInput, "no");
+      if (refuse_digits && t->find_first_of("01") != std::string::npos) return solve_failure(Outcome::InvalidInput, "no");
       // The user's own formulas: evaluate them at A = B = 1, C = 0.
       std::string s = *t;
       for (char& ch : s) ch = ch == 'A' || ch == 'B' ? '1' : ch == 'C' ? '0' : ch;
@@ -351,7 +351,7 @@ TEST_F(TruthFixture, FormulaMode) {
   // A record of the variables rings its row.
   answer = [inner = answer](const RequestInputs& in) {
     SolveResult r = inner(in);
-    if (r.outcome == kSolved) r.values.push_back(OutputValue{"assignment", *json_parse(R"({"A": true, "B": 0})").value, ""});
+    if (r.outcome == Outcome::Solved) r.values.push_back(OutputValue{"assignment", *json_parse(R"({"A": true, "B": 0})").value, ""});
     return r;
   };
   use({input_spec("f", "text", "", "formula")}, {{"f", RawInput::text("A & B")}});

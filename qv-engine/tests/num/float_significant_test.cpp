@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <istream>
 #include <string>
 
+#include "cpython_table.hpp"
 #include "num/float_text.hpp"
 
 namespace {
@@ -38,19 +37,12 @@ TEST(FormatSignificant, HugeCountsWriteTheExactBinaryValue) {
 
 // Every line of the table: a double as C99 hex text, a count, and CPython's format(x, '.{n}g').
 TEST(FormatSignificant, AgreesWithCPython) {
-  std::ifstream in(QV_TEST_DATA_DIR "/format_significant.txt");
-  ASSERT_TRUE(in.good());
-  std::string line;
-  int count = 0;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string hex, expected;
+  const int count = qv::test::for_each_table_line("format_significant.txt", [](const std::string& line, double x, std::istream& fields) {
+    std::string expected;
     unsigned n = 0;
-    fields >> hex >> n >> expected;
-    double x = std::strtod(hex.c_str(), nullptr);
+    fields >> n >> expected;
     EXPECT_EQ(qv::format_significant(x, n), expected) << line;
-    ++count;
-  }
+  });
   EXPECT_GT(count, 1000);
 }
 

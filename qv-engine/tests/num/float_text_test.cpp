@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <istream>
 #include <string>
 
+#include "cpython_table.hpp"
 #include "num/float_text.hpp"
 
 namespace {
@@ -26,18 +25,11 @@ TEST(FloatRepr, SpecialValuesAndLayouts) {
 
 // Every line of the table: a double as C99 hex text and CPython's repr of it.
 TEST(FloatRepr, AgreesWithCPython) {
-  std::ifstream in(QV_TEST_DATA_DIR "/float_repr.txt");
-  ASSERT_TRUE(in.good());
-  std::string line;
-  int count = 0;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string hex, expected;
-    fields >> hex >> expected;
-    double x = std::strtod(hex.c_str(), nullptr);
-    EXPECT_EQ(qv::float_repr(x), expected) << hex;
-    ++count;
-  }
+  const int count = qv::test::for_each_table_line("float_repr.txt", [](const std::string& line, double x, std::istream& fields) {
+    std::string expected;
+    fields >> expected;
+    EXPECT_EQ(qv::float_repr(x), expected) << line;
+  });
   EXPECT_GT(count, 500);
 }
 

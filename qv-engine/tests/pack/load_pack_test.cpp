@@ -118,8 +118,8 @@ TEST(LoadPack, ProcedureFieldsAndDefaults) {
     {"key": "p", "name": "P", "method": "M", "primary": "y", "native": true, "extra": 1,
      "inputs": [{"symbol": "a", "kind": "mass", "meaning": "the mass", "type": "number"},
                 {"symbol": "b", "required": "no", "choices": ["x", 2, "y"], "min": 2, "max": 0.5},
-                {"symbol": "c", "required": false, "min": 1e-5, "max": "3", "min_length": 2.0, "max_length": -1},
-                {"symbol": "d", "min_length": 3, "max_length": 18446744073709551615, "min": 1e400},
+                {"symbol": "c", "type": "vector", "required": false, "min": 1e-5, "max": "3", "min_length": 2.0, "max_length": -1},
+                {"symbol": "d", "type": "date", "min_length": 3, "max_length": 18446744073709551615, "min": 1e400},
                 {"symbol": "e", "max_length": 18446744073709551616, "min": 9223372036854775808}],
      "outputs": [{"symbol": "y", "kind": "number", "meaning": "why", "expr": null},
                  {"symbol": "z", "expr": {"s": "a"}}],
@@ -139,7 +139,13 @@ TEST(LoadPack, ProcedureFieldsAndDefaults) {
   ASSERT_EQ(p.inputs.size(), 5u);
   EXPECT_EQ(p.inputs[0].kind, "mass");
   EXPECT_EQ(p.inputs[0].meaning, "the mass");
-  EXPECT_EQ(p.inputs[0].type, "number");
+  EXPECT_EQ(p.inputs[0].type.word(), "number");
+  EXPECT_EQ(p.inputs[0].type.tag(), InputType::Number);
+  EXPECT_EQ(p.inputs[1].type.word(), "");  // no type reads as a number
+  EXPECT_EQ(p.inputs[1].type.tag(), InputType::Number);
+  EXPECT_EQ(p.inputs[2].type.tag(), InputType::Vector);
+  EXPECT_EQ(p.inputs[3].type.word(), "date");  // an unknown word loads and is refused only when typed
+  EXPECT_EQ(p.inputs[3].type.tag(), InputType::Other);
   EXPECT_TRUE(p.inputs[0].required);
   EXPECT_FALSE(p.inputs[0].min);
   EXPECT_TRUE(p.inputs[1].required);  // a string is not a boolean

@@ -1,9 +1,7 @@
 // Acids and bases: pH from ion concentrations, strong and weak acids and bases, salts,
 // titrations and diprotic acids.
-// Each capability is a compute step `compute_<id>` (inputs as script values in the dispatcher's
-// order; the outputs dict or an error out, a Value error's text being the rejection shown to the
-// user) and a finish step `finish_<id>` (the frame of procedures/frame.hpp with its self-check).
-// A compute step may call another capability's compute step as an ordinary function.
+// Each capability is a compute step `compute_<id>` and a self-check `check_<id>`, wired by its
+// entry in the table at the end (procedures/frame.hpp tells what each does).
 #pragma once
 
 #include "procedures/frame.hpp"
@@ -11,34 +9,56 @@
 namespace chem {
 
 Py compute_ph_from_hydronium(Py h);
-void finish_ph_from_hydronium(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_ph_from_hydronium(const Py& in, const Py& o);
 Py compute_ph_from_hydroxide(Py oh);
-void finish_ph_from_hydroxide(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_ph_from_hydroxide(const Py& in, const Py& o);
 Py compute_ph_strong_acid(Py c);
-void finish_ph_strong_acid(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_ph_strong_acid(const Py& in, const Py& o);
 Py compute_ph_strong_base(Py c, Py n_oh);
-void finish_ph_strong_base(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_ph_strong_base(const Py& in, const Py& o);
 Py compute_ph_weak_acid(Py Ka, Py c);
-void finish_ph_weak_acid(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_ph_weak_acid(const Py& in, const Py& o);
 Py compute_ph_weak_base(Py Kb, Py c);
-void finish_ph_weak_base(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_ph_weak_base(const Py& in, const Py& o);
 Py compute_ph_salt_of_weak_acid(Py Ka, Py c);
-void finish_ph_salt_of_weak_acid(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_ph_salt_of_weak_acid(const Py& in, const Py& o);
 Py compute_titration_ph_weak_acid_strong_base(Py Ka, Py c_a, Py V_a, Py c_b, Py V_b);
-void finish_titration_ph_weak_acid_strong_base(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_titration_ph_weak_acid_strong_base(const Py& in, const Py& o);
 Py compute_titration_ph_strong_acid_strong_base(Py c_a, Py V_a, Py c_b, Py V_b);
-void finish_titration_ph_strong_acid_strong_base(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_titration_ph_strong_acid_strong_base(const Py& in, const Py& o);
 Py compute_titration_equivalence_volume(Py c_t, Py V_a, Py c_a, Py ratio);
-void finish_titration_equivalence_volume(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_titration_equivalence_volume(const Py& in, const Py& o);
 Py compute_ph_diprotic_acid(Py Ka1, Py Ka2, Py c);
-void finish_ph_diprotic_acid(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_ph_diprotic_acid(const Py& in, const Py& o);
 Py compute_hydronium_from_ph(Py pH);
-void finish_hydronium_from_ph(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_hydronium_from_ph(const Py& in, const Py& o);
 
 // Ka from the pH of a weak acid (ka_from_ph.cpp).
 Py compute_ka_from_ph(Py pH, Py c);
-void finish_ka_from_ph(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_ka_from_ph(const Py& in, const Py& o);
 Py compute_buffer_ph(Py Ka, Py c_base, Py c_acid);
-void finish_buffer_ph(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_buffer_ph(const Py& in, const Py& o);
+
+// The acid-base capabilities: id, input symbols in passing order (the pack's), compute step and
+// self-check.
+inline constexpr Capability kAcidsCapabilities[] = {
+    {"ph_from_hydronium", {"h"}, compute_ph_from_hydronium, check_ph_from_hydronium},
+    {"ph_from_hydroxide", {"oh"}, compute_ph_from_hydroxide, check_ph_from_hydroxide},
+    {"ph_strong_acid", {"c"}, compute_ph_strong_acid, check_ph_strong_acid},
+    {"ph_strong_base", {"c", "n_oh"}, compute_ph_strong_base, check_ph_strong_base},
+    {"ph_weak_acid", {"Ka", "c"}, compute_ph_weak_acid, check_ph_weak_acid},
+    {"ph_weak_base", {"Kb", "c"}, compute_ph_weak_base, check_ph_weak_base},
+    {"ph_salt_of_weak_acid", {"Ka", "c"}, compute_ph_salt_of_weak_acid, check_ph_salt_of_weak_acid},
+    {"titration_ph_weak_acid_strong_base", {"Ka", "c_a", "V_a", "c_b", "V_b"},
+     compute_titration_ph_weak_acid_strong_base, check_titration_ph_weak_acid_strong_base},
+    {"titration_ph_strong_acid_strong_base", {"c_a", "V_a", "c_b", "V_b"},
+     compute_titration_ph_strong_acid_strong_base, check_titration_ph_strong_acid_strong_base},
+    {"titration_equivalence_volume", {"c_t", "V_a", "c_a", "ratio"},
+     compute_titration_equivalence_volume, check_titration_equivalence_volume},
+    {"ph_diprotic_acid", {"Ka1", "Ka2", "c"}, compute_ph_diprotic_acid, check_ph_diprotic_acid},
+    {"hydronium_from_ph", {"pH"}, compute_hydronium_from_ph, check_hydronium_from_ph},
+    {"ka_from_ph", {"pH", "c"}, compute_ka_from_ph, check_ka_from_ph},
+    {"buffer_ph", {"Ka", "c_base", "c_acid"}, compute_buffer_ph, check_buffer_ph},
+};
 
 }  // namespace chem

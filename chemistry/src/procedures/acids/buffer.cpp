@@ -13,11 +13,9 @@ Py compute_buffer_ph(Py Ka, Py c_base, Py c_acid) {
   return finite_outputs(dict_of({{"pH", pH}}));
 }
 
-void finish_buffer_ph(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py pKa_side = PY_TRY(o["pH"] + math("log10", in["Ka"]));
-    return float_(abs(pKa_side - math("log10", in["c_base"] / in["c_acid"])));
-  });
+Py check_buffer_ph(const Py& in, const Py& o) {
+  Py pKa_side = PY_TRY(o["pH"] + math("log10", in["Ka"]));
+  return float_(abs(pKa_side - math("log10", in["c_base"] / in["c_acid"])));
 }
 
 }  // namespace chem

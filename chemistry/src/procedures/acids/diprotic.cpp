@@ -31,13 +31,11 @@ Py compute_ph_diprotic_acid(Py Ka1, Py Ka2, Py c) {
   return finite_outputs(dict_of({{"pH", pH}}));
 }
 
-void finish_ph_diprotic_acid(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py balance = def<2>([in](Py h, Py C) -> Py { return abs(diprotic_balance(h, C, in["Ka1"], in["Ka2"])) / h; });
-    Py h = pow(Py(10.0), -o["pH"]);
-    Py C = in["c"] / 1000.0;
-    return float_(balance(h, C));
-  });
+Py check_ph_diprotic_acid(const Py& in, const Py& o) {
+  Py balance = def<2>([in](Py h, Py C) -> Py { return abs(diprotic_balance(h, C, in["Ka1"], in["Ka2"])) / h; });
+  Py h = pow(Py(10.0), -o["pH"]);
+  Py C = in["c"] / 1000.0;
+  return float_(balance(h, C));
 }
 
 }  // namespace chem

@@ -14,10 +14,8 @@ Py compute_hydronium_from_ph(Py pH) {
                                  {"oh", (get_kw() / x) * 1000.0}}));
 }
 
-void finish_hydronium_from_ph(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return call(relative_residual, o["h"], Py(1000.0) * pow(Py(10.0), -in["pH"]));
-  });
+Py check_hydronium_from_ph(const Py& in, const Py& o) {
+  return call(relative_residual, o["h"], Py(1000.0) * pow(Py(10.0), -in["pH"]));
 }
 
 }  // namespace chem

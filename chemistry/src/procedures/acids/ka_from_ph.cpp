@@ -21,13 +21,11 @@ Py compute_ka_from_ph(Py pH, Py c) {
   return finite_outputs(dict_of({{"Ka", Ka}, {"pKa", p_function(Ka)}}));
 }
 
-void finish_ka_from_ph(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py K = PY_TRY(pow(Py(10.0), -o["pKa"]));
-    Py h = PY_TRY(call(solve_charge_balance, K, in["c"] / 1000.0));
-    Py model_pH = PY_TRY(p_function(h));
-    return abs(model_pH - in["pH"]);
-  });
+Py check_ka_from_ph(const Py& in, const Py& o) {
+  Py K = PY_TRY(pow(Py(10.0), -o["pKa"]));
+  Py h = PY_TRY(call(solve_charge_balance, K, in["c"] / 1000.0));
+  Py model_pH = PY_TRY(p_function(h));
+  return abs(model_pH - in["pH"]);
 }
 
 }  // namespace chem

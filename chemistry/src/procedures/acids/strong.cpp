@@ -11,10 +11,8 @@ Py compute_ph_from_hydronium(Py h) {
   return finite_outputs(dict_of({{"pH", pH}, {"pOH", pOH}, {"oh", oh}}));
 }
 
-void finish_ph_from_hydronium(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return float_(abs(o["pH"] + math("log10", in["h"] / 1000.0)));
-  });
+Py check_ph_from_hydronium(const Py& in, const Py& o) {
+  return float_(abs(o["pH"] + math("log10", in["h"] / 1000.0)));
 }
 
 Py compute_ph_from_hydroxide(Py oh) {
@@ -23,11 +21,9 @@ Py compute_ph_from_hydroxide(Py oh) {
   return finite_outputs(dict_of({{"pH", Py(14.0) - pOH}, {"pOH", pOH}}));
 }
 
-void finish_ph_from_hydroxide(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py pOH = Py(14.0) - o["pH"];
-    return float_(abs(pOH + math("log10", in["oh"] / 1000.0)));
-  });
+Py check_ph_from_hydroxide(const Py& in, const Py& o) {
+  Py pOH = Py(14.0) - o["pH"];
+  return float_(abs(pOH + math("log10", in["oh"] / 1000.0)));
 }
 
 namespace {
@@ -49,17 +45,15 @@ Py compute_ph_strong_acid(Py c) {
   return finite_outputs(dict_of({{"pH", pH}, {"h", h * 1000.0}}));
 }
 
-void finish_ph_strong_acid(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py balance = def<1>([in](Py x) -> Py {
-      Py C = in["c"] / 1000.0;
-      Py excess = x - C;
-      Py water = get_kw() / x;
-      return abs(excess - water) / x;
-    });
-    Py x = pow(Py(10.0), -o["pH"]);
-    return float_(balance(x));
+Py check_ph_strong_acid(const Py& in, const Py& o) {
+  Py balance = def<1>([in](Py x) -> Py {
+    Py C = in["c"] / 1000.0;
+    Py excess = x - C;
+    Py water = get_kw() / x;
+    return abs(excess - water) / x;
   });
+  Py x = pow(Py(10.0), -o["pH"]);
+  return float_(balance(x));
 }
 
 Py compute_ph_strong_base(Py c, Py n_oh) {
@@ -71,17 +65,15 @@ Py compute_ph_strong_base(Py c, Py n_oh) {
   return finite_outputs(dict_of({{"pH", pH}, {"pOH", pOH}}));
 }
 
-void finish_ph_strong_base(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py balance = def<1>([in](Py x) -> Py {
-      Py base = (in["c"] / 1000.0) * in["n_oh"];
-      Py excess = x - base;
-      Py water = get_kw() / x;
-      return abs(excess - water) / x;
-    });
-    Py x = pow(Py(10.0), -(Py(14.0) - o["pH"]));
-    return float_(balance(x));
+Py check_ph_strong_base(const Py& in, const Py& o) {
+  Py balance = def<1>([in](Py x) -> Py {
+    Py base = (in["c"] / 1000.0) * in["n_oh"];
+    Py excess = x - base;
+    Py water = get_kw() / x;
+    return abs(excess - water) / x;
   });
+  Py x = pow(Py(10.0), -(Py(14.0) - o["pH"]));
+  return float_(balance(x));
 }
 
 }  // namespace chem

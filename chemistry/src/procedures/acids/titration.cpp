@@ -54,12 +54,10 @@ Py compute_titration_ph_weak_acid_strong_base(Py Ka, Py c_a, Py V_a, Py c_b, Py 
   return finite_outputs(dict_of({{"pH", pH}}));
 }
 
-void finish_titration_ph_weak_acid_strong_base(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py pH = o["pH"];
-    Py again = PY_TRY(compute_titration_ph_weak_acid_strong_base(in["Ka"], in["c_a"], in["V_a"], in["c_b"], in["V_b"]));
-    return float_(abs(pH - again["pH"]));
-  });
+Py check_titration_ph_weak_acid_strong_base(const Py& in, const Py& o) {
+  Py pH = o["pH"];
+  Py again = PY_TRY(compute_titration_ph_weak_acid_strong_base(in["Ka"], in["c_a"], in["V_a"], in["c_b"], in["V_b"]));
+  return float_(abs(pH - again["pH"]));
 }
 
 Py compute_titration_ph_strong_acid_strong_base(Py c_a, Py V_a, Py c_b, Py V_b) {
@@ -81,18 +79,16 @@ Py compute_titration_ph_strong_acid_strong_base(Py c_a, Py V_a, Py c_b, Py V_b) 
   return finite_outputs(dict_of({{"pH", pH}}));
 }
 
-void finish_titration_ph_strong_acid_strong_base(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py balance = def<1>([in](Py h) -> Py {
-      Py d = net_acid_excess(in["c_a"], in["V_a"], in["c_b"], in["V_b"]);
-      Py water = get_kw() / h;
-      Py difference = (h - water) - d;
-      Py scale = h + get_kw() / h;
-      return abs(difference) / scale;
-    });
-    Py h = pow(Py(10.0), -o["pH"]);
-    return float_(balance(h));
+Py check_titration_ph_strong_acid_strong_base(const Py& in, const Py& o) {
+  Py balance = def<1>([in](Py h) -> Py {
+    Py d = net_acid_excess(in["c_a"], in["V_a"], in["c_b"], in["V_b"]);
+    Py water = get_kw() / h;
+    Py difference = (h - water) - d;
+    Py scale = h + get_kw() / h;
+    return abs(difference) / scale;
   });
+  Py h = pow(Py(10.0), -o["pH"]);
+  return float_(balance(h));
 }
 
 Py compute_titration_equivalence_volume(Py c_t, Py V_a, Py c_a, Py ratio) {
@@ -101,12 +97,10 @@ Py compute_titration_equivalence_volume(Py c_t, Py V_a, Py c_a, Py ratio) {
   return finite_outputs(dict_of({{"V_eq", V_eq}, {"V_eq_mL", V_eq * 1000000.0}}));
 }
 
-void finish_titration_equivalence_volume(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py titrant = o["V_eq"] * in["c_t"];
-    Py analyte = (in["ratio"] * in["c_a"]) * in["V_a"];
-    return call(relative_residual, titrant, analyte);
-  });
+Py check_titration_equivalence_volume(const Py& in, const Py& o) {
+  Py titrant = o["V_eq"] * in["c_t"];
+  Py analyte = (in["ratio"] * in["c_a"]) * in["V_a"];
+  return call(relative_residual, titrant, analyte);
 }
 
 }  // namespace chem

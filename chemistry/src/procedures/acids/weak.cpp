@@ -30,13 +30,11 @@ Py compute_ph_weak_acid(Py Ka, Py c) {
   return finite_outputs(dict_of({{"pH", pH}, {"h", h_out}, {"percent_ionized", percent}}));
 }
 
-void finish_ph_weak_acid(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py balance = def<2>([in](Py x, Py C) -> Py { return balance_error(x, C, [&] { return in["Ka"]; }); });
-    Py x = pow(Py(10.0), -o["pH"]);
-    Py C = in["c"] / 1000.0;
-    return float_(balance(x, C));
-  });
+Py check_ph_weak_acid(const Py& in, const Py& o) {
+  Py balance = def<2>([in](Py x, Py C) -> Py { return balance_error(x, C, [&] { return in["Ka"]; }); });
+  Py x = pow(Py(10.0), -o["pH"]);
+  Py C = in["c"] / 1000.0;
+  return float_(balance(x, C));
 }
 
 Py compute_ph_weak_base(Py Kb, Py c) {
@@ -49,13 +47,11 @@ Py compute_ph_weak_base(Py Kb, Py c) {
   return finite_outputs(dict_of({{"pH", pH}, {"pOH", pOH}, {"percent_ionized", percent}}));
 }
 
-void finish_ph_weak_base(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py balance = def<2>([in](Py x, Py C) -> Py { return balance_error(x, C, [&] { return in["Kb"]; }); });
-    Py x = pow(Py(10.0), -(Py(14.0) - o["pH"]));
-    Py C = in["c"] / 1000.0;
-    return float_(balance(x, C));
-  });
+Py check_ph_weak_base(const Py& in, const Py& o) {
+  Py balance = def<2>([in](Py x, Py C) -> Py { return balance_error(x, C, [&] { return in["Kb"]; }); });
+  Py x = pow(Py(10.0), -(Py(14.0) - o["pH"]));
+  Py C = in["c"] / 1000.0;
+  return float_(balance(x, C));
 }
 
 Py compute_ph_salt_of_weak_acid(Py Ka, Py c) {
@@ -66,14 +62,12 @@ Py compute_ph_salt_of_weak_acid(Py Ka, Py c) {
   return finite_outputs(dict_of({{"pH", pH}, {"Kb", get_kw() / Ka}}));
 }
 
-void finish_ph_salt_of_weak_acid(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py balance = def<3>([](Py x, Py C, Py K) -> Py { return balance_error(x, C, [&] { return K; }); });
-    Py x = pow(Py(10.0), -(Py(14.0) - o["pH"]));
-    Py C = in["c"] / 1000.0;
-    Py K = get_kw() / in["Ka"];
-    return float_(balance(x, C, K));
-  });
+Py check_ph_salt_of_weak_acid(const Py& in, const Py& o) {
+  Py balance = def<3>([](Py x, Py C, Py K) -> Py { return balance_error(x, C, [&] { return K; }); });
+  Py x = pow(Py(10.0), -(Py(14.0) - o["pH"]));
+  Py C = in["c"] / 1000.0;
+  Py K = get_kw() / in["Ka"];
+  return float_(balance(x, C, K));
 }
 
 }  // namespace chem

@@ -17,10 +17,8 @@ Py compute_delta_g_from_cell_potential(Py n, Py E) {
   return finite_outputs(dict_of({{"dG", dG}, {"dG_kJ", dG_kJ}}));
 }
 
-void finish_delta_g_from_cell_potential(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return float_(call(relative_residual, o["dG"], cell_gibbs_energy(in["n"], in["E"])));
-  });
+Py check_delta_g_from_cell_potential(const Py& in, const Py& o) {
+  return float_(call(relative_residual, o["dG"], cell_gibbs_energy(in["n"], in["E"])));
 }
 
 }  // namespace chem

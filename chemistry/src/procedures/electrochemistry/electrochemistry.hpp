@@ -1,8 +1,6 @@
 // Electrochemistry: cell potentials and electrolysis.
-// Each capability is a compute step `compute_<id>` (inputs as script values in the dispatcher's
-// order; the outputs dict or an error out, a Value error's text being the rejection shown to the
-// user) and a finish step `finish_<id>` (the frame of procedures/frame.hpp with its self-check).
-// A compute step may call another capability's compute step as an ordinary function.
+// Each capability is a compute step `compute_<id>` and a self-check `check_<id>`, wired by its
+// entry in the table at the end (procedures/frame.hpp tells what each does).
 #pragma once
 
 #include "procedures/frame.hpp"
@@ -10,14 +8,24 @@
 namespace chem {
 
 Py compute_nernst_potential(Py E0, Py n, Py Q, Py T);
-void finish_nernst_potential(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_nernst_potential(const Py& in, const Py& o);
 Py compute_k_from_cell_potential(Py n, Py E, Py T);
-void finish_k_from_cell_potential(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_k_from_cell_potential(const Py& in, const Py& o);
 Py compute_delta_g_from_cell_potential(Py n, Py E);
-void finish_delta_g_from_cell_potential(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_delta_g_from_cell_potential(const Py& in, const Py& o);
 Py compute_electrolysis_time(Py metal, Py m, Py I, Py n);
-void finish_electrolysis_time(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_electrolysis_time(const Py& in, const Py& o);
 Py compute_electrolysis_mass(Py metal, Py I, Py t, Py n);
-void finish_electrolysis_mass(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_electrolysis_mass(const Py& in, const Py& o);
+
+// The electrochemistry capabilities: id, input symbols in passing order (the pack's), compute step and
+// self-check.
+inline constexpr Capability kElectrochemistryCapabilities[] = {
+    {"nernst_potential", {"E0", "n", "Q", "T"}, compute_nernst_potential, check_nernst_potential},
+    {"k_from_cell_potential", {"n", "E", "T"}, compute_k_from_cell_potential, check_k_from_cell_potential},
+    {"delta_g_from_cell_potential", {"n", "E"}, compute_delta_g_from_cell_potential, check_delta_g_from_cell_potential},
+    {"electrolysis_time", {"metal", "m", "I", "n"}, compute_electrolysis_time, check_electrolysis_time},
+    {"electrolysis_mass", {"metal", "I", "t", "n"}, compute_electrolysis_mass, check_electrolysis_mass},
+};
 
 }  // namespace chem

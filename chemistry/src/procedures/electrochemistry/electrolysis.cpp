@@ -24,12 +24,10 @@ Py compute_electrolysis_time(Py metal, Py m, Py I, Py n) {
   return finite_outputs(dict_of({{"t", charge / I}}));
 }
 
-void finish_electrolysis_time(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py M = PY_TRY(atomic_weight_of(in["metal"]));
-    Py charge = (((in["m"] * 1000.0) / M) * in["n"]) * get_faraday();
-    return call(relative_residual, o["t"] * in["I"], charge);
-  });
+Py check_electrolysis_time(const Py& in, const Py& o) {
+  Py M = PY_TRY(atomic_weight_of(in["metal"]));
+  Py charge = (((in["m"] * 1000.0) / M) * in["n"]) * get_faraday();
+  return call(relative_residual, o["t"] * in["I"], charge);
 }
 
 Py compute_electrolysis_mass(Py metal, Py I, Py t, Py n) {
@@ -43,13 +41,11 @@ Py compute_electrolysis_mass(Py metal, Py I, Py t, Py n) {
   return finite_outputs(dict_of({{"m", m}, {"m_g", m * 1000.0}}));
 }
 
-void finish_electrolysis_mass(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py M = PY_TRY(atomic_weight_of(in["metal"]));
-    Py lhs = (o["m"] * in["n"]) * get_faraday();
-    Py rhs = ((in["I"] * in["t"]) * M) / 1000.0;
-    return call(relative_residual, lhs, rhs);
-  });
+Py check_electrolysis_mass(const Py& in, const Py& o) {
+  Py M = PY_TRY(atomic_weight_of(in["metal"]));
+  Py lhs = (o["m"] * in["n"]) * get_faraday();
+  Py rhs = ((in["I"] * in["t"]) * M) / 1000.0;
+  return call(relative_residual, lhs, rhs);
 }
 
 }  // namespace chem

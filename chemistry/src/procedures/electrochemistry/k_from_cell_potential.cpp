@@ -13,13 +13,11 @@ Py compute_k_from_cell_potential(Py n, Py E, Py T) {
   return finite_outputs(dict_of({{"lnK", lnK}, {"K", K}}));
 }
 
-void finish_k_from_cell_potential(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    // ln K alone is checked, in units of ln K; K is its exponential.
-    Py work = (o["lnK"] * get_gas_constant_r()) * in["T"];
-    Py electrical = (in["n"] * get_faraday()) * in["E"];
-    return abs(work - electrical) / (get_gas_constant_r() * in["T"]);
-  });
+Py check_k_from_cell_potential(const Py& in, const Py& o) {
+  // ln K alone is checked, in units of ln K; K is its exponential.
+  Py work = (o["lnK"] * get_gas_constant_r()) * in["T"];
+  Py electrical = (in["n"] * get_faraday()) * in["E"];
+  return abs(work - electrical) / (get_gas_constant_r() * in["T"]);
 }
 
 }  // namespace chem

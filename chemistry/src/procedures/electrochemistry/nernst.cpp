@@ -14,15 +14,13 @@ Py compute_nernst_potential(Py E0, Py n, Py Q, Py T) {
   return finite_outputs(dict_of({{"E", E}}));
 }
 
-void finish_nernst_potential(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py E0 = in["E0"];
-    Py difference = PY_TRY(o["E"] - E0);
-    Py slope = PY_TRY((get_gas_constant_r() * in["T"]) / (in["n"] * get_faraday()));
-    Py sum = PY_TRY(difference + slope * math("log", in["Q"]));
-    // Absolute in volts up to |E0| = 1 V, relative to |E0| above.
-    return float_(abs(sum) / max(Py(1.0), abs(E0)));
-  });
+Py check_nernst_potential(const Py& in, const Py& o) {
+  Py E0 = in["E0"];
+  Py difference = PY_TRY(o["E"] - E0);
+  Py slope = PY_TRY((get_gas_constant_r() * in["T"]) / (in["n"] * get_faraday()));
+  Py sum = PY_TRY(difference + slope * math("log", in["Q"]));
+  // Absolute in volts up to |E0| = 1 V, relative to |E0| above.
+  return float_(abs(sum) / max(Py(1.0), abs(E0)));
 }
 
 }  // namespace chem

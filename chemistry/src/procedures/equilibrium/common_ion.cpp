@@ -30,14 +30,12 @@ Py compute_common_ion_solubility(Py Ksp, Py x, Py y, Py c_common, Py common) {
   return finite_outputs(dict_of({{"s", s}, {"s_molL", s_molL}, {"log10_s", log10_s}}));
 }
 
-void finish_common_ion_solubility(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py common_ion_check = call(make_common_ion_check, in);
-    Py s = PY_TRY(o["s"] / 1000.0);
-    Py c_cat = PY_TRUE(in["common"] == "cation") ? in["c_common"] / 1000.0 : Py(0.0);
-    Py c_an = PY_TRUE(in["common"] == "anion") ? in["c_common"] / 1000.0 : Py(0.0);
-    return float_(common_ion_check(s, c_cat, c_an));
-  });
+Py check_common_ion_solubility(const Py& in, const Py& o) {
+  Py common_ion_check = call(make_common_ion_check, in);
+  Py s = PY_TRY(o["s"] / 1000.0);
+  Py c_cat = PY_TRUE(in["common"] == "cation") ? in["c_common"] / 1000.0 : Py(0.0);
+  Py c_an = PY_TRUE(in["common"] == "anion") ? in["c_common"] / 1000.0 : Py(0.0);
+  return float_(common_ion_check(s, c_cat, c_an));
 }
 
 }  // namespace chem

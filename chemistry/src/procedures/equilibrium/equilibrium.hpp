@@ -1,8 +1,6 @@
 // Equilibrium: equilibrium constants and equilibrium concentrations.
-// Each capability is a compute step `compute_<id>` (inputs as script values in the dispatcher's
-// order; the outputs dict or an error out, a Value error's text being the rejection shown to the
-// user) and a finish step `finish_<id>` (the frame of procedures/frame.hpp with its self-check).
-// A compute step may call another capability's compute step as an ordinary function.
+// Each capability is a compute step `compute_<id>` and a self-check `check_<id>`, wired by its
+// entry in the table at the end (procedures/frame.hpp tells what each does).
 #pragma once
 
 #include "procedures/frame.hpp"
@@ -10,29 +8,45 @@
 namespace chem {
 
 Py compute_vant_hoff_k2(Py K1, Py T1, Py T2, Py dH);
-void finish_vant_hoff_k2(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_vant_hoff_k2(const Py& in, const Py& o);
 Py compute_k_from_delta_g(Py dG, Py T);
-void finish_k_from_delta_g(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_k_from_delta_g(const Py& in, const Py& o);
 
 // Solubility products (solubility_product.cpp). compute_ksp_molar_solubility also gives the
 // common-ion capability its solubility in pure water (the "s_molL" item).
 Py compute_ksp_molar_solubility(Py Ksp, Py x, Py y);
-void finish_ksp_molar_solubility(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_ksp_molar_solubility(const Py& in, const Py& o);
 Py compute_ksp_from_solubility(Py s, Py x, Py y);
-void finish_ksp_from_solubility(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_ksp_from_solubility(const Py& in, const Py& o);
 // Kp and Kc (kp_kc.cpp).
 Py compute_kp_from_kc(Py Kc, Py T, Py dn);
-void finish_kp_from_kc(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_kp_from_kc(const Py& in, const Py& o);
 Py compute_kc_from_kp(Py Kp, Py T, Py dn);
-void finish_kc_from_kp(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_kc_from_kp(const Py& in, const Py& o);
 Py compute_delta_g_nonstandard(Py dG0, Py T, Py Q);
-void finish_delta_g_nonstandard(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_delta_g_nonstandard(const Py& in, const Py& o);
 Py compute_delta_g_from_k(Py K, Py T);
-void finish_delta_g_from_k(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_delta_g_from_k(const Py& in, const Py& o);
 Py compute_common_ion_solubility(Py Ksp, Py x, Py y, Py c_common, Py common);
-void finish_common_ion_solubility(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_common_ion_solubility(const Py& in, const Py& o);
 // Equilibrium concentrations by ICE table (ice_table.cpp).
 Py compute_equilibrium_ice(Py equation, Py initial, Py K);
-void finish_equilibrium_ice(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_equilibrium_ice(const Py& in, const Py& o);
+
+// The equilibrium capabilities: id, input symbols in passing order (the pack's), compute step and
+// self-check.
+inline constexpr Capability kEquilibriumCapabilities[] = {
+    {"vant_hoff_k2", {"K1", "T1", "T2", "dH"}, compute_vant_hoff_k2, check_vant_hoff_k2},
+    {"k_from_delta_g", {"dG", "T"}, compute_k_from_delta_g, check_k_from_delta_g},
+    {"ksp_molar_solubility", {"Ksp", "x", "y"}, compute_ksp_molar_solubility, check_ksp_molar_solubility},
+    {"ksp_from_solubility", {"s", "x", "y"}, compute_ksp_from_solubility, check_ksp_from_solubility},
+    {"kp_from_kc", {"Kc", "T", "dn"}, compute_kp_from_kc, check_kp_from_kc},
+    {"kc_from_kp", {"Kp", "T", "dn"}, compute_kc_from_kp, check_kc_from_kp},
+    {"delta_g_nonstandard", {"dG0", "T", "Q"}, compute_delta_g_nonstandard, check_delta_g_nonstandard},
+    {"delta_g_from_k", {"K", "T"}, compute_delta_g_from_k, check_delta_g_from_k},
+    {"common_ion_solubility", {"Ksp", "x", "y", "c_common", "common"},
+     compute_common_ion_solubility, check_common_ion_solubility},
+    {"equilibrium_ice", {"equation", "initial", "K"}, compute_equilibrium_ice, check_equilibrium_ice},
+};
 
 }  // namespace chem

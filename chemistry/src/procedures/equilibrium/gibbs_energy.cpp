@@ -12,16 +12,14 @@ Py compute_delta_g_nonstandard(Py dG0, Py T, Py Q) {
   return finite_outputs(dict_of({{"dG", dG}}));
 }
 
-void finish_delta_g_nonstandard(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py R = PY_TRY(get_gas_constant_r());
-    Py RT = PY_TRY(R * in["T"]);
-    Py gap = PY_TRY((o["dG"] - in["dG0"]) - (RT * math("log", in["Q"])));
-    // Scaled by the larger of dG0 and RT, and never by less than 1 J/mol, so that dG0 = 0 or a
-    // cancelling RT ln Q leaves a meaningful scale.
-    Py scale = PY_TRY(max(list_of({Py(1.0), abs(in["dG0"]), R * in["T"]})));
-    return float_(abs(gap) / scale);
-  });
+Py check_delta_g_nonstandard(const Py& in, const Py& o) {
+  Py R = PY_TRY(get_gas_constant_r());
+  Py RT = PY_TRY(R * in["T"]);
+  Py gap = PY_TRY((o["dG"] - in["dG0"]) - (RT * math("log", in["Q"])));
+  // Scaled by the larger of dG0 and RT, and never by less than 1 J/mol, so that dG0 = 0 or a
+  // cancelling RT ln Q leaves a meaningful scale.
+  Py scale = PY_TRY(max(list_of({Py(1.0), abs(in["dG0"]), R * in["T"]})));
+  return float_(abs(gap) / scale);
 }
 
 Py compute_delta_g_from_k(Py K, Py T) {
@@ -31,11 +29,9 @@ Py compute_delta_g_from_k(Py K, Py T) {
   return finite_outputs(dict_of({{"dG", dG}}));
 }
 
-void finish_delta_g_from_k(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py R = PY_TRY(get_gas_constant_r());
-    return float_(abs((o["dG"] / (R * in["T"])) + math("log", in["K"])));
-  });
+Py check_delta_g_from_k(const Py& in, const Py& o) {
+  Py R = PY_TRY(get_gas_constant_r());
+  return float_(abs((o["dG"] / (R * in["T"])) + math("log", in["K"])));
 }
 
 }  // namespace chem

@@ -36,26 +36,24 @@ Py compute_equilibrium_ice(Py equation, Py initial, Py K) {
   return finite_outputs(dict_of({{"x", x}, {"equilibrium", concentrations_at(initial, nus, x)}}));
 }
 
-void finish_equilibrium_ice(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    auto [nus, species] = PY_TRY(unpack<2>(call(parse_equilibrium_expression, in["equation"])));
-    Py x = PY_TRY(o["x"]);
-    Py initial = PY_TRY(in["initial"]);
-    Py expected = PY_TRY(concentrations_at(initial, nus, x));
-    for (Py e : PY_TRY(iterate(expected))) {
-      // A species used up at the extent found: the quotient is not a number to compare.
-      if (PY_TRUE(e <= 0)) return Py(1.0);
-    }
-    Py got = o.method("get", "equilibrium", expected);
-    Py rK = abs(call(ice_residual, nus, initial, x) - math("log", in["K"]));
-    if (PY_TRUE(len(got) != len(expected))) return max(rK, Py(1.0));
-    Py worst = list_of({});
-    for (Py pair : PY_TRY(iterate(zip(got, expected)))) {
-      auto [g, e] = PY_TRY(unpack<2>(pair));
-      PY_TRY(worst.method("append", call(relative_residual, g, e)));
-    }
-    return max(rK, max(worst));
-  });
+Py check_equilibrium_ice(const Py& in, const Py& o) {
+  auto [nus, species] = PY_TRY(unpack<2>(call(parse_equilibrium_expression, in["equation"])));
+  Py x = PY_TRY(o["x"]);
+  Py initial = PY_TRY(in["initial"]);
+  Py expected = PY_TRY(concentrations_at(initial, nus, x));
+  for (Py e : PY_TRY(iterate(expected))) {
+    // A species used up at the extent found: the quotient is not a number to compare.
+    if (PY_TRUE(e <= 0)) return Py(1.0);
+  }
+  Py got = o.method("get", "equilibrium", expected);
+  Py rK = abs(call(ice_residual, nus, initial, x) - math("log", in["K"]));
+  if (PY_TRUE(len(got) != len(expected))) return max(rK, Py(1.0));
+  Py worst = list_of({});
+  for (Py pair : PY_TRY(iterate(zip(got, expected)))) {
+    auto [g, e] = PY_TRY(unpack<2>(pair));
+    PY_TRY(worst.method("append", call(relative_residual, g, e)));
+  }
+  return max(rK, max(worst));
 }
 
 }  // namespace chem

@@ -14,18 +14,16 @@ Py compute_k_from_delta_g(Py dG, Py T) {
   return finite_outputs(dict_of({{"K", K}, {"lnK", lnK}}), "lnK");
 }
 
-void finish_k_from_delta_g(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py lnK = o["lnK"];
-    // The deviation of ln K from -dG / (R T), in units of ln K, plus the agreement of K with it.
-    Py deviation = abs(((lnK * get_gas_constant_r()) * in["T"]) + in["dG"]);
-    Py r1 = PY_TRY(deviation / (get_gas_constant_r() * in["T"]));
-    // An absent K must be one that the float range cannot hold.
-    if (is_infinity(o["K"])) return r1 + Py(is_infinity(exp_or_infinity(lnK)) ? 0.0 : 1.0);
-    Py k = PY_TRY(o.method("get", "K", math("exp", lnK)));
-    Py r2 = PY_TRY(call(relative_residual, k, math("exp", lnK)));
-    return r1 + r2;
-  });
+Py check_k_from_delta_g(const Py& in, const Py& o) {
+  Py lnK = o["lnK"];
+  // The deviation of ln K from -dG / (R T), in units of ln K, plus the agreement of K with it.
+  Py deviation = abs(((lnK * get_gas_constant_r()) * in["T"]) + in["dG"]);
+  Py r1 = PY_TRY(deviation / (get_gas_constant_r() * in["T"]));
+  // An absent K must be one that the float range cannot hold.
+  if (is_infinity(o["K"])) return r1 + Py(is_infinity(exp_or_infinity(lnK)) ? 0.0 : 1.0);
+  Py k = PY_TRY(o.method("get", "K", math("exp", lnK)));
+  Py r2 = PY_TRY(call(relative_residual, k, math("exp", lnK)));
+  return r1 + r2;
 }
 
 }  // namespace chem

@@ -19,11 +19,9 @@ Py compute_kp_from_kc(Py Kc, Py T, Py dn) {
   return finite_outputs(dict_of({{"Kp", Kc * factor}}));
 }
 
-void finish_kp_from_kc(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py expected = PY_TRY(in["Kc"] * rt_power(in["T"], in["dn"]));
-    return call(relative_residual, o["Kp"], expected);
-  });
+Py check_kp_from_kc(const Py& in, const Py& o) {
+  Py expected = PY_TRY(in["Kc"] * rt_power(in["T"], in["dn"]));
+  return call(relative_residual, o["Kp"], expected);
 }
 
 Py compute_kc_from_kp(Py Kp, Py T, Py dn) {
@@ -33,11 +31,9 @@ Py compute_kc_from_kp(Py Kp, Py T, Py dn) {
   return finite_outputs(dict_of({{"Kc", Kp / factor}}));
 }
 
-void finish_kc_from_kp(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py recovered = PY_TRY(o["Kc"] * rt_power(in["T"], in["dn"]));
-    return call(relative_residual, recovered, in["Kp"]);
-  });
+Py check_kc_from_kp(const Py& in, const Py& o) {
+  Py recovered = PY_TRY(o["Kc"] * rt_power(in["T"], in["dn"]));
+  return call(relative_residual, recovered, in["Kp"]);
 }
 
 }  // namespace chem

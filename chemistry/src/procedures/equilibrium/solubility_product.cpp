@@ -22,13 +22,11 @@ Py compute_ksp_molar_solubility(Py Ksp, Py x, Py y) {
   return finite_outputs(dict_of({{"s", s * 1000.0}, {"s_molL", s}, {"log10_s", math("log10", s)}}));
 }
 
-void finish_ksp_molar_solubility(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py x = in["x"], y = in["y"], s = o["s"];
-    Py cation = PY_TRY(pow((x * s) / 1000.0, x));
-    Py anion = PY_TRY(pow((y * s) / 1000.0, y));
-    return call(relative_residual, cation * anion, in["Ksp"]);
-  });
+Py check_ksp_molar_solubility(const Py& in, const Py& o) {
+  Py x = in["x"], y = in["y"], s = o["s"];
+  Py cation = PY_TRY(pow((x * s) / 1000.0, x));
+  Py anion = PY_TRY(pow((y * s) / 1000.0, y));
+  return call(relative_residual, cation * anion, in["Ksp"]);
 }
 
 Py compute_ksp_from_solubility(Py s, Py x, Py y) {
@@ -44,11 +42,9 @@ Py compute_ksp_from_solubility(Py s, Py x, Py y) {
   return finite_outputs(dict_of({{"Ksp", Ksp}, {"pKsp", -math("log10", Ksp)}}));
 }
 
-void finish_ksp_from_solubility(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py s = PY_TRY(solubility_from_ksp(o["Ksp"], in["x"], in["y"]));
-    return call(relative_residual, s * 1000.0, in["s"]);
-  });
+Py check_ksp_from_solubility(const Py& in, const Py& o) {
+  Py s = PY_TRY(solubility_from_ksp(o["Ksp"], in["x"], in["y"]));
+  return call(relative_residual, s * 1000.0, in["s"]);
 }
 
 }  // namespace chem

@@ -24,11 +24,9 @@ Py compute_vant_hoff_k2(Py K1, Py T1, Py T2, Py dH) {
   return finite_outputs(dict_of({{"K2", K2}, {"lnK2", lnK2}}), "lnK2");
 }
 
-void finish_vant_hoff_k2(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py difference = PY_TRY(o["lnK2"] - math("log", in["K1"]));
-    return float_(abs(difference + vant_hoff_shift(in["dH"], in["T1"], in["T2"])));
-  });
+Py check_vant_hoff_k2(const Py& in, const Py& o) {
+  Py difference = PY_TRY(o["lnK2"] - math("log", in["K1"]));
+  return float_(abs(difference + vant_hoff_shift(in["dH"], in["T1"], in["T2"])));
 }
 
 }  // namespace chem

@@ -38,21 +38,19 @@ Py compute_dalton_mixture(Py moles, Py P_total) {
   return finite_list_outputs(dict_of({{"partial_pressures", partial_pressures}, {"mole_fractions", mole_fractions}}));
 }
 
-void finish_dalton_mixture(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py partial_pressures = PY_TRY(o["partial_pressures"]);
-    Py moles = PY_TRY(in["moles"]);
-    Py terms = list_of({});
-    for (Py item : PY_TRY(iterate(zip(partial_pressures, moles)))) {
-      auto [p, n] = PY_TRY(unpack<2>(item));
-      // The sum is formed anew for every gas, as the compute step formed it once.
-      Py expected = PY_TRY((n / fsum(moles)) * in["P_total"]);
-      PY_TRY(terms.method("append", call(relative_residual, p, expected)));
-    }
-    Py same_length = PY_TRY(len(partial_pressures) == len(moles));
-    PY_TRY(terms.method("append", PY_TRUE(same_length) ? Py(0.0) : Py(1.0)));
-    return float_(max(terms));
-  });
+Py check_dalton_mixture(const Py& in, const Py& o) {
+  Py partial_pressures = PY_TRY(o["partial_pressures"]);
+  Py moles = PY_TRY(in["moles"]);
+  Py terms = list_of({});
+  for (Py item : PY_TRY(iterate(zip(partial_pressures, moles)))) {
+    auto [p, n] = PY_TRY(unpack<2>(item));
+    // The sum is formed anew for every gas, as the compute step formed it once.
+    Py expected = PY_TRY((n / fsum(moles)) * in["P_total"]);
+    PY_TRY(terms.method("append", call(relative_residual, p, expected)));
+  }
+  Py same_length = PY_TRY(len(partial_pressures) == len(moles));
+  PY_TRY(terms.method("append", PY_TRUE(same_length) ? Py(0.0) : Py(1.0)));
+  return float_(max(terms));
 }
 
 }  // namespace chem

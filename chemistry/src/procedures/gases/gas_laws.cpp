@@ -21,10 +21,8 @@ Py compute_combined_gas_final_volume(Py P1, Py V1, Py T1, Py P2, Py T2) {
   return finite_outputs(dict_of({{"V2", V2}}));
 }
 
-void finish_combined_gas_final_volume(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return sides_residual(product(o["V2"], in["P2"], in["T1"]), product(in["P1"], in["V1"], in["T2"]));
-  });
+Py check_combined_gas_final_volume(const Py& in, const Py& o) {
+  return sides_residual(product(o["V2"], in["P2"], in["T1"]), product(in["P1"], in["V1"], in["T2"]));
 }
 
 Py compute_combined_gas_final_temperature(Py P1, Py V1, Py T1, Py P2, Py V2) {
@@ -33,10 +31,8 @@ Py compute_combined_gas_final_temperature(Py P1, Py V1, Py T1, Py P2, Py V2) {
   return finite_outputs(dict_of({{"T2", T2}}));
 }
 
-void finish_combined_gas_final_temperature(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return sides_residual(product(o["T2"], in["P1"], in["V1"]), product(in["P2"], in["V2"], in["T1"]));
-  });
+Py check_combined_gas_final_temperature(const Py& in, const Py& o) {
+  return sides_residual(product(o["T2"], in["P1"], in["V1"]), product(in["P2"], in["V2"], in["T1"]));
 }
 
 Py compute_combined_gas_final_pressure(Py P1, Py V1, Py T1, Py V2, Py T2) {
@@ -45,10 +41,8 @@ Py compute_combined_gas_final_pressure(Py P1, Py V1, Py T1, Py V2, Py T2) {
   return finite_outputs(dict_of({{"P2", P2}}));
 }
 
-void finish_combined_gas_final_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return sides_residual(product(o["P2"], in["V2"], in["T1"]), product(in["P1"], in["V1"], in["T2"]));
-  });
+Py check_combined_gas_final_pressure(const Py& in, const Py& o) {
+  return sides_residual(product(o["P2"], in["V2"], in["T1"]), product(in["P1"], in["V1"], in["T2"]));
 }
 
 Py compute_charles_final_volume(Py V1, Py T1, Py T2) {
@@ -57,10 +51,8 @@ Py compute_charles_final_volume(Py V1, Py T1, Py T2) {
   return finite_outputs(dict_of({{"V2", V2}}));
 }
 
-void finish_charles_final_volume(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return sides_residual(o["V2"] * in["T1"], in["V1"] * in["T2"]);
-  });
+Py check_charles_final_volume(const Py& in, const Py& o) {
+  return sides_residual(o["V2"] * in["T1"], in["V1"] * in["T2"]);
 }
 
 Py compute_boyle_final_volume(Py P1, Py V1, Py P2) {
@@ -69,10 +61,8 @@ Py compute_boyle_final_volume(Py P1, Py V1, Py P2) {
   return finite_outputs(dict_of({{"V2", V2}}));
 }
 
-void finish_boyle_final_volume(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return sides_residual(o["V2"] * in["P2"], in["P1"] * in["V1"]);
-  });
+Py check_boyle_final_volume(const Py& in, const Py& o) {
+  return sides_residual(o["V2"] * in["P2"], in["P1"] * in["V1"]);
 }
 
 Py compute_boyle_final_pressure(Py P1, Py V1, Py V2) {
@@ -81,10 +71,8 @@ Py compute_boyle_final_pressure(Py P1, Py V1, Py V2) {
   return finite_outputs(dict_of({{"P2", P2}}));
 }
 
-void finish_boyle_final_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return sides_residual(o["P2"] * in["V2"], in["P1"] * in["V1"]);
-  });
+Py check_boyle_final_pressure(const Py& in, const Py& o) {
+  return sides_residual(o["P2"] * in["V2"], in["P1"] * in["V1"]);
 }
 
 }  // namespace chem

@@ -10,10 +10,8 @@ Py compute_gay_lussac_final_pressure(Py P1, Py T1, Py T2) {
   return finite_outputs(dict_of({{"P2", P2}}));
 }
 
-void finish_gay_lussac_final_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return call(relative_residual, o["P2"] * in["T1"], in["P1"] * in["T2"]);
-  });
+Py check_gay_lussac_final_pressure(const Py& in, const Py& o) {
+  return call(relative_residual, o["P2"] * in["T1"], in["P1"] * in["T2"]);
 }
 
 Py compute_gas_density(Py formula, Py P, Py T) {
@@ -27,16 +25,14 @@ Py compute_gas_density(Py formula, Py P, Py T) {
   return finite_outputs(dict_of({{"rho", rho}}));
 }
 
-void finish_gas_density(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py rho = o["rho"];
-    Py T = in["T"];
-    Py P = in["P"];
-    Py formula = in["formula"];
-    Py left = (rho * get_gas_constant_r()) * T;
-    Py right = (P * call(formula_mass_check, formula)) / 1000.0;
-    return call(relative_residual, left, right);
-  });
+Py check_gas_density(const Py& in, const Py& o) {
+  Py rho = o["rho"];
+  Py T = in["T"];
+  Py P = in["P"];
+  Py formula = in["formula"];
+  Py left = (rho * get_gas_constant_r()) * T;
+  Py right = (P * call(formula_mass_check, formula)) / 1000.0;
+  return call(relative_residual, left, right);
 }
 
 }  // namespace chem

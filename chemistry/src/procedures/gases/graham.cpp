@@ -12,13 +12,11 @@ Py compute_graham_rate_ratio(Py formula_1, Py formula_2) {
   return finite_outputs(dict_of({{"ratio", ratio}}));
 }
 
-void finish_graham_rate_ratio(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py M1 = PY_TRY(call(formula_mass_check, in["formula_1"]));
-    Py lhs = PY_TRY(pow(o["ratio"], Py(2)) * M1);
-    Py M2 = PY_TRY(call(formula_mass_check, in["formula_2"]));
-    return call(relative_residual, lhs, M2);
-  });
+Py check_graham_rate_ratio(const Py& in, const Py& o) {
+  Py M1 = PY_TRY(call(formula_mass_check, in["formula_1"]));
+  Py lhs = PY_TRY(pow(o["ratio"], Py(2)) * M1);
+  Py M2 = PY_TRY(call(formula_mass_check, in["formula_2"]));
+  return call(relative_residual, lhs, M2);
 }
 
 Py compute_graham_molar_mass(Py ratio, Py formula_known) {
@@ -31,12 +29,10 @@ Py compute_graham_molar_mass(Py ratio, Py formula_known) {
   return finite_outputs(dict_of({{"M", M_x / 1000.0}, {"M_g", M_x}}));
 }
 
-void finish_graham_molar_mass(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py lhs = PY_TRY((o["M"] * 1000.0) * pow(in["ratio"], Py(2)));
-    Py M_known = PY_TRY(call(formula_mass_check, in["formula_known"]));
-    return call(relative_residual, lhs, M_known);
-  });
+Py check_graham_molar_mass(const Py& in, const Py& o) {
+  Py lhs = PY_TRY((o["M"] * 1000.0) * pow(in["ratio"], Py(2)));
+  Py M_known = PY_TRY(call(formula_mass_check, in["formula_known"]));
+  return call(relative_residual, lhs, M_known);
 }
 
 }  // namespace chem

@@ -33,10 +33,8 @@ Py compute_ideal_gas_volume(Py n, Py P, Py T) {
   return computable_outputs(dict_of({{"V", V}, {"V_L", V * 1000.0}}), {"V", "V_L"});
 }
 
-void finish_ideal_gas_volume(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return call(relative_residual, o["V"] * in["P"], (in["n"] * get_gas_constant_r()) * in["T"]);
-  });
+Py check_ideal_gas_volume(const Py& in, const Py& o) {
+  return call(relative_residual, o["V"] * in["P"], (in["n"] * get_gas_constant_r()) * in["T"]);
 }
 
 Py compute_ideal_gas_temperature(Py P, Py V, Py n) {
@@ -45,10 +43,8 @@ Py compute_ideal_gas_temperature(Py P, Py V, Py n) {
   return computable_outputs(dict_of({{"T", T}, {"T_C", T - 273.15}}), {"T"});
 }
 
-void finish_ideal_gas_temperature(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return call(relative_residual, (o["T"] * in["n"]) * get_gas_constant_r(), in["P"] * in["V"]);
-  });
+Py check_ideal_gas_temperature(const Py& in, const Py& o) {
+  return call(relative_residual, (o["T"] * in["n"]) * get_gas_constant_r(), in["P"] * in["V"]);
 }
 
 Py compute_ideal_gas_pressure(Py n, Py V, Py T) {
@@ -57,10 +53,8 @@ Py compute_ideal_gas_pressure(Py n, Py V, Py T) {
   return computable_outputs(dict_of({{"P", P}, {"P_atm", P / get_atm_pa()}}), {"P", "P_atm"});
 }
 
-void finish_ideal_gas_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return call(relative_residual, o["P"] * in["V"], (in["n"] * get_gas_constant_r()) * in["T"]);
-  });
+Py check_ideal_gas_pressure(const Py& in, const Py& o) {
+  return call(relative_residual, o["P"] * in["V"], (in["n"] * get_gas_constant_r()) * in["T"]);
 }
 
 Py compute_ideal_gas_moles(Py P, Py V, Py T) {
@@ -69,10 +63,8 @@ Py compute_ideal_gas_moles(Py P, Py V, Py T) {
   return computable_outputs(dict_of({{"n", n}}), {"n"});
 }
 
-void finish_ideal_gas_moles(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return call(relative_residual, (o["n"] * get_gas_constant_r()) * in["T"], in["P"] * in["V"]);
-  });
+Py check_ideal_gas_moles(const Py& in, const Py& o) {
+  return call(relative_residual, (o["n"] * get_gas_constant_r()) * in["T"], in["P"] * in["V"]);
 }
 
 Py compute_ideal_gas_mass(Py formula, Py P, Py V, Py T) {
@@ -84,13 +76,11 @@ Py compute_ideal_gas_mass(Py formula, Py P, Py V, Py T) {
   return computable_outputs(dict_of({{"m", m}, {"n", n}}), {"m", "n"});
 }
 
-void finish_ideal_gas_mass(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py a = (o["m"] * get_gas_constant_r()) * in["T"];
-    Py M = PY_TRY(call(formula_mass_check, in["formula"]));
-    Py b = ((in["P"] * in["V"]) * M) / 1000.0;
-    return call(relative_residual, a, b);
-  });
+Py check_ideal_gas_mass(const Py& in, const Py& o) {
+  Py a = (o["m"] * get_gas_constant_r()) * in["T"];
+  Py M = PY_TRY(call(formula_mass_check, in["formula"]));
+  Py b = ((in["P"] * in["V"]) * M) / 1000.0;
+  return call(relative_residual, a, b);
 }
 
 }  // namespace chem

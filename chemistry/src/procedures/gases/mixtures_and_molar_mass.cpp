@@ -19,10 +19,8 @@ Py compute_partial_pressure(Py x, Py P_total) {
   return finite_outputs(dict_of({{"p", p}}));
 }
 
-void finish_partial_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return call(relative_residual, o["p"], in["x"] * in["P_total"]);
-  });
+Py check_partial_pressure(const Py& in, const Py& o) {
+  return call(relative_residual, o["p"], in["x"] * in["P_total"]);
 }
 
 Py compute_molar_mass_from_gas_sample(Py m, Py V, Py P, Py T) {
@@ -33,11 +31,9 @@ Py compute_molar_mass_from_gas_sample(Py m, Py V, Py P, Py T) {
   return finite_outputs(dict_of({{"M", M}, {"M_g", M_g}}));
 }
 
-void finish_molar_mass_from_gas_sample(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py R = get_gas_constant_r();
-    return call(relative_residual, (o["M"] * in["P"]) * in["V"], (in["m"] * R) * in["T"]);
-  });
+Py check_molar_mass_from_gas_sample(const Py& in, const Py& o) {
+  Py R = get_gas_constant_r();
+  return call(relative_residual, (o["M"] * in["P"]) * in["V"], (in["m"] * R) * in["T"]);
 }
 
 Py compute_molar_mass_from_gas_density(Py rho, Py P, Py T) {
@@ -48,11 +44,9 @@ Py compute_molar_mass_from_gas_density(Py rho, Py P, Py T) {
   return finite_outputs(dict_of({{"M", M}, {"M_g", M_g}}));
 }
 
-void finish_molar_mass_from_gas_density(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py R = get_gas_constant_r();
-    return call(relative_residual, o["M"] * in["P"], (in["rho"] * R) * in["T"]);
-  });
+Py check_molar_mass_from_gas_density(const Py& in, const Py& o) {
+  Py R = get_gas_constant_r();
+  return call(relative_residual, o["M"] * in["P"], (in["rho"] * R) * in["T"]);
 }
 
 Py compute_mean_speed(Py formula, Py T) {
@@ -67,14 +61,12 @@ Py compute_mean_speed(Py formula, Py T) {
   return finite_outputs(dict_of({{"u_mean", u}}));
 }
 
-void finish_mean_speed(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py R = get_gas_constant_r();
-    Py mass = PY_TRY(call(formula_mass_check, in["formula"]));
-    Py lhs = PY_TRY(((pow(o["u_mean"], Py(2)) * Py(kPi)) * mass) / 1000.0);
-    Py rhs = PY_TRY((Py(8) * R) * in["T"]);
-    return call(relative_residual, lhs, rhs);
-  });
+Py check_mean_speed(const Py& in, const Py& o) {
+  Py R = get_gas_constant_r();
+  Py mass = PY_TRY(call(formula_mass_check, in["formula"]));
+  Py lhs = PY_TRY(((pow(o["u_mean"], Py(2)) * Py(kPi)) * mass) / 1000.0);
+  Py rhs = PY_TRY((Py(8) * R) * in["T"]);
+  return call(relative_residual, lhs, rhs);
 }
 
 }  // namespace chem

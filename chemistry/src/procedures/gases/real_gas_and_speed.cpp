@@ -17,14 +17,12 @@ Py compute_van_der_waals_pressure(Py n, Py V, Py T, Py a, Py b) {
   return finite_outputs(dict_of({{"P", P}, {"P_ideal", P_ideal}, {"P_atm", P_atm}}));
 }
 
-void finish_van_der_waals_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py n = in["n"], V = in["V"];
-    Py correction = PY_TRY((in["a"] * pow(n, Py(2))) / pow(V, Py(2)));
-    Py lhs = PY_TRY((o["P"] + correction) * (V - n * in["b"]));
-    Py rhs = PY_TRY((n * get_gas_constant_r()) * in["T"]);
-    return call(relative_residual, lhs, rhs);
-  });
+Py check_van_der_waals_pressure(const Py& in, const Py& o) {
+  Py n = in["n"], V = in["V"];
+  Py correction = PY_TRY((in["a"] * pow(n, Py(2))) / pow(V, Py(2)));
+  Py lhs = PY_TRY((o["P"] + correction) * (V - n * in["b"]));
+  Py rhs = PY_TRY((n * get_gas_constant_r()) * in["T"]);
+  return call(relative_residual, lhs, rhs);
 }
 
 Py compute_rms_speed(Py formula, Py T) {
@@ -36,13 +34,11 @@ Py compute_rms_speed(Py formula, Py T) {
   return finite_outputs(dict_of({{"u_rms", u}}));
 }
 
-void finish_rms_speed(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py mass = PY_TRY(call(formula_mass_check, in["formula"]));
-    Py lhs = PY_TRY((pow(o["u_rms"], Py(2)) * mass) / 1000.0);
-    Py rhs = PY_TRY((Py(3) * get_gas_constant_r()) * in["T"]);
-    return call(relative_residual, lhs, rhs);
-  });
+Py check_rms_speed(const Py& in, const Py& o) {
+  Py mass = PY_TRY(call(formula_mass_check, in["formula"]));
+  Py lhs = PY_TRY((pow(o["u_rms"], Py(2)) * mass) / 1000.0);
+  Py rhs = PY_TRY((Py(3) * get_gas_constant_r()) * in["T"]);
+  return call(relative_residual, lhs, rhs);
 }
 
 }  // namespace chem

@@ -19,13 +19,11 @@ Py compute_arrhenius_rate_constant(Py A, Py Ea, Py T) {
   return finite_outputs(dict_of({{"k", k}}));
 }
 
-void finish_arrhenius_rate_constant(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    // A rate constant that underflowed to zero fails outright.
-    if (!PY_TRUE(Py(0) < o["k"])) return 1.0;
-    Py R = PY_TRY(get_gas_constant_r());
-    return float_(abs(math("log", o["k"] / in["A"]) + in["Ea"] / (R * in["T"])));
-  });
+Py check_arrhenius_rate_constant(const Py& in, const Py& o) {
+  // A rate constant that underflowed to zero fails outright.
+  if (!PY_TRUE(Py(0) < o["k"])) return 1.0;
+  Py R = PY_TRY(get_gas_constant_r());
+  return float_(abs(math("log", o["k"] / in["A"]) + in["Ea"] / (R * in["T"])));
 }
 
 Py compute_arrhenius_k2(Py k1, Py T1, Py T2, Py Ea) {
@@ -41,16 +39,14 @@ Py compute_arrhenius_k2(Py k1, Py T1, Py T2, Py Ea) {
   return finite_outputs(dict_of({{"k2", k2}, {"ratio", ratio}}));
 }
 
-void finish_arrhenius_k2(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    if (!PY_TRUE(Py(0) < o["k2"])) return 1.0;
-    Py R = PY_TRY(get_gas_constant_r());
-    Py shift = PY_TRY((in["Ea"] / R) * reciprocal_gap(in["T2"], in["T1"]));
-    // k2 / k1 beyond the float range (the absent ratio): the difference of the logarithms.
-    Py quotient = PY_TRY(o["k2"] / in["k1"]);
-    Py log_ratio = is_infinity(quotient) ? math("log", o["k2"]) - math("log", in["k1"]) : math("log", quotient);
-    return float_(abs(log_ratio + shift));
-  });
+Py check_arrhenius_k2(const Py& in, const Py& o) {
+  if (!PY_TRUE(Py(0) < o["k2"])) return 1.0;
+  Py R = PY_TRY(get_gas_constant_r());
+  Py shift = PY_TRY((in["Ea"] / R) * reciprocal_gap(in["T2"], in["T1"]));
+  // k2 / k1 beyond the float range (the absent ratio): the difference of the logarithms.
+  Py quotient = PY_TRY(o["k2"] / in["k1"]);
+  Py log_ratio = is_infinity(quotient) ? math("log", o["k2"]) - math("log", in["k1"]) : math("log", quotient);
+  return float_(abs(log_ratio + shift));
 }
 
 Py compute_activation_energy(Py k1, Py T1, Py k2, Py T2) {
@@ -63,12 +59,10 @@ Py compute_activation_energy(Py k1, Py T1, Py k2, Py T2) {
   return finite_outputs(dict_of({{"Ea", Ea}, {"Ea_kJ", Ea / 1000.0}}));
 }
 
-void finish_activation_energy(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py R = PY_TRY(get_gas_constant_r());
-    Py shift = PY_TRY((o["Ea"] / R) * reciprocal_gap(in["T1"], in["T2"]));
-    return float_(abs(math("log", in["k2"] / in["k1"]) - shift));
-  });
+Py check_activation_energy(const Py& in, const Py& o) {
+  Py R = PY_TRY(get_gas_constant_r());
+  Py shift = PY_TRY((o["Ea"] / R) * reciprocal_gap(in["T1"], in["T2"]));
+  return float_(abs(math("log", in["k2"] / in["k1"]) - shift));
 }
 
 }  // namespace chem

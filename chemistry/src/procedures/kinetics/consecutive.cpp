@@ -67,14 +67,12 @@ Py compute_consecutive_first_order(Py A0, Py k1, Py k2, Py t) {
   return finite_outputs(dict_of({{"B", B}, {"A", A}, {"C", C}}));
 }
 
-void finish_consecutive_first_order(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py intermediate_check = call(make_consecutive_check, o);
-    Py again = PY_TRY(compute_consecutive_first_order(in["A0"], in["k1"], in["k2"], in["t"]));
-    // B against a second run, and C through the balance A + B + C = A0.
-    Py balance = PY_TRY(call(relative_residual, (o["A"] + o["B"]) + o["C"], in["A0"]));
-    return float_(max(intermediate_check(again), balance));
-  });
+Py check_consecutive_first_order(const Py& in, const Py& o) {
+  Py intermediate_check = call(make_consecutive_check, o);
+  Py again = PY_TRY(compute_consecutive_first_order(in["A0"], in["k1"], in["k2"], in["t"]));
+  // B against a second run, and C through the balance A + B + C = A0.
+  Py balance = PY_TRY(call(relative_residual, (o["A"] + o["B"]) + o["C"], in["A0"]));
+  return float_(max(intermediate_check(again), balance));
 }
 
 }  // namespace chem

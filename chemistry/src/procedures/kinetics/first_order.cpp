@@ -11,10 +11,8 @@ Py compute_first_order_time(Py A0, Py A, Py k) {
   return finite_outputs(dict_of({{"t", t}}));
 }
 
-void finish_first_order_time(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return call(relative_residual, o["t"] * in["k"], math("log", in["A0"] / in["A"]));
-  });
+Py check_first_order_time(const Py& in, const Py& o) {
+  return call(relative_residual, o["t"] * in["k"], math("log", in["A0"] / in["A"]));
 }
 
 Py compute_first_order_half_life(Py k) {
@@ -23,10 +21,8 @@ Py compute_first_order_half_life(Py k) {
   return finite_outputs(dict_of({{"t_half", t_half}}));
 }
 
-void finish_first_order_half_life(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return call(relative_residual, o["t_half"] * in["k"], math("log", Py(2.0)));
-  });
+Py check_first_order_half_life(const Py& in, const Py& o) {
+  return call(relative_residual, o["t_half"] * in["k"], math("log", Py(2.0)));
 }
 
 Py compute_first_order_concentration(Py A0, Py k, Py t) {
@@ -36,12 +32,10 @@ Py compute_first_order_concentration(Py A0, Py k, Py t) {
   return finite_outputs(dict_of({{"A", A}, {"A_molL", A / 1000.0}, {"fraction_left", A / A0}}));
 }
 
-void finish_first_order_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    // On the logarithmic scale: ln(A / A0) = -k t, an absolute difference.
-    if (!PY_TRUE(0 < o["A"])) return Py(1.0);
-    return abs(math("log", o["A"] / in["A0"]) + in["k"] * in["t"]);
-  });
+Py check_first_order_concentration(const Py& in, const Py& o) {
+  // On the logarithmic scale: ln(A / A0) = -k t, an absolute difference.
+  if (!PY_TRUE(0 < o["A"])) return Py(1.0);
+  return abs(math("log", o["A"] / in["A0"]) + in["k"] * in["t"]);
 }
 
 }  // namespace chem

@@ -1,8 +1,6 @@
 // Kinetics: integrated rate laws and reaction order.
-// Each capability is a compute step `compute_<id>` (inputs as script values in the dispatcher's
-// order; the outputs dict or an error out, a Value error's text being the rejection shown to the
-// user) and a finish step `finish_<id>` (the frame of procedures/frame.hpp with its self-check).
-// A compute step may call another capability's compute step as an ordinary function.
+// Each capability is a compute step `compute_<id>` and a self-check `check_<id>`, wired by its
+// entry in the table at the end (procedures/frame.hpp tells what each does).
 #pragma once
 
 #include "procedures/frame.hpp"
@@ -10,24 +8,42 @@
 namespace chem {
 
 Py compute_zero_order_concentration(Py A0, Py k, Py t);
-void finish_zero_order_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_zero_order_concentration(const Py& in, const Py& o);
 Py compute_second_order_concentration(Py A0, Py k, Py t);
-void finish_second_order_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_second_order_concentration(const Py& in, const Py& o);
 Py compute_reaction_order_from_rates(Py c1, Py r1, Py c2, Py r2);
-void finish_reaction_order_from_rates(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_reaction_order_from_rates(const Py& in, const Py& o);
 Py compute_consecutive_first_order(Py A0, Py k1, Py k2, Py t);
-void finish_consecutive_first_order(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_consecutive_first_order(const Py& in, const Py& o);
 Py compute_arrhenius_rate_constant(Py A, Py Ea, Py T);
-void finish_arrhenius_rate_constant(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_arrhenius_rate_constant(const Py& in, const Py& o);
 Py compute_arrhenius_k2(Py k1, Py T1, Py T2, Py Ea);
-void finish_arrhenius_k2(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_arrhenius_k2(const Py& in, const Py& o);
 Py compute_activation_energy(Py k1, Py T1, Py k2, Py T2);
-void finish_activation_energy(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_activation_energy(const Py& in, const Py& o);
 Py compute_first_order_time(Py A0, Py A, Py k);
-void finish_first_order_time(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_first_order_time(const Py& in, const Py& o);
 Py compute_first_order_half_life(Py k);
-void finish_first_order_half_life(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_first_order_half_life(const Py& in, const Py& o);
 Py compute_first_order_concentration(Py A0, Py k, Py t);
-void finish_first_order_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_first_order_concentration(const Py& in, const Py& o);
+
+// The kinetics capabilities: id, input symbols in passing order (the pack's), compute step and
+// self-check.
+inline constexpr Capability kKineticsCapabilities[] = {
+    {"zero_order_concentration", {"A0", "k", "t"}, compute_zero_order_concentration, check_zero_order_concentration},
+    {"second_order_concentration", {"A0", "k", "t"},
+     compute_second_order_concentration, check_second_order_concentration},
+    {"reaction_order_from_rates", {"c1", "r1", "c2", "r2"},
+     compute_reaction_order_from_rates, check_reaction_order_from_rates},
+    {"consecutive_first_order", {"A0", "k1", "k2", "t"},
+     compute_consecutive_first_order, check_consecutive_first_order},
+    {"arrhenius_rate_constant", {"A", "Ea", "T"}, compute_arrhenius_rate_constant, check_arrhenius_rate_constant},
+    {"arrhenius_k2", {"k1", "T1", "T2", "Ea"}, compute_arrhenius_k2, check_arrhenius_k2},
+    {"activation_energy", {"k1", "T1", "k2", "T2"}, compute_activation_energy, check_activation_energy},
+    {"first_order_time", {"A0", "A", "k"}, compute_first_order_time, check_first_order_time},
+    {"first_order_half_life", {"k"}, compute_first_order_half_life, check_first_order_half_life},
+    {"first_order_concentration", {"A0", "k", "t"}, compute_first_order_concentration, check_first_order_concentration},
+};
 
 }  // namespace chem

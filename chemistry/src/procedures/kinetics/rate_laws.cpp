@@ -10,10 +10,8 @@ Py compute_zero_order_concentration(Py A0, Py k, Py t) {
   return finite_outputs(dict_of({{"A", A}, {"A_molL", A / 1000.0}}));
 }
 
-void finish_zero_order_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return call(relative_residual, o["A"] + in["k"] * in["t"], in["A0"]);
-  });
+Py check_zero_order_concentration(const Py& in, const Py& o) {
+  return call(relative_residual, o["A"] + in["k"] * in["t"], in["A0"]);
 }
 
 Py compute_second_order_concentration(Py A0, Py k, Py t) {
@@ -24,12 +22,10 @@ Py compute_second_order_concentration(Py A0, Py k, Py t) {
   return finite_outputs(dict_of({{"A", A}, {"A_molL", A / 1000.0}}));
 }
 
-void finish_second_order_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py lhs = Py(1.0) / o["A"];
-    Py kt = in["k"] * in["t"];
-    return call(relative_residual, lhs - kt, Py(1.0) / in["A0"]);
-  });
+Py check_second_order_concentration(const Py& in, const Py& o) {
+  Py lhs = Py(1.0) / o["A"];
+  Py kt = in["k"] * in["t"];
+  return call(relative_residual, lhs - kt, Py(1.0) / in["A0"]);
 }
 
 Py compute_reaction_order_from_rates(Py c1, Py r1, Py c2, Py r2) {
@@ -40,12 +36,10 @@ Py compute_reaction_order_from_rates(Py c1, Py r1, Py c2, Py r2) {
   return finite_outputs(dict_of({{"order", rate_log / concentration_log}}));
 }
 
-void finish_reaction_order_from_rates(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py lhs = o["order"] * math("log", in["c2"] / in["c1"]);
-    Py rhs = math("log", in["r2"] / in["r1"]);
-    return abs(lhs - rhs);
-  });
+Py check_reaction_order_from_rates(const Py& in, const Py& o) {
+  Py lhs = o["order"] * math("log", in["c2"] / in["c1"]);
+  Py rhs = math("log", in["r2"] / in["r1"]);
+  return abs(lhs - rhs);
 }
 
 }  // namespace chem

@@ -1,7 +1,6 @@
 // Molecular properties: the structure a molecular formula allows.
-// Each capability is a compute step `compute_<id>` (inputs as script values in the dispatcher's
-// order; the outputs dict or an error out, a Value error's text being the rejection shown to the
-// user) and a finish step `finish_<id>` (the frame of procedures/frame.hpp with its self-check).
+// Each capability is a compute step `compute_<id>` and a self-check `check_<id>`, wired by its
+// entry in the table at the end (procedures/frame.hpp tells what each does).
 #pragma once
 
 #include "procedures/frame.hpp"
@@ -9,6 +8,12 @@
 namespace chem {
 
 Py compute_degree_of_unsaturation(Py formula);
-void finish_degree_of_unsaturation(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_degree_of_unsaturation(const Py& in, const Py& o);
+
+// The molecular-property capabilities: id, input symbols in passing order (the pack's), compute step and
+// self-check.
+inline constexpr Capability kMolecularCapabilities[] = {
+    {"degree_of_unsaturation", {"formula"}, compute_degree_of_unsaturation, check_degree_of_unsaturation},
+};
 
 }  // namespace chem

@@ -35,12 +35,10 @@ Py compute_degree_of_unsaturation(Py formula) {
   return dict_of({{"dou", float_(dou)}});
 }
 
-void finish_degree_of_unsaturation(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py unsaturation_check = call(make_unsaturation_check, o);
-    Py counts = PY_TRY(call(parse_formula_lenient, in["formula"]));
-    return float_(unsaturation_check(counts));
-  });
+Py check_degree_of_unsaturation(const Py& in, const Py& o) {
+  Py unsaturation_check = call(make_unsaturation_check, o);
+  Py counts = PY_TRY(call(parse_formula_lenient, in["formula"]));
+  return float_(unsaturation_check(counts));
 }
 
 }  // namespace chem

@@ -10,11 +10,9 @@ Py compute_boiling_point_elevation(Py i, Py K, Py b) {
   return finite_outputs(dict_of({{"dT", dT}}));
 }
 
-void finish_boiling_point_elevation(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py dT = o["dT"];
-    return call(relative_residual, dT, (in["i"] * in["K"]) * in["b"]);
-  });
+Py check_boiling_point_elevation(const Py& in, const Py& o) {
+  Py dT = o["dT"];
+  return call(relative_residual, dT, (in["i"] * in["K"]) * in["b"]);
 }
 
 }  // namespace chem

@@ -12,10 +12,8 @@ Py compute_osmotic_pressure(Py i, Py c, Py T) {
   return finite_outputs(dict_of({{"Pi", Pi}, {"Pi_atm", Pi_atm}}));
 }
 
-void finish_osmotic_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return call(relative_residual, o["Pi"], ((in["i"] * in["c"]) * get_gas_constant_r()) * in["T"]);
-  });
+Py check_osmotic_pressure(const Py& in, const Py& o) {
+  return call(relative_residual, o["Pi"], ((in["i"] * in["c"]) * get_gas_constant_r()) * in["T"]);
 }
 
 Py compute_molar_mass_from_osmotic_pressure(Py m, Py V, Py Pi, Py T, Py i) {
@@ -25,12 +23,10 @@ Py compute_molar_mass_from_osmotic_pressure(Py m, Py V, Py Pi, Py T, Py i) {
   return finite_outputs(dict_of({{"M", M}, {"M_g", M_g}}));
 }
 
-void finish_molar_mass_from_osmotic_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py left = PY_TRY((o["M"] * in["Pi"]) * in["V"]);
-    Py right = PY_TRY(((in["i"] * in["m"]) * get_gas_constant_r()) * in["T"]);
-    return call(relative_residual, left, right);
-  });
+Py check_molar_mass_from_osmotic_pressure(const Py& in, const Py& o) {
+  Py left = PY_TRY((o["M"] * in["Pi"]) * in["V"]);
+  Py right = PY_TRY(((in["i"] * in["m"]) * get_gas_constant_r()) * in["T"]);
+  return call(relative_residual, left, right);
 }
 
 Py compute_molar_mass_from_freezing_point(Py m_solute, Py m_solvent, Py K, Py dT, Py i) {
@@ -41,12 +37,10 @@ Py compute_molar_mass_from_freezing_point(Py m_solute, Py m_solvent, Py K, Py dT
   return finite_outputs(dict_of({{"M", M}, {"M_g", M_g}}));
 }
 
-void finish_molar_mass_from_freezing_point(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py left = PY_TRY((o["M"] * in["dT"]) * in["m_solvent"]);
-    Py right = PY_TRY((in["i"] * in["K"]) * in["m_solute"]);
-    return call(relative_residual, left, right);
-  });
+Py check_molar_mass_from_freezing_point(const Py& in, const Py& o) {
+  Py left = PY_TRY((o["M"] * in["dT"]) * in["m_solvent"]);
+  Py right = PY_TRY((in["i"] * in["K"]) * in["m_solute"]);
+  return call(relative_residual, left, right);
 }
 
 }  // namespace chem

@@ -4,15 +4,13 @@
 
 namespace chem {
 
-void finish_mole_fraction(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py x_solute = o["x_solute"];
-    // The amount ratio solute : solvent, from the fraction and again from the masses.
-    Py left = PY_TRY(x_solute / (Py(1) - x_solute));
-    Py n_solute = PY_TRY(in["m_solute"] / call(formula_mass_check, in["formula_solute"]));
-    Py n_solvent = PY_TRY(in["m_solvent"] / call(formula_mass_check, in["formula_solvent"]));
-    return call(relative_residual, left, n_solute / n_solvent);
-  });
+Py check_mole_fraction(const Py& in, const Py& o) {
+  Py x_solute = o["x_solute"];
+  // The amount ratio solute : solvent, from the fraction and again from the masses.
+  Py left = PY_TRY(x_solute / (Py(1) - x_solute));
+  Py n_solute = PY_TRY(in["m_solute"] / call(formula_mass_check, in["formula_solute"]));
+  Py n_solvent = PY_TRY(in["m_solvent"] / call(formula_mass_check, in["formula_solvent"]));
+  return call(relative_residual, left, n_solute / n_solvent);
 }
 
 Py compute_molarity_from_mass(Py formula, Py m, Py V) {
@@ -24,11 +22,9 @@ Py compute_molarity_from_mass(Py formula, Py m, Py V) {
   return finite_outputs(dict_of({{"c", c}, {"c_molL", c_molL}}));
 }
 
-void finish_molarity_from_mass(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py mass = PY_TRY(((o["c"] * in["V"]) * call(formula_mass_check, in["formula"])) / 1000.0);
-    return call(relative_residual, mass, in["m"]);
-  });
+Py check_molarity_from_mass(const Py& in, const Py& o) {
+  Py mass = PY_TRY(((o["c"] * in["V"]) * call(formula_mass_check, in["formula"])) / 1000.0);
+  return call(relative_residual, mass, in["m"]);
 }
 
 Py compute_molality(Py formula, Py m_solute, Py m_solvent) {
@@ -38,11 +34,9 @@ Py compute_molality(Py formula, Py m_solute, Py m_solvent) {
   return finite_outputs(dict_of({{"b", b}}));
 }
 
-void finish_molality(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py mass = PY_TRY(((o["b"] * in["m_solvent"]) * call(formula_mass_check, in["formula"])) / 1000.0);
-    return call(relative_residual, mass, in["m_solute"]);
-  });
+Py check_molality(const Py& in, const Py& o) {
+  Py mass = PY_TRY(((o["b"] * in["m_solvent"]) * call(formula_mass_check, in["formula"])) / 1000.0);
+  return call(relative_residual, mass, in["m_solute"]);
 }
 
 }  // namespace chem

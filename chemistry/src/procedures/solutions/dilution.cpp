@@ -11,10 +11,8 @@ Py compute_dilution_volume(Py c1, Py c2, Py V2) {
   return finite_outputs(dict_of({{"V1", V1}, {"V1_mL", V1 * 1000000.0}}));
 }
 
-void finish_dilution_volume(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return call(relative_residual, o["V1"] * in["c1"], in["c2"] * in["V2"]);
-  });
+Py check_dilution_volume(const Py& in, const Py& o) {
+  return call(relative_residual, o["V1"] * in["c1"], in["c2"] * in["V2"]);
 }
 
 Py compute_dilution_final_concentration(Py c1, Py V1, Py V2) {
@@ -26,10 +24,8 @@ Py compute_dilution_final_concentration(Py c1, Py V1, Py V2) {
   return finite_outputs(dict_of({{"c2", c2}, {"c2_molL", c2_molL}}));
 }
 
-void finish_dilution_final_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return call(relative_residual, o["c2"] * in["V2"], in["c1"] * in["V1"]);
-  });
+Py check_dilution_final_concentration(const Py& in, const Py& o) {
+  return call(relative_residual, o["c2"] * in["V2"], in["c1"] * in["V1"]);
 }
 
 }  // namespace chem

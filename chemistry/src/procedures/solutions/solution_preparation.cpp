@@ -14,12 +14,10 @@ Py compute_solute_mass_for_solution(Py formula, Py c, Py V) {
   return finite_outputs(dict_of({{"m", m}, {"m_g", m_g}}));
 }
 
-void finish_solute_mass_for_solution(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py grams = PY_TRY(in["c"] * in["V"]);
-    grams = PY_TRY(grams * call(formula_mass_check, in["formula"]));
-    return call(relative_residual, o["m"], grams / 1000.0);
-  });
+Py check_solute_mass_for_solution(const Py& in, const Py& o) {
+  Py grams = PY_TRY(in["c"] * in["V"]);
+  grams = PY_TRY(grams * call(formula_mass_check, in["formula"]));
+  return call(relative_residual, o["m"], grams / 1000.0);
 }
 
 Py compute_raoult_vapor_pressure(Py formula_solute, Py m_solute, Py formula_solvent, Py m_solvent, Py P0) {
@@ -32,13 +30,11 @@ Py compute_raoult_vapor_pressure(Py formula_solute, Py m_solute, Py formula_solv
   return finite_outputs(dict_of({{"P", P}, {"dP", dP}}));
 }
 
-void finish_raoult_vapor_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py n_solvent = PY_TRY(in["m_solvent"] / call(formula_mass_check, in["formula_solvent"]));
-    Py n_solute = PY_TRY(in["m_solute"] / call(formula_mass_check, in["formula_solute"]));
-    Py right = PY_TRY((in["P0"] * n_solvent) / (n_solvent + n_solute));
-    return call(relative_residual, o["P"], right);
-  });
+Py check_raoult_vapor_pressure(const Py& in, const Py& o) {
+  Py n_solvent = PY_TRY(in["m_solvent"] / call(formula_mass_check, in["formula_solvent"]));
+  Py n_solute = PY_TRY(in["m_solute"] / call(formula_mass_check, in["formula_solute"]));
+  Py right = PY_TRY((in["P0"] * n_solvent) / (n_solvent + n_solute));
+  return call(relative_residual, o["P"], right);
 }
 
 }  // namespace chem

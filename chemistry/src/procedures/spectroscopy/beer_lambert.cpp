@@ -10,10 +10,8 @@ Py compute_beer_lambert_concentration(Py A, Py eps, Py l) {
   return finite_outputs(dict_of({{"c", c}, {"c_molL", c / 1000.0}}));
 }
 
-void finish_beer_lambert_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return float_(call(relative_residual, (o["c"] * in["eps"]) * in["l"], in["A"]));
-  });
+Py check_beer_lambert_concentration(const Py& in, const Py& o) {
+  return float_(call(relative_residual, (o["c"] * in["eps"]) * in["l"], in["A"]));
 }
 
 Py compute_beer_lambert_absorbance(Py eps, Py l, Py c) {
@@ -23,10 +21,8 @@ Py compute_beer_lambert_absorbance(Py eps, Py l, Py c) {
   return finite_outputs(dict_of({{"A", A}, {"T_percent", T_percent}}));
 }
 
-void finish_beer_lambert_absorbance(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return float_(call(relative_residual, o["A"], (in["eps"] * in["l"]) * in["c"]));
-  });
+Py check_beer_lambert_absorbance(const Py& in, const Py& o) {
+  return float_(call(relative_residual, o["A"], (in["eps"] * in["l"]) * in["c"]));
 }
 
 }  // namespace chem

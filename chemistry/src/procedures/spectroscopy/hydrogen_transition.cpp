@@ -26,11 +26,9 @@ Py compute_hydrogen_transition_wavelength(Py n_upper, Py n_lower) {
                                  {"E", (get_planck() * get_speed_of_light()) * inv}}));
 }
 
-void finish_hydrogen_transition_wavelength(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py measured = PY_TRY(Py(1.0) / o["lam"]);
-    return call(relative_residual, measured, rydberg_wavenumber(in["n_upper"], in["n_lower"]));
-  });
+Py check_hydrogen_transition_wavelength(const Py& in, const Py& o) {
+  Py measured = PY_TRY(Py(1.0) / o["lam"]);
+  return call(relative_residual, measured, rydberg_wavenumber(in["n_upper"], in["n_lower"]));
 }
 
 }  // namespace chem

@@ -23,11 +23,9 @@ Py compute_photon_energy(Py lam) {
   return finite_outputs(dict_of({{"E", E}, {"E_eV", E_eV}, {"E_molar", E_molar}, {"nu", nu}}));
 }
 
-void finish_photon_energy(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py lhs = o["E"] * in["lam"];
-    return call(relative_residual, lhs, get_planck() * get_speed_of_light());
-  });
+Py check_photon_energy(const Py& in, const Py& o) {
+  Py lhs = o["E"] * in["lam"];
+  return call(relative_residual, lhs, get_planck() * get_speed_of_light());
 }
 
 Py compute_photon_wavelength(Py E) {
@@ -36,11 +34,9 @@ Py compute_photon_wavelength(Py E) {
   return finite_outputs(dict_of({{"lam", lam}, {"lam_nm", lam * 1e9}}));
 }
 
-void finish_photon_wavelength(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py lhs = o["lam"] * in["E"];
-    return call(relative_residual, lhs, get_planck() * get_speed_of_light());
-  });
+Py check_photon_wavelength(const Py& in, const Py& o) {
+  Py lhs = o["lam"] * in["E"];
+  return call(relative_residual, lhs, get_planck() * get_speed_of_light());
 }
 
 Py compute_vibrational_wavenumber(Py molecule, Py k) {
@@ -69,13 +65,11 @@ Py compute_vibrational_wavenumber(Py molecule, Py k) {
   return finite_outputs(dict_of({{"wavenumber", wavenumber}, {"wavenumber_cm", wavenumber_cm}, {"nu", nu}}));
 }
 
-void finish_vibrational_wavenumber(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py first = o;
-    Py compare = def<1>([first](Py r) -> Py { return call(relative_residual, first["wavenumber"], r["wavenumber"]); });
-    Py again = PY_TRY(compute_vibrational_wavenumber(in["molecule"], in["k"]));
-    return float_(compare(again));
-  });
+Py check_vibrational_wavenumber(const Py& in, const Py& o) {
+  Py first = o;
+  Py compare = def<1>([first](Py r) -> Py { return call(relative_residual, first["wavenumber"], r["wavenumber"]); });
+  Py again = PY_TRY(compute_vibrational_wavenumber(in["molecule"], in["k"]));
+  return float_(compare(again));
 }
 
 }  // namespace chem

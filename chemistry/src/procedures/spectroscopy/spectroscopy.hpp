@@ -1,8 +1,6 @@
 // Spectroscopy: photon energy and wavelength, vibrational wavenumbers.
-// Each capability is a compute step `compute_<id>` (inputs as script values in the dispatcher's
-// order; the outputs dict or an error out, a Value error's text being the rejection shown to the
-// user) and a finish step `finish_<id>` (the frame of procedures/frame.hpp with its self-check).
-// A compute step may call another capability's compute step as an ordinary function.
+// Each capability is a compute step `compute_<id>` and a self-check `check_<id>`, wired by its
+// entry in the table at the end (procedures/frame.hpp tells what each does).
 #pragma once
 
 #include "procedures/frame.hpp"
@@ -10,19 +8,32 @@
 namespace chem {
 
 Py compute_photon_energy(Py lam);
-void finish_photon_energy(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_photon_energy(const Py& in, const Py& o);
 Py compute_photon_wavelength(Py E);
-void finish_photon_wavelength(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_photon_wavelength(const Py& in, const Py& o);
 Py compute_vibrational_wavenumber(Py molecule, Py k);
-void finish_vibrational_wavenumber(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_vibrational_wavenumber(const Py& in, const Py& o);
 // The most abundant isotope's mass in u of the 18 elements a diatomic wavenumber can use.
 PyResult init_isotope_masses();
 inline Py get_isotope_masses() { return module_constant<init_isotope_masses>(); }
 Py compute_hydrogen_transition_wavelength(Py n_upper, Py n_lower);
-void finish_hydrogen_transition_wavelength(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_hydrogen_transition_wavelength(const Py& in, const Py& o);
 Py compute_beer_lambert_concentration(Py A, Py eps, Py l);
-void finish_beer_lambert_concentration(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_beer_lambert_concentration(const Py& in, const Py& o);
 Py compute_beer_lambert_absorbance(Py eps, Py l, Py c);
-void finish_beer_lambert_absorbance(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_beer_lambert_absorbance(const Py& in, const Py& o);
+
+// The spectroscopy capabilities: id, input symbols in passing order (the pack's), compute step and
+// self-check.
+inline constexpr Capability kSpectroscopyCapabilities[] = {
+    {"photon_energy", {"lam"}, compute_photon_energy, check_photon_energy},
+    {"photon_wavelength", {"E"}, compute_photon_wavelength, check_photon_wavelength},
+    {"vibrational_wavenumber", {"molecule", "k"}, compute_vibrational_wavenumber, check_vibrational_wavenumber},
+    {"hydrogen_transition_wavelength", {"n_upper", "n_lower"},
+     compute_hydrogen_transition_wavelength, check_hydrogen_transition_wavelength},
+    {"beer_lambert_concentration", {"A", "eps", "l"},
+     compute_beer_lambert_concentration, check_beer_lambert_concentration},
+    {"beer_lambert_absorbance", {"eps", "l", "c"}, compute_beer_lambert_absorbance, check_beer_lambert_absorbance},
+};
 
 }  // namespace chem

@@ -11,10 +11,8 @@ Py compute_particles_from_moles(Py n) {
   return finite_outputs(dict_of({{"N", N}}));
 }
 
-void finish_particles_from_moles(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return call(relative_residual, o["N"] / get_avogadro(), in["n"]);
-  });
+Py check_particles_from_moles(const Py& in, const Py& o) {
+  return call(relative_residual, o["N"] / get_avogadro(), in["n"]);
 }
 
 Py compute_particles_from_mass(Py formula, Py m) {
@@ -27,11 +25,9 @@ Py compute_particles_from_mass(Py formula, Py m) {
   return finite_outputs(dict_of({{"N", N}, {"n", n}}));
 }
 
-void finish_particles_from_mass(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py expected = PY_TRY(((in["m"] * 1000.0) / call(formula_mass_check, in["formula"])) * get_avogadro());
-    return call(relative_residual, o["N"], expected);
-  });
+Py check_particles_from_mass(const Py& in, const Py& o) {
+  Py expected = PY_TRY(((in["m"] * 1000.0) / call(formula_mass_check, in["formula"])) * get_avogadro());
+  return call(relative_residual, o["N"], expected);
 }
 
 Py compute_moles_from_particles(Py N) {
@@ -40,10 +36,8 @@ Py compute_moles_from_particles(Py N) {
   return finite_outputs(dict_of({{"n", n}}));
 }
 
-void finish_moles_from_particles(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return call(relative_residual, o["n"] * get_avogadro(), in["N"]);
-  });
+Py check_moles_from_particles(const Py& in, const Py& o) {
+  return call(relative_residual, o["n"] * get_avogadro(), in["N"]);
 }
 
 Py compute_moles_from_mass(Py formula, Py m) {
@@ -55,11 +49,9 @@ Py compute_moles_from_mass(Py formula, Py m) {
   return finite_outputs(dict_of({{"n", n}, {"N", N}, {"M", M}}));
 }
 
-void finish_moles_from_mass(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py mass = PY_TRY((o["n"] * call(formula_mass_check, in["formula"])) / 1000.0);
-    return call(relative_residual, mass, in["m"]);
-  });
+Py check_moles_from_mass(const Py& in, const Py& o) {
+  Py mass = PY_TRY((o["n"] * call(formula_mass_check, in["formula"])) / 1000.0);
+  return call(relative_residual, mass, in["m"]);
 }
 
 Py compute_molar_mass(Py formula) {
@@ -68,12 +60,10 @@ Py compute_molar_mass(Py formula) {
   return finite_outputs(dict_of({{"M", M}, {"M_g", M_g}}));
 }
 
-void finish_molar_mass(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py r1 = PY_TRY(call(relative_residual, o["M_g"], call(formula_mass_check, in["formula"])));
-    Py r2 = PY_TRY(call(relative_residual, o["M"] * 1000.0, call(formula_mass_check, in["formula"])));
-    return max(r1, r2);
-  });
+Py check_molar_mass(const Py& in, const Py& o) {
+  Py r1 = PY_TRY(call(relative_residual, o["M_g"], call(formula_mass_check, in["formula"])));
+  Py r2 = PY_TRY(call(relative_residual, o["M"] * 1000.0, call(formula_mass_check, in["formula"])));
+  return max(r1, r2);
 }
 
 }  // namespace chem

@@ -17,18 +17,16 @@ Py compute_atoms_of_element(Py formula, Py element, Py m) {
   return finite_outputs(dict_of({{"N_atoms", N_atoms}, {"n_element", n_element}}));
 }
 
-void finish_atoms_of_element(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py N = PY_TRY(o["N_atoms"]);
-    // Another route: the lenient reader's counts and mass, the mass taken in grams.
-    Py m_g = PY_TRY(in["m"] * 1000.0);
-    Py M = PY_TRY(call(formula_mass_check, in["formula"]));
-    Py n = PY_TRY(m_g / M);
-    Py counts = PY_TRY(call(parse_formula_lenient, in["formula"]));
-    Py el = PY_TRY(call(resolve_element, in["element"]));
-    Py expected = PY_TRY((n * counts[el]) * get_avogadro());
-    return float_(call(relative_residual, N, expected));
-  });
+Py check_atoms_of_element(const Py& in, const Py& o) {
+  Py N = PY_TRY(o["N_atoms"]);
+  // Another route: the lenient reader's counts and mass, the mass taken in grams.
+  Py m_g = PY_TRY(in["m"] * 1000.0);
+  Py M = PY_TRY(call(formula_mass_check, in["formula"]));
+  Py n = PY_TRY(m_g / M);
+  Py counts = PY_TRY(call(parse_formula_lenient, in["formula"]));
+  Py el = PY_TRY(call(resolve_element, in["element"]));
+  Py expected = PY_TRY((n * counts[el]) * get_avogadro());
+  return float_(call(relative_residual, N, expected));
 }
 
 }  // namespace chem

@@ -42,11 +42,9 @@ Py compute_mass_percent(Py formula, Py element) {
   return finite_outputs(dict_of({{"percent", composition[sym]}, {"composition", composition}}));
 }
 
-void finish_mass_percent(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py expected = PY_TRY(lenient_element_share(Py(100.0), in["formula"], in["element"]));
-    return call(relative_residual, o["percent"], expected);
-  });
+Py check_mass_percent(const Py& in, const Py& o) {
+  Py expected = PY_TRY(lenient_element_share(Py(100.0), in["formula"], in["element"]));
+  return call(relative_residual, o["percent"], expected);
 }
 
 Py compute_mass_of_element(Py formula, Py element, Py m) {
@@ -57,11 +55,9 @@ Py compute_mass_of_element(Py formula, Py element, Py m) {
   return finite_outputs(dict_of({{"m_element", m * fraction}, {"fraction", fraction}}));
 }
 
-void finish_mass_of_element(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py expected = PY_TRY(lenient_element_share(in["m"], in["formula"], in["element"]));
-    return call(relative_residual, o["m_element"], expected);
-  });
+Py check_mass_of_element(const Py& in, const Py& o) {
+  Py expected = PY_TRY(lenient_element_share(in["m"], in["formula"], in["element"]));
+  return call(relative_residual, o["m_element"], expected);
 }
 
 Py compute_mass_from_moles(Py formula, Py n) {
@@ -70,11 +66,9 @@ Py compute_mass_from_moles(Py formula, Py n) {
   return finite_outputs(dict_of({{"m", (n * M) / 1000.0}, {"m_g", n * M}, {"N", n * get_avogadro()}}));
 }
 
-void finish_mass_from_moles(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py expected = PY_TRY(in["n"] * call(formula_mass_check, in["formula"]));
-    return call(relative_residual, o["m"], expected / 1000.0);
-  });
+Py check_mass_from_moles(const Py& in, const Py& o) {
+  Py expected = PY_TRY(in["n"] * call(formula_mass_check, in["formula"]));
+  return call(relative_residual, o["m"], expected / 1000.0);
 }
 
 }  // namespace chem

@@ -92,26 +92,24 @@ Py compute_empirical_formula(Py composition) {
   return finite_outputs(dict_of({{"formula", formula}, {"counts", listed}}));
 }
 
-void finish_empirical_formula(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py given = PY_TRY(call(parse_percentages, in["composition"]));
-    Py parsed = PY_TRY(call(parse_formula_lenient, o["formula"]));
-    if (PY_TRUE(set(parsed) != set(given))) return Py(1.0);
-    Py g = 0;
-    for (Py c : PY_TRY(iterate(parsed.method("values")))) g = PY_TRY(gcd(g, c));
-    if (PY_TRUE(g != 1)) return Py(1.0);
-    Py weights = get_atomic_weights();
-    Py total_given = PY_TRY(sum(given.method("values")));
-    Py masses = list_of({});
-    for (Py element : PY_TRY(iterate(parsed))) PY_TRY(masses.method("append", parsed[element] * weights[element]));
-    Py total_mass = PY_TRY(sum(masses));
-    Py deviations = list_of({});
-    for (Py element : PY_TRY(iterate(given))) {
-      Py share = PY_TRY(given[element] / total_given);
-      PY_TRY(deviations.method("append", abs((parsed[element] * weights[element]) / total_mass - share) / share));
-    }
-    return PY_TRUE(max(deviations) <= Py(0.03)) ? Py(0.0) : Py(1.0);
-  });
+Py check_empirical_formula(const Py& in, const Py& o) {
+  Py given = PY_TRY(call(parse_percentages, in["composition"]));
+  Py parsed = PY_TRY(call(parse_formula_lenient, o["formula"]));
+  if (PY_TRUE(set(parsed) != set(given))) return Py(1.0);
+  Py g = 0;
+  for (Py c : PY_TRY(iterate(parsed.method("values")))) g = PY_TRY(gcd(g, c));
+  if (PY_TRUE(g != 1)) return Py(1.0);
+  Py weights = get_atomic_weights();
+  Py total_given = PY_TRY(sum(given.method("values")));
+  Py masses = list_of({});
+  for (Py element : PY_TRY(iterate(parsed))) PY_TRY(masses.method("append", parsed[element] * weights[element]));
+  Py total_mass = PY_TRY(sum(masses));
+  Py deviations = list_of({});
+  for (Py element : PY_TRY(iterate(given))) {
+    Py share = PY_TRY(given[element] / total_given);
+    PY_TRY(deviations.method("append", abs((parsed[element] * weights[element]) / total_mass - share) / share));
+  }
+  return PY_TRUE(max(deviations) <= Py(0.03)) ? Py(0.0) : Py(1.0);
 }
 
 }  // namespace chem

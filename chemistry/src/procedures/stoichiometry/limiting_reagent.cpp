@@ -48,9 +48,8 @@ Py compute_limiting_reagent(Py equation, Py reactant_a, Py m_a, Py reactant_b, P
       dict_of({{"product_mass", product_mass}, {"limiting", limiting}, {"excess_left", excess_left}}));
 }
 
-void finish_limiting_reagent(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs,
-               [](const Py& in, const Py& o) -> Py { return call(limiting_reactant_check, in, o); });
+Py check_limiting_reagent(const Py& in, const Py& o) {
+  return call(limiting_reactant_check, in, o);
 }
 
 }  // namespace chem

@@ -30,21 +30,19 @@ Py compute_molecular_formula(Py empirical, Py M) {
   return finite_outputs(dict_of({{"multiple", float_(n)}, {"formula", formula}}));
 }
 
-void finish_molecular_formula(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py m = o["multiple"];
-    if (!PY_TRUE(m == round_(m))) return Py(1.0);
-    Py ratio = PY_TRY(in["M"] / (call(formula_mass_check, in["empirical"]) / 1000.0));
-    if (!PY_TRUE(abs(ratio - m) <= Py(0.02) * m)) return Py(1.0);
-    Py written = PY_TRY(call(parse_formula_lenient, o["formula"]));
-    Py expected = dict_of({});
-    Py whole = PY_TRY(int_(m));
-    for (Py item : PY_TRY(iterate(call(parse_formula_lenient, in["empirical"]).method("items")))) {
-      auto [symbol, count] = PY_TRY(unpack<2>(item));
-      PY_TRY(setitem(expected, symbol, count * whole));
-    }
-    return PY_TRUE(written == expected) ? Py(0.0) : Py(1.0);
-  });
+Py check_molecular_formula(const Py& in, const Py& o) {
+  Py m = o["multiple"];
+  if (!PY_TRUE(m == round_(m))) return Py(1.0);
+  Py ratio = PY_TRY(in["M"] / (call(formula_mass_check, in["empirical"]) / 1000.0));
+  if (!PY_TRUE(abs(ratio - m) <= Py(0.02) * m)) return Py(1.0);
+  Py written = PY_TRY(call(parse_formula_lenient, o["formula"]));
+  Py expected = dict_of({});
+  Py whole = PY_TRY(int_(m));
+  for (Py item : PY_TRY(iterate(call(parse_formula_lenient, in["empirical"]).method("items")))) {
+    auto [symbol, count] = PY_TRY(unpack<2>(item));
+    PY_TRY(setitem(expected, symbol, count * whole));
+  }
+  return PY_TRUE(written == expected) ? Py(0.0) : Py(1.0);
 }
 
 }  // namespace chem

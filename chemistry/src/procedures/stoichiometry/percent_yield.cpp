@@ -13,23 +13,21 @@ Py compute_percent_yield(Py equation, Py reactant, Py m, Py product, Py actual) 
   return finite_outputs(dict_of({{"percent_yield", percent_yield}, {"theoretical_mass", theoretical_mass}}));
 }
 
-void finish_percent_yield(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    auto [coefficients, species, n_reactants] = PY_TRY(unpack<3>(call(balanced_equation, in["equation"])));
-    Py outputs = o;
-    // The theoretical mass rebuilt with the lenient reader; the percentage applied to it must give
-    // back the actual mass.
-    Py percent_yield_check = def<3>([outputs, in](Py coefficients, Py species, Py) -> Py {
-      Py fraction = PY_TRY(outputs["percent_yield"] / 100.0);
-      Py n_r = PY_TRY((in["m"] * 1000.0) / call(formula_mass_check, call(species_name, in["reactant"])));
-      Py product_at = PY_TRY(species.method("index", call(species_name, in["product"])));
-      Py reactant_at = PY_TRY(species.method("index", call(species_name, in["reactant"])));
-      Py n_p = PY_TRY((n_r * coefficients[product_at]) / coefficients[reactant_at]);
-      Py theoretical = PY_TRY((n_p * call(formula_mass_check, call(species_name, in["product"]))) / 1000.0);
-      return call(relative_residual, fraction * theoretical, in["actual"]);
-    });
-    return float_(percent_yield_check(coefficients, species, n_reactants));
+Py check_percent_yield(const Py& in, const Py& o) {
+  auto [coefficients, species, n_reactants] = PY_TRY(unpack<3>(call(balanced_equation, in["equation"])));
+  Py outputs = o;
+  // The theoretical mass rebuilt with the lenient reader; the percentage applied to it must give
+  // back the actual mass.
+  Py percent_yield_check = def<3>([outputs, in](Py coefficients, Py species, Py) -> Py {
+    Py fraction = PY_TRY(outputs["percent_yield"] / 100.0);
+    Py n_r = PY_TRY((in["m"] * 1000.0) / call(formula_mass_check, call(species_name, in["reactant"])));
+    Py product_at = PY_TRY(species.method("index", call(species_name, in["product"])));
+    Py reactant_at = PY_TRY(species.method("index", call(species_name, in["reactant"])));
+    Py n_p = PY_TRY((n_r * coefficients[product_at]) / coefficients[reactant_at]);
+    Py theoretical = PY_TRY((n_p * call(formula_mass_check, call(species_name, in["product"]))) / 1000.0);
+    return call(relative_residual, fraction * theoretical, in["actual"]);
   });
+  return float_(percent_yield_check(coefficients, species, n_reactants));
 }
 
 }  // namespace chem

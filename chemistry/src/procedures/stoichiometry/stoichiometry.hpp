@@ -1,8 +1,6 @@
 // Stoichiometry: amounts, molar masses, formulas and yields.
-// Each capability is a compute step `compute_<id>` (inputs as script values in the dispatcher's
-// order; the outputs dict or an error out, a Value error's text being the rejection shown to the
-// user) and a finish step `finish_<id>` (the frame of procedures/frame.hpp with its self-check).
-// A compute step may call another capability's compute step as an ordinary function.
+// Each capability is a compute step `compute_<id>` and a self-check `check_<id>`, wired by its
+// entry in the table at the end (procedures/frame.hpp tells what each does).
 #pragma once
 
 #include "procedures/frame.hpp"
@@ -10,37 +8,58 @@
 namespace chem {
 
 Py compute_theoretical_yield(Py equation, Py reactant, Py m, Py product);
-void finish_theoretical_yield(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_theoretical_yield(const Py& in, const Py& o);
 Py compute_particles_from_moles(Py n);
-void finish_particles_from_moles(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_particles_from_moles(const Py& in, const Py& o);
 Py compute_particles_from_mass(Py formula, Py m);
-void finish_particles_from_mass(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_particles_from_mass(const Py& in, const Py& o);
 Py compute_moles_from_particles(Py N);
-void finish_moles_from_particles(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_moles_from_particles(const Py& in, const Py& o);
 Py compute_moles_from_mass(Py formula, Py m);
-void finish_moles_from_mass(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_moles_from_mass(const Py& in, const Py& o);
 Py compute_molar_mass(Py formula);
-void finish_molar_mass(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_molar_mass(const Py& in, const Py& o);
 Py compute_molecular_formula(Py empirical, Py M);
-void finish_molecular_formula(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_molecular_formula(const Py& in, const Py& o);
 Py compute_percent_yield(Py equation, Py reactant, Py m, Py product, Py actual);
-void finish_percent_yield(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_percent_yield(const Py& in, const Py& o);
 Py compute_balance_equation(Py equation);
-void finish_balance_equation(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_balance_equation(const Py& in, const Py& o);
 Py compute_atoms_of_element(Py formula, Py element, Py m);
-void finish_atoms_of_element(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_atoms_of_element(const Py& in, const Py& o);
 Py compute_empirical_formula(Py composition);
-void finish_empirical_formula(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_empirical_formula(const Py& in, const Py& o);
 
 // Masses in a formula (composition_masses.cpp).
 Py compute_mass_percent(Py formula, Py element);
-void finish_mass_percent(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_mass_percent(const Py& in, const Py& o);
 Py compute_mass_of_element(Py formula, Py element, Py m);
-void finish_mass_of_element(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_mass_of_element(const Py& in, const Py& o);
 Py compute_mass_from_moles(Py formula, Py n);
-void finish_mass_from_moles(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_mass_from_moles(const Py& in, const Py& o);
 // Limiting reagent (limiting_reagent.cpp).
 Py compute_limiting_reagent(Py equation, Py reactant_a, Py m_a, Py reactant_b, Py m_b, Py product);
-void finish_limiting_reagent(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_limiting_reagent(const Py& in, const Py& o);
+
+// The stoichiometry capabilities: id, input symbols in passing order (the pack's), compute step and
+// self-check.
+inline constexpr Capability kStoichiometryCapabilities[] = {
+    {"theoretical_yield", {"equation", "reactant", "m", "product"}, compute_theoretical_yield, check_theoretical_yield},
+    {"particles_from_moles", {"n"}, compute_particles_from_moles, check_particles_from_moles},
+    {"particles_from_mass", {"formula", "m"}, compute_particles_from_mass, check_particles_from_mass},
+    {"moles_from_particles", {"N"}, compute_moles_from_particles, check_moles_from_particles},
+    {"moles_from_mass", {"formula", "m"}, compute_moles_from_mass, check_moles_from_mass},
+    {"molar_mass", {"formula"}, compute_molar_mass, check_molar_mass},
+    {"molecular_formula", {"empirical", "M"}, compute_molecular_formula, check_molecular_formula},
+    {"percent_yield", {"equation", "reactant", "m", "product", "actual"}, compute_percent_yield, check_percent_yield},
+    {"balance_equation", {"equation"}, compute_balance_equation, check_balance_equation},
+    {"atoms_of_element", {"formula", "element", "m"}, compute_atoms_of_element, check_atoms_of_element},
+    {"empirical_formula", {"composition"}, compute_empirical_formula, check_empirical_formula},
+    {"mass_percent", {"formula", "element"}, compute_mass_percent, check_mass_percent},
+    {"mass_of_element", {"formula", "element", "m"}, compute_mass_of_element, check_mass_of_element},
+    {"mass_from_moles", {"formula", "n"}, compute_mass_from_moles, check_mass_from_moles},
+    {"limiting_reagent", {"equation", "reactant_a", "m_a", "reactant_b", "m_b", "product"},
+     compute_limiting_reagent, check_limiting_reagent},
+};
 
 }  // namespace chem

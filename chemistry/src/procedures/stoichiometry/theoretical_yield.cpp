@@ -23,23 +23,21 @@ Py compute_theoretical_yield(Py equation, Py reactant, Py m, Py product) {
   return finite_outputs(dict_of({{"product_mass", product_mass}, {"n_product", n_product}}));
 }
 
-void finish_theoretical_yield(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    auto [coefficients, species, n_reactants] = PY_TRY(unpack<3>(call(balanced_equation, in["equation"])));
-    Py outputs = o;
-    Py theoretical_yield_check = def<3>([outputs, in](Py coefficients, Py species, Py) -> Py {
-      Py mass = outputs["product_mass"];
-      Py n_r = PY_TRY(in["m"] * 1000.0);
-      n_r = PY_TRY(n_r / call(formula_mass_check, call(species_name, in["reactant"])));
-      Py product_at = PY_TRY(species.method("index", call(species_name, in["product"])));
-      Py reactant_at = PY_TRY(species.method("index", call(species_name, in["reactant"])));
-      Py n_p = PY_TRY((n_r * coefficients[product_at]) / coefficients[reactant_at]);
-      Py expected = PY_TRY(n_p * call(formula_mass_check, call(species_name, in["product"])));
-      expected = PY_TRY(expected / 1000.0);
-      return call(relative_residual, mass, expected);
-    });
-    return float_(theoretical_yield_check(coefficients, species, n_reactants));
+Py check_theoretical_yield(const Py& in, const Py& o) {
+  auto [coefficients, species, n_reactants] = PY_TRY(unpack<3>(call(balanced_equation, in["equation"])));
+  Py outputs = o;
+  Py theoretical_yield_check = def<3>([outputs, in](Py coefficients, Py species, Py) -> Py {
+    Py mass = outputs["product_mass"];
+    Py n_r = PY_TRY(in["m"] * 1000.0);
+    n_r = PY_TRY(n_r / call(formula_mass_check, call(species_name, in["reactant"])));
+    Py product_at = PY_TRY(species.method("index", call(species_name, in["product"])));
+    Py reactant_at = PY_TRY(species.method("index", call(species_name, in["reactant"])));
+    Py n_p = PY_TRY((n_r * coefficients[product_at]) / coefficients[reactant_at]);
+    Py expected = PY_TRY(n_p * call(formula_mass_check, call(species_name, in["product"])));
+    expected = PY_TRY(expected / 1000.0);
+    return call(relative_residual, mass, expected);
   });
+  return float_(theoretical_yield_check(coefficients, species, n_reactants));
 }
 
 }  // namespace chem

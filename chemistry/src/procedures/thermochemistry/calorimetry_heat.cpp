@@ -14,10 +14,8 @@ Py compute_calorimetry_heat(Py m, Py c, Py T1, Py T2) {
   return finite_outputs(dict_of({{"q", q}}));
 }
 
-void finish_calorimetry_heat(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return float_(call(relative_residual, o["q"], sensible_heat(in["m"], in["c"], in["T1"], in["T2"])));
-  });
+Py check_calorimetry_heat(const Py& in, const Py& o) {
+  return float_(call(relative_residual, o["q"], sensible_heat(in["m"], in["c"], in["T1"], in["T2"])));
 }
 
 }  // namespace chem

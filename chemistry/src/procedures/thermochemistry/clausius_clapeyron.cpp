@@ -18,14 +18,12 @@ Py compute_clausius_clapeyron_pressure(Py P1, Py T1, Py T2, Py dH) {
   return finite_outputs(dict_of({{"P2", P2}}));
 }
 
-void finish_clausius_clapeyron_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    // A pressure that underflowed to zero fails outright.
-    if (!PY_TRUE(Py(0) < o["P2"])) return 1.0;
-    Py R = PY_TRY(get_gas_constant_r());
-    Py shift = PY_TRY((in["dH"] / R) * reciprocal_gap(in["T2"], in["T1"]));
-    return float_(abs(math("log", o["P2"] / in["P1"]) + shift));
-  });
+Py check_clausius_clapeyron_pressure(const Py& in, const Py& o) {
+  // A pressure that underflowed to zero fails outright.
+  if (!PY_TRUE(Py(0) < o["P2"])) return 1.0;
+  Py R = PY_TRY(get_gas_constant_r());
+  Py shift = PY_TRY((in["dH"] / R) * reciprocal_gap(in["T2"], in["T1"]));
+  return float_(abs(math("log", o["P2"] / in["P1"]) + shift));
 }
 
 Py compute_clausius_clapeyron_enthalpy(Py P1, Py T1, Py P2, Py T2) {
@@ -36,12 +34,10 @@ Py compute_clausius_clapeyron_enthalpy(Py P1, Py T1, Py P2, Py T2) {
   return finite_outputs(dict_of({{"dH", dH}}));
 }
 
-void finish_clausius_clapeyron_enthalpy(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py R = PY_TRY(get_gas_constant_r());
-    Py shift = PY_TRY((o["dH"] / R) * reciprocal_gap(in["T1"], in["T2"]));
-    return float_(abs(math("log", in["P2"] / in["P1"]) - shift));
-  });
+Py check_clausius_clapeyron_enthalpy(const Py& in, const Py& o) {
+  Py R = PY_TRY(get_gas_constant_r());
+  Py shift = PY_TRY((o["dH"] / R) * reciprocal_gap(in["T1"], in["T2"]));
+  return float_(abs(math("log", in["P2"] / in["P1"]) - shift));
 }
 
 }  // namespace chem

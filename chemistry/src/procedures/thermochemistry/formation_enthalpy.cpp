@@ -29,21 +29,19 @@ Py compute_reaction_enthalpy_from_formation(Py equation, Py values) {
   return finite_outputs(dict_of({{"dH", s * 1000.0}, {"dH_kJ", s}}));
 }
 
-void finish_reaction_enthalpy_from_formation(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    auto [coefficients, species, n_reactants] = PY_TRY(unpack<3>(call(require_balanced, in["equation"])));
-    Py outputs = o;
-    Py reaction_enthalpy_check = def<3>([outputs, in](Py coefficients, Py, Py n_reactants) -> Py {
-      Py x = PY_TRY(outputs["dH"] / 1000.0);
-      Py values = in["values"];
-      Py s = PY_TRY(fsum(formation_terms(coefficients, values, n_reactants)));
-      Py magnitudes = list_of({});
-      for (Py v : PY_TRY(iterate(values))) PY_TRY(magnitudes.method("append", abs(v)));
-      Py scale = PY_TRY(max(Py(1.0), sum(magnitudes)));
-      return abs(x - s) / scale;
-    });
-    return float_(reaction_enthalpy_check(coefficients, species, n_reactants));
+Py check_reaction_enthalpy_from_formation(const Py& in, const Py& o) {
+  auto [coefficients, species, n_reactants] = PY_TRY(unpack<3>(call(require_balanced, in["equation"])));
+  Py outputs = o;
+  Py reaction_enthalpy_check = def<3>([outputs, in](Py coefficients, Py, Py n_reactants) -> Py {
+    Py x = PY_TRY(outputs["dH"] / 1000.0);
+    Py values = in["values"];
+    Py s = PY_TRY(fsum(formation_terms(coefficients, values, n_reactants)));
+    Py magnitudes = list_of({});
+    for (Py v : PY_TRY(iterate(values))) PY_TRY(magnitudes.method("append", abs(v)));
+    Py scale = PY_TRY(max(Py(1.0), sum(magnitudes)));
+    return abs(x - s) / scale;
   });
+  return float_(reaction_enthalpy_check(coefficients, species, n_reactants));
 }
 
 }  // namespace chem

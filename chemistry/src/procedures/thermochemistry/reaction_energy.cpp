@@ -15,12 +15,10 @@ Py compute_heat_from_reaction_mass(Py formula, Py m, Py dH) {
   return finite_outputs(dict_of({{"q", q}, {"heat_released", -q}}));
 }
 
-void finish_heat_from_reaction_mass(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py q = o["q"];
-    Py Mc = PY_TRY(call(formula_mass_check, in["formula"]));
-    return call(relative_residual, (q * Mc) / 1000.0, in["m"] * in["dH"]);
-  });
+Py check_heat_from_reaction_mass(const Py& in, const Py& o) {
+  Py q = o["q"];
+  Py Mc = PY_TRY(call(formula_mass_check, in["formula"]));
+  return call(relative_residual, (q * Mc) / 1000.0, in["m"] * in["dH"]);
 }
 
 Py compute_gibbs_free_energy(Py dH, Py dS, Py T) {
@@ -37,13 +35,11 @@ Py compute_gibbs_free_energy(Py dH, Py dS, Py T) {
   return finite_outputs(dict_of({{"dG", dG}, {"dG_kJ", dG / 1000.0}, {"spontaneity", spontaneity}}));
 }
 
-void finish_gibbs_free_energy(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    Py numerator = PY_TRY(abs((o["dG"] - in["dH"]) + (in["T"] * in["dS"])));
-    // Absolute (J/mol) when |dH| and |T dS| are both below 1, relative otherwise.
-    Py scale = PY_TRY(max(max(Py(1.0), abs(in["dH"])), abs(in["T"] * in["dS"])));
-    return numerator / scale;
-  });
+Py check_gibbs_free_energy(const Py& in, const Py& o) {
+  Py numerator = PY_TRY(abs((o["dG"] - in["dH"]) + (in["T"] * in["dS"])));
+  // Absolute (J/mol) when |dH| and |T dS| are both below 1, relative otherwise.
+  Py scale = PY_TRY(max(max(Py(1.0), abs(in["dH"])), abs(in["T"] * in["dS"])));
+  return numerator / scale;
 }
 
 Py compute_enthalpy_from_calorimetry(Py m, Py c, Py T1, Py T2, Py n) {
@@ -53,10 +49,8 @@ Py compute_enthalpy_from_calorimetry(Py m, Py c, Py T1, Py T2, Py n) {
   return finite_outputs(dict_of({{"dH", (-q) / n}, {"dH_kJ", ((-q) / n) / 1000.0}, {"q_solution", q}}));
 }
 
-void finish_enthalpy_from_calorimetry(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return call(relative_residual, (-o["dH"]) * in["n"], (in["m"] * in["c"]) * (in["T2"] - in["T1"]));
-  });
+Py check_enthalpy_from_calorimetry(const Py& in, const Py& o) {
+  return call(relative_residual, (-o["dH"]) * in["n"], (in["m"] * in["c"]) * (in["T2"] - in["T1"]));
 }
 
 }  // namespace chem

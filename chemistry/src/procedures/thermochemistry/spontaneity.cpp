@@ -14,10 +14,8 @@ Py compute_crossover_temperature(Py dH, Py dS) {
   return finite_outputs(dict_of({{"T", T}, {"T_C", T_C}}));
 }
 
-void finish_crossover_temperature(NativeOutcome& out, Py result, const TypedInputs& inputs) {
-  finish_frame(out, std::move(result), inputs, [](const Py& in, const Py& o) -> Py {
-    return float_(call(relative_residual, o["T"] * in["dS"], in["dH"]));
-  });
+Py check_crossover_temperature(const Py& in, const Py& o) {
+  return float_(call(relative_residual, o["T"] * in["dS"], in["dH"]));
 }
 
 }  // namespace chem

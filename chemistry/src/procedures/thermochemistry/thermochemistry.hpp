@@ -1,8 +1,6 @@
 // Thermochemistry: reaction enthalpies.
-// Each capability is a compute step `compute_<id>` (inputs as script values in the dispatcher's
-// order; the outputs dict or an error out, a Value error's text being the rejection shown to the
-// user) and a finish step `finish_<id>` (the frame of procedures/frame.hpp with its self-check).
-// A compute step may call another capability's compute step as an ordinary function.
+// Each capability is a compute step `compute_<id>` and a self-check `check_<id>`, wired by its
+// entry in the table at the end (procedures/frame.hpp tells what each does).
 #pragma once
 
 #include "procedures/frame.hpp"
@@ -10,20 +8,37 @@
 namespace chem {
 
 Py compute_reaction_enthalpy_from_formation(Py equation, Py values);
-void finish_reaction_enthalpy_from_formation(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_reaction_enthalpy_from_formation(const Py& in, const Py& o);
 Py compute_heat_from_reaction_mass(Py formula, Py m, Py dH);
-void finish_heat_from_reaction_mass(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_heat_from_reaction_mass(const Py& in, const Py& o);
 Py compute_gibbs_free_energy(Py dH, Py dS, Py T);
-void finish_gibbs_free_energy(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_gibbs_free_energy(const Py& in, const Py& o);
 Py compute_enthalpy_from_calorimetry(Py m, Py c, Py T1, Py T2, Py n);
-void finish_enthalpy_from_calorimetry(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_enthalpy_from_calorimetry(const Py& in, const Py& o);
 Py compute_crossover_temperature(Py dH, Py dS);
-void finish_crossover_temperature(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_crossover_temperature(const Py& in, const Py& o);
 Py compute_clausius_clapeyron_pressure(Py P1, Py T1, Py T2, Py dH);
-void finish_clausius_clapeyron_pressure(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_clausius_clapeyron_pressure(const Py& in, const Py& o);
 Py compute_clausius_clapeyron_enthalpy(Py P1, Py T1, Py P2, Py T2);
-void finish_clausius_clapeyron_enthalpy(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_clausius_clapeyron_enthalpy(const Py& in, const Py& o);
 Py compute_calorimetry_heat(Py m, Py c, Py T1, Py T2);
-void finish_calorimetry_heat(NativeOutcome& out, Py result, const TypedInputs& inputs);
+Py check_calorimetry_heat(const Py& in, const Py& o);
+
+// The thermochemistry capabilities: id, input symbols in passing order (the pack's), compute step and
+// self-check.
+inline constexpr Capability kThermochemistryCapabilities[] = {
+    {"reaction_enthalpy_from_formation", {"equation", "values"},
+     compute_reaction_enthalpy_from_formation, check_reaction_enthalpy_from_formation},
+    {"heat_from_reaction_mass", {"formula", "m", "dH"}, compute_heat_from_reaction_mass, check_heat_from_reaction_mass},
+    {"gibbs_free_energy", {"dH", "dS", "T"}, compute_gibbs_free_energy, check_gibbs_free_energy},
+    {"enthalpy_from_calorimetry", {"m", "c", "T1", "T2", "n"},
+     compute_enthalpy_from_calorimetry, check_enthalpy_from_calorimetry},
+    {"crossover_temperature", {"dH", "dS"}, compute_crossover_temperature, check_crossover_temperature},
+    {"clausius_clapeyron_pressure", {"P1", "T1", "T2", "dH"},
+     compute_clausius_clapeyron_pressure, check_clausius_clapeyron_pressure},
+    {"clausius_clapeyron_enthalpy", {"P1", "T1", "P2", "T2"},
+     compute_clausius_clapeyron_enthalpy, check_clausius_clapeyron_enthalpy},
+    {"calorimetry_heat", {"m", "c", "T1", "T2"}, compute_calorimetry_heat, check_calorimetry_heat},
+};
 
 }  // namespace chem

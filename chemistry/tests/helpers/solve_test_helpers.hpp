@@ -1,0 +1,185 @@
+// What the topic tests of tests/procedures and the model-wide tests of tests/lib share besides the
+// checks of ask_chemistry.hpp: the readers of answers and steps, the inputs of a few capabilities,
+// each capability's compute and finish steps called directly, and the self-check residuals.
+#pragma once
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ask_chemistry.hpp"
+#include "engine/engine.hpp"
+#include "json/json.hpp"
+#include "lib/chemistry.hpp"
+#include "procedures/electrochemistry/electrochemistry.hpp"
+#include "procedures/equilibrium/equilibrium.hpp"
+#include "procedures/frame.hpp"
+#include "procedures/gases/gases.hpp"
+#include "procedures/kinetics/kinetics.hpp"
+#include "procedures/solutions/solutions.hpp"
+#include "procedures/spectroscopy/spectroscopy.hpp"
+#include "procedures/stoichiometry/stoichiometry.hpp"
+#include "procedures/thermochemistry/thermochemistry.hpp"
+
+namespace chem {
+namespace {
+
+using chem_ask::ask;
+using chem_ask::expect_values;
+using chem_ask::find_output;
+using chem_ask::numbers;
+using chem_ask::output_names;
+using chem_ask::read_output;
+using chem_ask::Request;
+using chem_ask::solve_chemistry;
+using chem_ask::solve_json;
+using chem_ask::typed;
+using chem_ask::values_of;
+using qv::RawInput;
+using qv::RequestInputs;
+using qv::SolveResult;
+using qv::TypedInputs;
+
+// A number of the answer's JSON (NaN for anything else), and an output's number by name.
+inline double read_number(const qv::Json& j) {
+  return j.is_number() ? *qv::read_decimal_float(j.number_text()) : std::nan("");
+}
+
+inline double number_of(const SolveResult& r, std::string_view name) {
+  const qv::OutputValue* v = find_output(r, name);
+  return v && v->value.is_number() ? *qv::read_decimal_float(v->value.number_text()) : std::nan("");
+}
+
+// A value of a steps' outputs dict.
+inline double number_at(const Py& dict, const char* key) { return qv::py_to_float(dict[key].value()).value(); }
+
+inline Request limiting(const char* equation, const char* a, const char* m_a, const char* b, const char* m_b,
+                        const char* product) {
+  return {{"equation", equation}, {"reactant_a", a}, {"m_a", m_a},
+          {"reactant_b", b},        {"m_b", m_b},        {"product", product}};
+}
+
+// The self-checks: the residual that the finish step with a capability's self-check gives the
+// outputs dict for these inputs.
+inline double residual_of(CheckStep check, Py outputs, const TypedInputs& inputs) {
+  NativeOutcome out;
+  finish_frame(out, std::move(outputs), inputs, check);
+  if (!std::holds_alternative<NativeOutcome::Solved>(out.result)) {
+    ADD_FAILURE() << "not solved";
+    return std::nan("");
+  }
+  return std::get<NativeOutcome::Solved>(out.result).residual;
+}
+
+inline qv::InputValue number(double v) { return qv::InputNumber{v}; }
+inline qv::InputValue text(std::string v) { return qv::InputText{std::move(v)}; }
+
+// A capability's right answer, scaled by the factor given, and the self-check of its finish step.
+struct ScaledCase {
+  const char* name;
+  CheckStep check;
+  TypedInputs inputs;
+  std::function<Py(double)> outputs;
+};
+
+// The check passes the right answer and sees one part in ten thousand off: that fails the 1e-9
+// gate by far.
+inline void expect_scaling_seen(std::span<const ScaledCase> cases) {
+  for (const ScaledCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_LT(residual_of(c.check, c.outputs(1.0), c.inputs), 1e-9);
+    EXPECT_GT(residual_of(c.check, c.outputs(1.0001), c.inputs), 1e-5);
+  }
+}
+
+// Each capability's steps called directly, as the dispatcher calls them.
+using Steps = std::function<void(NativeOutcome&, const TypedInputs&)>;
+
+inline Py arg(const TypedInputs& in, const char* symbol) { return Py(qv::input_to_py(in.at(symbol))); }
+
+// Each capability's compute step with its inputs in passing order, then its finish step.
+const std::map<std::string, Steps>& steps() {
+  static const std::map<std::string, Steps> table = {
+      {"vant_hoff_k2",
+       [](NativeOutcome& out, const TypedInputs& in) {
+         finish_frame(out, compute_vant_hoff_k2(arg(in, "K1"), arg(in, "T1"), arg(in, "T2"), arg(in, "dH")), in,
+                      check_vant_hoff_k2);
+       }},
+      {"theoretical_yield",
+       [](NativeOutcome& out, const TypedInputs& in) {
+         Py result =
+             compute_theoretical_yield(arg(in, "equation"), arg(in, "reactant"), arg(in, "m"), arg(in, "product"));
+         finish_frame(out, std::move(result), in, check_theoretical_yield);
+       }},
+      {"reaction_enthalpy_from_formation",
+       [](NativeOutcome& out, const TypedInputs& in) {
+         finish_frame(out, compute_reaction_enthalpy_from_formation(arg(in, "equation"), arg(in, "values")), in,
+                      check_reaction_enthalpy_from_formation);
+       }},
+      {"solute_mass_for_solution",
+       [](NativeOutcome& out, const TypedInputs& in) {
+         finish_frame(out, compute_solute_mass_for_solution(arg(in, "formula"), arg(in, "c"), arg(in, "V")), in,
+                      check_solute_mass_for_solution);
+       }},
+      {"raoult_vapor_pressure",
+       [](NativeOutcome& out, const TypedInputs& in) {
+         finish_frame(out,
+                      compute_raoult_vapor_pressure(arg(in, "formula_solute"), arg(in, "m_solute"),
+                                                    arg(in, "formula_solvent"), arg(in, "m_solvent"), arg(in, "P0")),
+                      in, check_raoult_vapor_pressure);
+       }},
+      {"van_der_waals_pressure",
+       [](NativeOutcome& out, const TypedInputs& in) {
+         Py result =
+             compute_van_der_waals_pressure(arg(in, "n"), arg(in, "V"), arg(in, "T"), arg(in, "a"), arg(in, "b"));
+         finish_frame(out, std::move(result), in, check_van_der_waals_pressure);
+       }},
+      {"rms_speed",
+       [](NativeOutcome& out, const TypedInputs& in) {
+         finish_frame(out, compute_rms_speed(arg(in, "formula"), arg(in, "T")), in, check_rms_speed);
+       }},
+  };
+  return table;
+}
+
+inline NativeOutcome run(const std::string& key, const TypedInputs& inputs) {
+  NativeOutcome out;
+  steps().at(key)(out, inputs);
+  return out;
+}
+
+inline double json_number(const qv::Json& j) {
+  if (j.is_string()) return *qv::parse_float_text(j.as_string());  // a repr text ("nan" included)
+  return *qv::read_decimal_float(j.number_text());
+}
+
+const NativeOutcome::Solved& solved_of(const NativeOutcome& out) {
+  static const NativeOutcome::Solved none{};
+  const auto* s = std::get_if<NativeOutcome::Solved>(&out.result);
+  EXPECT_TRUE(s) << "not solved";
+  return s ? *s : none;
+}
+
+inline double output_of(const NativeOutcome& out, std::string_view symbol) {
+  for (const auto& e : solved_of(out).outputs) {
+    if (e.symbol.compare(symbol) == 0 && e.value.is_number()) return json_number(e.value);
+  }
+  return std::nan("");
+}
+
+inline TypedInputs typed_numbers(std::initializer_list<std::pair<const char*, double>> values) {
+  TypedInputs inputs;
+  for (const auto& [name, v] : values) inputs.emplace(name, qv::InputNumber{v});
+  return inputs;
+}
+
+}  // namespace
+}  // namespace chem

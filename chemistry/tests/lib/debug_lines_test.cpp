@@ -1,0 +1,87 @@
+// The QV_DEBUG lines of answers that are declined, withheld or refused, and of failed self-checks,
+// across the capabilities: what each line names and in which order the lines come.
+
+#include <cmath>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ask_chemistry.hpp"
+#include "engine/engine.hpp"
+#include "lib/chemistry.hpp"
+#include "procedures/frame.hpp"
+#include "solve_test_helpers.hpp"
+
+namespace chem {
+namespace {
+
+// A power beyond the float range or a zero divisor inside a compute step comes from the inputs: it
+// is refused like any rejection, and writes nothing. A Kc that underflows to zero fails its check,
+// which QV_DEBUG reports.
+TEST(CompositionLimitingKspKpKa, DebugLines) {
+  const std::pair<const char*, Request> declined[] = {
+      {"ksp_from_solubility", {{"s", "1e200 mol/m^3"}, {"x", "2"}, {"y", "2"}}},
+      {"kp_from_kc", {{"Kc", "1"}, {"T", "1e6 K"}, {"dn", "200"}}},
+      {"kc_from_kp", {{"Kp", "1.8"}, {"T", "1e6 K"}, {"dn", "-200"}}},
+      {"ka_from_ph", {{"pH", "-400"}, {"c", "100 mol/m^3"}}},
+      {"ka_from_ph", {{"pH", "400"}, {"c", "100 mol/m^3"}}},
+      {"kc_from_kp", {{"Kp", "1e-300"}, {"T", "400 K"}, {"dn", "30"}}},
+      {"ka_from_ph", {{"pH", "7"}, {"c", "100 mol/m^3"}}},
+  };
+  const char* lines[] = {
+      "", "", "", "", "", "check failed: residual 1\n", "",
+  };
+  setenv("QV_DEBUG", "", 1);
+  for (std::size_t i = 0; i < std::size(declined); ++i) {
+    ::testing::internal::CaptureStderr();
+    qv::SolveResult r = ask(declined[i].first, declined[i].second);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), lines[i]) << declined[i].first;
+    EXPECT_EQ(r.outcome, lines[i][0] ? qv::Outcome::InternalError : qv::Outcome::InvalidInput) << declined[i].first;
+  }
+  unsetenv("QV_DEBUG");
+}
+
+TEST(EnergyGasesKineticsDebug, LinesOfDeclinedAndWithheldAnswers) {
+  setenv("QV_DEBUG", "", 1);
+  ::testing::internal::CaptureStderr();
+  (void)solve_chemistry("arrhenius_k2", numbers({{"k1", 1.0}, {"T1", 300.0}, {"T2", 3000.0}, {"Ea", 2e6}}));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  ::testing::internal::CaptureStderr();
+  (void)solve_chemistry("clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 1000.0}, {"T2", 10.0}, {"dH", 1e7}}));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "check failed: residual 1\n");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(solve_chemistry("buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1.0}, {"c_acid", 1.0}})).outcome,
+            qv::Outcome::Solved);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  unsetenv("QV_DEBUG");
+}
+
+// With QV_DEBUG in the environment the failed check is reported on standard error; without it,
+// nothing is written.
+TEST(SelfCheck, DebugLineOfAFailedCheck) {
+  const RequestInputs inputs = numbers({{"A0", 1.0}, {"k", 1.0}, {"t", 1e8}});
+  setenv("QV_DEBUG", "1", 1);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::Outcome::InternalError);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "check failed: residual 0.000000014901160971803055\n");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(solve_chemistry("zero_order_concentration", numbers({{"A0", 5.0}, {"k", 1.0}, {"t", 10.0}})).outcome,
+            qv::Outcome::InvalidInput);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  // A concentration whose mol/L value underflows to 0.0 divides 0.0 by 0.0 in the percent
+  // ionization: the inputs lie beyond the float range, which is a refusal and writes nothing.
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(solve_chemistry("ph_weak_acid", numbers({{"Ka", 1.8e-5}, {"c", 2e-321}})).outcome, qv::Outcome::InvalidInput);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  unsetenv("QV_DEBUG");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::Outcome::InternalError);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace
+}  // namespace chem
