@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "py/values_internal.hpp"
 #include "toolkit/composition.hpp"
 #include "toolkit/equilibrium.hpp"
 #include "utf8_text.hpp"

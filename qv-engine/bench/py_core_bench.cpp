@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "py/compare_internal.hpp"
 #include "py/py.hpp"
 
 namespace {

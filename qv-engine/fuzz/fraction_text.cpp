@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "py/fraction_pool_internal.hpp"
+#include "py/numbers_internal.hpp"
 #include "py/py.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -6,7 +6,9 @@
 
 #include "num/bignum.hpp"
 #include "py/fraction_pool_internal.hpp"
+#include "py/numbers_internal.hpp"
 #include "py/py.hpp"
+#include "py/values_internal.hpp"
 
 namespace qv {
 

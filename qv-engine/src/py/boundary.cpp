@@ -1,5 +1,6 @@
 // The procedure boundary: typed inputs become script values, returned values become JSON.
 #include "py/py.hpp"
+#include "py/values_internal.hpp"
 
 namespace qv {
 

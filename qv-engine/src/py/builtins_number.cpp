@@ -2,8 +2,9 @@
 #include <cmath>
 #include <string>
 
-#include "text/text.hpp"
+#include "py/numbers_internal.hpp"
 #include "py/py.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 

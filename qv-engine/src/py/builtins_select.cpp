@@ -1,9 +1,12 @@
 // min(), max(), the in operator, the Fraction constructor and enumerate().
 #include <numeric>
 
+#include "py/compare_internal.hpp"
 #include "py/fraction_pool_internal.hpp"
 #include "py/item_view_internal.hpp"
+#include "py/numbers_internal.hpp"
 #include "py/py.hpp"
+#include "py/values_internal.hpp"
 
 namespace qv {
 

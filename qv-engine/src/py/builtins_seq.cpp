@@ -2,8 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "py/compare_internal.hpp"
 #include "py/item_view_internal.hpp"
+#include "py/numbers_internal.hpp"
 #include "py/py.hpp"
+#include "py/values_internal.hpp"
 
 namespace qv {
 

@@ -1,6 +1,8 @@
 // Equality, ordering and truthiness of script values, and the < and <= operators.
 #include <cmath>
 
+#include "py/compare_internal.hpp"
+#include "py/numbers_internal.hpp"
 #include "py/py.hpp"
 
 namespace qv {

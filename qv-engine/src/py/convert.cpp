@@ -4,6 +4,7 @@
 #include "lib/panic.hpp"
 #include "num/bignum.hpp"
 #include "py/py.hpp"
+#include "py/values_internal.hpp"
 #include "text/text.hpp"
 
 namespace qv {

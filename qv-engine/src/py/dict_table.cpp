@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "num/bignum.hpp"
+#include "py/compare_internal.hpp"
 #include "py/py.hpp"
 
 namespace qv {

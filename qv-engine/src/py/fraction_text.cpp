@@ -3,6 +3,7 @@
 #include <string>
 
 #include "py/fraction_pool_internal.hpp"
+#include "py/numbers_internal.hpp"
 #include "py/py.hpp"
 #include "text/text.hpp"
 

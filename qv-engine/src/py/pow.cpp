@@ -5,6 +5,7 @@
 
 #include "num/bignum.hpp"
 #include "py/fraction_pool_internal.hpp"
+#include "py/numbers_internal.hpp"
 #include "py/py.hpp"
 
 namespace qv {

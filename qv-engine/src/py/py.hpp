@@ -4,6 +4,13 @@
 // counts are plain integers, so values never leave the thread that made them. Operations never
 // throw for script errors: they return a `PyResult`, a value or a `PyError`. A broken invariant
 // (a conflicting borrow) is a `qv::Panic`.
+//
+// This header holds what the other modules use: the values, their makers and payloads, errors and
+// results, the kind block through which the runtime reaches the kinds other modules make, printing,
+// equality, conversions, the operators and builtins that scripts call, and the per-thread work
+// budget. The runtime's own parts live in values_internal.hpp (values built in place, the function
+// block's layout, the for-loop iterator), compare_internal.hpp (hashing, ordering, searching by
+// equality) and numbers_internal.hpp (number limits, conversions and powers).
 #pragma once
 
 #include <gmpxx.h>
@@ -245,9 +252,6 @@ class PyValue {
 
 using PyResult = PyResultOf<PyValue>;
 
-inline PyValue py_clone(const PyValue& v) { return v; }
-inline void drop_py_value(PyValue v) { (void)v; }
-
 // ---------------------------------------------------------------------------------------------
 // Containers and borrows
 
@@ -261,38 +265,6 @@ struct PyDictEntry {
   PyValue key;
   PyValue value;
 };
-
-// A hash that agrees with `py_equal`: equal values hash alike. Numbers hash by their nearest double
-// (the runtime compares ints with floats and complexes through it), so 1, 1.0, True, Fraction(1)
-// and 1+0j share one. Nothing for the values whose equality no hash can follow: lists, dicts and
-// sets (they can change while held), symbolic values, mpf and the other module kinds (they compare
-// equal to numbers by their own rules), functions, and tuples holding any of these.
-std::optional<std::uint64_t> py_hash_general(const PyValue& v);
-
-// The bits of a hash spread over the word.
-inline std::uint64_t py_hash_mix(std::uint64_t x) {
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdULL;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ULL;
-  x ^= x >> 33;
-  return x;
-}
-
-// The hash of a number that equals the double x.
-inline std::uint64_t py_hash_double(double x) {
-  if (x == 0.0) return 0;  // 0.0 and -0.0 are equal
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  return py_hash_mix(bits);
-}
-
-// Ints and floats, the keys hashed most, inline; every other value by `py_hash_general`.
-inline std::optional<std::uint64_t> py_hash(const PyValue& v) {
-  if (v.is_small_int()) return py_hash_double(static_cast<double>(v.small_int()));
-  if (v.is(PyKind::Float)) return py_hash_double(v.as_float());
-  return py_hash_general(v);
-}
 
 // Positions 0, 1, 2, ... of keys, found by `py_hash`; keys without a hash are kept apart and
 // compared one by one. A search gives the first position whose key equals the one sought.
@@ -399,23 +371,10 @@ class PyWriteBorrow {
 
 // Makers. None fails; each makes one block with both counts at 1.
 PyValue py_str_new(std::string_view text);  // text must be valid UTF-8
-// A str of `size` bytes that the caller writes at `*bytes` (valid UTF-8) before the value is used:
-// a text whose length is known up front is built in its block, without a copy.
-PyValue py_str_alloc(std::size_t size, char** bytes);
-// Empty storage for at least `capacity` items: for a short container, storage that a released
-// one left behind, so that making it allocates nothing.
-std::vector<PyValue> py_item_storage(std::size_t capacity);
 PyValue py_list_new(std::vector<PyValue> items);
 // A list of the given items, made in storage a released short container left behind.
 PyValue py_list_new(std::initializer_list<PyValue> items);
 PyValue py_tuple_new(std::vector<PyValue> items);
-// An empty list, tuple or set with room for `capacity` items, which the caller puts into
-// seq().items before the value is used (for a set: pairwise unequal items). A short container is
-// made in a released one's head and storage, so that making it allocates nothing.
-PyValue py_seq_with_room(PyKind kind, std::size_t capacity);
-// The tuple (first, second), made in storage a released small tuple or list left behind.
-PyValue py_tuple_pair(const PyValue& first, const PyValue& second);
-PyValue py_float_list_new(const double* values, std::size_t count);
 PyValue py_dict_new(std::vector<PyDictEntry> entries);
 // A set of items the caller knows to be pairwise unequal (`py_equal`).
 PyValue py_set_from_distinct(std::vector<PyValue> items);
@@ -438,11 +397,6 @@ struct PyFunctionOps {
 };
 
 struct PyFunctionBlock : PyBlock {};
-
-// Where the environment lives inside a function block of the given alignment.
-inline std::size_t py_function_env_offset(std::size_t align) {
-  return (sizeof(PyFunctionBlock) + align - 1) / align * align;
-}
 
 // Allocates a function block for the table; the caller constructs the environment at `env`.
 PyValue py_function_alloc(const PyFunctionOps* ops, void** env);
@@ -507,8 +461,7 @@ PyValue read_function_cell(const FunctionCell& cell);
 // ---------------------------------------------------------------------------------------------
 // Kinds made by other modules (re.Pattern, re.Match, Expr, Poly, mpf)
 
-// Orders of two values.
-enum class PyOrdering : std::int8_t { Less = -1, Equal = 0, Greater = 1 };
+// The order of two values, or Incomparable.
 enum class PyCompare : std::int8_t { Less = -1, Equal = 0, Greater = 1, Incomparable = 2 };
 
 // The block of a value of the kinds 13 to 17. Its module derives from it and overrides what its
@@ -557,34 +510,23 @@ inline PyWriteBorrow::PyWriteBorrow(const PyValue& c)
     : PyWriteBorrow(c.is(PyKind::Dict) ? c.dict().borrow : c.seq().borrow) {}
 inline PyKindBlock& PyValue::kind_block() const { return *static_cast<PyKindBlock*>(w_.ref.block); }
 
-// The hooks the binary operators ask before their own rules.
-// mpf: every pair with an mpf operand and no complex operand.
-std::optional<PyResult> mpf_binary_op(const PyValue& a, const PyValue& b, std::string_view op);
-// Symbolic: every pair with an Expr or Poly operand.
-std::optional<PyResult> pysym_binary_op(const PyValue& a, const PyValue& b, std::string_view op);
-
 // ---------------------------------------------------------------------------------------------
 // Printing
 
 // The widest padding a format spec or a str method (center, ljust, zfill, ...) may ask for.
 inline constexpr std::uint64_t kMaxFormatWidth = 1048576;
 
-// Type "Exceeds the limit (4300 digits) ..." beyond this many digits.
-inline constexpr std::size_t kIntMaxStrDigits = 4300;
-
 std::string py_repr(const PyValue& v);
 std::string py_str(const PyValue& v);
 std::string int_to_decimal(std::int64_t n);
 PyResultOf<std::string> bigint_to_decimal(const mpz_class& n);
-// Python's repr of a double: qv::float_repr (num/float_text.hpp).
-std::string complex_part_repr(double x);
 std::string str_repr(std::string_view text);
 // Writes the diagnostic form of an error: Value("message") or ZeroDivision.
 void fmt_pyerror_debug(const PyError& error, std::string& sink);
 std::string pyerror_debug_text(const PyError& error);
 
 // ---------------------------------------------------------------------------------------------
-// Equality, ordering, truthiness
+// Equality and truthiness
 
 // Byte equality of two texts; short ones are compared in place, without a call: from 4 to 16
 // bytes as two overlapping words of each text (its first and its last bytes), below byte by byte.
@@ -615,42 +557,10 @@ inline bool py_equal(const PyValue& a, const PyValue& b) {
   }
   return py_equal_general(a, b);
 }
-// The first of [first, last) whose value (`value_of` the element) equals x, the value on the
-// left as py_equal has it; `last` when none does. A text sought is compared straight with the texts
-// met, the commonest search.
-template <class It, class ValueOf>
-It py_find_equal(It first, It last, const PyValue& x, ValueOf value_of) {
-  if (x.is(PyKind::Str)) {
-    const std::string_view text = x.str();
-    for (; first != last; ++first) {
-      const PyValue& item = value_of(*first);
-      if (item.is(PyKind::Str) ? item.block() == x.block() || same_text(item.str(), text) : py_equal_general(item, x)) {
-        return first;
-      }
-    }
-    return last;
-  }
-  for (; first != last; ++first) {
-    if (py_equal(value_of(*first), x)) return first;
-  }
-  return last;
-}
-inline const PyValue* py_find_equal(const PyValue* first, const PyValue* last, const PyValue& x) {
-  return py_find_equal(first, last, x, [](const PyValue& v) -> const PyValue& { return v; });
-}
-PyResultOf<PyOrdering> py_sort_compare(const PyValue& a, const PyValue& b);
-// Stable ascending sort; a failing comparison puts its error into `error` and counts as not Less.
-void py_list_sort(std::vector<PyValue>& items, std::optional<PyError>& error);
 bool py_truthy(const PyValue& v);
-PyResultOf<PyCompare> exact_compare(const PyValue& a, const PyValue& b);
+// mpf only: a and b as arbitrary-precision floats and their order; Incomparable when one does not
+// convert or is a NaN.
 PyCompare mpf_compare(const PyValue& a, const PyValue& b);
-
-struct PyComplexParts {
-  double re;
-  double im;
-};
-std::optional<PyComplexParts> py_to_complex(const PyValue& v);
-std::optional<mpq_class> py_to_rational(const PyValue& v);
 
 // ---------------------------------------------------------------------------------------------
 // Conversions and iteration
@@ -659,22 +569,6 @@ PyResultOf<double> py_to_float(const PyValue& v);
 PyResultOf<mpq_class> float_as_ratio(double x);
 PyResultOf<std::int64_t> py_to_index(const PyValue& v);
 PyResultOf<std::vector<PyValue>> py_iterate(const PyValue& v);
-
-// The for-loop iterator: a live list with an index, or a snapshot of any other iterable.
-class PyIter {
- public:
-  static PyIter owned(std::vector<PyValue> items);
-  static PyIter shared(const PyValue& list);
-
- private:
-  friend std::optional<PyValue> py_iter_next(PyIter& it);
-  PyValue list_;  // None for an owned iterator
-  std::vector<PyValue> items_;
-  std::size_t pos_ = 0;
-};
-PyResultOf<PyIter> py_iter(const PyValue& v);
-// The next item, or nothing at the end.
-std::optional<PyValue> py_iter_next(PyIter& it);
 
 // ---------------------------------------------------------------------------------------------
 // Procedure boundary
@@ -685,15 +579,12 @@ Json py_to_json(const PyValue& v);
 // ---------------------------------------------------------------------------------------------
 // Arithmetic
 
-// Bit length beyond which an integer product (or a power, a shift) is refused.
-inline constexpr std::size_t kMaxIntBits = 4194304;
 // Largest result of a str or list repetition, in bytes (256 MiB) or items (8,388,608), before it
 // is refused with Unsupported "repetition result too large".
 inline constexpr std::size_t kMaxRepeatBytes = std::size_t(1) << 28;
 inline constexpr std::size_t kMaxRepeatItems = std::size_t(1) << 23;
 
 PyValue py_int_from_bigint(mpz_class n);
-PyResult py_normalize_int(mpz_class n);
 PyValue py_fraction_new(mpq_class q);  // q in lowest terms (mpq canonical form)
 
 inline PyResult py_add(const PyValue& a, const PyValue& b);
@@ -703,18 +594,11 @@ inline PyResult py_truediv(const PyValue& a, const PyValue& b);
 inline PyResult py_floordiv(const PyValue& a, const PyValue& b);
 PyResult py_neg(const PyValue& a);
 
-struct FloatDivmod {
-  double floordiv;
-  double mod;
-};
-PyResultOf<FloatDivmod> float_divmod(double a, double b);
-
 // ---------------------------------------------------------------------------------------------
 // Comparison operators (a > b is b < a; a >= b is b <= a)
 
 inline PyResult py_lt(const PyValue& a, const PyValue& b);
 inline PyResult py_le(const PyValue& a, const PyValue& b);
-bool set_is_subset(const PyValue& a, const PyValue& b);
 
 // ---------------------------------------------------------------------------------------------
 // Work budget, per thread
@@ -740,9 +624,63 @@ void clear_work_limit();
 bool take_work_exceeded();
 
 // ---------------------------------------------------------------------------------------------
-// Operators on two plain numbers (bool, int, float), the steps of nearly every procedure, without a
-// call; every other pair (and an int overflow, a zero divisor, a refused work step) takes the
-// general path, which counts the step itself.
+// Builtins
+
+// min() (max clear) and max() (max set) of one iterable argument or of two or more arguments.
+PyResult py_min_max(const PyValue* args, std::size_t count, bool max);
+// item in container.
+PyResultOf<bool> py_contains(const PyValue& container, const PyValue& item);
+// fractions.Fraction(x) and Fraction(numerator, denominator).
+PyResult fraction_new(const PyValue* args, std::size_t count);
+
+// The rational a text denotes, or Value "Invalid literal for Fraction: '...'", ZeroDivision, or
+// Unsupported "a decimal exponent beyond 100000".
+PyResultOf<mpq_class> fraction_from_text(std::string_view text);
+// enumerate(iterable) as a list of (index, item) tuples.
+PyResult py_enumerate(const PyValue& iterable);
+
+// a ** b.
+PyResult py_pow(const PyValue& a, const PyValue& b);
+PyResult py_abs(const PyValue& a);
+// round(a) without ndigits: the nearest integer, ties to even.
+PyResult py_round(const PyValue& a);
+PyResult py_int(const PyValue& a);
+// math.gcd(a, b).
+PyResult py_gcd(const PyValue& a, const PyValue& b);
+// The nearest integer to r, ties to even.
+mpz_class fraction_round(const mpq_class& r);
+
+// Calls a function value; any other value is Type "object is not callable".
+PyResult py_call(const PyValue& function, const PyValue* args, std::size_t count);
+// x[key]: the item itself (shared).
+PyResult py_getitem(const PyValue& container, const PyValue& key);
+// x[start:stop] of a str, tuple (same kind) or any other iterable (a list).
+PyResult py_slice(const PyValue& v, std::optional<std::int64_t> start, std::optional<std::int64_t> stop);
+// x[key] = value on a list or dict; the container is unchanged when it fails.
+[[nodiscard]] PyStatus py_setitem(const PyValue& container, const PyValue& key, PyValue value);
+// a += b: a list extended in place by a list or tuple, else a + b.
+PyResult py_iadd(const PyValue& a, const PyValue& b);
+PyResult py_set_new(const PyValue& iterable);
+// The values without later duplicates (`py_equal`), first occurrences in order.
+std::vector<PyValue> dedup_values(std::vector<PyValue> values);
+PyResult py_len(const PyValue& v);
+PyResult py_sorted(const PyValue& iterable, bool reverse);
+// sum(iterable) when start is null, else sum(iterable, *start).
+PyResult py_sum(const PyValue& iterable, const PyValue* start);
+PyResult py_zip(const PyValue& a, const PyValue& b);
+// math.fsum(iterable).
+PyResult py_fsum(const PyValue& iterable);
+// float(v).
+PyResult py_float(const PyValue& v);
+// a is b.
+bool py_is(const PyValue& a, const PyValue& b);
+// v.denominator.
+PyResult py_denominator(const PyValue& v);
+
+// ---------------------------------------------------------------------------------------------
+// The operators' fast path: two plain numbers (bool, int, float), the steps of nearly every
+// procedure, without a call; every other pair (and an int overflow, a zero divisor, a refused work
+// step) takes the general path, which counts the step itself. Inline, so it stays here.
 
 PyResult py_add_general(const PyValue& a, const PyValue& b);
 PyResult py_sub_general(const PyValue& a, const PyValue& b);
@@ -825,14 +763,6 @@ inline PyResult py_le(const PyValue& a, const PyValue& b) {
   return detail::plain_compare(a, b, [](auto x, auto y) { return x <= y; }, py_le_general);
 }
 
-// a < b as a truth value: the outcome of `py_lt`, without making a bool value on the common path.
-inline PyResultOf<bool> py_less(const PyValue& a, const PyValue& b) {
-  if (auto r = detail::plain_compare_bool(a, b, [](auto x, auto y) { return x < y; })) return *r;
-  PyResult r = py_lt_general(a, b);
-  if (!r.ok()) return std::move(r).error();
-  return r.value().as_bool();
-}
-
 // Plain numbers divide as doubles; a zero divisor takes the general path for its error.
 inline PyResult py_truediv(const PyValue& a, const PyValue& b) {
   if (py_plain_number(a) && py_plain_number(b)) {
@@ -853,84 +783,5 @@ inline PyResult py_floordiv(const PyValue& a, const PyValue& b) {
   }
   return py_floordiv_general(a, b);
 }
-
-// ---------------------------------------------------------------------------------------------
-// Builtins
-
-// min() (max clear) and max() (max set) of one iterable argument or of two or more arguments.
-PyResult py_min_max(const PyValue* args, std::size_t count, bool max);
-// item in container.
-PyResultOf<bool> py_contains(const PyValue& container, const PyValue& item);
-// fractions.Fraction(x) and Fraction(numerator, denominator).
-PyResult fraction_new(const PyValue* args, std::size_t count);
-
-// Exact rationals read from text, in the forms Python's fractions.Fraction accepts from a string:
-// a ratio "p/q" or a decimal with an optional exponent, each with an optional sign and white space
-// around. Decimals are read exactly, never through a double.
-enum class [[nodiscard]] FractionTextStatus {
-  Ok,
-  Invalid,            // fits neither form
-  ZeroDenominator,    // "p/0"
-  ExponentTooLarge,   // the decimal power lies beyond plus or minus 100,000
-};
-
-// Reads text into out (reduced, positive denominator) when the status is Ok; out is unspecified
-// otherwise.
-FractionTextStatus read_fraction_text(std::string_view text, mpq_class& out);
-
-// The rational a text denotes, or Value "Invalid literal for Fraction: '...'", ZeroDivision, or
-// Unsupported "a decimal exponent beyond 100000".
-PyResultOf<mpq_class> fraction_from_text(std::string_view text);
-// enumerate(iterable) as a list of (index, item) tuples.
-PyResult py_enumerate(const PyValue& iterable);
-
-// bool, int, big int, float or mpf: the operands that float arithmetic takes as they are.
-bool py_is_float_operand(const PyValue& v);
-// a ** b.
-PyResult py_pow(const PyValue& a, const PyValue& b);
-PyResult py_abs(const PyValue& a);
-// round(a) without ndigits: the nearest integer, ties to even.
-PyResult py_round(const PyValue& a);
-PyResult py_int(const PyValue& a);
-// math.gcd(a, b).
-PyResult py_gcd(const PyValue& a, const PyValue& b);
-// r ** n exactly; refused beyond an exponent of 100,000 or a result of kMaxIntBits per term.
-PyResultOf<mpq_class> fraction_pow(const mpq_class& r, std::int64_t n);
-// x ** n exactly; refused when the result could pass kMaxIntBits.
-PyResult bigint_pow(const mpz_class& x, std::uint64_t n);
-// Python's float power: a float, or a complex for a negative base and a fractional exponent.
-PyResult float_pow(double x, double y);
-PyResult complex_pow(PyComplexParts a, PyComplexParts b);
-// |x + yj| as Python's math.hypot computes it.
-double complex_magnitude(double x, double y);
-// The nearest integer to r, ties to even.
-mpz_class fraction_round(const mpq_class& r);
-
-// Calls a function value; any other value is Type "object is not callable".
-PyResult py_call(const PyValue& function, const PyValue* args, std::size_t count);
-// x[key]: the item itself (shared).
-PyResult py_getitem(const PyValue& container, const PyValue& key);
-// x[start:stop] of a str, tuple (same kind) or any other iterable (a list).
-PyResult py_slice(const PyValue& v, std::optional<std::int64_t> start, std::optional<std::int64_t> stop);
-// x[key] = value on a list or dict; the container is unchanged when it fails.
-[[nodiscard]] PyStatus py_setitem(const PyValue& container, const PyValue& key, PyValue value);
-// a += b: a list extended in place by a list or tuple, else a + b.
-PyResult py_iadd(const PyValue& a, const PyValue& b);
-PyResult py_set_new(const PyValue& iterable);
-// The values without later duplicates (`py_equal`), first occurrences in order.
-std::vector<PyValue> dedup_values(std::vector<PyValue> values);
-PyResult py_len(const PyValue& v);
-PyResult py_sorted(const PyValue& iterable, bool reverse);
-// sum(iterable) when start is null, else sum(iterable, *start).
-PyResult py_sum(const PyValue& iterable, const PyValue* start);
-PyResult py_zip(const PyValue& a, const PyValue& b);
-// math.fsum(iterable).
-PyResult py_fsum(const PyValue& iterable);
-// float(v).
-PyResult py_float(const PyValue& v);
-// a is b.
-bool py_is(const PyValue& a, const PyValue& b);
-// v.denominator.
-PyResult py_denominator(const PyValue& v);
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "num/bignum.hpp"
+#include "py/numbers_internal.hpp"
 #include "py/py.hpp"
 #include "text/text.hpp"
 

@@ -4,8 +4,10 @@
 #include "lib/panic.hpp"
 #include "num/bignum.hpp"
 #include "py/fraction_pool_internal.hpp"
+#include "py/numbers_internal.hpp"
 #include "py/py.hpp"
 #include "py/text_bytes_internal.hpp"
+#include "py/values_internal.hpp"
 
 namespace qv {
 

@@ -7,6 +7,7 @@
 
 #include "py/methods/methods.hpp"
 #include "py/py.hpp"
+#include "py/values_internal.hpp"
 
 namespace qv {
 namespace {

@@ -7,7 +7,10 @@
 #include <string>
 #include <thread>
 
+#include "py/compare_internal.hpp"
+#include "py/numbers_internal.hpp"
 #include "py/py.hpp"
+#include "py/values_internal.hpp"
 
 namespace qv {
 namespace {

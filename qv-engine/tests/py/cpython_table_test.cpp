@@ -2,6 +2,7 @@
 // (tests/data/py_core_cases.jsonl, written by gen_py_core.py).
 #include <gtest/gtest.h>
 
+#include "py/compare_internal.hpp"
 #include "py/py.hpp"
 #include "table_value.hpp"
 

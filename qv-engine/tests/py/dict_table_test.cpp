@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "method_test_values.hpp"
+#include "py/compare_internal.hpp"
 
 namespace qv {
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "num/bignum.hpp"
+#include "py/compare_internal.hpp"
 #include "py/py.hpp"
 
 namespace qv {

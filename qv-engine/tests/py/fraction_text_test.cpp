@@ -4,6 +4,7 @@
 #include <string>
 
 #include "json/json.hpp"
+#include "py/numbers_internal.hpp"
 #include "py/py.hpp"
 #include "text/text.hpp"
 

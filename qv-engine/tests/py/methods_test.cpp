@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "method_test_values.hpp"
+#include "py/values_internal.hpp"
 
 namespace qv {
 namespace {

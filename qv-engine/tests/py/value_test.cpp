@@ -5,6 +5,7 @@
 
 #include "lib/panic.hpp"
 #include "py/py.hpp"
+#include "py/values_internal.hpp"
 
 namespace qv {
 namespace {

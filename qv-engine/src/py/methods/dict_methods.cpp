@@ -5,6 +5,7 @@
 
 #include "py/methods/method_table_internal.hpp"
 #include "py/methods/methods.hpp"
+#include "py/values_internal.hpp"
 
 namespace qv::methods {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "py/compare_internal.hpp"
 #include "py/methods/method_table_internal.hpp"
 #include "py/methods/methods.hpp"
 

@@ -7,6 +7,7 @@
 #include "py/member_index_internal.hpp"
 #include "py/methods/method_table_internal.hpp"
 #include "py/methods/methods.hpp"
+#include "py/values_internal.hpp"
 
 namespace qv {
 

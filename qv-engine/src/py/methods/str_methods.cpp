@@ -10,6 +10,7 @@
 #include "py/methods/methods.hpp"
 #include "py/methods/str_text_internal.hpp"
 #include "py/methods/substring_search_internal.hpp"
+#include "py/values_internal.hpp"
 #include "text/text.hpp"
 
 namespace qv {

@@ -5,6 +5,7 @@
 
 #include "py/py.hpp"
 #include "py/text_bytes_internal.hpp"
+#include "py/values_internal.hpp"
 
 namespace qv::methods {
 
