@@ -9,7 +9,7 @@
 
 #include "engine/engine.hpp"
 #include "figures/figures.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "py/py.hpp"
 #include "solve_requests.hpp"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ask/ask.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 
 namespace {
 

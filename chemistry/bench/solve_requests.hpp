@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 
 namespace chem_bench {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "ask/ask.hpp"
 #include "json/json.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 
 namespace {
 

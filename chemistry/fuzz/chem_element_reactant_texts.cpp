@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "text_request.hpp"
 
 namespace {

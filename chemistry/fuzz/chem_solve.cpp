@@ -16,7 +16,7 @@
 
 #include "text/text.hpp"
 #include "engine/engine.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 
 namespace {
 

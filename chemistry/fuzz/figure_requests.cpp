@@ -11,7 +11,7 @@
 
 #include "text/text.hpp"
 #include "figures/figures.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "well_formed.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

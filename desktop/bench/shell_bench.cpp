@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "compute/compute.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "selftest/selftest.hpp"
 
 namespace {

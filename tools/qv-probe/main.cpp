@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "probe.hpp"
 
 int main() {

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 
 namespace chem_ask {
 

@@ -1,4 +1,4 @@
-// What the topic tests of tests/procedures and the model-wide tests of tests/lib share besides the
+// What the topic tests of tests/procedures and the model-wide tests of tests/model share besides the
 // checks of ask_chemistry.hpp: the readers of answers and steps, the inputs of a few capabilities,
 // each capability's compute and finish steps called directly, and the self-check residuals.
 #pragma once
@@ -18,7 +18,7 @@
 #include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "json/json.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "procedures/electrochemistry/electrochemistry.hpp"
 #include "procedures/equilibrium/equilibrium.hpp"
 #include "procedures/frame.hpp"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "json/json.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "probe.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 // The probe lines of these tests that bring no pack are answered with the chemistry model, as
 // qv-probe answers them.
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "probe.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/engine.hpp"
 #include "figures/figures.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "py/py.hpp"
 #include "worked_example_requests.hpp"
 

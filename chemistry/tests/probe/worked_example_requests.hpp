@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "json/json.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 
 namespace chem_probe {
 

@@ -1,6 +1,6 @@
 // App creation, the warm-up and the drain of the reply channel.
 #include "app/app.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 
 namespace desk {
 

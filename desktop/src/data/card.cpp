@@ -5,11 +5,11 @@
 #include <memory>
 #include <mutex>
 
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "data/data.hpp"
 #include "data/field_readers.hpp"
 #include "embedded.hpp"
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 
 namespace desk {
 

@@ -5,7 +5,7 @@
 #include "data/data.hpp"
 #include "data/field_readers.hpp"
 #include "embedded.hpp"
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 
 namespace desk {
 

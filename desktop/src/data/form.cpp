@@ -1,7 +1,7 @@
 // The editable form of a capability: one row per declared input, prefilled with the worked
 // example of the model card.
 #include "data/data.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 
 namespace desk {
 

@@ -4,7 +4,7 @@
 
 #include "embedded.hpp"
 #include "fonts.hpp"
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 
 namespace qv::data {
 // The font files compiled into the program (data/CMakeLists.txt).

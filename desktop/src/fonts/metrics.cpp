@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "fonts.hpp"
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 
 namespace desk::fonts {
 

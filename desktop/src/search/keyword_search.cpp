@@ -5,7 +5,7 @@
 #include <cmath>
 #include <mutex>
 
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "search/search.hpp"
 #include "search/white_space.hpp"
 #include "ask/ask.hpp"

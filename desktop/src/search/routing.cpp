@@ -5,7 +5,7 @@
 
 #include "ask/ask.hpp"
 #include "engine/engine.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "search/search.hpp"
 #include "search/white_space.hpp"
 #include "text/text.hpp"

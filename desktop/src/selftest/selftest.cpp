@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "compute/compute.hpp"
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 #include "search/search.hpp"
 #include "selftest/selftest.hpp"
 #include "fonts/fonts.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.hpp"
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 
 namespace desk {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "compute/compute.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 
 namespace desk {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "compute/compute.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 
 namespace desk {
 namespace {

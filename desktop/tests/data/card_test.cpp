@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "data/data.hpp"
-#include "lib/chemistry.hpp"
-#include "lib/panic.hpp"
+#include "model/model.hpp"
+#include "panic/panic.hpp"
 
 namespace desk {
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "coerce/coerce.hpp"
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 #include "num/float_text.hpp"
 #include "py/py.hpp"
 

@@ -8,7 +8,7 @@
 #include <unicode/unistr.h>
 
 #include "engine/engine_internal.hpp"
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 #include "num/float_text.hpp"
 #include "text/text.hpp"
 #include "units/units.hpp"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/engine_internal.hpp"
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "expr/expr.hpp"
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 #include "num/float_text.hpp"
 
 namespace qv {

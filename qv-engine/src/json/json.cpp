@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <unordered_map>
 
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 #include "num/float_text.hpp"
 #include "text/text.hpp"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // Numeric conversions and iteration.
 #include <cmath>
 
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 #include "num/bignum.hpp"
 #include "py/py.hpp"
 #include "py/values_internal.hpp"

@@ -1,7 +1,7 @@
 // Value makers, sharing and release, borrows, function values and cells.
 #include <algorithm>
 
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 #include "num/bignum.hpp"
 #include "py/fraction_pool_internal.hpp"
 #include "py/numbers_internal.hpp"

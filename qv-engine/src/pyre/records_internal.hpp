@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 #include "pyre/pyre.hpp"
 
 namespace qv::re_detail {

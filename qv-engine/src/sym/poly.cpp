@@ -2,7 +2,7 @@
 // expressions.
 #include <cmath>
 
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 #include "num/bignum.hpp"
 #include "sym/sym.hpp"
 

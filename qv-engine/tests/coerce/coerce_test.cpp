@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "coerce/coerce.hpp"
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 #include "num/float_text.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_internal.hpp"
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 
 namespace qv {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 
 namespace qv::test {
 

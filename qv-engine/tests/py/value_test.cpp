@@ -3,7 +3,7 @@
 
 #include <thread>
 
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 #include "py/py.hpp"
 #include "py/values_internal.hpp"
 

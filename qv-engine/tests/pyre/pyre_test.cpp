@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 #include "pyre/pyre.hpp"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 #include "sym/sym.hpp"
 #include "test_reader.hpp"
 

@@ -19,7 +19,7 @@
 #include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "json/json.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "procedures/frame.hpp"
 #include "procedures/gases/gases.hpp"
 #include "solve_test_helpers.hpp"

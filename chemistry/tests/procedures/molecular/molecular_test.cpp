@@ -10,7 +10,7 @@
 
 #include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "procedures/frame.hpp"
 #include "solve_test_helpers.hpp"
 

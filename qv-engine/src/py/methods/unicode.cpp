@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 #include "py/methods/methods.hpp"
 #include "text/text.hpp"
 

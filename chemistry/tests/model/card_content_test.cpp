@@ -16,7 +16,7 @@
 #include "embedded.hpp"
 #include "engine/engine.hpp"
 #include "explain/explain.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "num/float_text.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "ask/ask.hpp"
 #include "engine/engine.hpp"
 #include "ask_chemistry.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 
 namespace chem {
 namespace {

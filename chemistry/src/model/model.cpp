@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "embedded.hpp"
-#include "lib/chemistry.hpp"
-#include "lib/panic.hpp"
+#include "model/model.hpp"
+#include "panic/panic.hpp"
 #include "py/py.hpp"
 
 namespace chem {

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "pack/pack.hpp"
 
 namespace chem {

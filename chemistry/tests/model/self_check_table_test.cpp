@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "coerce/coerce.hpp"
-#include "lib/chemistry.hpp"
-#include "lib/steps.hpp"
+#include "model/model.hpp"
+#include "model/steps.hpp"
 #include "pack/pack.hpp"
 
 namespace chem {

@@ -11,7 +11,7 @@
 
 #include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
-#include "lib/chemistry.hpp"
+#include "model/model.hpp"
 #include "solve_test_helpers.hpp"
 
 namespace chem {

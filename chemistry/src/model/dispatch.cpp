@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "lib/chemistry.hpp"
-#include "lib/steps.hpp"
+#include "model/model.hpp"
+#include "model/steps.hpp"
 #include "procedures/acids/acids.hpp"
 #include "procedures/electrochemistry/electrochemistry.hpp"
 #include "procedures/equilibrium/equilibrium.hpp"

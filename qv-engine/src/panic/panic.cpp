@@ -1,4 +1,4 @@
-#include "lib/panic.hpp"
+#include "panic/panic.hpp"
 
 namespace qv {
 

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "lib/chemistry.hpp"
-#include "lib/panic.hpp"
+#include "model/model.hpp"
+#include "panic/panic.hpp"
 
 namespace chem {
 namespace {
