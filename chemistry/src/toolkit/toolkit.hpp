@@ -25,8 +25,6 @@ Py require_finite_inputs(const PyValue& named);
 // |a - b| / max(|a|, |b|) of a = float(x), b = float(y); 0.0 when both are 0, NaN when either is
 // NaN or infinite, so a check with a NaN side never passes.
 Py relative_residual(const PyValue& x, const PyValue& y);
-// The diagnostic text of an error: Value("message") with escapes, or ZeroDivision.
-std::string fmt_pyerror_debug(const PyError& error);
 
 // ---------------------------------------------------------------------------------------------
 // Element data (per-thread module constants)

@@ -42,6 +42,4 @@ Py relative_residual(const PyValue& x, const PyValue& y) {
   return abs(a - b) / m;
 }
 
-std::string fmt_pyerror_debug(const PyError& error) { return qv::pyerror_debug_text(error); }
-
 }  // namespace chem

@@ -50,10 +50,10 @@ TEST(Validators, RelativeResidualConversionErrorsPassThrough) {
 }
 
 TEST(Validators, DebugTextOfErrors) {
-  EXPECT_EQ(fmt_pyerror_debug(PyError::zero_division()), "ZeroDivision");
-  EXPECT_EQ(fmt_pyerror_debug(PyError::key("'Xx'")), "Key(\"'Xx'\")");
-  EXPECT_EQ(fmt_pyerror_debug(PyError::value("ab\"\n")), "Value(\"ab\\\"\\n\")");
-  std::string text = fmt_pyerror_debug(PyError::value("a formula is text, such as 'H2O'"));
+  EXPECT_EQ(qv::pyerror_debug_text(PyError::zero_division()), "ZeroDivision");
+  EXPECT_EQ(qv::pyerror_debug_text(PyError::key("'Xx'")), "Key(\"'Xx'\")");
+  EXPECT_EQ(qv::pyerror_debug_text(PyError::value("ab\"\n")), "Value(\"ab\\\"\\n\")");
+  std::string text = qv::pyerror_debug_text(PyError::value("a formula is text, such as 'H2O'"));
   EXPECT_EQ(text.size(), 41u);
 }
 
