@@ -4,6 +4,14 @@
 #   <target>/fuzz/<name>.cpp         -> libFuzzer target (clang + QV_FUZZ) and a replay test of
 #                                      <target>/fuzz/corpus/<name>/
 
+# qv_test_support(<target>): what a test program needs besides its sources; on Windows the POSIX
+# environment calls the tests use.
+function(qv_test_support target)
+  if(WIN32)
+    target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/cmake/posix_env_windows.hpp)
+  endif()
+endfunction()
+
 # qv_module(<prefix> <module> [DEPENDS <targets>...])
 function(qv_module prefix name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
@@ -25,6 +33,7 @@ function(qv_module prefix name)
     target_link_libraries(test_${target} PRIVATE ${target} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(test_${target} PRIVATE
       QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    qv_test_support(test_${target})
     gtest_discover_tests(test_${target} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
@@ -57,6 +66,15 @@ function(qv_embed target)
   set(decls "")
   set(rows "")
   set(i 0)
+  # Read-only data, and on ELF the note that the stack need not be executable; Windows' object
+  # format names its read-only section differently and has no such note.
+  if(WIN32)
+    set(rodata ".section .rdata,\"dr\"")
+    set(stack_note "")
+  else()
+    set(rodata ".section .rodata")
+    set(stack_note "    .section .note.GNU-stack,\"\",@progbits\n")
+  endif()
   foreach(file IN LISTS ARG_FILES)
     get_filename_component(abs ${file} ABSOLUTE)
     get_filename_component(name ${file} NAME)
@@ -64,7 +82,7 @@ function(qv_embed target)
     string(MAKE_C_IDENTIFIER ${sym} sym)
     set(asm ${gen_dir}/${sym}.S)
     file(WRITE ${asm}.tmp
-"    .section .rodata
+"    ${rodata}
     .balign 16
     .global ${sym}_begin
 ${sym}_begin:
@@ -72,8 +90,7 @@ ${sym}_begin:
     .global ${sym}_end
 ${sym}_end:
     .byte 0
-    .section .note.GNU-stack,\"\",@progbits
-")
+${stack_note}")
     file(COPY_FILE ${asm}.tmp ${asm} ONLY_IF_DIFFERENT)
     set_source_files_properties(${asm} PROPERTIES OBJECT_DEPENDS ${abs} LANGUAGE ASM)
     list(APPEND sources ${asm})

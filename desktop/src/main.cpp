@@ -3,21 +3,32 @@
 // the workers still running never see the statics they use destroyed.
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/app.hpp"
+#include "platform/platform.hpp"
 #include "window/window.hpp"
 
+namespace {
+
+[[noreturn]] void leave(int code) {
+  desk::platform::console_out().flush();
+  desk::platform::console_err().flush();
+  desk::leave_process(code);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  std::ostream& err = desk::platform::console_err();
   try {
-    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    desk::leave_process(desk::program_main(args, std::cout, std::cerr, desk::window::run_app_window));
+    const std::vector<std::string> args = desk::platform::program_arguments(argc, argv);
+    leave(desk::program_main(args, desk::platform::console_out(), err, desk::window::run_app_window));
   } catch (const std::exception& e) {
-    std::cerr << "NORVEL stopped: " << e.what() << std::endl;
+    err << "NORVEL stopped: " << e.what() << std::endl;
   } catch (...) {
-    std::cerr << "NORVEL stopped: an unknown failure" << std::endl;
+    err << "NORVEL stopped: an unknown failure" << std::endl;
   }
-  desk::leave_process(101);
+  leave(101);
 }

@@ -3,10 +3,21 @@
 #include <iostream>
 #include <string>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "model/model.hpp"
 #include "probe.hpp"
 
 int main() {
+#ifdef _WIN32
+  // Bytes in and out as they are: Windows' text mode would end lines in CR LF and stop reading at
+  // a Ctrl+Z byte.
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   qv::probe::set_default_model(&chem::chemistry_model);
   std::ios::sync_with_stdio(false);
   std::string line;

@@ -1,6 +1,7 @@
-# Feeds qv-probe a file of awkward lines and checks that every line gets its reply.
+# Feeds qv-probe a file of awkward lines and checks that every line gets its reply. RUN, when set,
+# is the command the probe runs under (Wine for the Windows build).
 execute_process(
-  COMMAND ${PROBE}
+  COMMAND ${RUN} ${PROBE}
   INPUT_FILE ${CMAKE_CURRENT_LIST_DIR}/stdin_input.bin
   OUTPUT_VARIABLE out
   RESULT_VARIABLE rc)

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <iostream>
 #include <mutex>
-#include <thread>
 
 #include "compute/compute.hpp"
 #include "panic/panic.hpp"
+#include "platform/platform.hpp"
 #include "search/search.hpp"
 #include "selftest/selftest.hpp"
 #include "fonts/fonts.hpp"
@@ -146,7 +146,7 @@ int selftest(std::ostream& out, std::ostream& err) {
   const std::span<const ComputableModel> models = computable_models();
   out << window_title() << ' ' << kProgramVersion << " self-test: " << models.size() << " models" << '\n';
   const bool verbose = std::getenv("NORVEL_SELFTEST_VERBOSE") != nullptr;
-  const unsigned threads = selftest_thread_count(std::thread::hardware_concurrency());
+  const unsigned threads = selftest_thread_count(platform::processor_count());
 
   std::atomic<std::size_t> next_model{0};
   std::mutex rows_lock;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "embedded.hpp"
+#include "platform/platform.hpp"
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {
@@ -138,8 +139,8 @@ bool release_held_keys(GLFWwindow* window) {
 // the first GL context exists, whatever the environment asked for: the current name of the switch,
 // and the name older Mesa releases read.
 void disable_driver_shader_cache() {
-  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
-  setenv("MESA_GLSL_CACHE_DISABLE", "true", 1);
+  platform::set_environment("MESA_SHADER_CACHE_DISABLE", "true");
+  platform::set_environment("MESA_GLSL_CACHE_DISABLE", "true");
 }
 
 // Frames drawn after each event, so that hover and layout changes settle before the loop sleeps.

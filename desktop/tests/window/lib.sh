@@ -33,8 +33,11 @@ expect_contains() {  # what, needle, haystack
   if [[ "$3" == *"$2"* ]]; then echo "ok: $1"; else fail "$1: '$2' not in '$3'"; fi
 }
 
+# A command the program runs under (strace, Wine), none when empty; a test may set it first.
+[ -n "${launcher+set}" ] || launcher=()
+
 # The message without a display comes before anything else: no X server is needed for it.
-no_display_err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" 2>&1 >/dev/null)
+no_display_err=$(env -u DISPLAY -u WAYLAND_DISPLAY "${launcher[@]}" "$program" 2>&1 >/dev/null)
 no_display_rc=$?
 expect_eq "exit code without a display" 1 "$no_display_rc"
 expect_contains "message without a display" "NORVEL could not open its window: " "$no_display_err"
@@ -56,7 +59,6 @@ if ! xdpyinfo >/dev/null 2>&1 || ! kill -0 "$xvfb_pid" 2>/dev/null; then
 fi
 
 window=""
-launcher=()   # a command the program runs under (strace), none when empty
 home_unset=0  # 1: the program runs without HOME
 # Starts the program with the given arguments in an empty home and working folder and waits for
 # its window and until the command `ready` succeeds. The driver's shader cache is left as the

@@ -4,6 +4,7 @@
 
 #include <gmpxx.h>
 
+#include <cstdint>
 #include <optional>
 
 namespace qv {
@@ -21,5 +22,26 @@ std::optional<double> rational_to_double(const mpq_class& q);
 
 // Number of bits of |n| (0 for zero).
 std::size_t bit_length(const mpz_class& n);
+
+// 64-bit integers in and out of GMP. GMP's *_si and *_ui functions take `long`, which is 32 bits on
+// Windows: a 64-bit value passed through them there is silently cut, so every 64-bit value goes
+// through these instead. The getters read the low 64 bits of |n| with n's sign; call them only
+// where the fits_ test passed.
+bool fits_int64(mpz_srcptr n);
+bool fits_uint64(mpz_srcptr n);
+std::int64_t get_int64(mpz_srcptr n);
+std::uint64_t get_uint64(mpz_srcptr n);
+void set_int64(mpz_ptr n, std::int64_t v);
+void set_uint64(mpz_ptr n, std::uint64_t v);
+inline mpz_class mpz_from_int64(std::int64_t v) {
+  mpz_class n;
+  set_int64(n.get_mpz_t(), v);
+  return n;
+}
+inline mpz_class mpz_from_uint64(std::uint64_t v) {
+  mpz_class n;
+  set_uint64(n.get_mpz_t(), v);
+  return n;
+}
 
 }  // namespace qv

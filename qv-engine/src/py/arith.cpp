@@ -133,7 +133,8 @@ const mpq_class& rational_operand(const PyValue& v, mpq_class& scratch) {
   if (v.is(PyKind::BigInt)) {
     scratch = v.bigint();
   } else {
-    mpq_set_si(scratch.get_mpq_t(), static_cast<long>(v.small_int()), 1);
+    set_int64(mpq_numref(scratch.get_mpq_t()), v.small_int());
+    mpz_set_ui(mpq_denref(scratch.get_mpq_t()), 1);
   }
   return scratch;
 }

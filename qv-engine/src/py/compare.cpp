@@ -1,6 +1,7 @@
 // Equality, ordering and truthiness of script values, and the < and <= operators.
 #include <cmath>
 
+#include "num/bignum.hpp"
 #include "py/compare_internal.hpp"
 #include "py/numbers_internal.hpp"
 #include "py/py.hpp"
@@ -42,7 +43,8 @@ ExactKind exact_operand(const PyValue& v, mpq_class& scratch, const mpq_class*& 
       break;
     case PyKind::Bool:
     case PyKind::Int:
-      mpq_set_si(scratch.get_mpq_t(), static_cast<long>(v.small_int()), 1);
+      set_int64(mpq_numref(scratch.get_mpq_t()), v.small_int());
+      mpz_set_ui(mpq_denref(scratch.get_mpq_t()), 1);
       break;
     case PyKind::BigInt:
       mpq_set_z(scratch.get_mpq_t(), v.bigint().get_mpz_t());

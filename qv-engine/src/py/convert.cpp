@@ -53,7 +53,7 @@ PyResultOf<mpq_class> float_as_ratio(double x) {
   auto mantissa = static_cast<std::int64_t>(std::ldexp(fraction, 53));
   exponent -= 53;
   mpq_class q;
-  mpz_class m(static_cast<long>(mantissa));
+  mpz_class m = mpz_from_int64(mantissa);
   if (exponent >= 0) {
     mpz_mul_2exp(q.get_num_mpz_t(), m.get_mpz_t(), static_cast<mp_bitcnt_t>(exponent));
   } else {

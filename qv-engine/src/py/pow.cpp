@@ -73,8 +73,8 @@ std::optional<PyResultOf<std::int64_t>> integral_exponent(const PyValue& b) {
   if (b.is_small_int()) return PyResultOf<std::int64_t>(b.small_int());
   if (b.is(PyKind::Fraction) && b.fraction().get_den() == 1) {
     const mpz_class& num = b.fraction().get_num();
-    if (!num.fits_slong_p()) return PyResultOf<std::int64_t>(integer_too_large());
-    return PyResultOf<std::int64_t>(static_cast<std::int64_t>(num.get_si()));
+    if (!fits_int64(num.get_mpz_t())) return PyResultOf<std::int64_t>(integer_too_large());
+    return PyResultOf<std::int64_t>(get_int64(num.get_mpz_t()));
   }
   return std::nullopt;
 }
@@ -139,7 +139,7 @@ PyResult small_integer_power(std::int64_t x, std::int64_t n) {
 }
 
 mpz_class integer_of(const PyValue& v) {
-  return v.is(PyKind::BigInt) ? v.bigint() : mpz_class(static_cast<long>(v.small_int()));
+  return v.is(PyKind::BigInt) ? v.bigint() : mpz_from_int64(v.small_int());
 }
 
 PyResult big_integer_power(const PyValue& a, const PyValue& b) {
@@ -148,8 +148,8 @@ PyResult big_integer_power(const PyValue& a, const PyValue& b) {
   const mpz_class base = integer_of(a);
   if (base == 0 || base == 1) return PyValue::integer(base == 0 && exponent != 0 ? 0 : 1);
   if (base == -1) return PyValue::integer(mpz_even_p(exponent.get_mpz_t()) ? 1 : -1);
-  if (!mpz_fits_ulong_p(exponent.get_mpz_t())) return integer_too_large();
-  return bigint_pow(base, exponent.get_ui());
+  if (!fits_uint64(exponent.get_mpz_t())) return integer_too_large();
+  return bigint_pow(base, get_uint64(exponent.get_mpz_t()));
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ void append_int(std::int64_t n, std::string& out) {
 
 // The decimal digits of z; one within 64 bits is written without GMP's allocation.
 void append_mpz(const mpz_class& z, std::string& out) {
-  if (mpz_fits_slong_p(z.get_mpz_t())) {
-    append_int(mpz_get_si(z.get_mpz_t()), out);
+  if (fits_int64(z.get_mpz_t())) {
+    append_int(get_int64(z.get_mpz_t()), out);
   } else {
     out += z.get_str();
   }

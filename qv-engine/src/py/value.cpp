@@ -488,7 +488,7 @@ std::size_t py_container_size(const PyValue& c) {
 }
 
 PyValue py_int_from_bigint(mpz_class n) {
-  if (mpz_fits_slong_p(n.get_mpz_t())) return PyValue::integer(n.get_si());
+  if (fits_int64(n.get_mpz_t())) return PyValue::integer(get_int64(n.get_mpz_t()));
   auto* block = new PyBigIntBlock();
   block->value = std::move(n);
   return PyValueAccess::make(PyKind::BigInt, block);
@@ -519,8 +519,8 @@ PyValue py_fraction_alloc(mpq_ptr* value) {
 
 PyValue py_fraction_of_small(std::int64_t num, std::int64_t den) {
   PyFractionBlock* block = take_fraction_block();
-  mpz_set_si(block->value.get_num_mpz_t(), static_cast<long>(num));
-  mpz_set_si(block->value.get_den_mpz_t(), static_cast<long>(den));
+  set_int64(block->value.get_num_mpz_t(), num);
+  set_int64(block->value.get_den_mpz_t(), den);
   return PyValueAccess::make(PyKind::Fraction, block);
 }
 

@@ -103,7 +103,7 @@ std::optional<MpfFloat> value_to_mpf(const PyValue& v, mpfr_prec_t precision) {
     case PyKind::Bool:
     case PyKind::Int: {
       MpfFloat r(precision);
-      mpfr_set_si(r.get(), static_cast<long>(v.small_int()), MPFR_RNDN);
+      mpfr_set_sj(r.get(), static_cast<intmax_t>(v.small_int()), MPFR_RNDN);
       return r;
     }
     case PyKind::BigInt: {

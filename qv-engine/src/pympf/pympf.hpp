@@ -5,6 +5,7 @@
 // threads.
 #pragma once
 
+#include <cstdint>  // before mpfr.h: its intmax_t functions
 #include <mpfr.h>
 
 #include <optional>

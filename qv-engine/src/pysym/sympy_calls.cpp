@@ -1,4 +1,5 @@
 // The sympy module calls and floating evaluation with error categories.
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -66,9 +67,9 @@ class Evaluator {
     const Expr& x = e.exponent();
     if (x.is_integer()) {
       const mpz_class& n = x.number().get_num();
-      long k = n > std::numeric_limits<std::int32_t>::max()   ? std::numeric_limits<std::int32_t>::max()
+      std::int64_t k = n > std::numeric_limits<std::int32_t>::max()   ? std::numeric_limits<std::int32_t>::max()
                : n < std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::min()
-                                                              : n.get_si();
+                                                              : get_int64(n.get_mpz_t());
       if (t == 0 && k < 0) return EvalfError::Undefined;
       return std::pow(t, static_cast<double>(k));
     }
@@ -164,7 +165,7 @@ PyResult call_s(const PyValue& x) {
 PyResult call_sign(const PyValue& x) {
   auto e = py_to_expr(x);
   if (!e) return PyError::type("sign() of this value");
-  long s;
+  std::int64_t s;
   if (e->is_number()) {
     s = sgn(e->number());
   } else {

@@ -1,6 +1,8 @@
 // Expr and Poly script values: their blocks, conversions and the operator hook.
+#include <cstdint>
 #include <cmath>
 
+#include "num/bignum.hpp"
 #include "pysym/pysym.hpp"
 #include "sym/calculus.hpp"
 
@@ -155,7 +157,7 @@ std::optional<Expr> py_to_expr(const PyValue& v) {
   switch (v.kind()) {
     case PyKind::Bool:
     case PyKind::Int:
-      return sym::expr_number(sym::BigRational(mpz_class(static_cast<signed long>(v.small_int()))));
+      return sym::expr_number(sym::BigRational(mpz_from_int64(v.small_int())));
     case PyKind::BigInt:
       return sym::expr_number(sym::BigRational(v.bigint()));
     case PyKind::Float: {

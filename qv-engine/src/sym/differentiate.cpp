@@ -1,11 +1,12 @@
 // Sum, product, power and chain rules.
+#include <cstdint>
 #include "sym/calculus.hpp"
 
 namespace qv::sym {
 
 namespace {
 
-Expr num(long v) { return expr_int(v); }
+Expr num(std::int64_t v) { return expr_int(v); }
 
 Expr chain_outer(FunctionKind k, const Expr& u) {
   auto square = [](Expr x) { return build_power(std::move(x), num(2)); };

@@ -1,4 +1,5 @@
 // Numeric value of an expression as a double, and the free symbols of an expression.
+#include <cstdint>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -28,7 +29,7 @@ F64Result eval_power(const Expr& e, const SymbolLookup& lookup) {
   if (x.is_integer()) {
     const mpz_class& n = x.number().get_num();
     if (!mpz_fits_sint_p(n.get_mpz_t())) return EvalError::Undefined;
-    long ni = n.get_si();
+    std::int64_t ni = get_int64(n.get_mpz_t());
     if (v == 0.0 && ni < 0) return EvalError::Undefined;
     // An overflow here is an infinite value, not an error.
     return std::pow(v, static_cast<double>(ni));

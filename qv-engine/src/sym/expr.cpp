@@ -1,8 +1,10 @@
 // Nodes, leaves, the canonical order and structural equality.
+#include <cstdint>
 #include <bit>
 #include <cstring>
 #include <numeric>
 
+#include "num/bignum.hpp"
 #include "sym/node_internal.hpp"
 #include "sym/sym.hpp"
 
@@ -10,9 +12,9 @@ namespace qv::sym {
 
 namespace {
 
-constexpr long kSmallIntLimit = 16;
+constexpr std::int64_t kSmallIntLimit = 16;
 // Fractions p/q with p and q at most this are shared too (root exponents, halves), made on first use.
-constexpr unsigned long kSmallFractionLimit = 16;
+constexpr std::uint64_t kSmallFractionLimit = 16;
 
 // Freed nodes wait here for reuse, keeping their rational's limbs and their vector's capacity:
 // building expressions is mostly allocation otherwise. Bounded in count and in what each keeps.
@@ -83,7 +85,7 @@ std::uint64_t kind_seed(ExprKind k) { return mix(0x243f6a8885a308d3ULL, static_c
 
 // From the lowest limbs and the numerator's signed size (a canonical value has one
 // representation); cheap, as numbers are the most frequent nodes, and their parents mix it well.
-inline std::uint64_t number_hash(std::uint64_t num_low, long num_size, std::uint64_t den_low) {
+inline std::uint64_t number_hash(std::uint64_t num_low, std::int64_t num_size, std::uint64_t den_low) {
   return num_low * 0x9e3779b97f4a7c15ULL + den_low * 0xc2b2ae3d27d4eb4fULL + static_cast<std::uint64_t>(num_size);
 }
 
@@ -162,7 +164,7 @@ struct Constants {
   std::vector<Expr> small_ints = [] {
     std::vector<Expr> v;
     v.reserve(2 * kSmallIntLimit + 1);
-    for (long i = -kSmallIntLimit; i <= kSmallIntLimit; ++i) {
+    for (std::int64_t i = -kSmallIntLimit; i <= kSmallIntLimit; ++i) {
       auto* n = new_node(ExprKind::Number);
       n->number = i;
       v.push_back(sealed(n));
@@ -190,19 +192,19 @@ Constants& constants() {
 
 }  // namespace
 
-BigRational make_rational(long p, unsigned long q) {
+BigRational make_rational(std::int64_t p, std::uint64_t q) {
   BigRational r;
   if (q == 0) {  // left to GMP, which reports the zero denominator
-    r = BigRational(p, q);
+    r = BigRational(mpz_from_int64(p), mpz_from_uint64(q));
     r.canonicalize();
     return r;
   }
   // Reduced in machine words: most rationals are small.
-  unsigned long a = p < 0 ? 0UL - static_cast<unsigned long>(p) : static_cast<unsigned long>(p);
-  unsigned long g = std::gcd(a, q);
-  mpz_set_ui(r.get_num_mpz_t(), a / g);
+  std::uint64_t a = p < 0 ? 0UL - static_cast<std::uint64_t>(p) : static_cast<std::uint64_t>(p);
+  std::uint64_t g = std::gcd(a, q);
+  set_uint64(r.get_num_mpz_t(), a / g);
   if (p < 0) mpz_neg(r.get_num_mpz_t(), r.get_num_mpz_t());
-  mpz_set_ui(r.get_den_mpz_t(), q / g);
+  set_uint64(r.get_den_mpz_t(), q / g);
   return r;
 }
 
@@ -213,21 +215,21 @@ Expr expr_number(BigRational value) {
   const mpz_srcptr den = value.get_den_mpz_t();
   if (mpz_size(num) <= 1 && mpz_size(den) == 1 && mpz_sgn(den) > 0) {
     // Reduced in machine words, into the limbs a recycled node kept.
-    const unsigned long p = mpz_getlimbn(num, 0), q = mpz_getlimbn(den, 0);
+    const std::uint64_t p = mpz_getlimbn(num, 0), q = mpz_getlimbn(den, 0);
     if (q == 1) return detail::make_word_number(p, 1, mpz_sgn(num) < 0);
-    const unsigned long g = std::gcd(p, q);
+    const std::uint64_t g = std::gcd(p, q);
     if (g == 1) return detail::make_word_number(p, q, mpz_sgn(num) < 0);
     return detail::make_word_number(p / g, q / g, mpz_sgn(num) < 0);
   }
   if (value.get_den() != 1) value.canonicalize();  // callers may hand over p/q as written
   if (value.get_den() == 1 && mpz_cmpabs_ui(value.get_num_mpz_t(), kSmallIntLimit) <= 0)
-    return constants().small_ints[static_cast<std::size_t>(value.get_num().get_si() + kSmallIntLimit)];
+    return constants().small_ints[static_cast<std::size_t>(get_int64(value.get_num_mpz_t()) + kSmallIntLimit)];
   auto* n = new_node(ExprKind::Number);
   n->number = std::move(value);
   return sealed(n);
 }
 
-Expr expr_int(long value) {
+Expr expr_int(std::int64_t value) {
   if (value >= -kSmallIntLimit && value <= kSmallIntLimit)
     return constants().small_ints[static_cast<std::size_t>(value + kSmallIntLimit)];
   return expr_number(BigRational(value));
@@ -253,9 +255,9 @@ Expr seal_sum_node(ExprNode* n, std::uint64_t hash) {
   return NodeAccess::adopt(n);
 }
 
-Expr make_word_number(unsigned long p, unsigned long q, bool negative) {
-  if (q == 1 && p <= static_cast<unsigned long>(kSmallIntLimit)) {
-    long v = negative ? -static_cast<long>(p) : static_cast<long>(p);
+Expr make_word_number(std::uint64_t p, std::uint64_t q, bool negative) {
+  if (q == 1 && p <= static_cast<std::uint64_t>(kSmallIntLimit)) {
+    std::int64_t v = negative ? -static_cast<std::int64_t>(p) : static_cast<std::int64_t>(p);
     return constants().small_ints[static_cast<std::size_t>(v + kSmallIntLimit)];
   }
   std::optional<Expr>* shared = nullptr;
@@ -264,7 +266,9 @@ Expr make_word_number(unsigned long p, unsigned long q, bool negative) {
     if (*shared) return **shared;
   }
   auto* n = new_node(ExprKind::Number);
-  mpq_set_ui(n->number.get_mpq_t(), p, q);  // into the limbs a recycled node kept
+  // Into the limbs a recycled node kept.
+  set_uint64(mpq_numref(n->number.get_mpq_t()), p);
+  set_uint64(mpq_denref(n->number.get_mpq_t()), q);
   if (negative) mpq_neg(n->number.get_mpq_t(), n->number.get_mpq_t());
   n->hash = n->part_hash = number_hash(p, p == 0 ? 0 : (negative ? -1 : 1), q);
   Expr e = NodeAccess::adopt(n);
@@ -274,7 +278,7 @@ Expr make_word_number(unsigned long p, unsigned long q, bool negative) {
 
 Expr make_number_copy(const BigRational& v) {
   if (v.get_den() == 1 && mpz_cmpabs_ui(v.get_num_mpz_t(), kSmallIntLimit) <= 0)
-    return constants().small_ints[static_cast<std::size_t>(v.get_num().get_si() + kSmallIntLimit)];
+    return constants().small_ints[static_cast<std::size_t>(get_int64(v.get_num_mpz_t()) + kSmallIntLimit)];
   auto* n = new_node(ExprKind::Number);
   n->number = v;
   return sealed(n);

@@ -1,6 +1,8 @@
 // Elementary functions: exact values at special arguments and odd/even symmetry.
+#include <cstdint>
 #include <numeric>
 
+#include "num/bignum.hpp"
 #include "sym/node_internal.hpp"
 #include "sym/sym.hpp"
 
@@ -8,7 +10,7 @@ namespace qv::sym {
 
 namespace {
 
-Expr pi_over(long d) { return expr_div(expr_pi(), expr_int(d)); }
+Expr pi_over(std::int64_t d) { return expr_div(expr_pi(), expr_int(d)); }
 
 // c when x is c*pi (pi alone is 1, the number 0 is 0); nothing otherwise. Points into x or at a
 // constant.
@@ -23,14 +25,14 @@ const BigRational* pi_multiple(const Expr& x) {
 
 // The numerator and denominator of q when both are below 2**61 in size, so that sums of two of
 // them and twice either fit in a word.
-std::optional<std::pair<long, long>> small_fraction(const BigRational& q) {
+std::optional<std::pair<std::int64_t, std::int64_t>> small_fraction(const BigRational& q) {
   const mpz_srcptr num = q.get_num_mpz_t();
   const mpz_srcptr den = q.get_den_mpz_t();
   if (mpz_sizeinbase(num, 2) > 60 || mpz_sizeinbase(den, 2) > 60) return std::nullopt;
-  return std::pair<long, long>(mpz_get_si(num), mpz_get_si(den));
+  return std::pair<std::int64_t, std::int64_t>(get_int64(num), get_int64(den));
 }
 
-std::optional<Expr> sin_of_pi_fraction(long a, long b);
+std::optional<Expr> sin_of_pi_fraction(std::int64_t a, std::int64_t b);
 
 bool is_even(FunctionKind k) {
   return k == FunctionKind::Cos || k == FunctionKind::Sec || k == FunctionKind::Cosh || k == FunctionKind::Abs;
@@ -162,7 +164,7 @@ struct SineTable {
     Expr half = expr_number(make_rational(1, 2));
     const Expr base[] = {expr_int(0), half, build_product({half, expr_sqrt(expr_int(2))}),
                          build_product({half, expr_sqrt(expr_int(3))}), expr_int(1)};
-    for (long sign : {1L, -1L})
+    for (std::int64_t sign : {1L, -1L})
       for (const Expr& b : base) values.push_back(build_product({expr_int(sign), b}));
   }
 };
@@ -177,9 +179,9 @@ const Expr& sine_value(int index, bool negative) {
 namespace {
 
 // sin_of_pi_multiple of a/b (b > 0, not necessarily in lowest terms) in machine words; 2b must fit.
-std::optional<Expr> sin_of_pi_fraction(long a, long b) {
+std::optional<Expr> sin_of_pi_fraction(std::int64_t a, std::int64_t b) {
   // a/b mod 2 is r/b with 0 <= r < 2b.
-  long r = a % (2 * b);
+  std::int64_t r = a % (2 * b);
   if (r < 0) r += 2 * b;
   bool negative = false;
   if (r >= b) {
@@ -189,7 +191,7 @@ std::optional<Expr> sin_of_pi_fraction(long a, long b) {
   if (2 * r > b) r = b - r;
   // r/b is now 0 or in (0, 1/2].
   if (r == 0) return sine_value(0, negative);
-  const long g = std::gcd(r, b);
+  const std::int64_t g = std::gcd(r, b);
   if (r / g != 1) return std::nullopt;
   switch (b / g) {
     case 6: return sine_value(1, negative);

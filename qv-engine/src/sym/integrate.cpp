@@ -1,10 +1,12 @@
 // Expansion of products and small powers of sums, and integration of polynomials and of constant
 // multiples of exp, sin and cos of a linear argument.
+#include <cstdint>
 #include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "num/bignum.hpp"
 #include "sym/calculus.hpp"
 
 namespace qv::sym {
@@ -43,7 +45,7 @@ std::optional<std::string_view> single_symbol_term(const Expr& t) {
 // multiple of a power of its own symbol, no two products of n terms meet in one monomial, so
 // b**i has exactly C(m + i - 1, i) terms for the m terms of b and step i multiplies
 // C(m + i - 2, i - 1) of them by m.
-std::size_t least_power_work(const Expr& b, long n) {
+std::size_t least_power_work(const Expr& b, std::int64_t n) {
   const std::vector<Expr>& terms = b.args();
   std::vector<std::string_view> symbols;
   bool number_seen = false;
@@ -63,7 +65,7 @@ std::size_t least_power_work(const Expr& b, long n) {
   const double cap = static_cast<double>(kMaxExpandProducts) + 1;
   const double m = static_cast<double>(terms.size());
   double work = 0, prior_terms = 1;  // terms of b**(i - 1)
-  for (long i = 1; i <= n && work < cap; ++i) {
+  for (std::int64_t i = 1; i <= n && work < cap; ++i) {
     work += prior_terms * m;
     prior_terms = prior_terms * (m + static_cast<double>(i) - 1) / static_cast<double>(i);
   }
@@ -99,12 +101,12 @@ class Expander {
         if (!b) return std::nullopt;
         const Expr& x = e.exponent();
         if (b->is(ExprKind::Add) && x.is_integer() && x.number() >= 1 && x.number() <= 64) {
-          long n = x.number().get_num().get_si();
+          std::int64_t n = get_int64(x.number().get_num_mpz_t());
           // Refused up front when even the fewest products the loop below must make exceed what
           // is left of the budget: the loop would reach the same refusal, only much later.
           if (least_power_work(*b, n) > kMaxExpandProducts - products_) return std::nullopt;
           Expr acc = expr_int(1);
-          for (long i = 0; i < n; ++i) {
+          for (std::int64_t i = 0; i < n; ++i) {
             auto next = times(acc, *b);
             if (!next) return std::nullopt;
             acc = std::move(*next);
@@ -210,8 +212,8 @@ Expr integrate_coeffs(const std::vector<Expr>& c, const std::string& v) {
   std::vector<Expr> terms;
   terms.reserve(c.size());
   for (std::size_t i = 0; i < c.size(); ++i) {
-    long k = static_cast<long>(i) + 1;
-    terms.push_back(build_product({build_product({c[i], expr_number(make_rational(1, static_cast<unsigned long>(k)))}),
+    std::int64_t k = static_cast<std::int64_t>(i) + 1;
+    terms.push_back(build_product({build_product({c[i], expr_number(make_rational(1, static_cast<std::uint64_t>(k)))}),
                                    build_power(expr_symbol(v), expr_int(k))}));
   }
   return build_sum(std::move(terms));

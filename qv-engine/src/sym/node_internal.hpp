@@ -2,6 +2,7 @@
 // the canonical-form invariants of what it makes (the one exception is noted at its caller).
 #pragma once
 
+#include <cstdint>
 #include "sym/sym.hpp"
 
 namespace qv::sym {
@@ -15,7 +16,7 @@ struct NodeAccess {
 namespace qv::sym::detail {
 
 // The number p/q or -p/q for p/q already in lowest terms (q > 0), without a temporary rational.
-Expr make_word_number(unsigned long p, unsigned long q, bool negative);
+Expr make_word_number(std::uint64_t p, std::uint64_t q, bool negative);
 // The number v (reduced), copied into the storage of a reused node rather than into a new rational.
 Expr make_number_copy(const BigRational& v);
 Expr make_mul_node(std::vector<Expr> factors);

@@ -1,5 +1,6 @@
 // Univariate polynomials with exact rational coefficients, and their conversion to and from
 // expressions.
+#include <cstdint>
 #include <cmath>
 
 #include "panic/panic.hpp"
@@ -11,7 +12,7 @@ namespace qv::sym {
 namespace {
 
 // The largest integer power that expr_coeffs expands.
-constexpr long kMaxCoeffsPower = 512;
+constexpr std::int64_t kMaxCoeffsPower = 512;
 
 void trim(std::vector<BigRational>& c) {
   while (!c.empty() && c.back() == 0) c.pop_back();
@@ -29,7 +30,7 @@ Expr sum_of_terms(const std::vector<Expr>& coefficients, const Expr& generator) 
   std::vector<Expr> terms;
   terms.reserve(coefficients.size());
   for (std::size_t i = 0; i < coefficients.size(); ++i)
-    terms.push_back(build_product({coefficients[i], build_power(generator, expr_int(static_cast<long>(i)))}));
+    terms.push_back(build_product({coefficients[i], build_power(generator, expr_int(static_cast<std::int64_t>(i)))}));
   return build_sum(std::move(terms));
 }
 
@@ -97,7 +98,7 @@ Poly poly_pow(const Poly& a, std::uint32_t n) {
 }
 
 bool poly_pow_too_large(const Poly& a, std::uint32_t n) {
-  mpz_class e(static_cast<unsigned long>(n));
+  mpz_class e(static_cast<std::uint64_t>(n));
   for (const BigRational& c : a.coefficients)
     if (exact_power_too_large(c, e)) return true;
   return false;
@@ -141,7 +142,7 @@ Poly poly_gcd(const Poly& a, const Poly& b) {
 Poly poly_diff(const Poly& p) {
   if (p.coefficients.size() < 2) return zero_like(p);
   std::vector<BigRational> c(p.coefficients.size() - 1);
-  for (std::size_t i = 0; i < c.size(); ++i) c[i] = p.coefficients[i + 1] * static_cast<unsigned long>(i + 1);
+  for (std::size_t i = 0; i < c.size(); ++i) c[i] = p.coefficients[i + 1] * static_cast<std::uint64_t>(i + 1);
   return with_coefficients(std::move(c), p);
 }
 
@@ -150,7 +151,7 @@ Poly poly_integrate(const Poly& p) {
   c.reserve(p.coefficients.size() + 1);
   c.emplace_back(0);
   for (std::size_t i = 0; i < p.coefficients.size(); ++i) {
-    BigRational v = p.coefficients[i] / BigRational(static_cast<unsigned long>(i + 1));
+    BigRational v = p.coefficients[i] / BigRational(static_cast<std::uint64_t>(i + 1));
     c.push_back(std::move(v));
   }
   return with_coefficients(std::move(c), p);
@@ -205,7 +206,7 @@ Expr poly_to_expr(const Poly& p) {
   for (std::size_t i = 0; i < p.coefficients.size(); ++i) {
     if (p.coefficients[i] == 0) continue;
     terms.push_back(build_product(
-        {expr_number(p.coefficients[i]), build_power(p.generator, expr_int(static_cast<long>(i)))}));
+        {expr_number(p.coefficients[i]), build_power(p.generator, expr_int(static_cast<std::int64_t>(i)))}));
   }
   return build_sum(std::move(terms));
 }
@@ -258,7 +259,7 @@ std::optional<std::vector<Expr>> expr_coeffs(const Expr& e, const std::string& x
     case ExprKind::Pow: {
       const Expr& n = e.exponent();
       if (!n.is_integer() || sgn(n.number()) < 0 || n.number() > kMaxCoeffsPower) return std::nullopt;
-      long count = n.number().get_num().get_si();
+      std::int64_t count = get_int64(n.number().get_num_mpz_t());
       if (e.base().is(ExprKind::Symbol)) {
         // The generator to a power: zeros and a one, what the repeated product gives.
         std::vector<Expr> acc(static_cast<std::size_t>(count) + 1, expr_int(0));
@@ -268,7 +269,7 @@ std::optional<std::vector<Expr>> expr_coeffs(const Expr& e, const std::string& x
       auto c = expr_coeffs(e.base(), x);
       if (!c) return std::nullopt;
       std::vector<Expr> acc{expr_int(1)};
-      for (long i = 0; i < count; ++i) acc = coeff_product(acc, *c);
+      for (std::int64_t i = 0; i < count; ++i) acc = coeff_product(acc, *c);
       return acc;
     }
     default:

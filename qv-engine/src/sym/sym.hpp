@@ -28,7 +28,7 @@ namespace qv::sym {
 using BigRational = mpq_class;
 
 // p/q reduced; q must not be 0.
-BigRational make_rational(long p, unsigned long q);
+BigRational make_rational(std::int64_t p, std::uint64_t q);
 
 enum class ExprKind : std::uint8_t { Number, Pi, E, Symbol, Add, Mul, Pow, Function, ComplexInfinity, NaN };
 
@@ -64,7 +64,7 @@ class Expr {
   // A Number with denominator 1.
   bool is_integer() const;
   // A Number equal to v.
-  bool is_number(long v) const;
+  bool is_number(std::int64_t v) const;
 
   // Payload accessors; each is valid only for its kind.
   const BigRational& number() const;          // Number
@@ -93,7 +93,7 @@ class Expr {
 // Leaves. Symbols are compared by name; constants are shared per thread. A number's value is
 // reduced if it is not already (its denominator must not be 0).
 Expr expr_number(BigRational value);
-Expr expr_int(long value);
+Expr expr_int(std::int64_t value);
 Expr expr_symbol(std::string name);
 Expr expr_pi();
 Expr expr_e();
@@ -133,7 +133,7 @@ Expr expr_sqrt(Expr x);
 // stay unevaluated (a negative base under a root, an exponent too large to compute exactly).
 std::optional<Expr> rational_power(const BigRational& a, const BigRational& e);
 // x = k**q * m for x > 0 and q >= 2, k as large as the bounded search finds.
-std::pair<mpz_class, mpz_class> extract_perfect_power(const mpz_class& x, unsigned long q);
+std::pair<mpz_class, mpz_class> extract_perfect_power(const mpz_class& x, std::uint64_t q);
 
 // Exact powers are computed only while (bit length - 1) * |exponent| of numerator and denominator
 // stays within this many bits, the size limit of the runtime's integers; larger powers stay
@@ -265,19 +265,19 @@ inline std::uint64_t Expr::term_part_hash() const { return node_->part_hash; }
 inline ExprKind Expr::kind() const { return node_->kind; }
 namespace detail {
 // Comparisons with small words read the limbs in place: the library's own compare is a call.
-inline bool integer_is_word(mpz_srcptr z, long v) {
+inline bool integer_is_word(mpz_srcptr z, std::int64_t v) {
   if (v == 0) return z->_mp_size == 0;
-  const unsigned long a = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+  const std::uint64_t a = v < 0 ? 0UL - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
   return z->_mp_size == (v < 0 ? -1 : 1) && z->_mp_d[0] == a;
 }
-inline bool rational_is_word(const BigRational& q, long v) {
+inline bool rational_is_word(const BigRational& q, std::int64_t v) {
   return integer_is_word(q.get_den_mpz_t(), 1) && integer_is_word(q.get_num_mpz_t(), v);
 }
 }  // namespace detail
 inline bool Expr::is_integer() const {
   return node_->kind == ExprKind::Number && detail::integer_is_word(node_->number.get_den_mpz_t(), 1);
 }
-inline bool Expr::is_number(long v) const {
+inline bool Expr::is_number(std::int64_t v) const {
   return node_->kind == ExprKind::Number && detail::rational_is_word(node_->number, v);
 }
 inline const BigRational& Expr::number() const { return node_->number; }

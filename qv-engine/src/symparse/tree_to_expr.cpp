@@ -1,4 +1,5 @@
 // Syntax tree to a canonical expression through the builders, with the reader's refusals.
+#include <cstdint>
 #include <cmath>
 
 #include "num/bignum.hpp"
@@ -107,8 +108,8 @@ class TreeConverter {
   static bool power_too_large(const sym::BigRational& base, const sym::BigRational& exponent) {
     std::size_t bits = mpz_sizeinbase(base.get_num_mpz_t(), 2) + mpz_sizeinbase(base.get_den_mpz_t(), 2);
     mpz_class whole = abs(exponent.get_num()) / exponent.get_den() + 1;
-    mpz_class estimate = mpz_class(static_cast<unsigned long>(bits)) * whole;
-    return estimate > static_cast<unsigned long>(2 * kMaxReaderNumberBits);
+    mpz_class estimate = mpz_from_uint64(bits) * whole;
+    return estimate > mpz_from_uint64(2 * kMaxReaderNumberBits);
   }
 
   ReadResult call(const SyntaxNode& node) {

@@ -5,6 +5,20 @@
 
 namespace qv::text {
 
+double decimal_to_double(std::string_view checked_text) {
+  const std::string text(checked_text);
+  return strtod_c_locale(text.c_str(), nullptr);
+}
+
+#ifdef _WIN32
+
+// Windows has no strtod_l with a POSIX locale, and its C runtimes' own readers differ between
+// versions. MinGW-w64's reader (correctly rounded, linked into the program) reads as strtod does
+// in the "C" locale, which the Windows program never leaves: nothing in it calls setlocale.
+double strtod_c_locale(const char* text, char** end) { return __mingw_strtod(text, end); }
+
+#else
+
 namespace {
 
 // The "C" locale as a value, made once: strtod_l reads with it whatever setlocale or uselocale
@@ -16,11 +30,8 @@ locale_t c_numeric_locale() {
 
 }  // namespace
 
-double decimal_to_double(std::string_view checked_text) {
-  const std::string text(checked_text);
-  return strtod_c_locale(text.c_str(), nullptr);
-}
-
 double strtod_c_locale(const char* text, char** end) { return strtod_l(text, end, c_numeric_locale()); }
+
+#endif
 
 }  // namespace qv::text

@@ -24,6 +24,44 @@
 
 namespace qv::test_support {
 
+#ifdef _WIN32
+
+// Windows: the German locale applied to this thread with setlocale.
+class CommaDecimalLocale {
+ public:
+  CommaDecimalLocale() = default;
+  ~CommaDecimalLocale() {
+    if (!previous_.empty()) setlocale(LC_NUMERIC, previous_.c_str());
+    if (per_thread_ != 0) _configthreadlocale(per_thread_);
+  }
+  CommaDecimalLocale(const CommaDecimalLocale&) = delete;
+  CommaDecimalLocale& operator=(const CommaDecimalLocale&) = delete;
+
+  bool apply() {
+    per_thread_ = _configthreadlocale(_ENABLE_PER_THREAD_LOCALE);
+    const char* current = setlocale(LC_NUMERIC, nullptr);
+    previous_ = current ? current : "C";
+    if (!setlocale(LC_NUMERIC, "German_Germany.1252") && !setlocale(LC_NUMERIC, "de-DE")) {
+      why_missing_ = "Windows has no German locale here";
+      previous_.clear();
+      return false;
+    }
+    if (std::strtod("1.5", nullptr) != 1.0) {
+      why_missing_ = "the German locale does not make strtod stop at '.'";
+      return false;
+    }
+    return true;
+  }
+  const std::string& why_missing() const { return why_missing_; }
+
+ private:
+  int per_thread_ = 0;
+  std::string previous_;
+  std::string why_missing_;
+};
+
+#else
+
 class CommaDecimalLocale {
  public:
   CommaDecimalLocale() {
@@ -78,5 +116,7 @@ class CommaDecimalLocale {
   locale_t previous_ = static_cast<locale_t>(0);
   std::string why_missing_;
 };
+
+#endif
 
 }  // namespace qv::test_support

@@ -1,0 +1,22 @@
+# The Windows build's programs run under Wine: tests, test discovery and every add_test that names a
+# target go through `wine-run` in the build folder, which gives them a Wine prefix of the build
+# tree's own (made here once, so that tests running at the same time never race to create it).
+find_program(QV_WINE64 NAMES wine64 PATHS /usr/lib/wine REQUIRED)
+set(QV_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
+set(QV_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
+# No .NET or HTML engine installs are offered; Wine's own messages stay out of the tests' output.
+file(WRITE ${QV_WINE_RUN}.tmp "#!/bin/sh
+export WINEPREFIX='${QV_WINE_PREFIX}' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+exec '${QV_WINE64}' \"$@\"
+")
+file(COPY_FILE ${QV_WINE_RUN}.tmp ${QV_WINE_RUN} ONLY_IF_DIFFERENT)
+file(CHMOD ${QV_WINE_RUN} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+if(NOT EXISTS ${QV_WINE_PREFIX}/system.reg)
+  message(STATUS "Making the Wine prefix ${QV_WINE_PREFIX}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY ${QV_WINE_RUN} wineboot --init
+                  RESULT_VARIABLE wine_rc OUTPUT_QUIET ERROR_QUIET)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${QV_WINE_PREFIX} wineserver -w)
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${QV_WINE_RUN})
+# Test programs are asked for their tests when CTest runs, not after each link.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
