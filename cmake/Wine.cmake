@@ -2,6 +2,7 @@
 # target go through `wine-run` in the build folder, which gives them a Wine prefix of the build
 # tree's own (made here once, so that tests running at the same time never race to create it).
 find_program(QV_WINE64 NAMES wine64 PATHS /usr/lib/wine REQUIRED)
+find_program(QV_WINESERVER NAMES wineserver PATHS /usr/lib/wine REQUIRED)
 set(QV_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
 set(QV_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
 # No .NET or HTML engine installs are offered; Wine's own messages stay out of the tests' output.
@@ -15,7 +16,10 @@ if(NOT EXISTS ${QV_WINE_PREFIX}/system.reg)
   message(STATUS "Making the Wine prefix ${QV_WINE_PREFIX}")
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY ${QV_WINE_RUN} wineboot --init
                   RESULT_VARIABLE wine_rc OUTPUT_QUIET ERROR_QUIET)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${QV_WINE_PREFIX} wineserver -w)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${QV_WINE_PREFIX} ${QV_WINESERVER} -w)
+  if(NOT wine_rc EQUAL 0)
+    message(WARNING "wineboot ended with ${wine_rc}: the tests may not run under Wine")
+  endif()
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${QV_WINE_RUN})
 # Test programs are asked for their tests when CTest runs, not after each link.

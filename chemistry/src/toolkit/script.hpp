@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "num/bignum.hpp"
 #include "py/methods/methods.hpp"
 #include "py/py.hpp"
 
@@ -83,7 +84,7 @@ class Py {
     if constexpr (std::same_as<T, bool>) {
       return PyValue::boolean(v);
     } else if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
-      if (v > static_cast<T>(INT64_MAX)) return qv::py_int_from_bigint(mpz_class(static_cast<unsigned long>(v)));
+      if (v > static_cast<T>(INT64_MAX)) return qv::py_int_from_bigint(qv::mpz_from_uint64(static_cast<std::uint64_t>(v)));
       return PyValue::integer(static_cast<std::int64_t>(v));
     } else {
       return PyValue::integer(static_cast<std::int64_t>(v));

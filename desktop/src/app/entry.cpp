@@ -84,7 +84,9 @@ void leave_process(int code) {
   // The leak check that a normal exit would run; what the statics hold is still reachable.
   __lsan_do_leak_check();
 #endif
-  std::quick_exit(code);
+  // Nothing registers at_quick_exit handlers, so _Exit is quick_exit here, and MinGW's C++
+  // library has only the former.
+  std::_Exit(code);
 }
 
 }  // namespace desk

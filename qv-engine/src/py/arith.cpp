@@ -42,7 +42,7 @@ bool is_rational_kind(PyKind k) {
 
 mpz_class to_mpz(const PyValue& v) {
   if (v.is(PyKind::BigInt)) return v.bigint();
-  return mpz_class(static_cast<long>(v.small_int()));
+  return mpz_from_int64(v.small_int());
 }
 
 // Kinds whose modules see the operands first (Expr, Poly, mpf).
@@ -78,16 +78,16 @@ PyResult small_int_rule(Op op, std::int64_t x, std::int64_t y) {
   switch (op) {
     case Op::Add:
       if (!__builtin_add_overflow(x, y, &r)) return PyValue::integer(r);
-      return py_int_from_bigint(mpz_class(static_cast<long>(x)) + static_cast<long>(y));
+      return py_int_from_bigint(mpz_from_int64(x) + mpz_from_int64(y));
     case Op::Sub:
       if (!__builtin_sub_overflow(x, y, &r)) return PyValue::integer(r);
-      return py_int_from_bigint(mpz_class(static_cast<long>(x)) - static_cast<long>(y));
+      return py_int_from_bigint(mpz_from_int64(x) - mpz_from_int64(y));
     case Op::Mul:
       if (!__builtin_mul_overflow(x, y, &r)) return PyValue::integer(r);
-      return py_int_from_bigint(mpz_class(static_cast<long>(x)) * static_cast<long>(y));
+      return py_int_from_bigint(mpz_from_int64(x) * mpz_from_int64(y));
     case Op::FloorDiv: {
       if (y == 0) return PyError::zero_division();
-      if (x == INT64_MIN && y == -1) return py_int_from_bigint(-mpz_class(static_cast<long>(x)));
+      if (x == INT64_MIN && y == -1) return py_int_from_bigint(-mpz_from_int64(x));
       std::int64_t q = x / y;
       if ((x % y != 0) && ((x < 0) != (y < 0))) --q;
       return PyValue::integer(q);
@@ -440,7 +440,7 @@ PyResult py_neg(const PyValue& a) {
     case PyKind::Bool:
       return PyValue::integer(-std::int64_t(a.as_bool()));
     case PyKind::Int:
-      if (a.as_int() == INT64_MIN) return py_int_from_bigint(-mpz_class(static_cast<long>(a.as_int())));
+      if (a.as_int() == INT64_MIN) return py_int_from_bigint(-mpz_from_int64(a.as_int()));
       return PyValue::integer(-a.as_int());
     case PyKind::BigInt:
       return py_int_from_bigint(-a.bigint());

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "num/bignum.hpp"
 #include "py/numbers_internal.hpp"
 #include "py/py.hpp"
 #include "text/text.hpp"
@@ -125,7 +126,7 @@ PyResult py_abs(const PyValue& a) {
     case PyKind::Bool:
       return PyValue::integer(a.small_int());
     case PyKind::Int:
-      if (a.as_int() == INT64_MIN) return py_int_from_bigint(-mpz_class(static_cast<long>(a.as_int())));
+      if (a.as_int() == INT64_MIN) return py_int_from_bigint(-mpz_from_int64(a.as_int()));
       return PyValue::integer(a.as_int() < 0 ? -a.as_int() : a.as_int());
     case PyKind::BigInt:
       return py_int_from_bigint(abs(a.bigint()));
@@ -200,11 +201,11 @@ PyResult py_gcd(const PyValue& a, const PyValue& b) {
       y = t;
     }
     if (x <= static_cast<std::uint64_t>(INT64_MAX)) return PyValue::integer(static_cast<std::int64_t>(x));
-    return py_int_from_bigint(mpz_class(static_cast<unsigned long>(x)));
+    return py_int_from_bigint(mpz_from_uint64(x));
   }
   mpz_class g;
-  const mpz_class x = a.is(PyKind::BigInt) ? a.bigint() : mpz_class(static_cast<long>(a.small_int()));
-  const mpz_class y = b.is(PyKind::BigInt) ? b.bigint() : mpz_class(static_cast<long>(b.small_int()));
+  const mpz_class x = a.is(PyKind::BigInt) ? a.bigint() : mpz_from_int64(a.small_int());
+  const mpz_class y = b.is(PyKind::BigInt) ? b.bigint() : mpz_from_int64(b.small_int());
   mpz_gcd(g.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
   return py_int_from_bigint(std::move(g));
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "num/bignum.hpp"
 #include "py/compare_internal.hpp"
 #include "py/item_view_internal.hpp"
 #include "py/numbers_internal.hpp"
@@ -65,7 +66,7 @@ PyResult py_sum(const PyValue& iterable, const PyValue* start) {
         if (!__builtin_add_overflow(total.as_int(), all[i].small_int(), &sum)) {
           total = PyValue::integer(sum);
         } else {
-          total = py_int_from_bigint(mpz_class(static_cast<long>(total.as_int())) + static_cast<long>(all[i].small_int()));
+          total = py_int_from_bigint(mpz_from_int64(total.as_int()) + mpz_from_int64(all[i].small_int()));
         }
         ++i;
         continue;

@@ -196,7 +196,7 @@ std::optional<mpq_class> py_to_rational(const PyValue& v) {
     case PyKind::Bool:
       return mpq_class(v.as_bool() ? 1 : 0);
     case PyKind::Int:
-      return mpq_class(mpz_class(static_cast<long>(v.as_int())));
+      return mpq_class(mpz_from_int64(v.as_int()));
     case PyKind::BigInt:
       return mpq_class(v.bigint());
     case PyKind::Fraction:

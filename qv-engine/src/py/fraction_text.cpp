@@ -2,6 +2,7 @@
 #include <numeric>
 #include <string>
 
+#include "num/bignum.hpp"
 #include "py/fraction_pool_internal.hpp"
 #include "py/numbers_internal.hpp"
 #include "py/py.hpp"
@@ -100,7 +101,7 @@ FractionTextStatus read_decimal(std::string_view body, mpq_class& out) {
   if (FractionTextStatus status = split_decimal(body, parts); status != FractionTextStatus::Ok) return status;
   std::int64_t n = 0, scale = 1;
   if (short_decimal(parts, n, scale)) {
-    out = mpq_class(mpz_class(static_cast<long>(n)), mpz_class(static_cast<long>(scale)));
+    out = mpq_class(mpz_from_int64(n), mpz_from_int64(scale));
     out.canonicalize();
     return FractionTextStatus::Ok;
   }

@@ -135,7 +135,7 @@ PyResult small_integer_power(std::int64_t x, std::int64_t n) {
   bool overflowed = false;
   PyValue v = small_int_pow(x, un, overflowed);
   if (!overflowed) return v;
-  return bigint_pow(mpz_class(static_cast<long>(x)), un);
+  return bigint_pow(mpz_from_int64(x), un);
 }
 
 mpz_class integer_of(const PyValue& v) {

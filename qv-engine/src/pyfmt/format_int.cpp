@@ -4,6 +4,7 @@
 
 #include <unicode/utf8.h>
 
+#include "num/bignum.hpp"
 #include "pyfmt/pyfmt.hpp"
 
 namespace qv {
@@ -62,9 +63,9 @@ IntFormatResult format_int(bool negative, const mpz_class& magnitude, std::strin
   if (spec.grouping == ',' && base != 10) return int_error("Cannot specify ',' with '" + type + "'.");
 
   std::string digits;
-  if (magnitude.fits_ulong_p()) {
+  if (fits_uint64(magnitude.get_mpz_t())) {
     char buf[72];
-    auto res = std::to_chars(buf, buf + sizeof buf, magnitude.get_ui(), base);
+    auto res = std::to_chars(buf, buf + sizeof buf, get_uint64(magnitude.get_mpz_t()), base);
     digits.assign(buf, res.ptr);
   } else if (base == 10) {
     PyResultOf<std::string> decimal = bigint_to_decimal(magnitude);

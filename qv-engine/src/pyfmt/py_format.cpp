@@ -34,7 +34,7 @@ PyResult integer_text(bool negative, const mpz_class& magnitude, std::string_vie
 }
 
 PyResult small_int_text(std::int64_t n, std::string_view spec) {
-  mpz_class magnitude(static_cast<long>(n));
+  mpz_class magnitude = mpz_from_int64(n);
   magnitude = abs(magnitude);
   return integer_text(n < 0, magnitude, spec, static_cast<double>(n));
 }
