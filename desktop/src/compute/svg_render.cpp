@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <numbers>
 
 #include "compute/compute.hpp"
 #include "text/text.hpp"
@@ -327,7 +328,7 @@ bool apply_transform(cairo_t* cr, std::string_view text) {
     } else if (name == "scale" && !a.empty()) {
       cairo_matrix_init_scale(&step, a[0], a.size() > 1 ? a[1] : a[0]);
     } else if (name == "rotate" && !a.empty()) {
-      cairo_matrix_init_rotate(&step, a[0] * M_PI / 180.0);
+      cairo_matrix_init_rotate(&step, a[0] * std::numbers::pi / 180.0);
       if (a.size() >= 3) {
         cairo_matrix_t around;
         cairo_matrix_init_translate(&around, -a[1], -a[2]);
@@ -565,7 +566,7 @@ void apply_clip(Renderer& r, const Declarations& d) {
       if (auto data = shape.attrs.find("d"); data != shape.attrs.end()) trace_path(cr, data->second);
     } else if (shape.name == "circle") {
       cairo_new_sub_path(cr);
-      cairo_arc(cr, attr_number(shape, "cx"), attr_number(shape, "cy"), attr_number(shape, "r"), 0, 2 * M_PI);
+      cairo_arc(cr, attr_number(shape, "cx"), attr_number(shape, "cy"), attr_number(shape, "r"), 0, 2 * std::numbers::pi);
     }
   }
   cairo_clip(cr);
@@ -612,7 +613,7 @@ void draw_node(Renderer& r, const Node& node, const Declarations& parent, double
       cairo_translate(cr, attr_number(node, "cx"), attr_number(node, "cy"));
       cairo_scale(cr, rx, ry);
       cairo_new_sub_path(cr);
-      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
       cairo_restore(cr);
       fill_and_stroke(r, d, own_opacity);
     }

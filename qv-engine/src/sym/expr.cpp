@@ -166,7 +166,7 @@ struct Constants {
     v.reserve(2 * kSmallIntLimit + 1);
     for (std::int64_t i = -kSmallIntLimit; i <= kSmallIntLimit; ++i) {
       auto* n = new_node(ExprKind::Number);
-      n->number = i;
+      n->number = static_cast<long>(i);  // |i| <= 16
       v.push_back(sealed(n));
     }
     return v;
@@ -232,7 +232,7 @@ Expr expr_number(BigRational value) {
 Expr expr_int(std::int64_t value) {
   if (value >= -kSmallIntLimit && value <= kSmallIntLimit)
     return constants().small_ints[static_cast<std::size_t>(value + kSmallIntLimit)];
-  return expr_number(BigRational(value));
+  return expr_number(BigRational(mpz_from_int64(value)));
 }
 
 Expr expr_symbol(std::string name) {

@@ -12,7 +12,7 @@ namespace qv::sym {
 namespace {
 
 // The largest integer power that expr_coeffs expands.
-constexpr std::int64_t kMaxCoeffsPower = 512;
+constexpr long kMaxCoeffsPower = 512;
 
 void trim(std::vector<BigRational>& c) {
   while (!c.empty() && c.back() == 0) c.pop_back();
@@ -98,7 +98,7 @@ Poly poly_pow(const Poly& a, std::uint32_t n) {
 }
 
 bool poly_pow_too_large(const Poly& a, std::uint32_t n) {
-  mpz_class e(static_cast<std::uint64_t>(n));
+  mpz_class e(static_cast<unsigned long>(n));  // n < 2**32
   for (const BigRational& c : a.coefficients)
     if (exact_power_too_large(c, e)) return true;
   return false;
@@ -142,7 +142,7 @@ Poly poly_gcd(const Poly& a, const Poly& b) {
 Poly poly_diff(const Poly& p) {
   if (p.coefficients.size() < 2) return zero_like(p);
   std::vector<BigRational> c(p.coefficients.size() - 1);
-  for (std::size_t i = 0; i < c.size(); ++i) c[i] = p.coefficients[i + 1] * static_cast<std::uint64_t>(i + 1);
+  for (std::size_t i = 0; i < c.size(); ++i) c[i] = p.coefficients[i + 1] * static_cast<unsigned long>(i + 1);
   return with_coefficients(std::move(c), p);
 }
 
@@ -151,7 +151,7 @@ Poly poly_integrate(const Poly& p) {
   c.reserve(p.coefficients.size() + 1);
   c.emplace_back(0);
   for (std::size_t i = 0; i < p.coefficients.size(); ++i) {
-    BigRational v = p.coefficients[i] / BigRational(static_cast<std::uint64_t>(i + 1));
+    BigRational v = p.coefficients[i] / BigRational(static_cast<unsigned long>(i + 1));
     c.push_back(std::move(v));
   }
   return with_coefficients(std::move(c), p);

@@ -8,7 +8,7 @@ namespace {
 using namespace qv::sym;
 using qv::sym::testing::read;
 
-Expr num(long p, unsigned long q = 1) { return expr_number(make_rational(p, q)); }
+Expr num(std::int64_t p, std::uint64_t q = 1) { return expr_number(make_rational(p, q)); }
 Expr sym(const char* n) { return expr_symbol(n); }
 
 TEST(ExprOrder, KindsThenValues) {

@@ -8,7 +8,7 @@ namespace {
 
 using namespace qv::sym;
 
-BigRational Q(long p, unsigned long q = 1) { return make_rational(p, q); }
+BigRational Q(std::int64_t p, std::uint64_t q = 1) { return make_rational(p, q); }
 
 std::string power_text(const BigRational& a, const BigRational& e) {
   auto v = rational_power(a, e);

@@ -3,6 +3,7 @@
 // and their compute and finish steps called directly.
 
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -46,7 +47,7 @@ TEST(GasesProcedures, RelationsBetweenAnswers) {
   // The mean speed is sqrt(8 / (3 pi)) of the root-mean-square speed of the same gas.
   const double mean = read_output(ask("mean_speed", {{"formula", "He"}, {"T", "1000 K"}}), "u_mean");
   const double rms = read_output(ask("rms_speed", {{"formula", "He"}, {"T", "1000 K"}}), "u_rms");
-  EXPECT_NEAR(mean / rms, std::sqrt(8.0 / (3.0 * M_PI)), 1e-12);
+  EXPECT_NEAR(mean / rms, std::sqrt(8.0 / (3.0 * std::numbers::pi)), 1e-12);
 }
 
 TEST(GasesProcedures, TypedRejectionTexts) {
@@ -129,7 +130,7 @@ TEST(GasesProcedures, RelativeResidualsSeeAChangedOutput) {
        [](double f) { return dict_of({{"p", Py(0.21 * 101325.0 * f)}}); }},
       {"mean_speed", check_mean_speed, {{"formula", text("He")}, {"T", number(1000.0)}},
        [](double f) {
-         Py M = (Py(M_PI) * call(formula_mass, Py("He"))) / 1000.0;
+         Py M = (Py(std::numbers::pi) * call(formula_mass, Py("He"))) / 1000.0;
          return dict_of({{"u_mean", math("sqrt", Py(8 * 8.31446261815324 * 1000.0) / M) * f}});
        }},
       {"gay_lussac_final_pressure", check_gay_lussac_final_pressure,

@@ -13,8 +13,9 @@ def c16(s):
     out = []
     for unit in s.encode('utf-16-le').hex(' ', 2).split():
         code = int(unit[2:4] + unit[0:2], 16)
-        out.append(chr(code) if 0x20 <= code < 0x7f and chr(code) not in '"\\' else '\\x%04x' % code)
+        out.append(chr(code) if 0x20 <= code < 0x7f and chr(code) not in '"\\?' else '\\x%04x' % code)
     # A hexadecimal escape stops only at a non-hex character: close and reopen the literal after one.
+    # Question marks are escaped too, so that no two of them read as a trigraph.
     text = ''.join(o if not o.startswith('\\x') else o + '""' for o in out)
     return 'u"' + text + '"'
 
@@ -22,7 +23,7 @@ def c16(s):
 def c8(s):
     out = []
     for b in s.encode('utf-8'):
-        out.append(chr(b) if 0x20 <= b < 0x7f and chr(b) not in '"\\' else '\\x%02x""' % b)
+        out.append(chr(b) if 0x20 <= b < 0x7f and chr(b) not in '"\\?' else '\\x%02x""' % b)
     return '"' + ''.join(out) + '"'
 
 
