@@ -1,13 +1,14 @@
 # The Windows build's programs run under Wine: tests, test discovery and every add_test that names a
 # target go through `wine-run` in the build folder, which gives them a Wine prefix of the build
-# tree's own (made here once, so that tests running at the same time never race to create it).
+# tree's own (made here once, so that tests running at the same time never race to create it)
+# unless WINEPREFIX names another.
 find_program(QV_WINE64 NAMES wine64 PATHS /usr/lib/wine REQUIRED)
 find_program(QV_WINESERVER NAMES wineserver PATHS /usr/lib/wine REQUIRED)
 set(QV_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
 set(QV_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
 # No .NET or HTML engine installs are offered; Wine's own messages stay out of the tests' output.
 file(WRITE ${QV_WINE_RUN}.tmp "#!/bin/sh
-export WINEPREFIX='${QV_WINE_PREFIX}' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+export WINEPREFIX=\"\${WINEPREFIX:-${QV_WINE_PREFIX}}\" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
 exec '${QV_WINE64}' \"$@\"
 ")
 file(COPY_FILE ${QV_WINE_RUN}.tmp ${QV_WINE_RUN} ONLY_IF_DIFFERENT)

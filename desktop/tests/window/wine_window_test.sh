@@ -11,8 +11,15 @@ set -uo pipefail
 launcher=("$1")
 program=$(realpath "$2")
 shots=$3
+# A Wine prefix of this test's own: Wine's desktop process belongs to the display of the first
+# program that starts in a prefix, and the other tests run theirs without one.
+export WINEPREFIX="$(dirname "$(realpath "$1")")/wine-window"
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/app_lib.sh"
+# The check without a display left Wine's desktop without one: end it before the window opens.
+"$wineserver" -k 2>/dev/null
+"$wineserver" -w 2>/dev/null
 
 start_app home_drawn --theme light --open chemistry/buffer_ph && {
   expect_contains "title" '_NET_WM_NAME(UTF8_STRING) = "NORVEL Chemistry"' "$(xprop -id "$window" _NET_WM_NAME)"
