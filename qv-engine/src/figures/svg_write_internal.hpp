@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@ std::string first_chars(std::string_view text, std::size_t n);
 std::string last_chars(std::string_view text, std::size_t n);
 // At most `n` characters: a longer text is cut, trailing blanks dropped, and "..." added.
 std::string shorten_text(std::string_view text, std::size_t n);
+// A text cut only between the values it lists, when `fits` refuses it whole: whole items of
+// "a = 1;  b = 2" are dropped (";  ..."), whole entries of a list "[1, 2, 3]" (", ...]"), the part
+// after " at " ("at ..."), and, as a last resort, whole words (" ..."); never a number's digits.
+// Empty when no such cut fits.
+std::string cut_between_values(std::string_view text, const std::function<bool(std::string_view)>& fits);
 // The text without a closing " (...)".
 std::string strip_parenthetical(std::string_view text);
 std::string capitalize_first(std::string_view text);

@@ -53,6 +53,8 @@ std::vector<double> evenly_spaced_subset(const std::vector<double>& values, std:
 std::vector<std::size_t> coarse_to_fine_order(std::size_t n);
 std::string swept_input_name(const SweptInput& input);
 std::string swept_input_label(const SweptInput& input);
+// The description cut to `n` characters, keeping the entry or cell it names whole.
+std::string shorten_keeping_entry(const SweptInput& input, std::size_t n);
 std::string quantity_label(const std::vector<AnswerQuantity>& quantities, std::string_view name);
 std::optional<std::string> quantity_value_text(const std::vector<AnswerQuantity>& quantities,
                                                const std::optional<std::string>& name);
