@@ -23,7 +23,6 @@ constexpr double kCanvasWidth = 520;
 constexpr double kEdge = 2;
 constexpr double kTickGap = 3;
 constexpr double kTickSize = 14;     // tick texts: mono, 14 px
-constexpr double kCaptionSize = 15;  // captions: bold, 15 px
 constexpr double kNoteSize = 15;     // note and marker texts: mono, 15 px
 constexpr double kNoteX = kPlotLeft;
 constexpr double kYTickX = 90;

@@ -168,9 +168,8 @@ std::string shorten_keeping_entry(const SweptInput& input, std::size_t n) {
 }
 
 std::string swept_input_label(const SweptInput& input) {
-  // The x caption is written bold at 15 px across the plot's width; an entry's caption is cut to
-  // that room here, so that the cut falls in its head and the entry stays named.
-  constexpr double kCaptionSize = 15;
+  // The x caption spans the plot's width; an entry's caption is cut to that room here, so that
+  // the cut falls in its head and the entry stays named.
   SweptInput capitalized = input;
   capitalized.description = capitalize_first(input.description);
   std::string label = with_unit(shorten_keeping_entry(capitalized, 52), input.unit);
