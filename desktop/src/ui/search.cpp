@@ -76,7 +76,7 @@ std::optional<float> focused_cursor_time() {
 }
 
 double text_cursor_wait(std::optional<float> cursor_time) {
-  if (!cursor_time) return kCursorBlinkPeriod - kCursorShownFor;
+  if (!cursor_time) return kCursorBlinkPeriod - kCursorShownFor + kCursorWaitMargin;
   const double t = *cursor_time;
   // Shown until kCursorShownFor (also while the time is below zero, just after typing), then
   // hidden until the period ends, and so on.

@@ -135,6 +135,17 @@ TEST(AnswerTexts, MessagesCutTheirQuotedInputs) {
   EXPECT_EQ(readable_message(std::string(700, 'w')), std::string(600, 'w') + " " + ellipsis);
 }
 
+// A focused field's loop sleeps until its cursor shows or hides: shown for 0.8 s of each 1.2 s,
+// throughout the 0.3 s after an edit; without a field, the hidden 0.4 s.
+TEST(TextCursor, TheLoopWakesWhenTheCursorShowsOrHides) {
+  const std::pair<std::optional<float>, double> cases[] = {
+      {0.0f, 0.8}, {0.5f, 0.3}, {0.8f, 0.4}, {1.0f, 0.2}, {1.2f, 0.8}, {2.1f, 0.3}, {-0.3f, 1.1}, {std::nullopt, 0.4},
+  };
+  for (const auto& [time, wait] : cases) {
+    EXPECT_NEAR(text_cursor_wait(time), wait + kCursorWaitMargin, 1e-5) << (time ? *time : -1);
+  }
+}
+
 TEST(FormTexts, HintTellsOfTheWorkedExampleOnlyWhenItIsThere) {
   EXPECT_EQ(form_hint(false, true), "Fill in the inputs (prefilled with a worked example), then press Compute.");
   EXPECT_EQ(form_hint(false, false), "Fill in the inputs, then press Compute.");
