@@ -417,10 +417,11 @@ struct FormRequests {
   bool reset = false;
 };
 // The form card's content: heading, hint, "Find" chooser when the form chooses its target, the
-// rows in columns and the button line. `focus` names the input to focus in this frame.
+// rows in columns and the button line. `worked_example`: the form holds its worked example, as
+// the hint then says. `focus` names the input to focus in this frame.
 FormRequests form_view(std::string_view capability_id, std::span<const FormRowView> rows, bool chooses_target,
-                       std::optional<std::string>& target, bool busy, std::optional<std::string_view> focus,
-                       const UiFonts& fonts, const Palette& palette);
+                       std::optional<std::string>& target, bool busy, bool worked_example,
+                       std::optional<std::string_view> focus, const UiFonts& fonts, const Palette& palette);
 
 // ---------------------------------------------------------------------------------------------
 // The model overview page and the question readout
@@ -442,7 +443,14 @@ struct ReadoutView {
   std::span<const ReadValue> read;
   std::span<const HitView> others;  // the other readings, the page's own left out
   bool others_same_model = true;    // then a reading shows its title alone
+  // The form holds its worked example: the readout says so in place of the question, so that the
+  // example's answer never reads as the question's.
+  bool worked_example = false;
 };
+// The readout's note when the form holds the worked example: its answer is not the question's.
+inline constexpr std::string_view kWorkedExampleNote =
+    "The form holds this capability's worked example, not values from your question, and the answer "
+    "below is the example's.";
 // The readout card's content; the other reading clicked, if any.
 std::optional<std::size_t> question_readout(const ReadoutView& readout, const UiFonts& fonts, const Palette& palette);
 

@@ -58,7 +58,7 @@ TEST(FormCard, TypingAndEnterAskForAComputation) {
     ImGui::SetNextWindowSize(ImVec2(1000, 700));
     ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
     ImGui::LogToBuffer();
-    requests = form_view("buffer_ph", rows, true, target, false, focus, context.fonts, light_palette());
+    requests = form_view("buffer_ph", rows, true, target, false, false, focus, context.fonts, light_palette());
     log = GImGui->LogBuffer.c_str();
     ImGui::LogFinish();
     ImGui::End();

@@ -3,6 +3,8 @@
 // parts that need no display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <imgui_internal.h>
@@ -309,6 +311,18 @@ TEST(Fonts, TextThatUsersTypeHasEveryCharacterOfTheFaces) {
     for (ImWchar c : sans) missing += font->FindGlyphNoFallback(c) == nullptr ? 1 : 0;
     EXPECT_EQ(missing, 0);
   }
+  // And the characters that only the other faces have (U+2312 of Mono, U+02EF of Serif, ...).
+  std::size_t others = 0;
+  for (std::string_view face : {"bold", "mono", "serif", "serif-it", "serif-bf"}) {
+    for (ImWchar c : face_characters(face)) {
+      if (std::find(sans.begin(), sans.end(), c) != sans.end()) continue;
+      ++others;
+      for (ImFont* font : {fonts.body, fonts.small}) EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << face << " " << std::hex << c;
+    }
+  }
+  EXPECT_GT(others, 200u);
+  EXPECT_NE(fonts.body->FindGlyphNoFallback(0x2312), nullptr);
+  EXPECT_NE(fonts.body->FindGlyphNoFallback(0x02EF), nullptr);
   // What a user pastes: check marks, arrows, math signs, in the fields' font and in the fonts of
   // answer values, units and formulas.
   const char* pasted = "\xE2\x9C\x93 \xE2\x9F\xB6 \xE2\x87\x8C \xE2\x86\x94 \xE2\x89\xA4 \xE2\x89\xA5 \xC2\xB1 \xC3\x97 "

@@ -132,6 +132,34 @@ TEST(ReadUnitWords, TakesTheLongestReadableRun) {
   EXPECT_FALSE(read_unit_words(tokens, 7));
 }
 
+// The numbers a question writes with a unit, as input texts the solver reads, in order: M and mM
+// as mol/L and mmol/L, a torr value in pascals; pure numbers, percentages and exponents left out.
+TEST(StatedQuantities, ReadsNumbersWithUnits) {
+  struct Case {
+    std::string question;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"What is the pressure of 3 mol of gas in 20 L at 350 K?", {"3 mol", "20 L", "350 K"}},
+      {"What is the pH of a 0.10 M acetic acid solution (Ka = 1.8e-5)?", {"0.10 mol/L"}},
+      {"A 25 mM solution", {"25 mmol/L"}},
+      {"Gas at 760 torr and 25 \u00B0C", {"101325.0 Pa", "25 \u00B0C"}},
+      {"k = 0.5 mol/(L*s) and 20 %", {"0.5 mol/(L*s)"}},
+      {"a speed of 9.81 m/s^2 then 2 apples", {"9.81 m/s^2"}},
+      {"pKa = 4.76, n = 2", {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> texts;
+    for (const StatedQuantity& q : stated_quantities(c.question)) texts.push_back(q.text);
+    EXPECT_EQ(texts, c.texts) << c.question;
+  }
+  const std::vector<StatedQuantity> celsius = stated_quantities("at 25 \u00B0C");
+  ASSERT_EQ(celsius.size(), 1u);
+  EXPECT_EQ(celsius[0].number, 25.0);
+  EXPECT_DOUBLE_EQ(celsius[0].number * celsius[0].unit.scale + celsius[0].unit.offset, 298.15);
+}
+
 TEST(UnitTests, CompareDimensionsOnly) {
   const UnitValue km = *parse_unit("km").value;
   const UnitValue m = *parse_unit("m").value;
