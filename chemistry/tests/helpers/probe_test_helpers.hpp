@@ -22,7 +22,7 @@ using chem_probe::answer_output;
 using chem_probe::answer_value;
 using chem_probe::probe_solve;
 using chem_probe::TextbookProblem;
-using qv::probe::handle_line;
+using chem_probe::probe_line;
 
 // Sets QV_DEBUG for one test and removes it after.
 class EnergyGasThermoDebugLines : public testing::Test {

@@ -9,7 +9,7 @@ namespace qv::probe {
 namespace {
 
 // {"op":"echo","value":V} -> {"value":V}: the JSON reader and writer round trip.
-Json op_echo(const Json& request) {
+Json op_echo(const Json& request, const Model*) {
   Json reply = Json::object();
   const Json* value = request.find("value");
   reply.set("value", value ? *value : Json());
