@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "model/model.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view line(reinterpret_cast<const char*>(data), size);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/model.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 int main() {
   std::ios::sync_with_stdio(false);

@@ -14,7 +14,7 @@
 #include "model/model.hpp"
 #include "num/float_text.hpp"
 #include "pack/pack.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 namespace chem_probe {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "json/json.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 namespace {
 

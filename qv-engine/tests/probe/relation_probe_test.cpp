@@ -3,7 +3,7 @@
 #include <string>
 
 #include "../engine/relation_pack.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 namespace {
 

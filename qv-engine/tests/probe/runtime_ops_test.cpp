@@ -4,7 +4,7 @@
 #include <string>
 
 #include "json/json.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "json/json.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 #include "py/methods/methods.hpp"
 #include "pysym/pysym.hpp"
 #include "symparse/symparse.hpp"

@@ -1,10 +1,10 @@
-#include "solve_ops.hpp"
+#include "probe/solve_ops_internal.hpp"
 
 #include <cmath>
 #include <string>
 
 #include "figures/figures.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 #include "py/py.hpp"
 
 namespace qv::probe {

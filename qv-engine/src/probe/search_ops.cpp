@@ -1,10 +1,10 @@
-#include "search_ops.hpp"
+#include "probe/search_ops_internal.hpp"
 
 #include <limits>
 #include <string>
 
 #include "ask/ask.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 namespace qv::probe {
 

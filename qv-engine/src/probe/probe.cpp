@@ -1,4 +1,4 @@
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 #include <exception>
 

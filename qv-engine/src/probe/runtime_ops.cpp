@@ -1,4 +1,4 @@
-#include "runtime_ops.hpp"
+#include "probe/runtime_ops_internal.hpp"
 
 #include <cstdlib>
 #include <optional>
@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "probe.hpp"
+#include "probe/probe.hpp"
 #include "py/methods/methods.hpp"
 #include "py/py.hpp"
 #include "pyfmt/pyfmt.hpp"
