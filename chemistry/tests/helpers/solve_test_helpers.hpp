@@ -21,7 +21,7 @@
 #include "model/model.hpp"
 #include "procedures/electrochemistry/electrochemistry.hpp"
 #include "procedures/equilibrium/equilibrium.hpp"
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 #include "procedures/gases/gases.hpp"
 #include "procedures/kinetics/kinetics.hpp"
 #include "procedures/solutions/solutions.hpp"

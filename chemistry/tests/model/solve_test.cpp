@@ -10,7 +10,7 @@
 #include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "model/model.hpp"
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 
 namespace chem {
 namespace {
