@@ -24,8 +24,8 @@ using chem_probe::probe_solve;
 using chem_probe::TextbookProblem;
 using chem_probe::probe_line;
 
-// Sets QV_DEBUG for one test and removes it after.
-class EnergyGasThermoDebugLines : public testing::Test {
+// The QV_DEBUG lines of probe answers: sets QV_DEBUG for one test and removes it after.
+class DebugLinesProbe : public testing::Test {
  protected:
   void SetUp() override { setenv("QV_DEBUG", "", 1); }
   void TearDown() override { unsetenv("QV_DEBUG"); }

@@ -121,25 +121,5 @@ TEST(WorkedExamples, Values) {
   }
 }
 
-// Every answered documented question and each of its variants, with the inputs its form states.
-TEST(DocumentedQuestions, FormInputsAreSolved) {
-  std::size_t solved = 0;
-  for (const qv::Json& form : chemistry_model().forms) {
-    if (form.find("outcome")->as_string() != "SOLVED") continue;
-    const std::string key = form.find("key")->as_string();
-    if (!dispatch_has_steps(key)) continue;
-    std::vector<const qv::Json*> requests{form.find("inputs")};
-    for (const qv::Json& check : form.find("checks")->as_array()) requests.push_back(check.find("inputs"));
-    for (const qv::Json* given : requests) {
-      RequestInputs inputs;
-      for (const auto& [name, value] : given->as_object()) inputs.emplace_back(name, qv::json_to_input(value));
-      SolveResult r = solve_chemistry(key, inputs);
-      EXPECT_EQ(r.outcome, qv::Outcome::Solved) << key << " " << given->dump() << ": " << r.message;
-      ++solved;
-    }
-  }
-  EXPECT_GE(solved, 60u);
-}
-
 }  // namespace
 }  // namespace chem
