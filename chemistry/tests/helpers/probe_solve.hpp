@@ -11,16 +11,23 @@
 #include <utility>
 
 #include "json/json.hpp"
+#include "model/model.hpp"
 #include "num/float_text.hpp"
 #include "pack/pack.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 namespace chem_probe {
+
+// The probe's reply to one line, lines without a pack answered with the chemistry model as qv-probe
+// answers them.
+inline std::string probe_line(std::string_view line) {
+  return qv::probe::handle_line(line, &chem::chemistry_model());
+}
 
 // The probe's reply to one request object (a JSON text), or null when the reply is not JSON.
 inline qv::Json probe_solve(std::string_view request) {
   const std::string line = std::string(R"({"op":"solve","request":)") + std::string(request) + "}";
-  qv::JsonParse reply = qv::json_parse(qv::probe::handle_line(line));
+  qv::JsonParse reply = qv::json_parse(probe_line(line));
   EXPECT_TRUE(reply.ok()) << line;
   return reply.ok() ? *reply.value : qv::Json();
 }

@@ -13,7 +13,7 @@
 #include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "model/model.hpp"
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 #include "solve_test_helpers.hpp"
 
 namespace chem {
@@ -22,7 +22,7 @@ namespace {
 // A power beyond the float range or a zero divisor inside a compute step comes from the inputs: it
 // is refused like any rejection, and writes nothing. A Kc that underflows to zero fails its check,
 // which QV_DEBUG reports.
-TEST(CompositionLimitingKspKpKa, DebugLines) {
+TEST(DebugLines, RefusalsFromTheInputsWriteNothing) {
   const std::pair<const char*, Request> declined[] = {
       {"ksp_from_solubility", {{"s", "1e200 mol/m^3"}, {"x", "2"}, {"y", "2"}}},
       {"kp_from_kc", {{"Kc", "1"}, {"T", "1e6 K"}, {"dn", "200"}}},
@@ -45,7 +45,7 @@ TEST(CompositionLimitingKspKpKa, DebugLines) {
   unsetenv("QV_DEBUG");
 }
 
-TEST(EnergyGasesKineticsDebug, LinesOfDeclinedAndWithheldAnswers) {
+TEST(DebugLines, LinesOfDeclinedAndWithheldAnswers) {
   setenv("QV_DEBUG", "", 1);
   ::testing::internal::CaptureStderr();
   (void)solve_chemistry("arrhenius_k2", numbers({{"k1", 1.0}, {"T1", 300.0}, {"T2", 3000.0}, {"Ea", 2e6}}));
@@ -62,7 +62,7 @@ TEST(EnergyGasesKineticsDebug, LinesOfDeclinedAndWithheldAnswers) {
 
 // With QV_DEBUG in the environment the failed check is reported on standard error; without it,
 // nothing is written.
-TEST(SelfCheck, DebugLineOfAFailedCheck) {
+TEST(DebugLines, AFailedCheckOnlyWithQvDebugSet) {
   const RequestInputs inputs = numbers({{"A0", 1.0}, {"k", 1.0}, {"t", 1e8}});
   setenv("QV_DEBUG", "1", 1);
   ::testing::internal::CaptureStderr();

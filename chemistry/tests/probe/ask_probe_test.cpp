@@ -10,15 +10,15 @@
 
 #include "json/json.hpp"
 #include "model/model.hpp"
-#include "probe.hpp"
+#include "probe_solve.hpp"
 
 namespace {
 
 using qv::Json;
-using qv::probe::handle_line;
+using chem_probe::probe_line;
 
 Json ask(std::string_view question) {
-  const std::string reply = handle_line("{\"op\":\"ask\",\"question\":" + qv::json_quote(question) + "}");
+  const std::string reply = probe_line("{\"op\":\"ask\",\"question\":" + qv::json_quote(question) + "}");
   qv::JsonParse parsed = qv::json_parse(reply);
   EXPECT_TRUE(parsed.ok()) << reply;
   return parsed.ok() ? std::move(*parsed.value) : Json();
@@ -298,8 +298,8 @@ TEST(AskProbe, DebugLinesOnlyForTheValueOne) {
 }
 
 TEST(AskProbe, RefusesMalformedRequests) {
-  EXPECT_EQ(handle_line(R"({"op":"ask"})"), R"({"error":{"kind":"Other","message":"\"question\" must be a string"}})");
-  EXPECT_EQ(handle_line(R"({"op":"ask","question":1})"),
+  EXPECT_EQ(probe_line(R"({"op":"ask"})"), R"({"error":{"kind":"Other","message":"\"question\" must be a string"}})");
+  EXPECT_EQ(probe_line(R"({"op":"ask","question":1})"),
             R"({"error":{"kind":"Other","message":"\"question\" must be a string"}})");
 }
 

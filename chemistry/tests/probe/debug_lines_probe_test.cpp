@@ -17,7 +17,7 @@ namespace {
 
 // Runtime errors of a compute step decline the answer and name the error; a check that fails names
 // its residual; rejections and passing answers write nothing.
-TEST_F(EnergyGasThermoDebugLines, NameRuntimeErrorsAndFailedChecks) {
+TEST_F(DebugLinesProbe, NameRuntimeErrorsAndFailedChecks) {
   const struct {
     const char* request;
     const char* outcome;
@@ -43,7 +43,7 @@ TEST_F(EnergyGasThermoDebugLines, NameRuntimeErrorsAndFailedChecks) {
 
 // Answers whose self-check fails are withheld, and QV_DEBUG says why; shown answers and refusals
 // write nothing.
-TEST(DensityKineticsIceElectrolysisProbe, DebugLinesOfWithheldAnswers) {
+TEST_F(DebugLinesProbe, LinesOfWithheldAnswers) {
   struct Case {
     const char* request;
     const char* outcome;

@@ -8,7 +8,7 @@
 #include "engine/engine.hpp"
 #include "model/model.hpp"
 #include "search/search.hpp"
-#include "search/white_space.hpp"
+#include "search/white_space_internal.hpp"
 #include "text/text.hpp"
 
 namespace desk {

@@ -2,7 +2,7 @@
 // of the screen: the model page, or the capability page with its readout, header, form, answer,
 // explanation and figures. Views draw first; the page acts on what was asked once it is drawn.
 #include "fonts/fonts.hpp"
-#include "window/views.hpp"
+#include "window/views_internal.hpp"
 
 namespace desk::window {
 

@@ -17,6 +17,7 @@
 #include "fonts/fonts.hpp"
 #include "json/json.hpp"
 #include "ui/ui_internal.hpp"
+#include "version/version.hpp"
 
 namespace desk::ui {
 namespace {
@@ -222,7 +223,8 @@ TEST(About, WindowShowsEveryLine) {
   const std::string text = drawn_text(f, [&] {
     about_window(f.context.fonts, "NORVEL Chemistry", std::span(&chemistry, 1), rgb(0x6b6878), rgb(0xe0306f));
   });
-  for (std::string_view line : {std::string_view("NORVEL Chemistry"), std::string_view("Version 1.2.0"),
+  const std::string version_line = "Version " + std::string(kProgramVersion);
+  for (std::string_view line : {std::string_view("NORVEL Chemistry"), std::string_view(version_line),
                                 std::string_view("103 capabilities in 10 topics (model version 1.0.3)."),
                                 kOfflineLine, kKeyboardLine, std::string_view("Fonts: DejaVu (Bitstream Vera licence).")}) {
     // Lines wrap at the window's width: compare with the line breaks taken out.

@@ -11,7 +11,7 @@
 #include <unicode/uchar.h>
 
 #include "ask/ask_internal.hpp"
-#include "chars.hpp"
+#include "chars_internal.hpp"
 
 namespace qv::ask {
 

@@ -9,7 +9,7 @@
 #include <unicode/uchar.h>
 
 #include "engine/engine_internal.hpp"
-#include "engine/relations.hpp"
+#include "engine/relations_internal.hpp"
 #include "text/text.hpp"
 
 namespace qv {

@@ -21,7 +21,7 @@
 #include "json/json.hpp"
 #include "model/model.hpp"
 #include "procedures/equilibrium/equilibrium.hpp"
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 #include "solve_test_helpers.hpp"
 
 namespace chem {

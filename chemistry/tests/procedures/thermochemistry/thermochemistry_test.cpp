@@ -18,7 +18,7 @@
 #include "engine/engine.hpp"
 #include "json/json.hpp"
 #include "model/model.hpp"
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 #include "procedures/thermochemistry/thermochemistry.hpp"
 #include "solve_test_helpers.hpp"
 

@@ -1,4 +1,4 @@
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 
 #include <cmath>
 #include <cstdio>
