@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "embedded.hpp"
+#include "ui/platform.hpp"
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {

@@ -8,6 +8,7 @@
 
 #include "ask/ask.hpp"
 #include "text/text.hpp"
+#include "ui/platform.hpp"
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {
