@@ -25,8 +25,6 @@ struct SweepSample {
   }
 };
 
-bool near_value(double p, double v) { return std::fabs(p - v) <= 1e-12 * std::max(std::fabs(v), 1e-300); }
-
 // "your x", or the name alone when it already has its article ("the number in formula").
 std::string yours(const std::string& input_name) {
   return input_name.starts_with("the ") ? input_name : "your " + input_name;

@@ -16,8 +16,6 @@ namespace qv::figures {
 
 namespace {
 
-bool near_value(double p, double v) { return std::fabs(p - v) <= 1e-12 * std::max(std::fabs(v), 1e-300); }
-
 // Halves away from zero; NaN as 0; beyond the 64-bit range the nearest end.
 std::int64_t rounded_whole(double x) {
   if (std::isnan(x)) return 0;

@@ -3,6 +3,8 @@
 // input grid take them too.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -46,6 +48,9 @@ struct SweptInput {
   bool log = false;
   bool unit_steps = false;
 };
+
+// Whether a sweep position stands on a value (the same double up to twelve digits).
+inline bool near_value(double p, double v) { return std::fabs(p - v) <= 1e-12 * std::max(std::fabs(v), 1e-300); }
 
 std::pair<double, double> sweep_range(const SweptInput& input);
 std::vector<double> sweep_positions(const SweptInput& input, std::uint64_t count);
