@@ -66,13 +66,6 @@ std::optional<Json> read_lenient_list(std::string_view text, std::size_t& pos, i
   }
 }
 
-std::optional<double> finite_number(const Json& value) {
-  if (!value.is_number()) return std::nullopt;
-  std::optional<double> x = value.as_double();
-  if (!x || !std::isfinite(*x)) return std::nullopt;
-  return x;
-}
-
 constexpr std::string_view kUnitPunctuation = "/^*()\u00B0%-";
 
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -95,13 +95,6 @@ std::vector<AnswerQuantity> answer_quantities(const Model& model, std::string_vi
   return out;
 }
 
-std::optional<double> finite_number(const Json& value) {
-  if (!value.is_number()) return std::nullopt;
-  std::optional<double> x = value.as_double();
-  if (!x || !std::isfinite(*x)) return std::nullopt;
-  return x;
-}
-
 std::optional<double> quantity_value(const std::vector<AnswerQuantity>& quantities, const OutputRef& ref) {
   const AnswerQuantity* q = find_quantity(quantities, ref.name);
   if (!q) return std::nullopt;
