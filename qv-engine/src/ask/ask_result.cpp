@@ -1,24 +1,17 @@
 // The ask result: the one object the question reader returns, as a refusal, as a reading with what
 // it still needs, or as a reading solved.
 #include "ask/ask_internal.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
 namespace {
 
-std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
-  std::string out;
-  for (std::size_t k = 0; k < texts.size(); ++k) {
-    if (k > 0) out += separator;
-    out += texts[k];
-  }
-  return out;
-}
 
 // Why an incomplete reading was not solved, in the order the message gives them.
 std::vector<std::string> incomplete_reasons(const Reading& reading) {
   std::vector<std::string> reasons;
-  if (!reading.needs.empty()) reasons.push_back("it needs: " + joined(reading.needs, ", "));
+  if (!reading.needs.empty()) reasons.push_back("it needs: " + text::join_texts(reading.needs, ", "));
   if (reading.unplaced > 0) reasons.push_back(std::to_string(reading.unplaced) + " stated value(s) could not be placed");
   reasons.insert(reasons.end(), reading.doubts.begin(), reading.doubts.end());
   return reasons;
@@ -81,7 +74,7 @@ Json build_ask_answer(const Model& model, const Reading& reading, std::string_vi
     result.set("needs", words_to_json(reading.needs));
     result.set("message", Json::string("This looks like " + capability.name +
                                        ", but the question could not be read completely (" +
-                                       joined(incomplete_reasons(reading), "; ") +
+                                       text::join_texts(incomplete_reasons(reading), "; ") +
                                        "). Check the inputs and solve it from the form."));
     return result;
   }

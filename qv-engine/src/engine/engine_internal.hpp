@@ -13,6 +13,7 @@
 
 #include "engine/engine.hpp"
 #include "expr/expr.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -93,8 +94,7 @@ std::string kind_unit_of(const Model& model, std::string_view kind);
 // A kind or tag name as people read it: underscores become blanks.
 std::string display_name(std::string_view name);
 std::vector<std::string> display_names(const std::vector<std::string>& names);
-// `parts` with `separator` between them.
-std::string join_texts(const std::vector<std::string>& parts, std::string_view separator = ", ");
+using text::join_texts;
 std::vector<std::string> other_names(const std::vector<std::string>& names, std::optional<std::string_view> left_out);
 // Every name must have a value (a panic otherwise).
 std::vector<std::pair<std::string, double>> named_values(const std::vector<std::string>& names,

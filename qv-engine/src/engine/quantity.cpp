@@ -190,14 +190,6 @@ std::vector<std::string> display_names(const std::vector<std::string>& names) {
   return out;
 }
 
-std::string join_texts(const std::vector<std::string>& parts, std::string_view separator) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += separator;
-    out += parts[i];
-  }
-  return out;
-}
 
 std::vector<std::string> other_names(const std::vector<std::string>& names, std::optional<std::string_view> left_out) {
   std::vector<std::string> out;

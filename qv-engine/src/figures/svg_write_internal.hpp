@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "text/text.hpp"
+
 namespace qv::figures {
 
 // Unicode scalar values in a UTF-8 text.
@@ -34,8 +36,7 @@ std::string lowercase_first_word(std::string_view text);
 // The text without ASCII white space at either end.
 std::string trim_white(std::string_view text);
 
-// The parts joined by `separator`.
-std::string join_texts(const std::vector<std::string>& parts, std::string_view separator);
+using text::join_texts;
 
 // A coordinate with one digit after the point (ties to even).
 std::string fixed1(double v);

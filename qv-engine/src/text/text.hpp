@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv::text {
 
@@ -100,6 +101,12 @@ inline char32_t next_char(std::string_view s, std::size_t& pos) {
   for (std::size_t i = 1; i < n; ++i) c = (c << 6) | (static_cast<unsigned char>(s[pos + i]) & 0x3F);
   return {c, n};
 }
+
+// ---------------------------------------------------------------------------------------------
+// Lists of texts
+
+// `parts` with `separator` between them.
+[[nodiscard]] std::string join_texts(const std::vector<std::string>& parts, std::string_view separator = ", ");
 
 // ---------------------------------------------------------------------------------------------
 // ASCII digits (number grammars, whose digits no locale or Unicode digit class may widen)
