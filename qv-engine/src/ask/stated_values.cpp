@@ -5,6 +5,7 @@
 #include "ask/ask_internal.hpp"
 #include "chars_internal.hpp"
 #include "pack/pack.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
@@ -68,8 +69,6 @@ std::optional<Json> read_lenient_list(std::string_view text, std::size_t& pos, i
 
 constexpr std::string_view kUnitPunctuation = "/^*()\u00B0%-";
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Molar concentrations written the chemist's way: the letter M alone (or after the prefix m) as a
 // unit factor stands for mol/L.
 std::optional<std::string> molar_as_mol_per_litre(std::string_view text) {
@@ -78,12 +77,12 @@ std::optional<std::string> molar_as_mol_per_litre(std::string_view text) {
   std::string out;
   bool replaced = false;
   for (std::size_t k = 0; k < text.size();) {
-    if (!is_ascii_letter(text[k])) {
+    if (!text::is_ascii_letter(text[k])) {
       out.push_back(text[k++]);
       continue;
     }
     std::size_t end = k;
-    while (end < text.size() && is_ascii_letter(text[end])) ++end;
+    while (end < text.size() && text::is_ascii_letter(text[end])) ++end;
     const std::string_view word = text.substr(k, end - k);
     if (word == "M" || word == "mM") {
       out += word == "M" ? "(mol/L)" : "(mmol/L)";

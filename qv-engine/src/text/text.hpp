@@ -113,6 +113,9 @@ inline char32_t next_char(std::string_view s, std::size_t& pos) {
 
 [[nodiscard]] constexpr bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
+// ASCII letters, for names and grammars that take no other letters (a byte above 0x7F is none).
+[[nodiscard]] constexpr bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
 // ---------------------------------------------------------------------------------------------
 // White space
 
