@@ -1,5 +1,7 @@
 // The ask result: the one object the question reader returns, as a refusal, as a reading with what
 // it still needs, or as a reading solved.
+#include <algorithm>
+
 #include "ask/ask_internal.hpp"
 
 namespace qv::ask {
@@ -22,6 +24,21 @@ std::vector<std::string> incomplete_reasons(const Reading& reading) {
   if (reading.unplaced > 0) reasons.push_back(std::to_string(reading.unplaced) + " stated value(s) could not be placed");
   reasons.insert(reasons.end(), reading.doubts.begin(), reading.doubts.end());
   return reasons;
+}
+
+// A refusal quotes an input as the solver received it ("P1='2e308 Pa'"); an input the reader
+// rewrote is quoted as the question wrote it ("P1='2e308 torr'").
+std::string quoting_written_inputs(std::string message, const Reading& reading) {
+  for (const auto& [symbol, written] : reading.written) {
+    const auto sent = std::find_if(reading.inputs.begin(), reading.inputs.end(),
+                                   [&](const auto& input) { return input.first == symbol; });
+    if (sent == reading.inputs.end()) continue;
+    const std::string from = symbol + "=" + raw_input_repr(sent->second);
+    const std::string to = symbol + "=" + raw_input_repr(RawInput::text(written));
+    for (std::size_t at = message.find(from); at != std::string::npos; at = message.find(from, at + to.size()))
+      message.replace(at, from.size(), to);
+  }
+  return message;
 }
 
 }  // namespace
@@ -89,6 +106,7 @@ Json build_ask_answer(const Model& model, const Reading& reading, std::string_vi
   std::optional<std::string_view> target;
   if (formula && reading.target) target = *reading.target;
   solve(solved, model, reading.key, reading.inputs, target);
+  if (solved.outcome != Outcome::Solved) solved.message = quoting_written_inputs(std::move(solved.message), reading);
   result.set("outcome", Json::string(std::string(outcome_word(solved.outcome))));
   result.set("message", Json::string(solved.outcome == Outcome::Solved ? capability.name + "." : solved.message));
   result.set("answer", answer_json(solved));
