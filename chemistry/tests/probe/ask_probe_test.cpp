@@ -79,6 +79,14 @@ testing::AssertionResult binds(const Json& result, const Json& inputs) {
   return testing::AssertionSuccess();
 }
 
+// A question and its twin written another way are both solved, by the same capability.
+testing::AssertionResult solved_as_twin(const Json& result, const Json& twin) {
+  if (text_of(twin, "outcome") != "SOLVED") return testing::AssertionFailure() << "the twin: " << twin.dump();
+  if (text_of(result, "outcome") != "SOLVED" || text_of(result, "capability") != text_of(twin, "capability"))
+    return testing::AssertionFailure() << result.dump() << "\nfor " << twin.dump();
+  return testing::AssertionSuccess();
+}
+
 TEST(AskProbe, EveryDocumentedQuestionGetsItsDocumentedOutcome) {
   const std::vector<Json>& forms = chem::chemistry_model().forms;
   ASSERT_FALSE(forms.empty());
@@ -266,9 +274,7 @@ TEST(AskProbe, AQuestionIsReadAsItsTwinWrittenInTheSolversUnits) {
   for (const Case& c : cases) {
     const Json result = ask(c.question);
     const Json twin = ask(c.twin);
-    ASSERT_EQ(text_of(twin, "outcome"), "SOLVED") << twin.dump();
-    EXPECT_EQ(text_of(result, "outcome"), "SOLVED") << result.dump();
-    EXPECT_EQ(text_of(result, "capability"), text_of(twin, "capability")) << c.question;
+    ASSERT_TRUE(solved_as_twin(result, twin)) << c.question;
     EXPECT_EQ(text_of(*result.find("request"), "inputs"), text_of(*twin.find("request"), "inputs")) << c.question;
     EXPECT_EQ(text_of(*result.find("answer"), "si"), text_of(*twin.find("answer"), "si")) << c.question;
   }
@@ -351,9 +357,7 @@ TEST(AskProbe, RateConstantUnitsAreReadWholeAndTheirDigitsAreNoValues) {
   for (const Case& c : cases) {
     const Json result = ask(c.question);
     const Json twin = ask(c.twin);
-    ASSERT_EQ(text_of(twin, "outcome"), "SOLVED") << twin.dump();
-    EXPECT_EQ(text_of(result, "outcome"), "SOLVED") << result.dump();
-    EXPECT_EQ(text_of(result, "capability"), text_of(twin, "capability")) << c.question;
+    ASSERT_TRUE(solved_as_twin(result, twin)) << c.question;
     // The same SI inputs and outputs (to rounding: 3.0 per minute is 0.05 per second only nearly).
     for (const std::string_view member : {"si", "values"}) {
       const Json* got = result.find("answer") ? result.find("answer")->find(member) : nullptr;
