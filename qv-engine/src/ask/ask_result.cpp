@@ -1,7 +1,5 @@
 // The ask result: the one object the question reader returns, as a refusal, as a reading with what
 // it still needs, or as a reading solved.
-#include <algorithm>
-
 #include "ask/ask_internal.hpp"
 
 namespace qv::ask {
@@ -30,10 +28,11 @@ std::vector<std::string> incomplete_reasons(const Reading& reading) {
 // rewrote is quoted as the question wrote it ("P1='2e308 torr'").
 std::string quoting_written_inputs(std::string message, const Reading& reading) {
   for (const auto& [symbol, written] : reading.written) {
-    const auto sent = std::find_if(reading.inputs.begin(), reading.inputs.end(),
-                                   [&](const auto& input) { return input.first == symbol; });
-    if (sent == reading.inputs.end()) continue;
-    const std::string from = symbol + "=" + raw_input_repr(sent->second);
+    const RawInput* sent = nullptr;
+    for (const auto& [name, value] : reading.inputs)
+      if (name == symbol) sent = &value;
+    if (!sent) continue;
+    const std::string from = symbol + "=" + raw_input_repr(*sent);
     const std::string to = symbol + "=" + raw_input_repr(RawInput::text(written));
     for (std::size_t at = message.find(from); at != std::string::npos; at = message.find(from, at + to.size()))
       message.replace(at, from.size(), to);
