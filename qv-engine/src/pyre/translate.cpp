@@ -132,19 +132,21 @@ PyResultOf<std::string> translate_pattern(std::string_view s) {
   // the rewriting refuses, a "(" or "#" of a comment taken for syntax): they are left out, a
   // (?#...) group as an empty one so that the items around it stay apart. Verbose mode, where "#"
   // starts a comment, is followed through the flag groups as the engine scopes them.
+  // A text that is not UTF-8 keeps its comments, so that the engine refuses it as before.
+  const bool skip_comments = text::is_valid_utf8(s);
   bool verbose = false;
   std::vector<bool> outer_verbose;  // the mode of each open group's surroundings
   std::size_t pos = 0;
   while (pos < s.size()) {
     char c = s[pos];
-    if (!in_class && c == '(' && s.substr(pos, 3) == "(?#") {
+    if (skip_comments && !in_class && c == '(' && s.substr(pos, 3) == "(?#") {
       auto end = comment_end(s, pos + 2, true);
       if (!end.ok()) return std::move(end).error();
       t += "(?#)";
       pos = end.value();
       continue;
     }
-    if (!in_class && c == '#' && verbose) {
+    if (skip_comments && !in_class && c == '#' && verbose) {
       auto end = comment_end(s, pos, false);
       if (!end.ok()) return std::move(end).error();
       pos = end.value();
