@@ -290,6 +290,12 @@ QUESTIONS = [
     ("What is the van der Waals pressure of 1.00 mol of N2 in 1.00 L at 273 K with a = 1.370 L^2 bar mol^-2 and "
      "b = 0.0387 L mol^-1?", "van_der_waals_pressure", "P",
      {"n": 1.0, "V": 1.0 * L, "T": 273.0, "a": 1.370 * L * L * 1e5, "b": 0.0387 * L}, N),
+    ("n = 1.00 mol, V = 1.00 L, T = 273 K, a = 1.370 L^2 bar mol^-2 and b = 0.0387 L mol^-1. What is the van der "
+     "Waals pressure?", "van_der_waals_pressure", "P",
+     {"n": 1.0, "V": 1.0 * L, "T": 273.0, "a": 1.370 * L * L * 1e5, "b": 0.0387 * L}, S),
+    ("n = 1.00 mol, V = 1.00 L, T = 273 K, a = 1.370 L^2 atm mol^-2 and b = 0.0387 L mol-1. What is the van der "
+     "Waals pressure?", "van_der_waals_pressure", "P",
+     {"n": 1.0, "V": 1.0 * L, "T": 273.0, "a": 1.370 * L * L * ATM, "b": 0.0387 * L}, S),
     ("The mole fraction of O2 in air is 0.21. What is its partial pressure at a total pressure of 1.00 atm and "
      "what is the ratio to N2?", "partial_pressure", "p", {"x": 0.21, "P_total": ATM}, N),
     ("What is the ratio of the partial pressure of O2 at 760 torr if the mole fraction is 0.21?",

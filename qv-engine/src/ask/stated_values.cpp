@@ -287,14 +287,15 @@ std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t pos
   std::optional<UnitReading> result;
   std::string text;
   std::size_t factor = std::string::npos;  // where a factor written after a blank starts in `text`
+  std::size_t readable = 0;                // tokens of the longest run that reads as a unit
   for (std::size_t i = 1; i <= kMaxUnitTokens; ++i) {
     const std::size_t at = position + i;
     if (at >= tokens.size()) break;
     const Token& t = tokens[at];
     if (i >= 2 && t.after_space) {
-      // "M^-1 s^-1", "L mol-1 s-1": a word after a blank goes on with the unit when all before it
-      // reads as a unit and the word's factor carries an exponent of its own.
-      if (t.kind != TokenKind::Word || !result || result->token_count != i - 1) break;
+      // "M^-1 s^-1", "L mol-1 s-1", "L^2 bar mol^-2": a word after a blank goes on with the unit
+      // when all before it reads as a unit; the unit ends only on a factor with its own exponent.
+      if (t.kind != TokenKind::Word || readable != i - 1) break;
       text += ' ';
       factor = text.size();
     }
@@ -307,8 +308,11 @@ std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t pos
     text += t.written;
     const char last = text.back();
     if (last == '(' || last == '*' || last == '-' || last == '/' || last == '^') continue;
-    if (factor != std::string::npos && !has_exponent(std::string_view(text).substr(factor))) continue;
-    if (UnitParse parsed = parse_question_unit(text); parsed.ok()) result = UnitReading{text, i, *parsed.value};
+    UnitParse parsed = parse_question_unit(text);
+    if (!parsed.ok()) continue;
+    readable = i;
+    if (factor == std::string::npos || has_exponent(std::string_view(text).substr(factor)))
+      result = UnitReading{text, i, *parsed.value};
   }
   return result;
 }

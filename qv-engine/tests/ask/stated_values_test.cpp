@@ -126,6 +126,10 @@ TEST(ReadUnitWords, TakesTheLongestReadableRun) {
       {"0.50 L\u00B7mol\u207B\u00B9\u00B7s\u207B\u00B9", "L*mol\u207B\u00B9*s\u207B\u00B9", 9},
       {"0.040 s\u207B\u00B9", "s\u207B\u00B9", 3},
       {"5 kg m", "kg", 1},
+      {"1.370 L^2 bar mol^-2", "L^2 bar mol^-2", 8},  // a plain factor between two with exponents
+      {"0.0821 L atm mol^-1 K^-1", "L atm mol^-1 K^-1", 10},
+      {"2.0 L water mol^-1", "L", 1},
+      {"5 kg m s", "kg", 1},
       {"0.10 M HCl", "M", 1},
       {"0.10 M NaOH^2", "M", 1},
       {"5 m s", "m", 1},
