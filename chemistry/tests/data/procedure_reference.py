@@ -186,8 +186,7 @@ def write_tables(cases, table_of_key):
 
 
 # The runtime's sum() and math.fsum() differ from CPython 3.11 on purpose: sum() of floats is
-# compensated, and fsum() gives NaN instead of raising when it meets an infinity beside another
-# value or overflows.
+# compensated, and fsum() gives NaN instead of raising for inf + -inf and for a sum that overflows.
 def runtime_sum(items):
     items = list(items)
     total = 0
@@ -206,7 +205,13 @@ def runtime_sum(items):
 
 def runtime_fsum(items):
     partials = []
+    special, special_seen, overflow = 0.0, False, False
     for x in map(float, items):
+        if not math.isfinite(x):
+            special, special_seen = special + x, True
+            continue
+        if overflow:
+            continue
         kept = []
         for y in partials:
             if abs(y) > abs(x):
@@ -218,6 +223,9 @@ def runtime_fsum(items):
             x = hi
         kept.append(x)
         partials = kept
+        overflow = not math.isfinite(x)
+    if special_seen or overflow:
+        return math.nan if overflow else special
     if not partials:
         return 0.0
     n = len(partials) - 1

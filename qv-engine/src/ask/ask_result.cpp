@@ -17,6 +17,22 @@ std::vector<std::string> incomplete_reasons(const Reading& reading) {
   return reasons;
 }
 
+// A refusal quotes an input as the solver received it ("P1='2e308 Pa'"); an input the reader
+// rewrote is quoted as the question wrote it ("P1='2e308 torr'").
+std::string quoting_written_inputs(std::string message, const Reading& reading) {
+  for (const auto& [symbol, written] : reading.written) {
+    const RawInput* sent = nullptr;
+    for (const auto& [name, value] : reading.inputs)
+      if (name == symbol) sent = &value;
+    if (!sent) continue;
+    const std::string from = symbol + "=" + raw_input_repr(*sent);
+    const std::string to = symbol + "=" + raw_input_repr(RawInput::text(written));
+    for (std::size_t at = message.find(from); at != std::string::npos; at = message.find(from, at + to.size()))
+      message.replace(at, from.size(), to);
+  }
+  return message;
+}
+
 }  // namespace
 
 Json ask_failure(Outcome outcome, std::string_view message) { return ask_failure(outcome_word(outcome), message); }
@@ -82,6 +98,7 @@ Json build_ask_answer(const Model& model, const Reading& reading, std::string_vi
   std::optional<std::string_view> target;
   if (formula && reading.target) target = *reading.target;
   solve(solved, model, reading.key, reading.inputs, target);
+  if (solved.outcome != Outcome::Solved) solved.message = quoting_written_inputs(std::move(solved.message), reading);
   result.set("outcome", Json::string(std::string(outcome_word(solved.outcome))));
   result.set("message", Json::string(solved.outcome == Outcome::Solved ? capability.name + "." : solved.message));
   result.set("answer", answer_json(solved));
