@@ -43,6 +43,8 @@ using WordSet = std::unordered_set<std::string>;
 std::string normalize_token(std::string_view word);
 // The normalised words of a text without the stop words, in order, repeats kept.
 std::vector<std::string> content_words(std::string_view text);
+// The words of an output's declaration: its meaning's content words and its symbol's parts.
+WordSet output_word_set(const OutputSpec& output);
 
 extern const std::span<const std::string_view> STOP_WORDS;
 bool is_stop_word(std::string_view word);

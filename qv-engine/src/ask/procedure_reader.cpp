@@ -57,15 +57,6 @@ bool written_in_capitals(const Token& t) {
 
 WordSet words_of(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
 
-// The words of a declaration: its meaning's content words and its symbol's parts.
-WordSet output_word_set(const OutputSpec& output) {
-  WordSet set = words_of(content_words(output.meaning));
-  const std::string symbol = lower_text(output.symbol);  // the pieces below point into it
-  for (std::string_view piece : split_at(symbol, '_'))
-    if (!piece.empty()) set.insert(normalize_token(piece));
-  return set;
-}
-
 std::size_t list_depth(const RawInput& value) {
   if (!value.is_json() || !value.as_json().is_array()) return 0;
   std::size_t depth = 1;
