@@ -9,7 +9,8 @@ import random
 import re
 
 from gen_toolkit_numeric import bisect_root
-from gen_toolkit_text import ATOMIC_WEIGHTS, formula_mass, formula_mass_check, parse_equation, parse_formula_lenient
+from gen_toolkit_text import (ATOMIC_WEIGHTS, formula_mass, formula_mass_check, parse_equation, parse_formula_lenient,
+                              require_balanced)
 from procedure_reference import (FARADAY, GAS_CONSTANT_R, PERCENTAGE_PAIR, formula_from_counts, ice_extent_bounds,
                                  ice_residual, log_uniform, parse_percentages, relative_residual,
                                  require_positive_inputs, resolve_element, run_case, runtime_sum, write_tables)
@@ -100,8 +101,29 @@ def first_order_concentration_check(i, o):
     return abs(math.log(o["A"] / i["A0"]) + i["k"] * i["t"])
 
 
+def ice_extent_placed(nus, initial, x, lnK):
+    if any(not 0 < c for c in [c + nu * x for c, nu in zip(initial, nus)]):
+        return False
+    return abs(ice_residual(nus, initial, x) - lnK) <= 1e-9
+
+
+def ice_solve_from_end(nus, initial, lnK, lo, hi, x):
+    from_hi = (hi - x) < (x - lo)
+    end = hi if from_hi else lo
+    d = -1.0 if from_hi else 1.0
+    bases, turned = [], []
+    for c, nu in zip(initial, nus):
+        used_up = (nu < 0 and c / -nu == hi) if from_hi else (0 < nu and -c / nu == lo)
+        bases.append(0.0 if used_up else c + nu * end)
+        turned.append(d * nu)
+    dlnK = d * lnK
+    y = bisect_root(lambda y: ice_residual(turned, bases, y) - dlnK, 0.0, hi - lo, 2200)
+    return end + d * y, [b + t * y for b, t in zip(bases, turned)]
+
+
 def equilibrium_ice(equation, initial, K):
     nus, species = parse_equilibrium_expression(equation)
+    require_balanced(equation)
     if len(initial) != len(species):
         raise ValueError("give one initial concentration per species (" + format(", ".join(species)) + ")")
     if any(c < 0 for c in initial):
@@ -110,20 +132,27 @@ def equilibrium_ice(equation, initial, K):
     lo, hi = ice_extent_bounds(nus, initial)
     lnK = math.log(K)
     x = bisect_root(lambda x: ice_residual(nus, initial, x) - lnK, lo, hi, 400)
-    return {"x": x, "equilibrium": [c + nu * x for c, nu in zip(initial, nus)]}
+    if ice_extent_placed(nus, initial, x, lnK):
+        return {"x": x, "equilibrium": [c + nu * x for c, nu in zip(initial, nus)]}
+    x, equilibrium = ice_solve_from_end(nus, initial, lnK, lo, hi, x)
+    return {"x": x, "equilibrium": equilibrium}
 
 
 def equilibrium_ice_check(i, o):
     nus, species = parse_equilibrium_expression(i["equation"])
     x = o["x"]
     expected = [c + nu * x for c, nu in zip(i["initial"], nus)]
-    if any(e <= 0 for e in expected):
-        return 1.0
     got = o.get("equilibrium", expected)
-    rK = abs(ice_residual(nus, i["initial"], x) - math.log(i["K"]))
     if len(got) != len(expected):
-        return max(rK, 1.0)
-    return max(rK, max(relative_residual(g, e) for g, e in zip(got, expected)))
+        return 1.0
+    if any(not 0 < g for g in got):
+        return 1.0
+    rK = abs(ice_residual(nus, got, 0.0) - math.log(i["K"]))
+    worst = []
+    for g, c, nu in zip(got, i["initial"], nus):
+        change = nu * x
+        worst.append(abs(g - (c + change)) / max(max(abs(c), abs(change)), abs(g)))
+    return max(rK, max(worst))
 
 
 def electrolysis_time(metal, m, I, n):
@@ -369,6 +398,10 @@ def main():
         ("equilibrium_ice", {"equation": "H2 + I2", "initial": [0.5, 0.5], "K": 1.0}),
         ("equilibrium_ice", {"equation": "H2 + H2 ⇌ HI", "initial": [0.5, 0.5, 0.5], "K": 1.0}),
         ("equilibrium_ice", {"equation": "N2O4 ⇌ 2 NO2", "initial": [0.1, 0.0], "K": 1e30}),
+        ("equilibrium_ice", {"equation": "N2 + H2 ⇌ NH3", "initial": [1.0, 3.0, 0.0], "K": 0.5}),
+        ("equilibrium_ice", {"equation": "SO2 + O2 <=> SO3", "initial": [0.2, 0.1, 0.0], "K": 100.0}),
+        ("equilibrium_ice", {"equation": "H2 + Cl2 <=> 2 HCl", "initial": [0.1, 0.2, 0.0], "K": 1e8}),
+        ("equilibrium_ice", {"equation": "PCl5 <=> PCl3 + Cl2", "initial": [1.0, 0.0, 0.0], "K": 1e12}),
         ("equilibrium_ice", {"equation": "H2 + I2 ⇌ 2 HI", "initial": [0.5, 0.5, 0.0], "K": 1e-250}),
         ("equilibrium_ice", {"equation": "N2O4 ⇌ 2 NO2", "initial": [0.1, 0.0], "K": 5e-324}),
         ("electrolysis_time", {"metal": "Ni", "m": 0.01, "I": 5.0, "n": 2.0}),

@@ -174,7 +174,8 @@ TEST(EquilibriumProcedures, CorrectionTermVanishesAndUnderflowIsAccepted) {
   EXPECT_LE(solved_of(tiny).residual, 1e-9);
 }
 
-// The ICE check recomputes the concentrations from x and measures ln Q against ln K.
+// The ICE check measures ln Q of the concentrations shown against ln K, and each concentration
+// against c0 + nu x relative to the larger term.
 TEST(EquilibriumProcedures, EquilibriumIce) {
   const TypedInputs inputs{{"equation", text("H2 + I2 ⇌ 2 HI")}, {"initial", qv::InputNumbers{{0.5, 0.5, 0.0}}},
                            {"K", number(50.0)}};
@@ -184,16 +185,48 @@ TEST(EquilibriumProcedures, EquilibriumIce) {
   const double xv = x.value().as_float();
   auto with = [&](Py extent, Py concentrations) { return dict_of({{"x", extent}, {"equilibrium", concentrations}}); };
   EXPECT_LT(residual_of(check_equilibrium_ice, solved, inputs), 1e-12);
-  // A list that disagrees with x, or has another length.
+  // A list that disagrees with x (ln Q moves by 2 ln 1.001, more than the 0.001 / 1.001 of the
+  // species itself), or has another length.
   EXPECT_NEAR(residual_of(check_equilibrium_ice,
                           with(x, list_of({Py(0.5 - xv), Py(0.5 - xv), Py(2 * xv * 1.001)})), inputs),
-              0.001 / 1.001, 1e-9);
+              2 * std::log(1.001), 1e-9);
   EXPECT_EQ(residual_of(check_equilibrium_ice, with(x, list_of({Py(0.5 - xv), Py(0.5 - xv)})), inputs), 1.0);
   // Without the list the concentrations recomputed from x stand in for it.
   EXPECT_LT(residual_of(check_equilibrium_ice, dict_of({{"x", x}}), inputs), 1e-12);
   // Another extent misses ln K; an extent that uses up a reactant fails outright.
   EXPECT_GT(residual_of(check_equilibrium_ice, with(Py(0.3), list_of({Py(0.2), Py(0.2), Py(0.6)})), inputs), 1.0);
   EXPECT_EQ(residual_of(check_equilibrium_ice, with(Py(0.5), list_of({Py(0.0), Py(0.0), Py(1.0)})), inputs), 1.0);
+}
+
+// Equilibria that lie very close to an end of the allowed extents (a large K with a reactant
+// almost used up, a small K with almost no product) against mpmath's 60-digit solution: every
+// concentration, the leftover too, to 1e-9 relative.
+TEST(EquilibriumProcedures, EquilibriumIceNearTheEnds) {
+  std::ifstream file(std::string(QV_TEST_DATA_DIR) + "/equilibrium_ice_extremes.jsonl");
+  ASSERT_TRUE(file);
+  int cases = 0;
+  std::string line;
+  while (std::getline(file, line)) {
+    SCOPED_TRACE(line);
+    qv::JsonParse parsed = qv::json_parse(line);
+    ASSERT_TRUE(parsed.ok());
+    const qv::Json& c = *parsed.value;
+    qv::RequestInputs inputs;
+    for (const char* name : {"equation", "initial", "K"}) inputs.emplace_back(name, qv::json_to_input(*c.find(name)));
+    SolveResult r = solve_chemistry("equilibrium_ice", inputs);
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << r.message;
+    const qv::OutputValue* shown = chem_ask::find_output(r, "equilibrium");
+    ASSERT_NE(shown, nullptr);
+    const auto& got = shown->value.as_array();
+    const auto& expected = c.find("equilibrium")->as_array();
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      const double e = std::stod(expected[i].as_string());
+      EXPECT_NEAR(read_number(got[i]) / e, 1.0, 1e-9) << "species " << i;
+    }
+    ++cases;
+  }
+  EXPECT_GE(cases, 15);
 }
 
 }  // namespace
