@@ -8,7 +8,7 @@ import random
 
 from gen_toolkit_text import ATOMIC_WEIGHTS, balanced_equation, species_name, formula_mass, formula_mass_check, parse_formula, \
     parse_formula_lenient
-from procedure_reference import (AVOGADRO, KW, log_uniform, p_function, relative_residual, require_finite_inputs,
+from procedure_reference import (check_positive, AVOGADRO, KW, log_uniform, p_function, relative_residual, require_finite_inputs,
                                  require_positive_inputs, resolve_element, run_case, solve_charge_balance,
                                  species_index, write_tables)
 
@@ -128,13 +128,13 @@ def rt_power(T, dn):
 def kp_from_kc(Kc, T, dn):
     require_positive_inputs({"Kc": Kc, "T": T})
     require_finite_inputs({"dn": dn})
-    return {"Kp": Kc * rt_power(T, dn)}
+    return check_positive({"Kp": Kc * rt_power(T, dn)})
 
 
 def kc_from_kp(Kp, T, dn):
     require_positive_inputs({"Kp": Kp, "T": T})
     require_finite_inputs({"dn": dn})
-    return {"Kc": Kp / rt_power(T, dn)}
+    return check_positive({"Kc": Kp / rt_power(T, dn)})
 
 
 # ---- Ka from pH

@@ -11,7 +11,7 @@ import re
 from gen_toolkit_numeric import bisect_root
 from gen_toolkit_text import (ATOMIC_WEIGHTS, formula_mass, formula_mass_check, parse_equation, parse_formula_lenient,
                               require_balanced)
-from procedure_reference import (FARADAY, GAS_CONSTANT_R, PERCENTAGE_PAIR, formula_from_counts, ice_extent_bounds,
+from procedure_reference import (FARADAY, check_positive, GAS_CONSTANT_R, PERCENTAGE_PAIR, formula_from_counts, ice_extent_bounds,
                                  ice_residual, log_uniform, parse_percentages, relative_residual,
                                  require_positive_inputs, resolve_element, run_case, runtime_sum, write_tables)
 
@@ -92,7 +92,7 @@ def half_life_check(i, o):
 def first_order_concentration(A0, k, t):
     require_positive_inputs({"A0": A0, "k": k, "t": t})
     A = A0 * math.exp((-k) * t)
-    return {"A": A, "A_molL": A / 1000.0, "fraction_left": A / A0}
+    return check_positive({"A": A, "A_molL": A / 1000.0, "fraction_left": A / A0})
 
 
 def first_order_concentration_check(i, o):

@@ -69,6 +69,17 @@ def beyond_range(key):
     return f"the result {key} lies beyond the range of numbers that can be computed"
 
 
+def below_range(key):
+    return f"the result {key} is below about 1e-308 in SI units, too small for the range of numbers that can be computed"
+
+
+SMALLEST_NORMAL = 2.2250738585072014e-308
+
+
+def is_subnormal(v):
+    return isinstance(v, float) and v != 0.0 and abs(v) < SMALLEST_NORMAL
+
+
 # The two capabilities whose primary output is not their first.
 PRIMARY = {"k_from_delta_g": "lnK", "vant_hoff_k2": "lnK2"}
 
@@ -81,7 +92,20 @@ def check_finite(outputs, primary=None):
     v = outputs.get(primary)
     if isinstance(v, float) and not math.isfinite(v):
         raise Rejected(beyond_range(primary))
+    if is_subnormal(v):
+        raise Rejected(below_range(primary))
+    for k in [k for k, v in outputs.items() if is_subnormal(v)]:
+        outputs[k] = math.nan
     return outputs
+
+
+def check_positive(outputs):
+    """check_finite, and the refusal of a primary (the first output) of exactly 0.0: for a
+    quantity that positive inputs make positive, an underflow."""
+    primary = next(iter(outputs))
+    if outputs[primary] == 0.0:
+        raise Rejected(below_range(primary))
+    return check_finite(outputs, primary)
 
 
 def exp_or_infinity(x):
@@ -89,6 +113,11 @@ def exp_or_infinity(x):
         return math.exp(x)
     except OverflowError:
         return math.inf
+
+
+def exp_in_range(x):
+    e = exp_or_infinity(x)
+    return math.nan if e < SMALLEST_NORMAL else e
 
 
 # What the finish frame says for errors that only the float range explains.

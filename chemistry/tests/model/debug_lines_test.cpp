@@ -51,8 +51,9 @@ TEST(EnergyGasesKineticsDebug, LinesOfDeclinedAndWithheldAnswers) {
   (void)solve_chemistry("arrhenius_k2", numbers({{"k1", 1.0}, {"T1", 300.0}, {"T2", 3000.0}, {"Ea", 2e6}}));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   ::testing::internal::CaptureStderr();
+  // A pressure below the float range is refused by name before any check runs.
   (void)solve_chemistry("clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 1000.0}, {"T2", 10.0}, {"dH", 1e7}}));
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "check failed: residual 1\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(solve_chemistry("buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1.0}, {"c_acid", 1.0}})).outcome,
             qv::Outcome::Solved);
@@ -63,11 +64,13 @@ TEST(EnergyGasesKineticsDebug, LinesOfDeclinedAndWithheldAnswers) {
 // With QV_DEBUG in the environment the failed check is reported on standard error; without it,
 // nothing is written.
 TEST(SelfCheck, DebugLineOfAFailedCheck) {
-  const RequestInputs inputs = numbers({{"A0", 1.0}, {"k", 1.0}, {"t", 1e8}});
+  // A common ion so concentrated that the solubility lies below the searched range.
+  RequestInputs inputs = numbers({{"Ksp", 1.8e-10}, {"x", 1.0}, {"y", 1.0}, {"c_common", 1e300}});
+  inputs.emplace_back("common", qv::RawInput::text("cation"));
   setenv("QV_DEBUG", "1", 1);
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::Outcome::InternalError);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "check failed: residual 0.000000014901160971803055\n");
+  EXPECT_EQ(solve_chemistry("common_ion_solubility", inputs).outcome, qv::Outcome::InternalError);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "check failed: residual 695.0868047517507\n");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(solve_chemistry("zero_order_concentration", numbers({{"A0", 5.0}, {"k", 1.0}, {"t", 10.0}})).outcome,
             qv::Outcome::InvalidInput);
@@ -79,7 +82,7 @@ TEST(SelfCheck, DebugLineOfAFailedCheck) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   unsetenv("QV_DEBUG");
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::Outcome::InternalError);
+  EXPECT_EQ(solve_chemistry("common_ion_solubility", inputs).outcome, qv::Outcome::InternalError);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 

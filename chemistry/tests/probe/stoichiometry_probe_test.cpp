@@ -120,6 +120,24 @@ TEST(StoichiometryProbe, RefusalMessages) {
        "n='1e400 mol' is too large: numbers beyond about 1.8e308 (in SI units) cannot be computed with."},
       {R"j({"key":"mass_from_moles","inputs":{"formula":"H2O","n":"5 m"}})j",
        "n is an amount: its unit must be like mol, not 'm'."},
+      // Numbers the float range cannot hold are named as such, with a unit or without; a number
+      // written as 0 is the procedure's to refuse.
+      {R"j({"key":"mass_from_moles","inputs":{"formula":"H2O","n":"1e-400 mol"}})j",
+       "n='1e-400 mol' is too small: numbers below about 1e-308 (in SI units) cannot be computed with."},
+      {R"j({"key":"mass_from_moles","inputs":{"formula":"H2O","n":"0.000 mol"}})j",
+       "Mass from moles: n must be a positive number."},
+      {R"j({"key":"moles_from_particles","inputs":{"N":"1e400"}})j",
+       "N='1e400' is too large: numbers beyond about 1.8e308 cannot be computed with."},
+      {R"j({"key":"moles_from_particles","inputs":{"N":"1e-400"}})j",
+       "N='1e-400' is too small: numbers below about 1e-308 cannot be computed with."},
+      {R"j({"key":"moles_from_particles","inputs":{"N":"0"}})j", "Moles from a number of particles: N must be a positive number."},
+      {R"j({"key":"moles_from_particles","inputs":{"N":"inf"}})j", "N='inf' is not a number."},
+      {R"j({"key":"ph_weak_acid","inputs":{"Ka":"1e400","c":"0.1 mol/L"}})j",
+       "Ka='1e400' is too large: numbers beyond about 1.8e308 cannot be computed with."},
+      {R"j({"key":"ph_weak_acid","inputs":{"Ka":"1e-400","c":"0.1 mol/L"}})j",
+       "Ka='1e-400' is too small: numbers below about 1e-308 cannot be computed with."},
+      {R"j({"key":"equilibrium_ice","inputs":{"equation":"N2O4 <=> 2 NO2","initial":"0.1, 0","K":"1e400"}})j",
+       "K='1e400' is too large: numbers beyond about 1.8e308 cannot be computed with."},
       // Each refusal is the text of the first test that fails, in the order the capability tests them.
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 100"}})j",
        "Empirical formula from percent composition: give at least two elements with their percentages, e.g. "

@@ -152,15 +152,46 @@ TEST(EquilibriumProcedures, VantHoffOverflowKeepsLnK2) {
   EXPECT_NEAR(*r.value, 4e6 / 8.31446261815324 * (1.0 / 200.0 - 1.0 / 300.0), 1e-9);
   ASSERT_EQ(r.values.size(), 2u);
   EXPECT_TRUE(r.values[0].value.is_null());
-  // The other direction makes K2 underflow to 0.0, which is still shown.
+  // The other direction makes K2 fall below the float range: absent as well, never 0.
   SolveResult tiny = solve_chemistry("vant_hoff_k2",
                                      typed({{"K1", "1"}, {"T1", "200 K"}, {"T2", "300 K"}, {"dH", "-4000000 J/mol"}}));
   ASSERT_EQ(tiny.outcome, qv::Outcome::Solved) << tiny.message;
-  EXPECT_EQ(values_of(tiny).at("K2"), 0.0);
+  ASSERT_EQ(tiny.values.size(), 2u);
+  EXPECT_TRUE(tiny.values[0].value.is_null());
 }
 
-// Equal temperatures or no enthalpy leave ln K unchanged; a very negative ln K2 gives K2 = 0.0,
-// still accepted since the check reads ln K2 only.
+// An equilibrium constant is never 0: one below the float range (or a subnormal, which would show
+// digits it does not have) is absent beside its logarithm, as one above the range is.
+TEST(EquilibriumProcedures, ConstantsBelowTheRangeAreAbsent) {
+  struct Case {
+    const char* key;
+    RequestInputs inputs;
+    const char* absent;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"k_from_delta_g", typed({{"dG", "2108 kJ/mol"}, {"T", "298 K"}}), "K", "lnK"},
+      {"k_from_delta_g", typed({{"dG", "1790 kJ/mol"}, {"T", "298 K"}}), "K", "lnK"},
+      {"k_from_delta_g", typed({{"dG", "-2108 kJ/mol"}, {"T", "298 K"}}), "K", "lnK"},
+      {"k_from_cell_potential", typed({{"n", "2"}, {"E", "-10 V"}, {"T", "298 K"}}), "K", "lnK"},
+      {"vant_hoff_k2", typed({{"K1", "1e-300"}, {"T1", "300 K"}, {"T2", "200 K"}, {"dH", "100 kJ/mol"}}), "K2", "lnK2"},
+  };
+  for (const Case& c : cases) {
+    SolveResult r = solve_chemistry(c.key, c.inputs);
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << c.key << ": " << r.message;
+    const qv::OutputValue* absent = chem_ask::find_output(r, c.absent);
+    ASSERT_NE(absent, nullptr) << c.key;
+    EXPECT_TRUE(absent->value.is_null()) << c.key;
+    EXPECT_TRUE(std::isfinite(number_of(r, c.shown))) << c.key;
+  }
+  // Just inside the range K is a number.
+  SolveResult inside = solve_chemistry("k_from_delta_g", typed({{"dG", "1750 kJ/mol"}, {"T", "298 K"}}));
+  ASSERT_EQ(inside.outcome, qv::Outcome::Solved) << inside.message;
+  EXPECT_GT(number_of(inside, "K"), 2.2250738585072014e-308);
+}
+
+// Equal temperatures or no enthalpy leave ln K unchanged; a very negative ln K2 leaves K2 absent
+// (no number), still accepted since the check reads ln K2 only.
 TEST(EquilibriumProcedures, CorrectionTermVanishesAndUnderflowIsAccepted) {
   for (const TypedInputs& in : {typed_numbers({{"K1", 3.0}, {"T1", 300.0}, {"T2", 300.0}, {"dH", 5e4}}),
                                 typed_numbers({{"K1", 3.0}, {"T1", 300.0}, {"T2", 350.0}, {"dH", 0.0}})}) {
@@ -169,7 +200,7 @@ TEST(EquilibriumProcedures, CorrectionTermVanishesAndUnderflowIsAccepted) {
     EXPECT_EQ(solved_of(out).residual, 0.0);
   }
   const NativeOutcome tiny = run("vant_hoff_k2", typed_numbers({{"K1", 1.0}, {"T1", 200.0}, {"T2", 300.0}, {"dH", -4e6}}));
-  EXPECT_EQ(output_of(tiny, "K2"), 0.0);
+  EXPECT_TRUE(std::isnan(output_of(tiny, "K2")));
   EXPECT_LT(output_of(tiny, "lnK2"), -745.2);
   EXPECT_LE(solved_of(tiny).residual, 1e-9);
 }
