@@ -286,8 +286,9 @@ def formula_from_counts(order, counts):
     return "".join(s + ("" if counts[s] == 1 else str(counts[s])) for s in order if counts.get(s))
 
 
-PERCENTAGE_PAIR = r"([A-Z][a-z]?)\s*[:=]?\s*(\d+(?:\.\d+)?)"
+PERCENTAGE_PAIR = r"([A-Z][a-z]?)\s*[:=]?\s*(\d+(?:\.\d+)?)(?:\s*(mg|g)\b)?"
 COMPOSITION_HINT = "give each element as its symbol and percentage, e.g. 'C 40.0, H 6.71, O 53.3'"
+MASS_SCALE = {"": 1.0, "g": 1.0, "mg": 0.001}
 
 
 def parse_percentages(text):
@@ -300,15 +301,17 @@ def parse_percentages(text):
     pairs = re.findall(PERCENTAGE_PAIR, text)
     if len(pairs) < 2:
         raise ValueError("give at least two elements with their percentages, e.g. 'C 40.0, H 6.71, O 53.3'")
-    for piece in re.split("[,;]", re.sub(PERCENTAGE_PAIR, ",", text)):
+    for piece in re.split("[,;]", re.sub(PERCENTAGE_PAIR, ",", re.sub(r"\.\s*$", "", text))):
         if re.sub(r"%|\band\b|\s", "", piece) != "":
             raise ValueError(f"could not read '{piece.strip()}': " + COMPOSITION_HINT)
+    if len(set(unit != "" for _, _, unit in pairs)) > 1:
+        raise ValueError("give every element as a percentage or every element as a mass in g or mg")
     result = {}
-    for symbol_text, number_text in pairs:
+    for symbol_text, number_text, unit in pairs:
         symbol = resolve_element(symbol_text)
         if symbol in result:
             raise ValueError(f"{symbol} is given twice")
-        result[symbol] = float(number_text)
+        result[symbol] = float(number_text) * MASS_SCALE[unit]
         if result[symbol] <= 0:
             raise ValueError("every percentage must be positive")
     return result

@@ -20,8 +20,8 @@ namespace chem {
 namespace {
 
 // A power beyond the float range or a zero divisor inside a compute step comes from the inputs: it
-// is refused like any rejection, and writes nothing. A Kc that underflows to zero fails its check,
-// which QV_DEBUG reports.
+// is refused like any rejection, and writes nothing; so is a Kc below the float range, refused by
+// name before any check runs.
 TEST(CompositionLimitingKspKpKa, DebugLines) {
   const std::pair<const char*, Request> declined[] = {
       {"ksp_from_solubility", {{"s", "1e200 mol/m^3"}, {"x", "2"}, {"y", "2"}}},
@@ -33,7 +33,7 @@ TEST(CompositionLimitingKspKpKa, DebugLines) {
       {"ka_from_ph", {{"pH", "7"}, {"c", "100 mol/m^3"}}},
   };
   const char* lines[] = {
-      "", "", "", "", "", "check failed: residual 1\n", "",
+      "", "", "", "", "", "", "",
   };
   setenv("QV_DEBUG", "", 1);
   for (std::size_t i = 0; i < std::size(declined); ++i) {
