@@ -15,7 +15,7 @@ import re
 
 # The toolkit table's generator holds the one bisection of these answers.
 from gen_toolkit_numeric import bisect_root
-from gen_toolkit_text import (ATOMIC_WEIGHTS, balanced_equation, formula_mass, relative_residual,  # noqa: F401
+from gen_toolkit_text import (ATOMIC_WEIGHTS, HYDRATE_SEPARATOR, balanced_equation, formula_mass, relative_residual,  # noqa: F401
                               require_finite_inputs, require_positive_inputs, species_name)
 
 KW = 1e-14
@@ -57,11 +57,22 @@ def resolve_element(typed):
     raise ValueError(f"'{typed}' is not an element symbol or name")
 
 
+def hydrate_key(text):
+    return re.sub(HYDRATE_SEPARATOR, "\u00b7", text) if isinstance(text, str) else text
+
+
+def species_position(species, name):
+    """The place of a species text among the equation's, hydrate separators compared alike."""
+    key = hydrate_key(name)
+    for position, s in enumerate(species):
+        if hydrate_key(s) == key:
+            return position
+    raise ValueError(f"{name} does not appear in the equation")
+
+
 def species_index(species, n_reactants, name):
     """The place of a named species in a balanced equation, and whether it is a reactant."""
-    if name not in species:
-        raise ValueError(f"{name} does not appear in the equation")
-    position = species.index(name)
+    position = species_position(species, name)
     return (position, position < n_reactants)
 
 

@@ -112,6 +112,37 @@ TEST(StoichiometryProbe, SpeciesNamesAreReadLikeTheEquation) {
   }
 }
 
+// A hydrate's separator in a species name is read as the equation's, whichever of ".", "·" or "*"
+// each uses and with blanks around it: the same answer as with the name written as in the equation.
+TEST(StoichiometryProbe, HydrateNamesMatchTheEquation) {
+  struct Case {
+    const char* request;
+    const char* same_as;
+    const char* output;
+  };
+  const Case cases[] = {
+      {R"j({"key":"theoretical_yield","inputs":{"equation":"CuSO4.5H2O -> CuSO4 + 5 H2O","reactant":"CuSO4·5H2O","m":"10 g","product":"H2O"}})j",
+       R"j({"key":"theoretical_yield","inputs":{"equation":"CuSO4.5H2O -> CuSO4 + 5 H2O","reactant":"CuSO4.5H2O","m":"10 g","product":"H2O"}})j",
+       "product_mass"},
+      {R"j({"key":"theoretical_yield","inputs":{"equation":"CuSO4·5H2O -> CuSO4 + 5 H2O","reactant":"CuSO4 * 5H2O","m":"10 g","product":"H2O"}})j",
+       R"j({"key":"theoretical_yield","inputs":{"equation":"CuSO4·5H2O -> CuSO4 + 5 H2O","reactant":"CuSO4·5H2O","m":"10 g","product":"H2O"}})j",
+       "product_mass"},
+      {R"j({"key":"percent_yield","inputs":{"equation":"CuSO4*5H2O -> CuSO4 + 5 H2O","reactant":"CuSO4 . 5H2O","m":"10 g","product":"H2O","actual":"3 g"}})j",
+       R"j({"key":"percent_yield","inputs":{"equation":"CuSO4*5H2O -> CuSO4 + 5 H2O","reactant":"CuSO4*5H2O","m":"10 g","product":"H2O","actual":"3 g"}})j",
+       "percent_yield"},
+      {R"j({"key":"limiting_reagent","inputs":{"equation":"CaCl2.2H2O + Na2CO3 -> CaCO3 + 2 NaCl + 2 H2O","reactant_a":"CaCl2 · 2H2O","m_a":"10 g","reactant_b":"Na2CO3","m_b":"10 g","product":"CaCO3"}})j",
+       R"j({"key":"limiting_reagent","inputs":{"equation":"CaCl2.2H2O + Na2CO3 -> CaCO3 + 2 NaCl + 2 H2O","reactant_a":"CaCl2.2H2O","m_a":"10 g","reactant_b":"Na2CO3","m_b":"10 g","product":"CaCO3"}})j",
+       "product_mass"},
+  };
+  for (const Case& c : cases) {
+    const qv::Json reply = chem_probe::probe_solve(c.request);
+    const qv::Json same = chem_probe::probe_solve(c.same_as);
+    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << c.request << "\n" << reply.dump();
+    ASSERT_EQ(same.find("outcome")->as_string(), "SOLVED") << c.same_as << "\n" << same.dump();
+    EXPECT_EQ(chem_probe::answer_value(reply, c.output), chem_probe::answer_value(same, c.output)) << c.request;
+  }
+}
+
 TEST(StoichiometryProbe, RefusalMessages) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j({"key":"limiting_reagent","inputs":{"equation":"CH3COOH <=> H+ + CH3COO-","reactant_a":"CH3COOH","m_a":"4 g","reactant_b":"H2O","m_b":"16 g","product":"H+"}})j",
@@ -120,6 +151,13 @@ TEST(StoichiometryProbe, RefusalMessages) {
        "n='1e400 mol' is too large: numbers beyond about 1.8e308 (in SI units) cannot be computed with."},
       {R"j({"key":"mass_from_moles","inputs":{"formula":"H2O","n":"5 m"}})j",
        "n is an amount: its unit must be like mol, not 'm'."},
+      // A product given as a reactant is named as the product it is.
+      {R"j({"key":"limiting_reagent","inputs":{"equation":"2 H2 + O2 -> 2 H2O","reactant_a":"H2","m_a":"4 g","reactant_b":"H2O","m_b":"16 g","product":"H2O"}})j",
+       "Limiting reagent and theoretical yield: H2O is a product, not a reactant."},
+      {R"j({"key":"limiting_reagent","inputs":{"equation":"2 H2 + O2 -> 2 H2O","reactant_a":"H2O(l)","m_a":"4 g","reactant_b":"O2","m_b":"16 g","product":"H2O"}})j",
+       "Limiting reagent and theoretical yield: H2O is a product, not a reactant."},
+      {R"j({"key":"limiting_reagent","inputs":{"equation":"2 H2 + O2 -> 2 H2O","reactant_a":"O2","m_a":"4 g","reactant_b":"O2","m_b":"16 g","product":"H2O"}})j",
+       "Limiting reagent and theoretical yield: the two given substances must be two different reactants."},
       // Numbers the float range cannot hold are named as such, with a unit or without; a number
       // written as 0 is the procedure's to refuse.
       {R"j({"key":"mass_from_moles","inputs":{"formula":"H2O","n":"1e-400 mol"}})j",
