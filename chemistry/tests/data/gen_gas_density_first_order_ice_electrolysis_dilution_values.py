@@ -240,7 +240,7 @@ def formula_candidates(order, moles, base, k):
             continue
         scale = (a + b) * 0.5
         counts = {e: (k if e == base else round(scale * moles[e])) for e in order}
-        if counts not in found and all(c >= 1 for c in counts.values()):
+        if (not found or counts != found[-1]) and all(c >= 1 for c in counts.values()):
             found.append(counts)
     return found
 
@@ -270,6 +270,10 @@ def empirical_formula(composition):
     exact = []
     for k in range(1, 13):
         if any((k - 0.5) * (moles[e] / smallest) > 150.5 for e in order):
+            break
+        still_open = ((simplest is None and not closed and k <= TOLERANCE_MULTIPLIERS)
+                      or (simplest is not None and k <= near))
+        if not still_open and not k * ((digits[base] / amounts[base]) * 2.0) < DIGITS_FIX_COUNTS:
             break
         searching = simplest is None and not closed and k <= TOLERANCE_MULTIPLIERS
         agreeing, matching = [], []

@@ -150,7 +150,8 @@ Py formula_candidates(const Py& order, const Py& moles, const Py& base, const Py
       if (!PY_TRUE(c >= 1)) whole = false;
       PY_TRY(setitem(counts, e, c));
     }
-    if (!PY_TRUE(in(counts, found)) && whole) PY_TRY(found.method("append", counts));
+    // The counts only grow with s, so a formula can only repeat the one before it.
+    if ((!PY_TRUE(found) || PY_TRUE(counts != found[-1])) && whole) PY_TRY(found.method("append", counts));
   }
   return found;
 }
@@ -186,6 +187,11 @@ Py compute_empirical_formula(Py composition) {
       if (PY_TRUE((k - 0.5) * (moles[e] / smallest) > Py(kLargestSubscript))) too_large = true;
     }
     if (too_large) break;
+    // Past the simplest's search and its window, only a formula whose counts the digits fix can
+    // still count, and none can once the base element's own count k is not fixed.
+    const bool open = (simplest.is(PyKind::None) && !closed && size <= kLargestAgreeingSize) ||
+                      (!simplest.is(PyKind::None) && size <= near);
+    if (!open && !PY_TRUE(k * ((digits[base] / amounts[base]) * 2.0) < Py(kDigitsFixCounts))) break;
     {
       const bool searching = simplest.is(PyKind::None) && !closed && size <= kLargestAgreeingSize;
       Py agreeing = list_of({}), matching = list_of({});
