@@ -240,7 +240,7 @@ def formula_candidates(order, moles, base, k):
             continue
         scale = (a + b) * 0.5
         counts = {e: (k if e == base else round(scale * moles[e])) for e in order}
-        if (not found or counts != found[-1]) and all(c >= 1 for c in counts.values()):
+        if (not found or counts != found[-1]) and all(1 <= c and not c > 150.5 for c in counts.values()):
             found.append(counts)
     return found
 

@@ -189,6 +189,9 @@ TEST(StoichiometryProbe, RefusalMessages) {
       // One written digit of hydrogen cannot fix a subscript near 839.
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 10, H 0.001"}})j",
        "Empirical formula from percent composition: the composition does not fit a small whole-number formula."},
+      // C159O would agree, but no subscript goes beyond 150.
+      {R"j({"key":"empirical_formula","inputs":{"composition":"C 71.82,O 0.602"}})j",
+       "Empirical formula from percent composition: the composition does not fit a small whole-number formula."},
       // CH12 agrees with the composition, but no neutral molecule has twelve hydrogens to a carbon.
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 50, H 50"}})j",
        "Empirical formula from percent composition: the composition does not fit a small whole-number formula."},

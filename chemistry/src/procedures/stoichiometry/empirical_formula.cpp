@@ -122,7 +122,8 @@ Py lowest_terms(const Py& counts) {
 
 // Every formula in which `base` has k atoms: the scale s runs over [(k - 0.5), (k + 0.5)) / moles of
 // base, and each other element gets round(s moles); one formula per interval between the scales at
-// which a count changes (taken at the interval's middle), in the order of s, without repeats.
+// which a count changes (taken at the interval's middle), in the order of s, without repeats, and
+// none with a count below 1 or above 150.
 Py formula_candidates(const Py& order, const Py& moles, const Py& base, const Py& k) {
   Py lo = PY_TRY((k - 0.5) / moles[base]);
   Py hi = PY_TRY((k + 0.5) / moles[base]);
@@ -147,7 +148,7 @@ Py formula_candidates(const Py& order, const Py& moles, const Py& base, const Py
     bool whole = true;
     for (Py e : PY_TRY(iterate(order))) {
       Py c = PY_TRUE(e == base) ? k : PY_TRY(round_(scale * moles[e]));
-      if (!PY_TRUE(c >= 1)) whole = false;
+      if (!PY_TRUE(c >= 1) || PY_TRUE(c > Py(kLargestSubscript))) whole = false;
       PY_TRY(setitem(counts, e, c));
     }
     // The counts only grow with s, so a formula can only repeat the one before it.
