@@ -20,8 +20,8 @@ namespace chem {
 namespace {
 
 // A power beyond the float range or a zero divisor inside a compute step comes from the inputs: it
-// is refused like any rejection, and writes nothing. A Kc that underflows to zero fails its check,
-// which QV_DEBUG reports.
+// is refused like any rejection, and writes nothing; so is a Kc below the float range, refused by
+// name before any check runs.
 TEST(DebugLines, RefusalsFromTheInputsWriteNothing) {
   const std::pair<const char*, Request> declined[] = {
       {"ksp_from_solubility", {{"s", "1e200 mol/m^3"}, {"x", "2"}, {"y", "2"}}},
@@ -33,7 +33,7 @@ TEST(DebugLines, RefusalsFromTheInputsWriteNothing) {
       {"ka_from_ph", {{"pH", "7"}, {"c", "100 mol/m^3"}}},
   };
   const char* lines[] = {
-      "", "", "", "", "", "check failed: residual 1\n", "",
+      "", "", "", "", "", "", "",
   };
   setenv("QV_DEBUG", "", 1);
   for (std::size_t i = 0; i < std::size(declined); ++i) {
@@ -51,8 +51,9 @@ TEST(DebugLines, LinesOfDeclinedAndWithheldAnswers) {
   (void)solve_chemistry("arrhenius_k2", numbers({{"k1", 1.0}, {"T1", 300.0}, {"T2", 3000.0}, {"Ea", 2e6}}));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   ::testing::internal::CaptureStderr();
+  // A pressure below the float range is refused by name before any check runs.
   (void)solve_chemistry("clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 1000.0}, {"T2", 10.0}, {"dH", 1e7}}));
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "check failed: residual 1\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(solve_chemistry("buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1.0}, {"c_acid", 1.0}})).outcome,
             qv::Outcome::Solved);
@@ -63,11 +64,13 @@ TEST(DebugLines, LinesOfDeclinedAndWithheldAnswers) {
 // With QV_DEBUG in the environment the failed check is reported on standard error; without it,
 // nothing is written.
 TEST(DebugLines, AFailedCheckOnlyWithQvDebugSet) {
-  const RequestInputs inputs = numbers({{"A0", 1.0}, {"k", 1.0}, {"t", 1e8}});
+  // A common ion so concentrated that the solubility lies below the searched range.
+  RequestInputs inputs = numbers({{"Ksp", 1.8e-10}, {"x", 1.0}, {"y", 1.0}, {"c_common", 1e300}});
+  inputs.emplace_back("common", qv::RawInput::text("cation"));
   setenv("QV_DEBUG", "1", 1);
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::Outcome::InternalError);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "check failed: residual 0.000000014901160971803055\n");
+  EXPECT_EQ(solve_chemistry("common_ion_solubility", inputs).outcome, qv::Outcome::InternalError);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "check failed: residual 695.0868047517507\n");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(solve_chemistry("zero_order_concentration", numbers({{"A0", 5.0}, {"k", 1.0}, {"t", 10.0}})).outcome,
             qv::Outcome::InvalidInput);
@@ -79,7 +82,7 @@ TEST(DebugLines, AFailedCheckOnlyWithQvDebugSet) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   unsetenv("QV_DEBUG");
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(solve_chemistry("second_order_concentration", inputs).outcome, qv::Outcome::InternalError);
+  EXPECT_EQ(solve_chemistry("common_ion_solubility", inputs).outcome, qv::Outcome::InternalError);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
