@@ -1,6 +1,6 @@
 // What the stoichiometry and thermochemistry procedures ask of an equation: where a species
 // stands, that the equation is balanced as written, and the limiting-reagent check.
-#include "toolkit/patterns.hpp"
+#include "toolkit/patterns_internal.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace chem {
