@@ -37,18 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::map<std::string, const qv::Json*> values = values_by_name(r);
   const std::string_view key = c.key;
   if (key == "mass_percent") {
-    const double percent = finite_number(*values.at("percent"));
+    const double percent = answer_number(*values.at("percent"));
     if (!(percent > 0 && percent <= 100.0 * (1 + 1e-12))) std::abort();
     double total = 0.0;
-    for (const auto& [symbol, share] : values.at("composition")->as_object()) total += finite_number(share);
+    for (const auto& [symbol, share] : values.at("composition")->as_object()) total += answer_number(share);
     if (!(std::fabs(total - 100.0) <= 1e-9)) std::abort();
   } else if (key == "mass_of_element") {
-    const double fraction = finite_number(*values.at("fraction"));
+    const double fraction = answer_number(*values.at("fraction"));
     if (!(fraction > 0 && fraction <= 1.0 + 1e-12)) std::abort();
-    if (!(finite_number(*values.at("m_element")) > 0)) std::abort();
+    if (!(answer_number(*values.at("m_element")) > 0)) std::abort();
   } else {
-    if (!(finite_number(*values.at("product_mass")) > 0)) std::abort();
-    if (!(finite_number(*values.at("excess_left")) >= 0)) std::abort();
+    if (!(answer_number(*values.at("product_mass")) > 0)) std::abort();
+    if (!(answer_number(*values.at("excess_left")) >= 0)) std::abort();
     const std::string& limiting = values.at("limiting")->as_string();
     if (limiting != request->texts.at("reactant_a") && limiting != request->texts.at("reactant_b")) std::abort();
   }

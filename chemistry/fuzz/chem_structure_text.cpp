@@ -39,18 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& text = values.at("balanced")->as_string();
     if (text.find(" -> ") == std::string::npos) std::abort();
     for (const qv::Json& x : values.at("coefficients")->as_array()) {
-      const double k = finite_number(x);
+      const double k = answer_number(x);
       if (!(k >= 1) || k != std::floor(k)) std::abort();
     }
   } else if (key == "atoms_of_element") {
-    if (!(finite_number(*values.at("N_atoms")) > 0) || !(finite_number(*values.at("n_element")) > 0)) std::abort();
+    if (!(answer_number(*values.at("N_atoms")) > 0) || !(answer_number(*values.at("n_element")) > 0)) std::abort();
   } else if (key == "degree_of_unsaturation") {
-    const double dou = finite_number(*values.at("dou"));
+    const double dou = answer_number(*values.at("dou"));
     if (!(dou >= 0) || dou != std::floor(dou)) std::abort();
   } else {
     double total = 0;
-    for (const qv::Json& x : values.at("mole_fractions")->as_array()) total += finite_number(x);
-    for (const qv::Json& x : values.at("partial_pressures")->as_array()) finite_number(x);
+    for (const qv::Json& x : values.at("mole_fractions")->as_array()) total += answer_number(x);
+    for (const qv::Json& x : values.at("partial_pressures")->as_array()) answer_number(x);
     if (std::fabs(total - 1.0) > 1e-9) std::abort();
   }
   return 0;

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TextCapability& c = *request->capability;
   const qv::SolveResult& r = request->result;
   std::map<std::string, double> values;
-  for (const qv::OutputValue& v : r.values) values[v.name] = finite_number(v.value);
+  for (const qv::OutputValue& v : r.values) values[v.name] = answer_number(v.value);
   if (std::string_view(c.key) == "theoretical_yield" && !(values.at("product_mass") > 0)) std::abort();
   if (std::string_view(c.key) == "reaction_enthalpy_from_formation" && values.at("dH") != values.at("dH_kJ") * 1000.0)
     std::abort();

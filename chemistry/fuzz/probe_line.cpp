@@ -5,13 +5,11 @@
 #include <string_view>
 
 #include "model/model.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool model_set = (qv::probe::set_default_model(&chem::chemistry_model), true);
-  (void)model_set;
   std::string_view line(reinterpret_cast<const char*>(data), size);
-  auto reply = qv::json_parse(qv::probe::handle_line(line));
+  auto reply = qv::json_parse(qv::probe::handle_line(line, &chem::chemistry_model()));
   if (!reply.ok() || !reply.value->is_object()) std::abort();
   return 0;
 }

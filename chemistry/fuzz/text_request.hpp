@@ -59,7 +59,7 @@ inline std::map<std::string, const qv::Json*> values_by_name(const qv::SolveResu
 }
 
 // An answer's number, which a SOLVED answer must give as a finite JSON number.
-inline double finite_number(const qv::Json& j) {
+inline double answer_number(const qv::Json& j) {
   if (!j.is_number()) std::abort();
   const double x = *qv::read_decimal_float(j.number_text());
   if (!std::isfinite(x)) std::abort();

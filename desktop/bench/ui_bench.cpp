@@ -4,6 +4,7 @@
 
 #include "fonts/fonts.hpp"
 #include "json/json.hpp"
+#include "ui/platform.hpp"
 #include "ui/ui.hpp"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "ui/platform.hpp"
 #include "window/window.hpp"
 
 namespace {

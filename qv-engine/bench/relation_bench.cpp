@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
-#include "engine/relations.hpp"
+#include "engine/relations_internal.hpp"
 #include "../tests/engine/relation_pack.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 // Any bytes as a question text, a written list and a search query: the tokenizer keeps its limits
 // and kinds, the stated-value reader gives a list or nothing, unit runs stay within seven tokens and
 // reach the solver as unit texts it reads, and a search answers with a JSON array of at most the
-// limit, never crashing or hanging.
+// limit, never crashing or hanging; the stated quantities are numbers with units the solver reads.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -54,6 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       (void)qv::ask::content_words_before(tokens, k, 1);
     }
+  }
+  // Every quantity stated with a unit is a number, a blank and a unit the solver reads.
+  for (const qv::ask::StatedQuantity& q : qv::ask::stated_quantities(text)) {
+    const std::size_t blank = q.text.find(' ');
+    if (blank == std::string::npos || !qv::parse_unit(q.text.substr(blank + 1)).ok()) std::abort();
   }
   (void)qv::ask::content_words(text);
   (void)qv::ask::asked_quantity_words(tokens);

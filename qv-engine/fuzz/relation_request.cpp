@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "engine/relations.hpp"
+#include "engine/relations_internal.hpp"
 #include "../tests/engine/relation_pack.hpp"
 
 namespace {

@@ -55,11 +55,10 @@ std::vector<SourceRoot> roots_under(const fs::path& top) {
 }
 
 // Where the compiler looks for an include that is not beside its file: the modules' folders and
-// the helpers' folders that targets add (the probe's, the figure tests' XML reader for the
-// chemistry model's figure tests, and the helpers the chemistry model's tests share).
+// the helpers' folders that targets add (the figure tests' XML reader for the chemistry model's
+// figure tests, and the helpers the chemistry model's tests share).
 std::vector<fs::path> include_dirs_under(const fs::path& top) {
-  return {top / "qv-engine" / "src",          top / "chemistry" / "src", top / "desktop" / "src",
-          top / "data" / "src",               top / "qv-engine" / "tools" / "probe",
+  return {top / "qv-engine" / "src", top / "chemistry" / "src", top / "desktop" / "src", top / "data" / "src",
           top / "qv-engine" / "tests" / "figures", top / "chemistry" / "tests" / "helpers"};
 }
 

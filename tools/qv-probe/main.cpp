@@ -9,7 +9,7 @@
 #endif
 
 #include "model/model.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 int main() {
 #ifdef _WIN32
@@ -18,12 +18,11 @@ int main() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
-  qv::probe::set_default_model(&chem::chemistry_model);
   std::ios::sync_with_stdio(false);
   std::string line;
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::cout << qv::probe::handle_line(line) << '\n' << std::flush;
+    std::cout << qv::probe::handle_line(line, &chem::chemistry_model()) << '\n' << std::flush;
   }
   return 0;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/model.hpp"
-#include "model/steps.hpp"
+#include "model/steps_internal.hpp"
 #include "procedures/acids/acids.hpp"
 #include "procedures/electrochemistry/electrochemistry.hpp"
 #include "procedures/equilibrium/equilibrium.hpp"

@@ -2,7 +2,7 @@
 // translation table and the bracket pairs; and the lookup of a typed element.
 #include <string_view>
 
-#include "toolkit/patterns.hpp"
+#include "toolkit/patterns_internal.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace chem {

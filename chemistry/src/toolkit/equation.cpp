@@ -68,7 +68,7 @@ Py species_name(const PyValue& name) {
   if (!text.is(PyKind::Str)) return text;
   text = PY_TRY(text.method("translate", get_subscript_digits()));
   text = PY_TRY(get_state_symbol_re().method("sub", "", text));
-  return text.method("strip");
+  return call(hydrate_key, text.method("strip"));
 }
 
 Py net_element_counts(const PyValue& coefficients, const PyValue& species, const PyValue& n_reactants) {

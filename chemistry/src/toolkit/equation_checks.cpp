@@ -1,13 +1,28 @@
 // What the stoichiometry and thermochemistry procedures ask of an equation: where a species
 // stands, that the equation is balanced as written, and the limiting-reagent check.
+#include "toolkit/patterns_internal.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace chem {
 
-Py species_index(const PyValue& species_value, const PyValue& n_reactants, const PyValue& name) {
-  Py species = species_value;
-  if (!PY_TRUE(in(name, species))) return value_error(fstr(name, " does not appear in the equation"));
-  Py position = PY_TRY(species.method("index", name));
+Py hydrate_key(const PyValue& text_value) {
+  Py text = text_value;
+  if (!text.is(PyKind::Str)) return text;
+  return re("sub", kHydrateSeparatorPattern, "\u00b7", text);
+}
+
+Py species_position(const PyValue& species_value, const PyValue& name) {
+  Py key = PY_TRY(call(hydrate_key, name));
+  Py position = 0;
+  for (Py s : PY_TRY(iterate(species_value))) {
+    if (PY_TRUE(call(hydrate_key, s) == key)) return position;
+    position = PY_TRY(position + 1);
+  }
+  return value_error(fstr(name, " does not appear in the equation"));
+}
+
+Py species_index(const PyValue& species, const PyValue& n_reactants, const PyValue& name) {
+  Py position = PY_TRY(call(species_position, species, name));
   return tuple_of({position, position < n_reactants});
 }
 
@@ -30,9 +45,9 @@ Py require_balanced(const PyValue& equation) {
 Py limiting_reactant_check(const PyValue& inputs_value, const PyValue& outputs_value) {
   Py inputs = inputs_value, outputs = outputs_value;
   auto [coefficients, species, n] = PY_TRY(unpack<3>(call(balanced_equation, inputs["equation"])));
-  Py ia = PY_TRY(species.method("index", call(species_name, inputs["reactant_a"])));
-  Py ib = PY_TRY(species.method("index", call(species_name, inputs["reactant_b"])));
-  Py ip = PY_TRY(species.method("index", call(species_name, inputs["product"])));
+  Py ia = PY_TRY(call(species_position, species, call(species_name, inputs["reactant_a"])));
+  Py ib = PY_TRY(call(species_position, species, call(species_name, inputs["reactant_b"])));
+  Py ip = PY_TRY(call(species_position, species, call(species_name, inputs["product"])));
   // One step a line where a call follows arithmetic, so that the steps run in the written order.
   Py n_a = PY_TRY(inputs["m_a"] * 1000.0);
   n_a = PY_TRY(n_a / call(formula_mass_check, call(species_name, inputs["reactant_a"])));

@@ -1,7 +1,7 @@
 // The lenient formula reader of the self-checks: a small recursive-descent reader that never
 // refuses text of its own accord. It shares no code with the strict reader, so that a fault in
 // one cannot hide the same fault in the check that should catch it.
-#include "toolkit/patterns.hpp"
+#include "toolkit/patterns_internal.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace chem {

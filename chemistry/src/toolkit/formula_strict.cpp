@@ -2,7 +2,7 @@
 // subscripts, nested brackets of three kinds, leading multipliers and hydrate parts; everything
 // else is refused with a message for the user. Iterative (a level stack), so nesting depth costs
 // no native stack.
-#include "toolkit/patterns.hpp"
+#include "toolkit/patterns_internal.hpp"
 #include "pyre/pyre.hpp"
 #include "toolkit/toolkit.hpp"
 

@@ -84,9 +84,16 @@ Py format_equation(const PyValue& coefficients, const PyValue& species, const Py
 
 // A species name as typed, read the way the equation reader reads the equation: Unicode subscript
 // digits as ASCII, state symbols such as (g) dropped, surrounding blanks stripped ("H₂(g) " is
-// "H2"). Anything but text is returned as it is.
+// "H2"), and a hydrate separator written by hydrate_key. Anything but text is returned as it is.
 Py species_name(const PyValue& name);
-// (position, is_reactant) of a species text, or Value "{name} does not appear in the equation".
+// A species text with each hydrate separator, blanks around it included, written as a middle dot
+// ("CuSO4 . 5H2O" and "CuSO4*5H2O" are "CuSO4·5H2O"); anything but text as it is.
+Py hydrate_key(const PyValue& text);
+// The position of a species text among the equation's species, compared by hydrate_key, as both
+// formula readers take the separators alike; Value "{name} does not appear in the equation" when
+// none is it.
+Py species_position(const PyValue& species, const PyValue& name);
+// (position, is_reactant) of a species text by species_position.
 Py species_index(const PyValue& species, const PyValue& n_reactants, const PyValue& name);
 // (written coefficients as floats, species, reactant count) of an equation that conserves every
 // element as written; Value "the equation as written is not balanced; balance it first" otherwise.

@@ -9,7 +9,7 @@ import re
 
 from gen_toolkit_text import (balanced_equation, species_name, formula_mass, formula_mass_check, parse_formula,
                               parse_formula_lenient)
-from procedure_reference import (ATM_PA, AVOGADRO, FARADAY, GAS_CONSTANT_R, PI, formula_from_counts, log_uniform,
+from procedure_reference import (check_positive, species_position, ATM_PA, AVOGADRO, FARADAY, GAS_CONSTANT_R, PI, formula_from_counts, log_uniform,
                                  mole_fraction, relative_residual, require_finite_inputs, require_positive_inputs,
                                  run_case, theoretical_yield, write_tables)
 
@@ -31,7 +31,7 @@ def particles_from_mass(formula, m):
 
 def moles_from_particles(N):
     require_positive_inputs({"N": N})
-    return {"n": N / AVOGADRO}
+    return check_positive({"n": N / AVOGADRO})
 
 
 def moles_from_mass(formula, m):
@@ -82,7 +82,7 @@ def percent_yield_check(i, o):
     coefficients, species, _ = balanced_equation(i["equation"])
     fraction = o["percent_yield"] / 100.0
     n_r = i["m"] * 1000.0 / formula_mass_check(species_name(i["reactant"]))
-    n_p = n_r * coefficients[species.index(species_name(i["product"]))] / coefficients[species.index(species_name(i["reactant"]))]
+    n_p = n_r * coefficients[species_position(species, species_name(i["product"]))] / coefficients[species_position(species, species_name(i["reactant"]))]
     theoretical = n_p * formula_mass_check(species_name(i["product"])) / 1000.0
     return relative_residual(fraction * theoretical, i["actual"])
 

@@ -8,9 +8,9 @@ import random
 
 from gen_toolkit_text import ATOMIC_WEIGHTS, balanced_equation, species_name, formula_mass, formula_mass_check, parse_formula, \
     parse_formula_lenient
-from procedure_reference import (AVOGADRO, KW, log_uniform, p_function, relative_residual, require_finite_inputs,
+from procedure_reference import (check_positive, AVOGADRO, KW, log_uniform, p_function, relative_residual, require_finite_inputs,
                                  require_positive_inputs, resolve_element, run_case, solve_charge_balance,
-                                 species_index, write_tables)
+                                 species_index, species_position, write_tables)
 
 GAS_CONSTANT_LATM = 0.08205736608095968
 
@@ -62,7 +62,11 @@ def limiting_reagent(equation, reactant_a, m_a, reactant_b, m_b, product):
     ia, a_is_reactant = species_index(species, n, reactant_a)
     ib, b_is_reactant = species_index(species, n, reactant_b)
     ip, product_is_reactant = species_index(species, n, product)
-    if not (a_is_reactant and b_is_reactant) or ia == ib:
+    if not a_is_reactant:
+        raise ValueError(f"{reactant_a} is a product, not a reactant")
+    if not b_is_reactant:
+        raise ValueError(f"{reactant_b} is a product, not a reactant")
+    if ia == ib:
         raise ValueError("the two given substances must be two different reactants")
     if product_is_reactant:
         raise ValueError(f"{product} is a reactant, not a product")
@@ -84,9 +88,9 @@ def limiting_reagent(equation, reactant_a, m_a, reactant_b, m_b, product):
 
 def limiting_reactant_check(i, o):
     coefficients, species, _ = balanced_equation(i["equation"])
-    ia = species.index(species_name(i["reactant_a"]))
-    ib = species.index(species_name(i["reactant_b"]))
-    ip = species.index(species_name(i["product"]))
+    ia = species_position(species, species_name(i["reactant_a"]))
+    ib = species_position(species, species_name(i["reactant_b"]))
+    ip = species_position(species, species_name(i["product"]))
     n_a = i["m_a"] * 1000.0 / formula_mass_check(species_name(i["reactant_a"]))
     n_b = i["m_b"] * 1000.0 / formula_mass_check(species_name(i["reactant_b"]))
     extent = min(n_a / coefficients[ia], n_b / coefficients[ib])
@@ -128,13 +132,13 @@ def rt_power(T, dn):
 def kp_from_kc(Kc, T, dn):
     require_positive_inputs({"Kc": Kc, "T": T})
     require_finite_inputs({"dn": dn})
-    return {"Kp": Kc * rt_power(T, dn)}
+    return check_positive({"Kp": Kc * rt_power(T, dn)})
 
 
 def kc_from_kp(Kp, T, dn):
     require_positive_inputs({"Kp": Kp, "T": T})
     require_finite_inputs({"dn": dn})
-    return {"Kc": Kp / rt_power(T, dn)}
+    return check_positive({"Kc": Kp / rt_power(T, dn)})
 
 
 # ---- Ka from pH

@@ -14,7 +14,7 @@ from gen_composition_limiting_ksp_kp_ka_values import ksp_molar_solubility
 from gen_toolkit_numeric import bisect_root
 from gen_toolkit_text import (ATOMIC_WEIGHTS, balanced_equation, format_equation, formula_mass, formula_mass_check,
                               net_element_counts, parse_equation, parse_formula, parse_formula_lenient)
-from procedure_reference import (exp_or_infinity, FARADAY, GAS_CONSTANT_R as R, AVOGADRO, Rejected, log_uniform, relative_residual,
+from procedure_reference import (check_positive, exp_or_infinity, FARADAY, GAS_CONSTANT_R as R, AVOGADRO, Rejected, log_uniform, relative_residual,
                                  require_finite_inputs, require_positive_inputs, resolve_element, run_case, runtime_fsum,
                                  write_tables)
 
@@ -73,7 +73,7 @@ def crossover_temperature_check(i, o):
 
 def clausius_clapeyron_pressure(P1, T1, T2, dH):
     require_positive_inputs({"P1": P1, "T1": T1, "T2": T2, "dH": dH})
-    return {"P2": P1 * math.exp(((-dH) / R) * ((1 / T2) - (1 / T1)))}
+    return check_positive({"P2": P1 * math.exp(((-dH) / R) * ((1 / T2) - (1 / T1)))})
 
 
 def clausius_clapeyron_pressure_check(i, o):
@@ -207,7 +207,7 @@ def consecutive_first_order_check(i, o):
 def arrhenius_rate_constant(A, Ea, T):
     require_positive_inputs({"A": A, "Ea": Ea, "T": T})
     x = (-Ea) / (R * T)
-    return {"k": A * math.exp(x)}
+    return check_positive({"k": A * math.exp(x)})
 
 
 def arrhenius_rate_constant_check(i, o):
@@ -220,7 +220,7 @@ def arrhenius_k2(k1, T1, T2, Ea):
     q = Ea / R
     w = (1 / T2) - (1 / T1)
     ln_k2 = l1 - (q * w)
-    return {"k2": exp_or_infinity(ln_k2), "ratio": exp_or_infinity(ln_k2) / k1}
+    return check_positive({"k2": exp_or_infinity(ln_k2), "ratio": exp_or_infinity(ln_k2) / k1})
 
 
 def arrhenius_k2_check(i, o):

@@ -11,7 +11,7 @@ import random
 
 from gen_toolkit_text import formula_mass, formula_mass_check
 import procedure_reference
-from procedure_reference import (exp_or_infinity, ATM_PA, FARADAY, GAS_CONSTANT_R, KW, PLANCK, SPEED_OF_LIGHT, Rejected,
+from procedure_reference import (below_range, check_finite, exp_in_range, exp_or_infinity, ATM_PA, FARADAY, GAS_CONSTANT_R, KW, PLANCK, SPEED_OF_LIGHT, Rejected,
                                  log_uniform, relative_residual, require_finite_inputs, require_positive_inputs,
                                  run_case, write_tables)
 
@@ -28,14 +28,14 @@ def k_from_delta_g(dG, T):
     require_finite_inputs({"dG": dG})
     require_positive_inputs({"T": T})
     x = (-dG) / (GAS_CONSTANT_R * T)
-    return {"K": exp_or_infinity(x), "lnK": (-dG) / (GAS_CONSTANT_R * T)}
+    return {"K": exp_in_range(x), "lnK": (-dG) / (GAS_CONSTANT_R * T)}
 
 
 def k_from_delta_g_check(i, o):
     lnK = o["lnK"]
     r1 = abs(lnK * GAS_CONSTANT_R * i["T"] + i["dG"]) / (GAS_CONSTANT_R * i["T"])
-    if math.isinf(o["K"]):
-        return r1 + (0.0 if math.isinf(exp_or_infinity(lnK)) else 1.0)
+    if not math.isfinite(o["K"]):
+        return r1 + (0.0 if not math.isfinite(exp_in_range(lnK)) else 1.0)
     k = o.get("K", math.exp(lnK))
     return r1 + relative_residual(k, math.exp(lnK))
 
@@ -45,7 +45,7 @@ def k_from_cell_potential(n, E, T):
     require_finite_inputs({"E": E})
     lnK = ((n * FARADAY) * E) / (GAS_CONSTANT_R * T)
     # K beyond the float range is written as null beside ln K.
-    return {"lnK": lnK, "K": exp_or_infinity(lnK)}
+    return {"lnK": lnK, "K": exp_in_range(lnK)}
 
 
 def k_from_cell_potential_check(i, o):
@@ -55,10 +55,12 @@ def k_from_cell_potential_check(i, o):
 # ---- the ideal gas law
 
 def computable(outputs, positive):
-    """A quantity that positive givens make positive and that came out as 0.0 underflowed."""
+    """A quantity that positive givens make positive and that came out as 0.0 underflowed; the float
+    range is tested first."""
+    outputs = check_finite(outputs)
     for key, value in outputs.items():
         if key in positive and value == 0.0:
-            raise beyond_range(key)
+            raise Rejected(below_range(key))
     return outputs
 
 

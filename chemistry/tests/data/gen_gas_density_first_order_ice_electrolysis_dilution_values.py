@@ -9,23 +9,34 @@ import random
 import re
 
 from gen_toolkit_numeric import bisect_root
-from gen_toolkit_text import ATOMIC_WEIGHTS, formula_mass, formula_mass_check, parse_equation, parse_formula_lenient
-from procedure_reference import (FARADAY, GAS_CONSTANT_R, PERCENTAGE_PAIR, formula_from_counts, ice_extent_bounds,
+from gen_toolkit_text import (ATOMIC_WEIGHTS, formula_mass, formula_mass_check, parse_equation, parse_formula_lenient,
+                              require_balanced)
+from procedure_reference import (FARADAY, check_positive, GAS_CONSTANT_R, MASS_SCALE, PERCENTAGE_PAIR, formula_from_counts, ice_extent_bounds,
                                  ice_residual, log_uniform, parse_percentages, relative_residual,
                                  require_positive_inputs, resolve_element, run_case, runtime_sum, write_tables)
 
-NO_FIT = "the composition does not fit a small whole-number ratio (up to 12)"
+NO_FIT = "the composition does not fit a small whole-number formula"
+# The usual error of an elemental analysis, in percentage points, beyond what the digits allow.
+ANALYSIS_POINTS = 0.15
+# How uncertain a count may be left by the written digits for a larger formula that matches them to
+# be taken in place of the simplest one that agrees.
+DIGITS_FIX_COUNTS = 0.25
+# The largest number of atoms of the element with the fewest moles at which a formula is taken for
+# agreeing within the analysis error; beyond, formulas of every composition lie that close.
+TOLERANCE_MULTIPLIERS = 4
+ORGANIC_VALENCE = {"C": 4, "H": 1, "N": 3, "O": 2, "S": 2, "F": 1, "Cl": 1, "Br": 1, "I": 1}
 
 
 
 
 def percentage_steps(text):
-    """Half a unit in the last written digit of each percentage: how precisely it was given."""
+    """Half a unit in the last written digit of each percentage (or mass, in g): how precisely it
+    was given."""
     steps = {}
-    for symbol_text, number_text in re.findall(PERCENTAGE_PAIR, text):
+    for symbol_text, number_text, unit in re.findall(PERCENTAGE_PAIR, text):
         dot = number_text.find(".")
         digits = 0 if dot < 0 else len(number_text) - dot - 1
-        steps[resolve_element(symbol_text)] = 0.5 / 10 ** digits
+        steps[resolve_element(symbol_text)] = (0.5 / 10 ** digits) * MASS_SCALE[unit]
     return steps
 
 
@@ -91,7 +102,7 @@ def half_life_check(i, o):
 def first_order_concentration(A0, k, t):
     require_positive_inputs({"A0": A0, "k": k, "t": t})
     A = A0 * math.exp((-k) * t)
-    return {"A": A, "A_molL": A / 1000.0, "fraction_left": A / A0}
+    return check_positive({"A": A, "A_molL": A / 1000.0, "fraction_left": A / A0})
 
 
 def first_order_concentration_check(i, o):
@@ -100,8 +111,29 @@ def first_order_concentration_check(i, o):
     return abs(math.log(o["A"] / i["A0"]) + i["k"] * i["t"])
 
 
+def ice_extent_placed(nus, initial, x, lnK):
+    if any(not 0 < c for c in [c + nu * x for c, nu in zip(initial, nus)]):
+        return False
+    return abs(ice_residual(nus, initial, x) - lnK) <= 1e-9
+
+
+def ice_solve_from_end(nus, initial, lnK, lo, hi, x):
+    from_hi = (hi - x) < (x - lo)
+    end = hi if from_hi else lo
+    d = -1.0 if from_hi else 1.0
+    bases, turned = [], []
+    for c, nu in zip(initial, nus):
+        used_up = (nu < 0 and c / -nu == hi) if from_hi else (0 < nu and -c / nu == lo)
+        bases.append(0.0 if used_up else c + nu * end)
+        turned.append(d * nu)
+    dlnK = d * lnK
+    y = bisect_root(lambda y: ice_residual(turned, bases, y) - dlnK, 0.0, hi - lo, 2200)
+    return end + d * y, [b + t * y for b, t in zip(bases, turned)]
+
+
 def equilibrium_ice(equation, initial, K):
     nus, species = parse_equilibrium_expression(equation)
+    require_balanced(equation)
     if len(initial) != len(species):
         raise ValueError("give one initial concentration per species (" + format(", ".join(species)) + ")")
     if any(c < 0 for c in initial):
@@ -110,20 +142,27 @@ def equilibrium_ice(equation, initial, K):
     lo, hi = ice_extent_bounds(nus, initial)
     lnK = math.log(K)
     x = bisect_root(lambda x: ice_residual(nus, initial, x) - lnK, lo, hi, 400)
-    return {"x": x, "equilibrium": [c + nu * x for c, nu in zip(initial, nus)]}
+    if ice_extent_placed(nus, initial, x, lnK):
+        return {"x": x, "equilibrium": [c + nu * x for c, nu in zip(initial, nus)]}
+    x, equilibrium = ice_solve_from_end(nus, initial, lnK, lo, hi, x)
+    return {"x": x, "equilibrium": equilibrium}
 
 
 def equilibrium_ice_check(i, o):
     nus, species = parse_equilibrium_expression(i["equation"])
     x = o["x"]
     expected = [c + nu * x for c, nu in zip(i["initial"], nus)]
-    if any(e <= 0 for e in expected):
-        return 1.0
     got = o.get("equilibrium", expected)
-    rK = abs(ice_residual(nus, i["initial"], x) - math.log(i["K"]))
     if len(got) != len(expected):
-        return max(rK, 1.0)
-    return max(rK, max(relative_residual(g, e) for g, e in zip(got, expected)))
+        return 1.0
+    if any(not 0 < g for g in got):
+        return 1.0
+    rK = abs(ice_residual(nus, got, 0.0) - math.log(i["K"]))
+    worst = []
+    for g, c, nu in zip(got, i["initial"], nus):
+        change = nu * x
+        worst.append(abs(g - (c + change)) / max(max(abs(c), abs(change)), abs(g)))
+    return max(rK, max(worst))
 
 
 def electrolysis_time(metal, m, I, n):
@@ -149,52 +188,141 @@ def electrolysis_mass_check(i, o):
     return relative_residual((o["m"] * i["n"]) * FARADAY, ((i["I"] * i["t"]) * M) / 1000.0)
 
 
-def empirical_formula(composition):
-    percentages = parse_percentages(composition)
-    steps = percentage_steps(composition)
-    order = list(percentages)
-    moles = {e: percentages[e] / ATOMIC_WEIGHTS[e] for e in order}
-    smallest = min(moles.values())
-    base = [e for e in order if moles[e] == smallest][0]
-    base_spread = steps[base] / percentages[base]
-    ratios = {e: moles[e] / smallest for e in order}
-    for k in range(1, 13):
-        counts = {e: round(k * r) for e, r in ratios.items()}
-        verdicts = []
-        for e in order:
-            c = counts[e]
-            fits = 1 <= c and c <= 150
-            if fits:
-                miss = abs(k * ratios[e] - c)
-                spread = c * (steps[e] / percentages[e] + base_spread)
-                fits = miss <= 0.015 * c and spread < 0.5 and miss <= max(0.05, spread)
-            verdicts.append(fits)
-        if all(verdicts):
-            break
-    else:
-        raise ValueError(NO_FIT)
+def composition_bounds(text):
+    """(amounts, digits, tolerance, given): each element's value as read, half a unit of its last
+    written digit, that plus the analysis error (in the values' unit: percentage points of the
+    total), and its share of the total in percent."""
+    amounts = parse_percentages(text)
+    steps = percentage_steps(text)
+    total = runtime_sum(amounts.values())
+    slack = (ANALYSIS_POINTS * total) / 100.0
+    tolerance = {e: steps[e] + slack for e in amounts}
+    given = {e: (100.0 * amounts[e]) / total for e in amounts}
+    return amounts, steps, tolerance, given
+
+
+def agrees(shares, amounts, widths):
+    """Whether one scale s brings every s * share within its width of the value given: the
+    formula's composition agrees with the given one, whatever the given values add up to."""
+    lows = [(amounts[e] - widths[e]) / shares[e] for e in amounts]
+    highs = [(amounts[e] + widths[e]) / shares[e] for e in amounts]
+    return max(lows) <= min(highs)
+
+
+def mass_shares(counts):
+    total = runtime_sum([counts[e] * ATOMIC_WEIGHTS[e] for e in counts])
+    return {e: (100.0 * (counts[e] * ATOMIC_WEIGHTS[e])) / total for e in counts}
+
+
+def neutral_molecule_possible(counts):
+    if "C" not in counts or "H" not in counts or any(e not in ORGANIC_VALENCE for e in counts):
+        return True
+    return 2 + runtime_sum([(ORGANIC_VALENCE[e] - 2) * counts[e] for e in counts]) >= 0
+
+
+def formula_candidates(order, moles, base, k):
+    lo = (k - 0.5) / moles[base]
+    hi = (k + 0.5) / moles[base]
+    cuts = [lo, hi]
+    for e in order:
+        if e == base:
+            continue
+        n = math.floor(lo * moles[e] + 0.5)
+        edge = (n + 0.5) / moles[e]
+        while edge < hi:
+            cuts.append(edge)
+            n = n + 1
+            edge = (n + 0.5) / moles[e]
+    cuts = sorted(cuts)
+    found = []
+    for a, b in zip(cuts, cuts[1:]):
+        if not a < b:
+            continue
+        scale = (a + b) * 0.5
+        counts = {e: (k if e == base else round(scale * moles[e])) for e in order}
+        if (not found or counts != found[-1]) and all(1 <= c and not c > 150.5 for c in counts.values()):
+            found.append(counts)
+    return found
+
+
+def determinate(counts, amounts, widths, base, limit):
+    """Whether the widths fix every count of the formula to less than the limit: a count n is
+    n * (width / amount of its element + width / amount of the base element) uncertain."""
+    return all(counts[e] * (widths[e] / amounts[e] + widths[base] / amounts[base]) < limit for e in counts)
+
+
+def lowest_terms(counts):
     g = 0
     for c in counts.values():
         g = math.gcd(g, c)
-    counts = {e: c // g for e, c in counts.items()}
-    return {"formula": formula_from_counts(order, counts), "counts": [float(counts[e]) for e in order]}
+    return {e: c // g for e, c in counts.items()}
+
+
+def empirical_formula(composition):
+    amounts, digits, tolerance, given = composition_bounds(composition)
+    order = list(amounts)
+    moles = {e: amounts[e] / ATOMIC_WEIGHTS[e] for e in order}
+    smallest = min(moles.values())
+    base = [e for e in order if moles[e] == smallest][0]
+    simplest = None
+    closed = False
+    near = 0
+    exact = []
+    for k in range(1, 13):
+        if any((k - 0.5) * (moles[e] / smallest) > 150.5 for e in order):
+            break
+        still_open = ((simplest is None and not closed and k <= TOLERANCE_MULTIPLIERS)
+                      or (simplest is not None and k <= near))
+        if not still_open and not k * ((digits[base] / amounts[base]) * 2.0) < DIGITS_FIX_COUNTS:
+            break
+        searching = simplest is None and not closed and k <= TOLERANCE_MULTIPLIERS
+        agreeing, matching = [], []
+        for counts in formula_candidates(order, moles, base, k):
+            if not neutral_molecule_possible(counts):
+                continue
+            shares = mass_shares(counts)
+            if agrees(shares, amounts, digits):
+                matching.append(counts)
+            if searching and agrees(shares, amounts, tolerance):
+                agreeing.append(counts)
+        # The first size with a formula that agrees gives the simplest, when that formula is the
+        # only one of its size; several mean the tolerance cannot fix the formula.
+        if searching and agreeing:
+            closed = True
+            if len(agreeing) == 1:
+                simplest = lowest_terms(agreeing[0])
+                near = k + 1
+        # Formulas that match the written digits: at the simplest's size or one above it, or at
+        # any size where the digits fix every count.
+        for counts in matching:
+            near_simplest = simplest is not None and k <= near
+            if ((near_simplest or determinate(counts, amounts, digits, base, DIGITS_FIX_COUNTS))
+                    and lowest_terms(counts) not in [f for _, f in exact]):
+                exact.append((k, lowest_terms(counts)))
+    if exact:
+        first_k, first = exact[0]
+        rivals = [f for k, f in exact[1:] if k <= first_k + 1]
+        if rivals:
+            raise ValueError("the composition fits more than one small whole-number formula within its digits ("
+                             + formula_from_counts(order, first) + ", " + formula_from_counts(order, rivals[0])
+                             + "): give more digits")
+        simplest = first
+    if simplest is None:
+        raise ValueError(NO_FIT)
+    return {"formula": formula_from_counts(order, simplest), "counts": [float(simplest[e]) for e in order]}
 
 
 def empirical_formula_check(i, o):
-    given = parse_percentages(i["composition"])
+    amounts, digits, tolerance, given = composition_bounds(i["composition"])
     parsed = parse_formula_lenient(o["formula"])
-    if set(parsed) != set(given):
+    if set(parsed) != set(amounts):
         return 1.0
     g = 0
     for c in parsed.values():
         g = math.gcd(g, c)
     if g != 1:
         return 1.0
-    total_given = runtime_sum(given.values())
-    total_mass = runtime_sum([parsed[e] * ATOMIC_WEIGHTS[e] for e in parsed])
-    deviations = [abs(parsed[e] * ATOMIC_WEIGHTS[e] / total_mass - given[e] / total_given) / (given[e] / total_given)
-                  for e in given]
-    return 0.0 if max(deviations) <= 0.03 else 1.0
+    return 0.0 if agrees(mass_shares(parsed), amounts, tolerance) else 1.0
 
 
 def dilution_volume(c1, c2, V2):
@@ -288,6 +416,11 @@ REAL_COMPOUNDS = [
 ]
 
 
+def indistinguishable(found, counts):
+    shares, own = mass_shares(parse_formula_lenient(found)), mass_shares(counts)
+    return all(abs(shares[e] - own[e]) <= 0.05 + ANALYSIS_POINTS for e in own)
+
+
 def real_compositions():
     texts = []
     for formula, empirical in REAL_COMPOUNDS:
@@ -301,8 +434,11 @@ def real_compositions():
                 found = empirical_formula(text)["formula"]
             except ValueError:
                 found = None
-            # Two decimals always fix the formula; one decimal fixes it or is refused, never misread.
-            assert found == empirical or (digits == 1 and found is None), (formula, text, found)
+            # Two decimals always fix the formula; one decimal fixes it, or is refused, or gives a
+            # simpler formula whose composition lies within 0.2 points of the compound's own, which
+            # one-decimal data with the analysis error cannot tell apart.
+            assert found == empirical or (digits == 1 and (found is None or indistinguishable(found, counts))), (
+                formula, text, found)
             texts.append(text)
     return texts
 
@@ -369,6 +505,10 @@ def main():
         ("equilibrium_ice", {"equation": "H2 + I2", "initial": [0.5, 0.5], "K": 1.0}),
         ("equilibrium_ice", {"equation": "H2 + H2 ⇌ HI", "initial": [0.5, 0.5, 0.5], "K": 1.0}),
         ("equilibrium_ice", {"equation": "N2O4 ⇌ 2 NO2", "initial": [0.1, 0.0], "K": 1e30}),
+        ("equilibrium_ice", {"equation": "N2 + H2 ⇌ NH3", "initial": [1.0, 3.0, 0.0], "K": 0.5}),
+        ("equilibrium_ice", {"equation": "SO2 + O2 <=> SO3", "initial": [0.2, 0.1, 0.0], "K": 100.0}),
+        ("equilibrium_ice", {"equation": "H2 + Cl2 <=> 2 HCl", "initial": [0.1, 0.2, 0.0], "K": 1e8}),
+        ("equilibrium_ice", {"equation": "PCl5 <=> PCl3 + Cl2", "initial": [1.0, 0.0, 0.0], "K": 1e12}),
         ("equilibrium_ice", {"equation": "H2 + I2 ⇌ 2 HI", "initial": [0.5, 0.5, 0.0], "K": 1e-250}),
         ("equilibrium_ice", {"equation": "N2O4 ⇌ 2 NO2", "initial": [0.1, 0.0], "K": 5e-324}),
         ("electrolysis_time", {"metal": "Ni", "m": 0.01, "I": 5.0, "n": 2.0}),

@@ -8,7 +8,7 @@ import random
 
 # The toolkit table's generator holds the one bisection of these answers.
 from gen_toolkit_numeric import bisect_root
-from procedure_reference import (ATOMIC_MASS_UNIT, AVOGADRO, ELEMENTARY_CHARGE, KW, PLANCK, SPEED_OF_LIGHT,
+from procedure_reference import (ATOMIC_MASS_UNIT, check_positive, AVOGADRO, ELEMENTARY_CHARGE, KW, PLANCK, SPEED_OF_LIGHT,
                                  Rejected, check_finite, finish_case, log_uniform, p_function,
                                  relative_residual, require_positive_inputs, solve_charge_balance, write_tables)
 
@@ -31,7 +31,7 @@ def zero_order(A0, k, t):
 def second_order(A0, k, t):
     require_positive_inputs({"A0": A0, "k": k, "t": t})
     A = 1.0 / (1.0 / A0 + k * t)
-    return {"A": A, "A_molL": A / 1000.0}
+    return check_positive({"A": A, "A_molL": A / 1000.0})
 
 
 def reaction_order(c1, r1, c2, r2):
@@ -176,7 +176,7 @@ def charge_error(x, C, K):
 
 CHECKS = {
     "zero_order_concentration": lambda i, o: relative_residual(o["A"] + i["k"] * i["t"], i["A0"]),
-    "second_order_concentration": lambda i, o: relative_residual(1.0 / o["A"] - i["k"] * i["t"], 1.0 / i["A0"]),
+    "second_order_concentration": lambda i, o: abs((1.0 / o["A"] - 1.0 / i["A0"]) - i["k"] * i["t"]) / (1.0 / o["A"]),
     "reaction_order_from_rates": lambda i, o: abs(o["order"] * math.log(i["c2"] / i["c1"]) - math.log(i["r2"] / i["r1"])),
     "ph_from_hydronium": lambda i, o: float(abs(o["pH"] + math.log10(i["h"] / 1000.0))),
     "ph_from_hydroxide": lambda i, o: float(abs((14.0 - o["pH"]) + math.log10(i["oh"] / 1000.0))),

@@ -35,6 +35,7 @@ CLOSING_BRACKET = {"(": ")", "[": "]", "{": "}"}
 FORMULA_TOKEN_RE = re.compile(r"([A-Z][a-z]?)(\d*)|([(\[{])|([)\]}])(\d*)")
 HYDRATE_SPLIT = r"[·•⋅∙*]|\.(?=\d|[A-Z(\[])"
 HYDRATE_SPLIT_RE = re.compile(HYDRATE_SPLIT)
+HYDRATE_SEPARATOR = r"\s*(?:[·•⋅∙*]|\.(?=\s*(?:\d|[A-Z(\[])))\s*"
 STATE_SYMBOL_RE = re.compile(r"\((?:s|l|g|aq)\)")
 ARROW_RE = re.compile(r"\s*(?:<=>|<->|⇌|⇄|⟷|->|-->|→|⟶|=>|=)\s*")
 
@@ -156,7 +157,7 @@ def formula_mass_check(formula):
 def species_name(name):
     if not isinstance(name, str):
         return name
-    return STATE_SYMBOL_RE.sub("", name.translate(SUBSCRIPT_DIGITS)).strip()
+    return re.sub(HYDRATE_SEPARATOR, "\u00b7", STATE_SYMBOL_RE.sub("", name.translate(SUBSCRIPT_DIGITS)).strip())
 
 
 def parse_equation(equation):

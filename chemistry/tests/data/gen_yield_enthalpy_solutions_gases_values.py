@@ -7,7 +7,7 @@ import math
 import random
 
 from gen_toolkit_text import balanced_equation, species_name, formula_mass, formula_mass_check, require_balanced
-from procedure_reference import (exp_or_infinity, ATM_PA, GAS_CONSTANT_R, log_uniform, mole_fraction,
+from procedure_reference import (exp_in_range, exp_or_infinity, species_position, ATM_PA, GAS_CONSTANT_R, log_uniform, mole_fraction,
                                  relative_residual, require_finite_inputs, require_positive_inputs, run_case,
                                  runtime_fsum, runtime_sum, theoretical_yield, write_tables)
 
@@ -19,7 +19,7 @@ def vant_hoff_k2(K1, T1, T2, dH):
     require_finite_inputs({"dH": dH})
     lnK1 = math.log(K1)
     lnK2 = lnK1 - (dH / GAS_CONSTANT_R) * (1 / T2 - 1 / T1)
-    K2 = exp_or_infinity(lnK2)
+    K2 = exp_in_range(lnK2)
     return {"K2": K2, "lnK2": lnK2}
 
 
@@ -31,7 +31,7 @@ def theoretical_yield_check(i, o):
     def check(coefficients, species, n_reactants):
         mass = o["product_mass"]
         n_r = i["m"] * 1000.0 / formula_mass_check(species_name(i["reactant"]))
-        n_p = n_r * coefficients[species.index(species_name(i["product"]))] / coefficients[species.index(species_name(i["reactant"]))]
+        n_p = n_r * coefficients[species_position(species, species_name(i["product"]))] / coefficients[species_position(species, species_name(i["reactant"]))]
         expected = n_p * formula_mass_check(species_name(i["product"])) / 1000.0
         return relative_residual(mass, expected)
     return float(check(*balanced_equation(i["equation"])))

@@ -15,7 +15,7 @@ import re
 
 # The toolkit table's generator holds the one bisection of these answers.
 from gen_toolkit_numeric import bisect_root
-from gen_toolkit_text import (ATOMIC_WEIGHTS, balanced_equation, formula_mass, relative_residual,  # noqa: F401
+from gen_toolkit_text import (ATOMIC_WEIGHTS, HYDRATE_SEPARATOR, balanced_equation, formula_mass, relative_residual,  # noqa: F401
                               require_finite_inputs, require_positive_inputs, species_name)
 
 KW = 1e-14
@@ -57,16 +57,38 @@ def resolve_element(typed):
     raise ValueError(f"'{typed}' is not an element symbol or name")
 
 
+def hydrate_key(text):
+    return re.sub(HYDRATE_SEPARATOR, "\u00b7", text) if isinstance(text, str) else text
+
+
+def species_position(species, name):
+    """The place of a species text among the equation's, hydrate separators compared alike."""
+    key = hydrate_key(name)
+    for position, s in enumerate(species):
+        if hydrate_key(s) == key:
+            return position
+    raise ValueError(f"{name} does not appear in the equation")
+
+
 def species_index(species, n_reactants, name):
     """The place of a named species in a balanced equation, and whether it is a reactant."""
-    if name not in species:
-        raise ValueError(f"{name} does not appear in the equation")
-    position = species.index(name)
+    position = species_position(species, name)
     return (position, position < n_reactants)
 
 
 def beyond_range(key):
     return f"the result {key} lies beyond the range of numbers that can be computed"
+
+
+def below_range(key):
+    return f"the result {key} is below about 1e-308 in SI units, too small for the range of numbers that can be computed"
+
+
+SMALLEST_NORMAL = 2.2250738585072014e-308
+
+
+def is_subnormal(v):
+    return isinstance(v, float) and v != 0.0 and abs(v) < SMALLEST_NORMAL
 
 
 # The two capabilities whose primary output is not their first.
@@ -81,7 +103,20 @@ def check_finite(outputs, primary=None):
     v = outputs.get(primary)
     if isinstance(v, float) and not math.isfinite(v):
         raise Rejected(beyond_range(primary))
+    if is_subnormal(v):
+        raise Rejected(below_range(primary))
+    for k in [k for k, v in outputs.items() if is_subnormal(v)]:
+        outputs[k] = math.nan
     return outputs
+
+
+def check_positive(outputs):
+    """check_finite, and the refusal of a primary (the first output) of exactly 0.0: for a
+    quantity that positive inputs make positive, an underflow."""
+    primary = next(iter(outputs))
+    if outputs[primary] == 0.0:
+        raise Rejected(below_range(primary))
+    return check_finite(outputs, primary)
 
 
 def exp_or_infinity(x):
@@ -89,6 +124,11 @@ def exp_or_infinity(x):
         return math.exp(x)
     except OverflowError:
         return math.inf
+
+
+def exp_in_range(x):
+    e = exp_or_infinity(x)
+    return math.nan if e < SMALLEST_NORMAL else e
 
 
 # What the finish frame says for errors that only the float range explains.
@@ -186,8 +226,7 @@ def write_tables(cases, table_of_key):
 
 
 # The runtime's sum() and math.fsum() differ from CPython 3.11 on purpose: sum() of floats is
-# compensated, and fsum() gives NaN instead of raising when it meets an infinity beside another
-# value or overflows.
+# compensated, and fsum() gives NaN instead of raising for inf + -inf and for a sum that overflows.
 def runtime_sum(items):
     items = list(items)
     total = 0
@@ -206,7 +245,13 @@ def runtime_sum(items):
 
 def runtime_fsum(items):
     partials = []
+    special, special_seen, overflow = 0.0, False, False
     for x in map(float, items):
+        if not math.isfinite(x):
+            special, special_seen = special + x, True
+            continue
+        if overflow:
+            continue
         kept = []
         for y in partials:
             if abs(y) > abs(x):
@@ -218,6 +263,9 @@ def runtime_fsum(items):
             x = hi
         kept.append(x)
         partials = kept
+        overflow = not math.isfinite(x)
+    if special_seen or overflow:
+        return math.nan if overflow else special
     if not partials:
         return 0.0
     n = len(partials) - 1
@@ -257,8 +305,9 @@ def formula_from_counts(order, counts):
     return "".join(s + ("" if counts[s] == 1 else str(counts[s])) for s in order if counts.get(s))
 
 
-PERCENTAGE_PAIR = r"([A-Z][a-z]?)\s*[:=]?\s*(\d+(?:\.\d+)?)"
+PERCENTAGE_PAIR = r"([A-Z][a-z]?)\s*[:=]?\s*(\d+(?:\.\d+)?)(?:\s*(mg|g)\b)?"
 COMPOSITION_HINT = "give each element as its symbol and percentage, e.g. 'C 40.0, H 6.71, O 53.3'"
+MASS_SCALE = {"": 1.0, "g": 1.0, "mg": 0.001}
 
 
 def parse_percentages(text):
@@ -271,15 +320,17 @@ def parse_percentages(text):
     pairs = re.findall(PERCENTAGE_PAIR, text)
     if len(pairs) < 2:
         raise ValueError("give at least two elements with their percentages, e.g. 'C 40.0, H 6.71, O 53.3'")
-    for piece in re.split("[,;]", re.sub(PERCENTAGE_PAIR, ",", text)):
+    for piece in re.split("[,;]", re.sub(PERCENTAGE_PAIR, ",", re.sub(r"\.\s*$", "", text))):
         if re.sub(r"%|\band\b|\s", "", piece) != "":
             raise ValueError(f"could not read '{piece.strip()}': " + COMPOSITION_HINT)
+    if len(set(unit != "" for _, _, unit in pairs)) > 1:
+        raise ValueError("give every element as a percentage or every element as a mass in g or mg")
     result = {}
-    for symbol_text, number_text in pairs:
+    for symbol_text, number_text, unit in pairs:
         symbol = resolve_element(symbol_text)
         if symbol in result:
             raise ValueError(f"{symbol} is given twice")
-        result[symbol] = float(number_text)
+        result[symbol] = float(number_text) * MASS_SCALE[unit]
         if result[symbol] <= 0:
             raise ValueError("every percentage must be positive")
     return result

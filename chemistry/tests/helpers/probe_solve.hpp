@@ -11,16 +11,23 @@
 #include <utility>
 
 #include "json/json.hpp"
+#include "model/model.hpp"
 #include "num/float_text.hpp"
 #include "pack/pack.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 namespace chem_probe {
+
+// The probe's reply to one line, lines without a pack answered with the chemistry model as qv-probe
+// answers them.
+inline std::string probe_line(std::string_view line) {
+  return qv::probe::handle_line(line, &chem::chemistry_model());
+}
 
 // The probe's reply to one request object (a JSON text), or null when the reply is not JSON.
 inline qv::Json probe_solve(std::string_view request) {
   const std::string line = std::string(R"({"op":"solve","request":)") + std::string(request) + "}";
-  qv::JsonParse reply = qv::json_parse(qv::probe::handle_line(line));
+  qv::JsonParse reply = qv::json_parse(probe_line(line));
   EXPECT_TRUE(reply.ok()) << line;
   return reply.ok() ? *reply.value : qv::Json();
 }
@@ -142,14 +149,23 @@ inline void expect_refusal_messages(std::span<const RequestText> cases) {
 }
 
 // Each request is refused with the name of the output that left the range of floats.
-inline void expect_results_beyond_range(std::span<const RequestText> cases) {
+inline void expect_results_refused_as(std::span<const RequestText> cases, std::string_view ending) {
   for (const auto& [request, output] : cases) {
     const qv::Json reply = probe_solve(request);
     EXPECT_EQ(reply.find("outcome")->as_string(), "INVALID_INPUT") << request << "\n" << reply.dump();
-    EXPECT_TRUE(reply.find("message")->as_string().ends_with(
-        std::string(": the result ") + output + " lies beyond the range of numbers that can be computed."))
+    EXPECT_TRUE(reply.find("message")->as_string().ends_with(std::string(": the result ") + output + std::string(ending)))
         << request << "\n" << reply.find("message")->as_string();
   }
+}
+
+inline void expect_results_beyond_range(std::span<const RequestText> cases) {
+  expect_results_refused_as(cases, " lies beyond the range of numbers that can be computed.");
+}
+
+// Each request is refused with the sentence naming its output as below the float range.
+inline void expect_results_below_range(std::span<const RequestText> cases) {
+  expect_results_refused_as(cases, " is below about 1e-308 in SI units, too small for the range of numbers that can be "
+                                   "computed.");
 }
 
 // Each request is SOLVED with the output above the least value given.

@@ -22,10 +22,10 @@ using chem_probe::answer_output;
 using chem_probe::answer_value;
 using chem_probe::probe_solve;
 using chem_probe::TextbookProblem;
-using qv::probe::handle_line;
+using chem_probe::probe_line;
 
-// Sets QV_DEBUG for one test and removes it after.
-class EnergyGasThermoDebugLines : public testing::Test {
+// The QV_DEBUG lines of probe answers: sets QV_DEBUG for one test and removes it after.
+class DebugLinesProbe : public testing::Test {
  protected:
   void SetUp() override { setenv("QV_DEBUG", "", 1); }
   void TearDown() override { unsetenv("QV_DEBUG"); }

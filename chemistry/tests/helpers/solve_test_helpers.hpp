@@ -1,12 +1,11 @@
 // What the topic tests of tests/procedures and the model-wide tests of tests/model share besides the
 // checks of ask_chemistry.hpp: the readers of answers and steps, the inputs of a few capabilities,
-// each capability's compute and finish steps called directly, and the self-check residuals.
+// a capability's compute and finish steps run without the solver, and the self-check residuals.
 #pragma once
 
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <span>
 #include <string>
 #include <utility>
@@ -19,15 +18,7 @@
 #include "engine/engine.hpp"
 #include "json/json.hpp"
 #include "model/model.hpp"
-#include "procedures/electrochemistry/electrochemistry.hpp"
-#include "procedures/equilibrium/equilibrium.hpp"
-#include "procedures/frame.hpp"
-#include "procedures/gases/gases.hpp"
-#include "procedures/kinetics/kinetics.hpp"
-#include "procedures/solutions/solutions.hpp"
-#include "procedures/spectroscopy/spectroscopy.hpp"
-#include "procedures/stoichiometry/stoichiometry.hpp"
-#include "procedures/thermochemistry/thermochemistry.hpp"
+#include "procedures/finish_frame.hpp"
 
 namespace chem {
 namespace {
@@ -100,59 +91,11 @@ inline void expect_scaling_seen(std::span<const ScaledCase> cases) {
   }
 }
 
-// Each capability's steps called directly, as the dispatcher calls them.
-using Steps = std::function<void(NativeOutcome&, const TypedInputs&)>;
-
-inline Py arg(const TypedInputs& in, const char* symbol) { return Py(qv::input_to_py(in.at(symbol))); }
-
-// Each capability's compute step with its inputs in passing order, then its finish step.
-const std::map<std::string, Steps>& steps() {
-  static const std::map<std::string, Steps> table = {
-      {"vant_hoff_k2",
-       [](NativeOutcome& out, const TypedInputs& in) {
-         finish_frame(out, compute_vant_hoff_k2(arg(in, "K1"), arg(in, "T1"), arg(in, "T2"), arg(in, "dH")), in,
-                      check_vant_hoff_k2);
-       }},
-      {"theoretical_yield",
-       [](NativeOutcome& out, const TypedInputs& in) {
-         Py result =
-             compute_theoretical_yield(arg(in, "equation"), arg(in, "reactant"), arg(in, "m"), arg(in, "product"));
-         finish_frame(out, std::move(result), in, check_theoretical_yield);
-       }},
-      {"reaction_enthalpy_from_formation",
-       [](NativeOutcome& out, const TypedInputs& in) {
-         finish_frame(out, compute_reaction_enthalpy_from_formation(arg(in, "equation"), arg(in, "values")), in,
-                      check_reaction_enthalpy_from_formation);
-       }},
-      {"solute_mass_for_solution",
-       [](NativeOutcome& out, const TypedInputs& in) {
-         finish_frame(out, compute_solute_mass_for_solution(arg(in, "formula"), arg(in, "c"), arg(in, "V")), in,
-                      check_solute_mass_for_solution);
-       }},
-      {"raoult_vapor_pressure",
-       [](NativeOutcome& out, const TypedInputs& in) {
-         finish_frame(out,
-                      compute_raoult_vapor_pressure(arg(in, "formula_solute"), arg(in, "m_solute"),
-                                                    arg(in, "formula_solvent"), arg(in, "m_solvent"), arg(in, "P0")),
-                      in, check_raoult_vapor_pressure);
-       }},
-      {"van_der_waals_pressure",
-       [](NativeOutcome& out, const TypedInputs& in) {
-         Py result =
-             compute_van_der_waals_pressure(arg(in, "n"), arg(in, "V"), arg(in, "T"), arg(in, "a"), arg(in, "b"));
-         finish_frame(out, std::move(result), in, check_van_der_waals_pressure);
-       }},
-      {"rms_speed",
-       [](NativeOutcome& out, const TypedInputs& in) {
-         finish_frame(out, compute_rms_speed(arg(in, "formula"), arg(in, "T")), in, check_rms_speed);
-       }},
-  };
-  return table;
-}
-
+// A capability's compute step on its inputs in passing order, then its finish step, as the
+// dispatcher runs them, without the solver around them.
 inline NativeOutcome run(const std::string& key, const TypedInputs& inputs) {
   NativeOutcome out;
-  steps().at(key)(out, inputs);
+  dispatch_native_procedure(out, key, inputs);
   return out;
 }
 

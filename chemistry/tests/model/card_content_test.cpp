@@ -60,8 +60,6 @@ const qv::Procedure* procedure(std::string_view id) {
   return nullptr;
 }
 
-bool pack_is_complete() { return chem::chemistry_model().procedures.size() == kCapabilityCount; }
-
 // (id, title, topic) of every catalogue row, in catalogue order.
 struct Row {
   std::string id, title, topic;
@@ -129,13 +127,14 @@ TEST(ChemistryCatalogue, RowsAreThePackProcedures) {
   for (const Row& row : rows) {
     EXPECT_TRUE(ids.insert(row.id).second) << row.id << " listed twice";
     EXPECT_FALSE(row.title.empty()) << row.id;
-    if (const qv::Procedure* p = procedure(row.id)) {
-      EXPECT_EQ(row.title, p->name) << row.id;
-    }
+    const qv::Procedure* p = procedure(row.id);
+    ASSERT_NE(p, nullptr) << row.id << " is no capability of the pack";
+    EXPECT_EQ(row.title, p->name) << row.id;
   }
-  // Once the pack is complete, the catalogue and the pack hold the same capabilities.
-  if (pack_is_complete()) {
-    for (const qv::Procedure& p : chem::chemistry_model().procedures) EXPECT_TRUE(ids.contains(p.key)) << p.key;
+  // The catalogue and the pack hold the same capabilities: one the pack gains without a card is
+  // missing from the catalogue, which is written from the cards.
+  for (const qv::Procedure& p : chem::chemistry_model().procedures) {
+    EXPECT_TRUE(ids.contains(p.key)) << p.key << " has no card, so the catalogue leaves it out";
   }
 }
 
@@ -173,8 +172,7 @@ TEST(ChemistryCard, TopLevelFollowsTheCatalogue) {
   for (const std::string& id : explained) EXPECT_TRUE(c.find("caps")->find(id)) << id << " has templates but no card";
 }
 
-// Counts the cards written so far and names the missing ones; every capability must have its card
-// once the pack holds all of them.
+// Counts the cards and names the missing ones; every capability has its card.
 TEST(ChemistryCard, EveryCapabilityHasACard) {
   const Json& c = card();
   ASSERT_TRUE(c.is_object());
@@ -191,10 +189,8 @@ TEST(ChemistryCard, EveryCapabilityHasACard) {
   std::cout << "[ cards    ] " << kCapabilityCount - missing_cards.size() << " of " << kCapabilityCount
             << " cards, " << kCapabilityCount - 2 - missing_templates.size() << " of " << kCapabilityCount - 2
             << " explanation templates" << (list.empty() ? "" : "; no card yet:" + list) << "\n";
-  if (pack_is_complete()) {
-    EXPECT_TRUE(missing_cards.empty()) << "no card for" << list;
-    EXPECT_TRUE(missing_templates.empty()) << missing_templates.size() << " capabilities without templates";
-  }
+  EXPECT_TRUE(missing_cards.empty()) << "no card for" << list;
+  EXPECT_TRUE(missing_templates.empty()) << missing_templates.size() << " capabilities without templates";
 }
 
 TEST(ChemistryCard, CardsHaveTheirFields) {

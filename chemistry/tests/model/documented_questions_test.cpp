@@ -1,7 +1,9 @@
 // The documented questions of the chemistry pack as a whole: every check variant is its question
 // with one value rewritten and one input changed, every request solves, and each unanswered
 // question's outcome is what `solve` gives for what that question states.
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -36,9 +38,11 @@ const qv::Json* form_of(const std::string& q) {
 
 // A variant that rewrote two values, or none, confirms no value position of its question: the
 // question would be read with its values fixed. A variant may rewrite a word that is no input
-// (a spectator's formula), which changes no input and so confirms and refutes nothing.
+// (a spectator's formula, a time's subscript), which changes no input and so confirms and refutes
+// nothing; the two that do are named, every other variant changes exactly one input.
 TEST(DocumentedQuestionsAsOne, EachVariantRewritesOneTokenAndAtMostOneInput) {
-  std::size_t variants = 0, confirming = 0;
+  std::size_t variants = 0;
+  std::vector<std::string> changing_no_input;
   for (const qv::Json& form : chemistry_model().forms) {
     if (form.find("outcome")->as_string() != "SOLVED") continue;
     const std::string& q = form.find("q")->as_string();
@@ -59,11 +63,32 @@ TEST(DocumentedQuestionsAsOne, EachVariantRewritesOneTokenAndAtMostOneInput) {
       }
       EXPECT_LE(changed, 1) << variant;
       EXPECT_EQ(check.find("inputs")->as_object().size(), inputs.as_object().size()) << variant;
-      confirming += changed == 1;
+      if (changed == 0) changing_no_input.push_back(variant);
     }
   }
   EXPECT_EQ(variants, 450u);
-  EXPECT_EQ(variants - confirming, 2u);
+  EXPECT_EQ(changing_no_input,
+            (std::vector<std::string>{
+                "What is the molar solubility of PbI2 in 0.050 M Pb(NO3)3 (Ksp = 9.8e-9)?",
+                "For A -> B -> C with k1 = 0.10 s^-1, k2 = 0.050 s^-1 and [A]1 = 1.0 M, what is the concentration "
+                "of the intermediate B after 10 s?"}));
+}
+
+// Every capability of the dispatcher has one to three answered documented questions, and every
+// answered question names a capability of the dispatcher.
+TEST(DocumentedQuestionsAsOne, EveryCapabilityHasOneToThreeAnsweredQuestions) {
+  std::map<std::string, int> answered;
+  for (const qv::Json& form : chemistry_model().forms) {
+    if (form.find("outcome")->as_string() == "SOLVED") ++answered[form.find("key")->as_string()];
+  }
+  for (std::string_view id : dispatch_ids()) {
+    const auto found = answered.find(std::string(id));
+    ASSERT_NE(found, answered.end()) << id;
+    EXPECT_GE(found->second, 1) << id;
+    EXPECT_LE(found->second, 3) << id;
+    answered.erase(found);
+  }
+  EXPECT_TRUE(answered.empty()) << (answered.empty() ? "" : answered.begin()->first);
 }
 
 TEST(DocumentedQuestionsAsOne, EveryRequestSolves) {

@@ -10,7 +10,7 @@
 
 #include "coerce/coerce.hpp"
 #include "model/model.hpp"
-#include "model/steps.hpp"
+#include "model/steps_internal.hpp"
 #include "pack/pack.hpp"
 
 namespace chem {

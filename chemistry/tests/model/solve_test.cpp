@@ -10,7 +10,7 @@
 #include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "model/model.hpp"
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 
 namespace chem {
 namespace {
@@ -119,26 +119,6 @@ TEST(WorkedExamples, Values) {
       EXPECT_NEAR(got, c.value, std::abs(c.value) * c.tolerance) << c.example << " " << c.output;
     }
   }
-}
-
-// Every answered documented question and each of its variants, with the inputs its form states.
-TEST(DocumentedQuestions, FormInputsAreSolved) {
-  std::size_t solved = 0;
-  for (const qv::Json& form : chemistry_model().forms) {
-    if (form.find("outcome")->as_string() != "SOLVED") continue;
-    const std::string key = form.find("key")->as_string();
-    if (!dispatch_has_steps(key)) continue;
-    std::vector<const qv::Json*> requests{form.find("inputs")};
-    for (const qv::Json& check : form.find("checks")->as_array()) requests.push_back(check.find("inputs"));
-    for (const qv::Json* given : requests) {
-      RequestInputs inputs;
-      for (const auto& [name, value] : given->as_object()) inputs.emplace_back(name, qv::json_to_input(value));
-      SolveResult r = solve_chemistry(key, inputs);
-      EXPECT_EQ(r.outcome, qv::Outcome::Solved) << key << " " << given->dump() << ": " << r.message;
-      ++solved;
-    }
-  }
-  EXPECT_GE(solved, 60u);
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "json/json.hpp"
-#include "probe.hpp"
+#include "probe_solve.hpp"
 #include "well_formed.hpp"
 
 namespace {
+
+using chem_probe::probe_line;
 
 struct Shown {
   std::string title;
@@ -19,7 +21,7 @@ struct Shown {
 };
 
 std::vector<Shown> figures_of(const std::string& request) {
-  const qv::JsonParse reply = qv::json_parse(qv::probe::handle_line(R"({"op":"figures","request":)" + request + "}"));
+  const qv::JsonParse reply = qv::json_parse(probe_line(R"({"op":"figures","request":)" + request + "}"));
   std::vector<Shown> out;
   if (!reply.ok()) {
     ADD_FAILURE() << request;

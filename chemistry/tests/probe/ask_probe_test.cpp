@@ -4,21 +4,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "json/json.hpp"
 #include "model/model.hpp"
-#include "probe.hpp"
+#include "probe_solve.hpp"
 
 namespace {
 
 using qv::Json;
-using qv::probe::handle_line;
+using chem_probe::probe_line;
 
 Json ask(std::string_view question) {
-  const std::string reply = handle_line("{\"op\":\"ask\",\"question\":" + qv::json_quote(question) + "}");
+  const std::string reply = probe_line("{\"op\":\"ask\",\"question\":" + qv::json_quote(question) + "}");
   qv::JsonParse parsed = qv::json_parse(reply);
   EXPECT_TRUE(parsed.ok()) << reply;
   return parsed.ok() ? std::move(*parsed.value) : Json();
@@ -74,6 +76,14 @@ testing::AssertionResult binds(const Json& result, const Json& inputs) {
       return testing::AssertionFailure() << m.first << ": " << (value ? value->dump() : "absent") << " for "
                                          << m.second.dump();
   }
+  return testing::AssertionSuccess();
+}
+
+// A question and its twin written another way are both solved, by the same capability.
+testing::AssertionResult solved_as_twin(const Json& result, const Json& twin) {
+  if (text_of(twin, "outcome") != "SOLVED") return testing::AssertionFailure() << "the twin: " << twin.dump();
+  if (text_of(result, "outcome") != "SOLVED" || text_of(result, "capability") != text_of(twin, "capability"))
+    return testing::AssertionFailure() << result.dump() << "\nfor " << twin.dump();
   return testing::AssertionSuccess();
 }
 
@@ -264,9 +274,7 @@ TEST(AskProbe, AQuestionIsReadAsItsTwinWrittenInTheSolversUnits) {
   for (const Case& c : cases) {
     const Json result = ask(c.question);
     const Json twin = ask(c.twin);
-    ASSERT_EQ(text_of(twin, "outcome"), "SOLVED") << twin.dump();
-    EXPECT_EQ(text_of(result, "outcome"), "SOLVED") << result.dump();
-    EXPECT_EQ(text_of(result, "capability"), text_of(twin, "capability")) << c.question;
+    ASSERT_TRUE(solved_as_twin(result, twin)) << c.question;
     EXPECT_EQ(text_of(*result.find("request"), "inputs"), text_of(*twin.find("request"), "inputs")) << c.question;
     EXPECT_EQ(text_of(*result.find("answer"), "si"), text_of(*twin.find("answer"), "si")) << c.question;
   }
@@ -274,6 +282,154 @@ TEST(AskProbe, AQuestionIsReadAsItsTwinWrittenInTheSolversUnits) {
   const Json huge = ask("P1 = 1e308 torr, V1 = 5.0 L, P2 = 1900 torr. Find the final volume (constant temperature).");
   EXPECT_EQ(text_of(huge, "outcome"), "INVALID_INPUT") << huge.dump();
   EXPECT_EQ(text_of(huge, "message").find("cannot read"), std::string::npos) << huge.dump();
+}
+
+// The answer's value of one output, from its [name, value, unit] entries.
+std::optional<double> answer_value(const Json& result, std::string_view name) {
+  const Json* answer = result.find("answer");
+  const Json* values = answer ? answer->find("values") : nullptr;
+  if (!values || !values->is_array()) return std::nullopt;
+  for (const Json& entry : values->as_array())
+    if (entry.as_array().at(0).as_string() == name && entry.as_array().at(1).is_number())
+      return entry.as_array().at(1).as_double();
+  return std::nullopt;
+}
+
+TEST(AskProbe, QuestionsWrittenForReviewAreNeverSolvedWrongly) {
+  // reader_questions.jsonl: questions with textbook units (exponents, torr, kPa, mmHg, bar, mol/L,
+  // "300. K"), each with its capability, the asked output, CPython's value and the reader's outcome.
+  std::ifstream file(std::string(QV_CHEM_TEST_DATA_DIR) + "/reader_questions.jsonl");
+  ASSERT_TRUE(file) << "reader_questions.jsonl";
+  std::size_t count = 0;
+  std::size_t solved = 0;
+  for (std::string line; std::getline(file, line);) {
+    const qv::JsonParse row = qv::json_parse(line);
+    ASSERT_TRUE(row.ok()) << line;
+    const std::string question = text_of(*row.value, "q");
+    const Json result = ask(question);
+    ++count;
+    const std::string outcome = text_of(result, "outcome");
+    EXPECT_EQ(outcome, text_of(*row.value, "outcome")) << question << "\n" << result.dump();
+    if (outcome != "SOLVED") continue;
+    ++solved;
+    EXPECT_EQ(text_of(result, "capability"), text_of(*row.value, "key")) << question;
+    const std::optional<double> value = answer_value(result, text_of(*row.value, "output"));
+    ASSERT_TRUE(value) << question << "\n" << result.dump();
+    const double expected = *row.value->find("value")->as_double();
+    EXPECT_LE(std::fabs(*value - expected), std::max({std::fabs(*value), std::fabs(expected), 1e-300}) * 1e-9)
+        << question << ": " << *value << " for " << expected;
+  }
+  EXPECT_GE(count, 100u);
+  EXPECT_GT(solved, 0u);
+}
+
+TEST(AskProbe, RateConstantUnitsAreReadWholeAndTheirDigitsAreNoValues) {
+  // Each question and its twin written in the solver's own unit notation: the same reading, the
+  // same SI inputs and the same answer.
+  struct Case {
+    std::string question;
+    std::string twin;
+  };
+  const std::string half_life = "What is the half-life of a first-order reaction with k = ";
+  const std::string second = ", A0 = 0.20 M and t = 30 s. What is the concentration?";
+  const std::string consecutive = "For A -> B -> C with A0 = 1.0 M, t = 10 s, ";
+  const Case cases[] = {
+      {half_life + "0.050 s^-1?", half_life + "0.050 Hz?"},
+      {half_life + "0.050 s-1?", half_life + "0.050 Hz?"},
+      {half_life + "0.050 s\u207B\u00B9?", half_life + "0.050 Hz?"},
+      {half_life + "3.0 min^-1?", half_life + "0.050 Hz?"},
+      {half_life + "3.0 min-1?", half_life + "0.050 Hz?"},
+      {"k = 0.50 M^-1 s^-1" + second, "k = 0.50 L/(mol*s)" + second},
+      {"k = 0.50 M-1 s-1" + second, "k = 0.50 L/(mol*s)" + second},
+      {"k = 0.50 L mol^-1 s^-1" + second, "k = 0.50 L/(mol*s)" + second},
+      {"k = 0.50 L mol-1 s-1" + second, "k = 0.50 L/(mol*s)" + second},
+      {"k = 0.50 L\u00B7mol\u207B\u00B9\u00B7s\u207B\u00B9" + second, "k = 0.50 L/(mol*s)" + second},
+      {"k = 30 M^-1 min^-1" + second, "k = 30 L/(mol*min)" + second},
+      {"Zero-order: k = 2.0e-3 M s^-1, A0 = 0.50 M and t = 100 s. What is the concentration?",
+       "Zero-order: k = 2.0e-3 mol/(L*s), A0 = 0.50 M and t = 100 s. What is the concentration?"},
+      {"Zero-order: k = 2.0e-3 mol L^-1 s^-1, A0 = 0.50 M and t = 100 s. What is the concentration?",
+       "Zero-order: k = 2.0e-3 mol/(L*s), A0 = 0.50 M and t = 100 s. What is the concentration?"},
+      {consecutive + "k1 = 0.10 s^-1 and k2 = 0.050 s-1, what is the concentration of the intermediate B?",
+       consecutive + "k1 = 0.10 Hz and k2 = 0.050 Hz, what is the concentration of the intermediate B?"},
+      {consecutive + "k1 = 6.0 min\u207B\u00B9 and k2 = 3.0 min^-1, what is the concentration of the intermediate B?",
+       consecutive + "k1 = 0.10 Hz and k2 = 0.050 Hz, what is the concentration of the intermediate B?"},
+  };
+  for (const Case& c : cases) {
+    const Json result = ask(c.question);
+    const Json twin = ask(c.twin);
+    ASSERT_TRUE(solved_as_twin(result, twin)) << c.question;
+    // The same SI inputs and outputs (to rounding: 3.0 per minute is 0.05 per second only nearly).
+    for (const std::string_view member : {"si", "values"}) {
+      const Json* got = result.find("answer") ? result.find("answer")->find(member) : nullptr;
+      const Json* want = twin.find("answer")->find(member);
+      ASSERT_TRUE(got && got->is_array() && got->as_array().size() == want->as_array().size()) << result.dump();
+      for (std::size_t k = 0; k < want->as_array().size(); ++k) {
+        const double x = *got->as_array()[k].as_array().at(1).as_double();
+        const double y = *want->as_array()[k].as_array().at(1).as_double();
+        EXPECT_NEAR(x, y, 1e-12 * std::fabs(y)) << c.question << " " << member;
+      }
+    }
+  }
+  // Rate constants of a pure-number input written with a unit are not read as numbers, and the
+  // exponent's digits are never taken for them: the form opens without k1 and k2.
+  for (const std::string unit : {"M^-1 s^-1", "M-1 s-1", "L mol^-1 s^-1", "L\u00B7mol\u207B\u00B9\u00B7s\u207B\u00B9"}) {
+    const Json result = ask("A reaction has k1 = 0.050 " + unit + " at T1 = 298 K and k2 = 0.20 " + unit +
+                            " at T2 = 318 K. What is the activation energy?");
+    EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT") << result.dump();
+    EXPECT_EQ(text_of(result, "capability"), "activation_energy") << result.dump();
+    EXPECT_EQ(result.find("inputs")->dump(), R"({"T1":"298 K","T2":"318 K"})") << unit;
+    EXPECT_EQ(result.find("needs")->dump(), R"(["k1","k2"])") << unit;
+  }
+}
+
+TEST(AskProbe, AUnitReadAfterANumberIsNoForeignWord) {
+  // The same question with the total pressure in each unit: read as with atm, and answered alike.
+  const std::string head = "The mole fraction of O2 in air is 0.21. What is its partial pressure at a total pressure of ";
+  const Json atm = ask(head + "1.00 atm?");
+  ASSERT_EQ(text_of(atm, "outcome"), "SOLVED") << atm.dump();
+  for (const std::string pressure : {"760 torr?", "760 Torr?", "101.325 kPa?", "760 mmHg?", "1.01325 bar?"}) {
+    const Json result = ask(head + pressure);
+    EXPECT_EQ(text_of(result, "outcome"), "SOLVED") << result.dump();
+    EXPECT_EQ(text_of(result, "capability"), text_of(atm, "capability")) << pressure;
+    const std::optional<double> p = answer_value(result, "p");
+    ASSERT_TRUE(p) << result.dump();
+    EXPECT_NEAR(*p, *answer_value(atm, "p"), 1e-6 * *p) << pressure;  // a mmHg is not quite a torr
+  }
+  // "mol/L" after the verb no longer counts as the foreign word "/"; the question stays unsolved
+  // for its other doubts.
+  const Json molar = ask("What is the pH of a 0.025 mol/L acetic acid solution (Ka = 1.8e-5)?");
+  EXPECT_EQ(text_of(molar, "message").find("'/'"), std::string::npos) << molar.dump();
+  // A "/" that is no unit still is one.
+  const Json divided = ask("What is the partial pressure / 2 at a total pressure of 760 torr with x = 0.21?");
+  EXPECT_NE(text_of(divided, "message").find("the question asks about '/'"), std::string::npos) << divided.dump();
+}
+
+TEST(AskProbe, RefusalsQuoteInputsAsTheQuestionWroteThem) {
+  struct Case {
+    std::string question;
+    std::string quoted;
+  };
+  const std::string boyle = ", V1 = 5.0 L, P2 = 1900 torr. Find the final volume (constant temperature).";
+  const Case cases[] = {
+      {"P1 = 2e308 torr" + boyle, "P1='2e308 torr' is too large"},
+      {"P1 = 1.5e306 torr" + boyle, "P1='1.5e306 torr' is too large"},
+      {"P1 = 1e308 torr" + boyle, "P1='1e308 torr' is too large"},
+      {"Ka = 1.8e-5 and the acid concentration is 1e400 M. What is the hydronium ion concentration of this weak "
+       "acid?",
+       "c='1e400 M' is too large"},
+  };
+  for (const Case& c : cases) {
+    const Json result = ask(c.question);
+    EXPECT_EQ(text_of(result, "outcome"), "INVALID_INPUT") << result.dump();
+    EXPECT_EQ(text_of(result, "message").rfind(c.quoted, 0), 0u) << result.dump();
+    EXPECT_EQ(text_of(*result.find("answer"), "message").rfind(c.quoted, 0), 0u) << result.dump();
+  }
+}
+
+TEST(AskProbe, AUnitAfterAClosingDecimalPointIsKeptBeforeAnd) {
+  const Json result = ask("T1 = 300. K and T2 = 350. K. V1 = 2.0 L. What is the final volume at constant pressure?");
+  EXPECT_EQ(text_of(result, "outcome"), "SOLVED") << result.dump();
+  EXPECT_EQ(result.find("inputs")->dump(), R"({"V1":"2.0 L","T1":"300 K","T2":"350 K"})") << result.dump();
 }
 
 TEST(AskProbe, DebugLinesOnlyForTheValueOne) {
@@ -298,8 +454,8 @@ TEST(AskProbe, DebugLinesOnlyForTheValueOne) {
 }
 
 TEST(AskProbe, RefusesMalformedRequests) {
-  EXPECT_EQ(handle_line(R"({"op":"ask"})"), R"({"error":{"kind":"Other","message":"\"question\" must be a string"}})");
-  EXPECT_EQ(handle_line(R"({"op":"ask","question":1})"),
+  EXPECT_EQ(probe_line(R"({"op":"ask"})"), R"({"error":{"kind":"Other","message":"\"question\" must be a string"}})");
+  EXPECT_EQ(probe_line(R"({"op":"ask","question":1})"),
             R"({"error":{"kind":"Other","message":"\"question\" must be a string"}})");
 }
 

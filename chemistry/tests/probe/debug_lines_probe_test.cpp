@@ -17,7 +17,7 @@ namespace {
 
 // Runtime errors of a compute step decline the answer and name the error; a check that fails names
 // its residual; rejections and passing answers write nothing.
-TEST_F(EnergyGasThermoDebugLines, NameRuntimeErrorsAndFailedChecks) {
+TEST_F(DebugLinesProbe, NameRuntimeErrorsAndFailedChecks) {
   const struct {
     const char* request;
     const char* outcome;
@@ -30,8 +30,9 @@ TEST_F(EnergyGasThermoDebugLines, NameRuntimeErrorsAndFailedChecks) {
       {R"j({"key":"hydronium_from_ph","inputs":{"pH":330}})j", "INVALID_INPUT", ""},
       {R"j({"key":"graham_molar_mass","inputs":{"ratio":1e200,"formula_known":"O2"}})j", "INVALID_INPUT", ""},
       {R"j({"key":"graham_molar_mass","inputs":{"ratio":1e-170,"formula_known":"O2"}})j", "INVALID_INPUT", ""},
-      // |ln K| of 3.9e7: the round trip of ln K through R T loses more than the check allows.
-      {R"j({"key":"k_from_delta_g","inputs":{"dG":"1e11 J/mol","T":"310 K"}})j", "INTERNAL_ERROR",
+      // |ln K| of 3.9e7: the round trip of ln K through R T loses more than the check allows, and
+      // the answer is refused naming K, which lies below the float range.
+      {R"j({"key":"k_from_delta_g","inputs":{"dG":"1e11 J/mol","T":"310 K"}})j", "INVALID_INPUT",
        "check failed: residual 0.000000005920033856926016\n"},
       {R"j({"key":"k_from_delta_g","inputs":{"dG":"-1750 kJ/mol","T":"298 K"}})j", "SOLVED", ""},
       {R"j({"key":"ideal_gas_temperature","inputs":{"P":"1e-200 Pa","V":"1e-200 m^3","n":"1 mol"}})j", "INVALID_INPUT", ""},
@@ -43,22 +44,24 @@ TEST_F(EnergyGasThermoDebugLines, NameRuntimeErrorsAndFailedChecks) {
 
 // Answers whose self-check fails are withheld, and QV_DEBUG says why; shown answers and refusals
 // write nothing.
-TEST(DensityKineticsIceElectrolysisProbe, DebugLinesOfWithheldAnswers) {
+TEST_F(DebugLinesProbe, LinesOfWithheldAnswers) {
   struct Case {
     const char* request;
     const char* outcome;
     const char* line;  // standard error
   };
   const Case cases[] = {
-      // A0 exp(-k t) below the smallest float is 0.0, which the logarithmic check cannot take.
+      // A0 exp(-k t) below the smallest normal float is refused by name before any check runs.
       {R"j({"key":"first_order_concentration","inputs":{"A0":"1 mol/m^3","k":"1 1/s","t":"750 s"}})j",
-       "INTERNAL_ERROR", "check failed: residual 1\n"},
+       "INVALID_INPUT", ""},
       {R"j({"key":"first_order_concentration","inputs":{"A0":"1 mol/m^3","k":"1 1/s","t":"700 s"}})j", "SOLVED", ""},
-      // The extent ends at the upper bound: N2O4 is used up and the check gives 1.0.
-      {R"j({"key":"equilibrium_ice","inputs":{"equation":"N2O4 ⇌ 2 NO2","initial":[0.1,0],"K":1e30}})j",
-       "INTERNAL_ERROR", "check failed: residual 1\n"},
+      // The extent ends at the upper bound: solved for the N2O4 left over, which keeps its digits.
+      {R"j({"key":"equilibrium_ice","inputs":{"equation":"N2O4 ⇌ 2 NO2","initial":[0.1,0],"K":1e30}})j", "SOLVED", ""},
       {R"j({"key":"first_order_time","inputs":{"A0":"0.5 mol/L","A":"0.5 mol/L","k":"0.1 1/s"}})j", "INVALID_INPUT",
        ""},
+      // A mass so large that the check's product of current and time overflows: withheld.
+      {R"j({"key":"electrolysis_mass","inputs":{"metal":"Au","I":"1e200 A","t":"1e106 s","n":1}})j", "INTERNAL_ERROR",
+       "check failed: residual NaN\n"},
   };
   DebugSwitch debug;
   for (const Case& c : cases) {
@@ -67,15 +70,13 @@ TEST(DensityKineticsIceElectrolysisProbe, DebugLinesOfWithheldAnswers) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line) << c.request;
     EXPECT_EQ(reply.find("outcome")->as_string(), c.outcome) << c.request;
   }
-  // An extent below what 400 halvings can resolve stays at the last midpoint; ln Q misses ln K by
-  // far more than the gate allows.
+  // An extent far below what 400 halvings of the whole range resolve is found from the end it lies
+  // near, and shown.
   ::testing::internal::CaptureStderr();
   const qv::Json tiny =
       probe_solve(R"j({"key":"equilibrium_ice","inputs":{"equation":"H2 + I2 ⇌ 2 HI","initial":[0.5,0.5,0],"K":1e-250}})j");
-  const std::string line = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(tiny.find("outcome")->as_string(), "INTERNAL_ERROR");
-  ASSERT_TRUE(line.starts_with("check failed: residual ")) << line;
-  EXPECT_GT(std::stod(line.substr(23)), 1.0) << line;
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(tiny.find("outcome")->as_string(), "SOLVED");
 }
 
 }  // namespace

@@ -191,7 +191,13 @@ TEST(EquilibriumProbe, DocumentedAndHandWorkedValues) {
 // Each refusal is the text of the first test that fails, in the order the capability tests them.
 TEST(EquilibriumProbe, RejectionsInOrder) {
   const std::pair<const char*, const char*> cases[] = {
-      // Count, then sign, then K, then the bracket.
+      // The balance as written, then the count, the sign, K and the bracket.
+      {R"j({"key":"equilibrium_ice","inputs":{"equation":"N2 + H2 <=> NH3","initial":"1, 3, 0","K":0.5}})j",
+       "Equilibrium concentrations (ICE table): the equation as written is not balanced; balance it first."},
+      {R"j({"key":"equilibrium_ice","inputs":{"equation":"SO2 + O2 <=> SO3","initial":"1, -2","K":-1}})j",
+       "Equilibrium concentrations (ICE table): the equation as written is not balanced; balance it first."},
+      {R"j({"key":"equilibrium_ice","inputs":{"equation":"H2 + O2 ⇌ H2O","initial":[0.5,0.5,0],"K":10}})j",
+       "Equilibrium concentrations (ICE table): the equation as written is not balanced; balance it first."},
       {R"j({"key":"equilibrium_ice","inputs":{"equation":"H2 + I2 ⇌ 2 HI","initial":[0.5,-0.5],"K":0}})j",
        "Equilibrium concentrations (ICE table): give one initial concentration per species (H2, I2, HI)."},
       {R"j({"key":"equilibrium_ice","inputs":{"equation":"H2 + I2 ⇌ 2 HI","initial":[0.5,-0.5,0],"K":0}})j",

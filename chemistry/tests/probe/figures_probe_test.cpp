@@ -7,17 +7,18 @@
 #include <string>
 
 #include "json/json.hpp"
-#include "probe.hpp"
+#include "probe_solve.hpp"
 #include "well_formed.hpp"
 #include "worked_example_requests.hpp"
 
 namespace {
 
+using chem_probe::probe_line;
 using qv::Json;
 
 Json figures_reply(const Json& request) {
   const std::string line = R"({"op":"figures","request":)" + request.dump() + "}";
-  qv::JsonParse reply = qv::json_parse(qv::probe::handle_line(line));
+  qv::JsonParse reply = qv::json_parse(probe_line(line));
   EXPECT_TRUE(reply.ok()) << line;
   return reply.ok() ? *reply.value : Json();
 }
@@ -58,7 +59,7 @@ TEST(FiguresProbe, EveryWorkedExample) {
 TEST(FiguresProbe, AfterASolveTheCachedAnswerIsUsed) {
   for (const auto& example : chem_probe::worked_example_requests()) {
     SCOPED_TRACE(example.key);
-    qv::probe::handle_line(R"({"op":"solve","request":)" + example.request.dump() + "}");
+    probe_line(R"({"op":"solve","request":)" + example.request.dump() + "}");
     check_figures(example.key, figures_reply(example.request));
   }
 }
@@ -90,7 +91,7 @@ TEST(FiguresProbe, Refusals) {
       {R"({"op":"figures","request":{"key":"no_such_capability","inputs":{}}})", R"({"figures":[]})"},
       {R"({"op":"figures","request":{"key":"ph_weak_acid","inputs":{"Ka":"x"}}})", R"({"figures":[]})"},
   };
-  for (const Case& c : cases) EXPECT_EQ(qv::probe::handle_line(c.line), c.reply) << c.line;
+  for (const Case& c : cases) EXPECT_EQ(probe_line(c.line), c.reply) << c.line;
   // A budget of one sample and a measured time still give complete documents.
   const Json reply = figures_reply(
       *qv::json_parse(R"({"key":"ph_weak_acid","inputs":{"Ka":"1.8e-05","c":"100 mol/m^3"},"target":null,"budget":0,"ms":0.5})").value);

@@ -136,16 +136,19 @@ TEST(GasesProbe, RejectionTextsInOrder) {
 }
 
 // Answers that cannot be shown as the numbers they are: quantities of the gas law that underflowed
-// to exactly zero from positive givens (0 K would claim absolute zero), and outputs that
-// overflowed. Each is refused with the name of the output.
+// to zero or below the smallest normal float from positive givens (0 K would claim absolute zero),
+// and outputs that overflowed. Each is refused with the name of the output.
 TEST(GasesProbe, ResultsBeyondRangeAreRefused) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<const char*, const char*> below[] = {
       {R"j({"key":"ideal_gas_temperature","inputs":{"P":"1e-200 Pa","V":"1e-200 m^3","n":"1 mol"}})j", "T"},
       {R"j({"key":"ideal_gas_volume","inputs":{"n":"1e-200 mol","P":"1e30 Pa","T":"1e-100 K"}})j", "V"},
-      {R"j({"key":"ideal_gas_volume","inputs":{"n":"1e300 mol","P":"1 Pa","T":"1e10 K"}})j", "V"},
-      {R"j({"key":"ideal_gas_pressure","inputs":{"n":"1 mol","V":"1e300 m^3","T":"1e-20 K"}})j", "P_atm"},
+      {R"j({"key":"ideal_gas_pressure","inputs":{"n":"1 mol","V":"1e300 m^3","T":"1e-20 K"}})j", "P"},
       {R"j({"key":"ideal_gas_moles","inputs":{"P":"1e-300 Pa","V":"1e-30 m^3","T":"300 K"}})j", "n"},
       {R"j({"key":"ideal_gas_mass","inputs":{"formula":"H2","P":"1e-300 Pa","V":"1e-20 m^3","T":"300 K"}})j", "m"},
+  };
+  chem_probe::expect_results_below_range(below);
+  const std::pair<const char*, const char*> cases[] = {
+      {R"j({"key":"ideal_gas_volume","inputs":{"n":"1e300 mol","P":"1 Pa","T":"1e10 K"}})j", "V"},
       {R"j({"key":"graham_molar_mass","inputs":{"ratio":1e-160,"formula_known":"O2"}})j", "M"},
   };
   chem_probe::expect_results_beyond_range(cases);

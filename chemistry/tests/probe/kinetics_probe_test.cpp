@@ -32,7 +32,7 @@ TEST(KineticsProbe, TextbookProblemsWithinAbsoluteTolerances) {
 TEST(KineticsProbe, RefusalsReachTheReply) {
   const std::string line =
       R"j({"op":"solve","request":{"key":"zero_order_concentration","inputs":{"A0":"0.50 mol/L","k":"0.0020 mol/(L*s)","t":"1000 s"}}})j";
-  qv::JsonParse reply = qv::json_parse(handle_line(line));
+  qv::JsonParse reply = qv::json_parse(probe_line(line));
   ASSERT_TRUE(reply.ok());
   EXPECT_EQ(reply.value->find("outcome")->as_string(), "INVALID_INPUT");
   EXPECT_EQ(reply.value->find("message")->as_string(),

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "json/json.hpp"
-#include "probe.hpp"
+#include "probe_solve.hpp"
 
 namespace {
 
 using qv::Json;
-using qv::probe::handle_line;
+using chem_probe::probe_line;
 
 std::string pack_member() {
   std::ifstream file(std::string(QV_ENGINE_TEST_DATA_DIR) + "/search_pack.json");
@@ -56,27 +56,27 @@ TEST(SearchProbe, FindsTypedPrefixesAndTyposFirst) {
       {"percent yeld", "percent_yield", false},
   };
   for (const Case& c : cases) {
-    const std::vector<std::string> found = keys(handle_line(search_line(c.query, 60, c.test_pack ? pack : "")));
+    const std::vector<std::string> found = keys(probe_line(search_line(c.query, 60, c.test_pack ? pack : "")));
     ASSERT_FALSE(found.empty()) << c.query;
     EXPECT_EQ(found[0], c.first) << c.query;
   }
 }
 
 TEST(SearchProbe, AnswersWithTheHitArray) {
-  EXPECT_EQ(handle_line(search_line("?!", 10)), "[]");
-  EXPECT_EQ(handle_line(search_line("the ", 10)), "[]");
-  EXPECT_EQ(handle_line(search_line("ph", 0)), "[]");
-  EXPECT_EQ(keys(handle_line(search_line("ph", 1))).size(), 1u);
+  EXPECT_EQ(probe_line(search_line("?!", 10)), "[]");
+  EXPECT_EQ(probe_line(search_line("the ", 10)), "[]");
+  EXPECT_EQ(probe_line(search_line("ph", 0)), "[]");
+  EXPECT_EQ(keys(probe_line(search_line("ph", 1))).size(), 1u);
 
   const std::string pack = pack_member();
-  const std::string reply = handle_line(search_line("zebra", 2, pack));
+  const std::string reply = probe_line(search_line("zebra", 2, pack));
   EXPECT_EQ(reply,
             R"([{"key":"snippet_exact","name":"Snippet length check","kind":"procedure","topic":"other","score":5.114,"snippet":")" +
                 std::string(160, 'y') +
                 R"("},{"key":"snippet_long","name":"Snippet length check","kind":"procedure","topic":"other","score":5.114,"snippet":")" +
                 std::string(160, 'z') + "\u2026\"}]");
   // An integral score keeps its ".0".
-  EXPECT_NE(handle_line(search_line("idael gas volum", 2, pack)).find("\"score\":8.0,"), std::string::npos);
+  EXPECT_NE(probe_line(search_line("idael gas volum", 2, pack)).find("\"score\":8.0,"), std::string::npos);
 }
 
 TEST(SearchProbe, RefusesMalformedRequests) {
@@ -91,7 +91,7 @@ TEST(SearchProbe, RefusesMalformedRequests) {
        R"({"error":{"kind":"Other","message":"\"limit\" must be a whole number of 0 or more"}})"},
       {R"({"op":"search","query":"ph","limit":1,"pack":{}})", R"({"error":{"kind":"Other","message":"no kinds"}})"},
   };
-  for (const auto& [line, reply] : cases) EXPECT_EQ(handle_line(line), reply) << line;
+  for (const auto& [line, reply] : cases) EXPECT_EQ(probe_line(line), reply) << line;
 }
 
 }  // namespace

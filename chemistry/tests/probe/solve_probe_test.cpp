@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "probe.hpp"
+#include "probe_solve.hpp"
 
 namespace {
 
-using qv::probe::handle_line;
+using chem_probe::probe_line;
 
 TEST(SolveProbe, AnswersWithTheChemistryPack) {
   struct Case {
@@ -30,7 +30,7 @@ TEST(SolveProbe, AnswersWithTheChemistryPack) {
       {R"({"op":"solve","request":{"key":"k","target":1}})",
        R"({"error":{"kind":"Other","message":"\"request.target\" must be a string"}})"},
   };
-  for (const auto& c : cases) EXPECT_EQ(handle_line(c.line), c.reply) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(probe_line(c.line), c.reply) << c.line;
 }
 
 }  // namespace

@@ -112,6 +112,37 @@ TEST(StoichiometryProbe, SpeciesNamesAreReadLikeTheEquation) {
   }
 }
 
+// A hydrate's separator in a species name is read as the equation's, whichever of ".", "·" or "*"
+// each uses and with blanks around it: the same answer as with the name written as in the equation.
+TEST(StoichiometryProbe, HydrateNamesMatchTheEquation) {
+  struct Case {
+    const char* request;
+    const char* same_as;
+    const char* output;
+  };
+  const Case cases[] = {
+      {R"j({"key":"theoretical_yield","inputs":{"equation":"CuSO4.5H2O -> CuSO4 + 5 H2O","reactant":"CuSO4·5H2O","m":"10 g","product":"H2O"}})j",
+       R"j({"key":"theoretical_yield","inputs":{"equation":"CuSO4.5H2O -> CuSO4 + 5 H2O","reactant":"CuSO4.5H2O","m":"10 g","product":"H2O"}})j",
+       "product_mass"},
+      {R"j({"key":"theoretical_yield","inputs":{"equation":"CuSO4·5H2O -> CuSO4 + 5 H2O","reactant":"CuSO4 * 5H2O","m":"10 g","product":"H2O"}})j",
+       R"j({"key":"theoretical_yield","inputs":{"equation":"CuSO4·5H2O -> CuSO4 + 5 H2O","reactant":"CuSO4·5H2O","m":"10 g","product":"H2O"}})j",
+       "product_mass"},
+      {R"j({"key":"percent_yield","inputs":{"equation":"CuSO4*5H2O -> CuSO4 + 5 H2O","reactant":"CuSO4 . 5H2O","m":"10 g","product":"H2O","actual":"3 g"}})j",
+       R"j({"key":"percent_yield","inputs":{"equation":"CuSO4*5H2O -> CuSO4 + 5 H2O","reactant":"CuSO4*5H2O","m":"10 g","product":"H2O","actual":"3 g"}})j",
+       "percent_yield"},
+      {R"j({"key":"limiting_reagent","inputs":{"equation":"CaCl2.2H2O + Na2CO3 -> CaCO3 + 2 NaCl + 2 H2O","reactant_a":"CaCl2 · 2H2O","m_a":"10 g","reactant_b":"Na2CO3","m_b":"10 g","product":"CaCO3"}})j",
+       R"j({"key":"limiting_reagent","inputs":{"equation":"CaCl2.2H2O + Na2CO3 -> CaCO3 + 2 NaCl + 2 H2O","reactant_a":"CaCl2.2H2O","m_a":"10 g","reactant_b":"Na2CO3","m_b":"10 g","product":"CaCO3"}})j",
+       "product_mass"},
+  };
+  for (const Case& c : cases) {
+    const qv::Json reply = chem_probe::probe_solve(c.request);
+    const qv::Json same = chem_probe::probe_solve(c.same_as);
+    ASSERT_EQ(reply.find("outcome")->as_string(), "SOLVED") << c.request << "\n" << reply.dump();
+    ASSERT_EQ(same.find("outcome")->as_string(), "SOLVED") << c.same_as << "\n" << same.dump();
+    EXPECT_EQ(chem_probe::answer_value(reply, c.output), chem_probe::answer_value(same, c.output)) << c.request;
+  }
+}
+
 TEST(StoichiometryProbe, RefusalMessages) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j({"key":"limiting_reagent","inputs":{"equation":"CH3COOH <=> H+ + CH3COO-","reactant_a":"CH3COOH","m_a":"4 g","reactant_b":"H2O","m_b":"16 g","product":"H+"}})j",
@@ -120,6 +151,31 @@ TEST(StoichiometryProbe, RefusalMessages) {
        "n='1e400 mol' is too large: numbers beyond about 1.8e308 (in SI units) cannot be computed with."},
       {R"j({"key":"mass_from_moles","inputs":{"formula":"H2O","n":"5 m"}})j",
        "n is an amount: its unit must be like mol, not 'm'."},
+      // A product given as a reactant is named as the product it is.
+      {R"j({"key":"limiting_reagent","inputs":{"equation":"2 H2 + O2 -> 2 H2O","reactant_a":"H2","m_a":"4 g","reactant_b":"H2O","m_b":"16 g","product":"H2O"}})j",
+       "Limiting reagent and theoretical yield: H2O is a product, not a reactant."},
+      {R"j({"key":"limiting_reagent","inputs":{"equation":"2 H2 + O2 -> 2 H2O","reactant_a":"H2O(l)","m_a":"4 g","reactant_b":"O2","m_b":"16 g","product":"H2O"}})j",
+       "Limiting reagent and theoretical yield: H2O is a product, not a reactant."},
+      {R"j({"key":"limiting_reagent","inputs":{"equation":"2 H2 + O2 -> 2 H2O","reactant_a":"O2","m_a":"4 g","reactant_b":"O2","m_b":"16 g","product":"H2O"}})j",
+       "Limiting reagent and theoretical yield: the two given substances must be two different reactants."},
+      // Numbers the float range cannot hold are named as such, with a unit or without; a number
+      // written as 0 is the procedure's to refuse.
+      {R"j({"key":"mass_from_moles","inputs":{"formula":"H2O","n":"1e-400 mol"}})j",
+       "n='1e-400 mol' is too small: numbers below about 1e-308 (in SI units) cannot be computed with."},
+      {R"j({"key":"mass_from_moles","inputs":{"formula":"H2O","n":"0.000 mol"}})j",
+       "Mass from moles: n must be a positive number."},
+      {R"j({"key":"moles_from_particles","inputs":{"N":"1e400"}})j",
+       "N='1e400' is too large: numbers beyond about 1.8e308 cannot be computed with."},
+      {R"j({"key":"moles_from_particles","inputs":{"N":"1e-400"}})j",
+       "N='1e-400' is too small: numbers below about 1e-308 cannot be computed with."},
+      {R"j({"key":"moles_from_particles","inputs":{"N":"0"}})j", "Moles from a number of particles: N must be a positive number."},
+      {R"j({"key":"moles_from_particles","inputs":{"N":"inf"}})j", "N='inf' is not a number."},
+      {R"j({"key":"ph_weak_acid","inputs":{"Ka":"1e400","c":"0.1 mol/L"}})j",
+       "Ka='1e400' is too large: numbers beyond about 1.8e308 cannot be computed with."},
+      {R"j({"key":"ph_weak_acid","inputs":{"Ka":"1e-400","c":"0.1 mol/L"}})j",
+       "Ka='1e-400' is too small: numbers below about 1e-308 cannot be computed with."},
+      {R"j({"key":"equilibrium_ice","inputs":{"equation":"N2O4 <=> 2 NO2","initial":"0.1, 0","K":"1e400"}})j",
+       "K='1e400' is too large: numbers beyond about 1.8e308 cannot be computed with."},
       // Each refusal is the text of the first test that fails, in the order the capability tests them.
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 100"}})j",
        "Empirical formula from percent composition: give at least two elements with their percentages, e.g. "
@@ -129,12 +185,26 @@ TEST(StoichiometryProbe, RefusalMessages) {
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 40.0, H 6.71, O 53.3, N 0.0"}})j",
        "Empirical formula from percent composition: every percentage must be positive."},
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 50, O 69.4"}})j",
-       "Empirical formula from percent composition: the composition does not fit a small whole-number ratio (up to "
-       "12)."},
+       "Empirical formula from percent composition: the composition does not fit a small whole-number formula."},
       // One written digit of hydrogen cannot fix a subscript near 839.
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 10, H 0.001"}})j",
-       "Empirical formula from percent composition: the composition does not fit a small whole-number ratio (up to "
-       "12)."},
+       "Empirical formula from percent composition: the composition does not fit a small whole-number formula."},
+      // C159O would agree, but no subscript goes beyond 150.
+      {R"j({"key":"empirical_formula","inputs":{"composition":"C 71.82,O 0.602"}})j",
+       "Empirical formula from percent composition: the composition does not fit a small whole-number formula."},
+      // CH12 agrees with the composition, but no neutral molecule has twelve hydrogens to a carbon.
+      {R"j({"key":"empirical_formula","inputs":{"composition":"C 50, H 50"}})j",
+       "Empirical formula from percent composition: the composition does not fit a small whole-number formula."},
+      // Whole percentages: C3H7 and C4H9 both match the digits.
+      {R"j({"key":"empirical_formula","inputs":{"composition":"C 84, H 16"}})j",
+       "Empirical formula from percent composition: the composition fits more than one small whole-number formula "
+       "within its digits (C3H7, C4H9): give more digits."},
+      {R"j({"key":"empirical_formula","inputs":{"composition":"C 2.40 g, H 6.71, O 3.20 g"}})j",
+       "Empirical formula from percent composition: give every element as a percentage or every element as a mass "
+       "in g or mg."},
+      {R"j({"key":"empirical_formula","inputs":{"composition":"C 2.40 kg, H 0.403 kg, O 3.20 kg"}})j",
+       "Empirical formula from percent composition: could not read 'kg': give each element as its symbol and "
+       "percentage, e.g. 'C 40.0, H 6.71, O 53.3'."},
       // Text the reader would have skipped, reading another compound.
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 40,0, H 6,71, O 53,3"}})j",
        "Empirical formula from percent composition: could not read '40,0': the decimal separator is a point."},
@@ -202,7 +272,7 @@ TEST(StoichiometryProbe, EmpiricalFormulas) {
   const std::pair<const char*, const char*> cases[] = {
       {"C 40.0, H 6.71, O 53.3", "CH2O"},   {"C 85.6, H 14.4", "CH2"},       {"Fe 69.94, O 30.06", "Fe2O3"},
       {"O 53.3, C 40.0, H 6.71", "OCH2"},   {"C 400, H 67.1, O 533", "CH2O"}, {"C:40,H=6.71,O53.3", "CH2O"},
-      {"C: 40.0%, H: 6.71%, O: 53.3%", "CH2O"}, {"C 50, H 50", "CH12"},
+      {"C: 40.0%, H: 6.71%, O: 53.3%", "CH2O"},
       // Real compounds whose subscripts a too-small multiplier or a cap on the largest subscript used to
       // lose: sucrose came out C11H20O10, cholesterol and a hydrate written as elements were refused.
       {"C 42.11, H 6.48, O 51.41", "C12H22O11"},       {"C 83.87, H 11.99, O 4.14", "C27H46O"},
@@ -210,7 +280,19 @@ TEST(StoichiometryProbe, EmpiricalFormulas) {
       {"C 55.83, H 6.54, Co 4.35, N 14.47, O 16.53, P 2.29", "C63H88CoN14O14P"},
       // Problems of general chemistry courses: potassium permanganate, acetaldehyde and sodium thiosulfate
       // from their compositions.
-      {"K 24.75, Mn 34.77, O 40.51", "KMnO4"}, {"C 54.5, H 9.1, O 36.4", "C2H4O"}, {"Na 29.1, S 40.6, O 30.3", "Na2S2O3"}
+      {"K 24.75, Mn 34.77, O 40.51", "KMnO4"}, {"C 54.5, H 9.1, O 36.4", "C2H4O"}, {"Na 29.1, S 40.6, O 30.3", "Na2S2O3"},
+      // Textbook and laboratory data a little off the exact composition: the simplest formula that
+      // agrees within the digits and the usual analysis error, not a large multiple that happens
+      // to round well (acetone, ethanol, diethyl ether, morphine, phosphoric acid, oxalic acid).
+      {"C 62.1, H 10.3, O 27.6", "C3H6O"}, {"C 52.2, H 13.0, O 34.8", "C2H6O"}, {"C 64.9, H 13.5, O 21.6", "C4H10O"},
+      {"C 71.58, H 6.67, N 4.91, O 16.82", "C17H19NO3"}, {"H 2.99, P 31.65, O 65.34", "H3PO4"},
+      {"C 26.7, H 2.2, O 71.1", "CHO2"},
+      // A formula matching the written digits one size above a simpler one that only agrees
+      // within the analysis error (C6H7), and triolein, whose two decimals fix every count.
+      {"C 91.2, H 8.8", "C7H8"}, {"C 77.32, H 11.84, O 10.84", "C57H104O6"},
+      // Masses in g or mg read as masses; a full stop may end the text.
+      {"C 2.40 g, H 0.403 g, O 3.20 g", "CH2O"}, {"C 2.40 g, H 0.403 g, O 3.20 g.", "CH2O"},
+      {"C 2400 mg, H 403 mg, O 3200 mg", "CH2O"}, {"Fe 6.994 g, O 3.006 g", "Fe2O3"}, {"C 40.0, H 6.71, O 53.3.", "CH2O"},
   };
   for (const auto& [composition, formula] : cases) expect_formula(composition, formula);
 }

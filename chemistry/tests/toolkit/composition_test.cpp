@@ -19,6 +19,12 @@ TEST(ParsePercentages, ReadsPairsInOrder) {
       {"  C40H60  ", "{'C': 40.0, 'H': 60.0}"},
       {"C 007, H 93", "{'C': 7.0, 'H': 93.0}"},
       {"C: 40.0%, H: 6.71%, O: 53.3%", "{'C': 40.0, 'H': 6.71, 'O': 53.3}"},
+      // Masses in g as written, in mg read in g; a full stop may end the text.
+      {"C 2.40 g, H 0.403 g, O 3.20 g", "{'C': 2.4, 'H': 0.403, 'O': 3.2}"},
+      {"C 2.40g, H 0.403g.", "{'C': 2.4, 'H': 0.403}"},
+      {"C 2400 mg, H 403 mg", "{'C': 2.4, 'H': 0.403}"},
+      {"Mg 24 mg, O 16 mg", "{'Mg': 0.024, 'O': 0.016}"},
+      {"C 40.0, H 6.71, O 53.3.", "{'C': 40.0, 'H': 6.71, 'O': 53.3}"},
   };
   for (const auto& c : cases) {
     Py r = call(parse_percentages, c.text);
@@ -73,6 +79,10 @@ TEST(ParsePercentages, RefusesTextLeftUnread) {
       {"Carbon 40, C 50, H 50", "could not read 'Carbon 40': " + hint},
       {"C 1e3, H 5", "could not read 'e3': " + hint},
       {"C 40.0, H 6.71, O 53.3, N", "could not read 'N': " + hint},
+      {"C 2.4 kg, H 0.4 kg", "could not read 'kg': " + hint},
+      {"C 2.4 gram, H 0.4 gram", "could not read 'gram': " + hint},
+      {"C 40.. H 6.71", "could not read '..': " + hint},
+      {"C 2.40 g, H 6.71", "give every element as a percentage or every element as a mass in g or mg"},
   };
   for (const auto& c : cases) {
     Py r = call(parse_percentages, c.text);
@@ -85,6 +95,10 @@ TEST(PercentageSteps, HalfAUnitInTheLastDigit) {
   Py r = call(percentage_steps, "C 40, H 6.71, O 53.3");
   ASSERT_TRUE(r.ok()) << qv::pyerror_debug_text(r.error());
   EXPECT_EQ(qv::py_repr(r.value()), "{'C': 0.5, 'H': 0.005, 'O': 0.05}");
+  // Masses: the step in g.
+  Py masses = call(percentage_steps, "C 2.40 g, H 403 mg");
+  ASSERT_TRUE(masses.ok()) << qv::pyerror_debug_text(masses.error());
+  EXPECT_EQ(qv::py_repr(masses.value()), "{'C': 0.005, 'H': 0.0005}");
 }
 
 TEST(FormulaFromCounts, OrderCountsAndSkips) {

@@ -105,17 +105,37 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
     }
     return nullptr;
   };
+  // Another reading than the reader's: the values read for it by name, then the question's stated
+  // values that only one open row can take by their dimension.
+  std::vector<std::pair<const FormRow*, ReadInput>> by_dimension;
   if (!same) {
-    bool shares = false;
-    for (const FormRow& row : form.rows) shares = shares || (!is_target(row) && read_for(row) != nullptr);
-    if (form.rows.empty() || route.inputs.empty() || !shares) {
+    std::vector<const FormRow*> open;
+    std::vector<ReadInput> taken;
+    for (const FormRow& row : form.rows) {
+      if (is_target(row)) continue;
+      if (const ReadInput* input = read_for(row)) {
+        taken.push_back(*input);
+      } else {
+        open.push_back(&row);
+      }
+    }
+    by_dimension = place_by_dimension(open, taken, route.stated);
+    // Nothing of the question fits: the form keeps its worked example.
+    if (form.rows.empty() || (taken.empty() && by_dimension.empty())) {
       start_compute(app);
       return;
     }
   }
+  auto placed_for = [&](const FormRow& row) -> const ReadInput* {
+    if (const ReadInput* input = read_for(row)) return input;
+    for (const auto& [placed_row, input] : by_dimension) {
+      if (placed_row == &row) return &input;
+    }
+    return nullptr;
+  };
   for (FormRow& row : form.rows) {
     if (is_target(row)) continue;
-    if (const ReadInput* input = read_for(row)) {
+    if (const ReadInput* input = placed_for(row)) {
       row.value = input->value;
       // A read value without a unit is a bare number, which the solver takes in SI.
       if (unit_counts(row)) row.unit = input->unit.empty() ? row.kind_unit : input->unit;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "compute/compute.hpp"
-#include "compute/request_inputs.hpp"
+#include "compute/request_inputs_internal.hpp"
 #include "figures/figures.hpp"
 
 namespace desk {

@@ -100,6 +100,7 @@ ComputeReply build_compute_reply(std::string_view answer_text, double elapsed_ms
     entry.display_text = display_text(item.value);
     entry.exact_text = exact_text(item.value);
     entry.unit = item.unit == "1" ? std::string() : item.unit;
+    if (entry.unit.empty()) entry.unit = std::string(customary_unit(form.capability_id, item.name));
     reply.values.push_back(std::move(entry));
   }
 

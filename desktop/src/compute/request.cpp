@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "compute/compute.hpp"
-#include "compute/request_inputs.hpp"
+#include "compute/request_inputs_internal.hpp"
 #include "explain/explain.hpp"
 #include "py/py.hpp"
 #include "text/text.hpp"

@@ -7,7 +7,7 @@
 
 #include "model/model.hpp"
 #include "data/data.hpp"
-#include "data/field_readers.hpp"
+#include "data/field_readers_internal.hpp"
 #include "embedded.hpp"
 #include "panic/panic.hpp"
 

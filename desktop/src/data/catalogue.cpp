@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "data/data.hpp"
-#include "data/field_readers.hpp"
+#include "data/field_readers_internal.hpp"
 #include "embedded.hpp"
 #include "panic/panic.hpp"
 

@@ -199,6 +199,10 @@ struct CapabilityForm {
 // A row's unit counts only when its kind has a unit other than "1".
 bool unit_counts(const FormRow& row);
 
+// Whether the form holds its worked example: every row's value and unit and the quantity to find
+// as the example has them (a unit that does not count is not compared).
+bool holds_worked_example(const CapabilityForm& form);
+
 // "ph_weak_acid" as "ph weak acid": how an id reads where no title is known.
 std::string blanks_for_underscores(std::string_view id);
 

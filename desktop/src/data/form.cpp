@@ -1,5 +1,7 @@
 // The editable form of a capability: one row per declared input, prefilled with the worked
 // example of the model card.
+#include <algorithm>
+
 #include "data/data.hpp"
 #include "model/model.hpp"
 
@@ -33,6 +35,13 @@ std::string blanks_for_underscores(std::string_view id) {
 }
 
 bool unit_counts(const FormRow& row) { return !row.kind_unit.empty() && row.kind_unit != "1"; }
+
+bool holds_worked_example(const CapabilityForm& form) {
+  if (form.target != form.example_target) return false;
+  return std::all_of(form.rows.begin(), form.rows.end(), [](const FormRow& row) {
+    return row.value == row.example_value && (!unit_counts(row) || row.unit == row.example_unit);
+  });
+}
 
 std::string kind_unit(const qv::Model& model, std::string_view kind) {
   auto it = model.kinds.find(std::string(kind));

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "boxes.hpp"
-#include "text.hpp"
+#include "boxes_internal.hpp"
+#include "text_internal.hpp"
 
 namespace desk::math {
 namespace {

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "boxes.hpp"
-#include "nodes.hpp"
-#include "text.hpp"
+#include "boxes_internal.hpp"
+#include "nodes_internal.hpp"
+#include "text_internal.hpp"
 #include "text/text.hpp"
 
 namespace desk::math {

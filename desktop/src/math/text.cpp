@@ -1,4 +1,4 @@
-#include "text.hpp"
+#include "text_internal.hpp"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>

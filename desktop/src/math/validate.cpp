@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "nodes.hpp"
+#include "nodes_internal.hpp"
 
 namespace desk::math {
 namespace {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "nodes.hpp"
+#include "nodes_internal.hpp"
 
 namespace desk::math {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "model/model.hpp"
 #include "search/search.hpp"
-#include "search/white_space.hpp"
+#include "search/white_space_internal.hpp"
 #include "ask/ask.hpp"
 
 namespace desk {

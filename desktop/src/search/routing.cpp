@@ -1,13 +1,14 @@
 // Routing a question in words: the engine's reader chooses a capability and reads values from the
 // question; the desktop turns its result into a route to open, or a failure with the closest
 // capabilities.
+#include <algorithm>
 #include <cmath>
 
 #include "ask/ask.hpp"
 #include "engine/engine.hpp"
 #include "model/model.hpp"
 #include "search/search.hpp"
-#include "search/white_space.hpp"
+#include "search/white_space_internal.hpp"
 #include "text/text.hpp"
 
 namespace desk {
@@ -49,13 +50,51 @@ bool is_capability(const Json& item) {
   return c != nullptr && c->is_string();
 }
 
+std::optional<qv::UnitValue> row_dimension(const FormRow& row) {
+  if (!unit_counts(row)) return std::nullopt;
+  qv::UnitParse parsed = qv::parse_unit(row.kind_unit);
+  return parsed.ok() ? parsed.value : std::nullopt;
+}
+
+bool same_dimension(const qv::UnitValue& a, const qv::UnitValue& b) { return a.exponents == b.exponents; }
+
+bool close_values(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::fmax(std::fabs(a), std::fabs(b)); }
+
 // A number the reader places on an input of a dimensioned kind is in SI (as the solver takes a bare
-// number): it is shown, and goes to the form, with the kind's SI unit.
-std::string si_unit_of(const CapabilityForm& form, std::string_view name) {
-  for (const FormRow& row : form.rows) {
-    if (row.key == name) return unit_counts(row) ? row.kind_unit : std::string();
+// number). When the question wrote it with a unit of that dimension, it is shown, and goes to the
+// form, as written (M as mol/L), as the reader writes the values it places as text; otherwise with
+// the kind's SI unit.
+ReadInput placed_number(const CapabilityForm& form, std::string name, const Json& value,
+                        std::span<const StatedValue> stated) {
+  ReadInput input = read_input_from_json(name, value);
+  const FormRow* row = nullptr;
+  for (const FormRow& r : form.rows) {
+    if (r.key == input.name) row = &r;
   }
-  return {};
+  if (row == nullptr) return input;
+  const std::optional<qv::UnitValue> dimension = row_dimension(*row);
+  if (!dimension) return input;
+  const std::optional<double> si = value.as_double();
+  for (const StatedValue& s : stated) {
+    if (!si || !same_dimension(s.unit, *dimension)) continue;
+    const double scaled = s.number * s.unit.scale;
+    // A temperature difference takes no offset.
+    if (close_values(scaled + s.unit.offset, *si) || close_values(scaled, *si)) {
+      ReadInput written = s.input;
+      written.name = std::move(input.name);
+      return written;
+    }
+  }
+  input.unit = row->kind_unit;
+  return input;
+}
+
+std::vector<StatedValue> stated_values(std::string_view question) {
+  std::vector<StatedValue> out;
+  for (qv::ask::StatedQuantity& q : qv::ask::stated_quantities(question)) {
+    out.push_back(StatedValue{split_read_value({}, q.text), q.number, q.unit});
+  }
+  return out;
 }
 
 }  // namespace
@@ -104,6 +143,38 @@ ReadInput read_input_from_json(std::string name, const Json& value) {
   return {std::move(name), {}, {}};
 }
 
+std::vector<std::pair<const FormRow*, ReadInput>> place_by_dimension(std::span<const FormRow* const> open,
+                                                                     std::span<const ReadInput> taken,
+                                                                     std::span<const StatedValue> stated) {
+  auto is_taken = [&](const StatedValue& s) {
+    return std::any_of(taken.begin(), taken.end(), [&](const ReadInput& t) {
+      return t.value == s.input.value && t.unit == s.input.unit;
+    });
+  };
+  std::vector<std::pair<const FormRow*, ReadInput>> placed;
+  for (const FormRow* row : open) {
+    const std::optional<qv::UnitValue> dimension = row_dimension(*row);
+    if (!dimension) continue;
+    auto same = [&](const FormRow* other) {
+      const std::optional<qv::UnitValue> d = row_dimension(*other);
+      return d && same_dimension(*d, *dimension);
+    };
+    if (std::count_if(open.begin(), open.end(), same) != 1) continue;
+    const StatedValue* only = nullptr;
+    std::size_t count = 0;
+    for (const StatedValue& s : stated) {
+      if (!same_dimension(s.unit, *dimension) || is_taken(s)) continue;
+      only = &s;
+      ++count;
+    }
+    if (count != 1) continue;
+    ReadInput input = only->input;
+    input.name = row->key;
+    placed.emplace_back(row, std::move(input));
+  }
+  return placed;
+}
+
 AskOutcome route_question(const SearchServices& engine, std::string_view question) {
   const std::string trimmed(trim_white_space_both(question));
   if (trimmed.empty()) return AskFailure{std::string(kEmptyQuestion), {}};
@@ -133,15 +204,15 @@ AskOutcome route_question(const SearchServices& engine, std::string_view questio
     }
     route.hit = make_hit(kChemistryId, id, text_of(result.find("name")), "", score);
 
+    route.stated = stated_values(trimmed);
     const Json* request = result.find("request");
     const Json* inputs = request != nullptr ? request->find("inputs") : nullptr;
     if (inputs == nullptr || !inputs->is_object()) inputs = result.find("inputs");
     if (inputs != nullptr && inputs->is_object()) {
       const std::optional<CapabilityForm> form = capability_form_spec(id);
       for (const auto& [name, value] : inputs->as_object()) {
-        ReadInput input = read_input_from_json(name, value);
-        if (value.is_number() && form) input.unit = si_unit_of(*form, name);
-        route.inputs.push_back(std::move(input));
+        route.inputs.push_back(value.is_number() && form ? placed_number(*form, name, value, route.stated)
+                                                         : read_input_from_json(name, value));
       }
     }
     if (request != nullptr) {

@@ -5,12 +5,14 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "data/data.hpp"
+#include "units/units.hpp"
 
 namespace desk {
 
@@ -76,9 +78,18 @@ struct ReadInput {
   bool operator==(const ReadInput&) const = default;
 };
 
+// A number the question writes with a unit: `input` (without a name) as a form row takes it, the
+// number and the unit as the question wrote them.
+struct StatedValue {
+  ReadInput input;
+  double number = 0;
+  qv::UnitValue unit;
+};
+
 struct AskRoute {
   SearchHit hit;
   std::vector<ReadInput> inputs;
+  std::vector<StatedValue> stated;  // every number the question writes with a unit, in order
   std::vector<SearchHit> alternatives;
   std::string message;
   std::vector<std::string> needs;
@@ -104,6 +115,13 @@ ReadInput split_read_value(std::string name, std::string_view text);
 ReadInput read_input_from_json(std::string name, const Json& value);
 
 AskOutcome route_question(const SearchServices& engine, std::string_view question);
+
+// For a reading the reader did not make: the stated values that go on rows by their dimension
+// alone. An open row of a dimensioned kind takes a stated value when that value is the only one of
+// the row's dimension not already `taken` (placed by name) and the row the only open one of it.
+std::vector<std::pair<const FormRow*, ReadInput>> place_by_dimension(std::span<const FormRow* const> open,
+                                                                     std::span<const ReadInput> taken,
+                                                                     std::span<const StatedValue> stated);
 inline AskRoute clone_ask_route(const AskRoute& route) { return route; }
 
 }  // namespace desk

@@ -3,6 +3,8 @@
 
 namespace desk::ui {
 
+void paragraph_break() { vertical_space(ImGui::GetStyle().ItemSpacing.y + kParagraphSpace); }
+
 std::string about_title(std::string_view window_title) { return "About " + std::string(window_title); }
 
 std::string about_counts_line(std::span<const CatalogueModelCounts> models) {
@@ -29,11 +31,11 @@ void about_window(const UiFonts& fonts, std::string_view window_title, std::span
   wrapped_label(fonts.title, accent, window_title);
   wrapped_label(fonts.body, std::nullopt, "Version " + std::string(kProgramVersion));
   wrapped_label(fonts.body, std::nullopt, about_counts_line(models));
-  vertical_space(6);
+  paragraph_break();
   wrapped_label(fonts.body, std::nullopt, kOfflineLine);
-  vertical_space(6);
+  paragraph_break();
   wrapped_label(fonts.small, std::nullopt, kKeyboardLine);
-  vertical_space(6);
+  paragraph_break();
   wrapped_label(fonts.small, std::nullopt, about_contact_line());
   wrapped_label(fonts.small, weak, about_licence_line());
 }

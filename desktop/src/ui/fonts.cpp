@@ -6,6 +6,7 @@
 
 #include <imgui_freetype.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -35,6 +36,9 @@ const ImWchar kLabelRanges[] = {0x0020, 0x017F, 0x0370, 0x03FF, 0x2000, 0x209F, 
 // and the replacement character.
 const ImWchar kScienceRanges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x2000, 0x22FF, 0x2600, 0x2600, 0x263E, 0x263E,
                                   0x2713, 0x2714, 0x27E8, 0x27FF, 0xFFFD, 0xFFFD, 0};
+
+// The faces behind a family in the fonts of typed and quoted text, in this order.
+constexpr std::string_view kTypedTextFallbacks[] = {"serif", "mono", "serif-it", "serif-bf"};
 
 // The characters a face has, as ImGui glyph ranges, read from its character map once per face and
 // kept for the process (the atlas keeps pointers to them). ImGui here holds characters in 16 bits,
@@ -98,7 +102,15 @@ ImFont* add_family(ImFontAtlas& atlas, const fonts::FontDefinitions& definitions
   ImFont* font = nullptr;
   if (list == nullptr) return atlas.AddFontDefault();
   float first_size = 0;
-  for (const std::string& name : list->fonts) {
+  std::vector<std::string> names = list->fonts;
+  // Typed and quoted text may hold any character of the six faces: the characters only the others
+  // have (a few hundred of Mono's and Serif's) are merged behind the family's own faces.
+  if (coverage == Coverage::Faces) {
+    for (std::string_view more : kTypedTextFallbacks) {
+      if (std::find(names.begin(), names.end(), more) == names.end()) names.emplace_back(more);
+    }
+  }
+  for (const std::string& name : names) {
     const std::optional<std::string_view> bytes = fonts::font_data(name);
     if (!bytes) continue;
     ImFontConfig config;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "ui/ui_internal.hpp"
+#include "units/units.hpp"
 
 namespace desk::ui {
 
@@ -51,11 +52,11 @@ void choice_editor(const FormRowView& row, std::span<const std::string> options,
   }
 }
 
-// The editor line of one row; true when Enter ended a field's focus.
-bool row_editor(const FormRowView& row, std::optional<std::string_view> focus, const Palette& palette) {
+// The editor line of one row, its unit field `unit_width` wide; true when Enter ended a field's focus.
+bool row_editor(const FormRowView& row, std::optional<std::string_view> focus, float unit_width, const Palette& palette) {
   static const std::string kBooleans[] = {"true", "false"};
   const bool unit = shows_unit(row.kind_unit) && row.unit != nullptr;
-  const float width = value_field_width(available_width(), unit);
+  const float width = value_field_width(available_width(), unit ? unit_width : 0);
   bool entered = false;
   if (row.input_type == "choice") {
     choice_editor(row, row.choices, width, palette);
@@ -66,11 +67,13 @@ bool row_editor(const FormRowView& row, std::optional<std::string_view> focus, c
                        : row.input_type == "matrix" ? "e.g. [[1, 2], [3, 4]]"
                        : !row.required              ? "leave empty for the default"
                                                     : "";
-    entered |= text_field("##value", hint, *row.value, width, ImVec2(6, 4), focus && *focus == row.key).entered;
+    entered |= text_field("##value", hint, *row.value, width, ImVec2(kFieldMarginX, 4), focus && *focus == row.key,
+                          kValueFieldChars)
+                   .entered;
   }
   if (unit) {
     ImGui::SameLine();
-    entered |= text_field("##unit", "", *row.unit, 84, ImVec2(6, 4)).entered;
+    entered |= text_field("##unit", "", *row.unit, unit_width, ImVec2(kFieldMarginX, 4), false, qv::kUnitTextMaxChars).entered;
     if (ImGui::IsItemHovered()) {
       ImGui::SetTooltip("Unit (any unit of the same kind, e.g. %s)", std::string(row.kind_unit).c_str());
     }
@@ -78,18 +81,28 @@ bool row_editor(const FormRowView& row, std::optional<std::string_view> focus, c
   return entered;
 }
 
+// The width of the form's unit fields: enough for the widest unit its rows show or were given.
+float form_unit_width(std::span<const FormRowView> rows) {
+  float widest = 0;
+  for (const FormRowView& row : rows) {
+    if (!shows_unit(row.kind_unit) || row.unit == nullptr) continue;
+    for (std::string_view text : {row.kind_unit, std::string_view(*row.unit)}) {
+      widest = std::max(widest, ImGui::CalcTextSize(text.data(), text.data() + text.size()).x);
+    }
+  }
+  return unit_field_width(widest);
+}
+
 }  // namespace
 
 FormRequests form_view(std::string_view capability_id, std::span<const FormRowView> rows, bool chooses_target,
-                       std::optional<std::string>& target, bool busy, std::optional<std::string_view> focus,
-                       const UiFonts& fonts, const Palette& palette) {
+                       std::optional<std::string>& target, bool busy, bool worked_example,
+                       std::optional<std::string_view> focus, const UiFonts& fonts, const Palette& palette) {
   FormRequests requests;
   ImGui::PushFont(fonts.bold17);
   ImGui::TextUnformatted("Compute");
   ImGui::PopFont();
-  small_label(fonts, palette.weak,
-              chooses_target ? "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute."
-                             : "Fill in the inputs (prefilled with a worked example), then press Compute.");
+  small_label(fonts, palette.weak, std::string(form_hint(chooses_target, worked_example)));
   vertical_space(6);
   if (chooses_target) {
     ImGui::PushFont(fonts.bold15);
@@ -113,6 +126,7 @@ FormRequests form_view(std::string_view capability_id, std::span<const FormRowVi
     }
     vertical_space(4);
   }
+  const float unit_width = form_unit_width(rows);
   const std::vector<std::size_t> shown =
       shown_rows(rows, target ? std::optional<std::string_view>(*target) : std::nullopt);
   in_columns(shown.size(), form_columns(available_width()), 4 + ImGui::GetStyle().ItemSpacing.y,
@@ -127,7 +141,7 @@ FormRequests form_view(std::string_view capability_id, std::span<const FormRowVi
                ImGui::PopFont();
                ImGui::SameLine();
                small_label(fonts, palette.weak, std::string(row.label) + (row.required ? "" : " (optional)"));
-               if (row_editor(row, focus, palette)) requests.compute = true;
+               if (row_editor(row, focus, unit_width, palette)) requests.compute = true;
                end_frame();
                ImGui::PopID();
                ImGui::PopID();

@@ -28,8 +28,18 @@ int form_columns(float available) {
   return columns >= 3.0f ? 3 : static_cast<int>(columns);
 }
 
-float value_field_width(float available, bool unit_field) {
-  return std::max(available - (unit_field ? 96.0f : 0.0f) - 8.0f, 60.0f);
+float value_field_width(float available, float unit_width) {
+  return std::max(available - (unit_width > 0 ? unit_width + 12.0f : 0.0f) - 8.0f, 60.0f);
+}
+
+float unit_field_width(float widest_unit) {
+  return std::clamp(widest_unit + 2 * kFieldMarginX + kCaretRoom, kUnitFieldMin, kUnitFieldMax);
+}
+
+std::string_view form_hint(bool chooses_target, bool worked_example) {
+  if (chooses_target) return "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute.";
+  return worked_example ? "Fill in the inputs (prefilled with a worked example), then press Compute."
+                        : "Fill in the inputs, then press Compute.";
 }
 
 float target_chooser_width(float available) { return std::min(available - 8.0f, 460.0f); }
@@ -70,6 +80,52 @@ std::string cut_value_text(std::string_view text) {
     }
   }
   return std::string(text);
+}
+
+namespace {
+
+// The byte position after the first `n` characters of `text` from `from`, or npos when it has no
+// more than n.
+std::size_t after_chars(std::string_view text, std::size_t from, std::size_t n) {
+  std::size_t characters = 0;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (qv::text::is_utf8_continuation(text[i])) continue;
+    if (characters == n) return i;
+    ++characters;
+  }
+  return std::string_view::npos;
+}
+
+bool is_word_byte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c & 0x80) != 0;
+}
+
+}  // namespace
+
+std::string readable_message(std::string_view message) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < message.size()) {
+    const char quote = message[i];
+    // An opening quote stands after no letter or digit, so the apostrophe of "example's" opens none.
+    const bool opens = (quote == '\'' || quote == '"') && (i == 0 || !is_word_byte(message[i - 1]));
+    if (!opens) {
+      out += message[i++];
+      continue;
+    }
+    std::size_t close = message.find(quote, i + 1);
+    const std::size_t end = close == std::string_view::npos ? message.size() : close;
+    const std::string_view quoted = message.substr(i + 1, end - i - 1);
+    const std::size_t cut = after_chars(quoted, 0, kQuotedChars);
+    out += quote;
+    out += cut == std::string_view::npos ? quoted : std::string(quoted.substr(0, cut)) + "\xE2\x80\xA6";
+    if (close != std::string_view::npos) out += quote;
+    i = close == std::string_view::npos ? message.size() : close + 1;
+  }
+  // Whatever the quotes, no message is longer than a few lines.
+  const std::size_t cut = after_chars(out, 0, kMessageChars);
+  if (cut != std::string_view::npos) out = out.substr(0, cut) + " \xE2\x80\xA6";
+  return out;
 }
 
 std::string copy_text(std::string_view exact, std::string_view unit) {

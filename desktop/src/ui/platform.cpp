@@ -10,11 +10,14 @@
 #include <stb/stb_image.h>
 
 #include <cstdlib>
+#include <deque>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "embedded.hpp"
 #include "platform/platform.hpp"
+#include "ui/platform.hpp"
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {
@@ -115,7 +118,14 @@ std::vector<KeyEvent>& held_releases() {
   return events;
 }
 
+// Whether an input event came since the loop last looked.
+bool& input_seen() {
+  static bool seen = false;
+  return seen;
+}
+
 void key_callback(GLFWwindow* window, int key, int scancode, int action, int mods) {
+  input_seen() = true;
   auto& pressed = pressed_since_frame();
   if (action == GLFW_PRESS) pressed.push_back(key);
   if (action == GLFW_RELEASE && !pressed.empty()) {
@@ -132,6 +142,54 @@ bool release_held_keys(GLFWwindow* window) {
   held_releases().clear();
   for (const KeyEvent& e : events) ImGui_ImplGlfw_KeyCallback(window, e.key, e.scancode, GLFW_RELEASE, e.mods);
   return !events.empty();
+}
+
+// The GLFW back end of ImGui 1.86 reads where the pointer is at the start of a frame, not where it
+// was when a button went down or up. When frames are slow, a click and the pointer moving away
+// after it can all come before the next frame, and the click would land where the pointer went.
+// So each button event is kept with the pointer's place at that moment (from the motion events
+// before it), and frames take them one at a time, each at its own place: a press and a release
+// between two frames still click what was under the pointer.
+struct MouseEvent {
+  int button;
+  bool down;
+  ImVec2 at;
+};
+std::deque<MouseEvent>& mouse_events() {
+  static std::deque<MouseEvent> events;
+  return events;
+}
+std::optional<ImVec2>& pointer() {
+  static std::optional<ImVec2> at;
+  return at;
+}
+
+void cursor_pos_callback(GLFWwindow*, double x, double y) {
+  input_seen() = true;
+  pointer() = ImVec2(static_cast<float>(x), static_cast<float>(y));
+}
+
+void mouse_button_callback(GLFWwindow* window, int button, int action, int mods) {
+  input_seen() = true;
+  ImGui_ImplGlfw_MouseButtonCallback(window, button, action, mods);
+  if (button < 0 || button >= IM_ARRAYSIZE(ImGuiIO::MouseDown) || (action != GLFW_PRESS && action != GLFW_RELEASE)) return;
+  if (!pointer()) {
+    double x = 0, y = 0;
+    glfwGetCursorPos(window, &x, &y);
+    pointer() = ImVec2(static_cast<float>(x), static_cast<float>(y));
+  }
+  mouse_events().push_back(MouseEvent{button, action == GLFW_PRESS, *pointer()});
+}
+
+// After the back end has read the mouse for a frame: the oldest button event not yet seen sets
+// that button and the pointer's place.
+void take_mouse_event(ImGuiIO& io) {
+  auto& events = mouse_events();
+  if (events.empty()) return;
+  const MouseEvent event = events.front();
+  events.pop_front();
+  io.MousePos = event.at;
+  io.MouseDown[event.button] = event.down;
 }
 
 // The program writes no file, but Mesa keeps compiled shaders in a cache under the user's home (the
@@ -179,6 +237,8 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
   io.LogFilename = nullptr;
   ImGui_ImplGlfw_InitForOpenGL(window, true);
   glfwSetKeyCallback(window, key_callback);
+  glfwSetMouseButtonCallback(window, mouse_button_callback);
+  glfwSetCursorPosCallback(window, cursor_pos_callback);
   ImGui_ImplOpenGL3_Init("#version 130");
 
   Waker waker;
@@ -192,14 +252,20 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
       glfwPollEvents();
       if (settle > 0) --settle;
     } else if (io.WantTextInput) {
-      glfwWaitEventsTimeout(0.5);  // the text cursor blinks
-      settle = kSettleFrames;
+      // The text cursor blinks: a frame when it shows or hides, and none in between. A wake-up by
+      // that timer alone draws the one frame, without the frames that let an event settle.
+      input_seen() = false;
+      const double wait = text_cursor_wait(focused_cursor_time());
+      const double start = glfwGetTime();
+      glfwWaitEventsTimeout(wait);
+      settle = input_seen() || glfwGetTime() - start < wait ? kSettleFrames : 0;
     } else {
       glfwWaitEvents();
       settle = kSettleFrames;
     }
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
+    take_mouse_event(io);
     ImGui::NewFrame();
     animating = app.frame ? app.frame() : false;
     // The last frame of an animation may change the layout (a reply replaces a spinner): a few
@@ -213,7 +279,7 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     glfwSwapBuffers(window);
-    if (release_held_keys(window)) settle = kSettleFrames;
+    if (release_held_keys(window) || !mouse_events().empty()) settle = kSettleFrames;
   }
 
   waker.close();

@@ -8,6 +8,7 @@
 
 #include "ask/ask.hpp"
 #include "text/text.hpp"
+#include "ui/platform.hpp"
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {
@@ -67,6 +68,22 @@ FieldState text_field(const char* id, const char* hint, std::string& text, float
   state.focused = ImGui::IsItemActive();
   state.entered = ImGui::IsItemDeactivated() && enter_pressed();
   return state;
+}
+
+std::optional<float> focused_cursor_time() {
+  const ImGuiContext* g = GImGui;
+  if (g == nullptr || g->ActiveId == 0 || g->InputTextState.ID != g->ActiveId) return std::nullopt;
+  return g->InputTextState.CursorAnim;
+}
+
+double text_cursor_wait(std::optional<float> cursor_time) {
+  if (!cursor_time) return kCursorBlinkPeriod - kCursorShownFor + kCursorWaitMargin;
+  const double t = *cursor_time;
+  // Shown until kCursorShownFor (also while the time is below zero, just after typing), then
+  // hidden until the period ends, and so on.
+  const double phase = t < 0 ? t : std::fmod(t, static_cast<double>(kCursorBlinkPeriod));
+  const double next = phase < kCursorShownFor ? kCursorShownFor - phase : kCursorBlinkPeriod - phase;
+  return next + kCursorWaitMargin;
 }
 
 bool search_box(std::string& text, std::size_t& highlighted, std::size_t hits, bool& focus_request) {

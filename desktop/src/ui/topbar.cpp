@@ -65,6 +65,13 @@ std::optional<std::size_t> link_row(std::string_view lead, std::span<const std::
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const float width = ImGui::CalcTextSize(texts[i].c_str()).x;
     ImGui::SameLine();
+    // A dot between two links, so that titles of several words do not run together.
+    if (i > 0) {
+      ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.weak));
+      ImGui::TextUnformatted(kLinkSeparator.data(), kLinkSeparator.data() + kLinkSeparator.size());
+      ImGui::PopStyleColor();
+      ImGui::SameLine();
+    }
     if (ImGui::GetCursorScreenPos().x + width > right) ImGui::NewLine();
     ImGui::PushID(static_cast<int>(i));
     if (link(texts[i].c_str(), palette.accent)) picked = i;
@@ -81,7 +88,7 @@ std::optional<std::size_t> ask_failure_view(std::string_view question, std::stri
   ImGui::TextUnformatted("Not read");
   ImGui::PopFont();
   wrapped_label(fonts.body, palette.weak, "Your question: " + trimmed(question));
-  wrapped_label(fonts.body, palette.bad, message);
+  wrapped_label(fonts.body, palette.bad, readable_message(message));
   if (closest.empty()) return std::nullopt;
   std::vector<std::string> texts;
   for (const HitView& hit : closest) texts.push_back(std::string(hit.title) + " (" + std::string(hit.model_display) + ")");
@@ -114,9 +121,13 @@ std::optional<std::size_t> question_readout(const ReadoutView& readout, const Ui
     ImGui::SameLine();
     ImGui::TextColored(to_imvec4(palette.weak), "(your choice)");
   }
-  wrapped_label(fonts.body, palette.weak, "Your question: " + trimmed(readout.question));
+  if (readout.worked_example) {
+    wrapped_label(fonts.body, palette.bad, kWorkedExampleNote);
+  } else {
+    wrapped_label(fonts.body, palette.weak, "Your question: " + trimmed(readout.question));
+  }
   if (readout.routed_page && !readout.answered && !readout.message.empty()) {
-    wrapped_label(fonts.body, palette.bad, readout.message);
+    wrapped_label(fonts.body, palette.bad, readable_message(readout.message));
   }
   if (readout.routed_page && !readout.read.empty()) wrapped_label(fonts.body, palette.weak, read_values_line(readout.read));
   if (readout.others.empty()) return std::nullopt;

@@ -1,7 +1,7 @@
-// The window: the only code that links Dear ImGui, GLFW and OpenGL. It holds the platform layer
-// (the window, its event loop and the wake-up that workers call), the fonts as ImGui fonts, the
-// themes, the painter through which typeset formulas are drawn, the small widgets ImGui lacks, the
-// About window and the layout numbers of the pages.
+// The window's toolkit layer over Dear ImGui: the fonts as ImGui fonts, the themes, the painter
+// through which typeset formulas are drawn, the small widgets ImGui lacks, the About window, the
+// layout numbers of the pages and the views. Nothing here knows GLFW or OpenGL: the window, its
+// event loop, GL textures, the headless context and the key map are in platform.hpp.
 //
 // This header holds what the window module uses; the parts the views are made of are in
 // ui_internal.hpp.
@@ -9,8 +9,6 @@
 // Lengths are ImGui pixels (the window's logical points); colours are straight RGBA.
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -208,84 +206,6 @@ struct Shortcuts {
 };
 Shortcuts read_shortcuts(bool capability_page);
 
-// Keys by their native index in io.KeysDown, the GLFW key codes the backend writes there.
-inline constexpr int kKeyK = 75;
-inline constexpr int kKeyEnter = 257;
-inline constexpr int kKeyPadEnter = 335;
-inline constexpr int kKeyEscape = 256;
-inline constexpr int kKeyUp = 265;
-inline constexpr int kKeyDown = 264;
-
-// ---------------------------------------------------------------------------------------------
-// Platform: the window and its event loop
-
-struct WindowOptions {
-  std::string title;
-  std::string app_id;  // application id and X11 class
-  int width = 1320, height = 860;
-  int min_width = 760, min_height = 520;
-  std::string_view icon_png;  // empty: no icon
-};
-
-inline constexpr std::string_view kWindowTitle = "NORVEL Chemistry";
-// The program's window options, with the embedded icon.
-WindowOptions program_window_options();
-
-// A texture of the window's GL context made from straight RGBA pixels, with linear filtering;
-// released with the last copy. Only on the UI thread, while the window is open.
-class Texture {
- public:
-  static std::optional<Texture> upload(const std::uint8_t* rgba, int width, int height);
-  ImTextureID id() const;
-  int width() const { return width_; }
-  int height() const { return height_; }
-
- private:
-  struct Handle;
-  std::shared_ptr<Handle> handle_;
-  int width_ = 0, height_ = 0;
-};
-
-// Wakes the event loop from any thread; does nothing once the window has closed.
-class Waker {
- public:
-  Waker();
-  void wake() const;
-  void open();
-  void close();
-
- private:
-  struct State;
-  std::shared_ptr<State> state_;
-};
-
-// What the event loop runs: `start` once the window and the ImGui context exist, `frame` for
-// every frame between NewFrame and Render, `stop` once the window has closed, while its drawing
-// context still exists (textures are released there). `frame` returns true while something
-// animates, and the loop then polls instead of sleeping.
-struct WindowApp {
-  std::function<void(const Waker&)> start;
-  std::function<bool()> frame;
-  std::function<void()> stop;
-};
-
-// Opens the window and runs its loop until it is closed; the error text when the window or its
-// drawing context cannot be made. ImGui writes no settings or log file.
-std::optional<std::string> run_window(const WindowOptions& options, WindowApp& app);
-
-// A context for frames without a window: fonts installed and built, a display size, no file.
-struct HeadlessContext {
-  explicit HeadlessContext(ImVec2 display = ImVec2(1320, 860));
-  ~HeadlessContext();
-  HeadlessContext(const HeadlessContext&) = delete;
-  HeadlessContext& operator=(const HeadlessContext&) = delete;
-  ImGuiContext* context = nullptr;
-  UiFonts fonts;
-};
-
-// The ImGui key map as the GLFW backend sets it, so synthetic input uses the same indices.
-void map_keys(ImGuiIO& io);
-
 // ---------------------------------------------------------------------------------------------
 // The window's panels: a top bar across the window, a left side panel the user widens or narrows
 // by dragging its right edge, and the central panel in the rest.
@@ -417,10 +337,11 @@ struct FormRequests {
   bool reset = false;
 };
 // The form card's content: heading, hint, "Find" chooser when the form chooses its target, the
-// rows in columns and the button line. `focus` names the input to focus in this frame.
+// rows in columns and the button line. `worked_example`: the form holds its worked example, as
+// the hint then says. `focus` names the input to focus in this frame.
 FormRequests form_view(std::string_view capability_id, std::span<const FormRowView> rows, bool chooses_target,
-                       std::optional<std::string>& target, bool busy, std::optional<std::string_view> focus,
-                       const UiFonts& fonts, const Palette& palette);
+                       std::optional<std::string>& target, bool busy, bool worked_example,
+                       std::optional<std::string_view> focus, const UiFonts& fonts, const Palette& palette);
 
 // ---------------------------------------------------------------------------------------------
 // The model overview page and the question readout
@@ -442,7 +363,14 @@ struct ReadoutView {
   std::span<const ReadValue> read;
   std::span<const HitView> others;  // the other readings, the page's own left out
   bool others_same_model = true;    // then a reading shows its title alone
+  // The form holds its worked example: the readout says so in place of the question, so that the
+  // example's answer never reads as the question's.
+  bool worked_example = false;
 };
+// The readout's note when the form holds the worked example: its answer is not the question's.
+inline constexpr std::string_view kWorkedExampleNote =
+    "The form holds this capability's worked example, not values from your question, and the answer "
+    "below is the example's.";
 // The readout card's content; the other reading clicked, if any.
 std::optional<std::size_t> question_readout(const ReadoutView& readout, const UiFonts& fonts, const Palette& palette);
 

@@ -116,6 +116,10 @@ inline constexpr std::string_view kKeyboardLine =
 inline constexpr std::string_view kOfflineLine =
     "Everything is computed on this computer. The app makes no network connection.";
 
+// The About window's paragraphs stand apart: 6 points more than the gap between two lines.
+inline constexpr float kParagraphSpace = 6;
+void paragraph_break();
+
 std::string about_counts_line(std::span<const CatalogueModelCounts> models);
 std::string about_contact_line();
 std::string about_licence_line();
@@ -132,7 +136,18 @@ int figure_columns(float available);  // 2 from 900 on
 // Display size of a figure image of `pixel_width` x `pixel_height`.
 ImVec2 figure_display_size(float available, int pixel_width, int pixel_height);
 int form_columns(float available);  // clamp(floor(available / 330), 1, 3)
-float value_field_width(float available, bool unit_field);
+// The value field's width beside a unit field `unit_width` wide (0: none): max(available − r − 8, 60),
+// r the unit field and 12 of space.
+float value_field_width(float available, float unit_width);
+// A unit field shows the widest unit of its form whole: that text, the inner margins and room for
+// the cursor, at least 84 and at most 220.
+inline constexpr float kUnitFieldMin = 84, kUnitFieldMax = 220, kFieldMarginX = 6, kCaretRoom = 4;
+float unit_field_width(float widest_unit);
+// The form's hint; it tells of a worked example only while the form holds one.
+std::string_view form_hint(bool chooses_target, bool worked_example);
+// Characters a value field holds: the longest text or list any capability reads, with room to spare.
+// A unit field holds the longest unit text the solver reads.
+inline constexpr std::size_t kValueFieldChars = 1000;
 float target_chooser_width(float available);
 
 std::string_view outcome_heading(std::string_view outcome);
@@ -140,6 +155,12 @@ std::string elapsed_text(double ms);  // "0.50 ms", "7.9 ms", "100 ms"
 std::string time_line(double ms);     // "Computed in {} on this computer."
 // At most 1500 characters; a longer text is cut there and ends in " …".
 std::string cut_value_text(std::string_view text);
+// A message as the window shows it: a quoted text (in ' or ", the quote after no letter or digit)
+// longer than kQuotedChars characters is cut there and ends in "…" before its closing quote, and
+// the whole message is cut after kMessageChars characters with " …". A pasted input that a message
+// quotes back stays readable.
+inline constexpr std::size_t kQuotedChars = 60, kMessageChars = 600;
+std::string readable_message(std::string_view message);
 // What "Copy every digit" copies: the exact text and, when there is one, a blank and the unit.
 std::string copy_text(std::string_view exact, std::string_view unit);
 std::string assumptions_line(std::span<const std::string> assumptions);  // "Assumes: a; b"
@@ -208,6 +229,17 @@ inline constexpr std::size_t kAnyLength = 0;
 FieldState text_field(const char* id, const char* hint, std::string& text, float width, ImVec2 margin,
                       bool take_focus = false, std::size_t max_chars = kAnyLength);
 
+// The text cursor of a focused field, as ImGui 1.86 blinks it: shown for 0.8 s of every 1.2 s,
+// and shown throughout the 0.3 s after an edit (its time then starts below zero).
+inline constexpr float kCursorBlinkPeriod = 1.2f, kCursorShownFor = 0.8f;
+// A wait ends this much after the change, so that the frame it wakes sees the cursor changed.
+inline constexpr double kCursorWaitMargin = 0.01;
+// The focused field's cursor time (ImGui's CursorAnim), none when no field holds the focus.
+std::optional<float> focused_cursor_time();
+// Seconds until the cursor of that time shows or hides (plus the margin); without a focused field,
+// the 0.4 s of a hidden cursor.
+double text_cursor_wait(std::optional<float> cursor_time);
+
 inline constexpr std::string_view kSearchHint = "Search this model  (Ctrl+K)";
 inline constexpr std::string_view kNothingMatches = "Nothing matches. Try fewer or shorter words.";
 
@@ -225,6 +257,9 @@ std::string tree_row_text(std::string_view title, float width);
 
 // The ask box's width in a row with `room` left after the brand: max(room - 190, 160) - 70.
 float ask_box_width(float room);
+
+// Between two links of a row.
+inline constexpr std::string_view kLinkSeparator = "\xC2\xB7";
 
 // "Read from the question: c = 0.10 M, n = 2."
 std::string read_values_line(std::span<const ReadValue> values);

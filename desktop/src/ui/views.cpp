@@ -109,7 +109,7 @@ void value_line(const ValueView& value, const UiFonts& fonts, const Palette& pal
 void outcome_view(const AnswerView& answer, const UiFonts& fonts, const Palette& palette) {
   label(fonts.bold17, answer.solved ? palette.good : palette.bad, outcome_heading(answer.outcome), false);
   if (!answer.solved) {
-    label(fonts.body, std::nullopt, answer.message);
+    label(fonts.body, std::nullopt, readable_message(answer.message));
     return;
   }
   for (std::size_t i = 0; i < answer.values.size(); ++i) {

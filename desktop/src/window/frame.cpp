@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "window/views.hpp"
+#include "window/views_internal.hpp"
 
 namespace desk::window {
 

@@ -2,7 +2,7 @@
 // of the screen: the model page, or the capability page with its readout, header, form, answer,
 // explanation and figures. Views draw first; the page acts on what was asked once it is drawn.
 #include "fonts/fonts.hpp"
-#include "window/views.hpp"
+#include "window/views_internal.hpp"
 
 namespace desk::window {
 
@@ -72,7 +72,8 @@ std::optional<Pick> readout_card(const AppState& app, const CapabilityPage& page
   }
   ui::begin_card("readout", palette);
   const std::optional<std::size_t> picked = ui::question_readout(
-      ui::ReadoutView{page.title, app.ask_text, routed_page, route.answered, route.message, read, views, same_model},
+      ui::ReadoutView{page.title, app.ask_text, routed_page, route.answered, route.message, read, views, same_model,
+                      holds_worked_example(page.form)},
       window.fonts, palette);
   ui::end_card();
   if (!picked) return std::nullopt;
@@ -114,7 +115,7 @@ void open_page(AppState& app, WindowState& window, const ui::Palette& palette) {
   ui::begin_card("form", palette);
   const ui::FormRequests requests =
       ui::form_view(page.capability_id, rows, page.form.chooses_target, page.form.target, page.busy,
-                    focus ? std::optional<std::string_view>(*focus) : std::nullopt, window.fonts, palette);
+                    holds_worked_example(page.form), focus ? std::optional<std::string_view>(*focus) : std::nullopt, window.fonts, palette);
   ui::end_card();
 
   if (page.reply) {

@@ -2,7 +2,8 @@
 // exist, the frames, and the textures of figures in the window's drawing context.
 #include <cstdlib>
 
-#include "window/views.hpp"
+#include "ui/platform.hpp"
+#include "window/views_internal.hpp"
 
 namespace desk::window {
 

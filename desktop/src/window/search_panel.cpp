@@ -2,7 +2,7 @@
 #include <deque>
 #include <mutex>
 
-#include "window/views.hpp"
+#include "window/views_internal.hpp"
 
 namespace desk::window {
 

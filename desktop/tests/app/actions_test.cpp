@@ -432,11 +432,101 @@ TEST_F(App, AnsweredQuestionOpensWithReadValuesAndComputes) {
 TEST_F(App, ReadValuesWithoutAUnitTakeTheSiUnitOfTheirKind) {
   // A bare number is what the solver takes in SI: the form shows it so, never with an empty unit.
   AppState app = make_app();
+  // (The question states no value with a unit that the numbers were read from.)
   app.services.search.reader = reader_of("buffer_ph", R"({"Ka":1.7e-5,"c_acid":100.0,"c_base":"150"})", true);
-  app.ask_text = "What is the pH of a buffer that is 0.10 M acetic acid and 0.15 M sodium acetate (pKa = 4.76)?";
+  app.ask_text = "What is the pH of this buffer of acetic acid and sodium acetate (pKa = 4.76)?";
   ask_question(app);
   ASSERT_NE(app.page(), nullptr);
   for (const FormRow& row : app.page()->form.rows) EXPECT_EQ(row.unit, row.key == "Ka" ? "" : "mol/m^3") << row.key;
+}
+
+// A number the reader placed in SI that the question wrote with a unit shows as written (M as
+// mol/L), in the readout and the form alike, as a value the reader placed as text does; one the
+// question did not write so keeps the SI unit.
+TEST_F(App, ReadNumbersShowTheUnitTheQuestionWrote) {
+  struct Case {
+    std::string capability, inputs, question;
+    std::vector<ReadInput> read;
+  };
+  const Case cases[] = {
+      {"buffer_ph", R"({"Ka":1.7e-5,"c_acid":100.0,"c_base":150.0})",
+       "What is the pH of a buffer that is 0.10 M acetic acid and 150 mmol/L sodium acetate (pKa = 4.76)?",
+       {{"Ka", "1.7e-5", ""}, {"c_acid", "0.10", "mol/L"}, {"c_base", "150", "mmol/L"}}},
+      {"ideal_gas_pressure", R"({"n":3,"V":0.02,"T":298.15})", "3 mol of gas in 20 L at 25 \u00B0C",
+       {{"n", "3", "mol"}, {"V", "20", "L"}, {"T", "25", "\u00B0C"}}},
+      // 760 torr, which the unit reader does not know, as the reader writes it: in Pa.
+      {"ideal_gas_volume", R"({"n":1,"P":101325.0,"T":300})", "1 mol at 760 torr and 300 K",
+       {{"n", "1", "mol"}, {"P", "101325.0", "Pa"}, {"T", "300", "K"}}},
+      // The question's 2 L is not the placed 0.005 m^3: the SI unit stays.
+      {"ideal_gas_pressure", R"({"n":2,"V":0.005,"T":300})", "2 mol in 2 L at 300 K",
+       {{"n", "2", "mol"}, {"V", "0.005", "m^3"}, {"T", "300", "K"}}},
+  };
+  for (const Case& c : cases) {
+    AppState app = make_app();
+    app.services.search.reader = reader_of(c.capability, c.inputs, true);
+    app.ask_text = c.question;
+    ask_question(app);
+    ASSERT_TRUE(app.ask_route) << c.question;
+    EXPECT_EQ(app.ask_route->inputs, c.read) << c.question;
+    ASSERT_NE(app.page(), nullptr);
+    for (const ReadInput& read : c.read) {
+      for (const FormRow& row : app.page()->form.rows) {
+        if (row.key != read.name) continue;
+        EXPECT_EQ(row.value, read.value) << c.question;
+        if (unit_counts(row)) {
+          EXPECT_EQ(row.unit, read.unit) << c.question;
+        }
+      }
+    }
+  }
+}
+
+// Another reading than the reader's takes the question's stated values that only one of its open
+// rows can take by dimension, and computes when that fills it; where a dimension is shared by two
+// values or two rows nothing is guessed.
+TEST_F(App, AnotherReadingTakesStatedValuesByTheirDimension) {
+  struct Case {
+    std::string question;
+    std::vector<std::pair<std::string, std::string>> rows;  // key -> value and unit
+    bool computes;
+    std::optional<std::string> focus;
+  };
+  const Case cases[] = {
+      {"What is the pressure of 3 mol of gas in 20 L at 350 K?", {{"n", "3 mol"}, {"V", "20 L"}, {"T", "350 K"}}, true, {}},
+      {"3 mol of gas, first in 20 L then in 30 L, at 350 K", {{"n", "3 mol"}, {"V", " m^3"}, {"T", "350 K"}}, false, "V"},
+      {"0.5 mol at 25 \u00B0C in 2 L and 300 K", {{"n", "0.5 mol"}, {"V", "2 L"}, {"T", " K"}}, false, "T"},
+  };
+  for (const Case& c : cases) {
+    AppState app = make_app();
+    app.services.search.reader = reader_of("combined_gas_final_pressure", "{}", false, {"P1", "V1", "T1", "V2", "T2"});
+    app.ask_text = c.question;
+    ask_question(app);
+    held.clear();
+    app.focus_input.reset();  // the routed page's request, which its first drawing takes
+    open_with_read_inputs(app, "chemistry", "ideal_gas_pressure");
+    ASSERT_NE(app.page(), nullptr);
+    for (const auto& [key, shown] : c.rows) {
+      for (const FormRow& row : app.page()->form.rows) {
+        if (row.key == key) {
+          EXPECT_EQ(row.value + " " + row.unit, shown) << c.question << ": " << key;
+        }
+      }
+    }
+    EXPECT_FALSE(holds_worked_example(app.page()->form)) << c.question;
+    EXPECT_EQ(held.size(), c.computes ? 1u : 0u) << c.question;
+    EXPECT_EQ(app.focus_input, c.focus) << c.question;
+    held.clear();
+  }
+  // A question that states nothing a row can take leaves the worked example, computed.
+  AppState app = make_app();
+  app.services.search.reader = reader_of("combined_gas_final_pressure", "{}", false, {"P1"});
+  app.ask_text = "What is the pressure of the gas?";
+  ask_question(app);
+  held.clear();
+  open_with_read_inputs(app, "chemistry", "ideal_gas_pressure");
+  ASSERT_NE(app.page(), nullptr);
+  EXPECT_TRUE(holds_worked_example(app.page()->form));
+  EXPECT_EQ(held.size(), 1u);
 }
 
 TEST_F(App, UnansweredQuestionEmptiesOtherValuesAndFocusesWhatIsNeeded) {

@@ -1,9 +1,12 @@
 // The command line: option precedence, launch options and the exact console lines.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
+#include <string>
 
 #include "app/app.hpp"
+#include "version/version.hpp"
 
 namespace desk {
 namespace {
@@ -51,6 +54,8 @@ TEST(CommandLine, LaunchOptions) {
 
 TEST(CommandLine, ExactLinesAndExitCodes) {
   const std::string title = window_title();
+  // The version comes from the build: major.minor.patch, never empty.
+  EXPECT_TRUE(std::regex_match(std::string(kProgramVersion), std::regex(R"(\d+\.\d+\.\d+)"))) << kProgramVersion;
   int windows = 0;
   const WindowRunner counted = [&](const LaunchOptions&) -> std::optional<std::string> {
     windows += 1;
@@ -59,7 +64,7 @@ TEST(CommandLine, ExactLinesAndExitCodes) {
   for (const Args& args : {Args{"--version"}, Args{"-V"}}) {
     std::ostringstream out, err;
     EXPECT_EQ(program_main(args, out, err, counted), 0);
-    EXPECT_EQ(out.str(), title + " 1.2.0 (model chemistry)\n");
+    EXPECT_EQ(out.str(), title + " " + std::string(kProgramVersion) + " (model chemistry)\n");
     EXPECT_TRUE(err.str().empty());
   }
   for (const Args& args : {Args{"--help"}, Args{"-h"}}) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -89,6 +90,7 @@ struct PlacedText {
   std::string cls;
   std::string text;
   double left = 0, right = 0, top = 0, bottom = 0;
+  double baseline = 0;  // the y attribute
   bool x_tick = false;  // a tick or category text under the plot
   bool y_tick = false;  // a tick text left of the plot
 };
@@ -201,6 +203,7 @@ std::vector<PlacedText> placed_texts(const std::string& svg) {
     // The faces' capital height and descent, near enough for the edges.
     const double ascent = 0.76 * size;
     const double descent = 0.24 * size;
+    t.baseline = y;
     t.left = x;
     t.right = x + w;
     t.top = y - ascent;
@@ -266,6 +269,181 @@ std::vector<std::string> layout_faults(const std::string& svg) {
     for (const PlacedText* t : ticks) {
       if (numeric && !seen.insert(t->text).second) faults.push_back("tick label repeated: \"" + t->text + "\"");
     }
+  }
+  return faults;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading the numbers a figure shows
+
+// The power of ten of a caption's "×10⁶" (superscript digits and minus), when it has one.
+std::optional<int> caption_power(std::string_view caption) {
+  static constexpr std::string_view kTimesTen = "\u00d710";
+  const std::size_t at = caption.find(kTimesTen);
+  if (at == std::string_view::npos) return std::nullopt;
+  static const std::pair<std::string_view, int> kSuper[] = {
+      {"\u2070", 0}, {"\u00b9", 1}, {"\u00b2", 2}, {"\u00b3", 3}, {"\u2074", 4},
+      {"\u2075", 5}, {"\u2076", 6}, {"\u2077", 7}, {"\u2078", 8}, {"\u2079", 9}};
+  std::string_view rest = caption.substr(at + kTimesTen.size());
+  int sign = 1;
+  if (rest.substr(0, 3) == "\u207b") {
+    sign = -1;
+    rest.remove_prefix(3);
+  }
+  int power = 0;
+  bool any = false;
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& [glyph, digit] : kSuper) {
+      if (rest.substr(0, glyph.size()) == glyph) {
+        power = power * 10 + digit;
+        rest.remove_prefix(glyph.size());
+        more = any = true;
+      }
+    }
+  }
+  if (!any) return std::nullopt;
+  return sign * power;
+}
+
+// The base written once in a caption as "(..., B +)" or "(B +)": the value the tick offsets add to.
+std::optional<double> caption_base(std::string_view caption) {
+  if (caption.size() < 3 || caption.substr(caption.size() - 3) != " +)") return std::nullopt;
+  const std::size_t open = caption.find_last_of("(, ", caption.size() - 4);
+  if (open == std::string_view::npos) return std::nullopt;
+  const std::string number(caption.substr(open + 1, caption.size() - 4 - open));
+  if (!numeric_label(number)) return std::nullopt;
+  return std::strtod(number.c_str(), nullptr);
+}
+
+std::vector<std::string> element_tags(const std::string& svg, std::string_view start) {
+  std::vector<std::string> tags;
+  for (std::size_t at = svg.find(start); at != std::string::npos; at = svg.find(start, at + 1)) {
+    tags.push_back(svg.substr(at, svg.find('>', at) - at + 1));
+  }
+  return tags;
+}
+
+std::string attribute(const std::string& tag, const std::string& name) {
+  const std::size_t at = tag.find(" " + name + "=\"");
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + name.size() + 3;
+  return tag.substr(from, tag.find('"', from) - from);
+}
+
+// The value each y tick stands for, bottom first, with the pixel of its grid line: plain numbers, numbers times the
+// caption's power of ten, offsets from the caption's base, or a first value and offsets from it.
+std::vector<std::pair<double, double>> y_tick_values(const std::vector<PlacedText>& texts) {
+  std::string caption;
+  for (const PlacedText& t : texts) {
+    if (t.cls == "qvp-l" && t.bottom - t.top > t.right - t.left) caption = t.text;
+  }
+  std::vector<const PlacedText*> ticks;
+  for (const PlacedText& t : texts) {
+    if (t.y_tick) ticks.push_back(&t);
+  }
+  std::sort(ticks.begin(), ticks.end(), [](const PlacedText* a, const PlacedText* b) { return a->top > b->top; });
+  const double scale = std::pow(10.0, caption_power(caption).value_or(0));
+  const std::optional<double> written_base = caption_base(caption);
+  std::vector<std::pair<double, double>> values;
+  std::optional<double> first;
+  for (const PlacedText* t : ticks) {
+    const bool offset = t->text[0] == '+';
+    const std::string digits = offset ? t->text.substr(1) : t->text;
+    if (!numeric_label(digits)) return {};
+    double v = std::strtod(digits.c_str(), nullptr) * scale;
+    if (written_base) {
+      v += *written_base;
+    } else if (offset) {
+      if (!first) return {};
+      v += *first;
+    } else if (!first) {
+      first = v;
+    }
+    values.emplace_back(t->baseline - 5, v);  // a tick text sits 5 below its grid line
+  }
+  return values;
+}
+
+// What a reader would misread: y tick values out of order, ticks that place the marked answer
+// elsewhere than its own text says, curves without a legend entry or entries that lost their
+// index, notes and marker texts cut inside a value, bar value texts that run together, and a sweep
+// over one entry of a list whose caption does not name the entry.
+std::vector<std::string> reading_faults(const std::string& svg, const std::string& figure_caption) {
+  std::vector<std::string> faults;
+  const std::vector<PlacedText> texts = placed_texts(svg);
+  const std::vector<std::pair<double, double>> ticks = y_tick_values(texts);
+  for (std::size_t i = 1; i < ticks.size(); ++i) {
+    if (!(ticks[i].second > ticks[i - 1].second)) {
+      faults.push_back("y tick values out of order: " + std::to_string(ticks[i - 1].second) + " then " +
+                       std::to_string(ticks[i].second));
+    }
+  }
+  // The marked answer, read off the y ticks on a linear axis, is the value its text gives.
+  const std::vector<std::string> markers = element_tags(svg, "<circle class=\"qvp-m\"");
+  const bool linear = ticks.size() >= 3 && std::fabs((ticks[2].second - ticks[1].second) -
+                                                     (ticks[1].second - ticks[0].second)) <=
+                                               1e-6 * std::fabs(ticks[1].second - ticks[0].second);
+  if (markers.size() == 1 && linear) {
+    const double cy = std::strtod(attribute(markers[0], "cy").c_str(), nullptr);
+    for (const PlacedText& t : texts) {
+      const std::size_t eq = t.text.find(" = ");
+      const std::size_t at = t.text.find(" at ");
+      if (t.cls != "qvp-mt" || eq == std::string::npos || at == std::string::npos || at < eq) continue;
+      const std::string said = t.text.substr(eq + 3, at - eq - 3);
+      if (!numeric_label(said)) continue;
+      const double value = std::strtod(said.c_str(), nullptr);
+      const auto& [p0, v0] = ticks.front();
+      const auto& [p1, v1] = ticks.back();
+      const double read = v0 + (cy - p0) * (v1 - v0) / (p1 - p0);
+      const double step = std::fabs(ticks[1].second - ticks[0].second);
+      if (std::fabs(read - value) > 6e-4 * std::fabs(value) + 0.02 * step) {
+        faults.push_back("the y ticks place the answer " + said + " at " + std::to_string(read));
+      }
+    }
+  }
+  // Every curve has a legend entry, and no entry lost its end.
+  std::set<std::string> curves;
+  for (const std::string& tag : element_tags(svg, "<path class=\"qvp-c")) curves.insert(attribute(tag, "class"));
+  std::size_t entries = 0;
+  for (const std::string& tag : element_tags(svg, "<rect class=\"qvp-b")) entries += attribute(tag, "y") == "28";
+  if (curves.size() >= 2 && entries < std::min<std::size_t>(curves.size(), 4)) {
+    faults.push_back(std::to_string(curves.size()) + " curves and " + std::to_string(entries) + " legend entries");
+  }
+  for (const PlacedText& t : texts) {
+    const bool cut_end = t.text.size() > 3 && t.text.substr(t.text.size() - 3) == "...";
+    if (t.cls == "qvp-lt" && cut_end) faults.push_back("legend entry cut at its end: \"" + t.text + "\"");
+    const std::size_t dots = t.text.find("...");
+    if (t.cls == "qvp-mt" && dots != std::string::npos && dots > 0 &&
+        (std::isalnum(static_cast<unsigned char>(t.text[dots - 1])) || t.text[dots - 1] == '.')) {
+      faults.push_back("note cut inside a value: \"" + t.text + "\"");
+    }
+  }
+  std::vector<const PlacedText*> bar_texts;
+  for (const PlacedText& t : texts) {
+    if (t.cls == "qvp-bt") bar_texts.push_back(&t);
+  }
+  for (std::size_t i = 0; i < bar_texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < bar_texts.size(); ++j) {
+      const PlacedText& a = *bar_texts[i];
+      const PlacedText& b = *bar_texts[j];
+      if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) {
+        faults.push_back("bar value texts run together: \"" + a.text + "\" and \"" + b.text + "\"");
+      }
+    }
+  }
+  // "as moles[4] runs from": the x caption names entry 4.
+  const std::size_t runs = figure_caption.find("] runs from");
+  const std::size_t open = runs == std::string::npos ? runs : figure_caption.rfind('[', runs);
+  if (open != std::string::npos) {
+    const std::string index = figure_caption.substr(open + 1, runs - open - 1);
+    bool named = false;
+    for (const PlacedText& t : texts) {
+      if (t.cls == "qvp-l" && t.bottom - t.top < t.right - t.left) {
+        named = named || t.text.find("entry " + index) != std::string::npos;
+      }
+    }
+    if (index.find(',') == std::string::npos && !named) faults.push_back("x caption does not name entry " + index);
   }
   return faults;
 }
@@ -352,6 +530,7 @@ TEST(FigureTexts, WorkedExamplesOfEveryCapabilityFitAndRead) {
         SCOPED_TRACE(cap.id + " / " + f.slug + " / " + f.title);
         dump(f.slug, f.svg);
         for (const std::string& fault : layout_faults(f.svg)) ADD_FAILURE() << fault;
+        for (const std::string& fault : reading_faults(f.svg, f.caption)) ADD_FAILURE() << fault;
         EXPECT_TRUE(titles.insert(f.title).second) << "two figures titled " << f.title;
         EXPECT_EQ(miscased_symbol(f.title), std::nullopt);
         EXPECT_EQ(miscased_symbol(f.caption), std::nullopt);
@@ -373,6 +552,100 @@ TEST(FigureTexts, WorkedExamplesOfEveryCapabilityFitAndRead) {
   EXPECT_EQ(capabilities, catalogue_totals(catalogue()).second);
   EXPECT_GE(capabilities, 103u);
   EXPECT_GE(with_figures, capabilities / 2);
+}
+
+// Inputs people type with large numbers: the glucose combustion energy, pressures in Pa, formulas
+// of many elements, the gases of air; each value as the user writes it, with its unit.
+struct RealisticCase {
+  const char* id;
+  std::vector<std::array<const char*, 3>> values;  // input, value, unit
+};
+
+const std::vector<RealisticCase>& realistic_cases() {
+  static const std::vector<RealisticCase> cases = {
+      {"delta_g_nonstandard", {{"dG0", "-2870", "kJ/mol"}, {"T", "298", "K"}, {"Q", "100", ""}}},
+      {"delta_g_nonstandard", {{"dG0", "-2870000", "J/mol"}, {"T", "310", "K"}, {"Q", "0.001", ""}}},
+      {"delta_g_nonstandard", {{"dG0", "-2880", "kJ/mol"}, {"T", "37", "°C"}, {"Q", "1e6", ""}}},
+      {"gibbs_free_energy", {{"dH", "-2808", "kJ/mol"}, {"dS", "5", "J/(mol*K)"}, {"T", "298", "K"}}},
+      {"gibbs_free_energy", {{"dH", "-890.4", "kJ/mol"}, {"dS", "-242.8", "J/(mol*K)"}, {"T", "298", "K"}}},
+      {"gibbs_free_energy", {{"dH", "-33000", "kJ/mol"}, {"dS", "5", "J/(mol*K)"}, {"T", "298", "K"}}},
+      {"gibbs_free_energy", {{"dH", "-5471", "kJ/mol"}, {"dS", "-750", "J/(mol*K)"}, {"T", "298.15", "K"}}},
+      {"k_from_delta_g", {{"dG", "-2870", "kJ/mol"}, {"T", "298", "K"}}},
+      {"heat_from_reaction_mass", {{"formula", "C6H12O6", ""}, {"m", "180", "g"}, {"dH", "-2803", "kJ/mol"}}},
+      {"raoult_vapor_pressure",
+       {{"formula_solute", "C12H22O11", ""}, {"m_solute", "0.05", "kg"}, {"formula_solvent", "H2O", ""},
+        {"m_solvent", "0.5", "kg"}, {"P0", "101325", "Pa"}}},
+      {"raoult_vapor_pressure",
+       {{"formula_solute", "C6H12O6", ""}, {"m_solute", "90", "g"}, {"formula_solvent", "H2O", ""},
+        {"m_solvent", "1", "kg"}, {"P0", "101325", "Pa"}}},
+      {"boyle_final_pressure", {{"P1", "101325", "Pa"}, {"V1", "22.4", "L"}, {"V2", "1", "L"}}},
+      {"combined_gas_final_pressure",
+       {{"P1", "101325", "Pa"}, {"V1", "22.4", "L"}, {"T1", "273.15", "K"}, {"V2", "0.5", "L"}, {"T2", "600", "K"}}},
+      {"ideal_gas_moles", {{"P", "101325", "Pa"}, {"V", "22.414", "L"}, {"T", "273.15", "K"}}},
+      {"ideal_gas_volume", {{"n", "1000", "mol"}, {"P", "20265000", "Pa"}, {"T", "298", "K"}}},
+      {"partial_pressure", {{"x", "0.7808", ""}, {"P_total", "101325", "Pa"}}},
+      {"gas_density", {{"formula", "CO2", ""}, {"P", "20265000", "Pa"}, {"T", "310", "K"}}},
+      {"clausius_clapeyron_pressure", {{"P1", "101325", "Pa"}, {"T1", "373.15", "K"}, {"T2", "393.15", "K"}, {"dH", "40.7", "kJ/mol"}}},
+      {"dalton_mixture", {{"moles", "78, 21, 0.93, 0.04", ""}, {"P_total", "101325", "Pa"}}},
+      {"dalton_mixture", {{"moles", "78.08, 20.95, 0.934, 0.0417", ""}, {"P_total", "1", "atm"}}},
+      {"dalton_mixture", {{"moles", "7.5, 2.5, 1500", ""}, {"P_total", "200", "atm"}}},
+      {"vant_hoff_k2", {{"K1", "1.8e-05", ""}, {"T1", "298", "K"}, {"T2", "350", "K"}, {"dH", "0.001", "J/mol"}}},
+      {"vant_hoff_k2", {{"K1", "6e5", ""}, {"T1", "298", "K"}, {"T2", "700", "K"}, {"dH", "-92.2", "kJ/mol"}}},
+      {"mass_percent", {{"formula", "NaKMgCaFeCuZnAlSiPSClBrIF", ""}, {"element", "sodium", ""}}},
+      {"mass_percent", {{"formula", "C6H12O6", ""}, {"element", "carbon", ""}}},
+      {"mass_percent", {{"formula", "KAl(SO4)2(H2O)12", ""}, {"element", "oxygen", ""}}},
+      {"molar_mass", {{"formula", "NaKMgCaFeCuZnAlSiPSClBrIF", ""}}},
+      {"balance_equation", {{"equation", "C6H12O6 + O2 -> CO2 + H2O", ""}}},
+      {"balance_equation", {{"equation", "C8H18 + O2 -> CO2 + H2O", ""}}},
+      {"theoretical_yield",
+       {{"equation", "C6H12O6 + O2 -> CO2 + H2O", ""}, {"reactant", "C6H12O6", ""}, {"m", "180", "g"}, {"product", "CO2", ""}}},
+      {"theoretical_yield",
+       {{"equation", "Fe2O3 + CO -> Fe + CO2", ""}, {"reactant", "Fe2O3", ""}, {"m", "1000", "kg"}, {"product", "Fe", ""}}},
+      {"equilibrium_ice", {{"equation", "N2 + 3 H2 ⇌ 2 NH3", ""}, {"initial", "1, 3, 0", ""}, {"K", "6e5", ""}}},
+      {"equilibrium_ice", {{"equation", "H2 + I2 ⇌ 2 HI", ""}, {"initial", "0.5, 0.5, 0", ""}, {"K", "50", ""}}},
+      {"reaction_enthalpy_from_formation",
+       {{"equation", "C6H12O6 + 6 O2 -> 6 CO2 + 6 H2O", ""}, {"values", "-1273.3, 0, -393.5, -285.8", ""}}},
+  };
+  return cases;
+}
+
+CapabilityForm realistic_form(const RealisticCase& c) {
+  std::optional<CapabilityForm> form = capability_form_spec(c.id);
+  EXPECT_TRUE(form) << c.id;
+  if (!form) return {};
+  for (const auto& [input, value, unit] : c.values) {
+    bool found = false;
+    for (FormRow& row : form->rows) {
+      if (row.key != input) continue;
+      row.value = value;
+      row.unit = unit;
+      found = true;
+    }
+    EXPECT_TRUE(found) << c.id << " has no input " << input;
+  }
+  return *form;
+}
+
+TEST(FigureTexts, RealisticLargeNumbersReadRight) {
+  ASSERT_TRUE(faces().ready());
+  std::size_t figures_seen = 0;
+  std::size_t case_index = 0;
+  for (const RealisticCase& c : realistic_cases()) {
+    ++case_index;
+    ComputeReply reply = compute_answer(chemistry_entry(), realistic_form(c));
+    EXPECT_TRUE(reply.solved) << c.id << ": " << reply.message;
+    if (!reply.solved) continue;
+    const std::vector<DrawnFigure> figures =
+        make_figures(engine_figure_maker(), chemistry_entry().model, reply.request_json, false, 1.0f);
+    for (const DrawnFigure& f : figures) {
+      ++figures_seen;
+      SCOPED_TRACE(reply.request_json + " / " + f.slug + " / " + f.title);
+      dump("real-" + std::to_string(case_index) + "-" + f.slug, f.svg);
+      for (const std::string& fault : layout_faults(f.svg)) ADD_FAILURE() << fault;
+      for (const std::string& fault : reading_faults(f.svg, f.caption)) ADD_FAILURE() << fault;
+    }
+  }
+  EXPECT_GE(figures_seen, realistic_cases().size());
 }
 
 std::string plot_document(const qv::figures::LinePlot& plot) { return document(qv::figures::draw_line_plot(plot)); }

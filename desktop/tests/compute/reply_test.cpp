@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "compute/compute.hpp"
+#include "engine/engine.hpp"
+#include "model/model.hpp"
 
 namespace desk {
 namespace {
@@ -95,6 +97,51 @@ TEST(ComputeReply, ExplanationFromStandardElseShort) {
   Explain empty{"", ""};
   EXPECT_FALSE(reply_of(solved, form_with(), nullptr, &empty, inputs).explanation);
   EXPECT_FALSE(reply_of(solved, form_with(), nullptr, nullptr, inputs).explanation);
+}
+
+// An output the engine writes as a plain number shows the customary unit its procedure gives it in;
+// a unit the answer carries is kept, and the explanation still reads the answer's own unit (its
+// templates write the customary unit themselves).
+TEST(ComputeReply, CustomaryUnitsBesideTheirValues) {
+  CapabilityForm form = form_with();
+  form.capability_id = "ideal_gas_pressure";
+  Explain explain{"{out:P_atm} atm.", std::nullopt};
+  const char* answer =
+      R"({"outcome":"SOLVED","message":"","value":498867.7,"unit":"Pa","values":[["P",498867.7,"Pa"],["P_atm",4.92344,""],["x",1,""]]})";
+  ComputeReply r = reply_of(answer, form, nullptr, &explain);
+  ASSERT_EQ(r.values.size(), 3u);
+  EXPECT_EQ(r.values[0].unit, "Pa");
+  EXPECT_EQ(r.values[1].unit, "atm");
+  EXPECT_EQ(r.values[2].unit, "") << "x has a unit only in the ICE table";
+  EXPECT_EQ(r.explanation, "4.92344 atm.");
+  form.capability_id = "equilibrium_ice";
+  r = reply_of(R"({"outcome":"SOLVED","message":"","value":null,"unit":null,"values":[["x",0.1,""],["equilibrium",[0.1,0.2],""]]})", form);
+  EXPECT_EQ(r.values.at(0).unit, "mol/L");
+  EXPECT_EQ(r.values.at(1).unit, "mol/L");
+}
+
+// Every plain-number output whose symbol ends in a customary unit's suffix has its unit; an output
+// whose kind has a unit of its own never gets a second one.
+TEST(ComputeReply, CustomaryUnitsCoverThePack) {
+  const qv::Model& model = chem::chemistry_model();
+  const std::string_view suffixes[] = {"_kJ", "_mL", "_L", "_molL", "_atm", "_nm", "_cm", "_g", "_C", "_eV"};
+  std::size_t suffixed = 0;
+  for (const qv::Procedure& procedure : model.procedures) {
+    for (const qv::OutputSpec& output : procedure.outputs) {
+      const bool plain = qv::kind_unit_text(model, output.kind) == "1" || qv::kind_unit_text(model, output.kind).empty();
+      for (std::string_view suffix : suffixes) {
+        if (!plain || !output.symbol.ends_with(suffix)) continue;
+        ++suffixed;
+        EXPECT_FALSE(customary_unit(procedure.key, output.symbol).empty()) << procedure.key << " " << output.symbol;
+      }
+      if (!plain) {
+        EXPECT_TRUE(customary_unit(procedure.key, output.symbol).empty()) << procedure.key << " " << output.symbol;
+      }
+    }
+  }
+  EXPECT_GE(suffixed, 30u);
+  EXPECT_EQ(customary_unit("equilibrium_ice", "x"), "mol/L");
+  EXPECT_EQ(customary_unit("mole_fraction", "x"), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "ui/platform.hpp"
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {
@@ -58,7 +59,7 @@ TEST(FormCard, TypingAndEnterAskForAComputation) {
     ImGui::SetNextWindowSize(ImVec2(1000, 700));
     ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
     ImGui::LogToBuffer();
-    requests = form_view("buffer_ph", rows, true, target, false, focus, context.fonts, light_palette());
+    requests = form_view("buffer_ph", rows, true, target, false, false, focus, context.fonts, light_palette());
     log = GImGui->LogBuffer.c_str();
     ImGui::LogFinish();
     ImGui::End();

@@ -3,6 +3,8 @@
 // parts that need no display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <imgui_internal.h>
@@ -14,7 +16,9 @@
 #include "embedded.hpp"
 #include "fonts/fonts.hpp"
 #include "json/json.hpp"
+#include "ui/platform.hpp"
 #include "ui/ui_internal.hpp"
+#include "version/version.hpp"
 
 namespace desk::ui {
 namespace {
@@ -220,7 +224,8 @@ TEST(About, WindowShowsEveryLine) {
   const std::string text = drawn_text(f, [&] {
     about_window(f.context.fonts, "NORVEL Chemistry", std::span(&chemistry, 1), rgb(0x6b6878), rgb(0xe0306f));
   });
-  for (std::string_view line : {std::string_view("NORVEL Chemistry"), std::string_view("Version 1.2.0"),
+  const std::string version_line = "Version " + std::string(kProgramVersion);
+  for (std::string_view line : {std::string_view("NORVEL Chemistry"), std::string_view(version_line),
                                 std::string_view("103 capabilities in 10 topics (model version 1.0.3)."),
                                 kOfflineLine, kKeyboardLine, std::string_view("Fonts: DejaVu (Bitstream Vera licence).")}) {
     // Lines wrap at the window's width: compare with the line breaks taken out.
@@ -309,6 +314,18 @@ TEST(Fonts, TextThatUsersTypeHasEveryCharacterOfTheFaces) {
     for (ImWchar c : sans) missing += font->FindGlyphNoFallback(c) == nullptr ? 1 : 0;
     EXPECT_EQ(missing, 0);
   }
+  // And the characters that only the other faces have (U+2312 of Mono, U+02EF of Serif, ...).
+  std::size_t others = 0;
+  for (std::string_view face : {"bold", "mono", "serif", "serif-it", "serif-bf"}) {
+    for (ImWchar c : face_characters(face)) {
+      if (std::find(sans.begin(), sans.end(), c) != sans.end()) continue;
+      ++others;
+      for (ImFont* font : {fonts.body, fonts.small}) EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << face << " " << std::hex << c;
+    }
+  }
+  EXPECT_GT(others, 200u);
+  EXPECT_NE(fonts.body->FindGlyphNoFallback(0x2312), nullptr);
+  EXPECT_NE(fonts.body->FindGlyphNoFallback(0x02EF), nullptr);
   // What a user pastes: check marks, arrows, math signs, in the fields' font and in the fonts of
   // answer values, units and formulas.
   const char* pasted = "\xE2\x9C\x93 \xE2\x9F\xB6 \xE2\x87\x8C \xE2\x86\x94 \xE2\x89\xA4 \xE2\x89\xA5 \xC2\xB1 \xC3\x97 "

@@ -35,9 +35,14 @@ TEST(PageLayout, FigureAndFormColumns) {
 }
 
 TEST(PageLayout, FieldWidths) {
-  EXPECT_EQ(value_field_width(400, true), 296);
-  EXPECT_EQ(value_field_width(400, false), 392);
-  EXPECT_EQ(value_field_width(100, true), 60);  // never narrower than 60
+  EXPECT_EQ(value_field_width(400, 84), 296);
+  EXPECT_EQ(value_field_width(400, 0), 392);
+  EXPECT_EQ(value_field_width(100, 84), 60);  // never narrower than 60
+  EXPECT_EQ(value_field_width(400, 150), 230);  // a wider unit field takes its room from the value
+  // The unit field grows with the widest unit of its form, within 84 and 220.
+  EXPECT_EQ(unit_field_width(0), 84);
+  EXPECT_EQ(unit_field_width(90), 106);
+  EXPECT_EQ(unit_field_width(500), 220);
   EXPECT_EQ(target_chooser_width(300), 292);
   EXPECT_EQ(target_chooser_width(1000), 460);
 }
@@ -98,6 +103,56 @@ TEST(AnswerTexts, ValueCutAt1500Characters) {
   for (int i = 0; i < 1500; ++i) greek += "\xCE\xB1";
   EXPECT_EQ(cut_value_text(greek), greek);
   EXPECT_EQ(cut_value_text(greek + "\xCE\xB2"), greek + ellipsis);
+}
+
+// A message quoting a pasted input back stays readable: the quote is cut at 60 characters, the
+// message at 600; apostrophes inside words quote nothing, and short quotes stay whole.
+TEST(AnswerTexts, MessagesCutTheirQuotedInputs) {
+  const std::string ellipsis = "\xE2\x80\xA6";
+  const std::string x60(60, 'x'), x61(61, 'x');
+  const std::string greek60 = [] {
+    std::string g;
+    for (int i = 0; i < 60; ++i) g += "\xCE\xB1";
+    return g;
+  }();
+  struct Case {
+    std::string message, shown;
+  };
+  const Case cases[] = {
+      {"cannot read n='" + x60 + "': give a number", "cannot read n='" + x60 + "': give a number"},
+      {"cannot read n='" + x61 + "': give a number", "cannot read n='" + x60 + ellipsis + "': give a number"},
+      {"cannot read n='" + std::string(941000, 'x') + "'", "cannot read n='" + x60 + ellipsis + "'"},
+      {"cannot read n=\"it's " + x61 + "\".", "cannot read n=\"it's " + x60.substr(5) + ellipsis + "\"."},
+      {"unclosed '" + x61, "unclosed '" + x60 + ellipsis},
+      {"a formula is text, such as 'H2O'", "a formula is text, such as 'H2O'"},
+      {"use a worked example's wording, or search on the left. " + x61, "use a worked example's wording, or search on the left. " + x61},
+      {"'" + greek60 + "\xCE\xB2'", "'" + greek60 + ellipsis + "'"},
+      {"", ""},
+      {"'", "'"},
+      {"''", "''"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(readable_message(c.message), c.shown) << c.message.substr(0, 80);
+  EXPECT_EQ(readable_message(std::string(700, 'w')), std::string(600, 'w') + " " + ellipsis);
+}
+
+// A focused field's loop sleeps until its cursor shows or hides: shown for 0.8 s of each 1.2 s,
+// throughout the 0.3 s after an edit; without a field, the hidden 0.4 s.
+TEST(TextCursor, TheLoopWakesWhenTheCursorShowsOrHides) {
+  const std::pair<std::optional<float>, double> cases[] = {
+      {0.0f, 0.8}, {0.5f, 0.3}, {0.8f, 0.4}, {1.0f, 0.2}, {1.2f, 0.8}, {2.1f, 0.3}, {-0.3f, 1.1}, {std::nullopt, 0.4},
+  };
+  for (const auto& [time, wait] : cases) {
+    EXPECT_NEAR(text_cursor_wait(time), wait + kCursorWaitMargin, 1e-5) << (time ? *time : -1);
+  }
+}
+
+TEST(FormTexts, HintTellsOfTheWorkedExampleOnlyWhenItIsThere) {
+  EXPECT_EQ(form_hint(false, true), "Fill in the inputs (prefilled with a worked example), then press Compute.");
+  EXPECT_EQ(form_hint(false, false), "Fill in the inputs, then press Compute.");
+  for (bool example : {true, false}) {
+    EXPECT_EQ(form_hint(true, example),
+              "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute.");
+  }
 }
 
 TEST(AnswerTexts, CopyAndAssumptions) {

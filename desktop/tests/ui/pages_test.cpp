@@ -95,5 +95,23 @@ TEST(QuestionReadout, RoutedPageAndAlternative) {
   EXPECT_EQ(page.log.find("Or read as:"), std::string::npos);
 }
 
+// Links of several words stand apart: a dot between two links, none before the first; the same
+// in the closest capabilities of a question not read.
+TEST(QuestionReadout, LinksAreSeparated) {
+  Page page;
+  const HitView others[] = {{"Ideal gas law: pressure", "Chemistry", "Gases"},
+                            {"Partial pressures in a gas mixture", "Chemistry", "Gases"},
+                            {"Molar mass from a gas sample", "Chemistry", "Gases"}};
+  const ReadoutView readout{"Combined gas law: final pressure", "q", true, true, "", {}, others, true};
+  page.frame(1200, [&] { question_readout(readout, page.context.fonts, light_palette()); });
+  EXPECT_NE(page.log.find("Or read as: Ideal gas law: pressure \xC2\xB7 Partial pressures in a gas mixture \xC2\xB7 "
+                          "Molar mass from a gas sample"),
+            std::string::npos)
+      << page.log;
+  page.frame(1200, [&] { ask_failure_view("q", "m", others, page.context.fonts, light_palette()); });
+  EXPECT_NE(page.log.find("Closest capabilities: Ideal gas law: pressure (Chemistry) \xC2\xB7 Partial"), std::string::npos)
+      << page.log;
+}
+
 }  // namespace
 }  // namespace desk::ui

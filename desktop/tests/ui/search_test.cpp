@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "support.hpp"
+#include "units/units.hpp"
 
 namespace desk::ui {
 namespace {
@@ -253,6 +254,39 @@ TEST(TextFields, APasteIsCutAtTheBoxesLimits) {
     clipboard() = "ideal gas";
     paste();
     EXPECT_EQ(text, "ideal gas");
+  }
+}
+
+// The form's fields keep to their limits too: a megabyte pasted into a value field keeps its first
+// 1000 characters, into a unit field the 60 of the longest unit the solver reads.
+TEST(TextFields, APasteIntoAFormFieldIsCutAtItsLimit) {
+  std::string huge;
+  while (huge.size() < 1'000'000) huge += "1.5 \xC3\xA9 ";
+  for (const bool unit_field : {false, true}) {
+    SCOPED_TRACE(unit_field ? "unit" : "value");
+    Panel panel;
+    ImGui::GetIO().GetClipboardTextFn = [](void*) { return clipboard().c_str(); };
+    panel.size = ImVec2(600, 400);
+    std::string value, unit = "mol/L";
+    std::optional<std::string> target;
+    std::optional<std::string_view> focus = "c";  // the value field, then Tab to the unit field
+    const FormRowView rows[] = {{"c", "concentration", "mol/L", "number", {}, true, &value, &unit}};
+    auto draw = [&] {
+      form_view("cap", rows, false, target, false, false, focus, panel.context.fonts, light_palette());
+      focus.reset();
+    };
+    panel.frame(draw);
+    panel.frame(draw);
+    ASSERT_NE(ImGui::GetActiveID(), 0u);
+    if (unit_field) panel.tap(ImGui::GetIO().KeyMap[ImGuiKey_Tab], draw);
+    ImGui::GetIO().KeyCtrl = true;
+    panel.tap(65, draw);  // everything selected, then the paste over it
+    clipboard() = huge;
+    panel.tap(86, draw);
+    ImGui::GetIO().KeyCtrl = false;
+    panel.frame(draw);
+    EXPECT_EQ(unit_field ? unit : value, first_chars(huge, unit_field ? qv::kUnitTextMaxChars : kValueFieldChars));
+    EXPECT_EQ(unit_field ? value : unit, unit_field ? "" : "mol/L");
   }
 }
 

@@ -36,6 +36,18 @@ scroll_page_to_end() {
 
 plot_is_light() { [ "$(brightness "$1" "$figure_plot")" -ge 200 ]; }
 plot_is_dark() { [ "$(brightness "$1" "$figure_plot")" -le 80 ]; }
+# The theme of a shot, by the central panel's colour: the frame that handled a theme click.
+panel_is() {  # hex, shot
+  [ "$(pixel "$2" 340 700)" == "$(rgb "$1")" ]
+}
+
+# Clicks the theme button and waits for the frame that switched the theme (`to`: the new panel
+# colour), not for a time.
+switch_theme_to() {  # what, panel hex
+  xdotool mousemove --window "$window" $theme_button click --window "$window" 1
+  rest_mouse
+  expect "$1" shoot_until "$scratch/theme.png" 15 panel_is "$2"
+}
 
 expect() {  # what, command...
   local what=$1

@@ -73,20 +73,25 @@ start_app home_drawn --theme light --open chemistry/buffer_ph && {
   expect "the worked example's answer shows" shoot_until "$shots/app-buffer-ph.png" 15 has_colour "$light_good" 100
   scroll_page_to_end
   expect "its figures show, drawn light" shoot_until "$shots/app-buffer-ph-figures.png" 10 plot_is_light
-  xdotool mousemove --window "$window" $theme_button
-  sleep 0.2
-  xdotool click --window "$window" 1
-  rest_mouse
+  switch_theme_to "the theme button switches to dark" "$dark_panel"
   expect "the theme switch redraws the figures dark" shoot_until "$shots/app-buffer-ph-figures-dark.png" 15 plot_is_dark
   check_panels "$shots/app-buffer-ph-figures-dark.png" "switched to dark" "$dark_panel" "$dark_faint"
   # Back to light, then the dark switch while the answer is computed again: the new answer arrives
   # drawn light, after the switch, and is redrawn dark; the redraw of the answer it replaces never
   # brings older figures back.
-  xdotool mousemove --window "$window" $theme_button
-  sleep 0.2
-  xdotool click --window "$window" 1
-  rest_mouse
+  switch_theme_to "the theme button switches back to light" "$light_panel"
   expect "switched back, the figures are light" shoot_until "$shots/app-buffer-ph-figures-light.png" 15 plot_is_light
+  # A click whose press, release and the pointer leaving all come before the program's next frame
+  # (the program stopped meanwhile, as a slow frame would hold it) still clicks the button it was
+  # made on.
+  kill -STOP "$app_pid"
+  xdotool mousemove --window "$window" $theme_button click --window "$window" 1 mousemove --window "$window" $rest
+  sleep 0.3
+  kill -CONT "$app_pid"
+  expect "a click made between two slow frames switches the theme" \
+    shoot_until "$shots/app-click-between-frames.png" 15 panel_is "$dark_panel"
+  switch_theme_to "and back to light" "$light_panel"
+  shoot_until "$scratch/light-again.png" 15 plot_is_light
   xdotool mousemove --window "$window" $theme_button
   sleep 0.2
   xdotool key --window "$window" ctrl+Return

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/platform.hpp"
 #include "window/window.hpp"
 
 namespace desk::window {

@@ -21,6 +21,7 @@
 
 #include "json/json.hpp"
 #include "pack/pack.hpp"
+#include "units/units.hpp"
 
 namespace qv::ask {
 
@@ -63,5 +64,15 @@ std::string search_capabilities(const SearchIndex& index, std::string_view query
 
 // The question reader's one entry: a question in words in, one AskResult object out. Never fails.
 Json read_question(std::string_view question, const Model& model);
+
+// A number the question writes with a unit of some dimension after it, as the reader reads it.
+struct StatedQuantity {
+  std::string text;  // as an input text: the number as written, a blank and the unit the reader
+                     // reads (as written, M and mM as mol/L and mmol/L, a torr value in Pa)
+  double number;     // the number as written
+  UnitValue unit;    // the unit as written: number * scale (+ offset) is the value in SI
+};
+// Every such number of the question, in order; pure numbers and dimensionless units are left out.
+std::vector<StatedQuantity> stated_quantities(std::string_view question);
 
 }  // namespace qv::ask

@@ -43,6 +43,8 @@ using WordSet = std::unordered_set<std::string>;
 std::string normalize_token(std::string_view word);
 // The normalised words of a text without the stop words, in order, repeats kept.
 std::vector<std::string> content_words(std::string_view text);
+// The words of an output's declaration: its meaning's content words and its symbol's parts.
+WordSet output_word_set(const OutputSpec& output);
 
 extern const std::span<const std::string_view> STOP_WORDS;
 bool is_stop_word(std::string_view word);
@@ -69,6 +71,9 @@ struct Reading {
   std::vector<std::string> needs;
   std::vector<std::string> doubts;
   std::optional<std::string> target;
+  // Inputs placed as a text other than the question's own words ("760 torr" sent in pascals):
+  // the symbol and the value as written, which a refusal quotes.
+  std::vector<std::pair<std::string, std::string>> written;
   std::uint64_t unplaced = 0;
   float score = 0.0f;
   float agreement = 0.0f;
@@ -140,19 +145,28 @@ std::optional<RawInput> read_stated_value(std::string_view text);
 bool stated_values_close(const Json& a, const Json& b);
 
 struct UnitReading {
-  std::string text;         // the unit as written
-  std::size_t token_count;  // tokens after the number it covers (1 to 7)
+  std::string text;         // the unit as written, factors written apart kept apart by one blank
+  std::size_t token_count;  // tokens after the number it covers (1 to kMaxUnitTokens)
   UnitValue unit;
 };
-inline constexpr std::size_t kMaxUnitTokens = 7;
-// The longest run of at most 7 tokens after the number at `position` that reads as a unit.
+inline constexpr std::size_t kMaxUnitTokens = 16;
+// The longest run of at most 16 tokens after the number at `position` that reads as a unit. A
+// blank ends the unit, except before a further factor with its own exponent ("M^-1 s^-1").
 std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t position);
 // A unit written in a question: what `parse_unit` reads, M (mM) for mol/L (mmol/L), as chemistry
-// questions write molar concentrations, and the torr.
+// questions write molar concentrations, exponents written "s⁻¹" or "s-1", factors written apart
+// ("L mol^-1 s^-1"), and the torr.
 UnitParse parse_question_unit(std::string_view text);
 // The number token and the unit read after it as one input text that `parse_unit` reads and that
-// gives the same SI value: the unit as written, M (mM) as mol/L (mmol/L), a torr value in Pa.
+// gives the same SI value: the unit as written, or in the unit reader's notation (M as mol/L, "s⁻¹"
+// as "s^-1", a blank between factors as "*"), a torr value in Pa.
 std::string stated_quantity_text(const Token& number, const UnitReading& unit);
+// Whether the number at `position` is a digit of a unit's exponent: after "^", a superscript sign,
+// or a minus sign written right after a unit name ("s-1", "mol-1"). Such a number is never a value.
+bool unit_exponent_digit(const Tokens& tokens, std::size_t position);
+// Whether a unit with an exponent is written after the number at `position` (after the unit read
+// there, if any) that the unit reader could not read: the number's unit is then not known.
+bool unread_unit_after(const Tokens& tokens, std::size_t position, const std::optional<UnitReading>& unit);
 bool same_dimension(const UnitValue& a, const UnitValue& b);
 bool is_dimensionless(const UnitValue& unit);
 Json raw_input_to_json(const RawInput& input);

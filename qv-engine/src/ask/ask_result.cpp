@@ -1,27 +1,36 @@
 // The ask result: the one object the question reader returns, as a refusal, as a reading with what
 // it still needs, or as a reading solved.
 #include "ask/ask_internal.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
 namespace {
 
-std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
-  std::string out;
-  for (std::size_t k = 0; k < texts.size(); ++k) {
-    if (k > 0) out += separator;
-    out += texts[k];
-  }
-  return out;
-}
 
 // Why an incomplete reading was not solved, in the order the message gives them.
 std::vector<std::string> incomplete_reasons(const Reading& reading) {
   std::vector<std::string> reasons;
-  if (!reading.needs.empty()) reasons.push_back("it needs: " + joined(reading.needs, ", "));
+  if (!reading.needs.empty()) reasons.push_back("it needs: " + text::join_texts(reading.needs, ", "));
   if (reading.unplaced > 0) reasons.push_back(std::to_string(reading.unplaced) + " stated value(s) could not be placed");
   reasons.insert(reasons.end(), reading.doubts.begin(), reading.doubts.end());
   return reasons;
+}
+
+// A refusal quotes an input as the solver received it ("P1='2e308 Pa'"); an input the reader
+// rewrote is quoted as the question wrote it ("P1='2e308 torr'").
+std::string quoting_written_inputs(std::string message, const Reading& reading) {
+  for (const auto& [symbol, written] : reading.written) {
+    const RawInput* sent = nullptr;
+    for (const auto& [name, value] : reading.inputs)
+      if (name == symbol) sent = &value;
+    if (!sent) continue;
+    const std::string from = symbol + "=" + raw_input_repr(*sent);
+    const std::string to = symbol + "=" + raw_input_repr(RawInput::text(written));
+    for (std::size_t at = message.find(from); at != std::string::npos; at = message.find(from, at + to.size()))
+      message.replace(at, from.size(), to);
+  }
+  return message;
 }
 
 }  // namespace
@@ -81,7 +90,7 @@ Json build_ask_answer(const Model& model, const Reading& reading, std::string_vi
     result.set("needs", words_to_json(reading.needs));
     result.set("message", Json::string("This looks like " + capability.name +
                                        ", but the question could not be read completely (" +
-                                       joined(incomplete_reasons(reading), "; ") +
+                                       text::join_texts(incomplete_reasons(reading), "; ") +
                                        "). Check the inputs and solve it from the form."));
     return result;
   }
@@ -89,6 +98,7 @@ Json build_ask_answer(const Model& model, const Reading& reading, std::string_vi
   std::optional<std::string_view> target;
   if (formula && reading.target) target = *reading.target;
   solve(solved, model, reading.key, reading.inputs, target);
+  if (solved.outcome != Outcome::Solved) solved.message = quoting_written_inputs(std::move(solved.message), reading);
   result.set("outcome", Json::string(std::string(outcome_word(solved.outcome))));
   result.set("message", Json::string(solved.outcome == Outcome::Solved ? capability.name + "." : solved.message));
   result.set("answer", answer_json(solved));

@@ -3,19 +3,25 @@
 #include <algorithm>
 
 #include "ask/ask_internal.hpp"
-#include "chars.hpp"
+#include "chars_internal.hpp"
 
 namespace qv::ask {
 
-namespace {
-
 WordSet output_word_set(const OutputSpec& output) {
-  std::vector<std::string> words = content_words(output.meaning);
-  WordSet set(std::make_move_iterator(words.begin()), std::make_move_iterator(words.end()));
-  const std::string symbol = lower_text(output.symbol);
+  const std::vector<std::string> words = content_words(output.meaning);
+  WordSet set(words.begin(), words.end());
+  const std::string symbol = lower_text(output.symbol);  // the pieces below point into it
   for (std::string_view piece : split_at(symbol, '_'))
     if (!piece.empty()) set.insert(normalize_token(piece));
-  set.insert(normalize_token(symbol));
+  return set;
+}
+
+namespace {
+
+// An output's words, and its whole symbol as one word ("k_a" beside "k" and "a").
+WordSet output_words_with_symbol(const OutputSpec& output) {
+  WordSet set = output_word_set(output);
+  set.insert(normalize_token(lower_text(output.symbol)));
   return set;
 }
 
@@ -43,7 +49,7 @@ std::optional<std::string> by_head_form(const Procedure& procedure, const std::v
   bool tie = false;
   bool scored = false;
   for (std::size_t k : candidates) {
-    const WordSet words = output_word_set(procedure.outputs[k]);
+    const WordSet words = output_words_with_symbol(procedure.outputs[k]);
     if (!words.contains(head)) continue;
     const auto score = static_cast<std::size_t>(
         std::count_if(forms.begin(), forms.end(), [&](const std::string& f) { return words.contains(f); }));

@@ -1,4 +1,4 @@
-#include "chars.hpp"
+#include "chars_internal.hpp"
 
 #include <unicode/uchar.h>
 #include <unicode/ucasemap.h>

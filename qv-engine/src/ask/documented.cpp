@@ -10,7 +10,7 @@
 #include <unicode/uchar.h>
 
 #include "ask/ask_internal.hpp"
-#include "chars.hpp"
+#include "chars_internal.hpp"
 #include "pack/pack.hpp"
 #include "text/text.hpp"
 

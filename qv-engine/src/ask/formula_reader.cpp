@@ -7,7 +7,7 @@
 #include <set>
 
 #include "ask/ask_internal.hpp"
-#include "chars.hpp"
+#include "chars_internal.hpp"
 #include "num/float_text.hpp"
 
 namespace qv::ask {

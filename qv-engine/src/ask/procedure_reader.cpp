@@ -11,7 +11,7 @@
 #include <unicode/uchar.h>
 
 #include "ask/ask_internal.hpp"
-#include "chars.hpp"
+#include "chars_internal.hpp"
 
 namespace qv::ask {
 
@@ -57,15 +57,6 @@ bool written_in_capitals(const Token& t) {
 
 WordSet words_of(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
 
-// The words of a declaration: its meaning's content words and its symbol's parts.
-WordSet output_word_set(const OutputSpec& output) {
-  WordSet set = words_of(content_words(output.meaning));
-  const std::string symbol = lower_text(output.symbol);  // the pieces below point into it
-  for (std::string_view piece : split_at(symbol, '_'))
-    if (!piece.empty()) set.insert(normalize_token(piece));
-  return set;
-}
-
 std::size_t list_depth(const RawInput& value) {
   if (!value.is_json() || !value.as_json().is_array()) return 0;
   std::size_t depth = 1;
@@ -96,8 +87,14 @@ bool list_fits(const RawInput& value, const InputSpec& input) {
 class ProcedureReader {
  public:
   ProcedureReader(const SearchIndex& index, const Model& model, const Procedure& procedure, const Tokens& tokens)
-      : index_(index), model_(model), procedure_(procedure), tokens_(tokens), used_(tokens.size(), false) {
+      : index_(index), model_(model), procedure_(procedure), tokens_(tokens), used_(tokens.size(), false),
+        in_unit_(tokens.size(), false) {
     reading_.key = procedure.key;
+    for (std::size_t q = 0; q < tokens.size(); ++q) {
+      if (tokens[q].kind != TokenKind::Number) continue;
+      if (const std::optional<UnitReading> unit = read_unit_words(tokens, q))
+        for (std::size_t k = 1; k <= unit->token_count; ++k) in_unit_[q + k] = true;
+    }
     for (const std::string& w : split_hyphenated_words(tokens)) question_words_.insert(normalize_token(w));
     const float n = static_cast<float>(index.entries.size());
     rarity_ = std::log(n / 15.0f + 1.0f);
@@ -123,7 +120,9 @@ class ProcedureReader {
   const Procedure& procedure_;
   const Tokens& tokens_;
   std::vector<bool> used_;
+  std::vector<bool> in_unit_;  // tokens of a unit read after a number
   std::map<std::string, RawInput> given_;
+  std::map<std::string, std::pair<std::string, std::string>> rewritten_;  // symbol: (sent text, as written)
   std::vector<std::pair<std::size_t, RawInput>> lists_;
   WordSet question_words_;
   float rarity_ = 0.0f;
@@ -191,15 +190,16 @@ class ProcedureReader {
       case TokenKind::Number: {
         if (input.type.tag() != InputType::Number && input.type.tag() != InputType::Integer) return std::nullopt;
         const QuantityKind* kind = nullptr;
+        const bool unread = unread_unit_after(tokens_, v, unit);
         if (kind_class(input, &kind) == KindClass::Dimensioned) {
-          if (unit && unit->unit.exponents == kind->dim) {
+          if (unit && !unread && unit->unit.exponents == kind->dim) {
             for (std::size_t k = 1; k <= unit->token_count; ++k) used_[v + k] = true;
-            return RawInput::text(stated_quantity_text(t, *unit));
+            return quantity_input(input, t, *unit);
           }
           doubt(input.symbol + " needs a unit of its kind");
           return std::nullopt;
         }
-        if (!unit || is_dimensionless(unit->unit)) {
+        if (!unread && (!unit || is_dimensionless(unit->unit))) {
           if (percent_after(v)) {
             used_[v + 1] = true;
             return RawInput::floating(t.value / 100.0);
@@ -344,10 +344,11 @@ class ProcedureReader {
     std::optional<UnitReading> unit;
     bool percent;
     std::vector<ContextWord> context;
+    bool unit_unread = false;  // a unit is written after it that the unit reader cannot read
   };
 
   bool compatible(const StatedValue& s, const InputSpec& input) const {
-    if (!unit_fits(input, s.unit)) return false;
+    if (s.unit_unread || !unit_fits(input, s.unit)) return false;
     if (input.type.tag() == InputType::Integer) {
       const double x = tokens_[s.position].value;
       if (std::isnan(x) || std::trunc(x) != x || s.percent) return false;
@@ -358,8 +359,12 @@ class ProcedureReader {
   void place_stated_numbers() {
     std::vector<StatedValue> stated;
     for (std::size_t q = 0; q < tokens_.size(); ++q) {
-      if (tokens_[q].kind != TokenKind::Number || used_[q] || (q > 0 && tokens_[q - 1].written == "^")) continue;
+      // The digits of a unit's exponent ("m^2", "s-1", "M^-1 s^-1") are no values.
+      if (tokens_[q].kind != TokenKind::Number || used_[q] || (q > 0 && tokens_[q - 1].written == "^") ||
+          in_unit_[q] || unit_exponent_digit(tokens_, q))
+        continue;
       StatedValue s{q, read_unit_words(tokens_, q), percent_after(q), {}};
+      s.unit_unread = unread_unit_after(tokens_, q, s.unit);
       const std::size_t skip = s.percent ? 1 : s.unit ? s.unit->token_count : 0;
       s.context = content_words_before(tokens_, q, skip);
       stated.push_back(std::move(s));
@@ -412,7 +417,7 @@ class ProcedureReader {
     if (std::any_of(scores[row].begin(), scores[row].end(), [](float s) { return s != 0.0f; })) return;
     const StatedValue& s = stated[row];
     const InputSpec& in = *open[*column];
-    if (kind_class(in) == KindClass::Dimensioned || (s.unit && !is_dimensionless(s.unit->unit))) return;
+    if (s.unit_unread || kind_class(in) == KindClass::Dimensioned || (s.unit && !is_dimensionless(s.unit->unit))) return;
     const double x = tokens_[s.position].value;
     if (in.type.tag() == InputType::Integer && (std::isnan(x) || std::trunc(x) != x)) return;
     for (const std::string& w : content_words(in.meaning))
@@ -423,9 +428,18 @@ class ProcedureReader {
     matching.open_rows.clear();
   }
 
-  RawInput number_value(const StatedValue& s, const InputSpec& in) const {
+  // A number with its unit as the input text the solver reads; when that is not the question's own
+  // wording, the wording is kept for the messages.
+  RawInput quantity_input(const InputSpec& input, const Token& number, const UnitReading& unit) {
+    std::string text = stated_quantity_text(number, unit);
+    const std::string written = number.written + " " + unit.text;
+    if (text != written) rewritten_.insert_or_assign(input.symbol, std::make_pair(text, written));
+    return RawInput::text(std::move(text));
+  }
+
+  RawInput number_value(const StatedValue& s, const InputSpec& in) {
     const Token& t = tokens_[s.position];
-    if (kind_class(in) == KindClass::Dimensioned) return RawInput::text(stated_quantity_text(t, *s.unit));
+    if (kind_class(in) == KindClass::Dimensioned) return quantity_input(in, t, *s.unit);
     if (s.percent && lower_text(in.meaning).find("percent") == std::string::npos) return RawInput::floating(t.value / 100.0);
     if (in.type.tag() == InputType::Integer) {
       if (std::isnan(t.value)) return RawInput::integer(0);
@@ -460,6 +474,9 @@ class ProcedureReader {
     for (const InputSpec& in : procedure_.inputs) {
       const auto value = given_.find(in.symbol);
       if (value != given_.end()) {
+        const auto rewritten = rewritten_.find(in.symbol);
+        if (rewritten != rewritten_.end() && value->second.is_text() && value->second.as_text() == rewritten->second.first)
+          reading_.written.emplace_back(in.symbol, rewritten->second.second);
         reading_.inputs.emplace_back(in.symbol, value->second);
       } else if (in.required) {
         reading_.needs.push_back(in.symbol);
@@ -503,14 +520,17 @@ class ProcedureReader {
     const auto foreign = [&](const std::string& w) {
       doubt("the question asks about '" + w + "', which this capability does not mention");
     };
-    for (const Token& t : tokens_) {
-      if (!written_in_capitals(t)) continue;
+    // A unit read after a number ("mol/L", "torr", "kPa") is the reader's own, not a foreign word.
+    for (std::size_t k = 0; k < tokens_.size(); ++k) {
+      const Token& t = tokens_[k];
+      if (in_unit_[k] || !written_in_capitals(t)) continue;
       const std::string w = normalize_token(t.lower);
       if (index_.idf.contains(w) && !own(w)) return foreign(w);
     }
     const VerbRange range = last_question_verb(tokens_);
     for (std::size_t k = range.verb; k < range.end && k < tokens_.size(); ++k) {
       const Token& t = tokens_[k];
+      if (in_unit_[k]) continue;
       if (t.kind == TokenKind::Punct && (t.written == "/" || t.written == "+" || t.written == "*" || t.written == "|"))
         return foreign(t.written);
       if (t.kind != TokenKind::Word) continue;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "ask/ask_internal.hpp"
-#include "chars.hpp"
+#include "chars_internal.hpp"
 
 namespace qv::ask {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ask/ask_internal.hpp"
-#include "chars.hpp"
+#include "chars_internal.hpp"
 
 namespace qv::ask {
 

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "ask/ask_internal.hpp"
-#include "chars.hpp"
+#include "chars_internal.hpp"
 #include "pack/pack.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
@@ -66,16 +67,51 @@ std::optional<Json> read_lenient_list(std::string_view text, std::size_t& pos, i
   }
 }
 
-std::optional<double> finite_number(const Json& value) {
-  if (!value.is_number()) return std::nullopt;
-  std::optional<double> x = value.as_double();
-  if (!x || !std::isfinite(*x)) return std::nullopt;
-  return x;
-}
-
 constexpr std::string_view kUnitPunctuation = "/^*()\u00B0%-";
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// The ASCII form of a superscript sign or digit ("s⁻¹", "m²"); nothing for other characters.
+std::optional<char> superscript_ascii(char32_t c) {
+  switch (c) {
+    case U'\u207B': return '-';
+    case U'\u207A': return '+';
+    case U'\u2070': return '0';
+    case U'\u00B9': return '1';
+    case U'\u00B2': return '2';
+    case U'\u00B3': return '3';
+    default: break;
+  }
+  if (c >= U'\u2074' && c <= U'\u2079') return static_cast<char>('4' + (c - U'\u2074'));
+  return std::nullopt;
+}
+
+// A token made only of superscript signs and digits.
+bool is_superscript_token(const Token& t) {
+  if (t.kind != TokenKind::Punct || t.written.empty()) return false;
+  std::size_t pos = 0;
+  while (pos < t.written.size())
+    if (!superscript_ascii(next_char(t.written, pos))) return false;
+  return true;
+}
+
+bool is_unit_punctuation(const Token& t) {
+  return t.kind == TokenKind::Punct && (kUnitPunctuation.find(t.written) != std::string_view::npos || is_superscript_token(t));
+}
+
+// Whether one factor of a unit, as written, carries an exponent: "^2", "⁻¹", or a minus sign and
+// digits right after a unit name or a closing parenthesis ("s-1", "(mol/L)-1").
+bool has_exponent(std::string_view factor) {
+  std::size_t pos = 0;
+  char32_t before = 0;
+  while (pos < factor.size()) {
+    const char32_t c = next_char(factor, pos);
+    if (c == U'^' || superscript_ascii(c)) return true;
+    if (c == U'-' && pos < factor.size() && is_ascii_digit(static_cast<unsigned char>(factor[pos])) &&
+        (before == U')' || (before < 0x80 && text::is_ascii_letter(static_cast<char>(before)))))
+      return true;
+    before = c;
+  }
+  return false;
+}
 
 // Molar concentrations written the chemist's way: the letter M alone (or after the prefix m) as a
 // unit factor stands for mol/L.
@@ -85,12 +121,12 @@ std::optional<std::string> molar_as_mol_per_litre(std::string_view text) {
   std::string out;
   bool replaced = false;
   for (std::size_t k = 0; k < text.size();) {
-    if (!is_ascii_letter(text[k])) {
+    if (!text::is_ascii_letter(text[k])) {
       out.push_back(text[k++]);
       continue;
     }
     std::size_t end = k;
-    while (end < text.size() && is_ascii_letter(text[end])) ++end;
+    while (end < text.size() && text::is_ascii_letter(text[end])) ++end;
     const std::string_view word = text.substr(k, end - k);
     if (word == "M" || word == "mM") {
       out += word == "M" ? "(mol/L)" : "(mmol/L)";
@@ -101,6 +137,41 @@ std::optional<std::string> molar_as_mol_per_litre(std::string_view text) {
     k = end;
   }
   if (!replaced) return std::nullopt;
+  return out;
+}
+
+// A unit as chemists write it, in the unit reader's own notation: superscript exponents ("s⁻¹")
+// and a minus sign with digits right after a name ("mol-1") become "^-1", a blank between two
+// factors ("M^-1 s^-1") is a product, and M (mM) stands for mol/L (mmol/L).
+std::string unit_reader_text(std::string_view written) {
+  const std::vector<char32_t> c = decode_chars(written, written.size());
+  std::string out;
+  bool in_superscript = false;
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    if (const std::optional<char> ascii = superscript_ascii(c[k])) {
+      if (!in_superscript && (out.empty() || out.back() != '^')) out.push_back('^');
+      in_superscript = true;
+      if (*ascii != '+') out.push_back(*ascii);
+      continue;
+    }
+    in_superscript = false;
+    if (c[k] == U'-' && k > 0 && k + 1 < c.size() && is_ascii_digit(c[k + 1]) &&
+        (c[k - 1] == U')' || (c[k - 1] < 0x80 && text::is_ascii_letter(static_cast<char>(c[k - 1]))))) {
+      out += "^-";
+      continue;
+    }
+    if (is_space_char(c[k])) {
+      std::size_t next = k;
+      while (next < c.size() && is_space_char(c[next])) ++next;
+      if (!out.empty() && next < c.size() && std::string_view("*/(^").find(out.back()) == std::string_view::npos &&
+          std::u32string_view(U"*/)^").find(c[next]) == std::u32string_view::npos)
+        out.push_back('*');
+      k = next - 1;
+      continue;
+    }
+    text::append_utf8(out, c[k]);
+  }
+  if (std::optional<std::string> molar = molar_as_mol_per_litre(out)) return *molar;
   return out;
 }
 
@@ -118,8 +189,8 @@ UnitParse parse_question_unit(std::string_view text) {
     if (atm.ok()) atm.value->scale /= kTorrPerAtm;
     return atm;
   }
-  if (std::optional<std::string> molar = molar_as_mol_per_litre(text)) {
-    UnitParse again = parse_unit(*molar);
+  if (const std::string reader = unit_reader_text(text); reader != text) {
+    UnitParse again = parse_unit(reader);
     if (again.ok()) return again;
   }
   return parsed;
@@ -127,9 +198,8 @@ UnitParse parse_question_unit(std::string_view text) {
 
 std::string stated_quantity_text(const Token& number, const UnitReading& unit) {
   const std::string written = number.written + " ";
-  if (parse_unit(unit.text).ok()) return written + unit.text;
-  if (std::optional<std::string> molar = molar_as_mol_per_litre(unit.text); molar && parse_unit(*molar).ok())
-    return written + *molar;
+  if (unit.text.find(' ') == std::string::npos && parse_unit(unit.text).ok()) return written + unit.text;
+  if (const std::string reader = unit_reader_text(unit.text); parse_unit(reader).ok()) return written + reader;
   if (!is_torr(unit.text)) return written + unit.text;
   // The torr has no name the unit reader knows: the same pressure in pascals, converted exactly as
   // the question's unit reads it; in atmospheres when that overflows, and as written when even the
@@ -176,7 +246,8 @@ bool stated_values_close(const Json& a, const Json& b) {
 
 // The word at `position`, after a full stop and a blank, opens a new sentence: it is a symbol
 // statement ("T = 298 K"), or it is capitalised and the sentence goes on after it ("A 2.0 L flask").
-// A capitalised word that closes the question or a clause ("cooled to 300. K.") can only be a unit.
+// A capitalised word that closes the question or a clause ("cooled to 300. K.", "300. K and") can
+// only be a unit.
 bool opens_sentence(const Tokens& tokens, std::size_t position) {
   const std::size_t next = position + 1;
   if (next < tokens.size() && (tokens[next].written == "=" || tokens[next].written == ":")) return true;
@@ -184,6 +255,7 @@ bool opens_sentence(const Tokens& tokens, std::size_t position) {
   if (word.empty() || word.front() < 'A' || word.front() > 'Z') return false;
   if (next >= tokens.size()) return false;
   const Token& after = tokens[next];
+  if (after.kind == TokenKind::Word && after.lower == "and") return false;
   return !(after.kind == TokenKind::Punct && std::string_view(",.;?!").find(after.written) != std::string_view::npos);
 }
 
@@ -206,13 +278,21 @@ std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t pos
   }
   std::optional<UnitReading> result;
   std::string text;
+  std::size_t factor = std::string::npos;  // where a factor written after a blank starts in `text`
+  std::size_t readable = 0;                // tokens of the longest run that reads as a unit
   for (std::size_t i = 1; i <= kMaxUnitTokens; ++i) {
     const std::size_t at = position + i;
     if (at >= tokens.size()) break;
     const Token& t = tokens[at];
-    if (i >= 2 && t.after_space) break;
+    if (i >= 2 && t.after_space) {
+      // "M^-1 s^-1", "L mol-1 s-1", "L^2 bar mol^-2": a word after a blank goes on with the unit
+      // when all before it reads as a unit; the unit ends only on a factor with its own exponent.
+      if (t.kind != TokenKind::Word || readable != i - 1) break;
+      text += ' ';
+      factor = text.size();
+    }
     if (t.kind == TokenKind::List) break;
-    if (t.kind == TokenKind::Punct && kUnitPunctuation.find(t.written) == std::string_view::npos) break;
+    if (t.kind == TokenKind::Punct && !is_unit_punctuation(t)) break;
     if (i == 1 && (t.kind == TokenKind::Number ||
                    (t.kind == TokenKind::Punct && t.written != "%" && t.written != "\u00B0"))) {
       break;
@@ -220,9 +300,40 @@ std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t pos
     text += t.written;
     const char last = text.back();
     if (last == '(' || last == '*' || last == '-' || last == '/' || last == '^') continue;
-    if (UnitParse parsed = parse_question_unit(text); parsed.ok()) result = UnitReading{text, i, *parsed.value};
+    UnitParse parsed = parse_question_unit(text);
+    if (!parsed.ok()) continue;
+    readable = i;
+    if (factor == std::string::npos || has_exponent(std::string_view(text).substr(factor)))
+      result = UnitReading{text, i, *parsed.value};
   }
   return result;
+}
+
+bool unit_exponent_digit(const Tokens& tokens, std::size_t position) {
+  if (position == 0 || position >= tokens.size() || tokens[position].kind != TokenKind::Number) return false;
+  const Token& before = tokens[position - 1];
+  if (tokens[position].after_space) return false;
+  if (before.written == "^" || is_superscript_token(before)) return true;
+  if (before.written == "(" && position >= 2 && tokens[position - 2].written == "^") return true;
+  if (before.written != "-" || before.after_space || position < 2) return false;
+  const Token& base = tokens[position - 2];
+  return base.written == "^" || base.written == ")" ||
+         (base.kind == TokenKind::Word && parse_question_unit(base.written).ok());
+}
+
+bool unread_unit_after(const Tokens& tokens, std::size_t position, const std::optional<UnitReading>& unit) {
+  const std::size_t start = position + 1 + (unit ? unit->token_count : 0);
+  for (std::size_t k = start; k < tokens.size() && k < start + kMaxUnitTokens; ++k) {
+    const Token& t = tokens[k];
+    if (k > start && t.after_space) break;
+    if (k == start && t.after_space && unit) {
+      // Only a further factor written after a blank: a word with its own exponent.
+      if (t.kind != TokenKind::Word) break;
+    }
+    if (t.kind == TokenKind::List || (t.kind == TokenKind::Punct && !is_unit_punctuation(t))) break;
+    if (is_superscript_token(t) || unit_exponent_digit(tokens, k)) return true;
+  }
+  return false;
 }
 
 bool same_dimension(const UnitValue& a, const UnitValue& b) { return a.exponents == b.exponents; }

@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "ask/ask_internal.hpp"
-#include "chars.hpp"
+#include "chars_internal.hpp"
 #include "pack/pack.hpp"
 #include "text/text.hpp"
 

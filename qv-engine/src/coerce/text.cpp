@@ -16,12 +16,6 @@ std::size_t skip_unicode_white_space(std::string_view text, std::size_t pos) {
   return text::skip_white_space(text, pos, text::Utf8Rules::StructureOnly);
 }
 
-std::size_t count_characters(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t pos = 0; pos < text.size(); ++count) text::next_char(text, pos);
-  return count;
-}
-
 std::string lower_case(std::string_view text) {
   bool ascii = true;
   for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;

@@ -17,8 +17,6 @@ inline constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 std::string_view trim_unicode_white_space(std::string_view text);
 std::size_t skip_unicode_white_space(std::string_view text, std::size_t pos);
 using text::is_valid_utf8;
-// Number of characters (Unicode scalar values).
-std::size_t count_characters(std::string_view text);
 // Full Unicode lower-casing, not tied to any locale.
 std::string lower_case(std::string_view text);
 

@@ -13,6 +13,7 @@
 
 #include "engine/engine.hpp"
 #include "expr/expr.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -86,6 +87,12 @@ struct QuantityReading {
 // another dimension than the kind's.
 std::variant<QuantityReading, SolveResult> read_quantity(std::string_view name, const RawInput& input,
                                                          const QuantityKind& kind);
+// INVALID_INPUT for a number typed as text that the float range cannot hold once read (and, with
+// `si`, converted to SI): "{name}={repr} is too large: numbers beyond about 1.8e308 [(in SI units)]
+// cannot be computed with." when it is not finite, "... is too small: numbers below about 1e-308
+// ... " when digits other than 0 were written and it reads as 0 (1e-400). Nothing for any other
+// input or value ("inf" and "nan" given to a plain input included).
+std::optional<SolveResult> out_of_range_text(std::string_view name, const RawInput& input, double value, bool si);
 
 void set_symbol_value(SymbolValues& values, std::string_view name, double value);
 const SymbolSpec* find_symbol(const std::vector<SymbolSpec>& symbols, std::string_view name);
@@ -93,8 +100,7 @@ std::string kind_unit_of(const Model& model, std::string_view kind);
 // A kind or tag name as people read it: underscores become blanks.
 std::string display_name(std::string_view name);
 std::vector<std::string> display_names(const std::vector<std::string>& names);
-// `parts` with `separator` between them.
-std::string join_texts(const std::vector<std::string>& parts, std::string_view separator = ", ");
+using text::join_texts;
 std::vector<std::string> other_names(const std::vector<std::string>& names, std::optional<std::string_view> left_out);
 // Every name must have a value (a panic otherwise).
 std::vector<std::pair<std::string, double>> named_values(const std::vector<std::string>& names,

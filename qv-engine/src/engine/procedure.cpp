@@ -9,7 +9,7 @@
 #include <unicode/uchar.h>
 
 #include "engine/engine_internal.hpp"
-#include "engine/relations.hpp"
+#include "engine/relations_internal.hpp"
 #include "text/text.hpp"
 
 namespace qv {
@@ -203,6 +203,7 @@ std::optional<SolveResult> read_procedure_inputs(const Model& model, const Proce
     } else {
       std::optional<double> x = read_plain_number(raw);
       if (!x) return solve_failure(Outcome::InvalidInput, name + "=" + raw_input_repr(raw) + " is not a number.");
+      if (std::optional<SolveResult> refusal = out_of_range_text(name, raw, *x, false)) return std::move(*refusal);
       si_value = *x;
     }
     if (!inputs.numbers.contains(name)) inputs.order.push_back(name);

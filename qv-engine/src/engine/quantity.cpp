@@ -153,16 +153,41 @@ std::variant<QuantityReading, SolveResult> read_quantity(std::string_view name, 
     return solve_failure(Outcome::InvalidInput, std::string(name) + " is " + with_article(display_name(kind.name)) +
                                                     ": its unit must be like " + kind.unit + ", not '" + split->unit + "'.");
   }
-  double si = split->number * unit.value->scale;
+  const double scaled = split->number * unit.value->scale;
+  // Judged before the offset: -273.15 degC is a zero temperature, not a number out of range.
+  if (std::optional<SolveResult> refusal = out_of_range_text(name, input, scaled, true)) return std::move(*refusal);
+  double si = scaled;
   if (!kind.difference) si = si + unit.value->offset;
+  return QuantityReading{std::move(*split), si};
+}
+
+std::optional<SolveResult> out_of_range_text(std::string_view name, const RawInput& input, double value, bool si) {
+  if (input.form() != RawInput::Form::Text) return std::nullopt;
+  // "inf" and "nan" are numbers a plain input may be given as, and the procedure judges them; a
+  // quantity's number is written in digits only.
+  const std::string& text = input.as_text();
+  if (!si && text.find_first_of("iInN") != std::string::npos) return std::nullopt;
+  const std::string units = si ? " (in SI units)" : "";
   // A text holds only digits, so a value that is not finite is a number beyond the float range
   // (1e400, or 1e307 km^3 in m^3), not the "not positive" the procedure would call it.
-  if (input.form() == RawInput::Form::Text && !std::isfinite(si)) {
+  if (!std::isfinite(value)) {
     return solve_failure(Outcome::InvalidInput, std::string(name) + "=" + raw_input_repr(input) +
-                                                    " is too large: numbers beyond about 1.8e308 (in SI units) cannot be "
-                                                    "computed with.");
+                                                    " is too large: numbers beyond about 1.8e308" + units +
+                                                    " cannot be computed with.");
   }
-  return QuantityReading{std::move(*split), si};
+  // Likewise a non-zero number that reads as 0 (1e-400) lost its digits to the range, and is not
+  // the zero the procedure would refuse.
+  if (value != 0.0) return std::nullopt;
+  // The digits of the number before its exponent (and before any unit).
+  bool written_nonzero = false;
+  for (char c : text) {
+    if (std::string_view("0123456789.,+-_").find(c) == std::string_view::npos) break;
+    if (c >= '1' && c <= '9') written_nonzero = true;
+  }
+  if (!written_nonzero) return std::nullopt;
+  return solve_failure(Outcome::InvalidInput, std::string(name) + "=" + raw_input_repr(input) +
+                                                  " is too small: numbers below about 1e-308" + units +
+                                                  " cannot be computed with.");
 }
 
 void set_symbol_value(SymbolValues& values, std::string_view name, double value) {
@@ -190,14 +215,6 @@ std::vector<std::string> display_names(const std::vector<std::string>& names) {
   return out;
 }
 
-std::string join_texts(const std::vector<std::string>& parts, std::string_view separator) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += separator;
-    out += parts[i];
-  }
-  return out;
-}
 
 std::vector<std::string> other_names(const std::vector<std::string>& names, std::optional<std::string_view> left_out) {
   std::vector<std::string> out;

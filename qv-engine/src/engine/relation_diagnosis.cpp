@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/engine_internal.hpp"
-#include "engine/relations.hpp"
+#include "engine/relations_internal.hpp"
 #include "num/float_text.hpp"
 
 namespace qv {

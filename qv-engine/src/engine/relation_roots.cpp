@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/relations.hpp"
+#include "engine/relations_internal.hpp"
 
 namespace qv {
 

@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "engine/engine_internal.hpp"
-#include "engine/relations.hpp"
+#include "engine/relations_internal.hpp"
 #include "num/float_text.hpp"
 #include "py/py.hpp"
 #include "units/units.hpp"

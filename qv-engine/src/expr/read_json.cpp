@@ -29,14 +29,6 @@ constexpr FunctionName kFunctionNames[] = {
 
 NumExprRead refuse(std::string message) { return NumExprRead{std::nullopt, std::move(message)}; }
 
-// A finite number, or nothing.
-std::optional<double> finite_number(const Json& value) {
-  if (!value.is_number()) return std::nullopt;
-  auto x = value.as_double();
-  if (!x || !std::isfinite(*x)) return std::nullopt;
-  return x;
-}
-
 // Every element read as a node; the first failing element's error ends the reading.
 std::optional<std::string> read_list(const Json& value, std::vector<NumExpr>& out) {
   if (!value.is_array()) return std::string("bad list");

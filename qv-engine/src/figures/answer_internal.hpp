@@ -36,8 +36,6 @@ struct OutputRef {
 };
 
 std::vector<AnswerQuantity> answer_quantities(const Model& model, std::string_view key, const SolveResult& result);
-// A JSON number whose text reads as a finite double.
-std::optional<double> finite_number(const Json& value);
 std::optional<double> quantity_value(const std::vector<AnswerQuantity>& quantities, const OutputRef& ref);
 std::optional<std::vector<double>> finite_numbers(const Json::Array& items);
 struct NumberUnit {

@@ -1,5 +1,6 @@
 // The plot frame shared by most figures: scales, ticks, grid and captions, curve paths that break
 // at gaps and across poles, legends and the note above the plot.
+#include <cctype>
 #include <climits>
 #include <cmath>
 
@@ -22,7 +23,6 @@ constexpr double kCanvasWidth = 520;
 constexpr double kEdge = 2;
 constexpr double kTickGap = 3;
 constexpr double kTickSize = 14;     // tick texts: mono, 14 px
-constexpr double kCaptionSize = 15;  // captions: bold, 15 px
 constexpr double kNoteSize = 15;     // note and marker texts: mono, 15 px
 constexpr double kNoteX = kPlotLeft;
 constexpr double kYTickX = 90;
@@ -151,21 +151,96 @@ double widest(const std::vector<std::string>& labels) {
   return w;
 }
 
-// The y tick texts: when they would reach the column of the y caption, the offset form when it is
-// narrower; a text that would still cross the left edge is written with fewer digits.
-std::vector<std::string> y_tick_texts(const std::vector<double>& ticks) {
-  std::vector<std::string> labels = tick_labels(ticks);
-  if (widest(labels) > kYTickRoom && ticks.size() >= 2 && labels[1][0] != '+') {
-    std::vector<std::string> offsets = offset_tick_labels(ticks);
-    if (widest(offsets) < widest(labels)) labels = std::move(offsets);
-  }
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    if (labels[i][0] == '+') continue;
-    for (unsigned digits = 3; digits >= 2 && text_width(TextFace::mono, kTickSize, labels[i]) > kYTickX - kEdge; --digits) {
-      labels[i] = format_significant(ticks[i], digits);
+// The texts of the y ticks, chosen for the whole axis, and what the caption writes once for them.
+struct YTickTexts {
+  std::vector<std::string> labels;
+  std::string caption_part;  // "×10⁶" or "-10.925 +"; empty for plain labels
+  bool power = false;         // caption_part is a power of ten
+};
+
+bool all_fit(const std::vector<std::string>& labels, double room) { return widest(labels) <= room; }
+
+// The decimal exponent of the step between ticks: every tick is a whole multiple of 10^p.
+int step_exponent(const std::vector<double>& ticks) {
+  const double step = std::fabs(ticks[1] - ticks[0]);
+  return static_cast<int>(std::floor(std::log10(step) + 1e-9));
+}
+
+// "×10" and the exponent in superscript digits.
+std::string times_power_of_ten(int e) {
+  static constexpr const char* kSuper[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                           "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+  std::string digits;
+  for (int a = std::abs(e); a > 0 || digits.empty(); a /= 10) digits.insert(0, kSuper[a % 10]);
+  return "\u00d710" + std::string(e < 0 ? "\u207b" : "") + digits;
+}
+
+// Every tick divided by one power of ten (that of the largest), with the digits the step calls
+// for, so that each text is the tick's value exactly.
+std::optional<YTickTexts> scaled_ticks(const std::vector<double>& ticks, double room) {
+  double largest = 0;
+  for (double v : ticks) largest = std::max(largest, std::fabs(v));
+  if (!(largest > 0) || !std::isfinite(largest)) return std::nullopt;
+  const int e = static_cast<int>(std::floor(std::log10(largest)));
+  const int digits = e - step_exponent(ticks) + 1;
+  if (e == 0 || digits < 1 || digits > 15) return std::nullopt;
+  const double scale = std::pow(10.0, e);
+  YTickTexts texts{{}, times_power_of_ten(e), true};
+  for (double v : ticks) texts.labels.push_back(format_significant(v / scale, static_cast<unsigned>(digits)));
+  if (!all_fit(texts.labels, room)) return std::nullopt;
+  return texts;
+}
+
+// The offsets of the ticks from the tick that is written with the fewest digits, that tick
+// written once, exactly, in the caption.
+YTickTexts offsets_from_written_base(const std::vector<double>& ticks) {
+  const double step = std::fabs(ticks[1] - ticks[0]);
+  std::size_t base = 0;
+  unsigned base_digits = 17;
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    for (unsigned d = 1; d < base_digits; ++d) {
+      if (std::fabs(std::strtod(format_significant(ticks[i], d).c_str(), nullptr) - ticks[i]) <= 1e-3 * step) {
+        base = i;
+        base_digits = d;
+        break;
+      }
     }
   }
-  return labels;
+  YTickTexts texts{{}, format_significant(ticks[base], base_digits) + " +", false};
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    const double offset = (static_cast<double>(i) - static_cast<double>(base)) * step;
+    texts.labels.push_back(i > base ? "+" + format_significant(offset, 4) : format_significant(offset, 4));
+  }
+  return texts;
+}
+
+// The y tick texts, one form for the whole axis: plain numbers when they keep out of the caption's
+// column (`room`); else the first value and offsets from it; else the values over a power of ten
+// written once in the caption; else offsets from a base written once in the caption. Every form
+// writes each tick's value exactly, so neighbours never repeat or swap.
+YTickTexts y_tick_texts(const std::vector<double>& ticks, double room) {
+  std::vector<std::string> labels = tick_labels(ticks);
+  if (all_fit(labels, room) || ticks.size() < 2) return {labels, "", false};
+  if (labels[1][0] != '+') {
+    std::vector<std::string> offsets = offset_tick_labels(ticks);
+    if (all_fit(offsets, room)) return {offsets, "", false};
+  }
+  if (std::optional<YTickTexts> scaled = scaled_ticks(ticks, room)) return *scaled;
+  return offsets_from_written_base(ticks);
+}
+
+// The y caption with what the tick texts leave to it: a power of ten joins the unit, "(×10⁶ J/mol)";
+// a base follows it, "(J/mol, -10.925 +)".
+std::pair<std::string, std::string> y_caption_parts(std::string_view caption, const YTickTexts& ticks) {
+  if (ticks.caption_part.empty()) return {std::string(caption), ""};
+  const std::string head = strip_parenthetical(caption);
+  if (head.size() < caption.size()) {
+    const std::string_view unit = caption.substr(head.size() + 2, caption.size() - head.size() - 3);
+    return {head, ticks.power ? " (" + ticks.caption_part + " " + std::string(unit) + ")"
+                              : " (" + std::string(unit) + ", " + ticks.caption_part + ")"};
+  }
+  if (caption.empty()) return {"", ticks.caption_part};
+  return {std::string(caption), " (" + ticks.caption_part + ")"};
 }
 
 // A caption cut to `n` characters and to the room it has; a unit at its end, " (unit)", stays
@@ -187,14 +262,28 @@ std::string fit_caption(std::string_view caption, std::size_t n, double room) {
   return fit_text(TextFace::bold, kCaptionSize, text, room);
 }
 
+// A caption whose `tail` the tick texts need: the head alone is cut to the room the tail leaves.
+std::string fit_caption_with_tail(const std::string& head, const std::string& tail, std::size_t n, double room) {
+  const std::size_t tail_chars = char_count(tail);
+  const double tail_width = text_width(TextFace::bold, kCaptionSize, tail);
+  std::string fitted;
+  if (!head.empty() && tail_chars + 4 <= n) {
+    fitted = fit_text(TextFace::bold, kCaptionSize, shorten_text(head, n - tail_chars), room - tail_width);
+  }
+  return fitted.empty() ? trim_white(tail) : fitted + tail;
+}
+
 }  // namespace
 
 void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
                std::string_view x_caption, std::string_view y_caption, std::string_view note) {
   if (x) x_ticks(body, *x);
+  std::pair<std::string, std::string> y_caption_text{std::string(y_caption), ""};
   if (y) {
     const std::vector<double> ticks = axis_ticks(*y);
-    const std::vector<std::string> labels = y_tick_texts(ticks);
+    const YTickTexts texts = y_tick_texts(ticks, y_caption.empty() ? kYTickX - kEdge : kYTickRoom);
+    const std::vector<std::string>& labels = texts.labels;
+    y_caption_text = y_caption_parts(y_caption, texts);
     for (std::size_t i = 0; i < ticks.size(); ++i) {
       const double py = axis_pixel(*y, ticks[i]);
       empty_element(body, "line", {{"class", "qvp-g"}, {"x1", kPlotLeftText}, {"y1", fixed1(py)}, {"x2", kPlotRightText}, {"y2", fixed1(py)}});
@@ -207,19 +296,23 @@ void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::
     text_element(body, "text", {{"class", "qvp-l"}, {"x", "300.0"}, {"y", "326"}, {"text-anchor", "middle"}},
                  fit_caption(x_caption, 62, kXCaptionRoom));
   }
-  if (!y_caption.empty()) {
+  const auto& [y_head, y_tail] = y_caption_text;
+  if (!y_head.empty() || !y_tail.empty()) {
     text_element(body, "text",
                  {{"class", "qvp-l"}, {"transform", "translate(16," + fixed1(161) + ") rotate(-90)"},
                   {"text-anchor", "middle"}},
-                 fit_caption(y_caption, 34, kYCaptionRoom));
+                 y_tail.empty() ? fit_caption(y_head, 34, kYCaptionRoom)
+                                : fit_caption_with_tail(y_head, y_tail, 34, kYCaptionRoom));
   }
   marker_text(body, note);
 }
 
 void marker_text(std::string& body, std::string_view note) {
   if (note.empty()) return;
-  text_element(body, "text", {{"class", "qvp-mt"}, {"x", kPlotLeftText}, {"y", "20"}},
-               fit_text(TextFace::mono, kNoteSize, note, kCanvasWidth - kEdge - kNoteX));
+  const double room = kCanvasWidth - kEdge - kNoteX;
+  std::string text = cut_between_values(note, [&](std::string_view t) { return text_width(TextFace::mono, kNoteSize, t) <= room; });
+  if (text.empty()) text = fit_text(TextFace::mono, kNoteSize, note, room);
+  text_element(body, "text", {{"class", "qvp-mt"}, {"x", kPlotLeftText}, {"y", "20"}}, text);
 }
 
 std::string curve_path(const std::vector<PlotPoint>& points, const AxisScale& x, const AxisScale& y) {
@@ -254,33 +347,85 @@ std::string curve_path(const std::vector<PlotPoint>& points, const AxisScale& x,
   return d;
 }
 
-void draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
-  // Entries go right to left; an entry's share is 7 units a character and 22, or more when its
-  // label measures wider, so that it ends before the next entry's box. One that would reach the
-  // column of the y caption gets a shorter label, and when not even a few characters fit there,
-  // it and the entries before it are left out.
-  constexpr std::size_t kShortestLabel = 4;
-  constexpr double kLeftmost = 24;
-  constexpr double kLabelSize = 13;
+namespace {
+
+constexpr double kLegendLeftmost = 24;  // right of the y caption's column
+constexpr double kLegendLabelSize = 13;
+
+// An entry's share: 7 units a character and 22, or more when its label measures wider, so that
+// it ends before the next entry's box.
+double legend_share(const std::string& label) {
   constexpr double kBoxAndGap = 18;  // the box with its gap before the label, and a gap after it
-  auto share_of = [&](const std::string& label) {
-    return std::max(7.0 * static_cast<double>(char_count(label)) + 22,
-                    text_width(TextFace::sans, kLabelSize, label) + kBoxAndGap);
-  };
+  return std::max(7.0 * static_cast<double>(char_count(label)) + 22,
+                  text_width(TextFace::sans, kLegendLabelSize, label) + kBoxAndGap);
+}
+
+bool legend_fits(const std::vector<std::string>& labels) {
   double x = kPlotRight;
-  std::size_t drawn = 0;
-  for (std::size_t i = entries.size(); i-- > 0 && drawn < 4;) {
-    const LegendEntry& e = entries[i];
-    if (e.label.empty()) continue;
-    std::string label = shorten_text(e.label, 22);
-    while (x - share_of(label) < kLeftmost && char_count(label) > kShortestLabel) {
-      label = shorten_text(label, char_count(label) - 1);
+  for (const std::string& label : labels) x -= legend_share(label);
+  return x >= kLegendLeftmost;
+}
+
+// The beginning the labels share, back to the end of a word: "partial_pressures" of
+// "partial_pressures[1]" and "partial_pressures[2]"; empty when they share none or there is one.
+std::string shared_beginning(const std::vector<std::string>& labels) {
+  if (labels.size() < 2) return {};
+  const std::string& first = labels.front();
+  std::size_t n = first.size();
+  for (const std::string& l : labels) {
+    std::size_t i = 0;
+    while (i < n && i < l.size() && l[i] == first[i]) ++i;
+    n = i;
+  }
+  auto in_word = [&](std::size_t i) {
+    const auto c = static_cast<unsigned char>(first[i]);
+    return std::isalnum(c) || c == '_' || c >= 0x80;
+  };
+  while (n > 0 && !(in_word(n - 1) && (n == first.size() || !in_word(n)))) --n;
+  return first.substr(0, n);
+}
+
+// Labels that fit the legend's row: as they are (at most 22 characters); else with the part they
+// share cut shorter, "partial_..[1]", down to "..[1]", so that each keeps what tells it apart;
+// else every label cut to one length, keeping its end when the labels share a beginning.
+std::vector<std::string> legend_labels(const std::vector<std::string>& full) {
+  std::vector<std::string> labels;
+  for (const std::string& l : full) labels.push_back(shorten_text(l, 22));
+  if (legend_fits(labels)) return labels;
+  const std::string shared = shared_beginning(full);
+  for (std::size_t keep = char_count(shared); keep-- > 0 && !shared.empty();) {
+    labels.clear();
+    for (const std::string& l : full) {
+      labels.push_back(trim_white(first_chars(shared, keep)) + ".." + shorten_label(l.substr(shared.size()), 20));
     }
-    if (x - share_of(label) < kLeftmost) break;
-    x -= share_of(label);
-    empty_element(body, "rect", {{"class", e.style_class}, {"x", fixed1(x)}, {"y", "28"}, {"width", "12"}, {"height", "10"}});
-    text_element(body, "text", {{"class", "qvp-lt"}, {"x", fixed1(x + 16)}, {"y", "37"}}, label);
-    ++drawn;
+    if (legend_fits(labels)) return labels;
+  }
+  std::size_t longest = 0;
+  for (const std::string& l : full) longest = std::max(longest, char_count(l));
+  for (std::size_t n = std::min<std::size_t>(longest, 22); n >= 4; --n) {
+    labels.clear();
+    for (const std::string& l : full) labels.push_back(shared.empty() ? shorten_text(l, n) : shorten_label(l, n));
+    if (legend_fits(labels)) return labels;
+  }
+  return labels;
+}
+
+}  // namespace
+
+void draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
+  // Entries go right to left, the last four with a label; every one of them is drawn.
+  std::vector<const LegendEntry*> drawn;
+  for (std::size_t i = entries.size(); i-- > 0 && drawn.size() < 4;) {
+    if (!entries[i].label.empty()) drawn.push_back(&entries[i]);
+  }
+  std::vector<std::string> full;
+  for (const LegendEntry* e : drawn) full.push_back(e->label);
+  const std::vector<std::string> labels = legend_labels(full);
+  double x = kPlotRight;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    x -= legend_share(labels[i]);
+    empty_element(body, "rect", {{"class", drawn[i]->style_class}, {"x", fixed1(x)}, {"y", "28"}, {"width", "12"}, {"height", "10"}});
+    text_element(body, "text", {{"class", "qvp-lt"}, {"x", fixed1(x + 16)}, {"y", "37"}}, labels[i]);
   }
 }
 

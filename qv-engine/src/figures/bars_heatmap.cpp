@@ -43,6 +43,50 @@ CategoryLabels category_labels(const std::vector<std::string>& categories, doubl
   return {std::max<std::size_t>(categories.size(), 1), length};
 }
 
+// The value texts above (or below) the bars, bold 13 px, centred on their bars.
+struct ValueText {
+  double x;
+  double y;
+  double value;
+  bool marked;  // the bar of a highlighted category
+};
+
+// Which value texts are written, and with how many digits: all with 4 significant digits while no
+// two run together; else with 3; else only every second (third, ...) one, and always those of
+// the highlighted bars.
+struct ValueTextChoice {
+  unsigned digits = 4;
+  std::size_t stride = 1;
+};
+
+bool value_texts_apart(const std::vector<ValueText>& texts, unsigned digits, std::size_t stride) {
+  constexpr double kSize = 13;
+  constexpr double kGap = 2;
+  std::vector<std::pair<const ValueText*, double>> written;  // text and its half width
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i % stride != 0 && !texts[i].marked) continue;
+    written.emplace_back(&texts[i], text_width(TextFace::bold, kSize, format_significant(texts[i].value, digits)) / 2);
+  }
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    for (std::size_t j = i + 1; j < written.size(); ++j) {
+      const auto& [a, ha] = written[i];
+      const auto& [b, hb] = written[j];
+      const bool across = std::fabs(a->x - b->x) < ha + hb + kGap;
+      const bool down = std::fabs(a->y - b->y) < kSize;
+      if (across && down) return false;
+    }
+  }
+  return true;
+}
+
+ValueTextChoice choose_value_texts(const std::vector<ValueText>& texts) {
+  if (value_texts_apart(texts, 4, 1)) return {4, 1};
+  for (std::size_t stride = 1; stride < texts.size(); ++stride) {
+    if (value_texts_apart(texts, 3, stride)) return {3, stride};
+  }
+  return {3, std::max<std::size_t>(texts.size(), 1)};
+}
+
 }  // namespace
 
 std::string draw_bar_chart(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
@@ -93,35 +137,60 @@ std::string draw_bar_chart(const std::vector<std::string>& categories, const std
   const double base = y.log ? kPlotBottom : axis_pixel(y, 0.0);
   const bool value_texts = s_count * k_count <= 16;
   const bool by_series = series.size() >= 2 || highlighted.empty();
+  auto is_marked = [&](std::size_t l) {
+    return std::find(highlighted.begin(), highlighted.end(), l) != highlighted.end();
+  };
+  // A bar's place, and the baseline of its value text.
+  struct BarPlace {
+    double x;
+    double top;
+    double height;
+  };
+  auto place_of = [&](std::size_t l, std::size_t k, double v) {
+    const double cx = kPlotLeft + (static_cast<double>(l) + 0.5) * slot;
+    const double x = cx - static_cast<double>(s_count) * width / 2 + static_cast<double>(k) * width;
+    const double yv = axis_pixel(y, v);
+    BarPlace p{x, std::min(yv, base), std::max(std::fabs(yv - base), 0.5)};
+    if (!by_series && is_marked(l) && p.height < kMinHighlightHeight && v != 0) {
+      p.height = kMinHighlightHeight;
+      p.top = v > 0 || y.log ? base - p.height : base;
+    }
+    return p;
+  };
+  auto value_text_y = [&](const BarPlace& p, double v) {
+    return std::max(v >= 0 || y.log ? p.top - 4 : p.top + p.height + 13, 55.0);
+  };
+  std::vector<ValueText> value_list;
+  if (value_texts) {
+    for (std::size_t l = 0; l < k_count; ++l) {
+      for (std::size_t k = 0; k < series.size(); ++k) {
+        if (l >= series[k].values.size() || !series[k].values[l]) continue;
+        const double v = *series[k].values[l];
+        const BarPlace p = place_of(l, k, v);
+        value_list.push_back({p.x + width / 2, value_text_y(p, v), v, !by_series && is_marked(l)});
+      }
+    }
+  }
+  const ValueTextChoice value_choice = choose_value_texts(value_list);
+  std::size_t value_index = 0;
   for (std::size_t l = 0; l < k_count; ++l) {
     const double cx = kPlotLeft + (static_cast<double>(l) + 0.5) * slot;
     for (std::size_t k = 0; k < series.size(); ++k) {
       if (l >= series[k].values.size() || !series[k].values[l]) continue;
       const double v = *series[k].values[l];
-      const double x = cx - static_cast<double>(s_count) * width / 2 + static_cast<double>(k) * width;
-      const double yv = axis_pixel(y, v);
-      double top = std::min(yv, base);
-      double height = std::max(std::fabs(yv - base), 0.5);
+      const BarPlace p = place_of(l, k, v);
       const double bar_width = std::max(width - 1, 1.0);
-      std::string cls;
-      if (by_series) {
-        cls = indexed_class("qvp-b", k);
-      } else {
-        const bool marked = std::find(highlighted.begin(), highlighted.end(), l) != highlighted.end();
-        cls = marked ? "qvp-b" : "qvp-b4";
-        if (marked && height < kMinHighlightHeight && v != 0) {
-          height = kMinHighlightHeight;
-          top = v > 0 || y.log ? base - height : base;
-        }
-      }
-      empty_element(body, "rect", {{"class", cls}, {"x", fixed1(x)}, {"y", fixed1(top)}, {"width", fixed1(bar_width)},
-                                   {"height", fixed1(height)}});
+      const std::string cls = by_series ? indexed_class("qvp-b", k) : is_marked(l) ? "qvp-b" : "qvp-b4";
+      empty_element(body, "rect", {{"class", cls}, {"x", fixed1(p.x)}, {"y", fixed1(p.top)}, {"width", fixed1(bar_width)},
+                                   {"height", fixed1(p.height)}});
       if (value_texts) {
-        double ty = v >= 0 || y.log ? top - 4 : top + height + 13;
-        ty = std::max(ty, 55.0);
-        text_element(body, "text",
-                     {{"class", "qvp-bt"}, {"x", fixed1(x + width / 2)}, {"y", fixed1(ty)}, {"text-anchor", "middle"}},
-                     format_significant(v, 4));
+        const std::size_t i = value_index++;
+        if (i % value_choice.stride == 0 || value_list[i].marked) {
+          text_element(body, "text",
+                       {{"class", "qvp-bt"}, {"x", fixed1(p.x + width / 2)}, {"y", fixed1(value_text_y(p, v))},
+                        {"text-anchor", "middle"}},
+                       format_significant(v, value_choice.digits));
+        }
       }
     }
     if (l % stride == 0) {

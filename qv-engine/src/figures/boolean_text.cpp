@@ -13,9 +13,8 @@ namespace {
 constexpr std::size_t kMaxBooleanText = 400;
 constexpr std::size_t kMaxVariables = 6;
 
-bool ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 using text::is_ascii_digit;
-bool word_char(char32_t c) { return ascii_letter(c) || is_ascii_digit(c) || c == '_'; }
+bool word_char(char32_t c) { return text::is_ascii_letter(c) || is_ascii_digit(c) || c == '_'; }
 bool ascii_white(char c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
 bool separator(char c) { return ascii_white(c) || c == ',' || c == ';'; }
 
@@ -65,7 +64,7 @@ std::optional<std::vector<AssignmentPair>> read_truth_assignment(std::string_vie
   while (true) {
     while (pos < n && separator(text[pos])) ++pos;
     if (pos == n) break;
-    if (!ascii_letter(static_cast<unsigned char>(text[pos])) && text[pos] != '_') return std::nullopt;
+    if (!text::is_ascii_letter(static_cast<unsigned char>(text[pos])) && text[pos] != '_') return std::nullopt;
     const std::size_t name_start = pos;
     while (pos < n && word_char(static_cast<unsigned char>(text[pos]))) ++pos;
     const std::string_view name = text.substr(name_start, pos - name_start);
@@ -74,7 +73,7 @@ std::optional<std::vector<AssignmentPair>> read_truth_assignment(std::string_vie
     ++pos;
     while (pos < n && ascii_white(text[pos])) ++pos;
     const std::size_t value_start = pos;
-    while (pos < n && (ascii_letter(static_cast<unsigned char>(text[pos])) || is_ascii_digit(static_cast<unsigned char>(text[pos])))) ++pos;
+    while (pos < n && (text::is_ascii_letter(static_cast<unsigned char>(text[pos])) || is_ascii_digit(static_cast<unsigned char>(text[pos])))) ++pos;
     if (pos == value_start || !value_word(text.substr(value_start, pos - value_start))) return std::nullopt;
     if (pairs.size() >= kMaxVariables) return std::nullopt;
     for (const AssignmentPair& p : pairs) {
@@ -113,10 +112,10 @@ std::optional<BooleanFormula> read_boolean_formula(std::string_view text) {
       ++operators;
     } else if (c == '0' || c == '1') {
       const char next = peek(pos);
-      if (next == '.' || ascii_letter(static_cast<unsigned char>(next)) || is_ascii_digit(static_cast<unsigned char>(next))) {
+      if (next == '.' || text::is_ascii_letter(static_cast<unsigned char>(next)) || is_ascii_digit(static_cast<unsigned char>(next))) {
         return std::nullopt;
       }
-    } else if (ascii_letter(c) || c == '_') {
+    } else if (text::is_ascii_letter(c) || c == '_') {
       while (pos < n && word_char(static_cast<unsigned char>(text[pos]))) ++pos;
       const std::string_view word = text.substr(start, pos - start);
       const std::string lower = lower_ascii(word);

@@ -24,6 +24,15 @@ using text::is_ascii_digit;
 
 std::string slot_label(const InputSlot& slot) { return slot.meaning.empty() ? slot.symbol : slot.meaning; }
 
+// The label of a list or matrix input without the example its meaning may give (", e.g. '2.0,
+// 1.0'"): the example names no entry, and the room of a caption goes to the entry.
+std::string list_label(const InputSlot& slot) {
+  std::string label = slot_label(slot);
+  const std::size_t example = label.find(", e.g. ");
+  if (example != std::string::npos && example > 0) label.erase(example);
+  return label;
+}
+
 // The whole numbers written inside a text: runs of ASCII digits that are not part of a decimal
 // number and have at most 6 digits; at most two.
 void text_number_candidates(std::vector<SweptInput>& out, const std::string& name, const std::string& text) {
@@ -313,7 +322,7 @@ std::vector<SweptInput> collect_sweep_candidates(const FigureContext& context) {
           SweptInput c;
           c.entry = i;
           c.name = name;
-          c.description = slot_label(*slot) + ", entry " + std::to_string(i + 1);
+          c.description = list_label(*slot) + ", entry " + std::to_string(i + 1);
           c.unit = slot->unit;
           c.entries = values;
           c.value = values[i];
@@ -332,7 +341,7 @@ std::vector<SweptInput> collect_sweep_candidates(const FigureContext& context) {
           c.is_matrix = true;
           c.columns = columns;
           c.name = name;
-          c.description = slot_label(*slot) + ", row " + std::to_string(i / columns + 1) + " column " +
+          c.description = list_label(*slot) + ", row " + std::to_string(i / columns + 1) + " column " +
                           std::to_string(i % columns + 1);
           c.unit = slot->unit;
           c.entries = flat;

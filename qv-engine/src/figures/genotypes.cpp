@@ -11,6 +11,7 @@
 #include "figures/kinds_internal.hpp"
 #include "figures/svg_write_internal.hpp"
 #include "num/float_text.hpp"
+#include "text/text.hpp"
 
 namespace qv::figures {
 
@@ -20,7 +21,6 @@ constexpr std::size_t kMinGenotypeLetters = 2;
 constexpr std::size_t kMaxGenotypeLetters = 16;
 constexpr std::size_t kMinGridCells = 4;
 
-bool ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
@@ -41,7 +41,7 @@ std::vector<GenotypeInput> find_genes(const FigureContext& context) {
     if (!text || slot->type != InputType::Text) continue;
     const std::string t = trim_white(*text);
     if (t.size() < kMinGenotypeLetters || t.size() > kMaxGenotypeLetters || t.size() % 2 != 0) continue;
-    if (!std::all_of(t.begin(), t.end(), ascii_letter)) continue;
+    if (!std::all_of(t.begin(), t.end(), [](char c) { return text::is_ascii_letter(c); })) continue;
     GenotypeInput g{name, t, {}};
     bool pairs = true;
     for (std::size_t i = 0; i < t.size(); i += 2) {

@@ -25,14 +25,12 @@ constexpr std::uint64_t kMaxPrefixLinePoints = 40;
 constexpr std::uint64_t kMaxPrefixGridSide = 10;
 constexpr std::size_t kMinGridCells = 4;
 
-bool ascii_letter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 std::vector<char32_t> letters_of(std::string_view text) {
   std::vector<char32_t> out;
   std::size_t pos = 0;
   while (pos < text.size()) {
     const char32_t c = text::decode_utf8_next(text, pos);
-    if (ascii_letter(c)) out.push_back(c);
+    if (text::is_ascii_letter(c)) out.push_back(c);
   }
   return out;
 }
@@ -43,7 +41,7 @@ bool letter_text(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     const char32_t c = text::decode_utf8_next(text, pos);
-    if (!ascii_letter(c) && c != U' ' && !(c > 0xA9 && is_unicode_alphabetic(c))) return false;
+    if (!text::is_ascii_letter(c) && c != U' ' && !(c > 0xA9 && is_unicode_alphabetic(c))) return false;
   }
   return true;
 }

@@ -160,7 +160,9 @@ std::string draw_line_plot(const LinePlot& plot) {
   if (plot.marker && (!y->log || plot.marker->y > 0)) {
     const double px = axis_pixel(x, plot.marker->x);
     const double py = axis_pixel(*y, plot.marker->y);
-    const std::string label = shorten_text(plot.marker_label, 40);
+    constexpr std::size_t kMarkerLabelLength = 40;
+    std::string label = cut_between_values(plot.marker_label, [](std::string_view t) { return char_count(t) <= kMarkerLabelLength; });
+    if (label.empty()) label = shorten_text(plot.marker_label, kMarkerLabelLength);
     const double w = 9.0 * static_cast<double>(char_count(label));
     std::string anchor;
     double tx;

@@ -14,6 +14,9 @@ inline constexpr double kPlotTop = 44;
 inline constexpr double kPlotWidth = kPlotRight - kPlotLeft;    // 408
 inline constexpr double kPlotHeight = kPlotBottom - kPlotTop;  // 234
 
+// The axis captions are written bold at this size (the style sheet's qvp-l).
+inline constexpr double kCaptionSize = 15;
+
 inline constexpr char kPlotLeftText[] = "96";
 inline constexpr char kPlotRightText[] = "504";
 inline constexpr char kPlotBottomText[] = "278";

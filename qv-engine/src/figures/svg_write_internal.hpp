@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "text/text.hpp"
 
 namespace qv::figures {
 
@@ -20,6 +23,11 @@ std::string first_chars(std::string_view text, std::size_t n);
 std::string last_chars(std::string_view text, std::size_t n);
 // At most `n` characters: a longer text is cut, trailing blanks dropped, and "..." added.
 std::string shorten_text(std::string_view text, std::size_t n);
+// A text cut only between the values it lists, when `fits` refuses it whole: whole items of
+// "a = 1;  b = 2" are dropped (";  ..."), whole entries of a list "[1, 2, 3]" (", ...]"), the part
+// after " at " ("at ..."), and, as a last resort, whole words (" ..."); never a number's digits.
+// Empty when no such cut fits.
+std::string cut_between_values(std::string_view text, const std::function<bool(std::string_view)>& fits);
 // The text without a closing " (...)".
 std::string strip_parenthetical(std::string_view text);
 std::string capitalize_first(std::string_view text);
@@ -28,8 +36,7 @@ std::string lowercase_first_word(std::string_view text);
 // The text without ASCII white space at either end.
 std::string trim_white(std::string_view text);
 
-// The parts joined by `separator`.
-std::string join_texts(const std::vector<std::string>& parts, std::string_view separator);
+using text::join_texts;
 
 // A coordinate with one digit after the point (ties to even).
 std::string fixed1(double v);

@@ -25,21 +25,6 @@ struct SweepSample {
   }
 };
 
-bool near_value(double p, double v) { return std::fabs(p - v) <= 1e-12 * std::max(std::fabs(v), 1e-300); }
-
-// The input's description cut to `n` characters; the entry it names (", entry 2", ", row 1 column
-// 2") is kept whole, so sweeps of two entries of one list have distinct titles.
-std::string shorten_keeping_entry(const SweptInput& input, std::size_t n) {
-  const std::string& d = input.description;
-  std::size_t at = std::string::npos;
-  if (input.entry) at = input.is_matrix ? d.rfind(", row ") : d.rfind(", entry ");
-  if (at == std::string::npos || char_count(d) <= n) return shorten_text(d, n);
-  const std::string tail = d.substr(at);
-  const std::size_t tail_chars = char_count(tail);
-  if (tail_chars + 4 > n) return shorten_text(d, n);
-  return shorten_text(d.substr(0, at), n - tail_chars) + tail;
-}
-
 // "your x", or the name alone when it already has its article ("the number in formula").
 std::string yours(const std::string& input_name) {
   return input_name.starts_with("the ") ? input_name : "your " + input_name;

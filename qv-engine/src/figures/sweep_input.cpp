@@ -6,15 +6,15 @@
 #include <limits>
 
 #include "figures/answer_internal.hpp"
+#include "figures/plot_box_internal.hpp"
 #include "figures/svg_write_internal.hpp"
 #include "figures/sweep_internal.hpp"
+#include "figures/text_widths_internal.hpp"
 #include "num/float_text.hpp"
 
 namespace qv::figures {
 
 namespace {
-
-bool near_value(double p, double v) { return std::fabs(p - v) <= 1e-12 * std::max(std::fabs(v), 1e-300); }
 
 // Halves away from zero; NaN as 0; beyond the 64-bit range the nearest end.
 std::int64_t rounded_whole(double x) {
@@ -152,8 +152,29 @@ std::string swept_input_name(const SweptInput& input) {
   return input.name;
 }
 
+// The input's description cut to `n` characters; the entry it names (", entry 2", ", row 1 column
+// 2") is kept whole, so sweeps of two entries of one list have distinct titles.
+std::string shorten_keeping_entry(const SweptInput& input, std::size_t n) {
+  const std::string& d = input.description;
+  std::size_t at = std::string::npos;
+  if (input.entry) at = input.is_matrix ? d.rfind(", row ") : d.rfind(", entry ");
+  if (at == std::string::npos || char_count(d) <= n) return shorten_text(d, n);
+  const std::string tail = d.substr(at);
+  const std::size_t tail_chars = char_count(tail);
+  if (tail_chars + 4 > n) return shorten_text(d, n);
+  return shorten_text(d.substr(0, at), n - tail_chars) + tail;
+}
+
 std::string swept_input_label(const SweptInput& input) {
-  return with_unit(shorten_text(capitalize_first(input.description), 52), input.unit);
+  // The x caption spans the plot's width; an entry's caption is cut to that room here, so that
+  // the cut falls in its head and the entry stays named.
+  SweptInput capitalized = input;
+  capitalized.description = capitalize_first(input.description);
+  std::string label = with_unit(shorten_keeping_entry(capitalized, 52), input.unit);
+  for (std::size_t n = 51; input.entry && n >= 20 && text_width(TextFace::bold, kCaptionSize, label) > kPlotWidth; --n) {
+    label = with_unit(shorten_keeping_entry(capitalized, n), input.unit);
+  }
+  return label;
 }
 
 std::string quantity_label(const std::vector<AnswerQuantity>& quantities, std::string_view name) {

@@ -3,6 +3,8 @@
 // input grid take them too.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -47,12 +49,17 @@ struct SweptInput {
   bool unit_steps = false;
 };
 
+// Whether a sweep position stands on a value (the same double up to twelve digits).
+inline bool near_value(double p, double v) { return std::fabs(p - v) <= 1e-12 * std::max(std::fabs(v), 1e-300); }
+
 std::pair<double, double> sweep_range(const SweptInput& input);
 std::vector<double> sweep_positions(const SweptInput& input, std::uint64_t count);
 std::vector<double> evenly_spaced_subset(const std::vector<double>& values, std::size_t n);
 std::vector<std::size_t> coarse_to_fine_order(std::size_t n);
 std::string swept_input_name(const SweptInput& input);
 std::string swept_input_label(const SweptInput& input);
+// The description cut to `n` characters, keeping the entry or cell it names whole.
+std::string shorten_keeping_entry(const SweptInput& input, std::size_t n);
 std::string quantity_label(const std::vector<AnswerQuantity>& quantities, std::string_view name);
 std::optional<std::string> quantity_value_text(const std::vector<AnswerQuantity>& quantities,
                                                const std::optional<std::string>& name);

@@ -1,5 +1,7 @@
 // Measuring figure texts with the advance table, and cutting a text to the room it has.
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "figures/svg_write_internal.hpp"
 #include "figures/text_widths_internal.hpp"
@@ -28,6 +30,32 @@ std::string fit_text(TextFace face, double size, std::string_view text, double r
   for (std::size_t n = char_count(text); n-- > 4;) {
     std::string cut = shorten_text(text, n);
     if (text_width(face, size, cut) <= room) return cut;
+  }
+  return {};
+}
+
+std::string cut_between_values(std::string_view text, const std::function<bool(std::string_view)>& fits) {
+  if (fits(text)) return std::string(text);
+  // Cuts from the longest to the shortest: each keeps the text before a boundary and says what
+  // was dropped after it.
+  std::vector<std::string> cuts;
+  std::vector<std::string> word_cuts;
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const std::string before = trim_white(text.substr(0, i));
+    if (c == '[') ++depth;
+    if (c == ']' && depth > 0) --depth;
+    if (c == ';' && depth == 0) cuts.push_back(before + ";  ...");
+    if (c == ',' && depth > 0) cuts.push_back(before + ", ...]");
+    if (text.substr(i, 4) == " at " && depth == 0) cuts.push_back(before + " at ...");
+    if (c == ' ' && !before.empty() && depth == 0) word_cuts.push_back(before + " ...");
+  }
+  for (auto it = cuts.rbegin(); it != cuts.rend(); ++it) {
+    if (fits(*it)) return *it;
+  }
+  for (auto it = word_cuts.rbegin(); it != word_cuts.rend(); ++it) {
+    if (fits(*it)) return *it;
   }
   return {};
 }

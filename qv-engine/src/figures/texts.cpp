@@ -46,15 +46,6 @@ std::string trim_white(std::string_view text) {
   return std::string(text);
 }
 
-std::string join_texts(const std::vector<std::string>& parts, std::string_view separator) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) out += separator;
-    out += parts[i];
-  }
-  return out;
-}
-
 std::string last_chars(std::string_view text, std::size_t n) {
   const std::size_t total = char_count(text);
   if (n >= total) return std::string(text);
@@ -93,13 +84,6 @@ std::vector<AnswerQuantity> answer_quantities(const Model& model, std::string_vi
   q.value = std::isfinite(*result.value) ? Json::number(*result.value) : Json();
   out.push_back(std::move(q));
   return out;
-}
-
-std::optional<double> finite_number(const Json& value) {
-  if (!value.is_number()) return std::nullopt;
-  std::optional<double> x = value.as_double();
-  if (!x || !std::isfinite(*x)) return std::nullopt;
-  return x;
 }
 
 std::optional<double> quantity_value(const std::vector<AnswerQuantity>& quantities, const OutputRef& ref) {

@@ -397,6 +397,13 @@ std::optional<double> Json::as_double() const {
   return x;
 }
 
+std::optional<double> finite_number(const Json& value) {
+  if (!value.is_number()) return std::nullopt;
+  std::optional<double> x = value.as_double();
+  if (!x || !std::isfinite(*x)) return std::nullopt;
+  return x;
+}
+
 bool Json::is_integer_literal() const {
   return is_number() && number_text().find_first_of(".eE") == std::string::npos;
 }

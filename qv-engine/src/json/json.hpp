@@ -116,4 +116,7 @@ JsonParse json_parse(std::string_view text, DuplicateKeys duplicates = Duplicate
 // The JSON text of a string value, quotes included.
 std::string json_quote(std::string_view text);
 
+// A JSON number whose text reads as a finite double; nothing for any other value.
+std::optional<double> finite_number(const Json& value);
+
 }  // namespace qv

@@ -20,8 +20,6 @@ PyResultOf<std::size_t> resolve_index(const PyValue& key, std::size_t len) {
   return static_cast<std::size_t>(i);
 }
 
-std::size_t char_count(std::string_view s) { return text::count_utf8_chars(s); }
-
 // Byte offset of character `index` (index <= character count).
 std::size_t char_offset(std::string_view s, std::size_t index) {
   std::size_t pos = 0;
@@ -50,7 +48,7 @@ PyResult py_getitem(const PyValue& container, const PyValue& key) {
   switch (container.kind()) {
     case PyKind::Str: {
       const std::string_view s = container.str();
-      auto i = resolve_index(key, char_count(s));
+      auto i = resolve_index(key, text::count_utf8_chars(s));
       if (!i.ok()) return std::move(i).error();
       const std::size_t start = char_offset(s, i.value());
       return py_str_new(s.substr(start, text::utf8_char_length(static_cast<unsigned char>(s[start]))));
@@ -85,7 +83,7 @@ PyResult py_getitem(const PyValue& container, const PyValue& key) {
 PyResult py_slice(const PyValue& v, std::optional<std::int64_t> start, std::optional<std::int64_t> stop) {
   if (v.is(PyKind::Str)) {
     const std::string_view s = v.str();
-    const std::size_t n = char_count(s);
+    const std::size_t n = text::count_utf8_chars(s);
     const std::size_t from = slice_bound(start, n, 0), to = slice_bound(stop, n, n);
     if (from >= to) return py_str_new("");
     const std::size_t begin = char_offset(s, from);
@@ -186,7 +184,7 @@ PyResult py_set_new(const PyValue& iterable) {
 PyResult py_len(const PyValue& v) {
   switch (v.kind()) {
     case PyKind::Str:
-      return PyValue::integer(static_cast<std::int64_t>(char_count(v.str())));
+      return PyValue::integer(static_cast<std::int64_t>(text::count_utf8_chars(v.str())));
     case PyKind::List:
     case PyKind::Tuple:
     case PyKind::Dict:

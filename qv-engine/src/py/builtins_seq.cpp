@@ -1,6 +1,7 @@
 // sorted(), sum(), zip(), math.fsum() and float().
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "num/bignum.hpp"
 #include "py/compare_internal.hpp"
@@ -104,10 +105,21 @@ PyResult py_fsum(const PyValue& iterable) {
   auto items = py_iterate(iterable);
   if (!items.ok()) return std::move(items).error();
   std::vector<double> partials;
+  // Infinities and NaNs are summed apart, as CPython does: inf stays inf beside finite items, and
+  // only inf + -inf (or a NaN item) gives NaN. A sum of finite items that overflows gives NaN.
+  double special_sum = 0.0;
+  bool special = false;
+  bool overflow = false;
   for (const auto& item : items.value()) {
     auto value = py_to_float(item);
     if (!value.ok()) return std::move(value).error();
     double x = value.value();
+    if (!std::isfinite(x)) {
+      special_sum += x;
+      special = true;
+      continue;
+    }
+    if (overflow) continue;
     std::size_t kept = 0;
     for (double y : partials) {
       if (std::fabs(x) < std::fabs(y)) std::swap(x, y);
@@ -118,7 +130,10 @@ PyResult py_fsum(const PyValue& iterable) {
     }
     partials.resize(kept);
     partials.push_back(x);
+    overflow = !std::isfinite(x);
   }
+  if (special) return PyValue::floating(overflow ? std::numeric_limits<double>::quiet_NaN() : special_sum);
+  if (overflow) return PyValue::floating(std::numeric_limits<double>::quiet_NaN());
   if (partials.empty()) return PyValue::floating(0.0);
   std::size_t n = partials.size();
   double hi = partials[--n];

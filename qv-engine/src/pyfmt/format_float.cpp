@@ -12,7 +12,6 @@ namespace qv {
 
 namespace {
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 using text::is_ascii_digit;
 
 // The digits of a precision part ".N" or ".+N"; nothing for any other text. A value too large
@@ -66,7 +65,7 @@ FloatText format_direct(double x, std::string_view spec) {
   }
   std::string_view rest = spec.substr(pos);
   std::size_t type_pos = 0;
-  while (type_pos < rest.size() && !is_ascii_letter(rest[type_pos]) && rest[type_pos] != '%') ++type_pos;
+  while (type_pos < rest.size() && !text::is_ascii_letter(rest[type_pos]) && rest[type_pos] != '%') ++type_pos;
   std::string_view type = rest.substr(type_pos);
   std::optional<std::uint64_t> precision = read_precision_part(rest.substr(0, type_pos));
 

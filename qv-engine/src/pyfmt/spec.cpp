@@ -24,8 +24,6 @@ std::optional<std::uint64_t> read_digits(std::string_view s, std::size_t& pos) {
   return value;
 }
 
-std::size_t count_chars(std::string_view s) { return text::count_chars_unchecked(s); }
-
 }  // namespace
 
 std::optional<FormatSpec> parse_format_spec(std::string_view s) {
@@ -68,7 +66,7 @@ std::optional<FormatSpec> parse_format_spec(std::string_view s) {
     spec.precision = *precision;
   }
   std::string_view rest = s.substr(pos);
-  if (count_chars(rest) > 1) return std::nullopt;
+  if (text::count_chars_unchecked(rest) > 1) return std::nullopt;
   spec.type = std::string(rest);
 
   if (spec.zero_pad && spec.align == 0) {
@@ -80,7 +78,8 @@ std::optional<FormatSpec> parse_format_spec(std::string_view s) {
 
 std::string pad_to_width(const FormatSpec& spec, std::string_view sign, std::string_view prefix,
                          std::string_view body, char default_align) {
-  std::size_t length = count_chars(sign) + count_chars(prefix) + count_chars(body);
+  std::size_t length =
+      text::count_chars_unchecked(sign) + text::count_chars_unchecked(prefix) + text::count_chars_unchecked(body);
   std::string out;
   if (length >= spec.width) {
     out.reserve(sign.size() + prefix.size() + body.size());

@@ -85,8 +85,6 @@ char control_escape(char c) {
   }
 }
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Reads a template once; every match is then expanded from its pieces. A fault in the template is
 // reported only when there is a match to expand.
 PyResultOf<std::vector<TemplatePiece>> parse_template(const PatternRecord& p, std::string_view t) {
@@ -139,7 +137,7 @@ PyResultOf<std::vector<TemplatePiece>> parse_template(const PatternRecord& p, st
         group(it->number);
       }
       pos = close + 1;
-    } else if (is_ascii_letter(c)) {
+    } else if (text::is_ascii_letter(c)) {
       return PyError::other(std::string("re.error: bad escape \\") + c);
     } else {
       std::size_t n = text::utf8_char_length(static_cast<unsigned char>(c));

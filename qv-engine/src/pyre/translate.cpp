@@ -1,4 +1,7 @@
 // Python pattern syntax rewritten for the engine where the two read the same text differently.
+#include <optional>
+#include <vector>
+
 #include "text/text.hpp"
 #include "pyre/pyre.hpp"
 
@@ -76,15 +79,94 @@ std::size_t char_bytes(std::string_view s, std::size_t pos) {
   return pos + n > s.size() ? s.size() - pos : n;
 }
 
+// Where a comment that Python skips ends: a (?#...) group at its first ")" (after `pos`, at the
+// "#"), a verbose-mode "#" comment at the next newline (kept, as white space) or the end. As in
+// Python, a backslash and the character after it are passed over together, so "\)" does not close
+// the group and nothing in a comment is read as an escape.
+PyResultOf<std::size_t> comment_end(std::string_view s, std::size_t pos, bool group) {
+  std::size_t j = pos + 1;
+  while (j < s.size()) {
+    if (s[j] == '\\') {
+      if (j + 1 >= s.size()) return PyError::other("re.error: bad escape (end of pattern)");
+      j += 1 + char_bytes(s, j + 1);
+      continue;
+    }
+    if (group && s[j] == ')') return j + 1;
+    if (!group && s[j] == '\n') return j;
+    j += char_bytes(s, j);
+  }
+  if (group) return pattern_error("missing ), unterminated comment");
+  return j;
+}
+
+// The verbose flag after an inline flag group that starts at `pos` ("(?x)", "(?i-x:"): its new
+// value and whether the group scopes it ("(?x:...)"); nothing when the text there is no flag group.
+struct FlagGroup {
+  bool verbose;
+  bool scoped;
+};
+std::optional<FlagGroup> flag_group(std::string_view s, std::size_t pos, bool verbose) {
+  if (pos + 2 >= s.size() || s[pos + 1] != '?') return std::nullopt;
+  bool removing = false;
+  for (std::size_t j = pos + 2; j < s.size(); ++j) {
+    const char f = s[j];
+    if (f == ')' || f == ':') return j == pos + 2 ? std::nullopt : std::optional<FlagGroup>({verbose, f == ':'});
+    if (f == '-' && !removing) {
+      removing = true;
+    } else if (f == 'x') {
+      verbose = !removing;
+    } else if (std::string_view("aiLmsu").find(f) == std::string_view::npos) {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 PyResultOf<std::string> translate_pattern(std::string_view s) {
   std::string t;
   t.reserve(s.size() + 16);
   bool in_class = false;
+  // Python skips comments, which the engine reads differently ("$" rewritten inside one, an escape
+  // the rewriting refuses, a "(" or "#" of a comment taken for syntax): they are left out, a
+  // (?#...) group as an empty one so that the items around it stay apart. Verbose mode, where "#"
+  // starts a comment, is followed through the flag groups as the engine scopes them.
+  // A text that is not UTF-8 keeps its comments, so that the engine refuses it as before.
+  const bool skip_comments = text::is_valid_utf8(s);
+  bool verbose = false;
+  std::vector<bool> outer_verbose;  // the mode of each open group's surroundings
   std::size_t pos = 0;
   while (pos < s.size()) {
     char c = s[pos];
+    if (skip_comments && !in_class && c == '(' && s.substr(pos, 3) == "(?#") {
+      auto end = comment_end(s, pos + 2, true);
+      if (!end.ok()) return std::move(end).error();
+      t += "(?#)";
+      pos = end.value();
+      continue;
+    }
+    if (skip_comments && !in_class && c == '#' && verbose) {
+      auto end = comment_end(s, pos, false);
+      if (!end.ok()) return std::move(end).error();
+      pos = end.value();
+      continue;
+    }
+    if (!in_class && c == '(') {
+      const std::optional<FlagGroup> flags = flag_group(s, pos, verbose);
+      if (flags && !flags->scoped) {  // "(?x)": the mode holds to the end of the enclosing group
+        const std::size_t close = s.find(')', pos);
+        t.append(s, pos, close + 1 - pos);
+        pos = close + 1;
+        verbose = flags->verbose;
+        continue;
+      }
+      outer_verbose.push_back(verbose);
+      if (flags) verbose = flags->verbose;
+    } else if (!in_class && c == ')' && !outer_verbose.empty()) {
+      verbose = outer_verbose.back();
+      outer_verbose.pop_back();
+    }
     if (c == '\\') {
       if (pos + 1 >= s.size()) return PyError::other("re.error: bad escape (end of pattern)");
       auto python = python_escape(s, pos, t);

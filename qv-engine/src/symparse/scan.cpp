@@ -11,7 +11,6 @@ namespace qv::symparse {
 
 namespace {
 
-bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 using text::is_ascii_digit;
 
 bool is_numeric_category(char32_t c) {
@@ -19,10 +18,10 @@ bool is_numeric_category(char32_t c) {
   return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
 }
 
-bool starts_name(char32_t c) { return is_ascii_letter(c) || c == '_' || (c >= 0xAA && is_unicode_alphabetic(c)); }
+bool starts_name(char32_t c) { return text::is_ascii_letter(c) || c == '_' || (c >= 0xAA && is_unicode_alphabetic(c)); }
 
 bool continues_name(char32_t c) {
-  return is_ascii_letter(c) || is_ascii_digit(c) || c == '_' || (c >= 0xAA && is_unicode_alphabetic(c)) ||
+  return text::is_ascii_letter(c) || is_ascii_digit(c) || c == '_' || (c >= 0xAA && is_unicode_alphabetic(c)) ||
          (c >= 0xB2 && is_numeric_category(c));
 }
 
@@ -85,7 +84,7 @@ std::optional<std::vector<ExprToken>> scan_tokens(std::u32string_view s) {
       std::string text;
       while (i < n) {
         char32_t d = s[i];
-        bool take = is_ascii_letter(d) || is_ascii_digit(d) || d == U'.' || d == U'_';
+        bool take = text::is_ascii_letter(d) || is_ascii_digit(d) || d == U'.' || d == U'_';
         if (!take && (d == U'+' || d == U'-') && !text.empty() && (text.back() == 'e' || text.back() == 'E')) {
           bool hex = text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
           take = !hex;

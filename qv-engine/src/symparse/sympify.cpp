@@ -47,7 +47,6 @@ bool is_pattern_digit(char32_t c) { return u_charType(static_cast<UChar32>(c)) =
 bool is_pattern_word(char32_t c) {
   return c == '_' || (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
 }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 using text::is_ascii_digit;
 
 // The position after the run of characters of a class that starts at `pos`.
@@ -132,7 +131,7 @@ bool is_function_word(std::string_view w) {
 
 // xy -> x*y, x( -> x*(; function names and other words unchanged.
 std::string split_identifiers(const std::string& text) {
-  const auto in_word = [](char c) { return is_ascii_letter(c) || c == '_'; };
+  const auto in_word = [](char c) { return text::is_ascii_letter(c) || c == '_'; };
   std::string out;
   std::size_t copied = 0;
   for (std::size_t start = 0; start < text.size();) {
@@ -181,7 +180,7 @@ std::string star_after_digits(std::string_view t) {
     std::size_t after_digit = i;
     const bool digit = is_pattern_digit(text::next_char(t, after_digit));
     const std::size_t p = digit ? skip_class<is_pattern_space>(t, after_digit) : after_digit;
-    if (digit && p < t.size() && (is_ascii_letter(t[p]) || t[p] == '(') && !starts_exponent(p)) {
+    if (digit && p < t.size() && (text::is_ascii_letter(t[p]) || t[p] == '(') && !starts_exponent(p)) {
       out.append(t.substr(copied, after_digit - copied));
       out += '*';
       out += t[p];
@@ -200,7 +199,7 @@ std::string star_after_parens(std::string_view t) {
   std::size_t copied = 0;
   for (std::size_t i = 0; i < t.size();) {
     const std::size_t p = t[i] == ')' ? skip_class<is_pattern_space>(t, i + 1) : i;
-    if (t[i] == ')' && p < t.size() && (is_ascii_letter(t[p]) || is_ascii_digit(t[p]) || t[p] == '(')) {
+    if (t[i] == ')' && p < t.size() && (text::is_ascii_letter(t[p]) || is_ascii_digit(t[p]) || t[p] == '(')) {
       out.append(t.substr(copied, i - copied));
       out += ")*";
       out += t[p];

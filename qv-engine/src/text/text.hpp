@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv::text {
 
@@ -102,9 +103,18 @@ inline char32_t next_char(std::string_view s, std::size_t& pos) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Lists of texts
+
+// `parts` with `separator` between them.
+[[nodiscard]] std::string join_texts(const std::vector<std::string>& parts, std::string_view separator = ", ");
+
+// ---------------------------------------------------------------------------------------------
 // ASCII digits (number grammars, whose digits no locale or Unicode digit class may widen)
 
 [[nodiscard]] constexpr bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// ASCII letters, for names and grammars that take no other letters (a byte above 0x7F is none).
+[[nodiscard]] constexpr bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 
 // ---------------------------------------------------------------------------------------------
 // White space

@@ -307,6 +307,8 @@ TEST(QuestionUnits, ChemistsMolarAndTorrAndTheClosingDecimalPoint) {
       {"cooled to 300. K.", 2, "K", 2},
       {"at 300. K, then", 1, "K", 2},
       {"at 300. K", 1, "K", 2},
+      {"T1 = 300. K and T2 = 350. K", 2, "K", 2},  // "and" goes on with the clause
+      {"it is 2. And then", 2, "", 0},
   };
   for (const Reading& r : readings) {
     const Tokens tokens = tokenize_text(r.text);
@@ -333,6 +335,18 @@ TEST(QuestionUnits, StatedQuantitiesReachTheSolverAsTextsTheUnitReaderReads) {
       {"200. g", "200 g"},
       {"2.0 mol/L", "2.0 mol/L"},
       {"25 \u00B0C", "25 \u00B0C"},
+      // Rate-constant units as textbooks write them, in the unit reader's notation.
+      {"0.050 M^-1 s^-1", "0.050 (mol/L)^-1*s^-1"},
+      {"0.050 M-1 s-1", "0.050 (mol/L)^-1*s^-1"},
+      {"0.50 L mol^-1 s^-1", "0.50 L*mol^-1*s^-1"},
+      {"0.50 L\u00B7mol\u207B\u00B9\u00B7s\u207B\u00B9", "0.50 L*mol^-1*s^-1"},
+      {"0.50 L mol-1 s-1", "0.50 L*mol^-1*s^-1"},
+      {"0.040 s\u207B\u00B9", "0.040 s^-1"},
+      {"0.040 min^-1", "0.040 min^-1"},
+      {"0.040 s-1", "0.040 s^-1"},
+      {"2.0e-3 M s^-1", "2.0e-3 (mol/L)*s^-1"},
+      {"8.314 J mol-1 K-1", "8.314 J*mol^-1*K^-1"},
+      {"3 m\u00B2", "3 m\u00B2"},
   };
   for (const Case& c : cases) {
     const Tokens tokens = tokenize_text(c.text);

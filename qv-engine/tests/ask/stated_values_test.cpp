@@ -114,8 +114,26 @@ TEST(ReadUnitWords, TakesTheLongestReadableRun) {
       {"25 \u00B0C", "\u00B0C", 2},
       {"9.81 m/s^2", "m/s^2", 5},
       {"1 mol/(L*s)", "mol/(L*s)", 7},
-      {"1 mol/(L*s*K)", "mol", 1},  // eight tokens: only the first seven are looked at
-      {"1 kg*m^2/s^2/K", "kg*m^2/s", 7},
+      {"1 mol/(L*s*K)", "mol/(L*s*K)", 9},
+      {"1 kg*m^2/s^2/K", "kg*m^2/s^2/K", 11},
+      // Sixteen tokens at most: the longest readable run within them.
+      {"1 kg*m*m*m*m*m*m*m*m/s", "kg*m*m*m*m*m*m*m", 15},
+      // Factors written apart: a word with its own exponent goes on with the unit, a plain word
+      // does not.
+      {"0.050 M^-1 s^-1 at", "M^-1 s^-1", 8},
+      {"0.050 M-1 s-1", "M-1 s-1", 6},
+      {"0.50 L mol^-1 s^-1", "L mol^-1 s^-1", 9},
+      {"0.50 L\u00B7mol\u207B\u00B9\u00B7s\u207B\u00B9", "L*mol\u207B\u00B9*s\u207B\u00B9", 9},
+      {"0.040 s\u207B\u00B9", "s\u207B\u00B9", 3},
+      {"5 kg m", "kg", 1},
+      {"1.370 L^2 bar mol^-2", "L^2 bar mol^-2", 8},  // a plain factor between two with exponents
+      {"0.0821 L atm mol^-1 K^-1", "L atm mol^-1 K^-1", 10},
+      {"2.0 L water mol^-1", "L", 1},
+      {"5 kg m s", "kg", 1},
+      {"0.10 M HCl", "M", 1},
+      {"0.10 M NaOH^2", "M", 1},
+      {"5 m s", "m", 1},
+      {"5 mol-", "mol", 1},
       {"5 apples", std::nullopt, 0},
   };
   for (const Case& c : cases) {
@@ -130,6 +148,71 @@ TEST(ReadUnitWords, TakesTheLongestReadableRun) {
   const Tokens tokens = tokenize_text("5 m");
   EXPECT_FALSE(read_unit_words(tokens, 1));
   EXPECT_FALSE(read_unit_words(tokens, 7));
+}
+
+// The numbers a question writes with a unit, as input texts the solver reads, in order: M and mM
+// as mol/L and mmol/L, a torr value in pascals; pure numbers, percentages and exponents left out.
+TEST(StatedQuantities, ReadsNumbersWithUnits) {
+  struct Case {
+    std::string question;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"What is the pressure of 3 mol of gas in 20 L at 350 K?", {"3 mol", "20 L", "350 K"}},
+      {"What is the pH of a 0.10 M acetic acid solution (Ka = 1.8e-5)?", {"0.10 mol/L"}},
+      {"A 25 mM solution", {"25 mmol/L"}},
+      {"Gas at 760 torr and 25 \u00B0C", {"101325.0 Pa", "25 \u00B0C"}},
+      {"k = 0.5 mol/(L*s) and 20 %", {"0.5 mol/(L*s)"}},
+      {"a speed of 9.81 m/s^2 then 2 apples", {"9.81 m/s^2"}},
+      {"pKa = 4.76, n = 2", {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> texts;
+    for (const StatedQuantity& q : stated_quantities(c.question)) texts.push_back(q.text);
+    EXPECT_EQ(texts, c.texts) << c.question;
+  }
+  const std::vector<StatedQuantity> celsius = stated_quantities("at 25 \u00B0C");
+  ASSERT_EQ(celsius.size(), 1u);
+  EXPECT_EQ(celsius[0].number, 25.0);
+  EXPECT_DOUBLE_EQ(celsius[0].number * celsius[0].unit.scale + celsius[0].unit.offset, 298.15);
+}
+
+TEST(UnitExponents, TheirDigitsAreNoValuesAndAnUnreadUnitIsNoticed) {
+  // unit_exponent_digit at each number token; unread_unit_after at the first one.
+  struct Case {
+    std::string text;
+    std::vector<bool> exponent_digits;  // one per number token, in order
+    bool unread_after_first;
+  };
+  const Case cases[] = {
+      {"0.050 M^-1 s^-1", {false, true, true}, false},
+      {"0.050 M-1 s-1", {false, true, true}, false},
+      {"0.05 mol-1", {false, true}, false},
+      {"3 m^2", {false, true}, false},
+      {"2 m^(-1)", {false, true}, false},
+      {"0.050 s\u207B1", {false, true}, false},
+      {"0.050 foo^-1", {false, true}, true},   // a unit the reader cannot read
+      {"0.050 M^-1 foo^-1", {false, true, true}, true},
+      {"1.8 * 10^-5", {false, false, true}, false},
+      {"10^-5", {false, true}, true},
+      {"5 - 1", {false, false}, false},        // a difference, written with blanks
+      {"x-1 and 4", {false, false}, false},    // x is no unit: 1 is a value
+      {"5 apples, 2 pears", {false, false}, false},
+  };
+  for (const Case& c : cases) {
+    const Tokens tokens = tokenize_text(c.text);
+    std::vector<bool> found;
+    std::optional<std::size_t> first;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      if (tokens[k].kind != TokenKind::Number) continue;
+      if (!first) first = k;
+      found.push_back(unit_exponent_digit(tokens, k));
+    }
+    EXPECT_EQ(found, c.exponent_digits) << c.text;
+    ASSERT_TRUE(first) << c.text;
+    EXPECT_EQ(unread_unit_after(tokens, *first, read_unit_words(tokens, *first)), c.unread_after_first) << c.text;
+  }
 }
 
 TEST(UnitTests, CompareDimensionsOnly) {

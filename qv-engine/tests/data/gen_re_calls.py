@@ -41,12 +41,17 @@ PATTERNS = [
     r'\u0041', r'\u00e9+', r'[\u0041-\u005a]+', r'\U0001F600', r'[\u0000-\U0010ffff]+', r'\U00000062',
     r'(?i)\u00c9', r'\u005b\u005D', r'[\u005d\u002c]', r'\u00411', r'\ud800', r'[\ud800-\udfff]', r'[^\ud800]',
     r'[\ud7ff-\ue000]', r'x\u0029?',
+    # Comments, which Python skips whatever they hold: signs the rewriting would change, escapes it
+    # would refuse, brackets and parentheses; verbose mode from its flag groups.
+    'a(?#$)b', r'a(?#\u12)b', r'a(?#\))b', 'a(?#x)*', 'a(?#(?#)b', r'(a)\1(?#)0', '(?#[)a', 'a$(?#)',
+    '(?x)a # \\u12\nb', '(?x)a # [\nb]', '(?x)a#$\nb$', '(?x) a (?#c) b # end', '(?x:a # (\n)b c',
+    '(?x)a # x\\\nb', '(?x)(?-x:a #)b', '(a # b)', r'(?x)a\#b',
 ]
 
 # Escapes Python refuses (or cannot read) in a str pattern, with its messages.
 ESCAPE_ERRORS = [r'\u', r'\u004', r'\u004g', r'[\u]', r'\U0001', r'[\U0001]', r'\U00110000', r'a\U0011FFFF',
                  r'\N{U+0041}', r'\N{', r'\N{}', r'\N{EM', r'[\N{U+00E9}]', r'\L', r'\l', r'\F', r'[\L]', r'\C',
-                 r'(?<=\K)a']
+                 r'(?<=\K)a', 'a(?#b', 'a(?#\\', '(?x)a(?#b']
 
 TEMPLATES = ['-', r'\1', r'\2\1', r'\g<1>', r'\g<0>', r'\g<el>', r'<\g<n>>', r'\n', r'\t\\', r'\3', r'\q',
              r'\.', r'\g<x>', r'\12', r'\g<+1>', r'\g<01>', E + r'\g<0>' + S]

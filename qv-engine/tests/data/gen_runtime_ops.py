@@ -111,9 +111,10 @@ def differs(kind, name, args):
             has(args[0], lambda v: isinstance(v, (set, frozenset))):
         return 'sets have no sort order (only the < and <= operators test subsets)'
     if kind == 'call' and name == 'math.fsum' and isinstance(args[0], (list, tuple)) and \
-            (has(args[0], lambda v: isinstance(v, float) and (not math.isfinite(v) or math.copysign(1, v) < 0 and v == 0)) or
-             has(args[0], lambda v: isinstance(v, float) and abs(v) > 1e307)):
-        return 'fsum has no special path for infinities, NaN, overflow or negative zeros'
+            ((inf in args[0] and -inf in args[0]) or
+             has(args[0], lambda v: isinstance(v, float) and math.copysign(1, v) < 0 and v == 0) or
+             has(args[0], lambda v: isinstance(v, float) and math.isfinite(v) and abs(v) > 1e307)):
+        return 'fsum gives NaN for inf + -inf and for an overflow instead of raising, and has no path for negative zeros'
     if kind == 'call' and name == 'Fraction' and isinstance(args[0], str) and len(args[0]) > 4300:
         return 'Fraction texts are not bound by the 4300-digit limit of int()'
     if kind == 'call' and name in ('sorted', 'min', 'max'):
@@ -264,7 +265,8 @@ def main():
             [(1, 'b'), (1, 'a')], [1, True, 1.0], [3, 1.5, Fraction(1, 2), True], 'hello', (2, 1), {'b': 1, 'a': 2},
             {3, 1, 2}, [1, nan, 0], [nan, 1, 3], [Fraction(1, 3)] * 3, [0.1] * 10, [1e100, 1.0, -1e100],
             [inf], [inf, 1.0], [1e308, 1e308], [2**64, 1], [1, 2.5], [None], [None, None], [1j, 2j], [[], ()],
-            [{1}, {1, 2}], [10**400, 1.0], [-0.0], [0.0, -0.0], [Fraction(1, 2), 'a'], 5, None]
+            [{1}, {1, 2}], [10**400, 1.0], [-0.0], [0.0, -0.0], [Fraction(1, 2), 'a'], 5, None,
+            [-inf, 1.0, 2.5], [1.0, inf, inf, 1e100], [nan, 1.0], [0.5, inf, nan], [inf, -inf], [inf, 1e308, 1e308]]
     for s in seqs:
         for name in ('min', 'max', 'sorted', 'sum', 'len', 'enumerate', 'set', 'math.fsum'):
             call(name, s)

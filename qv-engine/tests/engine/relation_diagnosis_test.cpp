@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/relations.hpp"
+#include "engine/relations_internal.hpp"
 #include "relation_pack.hpp"
 
 namespace qv {

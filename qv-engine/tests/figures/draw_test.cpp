@@ -3,7 +3,9 @@
 // numbers the figures are meant to show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -161,6 +163,65 @@ TEST(Axes, TickLabelsDiffer) {
   EXPECT_EQ(tick_labels({1e-12, 1e-06, 1}), (std::vector<std::string>{"1e-12", "1e-06", "1"}));
 }
 
+// The y tick texts of a body (those at x 90) and the rotated y caption.
+std::vector<std::string> y_tick_texts_of(const std::string& body) {
+  std::vector<std::string> out;
+  const std::regex text(R"re(<text class="qvp-t" x="90" y="[^"]*" text-anchor="end">([^<]*)</text>)re");
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), text); it != std::sregex_iterator(); ++it) {
+    out.push_back((*it)[1]);
+  }
+  return out;
+}
+
+std::string y_caption_of(const std::string& body) {
+  std::smatch m;
+  const std::regex caption(R"re(rotate\(-90\)" text-anchor="middle">([^<]*)</text>)re");
+  return std::regex_search(body, m, caption) ? std::string(m[1]) : std::string();
+}
+
+TEST(Axes, WideYTickTextsTakeOneFormForTheAxis) {
+  // Texts too wide for the room left of the plot: the values over a power of ten written once in
+  // the caption, each with the digits the step calls for; when even those are too wide, offsets
+  // from a base written once, exactly. Plain texts that fit stay as they are.
+  struct Case {
+    double lo, hi;
+    const char* caption;
+    std::vector<std::string> ticks;
+    const char* written;
+  };
+  const std::vector<Case> cases = {
+      {-2.8672e6, -2.8483e6, "Gibbs energy change (J/mol)", {"-2.865", "-2.86", "-2.855", "-2.85"},
+       "Gibbs energy change (\u00d710\u2076 J/mol)"},
+      {-2.81055e6, -2.80845e6, "Gibbs energy change (J/mol)", {"-2.8105", "-2.81", "-2.8095", "-2.809", "-2.8085"},
+       "Gibbs energy change (\u00d710\u2076 J/mol)"},
+      {-3.30013e7, -3.29987e7, "Energy (J)", {"-3.3001", "-3.30005", "-3.3", "-3.29995", "-3.2999"},
+       "Energy (\u00d710\u2077 J)"},
+      // Without a caption the texts have the whole room left of the plot: the first value and offsets.
+      {-3.3004e7, -3.2976e7, "", {"-3.3e+07", "+5000", "+1e+04", "+1.5e+04", "+2e+04"}, ""},
+      {1.00345e5, 1.01255e5, "P (Pa)", {"1.004", "1.006", "1.008", "1.01", "1.012"}, "P (\u00d710\u2075 Pa)"},
+      {-10.9250012, -10.9249988, "Natural logarithm of K2", {"-1e-06", "-5e-07", "0", "+5e-07", "+1e-06"},
+       "Natural logarithm o... (-10.925 +)"},
+      {0, 10, "Energy (J)", {"0", "2", "4", "6", "8", "10"}, "Energy (J)"},
+      {1.004e5, 1.012e5, "", {"1.004e+05", "1.006e+05", "1.008e+05", "1.01e+05", "1.012e+05"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lo) + " .. " + std::to_string(c.hi));
+    std::string body;
+    draw_axes(body, std::nullopt, AxisScale{c.lo, c.hi, 278, 44, false}, "", c.caption, "");
+    EXPECT_EQ(y_tick_texts_of(body), c.ticks);
+    EXPECT_EQ(y_caption_of(body), c.written);
+    for (const std::string& t : y_tick_texts_of(body)) {
+      EXPECT_LE(text_width(TextFace::mono, 14, t), c.written[0] == '\0' ? 88 : 68) << t;
+    }
+  }
+  // A long caption gives way to what the ticks need written.
+  std::string body;
+  draw_axes(body, std::nullopt, AxisScale{-2.8672e6, -2.8483e6, 278, 44, false}, "",
+            "Gibbs energy change of the reaction mixture (J/mol)", "");
+  const std::string caption = y_caption_of(body);
+  EXPECT_TRUE(caption.ends_with("... (\u00d710\u2076 J/mol)")) << caption;
+}
+
 TEST(Axes, FrameCaptionsAndNote) {
   std::string body;
   draw_axes(body, std::nullopt, std::nullopt, "", "", "");
@@ -205,6 +266,24 @@ TEST(Axes, LegendAndLabels) {
   draw_legend(body, {{"first", "qvp-b"}, {"b", "c"}, {"", "c"}, {"c", "c"}, {"d", "c"}, {"e", "c"}});
   EXPECT_EQ(attribute_values(body, "rect", "x").size(), 4u);
   EXPECT_EQ(body.find("first"), std::string::npos);
+
+  // Four long labels that share a beginning: every entry is drawn and keeps its index; the shared
+  // part is what gets shorter.
+  body.clear();
+  draw_legend(body, {{"partial_pressures[1]", "qvp-b"}, {"partial_pressures[2]", "qvp-b2"},
+                     {"partial_pressures[3]", "qvp-b3"}, {"partial_pressures[4]", "qvp-b4"}});
+  const std::vector<std::string> xs = attribute_values(body, "rect", "x");
+  ASSERT_EQ(xs.size(), 4u);
+  EXPECT_GE(std::stod(xs.back()), 24.0);
+  for (const char* index : {"[1]", "[2]", "[3]", "[4]"}) {
+    EXPECT_NE(body.find(std::string("partial_p..") + index + "</text>"), std::string::npos) << body;
+  }
+  // Labels without a shared beginning are cut to one length, none left out.
+  body.clear();
+  draw_legend(body, {{"the first series label", "qvp-b"}, {"another series label", "qvp-b2"},
+                     {"a third series label!", "qvp-b3"}, {"and the fourth label", "qvp-b4"}});
+  EXPECT_EQ(attribute_values(body, "rect", "x").size(), 4u);
+  EXPECT_NE(body.find(">the first"), std::string::npos);
 
   EXPECT_EQ(shorten_label("concentration", 6), "..tion");
   EXPECT_EQ(shorten_label("conc", 6), "conc");
@@ -282,6 +361,46 @@ TEST(BarChart, TextsLabelsAndColours) {
   const std::string two = draw_bar_chart({"a"}, {BarSeries{"s", {1.0}}, BarSeries{"t", {2.0}}}, {0}, "", "", "");
   EXPECT_EQ(attribute_values(two, "rect", "class"),
             (std::vector<std::string>{"qvp-f", "qvp-b", "qvp-b2", "qvp-b2", "qvp-b"}));
+}
+
+TEST(BarChart, ValueTextsKeepApart) {
+  // The value texts of bars too narrow for them: 3 digits, then only every second (third, ...)
+  // one, the highlighted bar's always; no two run together. Wide bars keep all, with 4 digits.
+  struct Case {
+    std::size_t bars;
+    std::optional<std::size_t> highlighted;
+    std::size_t written;
+    std::size_t digits;
+  };
+  const std::vector<Case> cases = {{15, std::nullopt, 8, 3}, {15, 3, 5, 3}, {4, std::nullopt, 4, 4}, {4, 1, 4, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bars) + " bars");
+    std::vector<std::string> categories;
+    BarSeries series{"s", {}};
+    for (std::size_t i = 0; i < c.bars; ++i) {
+      categories.push_back("c" + std::to_string(i));
+      series.values.push_back(8.0869 + 0.0011 * static_cast<double>(i));
+    }
+    const std::string body = draw_bars_one_series(categories, series, c.highlighted, "", "", "");
+    const std::regex text(R"re(<text class="qvp-bt" x="([^"]*)" y="[^"]*" text-anchor="middle">([^<]*)</text>)re");
+    std::vector<std::pair<double, std::string>> written;
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), text); it != std::sregex_iterator(); ++it) {
+      written.emplace_back(std::stod((*it)[1]), (*it)[2]);
+    }
+    ASSERT_EQ(written.size(), c.written);
+    for (std::size_t i = 0; i < written.size(); ++i) {
+      EXPECT_LE(written[i].second.size(), c.digits + 1) << written[i].second;  // the digits and a point
+      if (i == 0) continue;
+      const double half = text_width(TextFace::bold, 13, written[i].second) / 2;
+      const double before = text_width(TextFace::bold, 13, written[i - 1].second) / 2;
+      EXPECT_GE(written[i].first - written[i - 1].first, half + before) << written[i].second;
+    }
+    if (c.highlighted) {
+      const double slot = 408.0 / static_cast<double>(c.bars);
+      const double centre = 96 + (static_cast<double>(*c.highlighted) + 0.5) * slot;
+      EXPECT_TRUE(std::any_of(written.begin(), written.end(), [&](const auto& w) { return std::fabs(w.first - centre) < 1; }));
+    }
+  }
 }
 
 TEST(HeatMap, GeometryAndOpacity) {

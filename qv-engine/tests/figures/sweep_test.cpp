@@ -8,6 +8,7 @@
 #include "figures/budget_internal.hpp"
 #include "figures/figures.hpp"
 #include "figures/sweep_internal.hpp"
+#include "figures/text_widths_internal.hpp"
 #include "fake_model.hpp"
 #include "well_formed.hpp"
 
@@ -143,6 +144,16 @@ TEST(SweptInputs, NamesAndLabels) {
   EXPECT_EQ(swept_input_label(mass), "Mass of the sample (g)");
   mass.unit = "1";
   EXPECT_EQ(swept_input_label(mass), "Mass of the sample");
+  // A caption of one entry of a list names the entry within the plot's width.
+  SweptInput entry = plain(0.5);
+  entry.name = "initial";
+  entry.entry = 1;
+  entry.description = "initial concentration of each species in the order written, entry 2";
+  entry.unit = "mol/L";
+  const std::string caption = swept_input_label(entry);
+  EXPECT_TRUE(caption.ends_with("..., entry 2 (mol/L)")) << caption;
+  EXPECT_TRUE(caption.starts_with("Initial concentration")) << caption;
+  EXPECT_LE(text_width(TextFace::bold, 15, caption), 408.0) << caption;
 
   const std::vector<AnswerQuantity> q = {{"a", "", "the a", Json::boolean(false)}, {"b", "", "", Json::number(1)}};
   EXPECT_EQ(quantity_label(q, "a"), "the a");

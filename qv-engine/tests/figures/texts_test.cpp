@@ -113,6 +113,28 @@ TEST(ValueTexts, CutsAndCases) {
   for (const auto& [in, out] : lowered) EXPECT_EQ(lowercase_first_word(in), out) << in;
 }
 
+TEST(ValueTexts, CutBetweenValues) {
+  // A text too long for its room loses whole values, never a number's digits.
+  struct Case {
+    const char* text;
+    std::size_t room;  // characters
+    const char* cut;
+  };
+  const std::vector<Case> cases = {
+      {"product_mass = 0.04389 kg;  n_product = 0.9973 mol", 40, "product_mass = 0.04389 kg;  ..."},
+      {"x = 0.3898;  equilibrium = [0.1102, 0.1102, 0.7795] mol/L", 45, "x = 0.3898;  equilibrium = [0.1102, ...]"},
+      {"x = 0.3898;  equilibrium = [0.1102, 0.1102, 0.7795] mol/L", 50,
+       "x = 0.3898;  equilibrium = [0.1102, 0.1102, ...]"},
+      {"ratio = 3.984 at the number in formula_2 = 2", 40, "ratio = 3.984 at ..."},
+      {"n = 1.116e+04 mol", 12, "n = ..."},
+      {"a = 1;  b = 2", 13, "a = 1;  b = 2"},
+      {"abcdefghijklmnop", 5, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cut_between_values(c.text, [&](std::string_view t) { return char_count(t) <= c.room; }), c.cut) << c.text;
+  }
+}
+
 TEST(AnswerQuantities, ProcedureAndRelation) {
   Model m = testing::fake_model({});
   SolveResult r = testing::solved({testing::number_output("y", 2), testing::number_output("other", 3)});

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 namespace {
 
@@ -28,8 +28,9 @@ TEST(ProbeMathAndFormat, CallsReachTheRuntime) {
        R"({"error":{"kind":"Unsupported","message":"math.hypot"}})"},
       {R"({"op":"call","fn":"math.gcd","args":[{"int":"12"},{"int":"18"}]})", R"({"repr":"6"})"},
   };
-  for (const Case& c : cases) EXPECT_EQ(qv::probe::handle_line(c.line), c.reply) << c.line;
-  std::string two_args = qv::probe::handle_line(R"({"op":"call","fn":"math.sqrt","args":[{"int":"1"},{"int":"2"}]})");
+  for (const Case& c : cases) EXPECT_EQ(qv::probe::handle_line(c.line, nullptr), c.reply) << c.line;
+  std::string two_args =
+      qv::probe::handle_line(R"({"op":"call","fn":"math.sqrt","args":[{"int":"1"},{"int":"2"}]})", nullptr);
   EXPECT_NE(two_args.find("bad request"), std::string::npos) << two_args;
 }
 

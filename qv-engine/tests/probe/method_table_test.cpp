@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "json/json.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST(ProbeMethods, AgreeWithCPython) {
     qv::JsonParse parsed = qv::json_parse(line);
     ASSERT_TRUE(parsed.value) << line;
     const Json& c = *parsed.value;
-    std::string reply_text = qv::probe::handle_line(c.find("request")->dump());
+    std::string reply_text = qv::probe::handle_line(c.find("request")->dump(), nullptr);
     qv::JsonParse reply = qv::json_parse(reply_text);
     ASSERT_TRUE(reply.value) << reply_text;
     std::string m = mismatch(*reply.value, *c.find("expect"));
@@ -73,15 +73,16 @@ TEST(ProbeMethods, AgreeWithCPython) {
 
 TEST(ProbeMethods, ReceiversWithoutMethodsAndUnknownNames) {
   using qv::probe::handle_line;
-  EXPECT_EQ(handle_line(R"({"op":"method","recv":{"str":"ab"},"name":"startswith","args":[{"str":"a"}]})"),
+  EXPECT_EQ(handle_line(R"({"op":"method","recv":{"str":"ab"},"name":"startswith","args":[{"str":"a"}]})", nullptr),
             R"({"error":{"kind":"Unsupported","message":"str.startswith"}})");
-  EXPECT_EQ(handle_line(R"({"op":"method","recv":{"none":null},"name":"conjugate","args":[]})"),
+  EXPECT_EQ(handle_line(R"({"op":"method","recv":{"none":null},"name":"conjugate","args":[]})", nullptr),
             R"({"error":{"kind":"Unsupported","message":"method .conjugate"}})");
-  EXPECT_EQ(handle_line(R"({"op":"method","recv":{"set":[]},"name":"sort","args":[]})"),
+  EXPECT_EQ(handle_line(R"({"op":"method","recv":{"set":[]},"name":"sort","args":[]})", nullptr),
             R"({"error":{"kind":"Unsupported","message":"method set.sort"}})");
-  EXPECT_EQ(handle_line(R"({"op":"method","recv":{"list":[]},"name":"pop","args":[]})"),
+  EXPECT_EQ(handle_line(R"({"op":"method","recv":{"list":[]},"name":"pop","args":[]})", nullptr),
             R"({"error":{"kind":"Index","message":null}})");
-  EXPECT_EQ(handle_line(R"({"op":"method","recv":{"str":"x"},"name":"ljust","args":[{"int":"100000000000"}]})"),
+  EXPECT_EQ(handle_line(R"({"op":"method","recv":{"str":"x"},"name":"ljust","args":[{"int":"100000000000"}]})",
+                        nullptr),
             R"({"error":{"kind":"Unsupported","message":"str.ljust width above 1048576"}})");
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 namespace {
 
@@ -22,13 +22,13 @@ TEST(Probe, UnknownOpsAndUnreadableLinesGetErrorObjects) {
       {std::string("\x00\xff", 2),
        R"({"error":{"kind":"Other","message":"invalid JSON: expected value at line 1 column 1"}})"},
   };
-  for (const auto& c : cases) EXPECT_EQ(handle_line(c.line), c.reply);
+  for (const auto& c : cases) EXPECT_EQ(handle_line(c.line, nullptr), c.reply);
 }
 
 TEST(Probe, EchoKeepsLiteralsAndOrder) {
-  EXPECT_EQ(handle_line(R"({"op":"echo","value":{"b":3.0,"a":[1e400,-0,"\u00e9"]}})"),
+  EXPECT_EQ(handle_line(R"({"op":"echo","value":{"b":3.0,"a":[1e400,-0,"\u00e9"]}})", nullptr),
             R"({"value":{"b":3.0,"a":[1e400,-0,"é"]}})");
-  EXPECT_EQ(handle_line(R"({"op":"echo"})"), R"({"value":null})");
+  EXPECT_EQ(handle_line(R"({"op":"echo"})", nullptr), R"({"value":null})");
 }
 
 }  // namespace

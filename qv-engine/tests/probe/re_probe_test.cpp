@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(ReProbe, ModuleCalls) {
       {R"j({"op":"call","fn":"re.search","args":[{"str":"(a+)+$"},{"str":"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab"}]})j",
        R"j({"error":{"kind":"Other","message":"re.error: match limit exceeded"}})j"},
   };
-  for (const auto& c : cases) EXPECT_EQ(qv::probe::handle_line(c.request), c.reply) << c.request;
+  for (const auto& c : cases) EXPECT_EQ(qv::probe::handle_line(c.request, nullptr), c.reply) << c.request;
 }
 
 }  // namespace

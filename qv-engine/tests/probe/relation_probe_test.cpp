@@ -3,7 +3,7 @@
 #include <string>
 
 #include "../engine/relation_pack.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 namespace {
 
@@ -33,9 +33,13 @@ TEST(RelationProbe, AnInlinePackIsLoadedAndSolved) {
       {R"({"key":"nope"})",
        R"({"outcome":"INVALID_INPUT","message":"unknown capability 'nope'","value":null,"unit":null})"},
   };
+  // The same pack passed as the model of lines that bring none answers the same.
+  const qv::PackLoad passed = qv::load_pack(pack);
+  ASSERT_TRUE(passed.ok()) << passed.error;
   for (const Case& c : cases) {
     const std::string line = R"({"op":"solve","pack":)" + pack + R"(,"request":)" + c.request + "}";
-    EXPECT_EQ(handle_line(line), c.reply) << c.request;
+    EXPECT_EQ(handle_line(line, nullptr), c.reply) << c.request;
+    EXPECT_EQ(handle_line(R"({"op":"solve","request":)" + c.request + "}", &*passed.model), c.reply) << c.request;
   }
 }
 
@@ -48,21 +52,21 @@ TEST(RelationProbe, APackThatDoesNotLoadAnswersWithTheLoadersMessage) {
       {R"({"kinds":{},"relations":[{"key":"r","order":["x"],"symbols":{}}]})", "r: no symbol x"},
   };
   for (const auto& [pack, message] : cases) {
-    EXPECT_EQ(handle_line(R"({"op":"solve","pack":)" + pack + R"(,"request":{"key":"r"}})"),
+    EXPECT_EQ(handle_line(R"({"op":"solve","pack":)" + pack + R"(,"request":{"key":"r"}})", nullptr),
               R"({"error":{"kind":"Other","message":")" + message + R"("}})")
         << pack;
   }
 }
 
-TEST(RelationProbe, LinesWithoutAPackNeedTheModelTheProgramSets) {
-  // These tests set none (qv-probe sets the chemistry model); a null pack is no pack.
+TEST(RelationProbe, LinesWithoutAPackNeedTheModelTheCallerPasses) {
+  // These lines are passed none (qv-probe passes the chemistry model); a null pack is no pack.
   const std::string no_model = R"({"error":{"kind":"Other","message":"no model answers lines without a \"pack\""}})";
   for (const char* line : {R"({"op":"solve","pack":null,"request":{"key":"ohm"}})",
                            R"({"op":"solve","request":{"key":"ohm","inputs":{}}})",
                            R"({"op":"figures","request":{"key":"ohm"}})",
                            R"({"op":"search","query":"ohm","limit":3})",
                            R"({"op":"ask","question":"What is the resistance?"})"}) {
-    EXPECT_EQ(handle_line(line), no_model) << line;
+    EXPECT_EQ(handle_line(line, nullptr), no_model) << line;
   }
 }
 

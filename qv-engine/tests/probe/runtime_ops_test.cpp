@@ -4,7 +4,7 @@
 #include <string>
 
 #include "json/json.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 namespace {
 
@@ -12,7 +12,7 @@ using qv::Json;
 using qv::probe::handle_line;
 
 Json reply_to(const std::string& line) {
-  auto parsed = qv::json_parse(handle_line(line), qv::DuplicateKeys::Reject);
+  auto parsed = qv::json_parse(handle_line(line, nullptr), qv::DuplicateKeys::Reject);
   EXPECT_TRUE(parsed.ok()) << line;
   return parsed.ok() ? *parsed.value : Json();
 }
@@ -94,29 +94,30 @@ TEST(RuntimeOps, RepliesAndRefusals) {
       {R"({"op":"unary","operator":"-"})", R"({"error":{"kind":"Other","message":"bad request: missing 'operand'"}})"},
       {R"({"op":"method","recv":{"str":"abc"},"name":"upper","args":[]})", R"({"repr":"'ABC'"})"},
   };
-  for (const auto& c : cases) EXPECT_EQ(handle_line(c.line), c.reply) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(handle_line(c.line, nullptr), c.reply) << c.line;
 }
 
 TEST(RuntimeOps, DeepAndHugeValuesAreAnsweredWithoutCrashing) {
   std::string deep;
   for (int i = 0; i < 100000; ++i) deep += R"({"list":[)";
   for (int i = 0; i < 100000; ++i) deep += "]}";
-  const std::string reply = handle_line(R"({"op":"call","fn":"len","args":[)" + deep + "]}");
+  const std::string reply = handle_line(R"({"op":"call","fn":"len","args":[)" + deep + "]}", nullptr);
   EXPECT_NE(reply.find(R"("kind":"Other")"), std::string::npos) << reply.substr(0, 200);
 
   std::string nested = R"({"int":"1"})";
   for (int i = 0; i < 150; ++i) nested = R"({"list":[)" + nested + "]}";
-  EXPECT_EQ(handle_line(R"({"op":"binop","operator":"==","left":)" + nested + R"(,"right":)" + nested + "}"),
+  EXPECT_EQ(handle_line(R"({"op":"binop","operator":"==","left":)" + nested + R"(,"right":)" + nested + "}", nullptr),
             R"({"repr":"True"})");
 
   const std::string digits(200000, '9');
-  EXPECT_EQ(handle_line(R"({"op":"call","fn":"repr","args":[{"int":")" + digits + R"("}]})"),
+  EXPECT_EQ(handle_line(R"({"op":"call","fn":"repr","args":[{"int":")" + digits + R"("}]})", nullptr),
             R"({"repr":"'<int of 664386 bits>'"})");
   EXPECT_EQ(handle_line(R"({"op":"binop","operator":"*","left":{"int":")" + digits + R"("},"right":{"int":")" +
-                        digits + R"("}})")
+                        digits + R"("}})", nullptr)
                 .substr(0, 9),
             R"({"repr":")");
-  EXPECT_EQ(handle_line(R"({"op":"binop","operator":"**","left":{"int":")" + digits + R"("},"right":{"int":"100"}})"),
+  EXPECT_EQ(handle_line(R"({"op":"binop","operator":"**","left":{"int":")" + digits + R"("},"right":{"int":"100"}})",
+                        nullptr),
             R"({"error":{"kind":"Unsupported","message":"an integer beyond 64 bits"}})");
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "json/json.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 #include "py/methods/methods.hpp"
 #include "pysym/pysym.hpp"
 #include "symparse/symparse.hpp"
@@ -19,7 +19,7 @@ using qv::probe::handle_line;
 using qv::sym::Expr;
 
 Json reply_to(const std::string& line) {
-  auto parsed = qv::json_parse(handle_line(line), qv::DuplicateKeys::Reject);
+  auto parsed = qv::json_parse(handle_line(line, nullptr), qv::DuplicateKeys::Reject);
   EXPECT_TRUE(parsed.ok()) << line;
   return parsed.ok() ? *parsed.value : Json();
 }
@@ -138,7 +138,7 @@ TEST(SymProbe, SympifyValueForm) {
        R"j({"error":{"kind":"Unsupported","message":"sympy.symbols"}})j"},
       {R"j({"op":"call","fn":"sympy.N","args":[{"sympify":"log(-1)"}]})j", R"j({"repr":"(nan+nanj)"})j"},
   };
-  for (const auto& c : cases) EXPECT_EQ(handle_line(c.line), c.reply) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(handle_line(c.line, nullptr), c.reply) << c.line;
 }
 
 }  // namespace

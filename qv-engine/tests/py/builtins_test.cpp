@@ -392,8 +392,16 @@ TEST(Builtins, SortedSumZipFsumFloat) {
       CASE(py_fsum(L({F(1e100), F(1.0), F(-1e100)})), "1.0"),
       CASE(py_fsum(L({})), "0.0"),
       CASE(py_fsum(L({F(INFINITY)})), "inf"),
-      CASE(py_fsum(L({F(INFINITY), F(1.0)})), "nan"),
+      // Infinities are summed apart from the finite items: only inf + -inf, a NaN item or a sum of
+      // finite items that overflows gives NaN.
+      CASE(py_fsum(L({F(INFINITY), F(1.0)})), "inf"),
+      CASE(py_fsum(L({F(1.0), F(-INFINITY), F(1e308)})), "-inf"),
+      CASE(py_fsum(L({F(INFINITY), F(INFINITY), F(0.5)})), "inf"),
+      CASE(py_fsum(L({F(INFINITY), F(-INFINITY)})), "nan"),
+      CASE(py_fsum(L({F(NAN), F(1.0)})), "nan"),
       CASE(py_fsum(L({F(1e308), F(1e308)})), "nan"),
+      CASE(py_fsum(L({F(INFINITY), F(1e308), F(1e308)})), "nan"),
+      CASE(py_fsum(L({F(1e308), F(1e308), F(-1e308), F(INFINITY)})), "nan"),
       CASE(py_fsum(L({F(1.0), F(1e-16), F(1e-16)})), "1.0000000000000002"),
       CASE(py_fsum(L({S("a")})), "Type(\"a number is required\")"),
       CASE(py_float(S(" 1.5 ")), "1.5"),

@@ -72,6 +72,15 @@ TEST(ReTranslate, RewritesWhatPythonReadsDifferently) {
       {"\\u00e9[\\u0041-\\U0010FFFF]", "\\x{00e9}[\\x{0041}-\\x{0010FFFF}]"},
       {"\\ud800", "\\x{d800}"},
       {"\\N", "\\N"},
+      // Comments are left out, a (?#...) group as an empty one; verbose mode follows its flag groups.
+      {"a(?#$)b", "a(?#)b"},
+      {"a(?#\\u12\\))*", "a(?#)*"},
+      {"(?x)a # $ \\u1 [\nb", "(?x)a \nb"},
+      {"(?x)a # x\\\nb\nc", "(?x)a \nc"},  // an escaped newline does not end the comment
+      {"(?x:a #c\n)#d", "(?x:a \n)#d"},
+      {"(?x)(?-x:#c)#d", "(?x)(?-x:#c)"},
+      {"(#c)", "(#c)"},
+      {"[(?#]", "[(?#]"},
   };
   for (const auto& c : cases) {
     auto t = translate_pattern(c.pattern);
@@ -81,6 +90,12 @@ TEST(ReTranslate, RewritesWhatPythonReadsDifferently) {
   auto bad = translate_pattern("ab\\");
   ASSERT_FALSE(bad.ok());
   EXPECT_EQ(bad.error(), PyError::other("re.error: bad escape (end of pattern)"));
+  auto open = translate_pattern("a(?#b\\)");
+  ASSERT_FALSE(open.ok());
+  EXPECT_EQ(open.error(), PyError::other("re.error: missing ), unterminated comment"));
+  // A pattern that is not UTF-8 keeps its comments for the engine to refuse (the fuzzer's input).
+  EXPECT_FALSE(re_compile("(?x)a # \xFF\nb").ok());
+  EXPECT_FALSE(re_compile("a(?#\xFF)b").ok());
 }
 
 TEST(ReCompile, GroupsNamesAndPrintedForm) {

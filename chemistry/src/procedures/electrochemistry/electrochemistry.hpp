@@ -1,9 +1,9 @@
 // Electrochemistry: cell potentials and electrolysis.
 // Each capability is a compute step `compute_<id>` and a self-check `check_<id>`, wired by its
-// entry in the table at the end (procedures/frame.hpp tells what each does).
+// entry in the table at the end (procedures/finish_frame.hpp tells what each does).
 #pragma once
 
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 
 namespace chem {
 

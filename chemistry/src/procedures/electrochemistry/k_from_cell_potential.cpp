@@ -7,9 +7,9 @@ Py compute_k_from_cell_potential(Py n, Py E, Py T) {
   PY_TRY(call(require_positive_inputs, dict_of({{"n", n}, {"T", T}})));
   PY_TRY(call(require_finite_inputs, dict_of({{"E", E}})));
   Py lnK = PY_TRY(((n * get_faraday()) * E) / (get_gas_constant_r() * T));
-  // K is shown while the float range holds it (ln K up to about 709.78); beyond, ln K, the
-  // answer, is shown and K is absent.
-  Py K = PY_TRY(exp_or_infinity(lnK));
+  // K is shown while the float range holds it (ln K from about -708.4 to 709.78); beyond, ln K,
+  // the answer, is shown and K is absent.
+  Py K = PY_TRY(exp_in_range(lnK));
   return finite_outputs(dict_of({{"lnK", lnK}, {"K", K}}));
 }
 

@@ -16,7 +16,7 @@ Py compute_kp_from_kc(Py Kc, Py T, Py dn) {
   PY_TRY(call(require_positive_inputs, dict_of({{"Kc", Kc}, {"T", T}})));
   PY_TRY(call(require_finite_inputs, dict_of({{"dn", dn}})));
   Py factor = PY_TRY(rt_power(T, dn));
-  return finite_outputs(dict_of({{"Kp", Kc * factor}}));
+  return positive_outputs(dict_of({{"Kp", Kc * factor}}));
 }
 
 Py check_kp_from_kc(const Py& in, const Py& o) {
@@ -28,7 +28,7 @@ Py compute_kc_from_kp(Py Kp, Py T, Py dn) {
   PY_TRY(call(require_positive_inputs, dict_of({{"Kp", Kp}, {"T", T}})));
   PY_TRY(call(require_finite_inputs, dict_of({{"dn", dn}})));
   Py factor = PY_TRY(rt_power(T, dn));
-  return finite_outputs(dict_of({{"Kc", Kp / factor}}));
+  return positive_outputs(dict_of({{"Kc", Kp / factor}}));
 }
 
 Py check_kc_from_kp(const Py& in, const Py& o) {

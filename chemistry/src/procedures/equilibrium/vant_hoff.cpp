@@ -19,8 +19,8 @@ Py compute_vant_hoff_k2(Py K1, Py T1, Py T2, Py dH) {
   PY_TRY(call(require_finite_inputs, dict_of({{"dH", dH}})));
   Py lnK1 = PY_TRY(math("log", K1));
   Py lnK2 = PY_TRY(lnK1 - vant_hoff_shift(dH, T1, T2));
-  // A K2 beyond the float range is absent beside ln K2, the answer.
-  Py K2 = PY_TRY(exp_or_infinity(lnK2));
+  // A K2 beyond the float range, above or below, is absent beside ln K2, the answer.
+  Py K2 = PY_TRY(exp_in_range(lnK2));
   return finite_outputs(dict_of({{"K2", K2}, {"lnK2", lnK2}}), "lnK2");
 }
 

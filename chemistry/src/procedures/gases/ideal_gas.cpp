@@ -9,16 +9,16 @@ namespace chem {
 
 namespace {
 
-// The outputs dict, refused when a value overflowed (finite_outputs) or when one of the quantities
-// that positive givens make positive came out as exactly 0: that is an underflow, and 0 K or an
-// empty volume would be a different claim from the one the givens support.
+// The outputs dict, refused when a value left the float range (finite_outputs) or when one of the
+// quantities that positive givens make positive came out as exactly 0: that is an underflow, and
+// 0 K or an empty volume would be a different claim from the one the givens support.
 Py computable_outputs(Py outputs, std::initializer_list<std::string_view> positive) {
   Py checked = PY_TRY(finite_outputs(outputs));
   for (Py item : PY_TRY(iterate(checked.method("items")))) {
     auto [key, value] = PY_TRY(unpack<2>(item));
     for (std::string_view name : positive) {
       if (PY_TRUE(key == Py(name)) && PY_TRUE(value == Py(0.0))) {
-        return value_error(fstr("the result ", key, " lies beyond the range of numbers that can be computed"));
+        return value_error(below_range_text(qv::py_str(key.value())));
       }
     }
   }

@@ -16,7 +16,7 @@ Py compute_arrhenius_rate_constant(Py A, Py Ea, Py T) {
   Py R = PY_TRY(get_gas_constant_r());
   Py x = PY_TRY(n / (R * T));
   Py k = PY_TRY(A * math("exp", x));
-  return finite_outputs(dict_of({{"k", k}}));
+  return positive_outputs(dict_of({{"k", k}}));
 }
 
 Py check_arrhenius_rate_constant(const Py& in, const Py& o) {
@@ -36,7 +36,7 @@ Py compute_arrhenius_k2(Py k1, Py T1, Py T2, Py Ea) {
   // A k2 beyond the float range is refused by name; a ratio beyond it is absent beside k2.
   Py k2 = PY_TRY(exp_or_infinity(ln_k2));
   Py ratio = PY_TRY(exp_or_infinity(ln_k2) / k1);
-  return finite_outputs(dict_of({{"k2", k2}, {"ratio", ratio}}));
+  return positive_outputs(dict_of({{"k2", k2}, {"ratio", ratio}}));
 }
 
 Py check_arrhenius_k2(const Py& in, const Py& o) {

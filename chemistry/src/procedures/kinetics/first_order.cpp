@@ -27,9 +27,9 @@ Py check_first_order_half_life(const Py& in, const Py& o) {
 
 Py compute_first_order_concentration(Py A0, Py k, Py t) {
   PY_TRY(call(require_positive_inputs, dict_of({{"A0", A0}, {"k", k}, {"t", t}})));
-  // An A below the smallest float comes out as 0.0; the check then withholds it.
+  // An A below the smallest normal float (k t above about 708 for 1 mol/m^3) is refused by name.
   Py A = PY_TRY(A0 * math("exp", (-k) * t));
-  return finite_outputs(dict_of({{"A", A}, {"A_molL", A / 1000.0}, {"fraction_left", A / A0}}));
+  return positive_outputs(dict_of({{"A", A}, {"A_molL", A / 1000.0}, {"fraction_left", A / A0}}));
 }
 
 Py check_first_order_concentration(const Py& in, const Py& o) {

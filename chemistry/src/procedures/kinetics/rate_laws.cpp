@@ -19,13 +19,16 @@ Py compute_second_order_concentration(Py A0, Py k, Py t) {
   Py inverse = Py(1.0) / A0;
   Py kt = k * t;
   Py A = Py(1.0) / (inverse + kt);
-  return finite_outputs(dict_of({{"A", A}, {"A_molL", A / 1000.0}}));
+  return positive_outputs(dict_of({{"A", A}, {"A_molL", A / 1000.0}}));
 }
 
 Py check_second_order_concentration(const Py& in, const Py& o) {
+  // 1/[A] - 1/[A]0 against k t, relative to 1/[A], the larger side: with k [A]0 t far above 1 the
+  // difference 1/[A] - k t would keep none of the digits of 1/[A]0.
   Py lhs = Py(1.0) / o["A"];
   Py kt = in["k"] * in["t"];
-  return call(relative_residual, lhs - kt, Py(1.0) / in["A0"]);
+  Py gap = PY_TRY(lhs - Py(1.0) / in["A0"]);
+  return abs(gap - kt) / lhs;
 }
 
 Py compute_reaction_order_from_rates(Py c1, Py r1, Py c2, Py r2) {

@@ -11,7 +11,7 @@ Py compute_mole_fraction(Py formula_solute, Py m_solute, Py formula_solvent, Py 
   // Both fractions over the same sum, formed afresh in the same order.
   Py x_solute = PY_TRY(n_solute / (n_solute + n_solvent));
   Py x_solvent = PY_TRY(n_solvent / (n_solute + n_solvent));
-  return dict_of({{"x_solute", x_solute}, {"x_solvent", x_solvent}});
+  return finite_outputs(dict_of({{"x_solute", x_solute}, {"x_solvent", x_solvent}}));
 }
 
 }  // namespace chem

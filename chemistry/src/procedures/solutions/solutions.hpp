@@ -1,10 +1,10 @@
 // Solutions: concentrations, solution preparation and dilution, vapor pressure, colligative
 // properties and colligative molar masses.
 // Each capability is a compute step `compute_<id>` and a self-check `check_<id>`, wired by its
-// entry in the table at the end (procedures/frame.hpp tells what each does).
+// entry in the table at the end (procedures/finish_frame.hpp tells what each does).
 #pragma once
 
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 
 namespace chem {
 

@@ -33,7 +33,7 @@ Py check_particles_from_mass(const Py& in, const Py& o) {
 Py compute_moles_from_particles(Py N) {
   PY_TRY(call(require_positive_inputs, dict_of({{"N", N}})));
   Py n = PY_TRY(N / get_avogadro());
-  return finite_outputs(dict_of({{"n", n}}));
+  return positive_outputs(dict_of({{"n", n}}));
 }
 
 Py check_moles_from_particles(const Py& in, const Py& o) {

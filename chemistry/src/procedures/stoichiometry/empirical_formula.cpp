@@ -1,84 +1,115 @@
-// The empirical formula of a percent composition: moles per 100 g, divided by the smallest, times
-// the first multiplier 1..12 that brings every ratio close to a whole number, reduced to lowest
-// terms. Elements keep the order of the text.
+// The empirical formula of a percent composition (or of masses): the simplest whole-number formula
+// whose composition agrees with the given one within what the data supports, in lowest terms.
+// Elements keep the order of the text.
+//
+// A formula agrees when one scale brings its mass percentages within a width of every value given
+// (so values that do not add up to 100, or masses, need no normalising): half a unit of the value's
+// last written digit ("matches the digits"), or that plus 0.15 percentage points, the usual error
+// of an elemental analysis ("agrees"). Formulas are tried by size: for k = 1 .. 12 every formula
+// in which the element with the fewest moles has k atoms (each other element's moles scaled to
+// k, rounded every way the scale allows). The simplest is the one formula of the first size at
+// which any agrees, looked for up to k = 4 only, and not when two of that size agree: at larger
+// sizes, or with several candidates, formulas of any composition lie that close. A formula that
+// matches the digits wins over it when it is of the simplest's size or one above (toluene as
+// C7H8, not C6H7, from "C 91.2, H 8.8"), or at any size where the digits fix each of its counts
+// to a quarter of a unit (triolein from two decimals); two such formulas of sizes one apart are
+// refused as ambiguous. No subscript goes beyond 150, and an organic formula that no neutral
+// molecule can have (a negative degree of unsaturation) is never an answer.
+//
+// The numbers were chosen on a table of 213 real compounds (tests/data, printed to 2, 1 and 0
+// decimals and to 1 decimal moved by 0.1): 0.15 points finds nearly every formula while 0.2 and
+// more let simpler wrong ones agree and 0.1 refuses data as textbooks print it.
+#include <utility>
+#include <vector>
+
 #include "procedures/stoichiometry/stoichiometry.hpp"
 
 namespace chem {
 
 namespace {
 
-constexpr const char* kNoFit = "the composition does not fit a small whole-number ratio (up to 12)";
+constexpr const char* kNoFit = "the composition does not fit a small whole-number formula";
+// The usual error of an elemental analysis, in percentage points, beyond the written digits.
+constexpr double kAnalysisPoints = 0.15;
+constexpr int kLargestSize = 12;
+// The largest size at which a formula is taken for agreeing within the analysis error.
+constexpr int kLargestAgreeingSize = 4;
+constexpr double kLargestSubscript = 150.5;
+// How uncertain the written digits may leave a count for a larger formula that matches them to be
+// taken in place of the simplest.
+constexpr double kDigitsFixCounts = 0.25;
 
-// {e: round(k r) for e, r in ratios.items()}.
-Py counts_at(const Py& ratios, const Py& k) {
-  Py counts = dict_of({});
-  for (Py item : PY_TRY(iterate(ratios.method("items")))) {
-    auto [element, ratio] = PY_TRY(unpack<2>(item));
-    PY_TRY(setitem(counts, element, round_(k * ratio)));
-  }
-  return counts;
+// The valences of the elements of organic formulas whose degree of unsaturation is counted.
+constexpr std::pair<const char*, int> kOrganicValence[] = {{"C", 4}, {"H", 1},  {"N", 3},  {"O", 2}, {"S", 2},
+                                                           {"F", 1}, {"Cl", 1}, {"Br", 1}, {"I", 1}};
+
+Py organic_valences() {
+  Py valences = dict_of({});
+  for (const auto& [symbol, valence] : kOrganicValence) PY_TRY(setitem(valences, Py(symbol), Py(valence)));
+  return valences;
 }
 
-// Whether every element's count fits k times its ratio. A count must be within 1.5% of k r and
-// also within 0.05 of it in absolute terms (or within what the written digits allow, when they are
-// coarser): a relative bound alone grows with the count and lets a too-small multiplier win (sucrose
-// read as C11H20O10). The digits must fix the count to less than half a unit, and no subscript may
-// exceed 150, or a trace element would give subscripts such as C839H. Every element is judged
-// before the verdict.
-Py counts_fit(const Py& order, const Py& ratios, const Py& counts, const Py& k, const Py& spreads) {
-  Py verdicts = list_of({});
-  for (Py element : PY_TRY(iterate(order))) {
-    Py c = PY_TRY(counts[element]);
-    bool fits = PY_TRUE(Py(1) <= c) && PY_TRUE(c <= Py(150));
-    if (fits) {
-      Py miss = PY_TRY(abs(k * ratios[element] - c));
-      Py spread = PY_TRY(c * spreads[element]);
-      fits = PY_TRUE(miss <= Py(0.015) * c) && PY_TRUE(spread < Py(0.5)) && PY_TRUE(miss <= max(Py(0.05), spread));
-    }
-    PY_TRY(verdicts.method("append", Py(fits)));
+// Whether a neutral molecule can have some multiple of the counts: for a formula of C and H (with
+// N, O, S and halogens) twice the degree of unsaturation, 2 + sum((valence - 2) count), is not
+// negative; any other formula passes.
+Py neutral_molecule_possible(const Py& counts) {
+  Py valences = PY_TRY(organic_valences());
+  if (!PY_TRUE(in("C", counts)) || !PY_TRUE(in("H", counts))) return Py(true);
+  Py terms = list_of({});
+  for (Py e : PY_TRY(iterate(counts))) {
+    if (!PY_TRUE(in(e, valences))) return Py(true);
+    PY_TRY(terms.method("append", (valences[e] - 2) * counts[e]));
   }
-  for (Py fits : PY_TRY(iterate(verdicts))) {
-    if (!PY_TRUE(fits)) return Py(false);
+  return (Py(2) + sum(terms)) >= 0;
+}
+
+// {e: 100 count[e] weight[e] / formula mass}: the mass percentages of a formula.
+Py mass_shares(const Py& counts) {
+  Py weights = get_atomic_weights();
+  Py masses = list_of({});
+  for (Py e : PY_TRY(iterate(counts))) PY_TRY(masses.method("append", counts[e] * weights[e]));
+  Py total = PY_TRY(sum(masses));
+  Py shares = dict_of({});
+  for (Py e : PY_TRY(iterate(counts))) PY_TRY(setitem(shares, e, (Py(100.0) * (counts[e] * weights[e])) / total));
+  return shares;
+}
+
+// (amounts, digits, tolerance, given): each element's value as read, half a unit of its last
+// written digit, that plus the analysis error (percentage points of the total, in the values'
+// unit), and its share of the total in percent.
+Py composition_bounds(const Py& text) {
+  Py amounts = PY_TRY(call(parse_percentages, text));
+  Py steps = PY_TRY(call(percentage_steps, text));
+  Py total = PY_TRY(sum(amounts.method("values")));
+  Py slack = PY_TRY((Py(kAnalysisPoints) * total) / 100.0);
+  Py tolerance = dict_of({}), given = dict_of({});
+  for (Py e : PY_TRY(iterate(amounts))) {
+    PY_TRY(setitem(tolerance, e, steps[e] + slack));
+    PY_TRY(setitem(given, e, (Py(100.0) * amounts[e]) / total));
+  }
+  return tuple_of({amounts, steps, tolerance, given});
+}
+
+// Whether one scale s brings every s * share within its width of the value given.
+Py agrees(const Py& shares, const Py& amounts, const Py& widths) {
+  Py lows = list_of({}), highs = list_of({});
+  for (Py e : PY_TRY(iterate(amounts))) PY_TRY(lows.method("append", (amounts[e] - widths[e]) / shares[e]));
+  for (Py e : PY_TRY(iterate(amounts))) PY_TRY(highs.method("append", (amounts[e] + widths[e]) / shares[e]));
+  return max(lows) <= min(highs);
+}
+
+// Whether the widths fix every count to less than the limit: a count n is uncertain by
+// n (width / amount of its element + width / amount of the base element).
+Py determinate(const Py& counts, const Py& amounts, const Py& widths, const Py& base, double limit) {
+  Py base_part = PY_TRY(widths[base] / amounts[base]);
+  for (Py e : PY_TRY(iterate(counts))) {
+    if (!PY_TRUE(counts[e] * (widths[e] / amounts[e] + base_part) < Py(limit))) return Py(false);
   }
   return Py(true);
 }
 
-}  // namespace
-
-Py compute_empirical_formula(Py composition) {
-  Py percentages = PY_TRY(call(parse_percentages, composition));
-  Py order = list_of({});
-  for (Py element : PY_TRY(iterate(percentages))) PY_TRY(order.method("append", element));
-  Py weights = get_atomic_weights();
-  Py moles = dict_of({});
-  for (Py element : PY_TRY(iterate(order))) PY_TRY(setitem(moles, element, percentages[element] / weights[element]));
-  Py smallest = PY_TRY(min(moles.method("values")));
-  Py ratios = dict_of({});
-  for (Py element : PY_TRY(iterate(order))) PY_TRY(setitem(ratios, element, moles[element] / smallest));
-  // How far each ratio may be off from the digits given: the relative half-steps of the element's
-  // percentage and of the percentage of the element with the fewest moles, which divides it.
-  Py steps = PY_TRY(call(percentage_steps, composition));
-  Py base;
-  for (Py element : PY_TRY(iterate(order))) {
-    if (PY_TRUE(moles[element] == smallest)) {
-      base = element;
-      break;
-    }
-  }
-  Py base_spread = PY_TRY(steps[base] / percentages[base]);
-  Py spreads = dict_of({});
-  for (Py element : PY_TRY(iterate(order)))
-    PY_TRY(setitem(spreads, element, steps[element] / percentages[element] + base_spread));
-
-  Py counts;
-  bool found = false;
-  for (int multiplier = 1; multiplier <= 12 && !found; ++multiplier) {
-    Py k = multiplier;
-    counts = PY_TRY(counts_at(ratios, k));
-    found = PY_TRUE(counts_fit(order, ratios, counts, k, spreads));
-  }
-  if (!found) return value_error(kNoFit);
-
+// The counts divided by their greatest common divisor.
+Py lowest_terms(const Py& counts) {
   Py g = 0;
   for (Py c : PY_TRY(iterate(counts.method("values")))) g = PY_TRY(gcd(g, c));
   Py reduced = dict_of({});
@@ -86,30 +117,137 @@ Py compute_empirical_formula(Py composition) {
     auto [element, c] = PY_TRY(unpack<2>(item));
     PY_TRY(setitem(reduced, element, floordiv(c, g)));
   }
-  Py formula = PY_TRY(call(formula_from_counts, order, reduced));
+  return reduced;
+}
+
+// Every formula in which `base` has k atoms: the scale s runs over [(k - 0.5), (k + 0.5)) / moles of
+// base, and each other element gets round(s moles); one formula per interval between the scales at
+// which a count changes (taken at the interval's middle), in the order of s, without repeats, and
+// none with a count below 1 or above 150.
+Py formula_candidates(const Py& order, const Py& moles, const Py& base, const Py& k) {
+  Py lo = PY_TRY((k - 0.5) / moles[base]);
+  Py hi = PY_TRY((k + 0.5) / moles[base]);
+  Py cuts = list_of({lo, hi});
+  for (Py e : PY_TRY(iterate(order))) {
+    if (PY_TRUE(e == base)) continue;
+    Py n = PY_TRY(math("floor", lo * moles[e] + 0.5));
+    Py edge = PY_TRY((n + 0.5) / moles[e]);
+    while (PY_TRUE(edge < hi)) {
+      PY_TRY(cuts.method("append", edge));
+      n = PY_TRY(n + 1);
+      edge = PY_TRY((n + 0.5) / moles[e]);
+    }
+  }
+  cuts = PY_TRY(sorted(cuts));
+  Py found = list_of({});
+  for (Py pair : PY_TRY(iterate(zip(cuts, cuts.slice(1, kNone))))) {
+    auto [a, b] = PY_TRY(unpack<2>(pair));
+    if (!PY_TRUE(a < b)) continue;
+    Py scale = PY_TRY((a + b) * 0.5);
+    Py counts = dict_of({});
+    bool whole = true;
+    for (Py e : PY_TRY(iterate(order))) {
+      Py c = PY_TRUE(e == base) ? k : PY_TRY(round_(scale * moles[e]));
+      if (!PY_TRUE(c >= 1) || PY_TRUE(c > Py(kLargestSubscript))) whole = false;
+      PY_TRY(setitem(counts, e, c));
+    }
+    // The counts only grow with s, so a formula can only repeat the one before it.
+    if ((!PY_TRUE(found) || PY_TRUE(counts != found[-1])) && whole) PY_TRY(found.method("append", counts));
+  }
+  return found;
+}
+
+}  // namespace
+
+Py compute_empirical_formula(Py composition) {
+  auto [amounts, digits, tolerance, given] = PY_TRY(unpack<4>(composition_bounds(composition)));
+  Py order = list_of({});
+  for (Py element : PY_TRY(iterate(amounts))) PY_TRY(order.method("append", element));
+  Py weights = get_atomic_weights();
+  Py moles = dict_of({});
+  for (Py element : PY_TRY(iterate(order))) PY_TRY(setitem(moles, element, amounts[element] / weights[element]));
+  Py smallest = PY_TRY(min(moles.method("values")));
+  Py base;
+  for (Py element : PY_TRY(iterate(order))) {
+    if (PY_TRUE(moles[element] == smallest)) {
+      base = element;
+      break;
+    }
+  }
+
+  Py simplest = kNone;
+  bool closed = false;
+  int near = 0;
+  // (size, formula in lowest terms) of the formulas that match the written digits, by size.
+  std::vector<std::pair<int, Py>> exact;
+  Py exact_formulas = list_of({});
+  for (int size = 1; size <= kLargestSize; ++size) {
+    Py k = size;
+    bool too_large = false;
+    for (Py e : PY_TRY(iterate(order))) {
+      if (PY_TRUE((k - 0.5) * (moles[e] / smallest) > Py(kLargestSubscript))) too_large = true;
+    }
+    if (too_large) break;
+    // Past the simplest's search and its window, only a formula whose counts the digits fix can
+    // still count, and none can once the base element's own count k is not fixed.
+    const bool open = (simplest.is(PyKind::None) && !closed && size <= kLargestAgreeingSize) ||
+                      (!simplest.is(PyKind::None) && size <= near);
+    if (!open && !PY_TRUE(k * ((digits[base] / amounts[base]) * 2.0) < Py(kDigitsFixCounts))) break;
+    {
+      const bool searching = simplest.is(PyKind::None) && !closed && size <= kLargestAgreeingSize;
+      Py agreeing = list_of({}), matching = list_of({});
+      for (Py counts : PY_TRY(iterate(formula_candidates(order, moles, base, k)))) {
+        if (!PY_TRUE(neutral_molecule_possible(counts))) continue;
+        Py shares = PY_TRY(mass_shares(counts));
+        if (PY_TRUE(agrees(shares, amounts, digits))) PY_TRY(matching.method("append", counts));
+        if (searching && PY_TRUE(agrees(shares, amounts, tolerance))) PY_TRY(agreeing.method("append", counts));
+      }
+      // The first size with a formula that agrees gives the simplest, when that formula is the
+      // only one of its size; several mean the tolerance cannot fix the formula.
+      if (searching && PY_TRUE(len(agreeing) > 0)) {
+        closed = true;
+        if (PY_TRUE(len(agreeing) == 1)) {
+          simplest = PY_TRY(lowest_terms(agreeing[0]));
+          near = size + 1;
+        }
+      }
+      for (Py counts : PY_TRY(iterate(matching))) {
+        const bool near_simplest = !simplest.is(PyKind::None) && size <= near;
+        if (!near_simplest && !PY_TRUE(determinate(counts, amounts, digits, base, kDigitsFixCounts))) continue;
+        Py reduced = PY_TRY(lowest_terms(counts));
+        if (PY_TRUE(in(reduced, exact_formulas))) continue;
+        PY_TRY(exact_formulas.method("append", reduced));
+        exact.emplace_back(size, reduced);
+      }
+    }
+  }
+  if (!exact.empty()) {
+    const auto& [first_size, first] = exact.front();
+    for (std::size_t i = 1; i < exact.size(); ++i) {
+      if (exact[i].first > first_size + 1) continue;
+      return value_error(fstr("the composition fits more than one small whole-number formula within its digits (",
+                              call(formula_from_counts, order, first), ", ",
+                              call(formula_from_counts, order, exact[i].second), "): give more digits"));
+    }
+    simplest = first;
+  }
+  if (simplest.is(PyKind::None)) return value_error(kNoFit);
+
+  Py formula = PY_TRY(call(formula_from_counts, order, simplest));
   Py listed = list_of({});
-  for (Py element : PY_TRY(iterate(order))) PY_TRY(listed.method("append", float_(reduced[element])));
+  for (Py element : PY_TRY(iterate(order))) PY_TRY(listed.method("append", float_(simplest[element])));
   return finite_outputs(dict_of({{"formula", formula}, {"counts", listed}}));
 }
 
 Py check_empirical_formula(const Py& in, const Py& o) {
-  Py given = PY_TRY(call(parse_percentages, in["composition"]));
+  auto [amounts, digits, tolerance, given] = PY_TRY(unpack<4>(composition_bounds(in["composition"])));
   Py parsed = PY_TRY(call(parse_formula_lenient, o["formula"]));
-  if (PY_TRUE(set(parsed) != set(given))) return Py(1.0);
+  if (PY_TRUE(set(parsed) != set(amounts))) return Py(1.0);
   Py g = 0;
   for (Py c : PY_TRY(iterate(parsed.method("values")))) g = PY_TRY(gcd(g, c));
   if (PY_TRUE(g != 1)) return Py(1.0);
-  Py weights = get_atomic_weights();
-  Py total_given = PY_TRY(sum(given.method("values")));
-  Py masses = list_of({});
-  for (Py element : PY_TRY(iterate(parsed))) PY_TRY(masses.method("append", parsed[element] * weights[element]));
-  Py total_mass = PY_TRY(sum(masses));
-  Py deviations = list_of({});
-  for (Py element : PY_TRY(iterate(given))) {
-    Py share = PY_TRY(given[element] / total_given);
-    PY_TRY(deviations.method("append", abs((parsed[element] * weights[element]) / total_mass - share) / share));
-  }
-  return PY_TRUE(max(deviations) <= Py(0.03)) ? Py(0.0) : Py(1.0);
+  // The formula's composition agrees with the given one within the tolerance.
+  return PY_TRUE(agrees(mass_shares(parsed), amounts, tolerance)) ? Py(0.0) : Py(1.0);
 }
 
 }  // namespace chem

@@ -22,8 +22,10 @@ Py compute_limiting_reagent(Py equation, Py reactant_a, Py m_a, Py reactant_b, P
   auto [ia, a_is_reactant] = PY_TRY(unpack<2>(call(species_index, species, n_reactants, reactant_a)));
   auto [ib, b_is_reactant] = PY_TRY(unpack<2>(call(species_index, species, n_reactants, reactant_b)));
   auto [ip, product_is_reactant] = PY_TRY(unpack<2>(call(species_index, species, n_reactants, product)));
-  if (!(PY_TRUE(a_is_reactant) && PY_TRUE(b_is_reactant)) || PY_TRUE(ia == ib))
-    return value_error("the two given substances must be two different reactants");
+  // A product given as a reactant is named, as a reactant given as the product is.
+  if (!PY_TRUE(a_is_reactant)) return value_error(fstr(format(reactant_a), " is a product, not a reactant"));
+  if (!PY_TRUE(b_is_reactant)) return value_error(fstr(format(reactant_b), " is a product, not a reactant"));
+  if (PY_TRUE(ia == ib)) return value_error("the two given substances must be two different reactants");
   if (PY_TRUE(product_is_reactant)) return value_error(fstr(format(product), " is a reactant, not a product"));
   Py n_a = PY_TRY(moles_of(m_a, reactant_a));
   Py n_b = PY_TRY(moles_of(m_b, reactant_b));

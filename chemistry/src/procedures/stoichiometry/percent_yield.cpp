@@ -21,8 +21,8 @@ Py check_percent_yield(const Py& in, const Py& o) {
   Py percent_yield_check = def<3>([outputs, in](Py coefficients, Py species, Py) -> Py {
     Py fraction = PY_TRY(outputs["percent_yield"] / 100.0);
     Py n_r = PY_TRY((in["m"] * 1000.0) / call(formula_mass_check, call(species_name, in["reactant"])));
-    Py product_at = PY_TRY(species.method("index", call(species_name, in["product"])));
-    Py reactant_at = PY_TRY(species.method("index", call(species_name, in["reactant"])));
+    Py product_at = PY_TRY(call(species_position, species, call(species_name, in["product"])));
+    Py reactant_at = PY_TRY(call(species_position, species, call(species_name, in["reactant"])));
     Py n_p = PY_TRY((n_r * coefficients[product_at]) / coefficients[reactant_at]);
     Py theoretical = PY_TRY((n_p * call(formula_mass_check, call(species_name, in["product"]))) / 1000.0);
     return call(relative_residual, fraction * theoretical, in["actual"]);

@@ -30,8 +30,8 @@ Py check_theoretical_yield(const Py& in, const Py& o) {
     Py mass = outputs["product_mass"];
     Py n_r = PY_TRY(in["m"] * 1000.0);
     n_r = PY_TRY(n_r / call(formula_mass_check, call(species_name, in["reactant"])));
-    Py product_at = PY_TRY(species.method("index", call(species_name, in["product"])));
-    Py reactant_at = PY_TRY(species.method("index", call(species_name, in["reactant"])));
+    Py product_at = PY_TRY(call(species_position, species, call(species_name, in["product"])));
+    Py reactant_at = PY_TRY(call(species_position, species, call(species_name, in["reactant"])));
     Py n_p = PY_TRY((n_r * coefficients[product_at]) / coefficients[reactant_at]);
     Py expected = PY_TRY(n_p * call(formula_mass_check, call(species_name, in["product"])));
     expected = PY_TRY(expected / 1000.0);

@@ -15,7 +15,7 @@ Py compute_clausius_clapeyron_pressure(Py P1, Py T1, Py T2, Py dH) {
   Py exponent = PY_TRY(((-dH) / R) * reciprocal_gap(T2, T1));
   // An Overflow error of exp (P2 beyond the float range) passes up unchanged.
   Py P2 = PY_TRY(P1 * math("exp", exponent));
-  return finite_outputs(dict_of({{"P2", P2}}));
+  return positive_outputs(dict_of({{"P2", P2}}));
 }
 
 Py check_clausius_clapeyron_pressure(const Py& in, const Py& o) {

@@ -13,7 +13,7 @@
 #include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "model/model.hpp"
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 #include "solve_test_helpers.hpp"
 
 namespace chem {

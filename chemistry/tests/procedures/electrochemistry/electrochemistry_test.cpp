@@ -16,7 +16,7 @@
 #include "engine/engine.hpp"
 #include "model/model.hpp"
 #include "procedures/electrochemistry/electrochemistry.hpp"
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 #include "solve_test_helpers.hpp"
 
 namespace chem {

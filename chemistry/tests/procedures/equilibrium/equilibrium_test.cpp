@@ -21,7 +21,7 @@
 #include "json/json.hpp"
 #include "model/model.hpp"
 #include "procedures/equilibrium/equilibrium.hpp"
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 #include "solve_test_helpers.hpp"
 
 namespace chem {
@@ -152,15 +152,46 @@ TEST(EquilibriumProcedures, VantHoffOverflowKeepsLnK2) {
   EXPECT_NEAR(*r.value, 4e6 / 8.31446261815324 * (1.0 / 200.0 - 1.0 / 300.0), 1e-9);
   ASSERT_EQ(r.values.size(), 2u);
   EXPECT_TRUE(r.values[0].value.is_null());
-  // The other direction makes K2 underflow to 0.0, which is still shown.
+  // The other direction makes K2 fall below the float range: absent as well, never 0.
   SolveResult tiny = solve_chemistry("vant_hoff_k2",
                                      typed({{"K1", "1"}, {"T1", "200 K"}, {"T2", "300 K"}, {"dH", "-4000000 J/mol"}}));
   ASSERT_EQ(tiny.outcome, qv::Outcome::Solved) << tiny.message;
-  EXPECT_EQ(values_of(tiny).at("K2"), 0.0);
+  ASSERT_EQ(tiny.values.size(), 2u);
+  EXPECT_TRUE(tiny.values[0].value.is_null());
 }
 
-// Equal temperatures or no enthalpy leave ln K unchanged; a very negative ln K2 gives K2 = 0.0,
-// still accepted since the check reads ln K2 only.
+// An equilibrium constant is never 0: one below the float range (or a subnormal, which would show
+// digits it does not have) is absent beside its logarithm, as one above the range is.
+TEST(EquilibriumProcedures, ConstantsBelowTheRangeAreAbsent) {
+  struct Case {
+    const char* key;
+    RequestInputs inputs;
+    const char* absent;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"k_from_delta_g", typed({{"dG", "2108 kJ/mol"}, {"T", "298 K"}}), "K", "lnK"},
+      {"k_from_delta_g", typed({{"dG", "1790 kJ/mol"}, {"T", "298 K"}}), "K", "lnK"},
+      {"k_from_delta_g", typed({{"dG", "-2108 kJ/mol"}, {"T", "298 K"}}), "K", "lnK"},
+      {"k_from_cell_potential", typed({{"n", "2"}, {"E", "-10 V"}, {"T", "298 K"}}), "K", "lnK"},
+      {"vant_hoff_k2", typed({{"K1", "1e-300"}, {"T1", "300 K"}, {"T2", "200 K"}, {"dH", "100 kJ/mol"}}), "K2", "lnK2"},
+  };
+  for (const Case& c : cases) {
+    SolveResult r = solve_chemistry(c.key, c.inputs);
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << c.key << ": " << r.message;
+    const qv::OutputValue* absent = chem_ask::find_output(r, c.absent);
+    ASSERT_NE(absent, nullptr) << c.key;
+    EXPECT_TRUE(absent->value.is_null()) << c.key;
+    EXPECT_TRUE(std::isfinite(number_of(r, c.shown))) << c.key;
+  }
+  // Just inside the range K is a number.
+  SolveResult inside = solve_chemistry("k_from_delta_g", typed({{"dG", "1750 kJ/mol"}, {"T", "298 K"}}));
+  ASSERT_EQ(inside.outcome, qv::Outcome::Solved) << inside.message;
+  EXPECT_GT(number_of(inside, "K"), 2.2250738585072014e-308);
+}
+
+// Equal temperatures or no enthalpy leave ln K unchanged; a very negative ln K2 leaves K2 absent
+// (no number), still accepted since the check reads ln K2 only.
 TEST(EquilibriumProcedures, CorrectionTermVanishesAndUnderflowIsAccepted) {
   for (const TypedInputs& in : {typed_numbers({{"K1", 3.0}, {"T1", 300.0}, {"T2", 300.0}, {"dH", 5e4}}),
                                 typed_numbers({{"K1", 3.0}, {"T1", 300.0}, {"T2", 350.0}, {"dH", 0.0}})}) {
@@ -169,12 +200,13 @@ TEST(EquilibriumProcedures, CorrectionTermVanishesAndUnderflowIsAccepted) {
     EXPECT_EQ(solved_of(out).residual, 0.0);
   }
   const NativeOutcome tiny = run("vant_hoff_k2", typed_numbers({{"K1", 1.0}, {"T1", 200.0}, {"T2", 300.0}, {"dH", -4e6}}));
-  EXPECT_EQ(output_of(tiny, "K2"), 0.0);
+  EXPECT_TRUE(std::isnan(output_of(tiny, "K2")));
   EXPECT_LT(output_of(tiny, "lnK2"), -745.2);
   EXPECT_LE(solved_of(tiny).residual, 1e-9);
 }
 
-// The ICE check recomputes the concentrations from x and measures ln Q against ln K.
+// The ICE check measures ln Q of the concentrations shown against ln K, and each concentration
+// against c0 + nu x relative to the larger term.
 TEST(EquilibriumProcedures, EquilibriumIce) {
   const TypedInputs inputs{{"equation", text("H2 + I2 ⇌ 2 HI")}, {"initial", qv::InputNumbers{{0.5, 0.5, 0.0}}},
                            {"K", number(50.0)}};
@@ -184,16 +216,48 @@ TEST(EquilibriumProcedures, EquilibriumIce) {
   const double xv = x.value().as_float();
   auto with = [&](Py extent, Py concentrations) { return dict_of({{"x", extent}, {"equilibrium", concentrations}}); };
   EXPECT_LT(residual_of(check_equilibrium_ice, solved, inputs), 1e-12);
-  // A list that disagrees with x, or has another length.
+  // A list that disagrees with x (ln Q moves by 2 ln 1.001, more than the 0.001 / 1.001 of the
+  // species itself), or has another length.
   EXPECT_NEAR(residual_of(check_equilibrium_ice,
                           with(x, list_of({Py(0.5 - xv), Py(0.5 - xv), Py(2 * xv * 1.001)})), inputs),
-              0.001 / 1.001, 1e-9);
+              2 * std::log(1.001), 1e-9);
   EXPECT_EQ(residual_of(check_equilibrium_ice, with(x, list_of({Py(0.5 - xv), Py(0.5 - xv)})), inputs), 1.0);
   // Without the list the concentrations recomputed from x stand in for it.
   EXPECT_LT(residual_of(check_equilibrium_ice, dict_of({{"x", x}}), inputs), 1e-12);
   // Another extent misses ln K; an extent that uses up a reactant fails outright.
   EXPECT_GT(residual_of(check_equilibrium_ice, with(Py(0.3), list_of({Py(0.2), Py(0.2), Py(0.6)})), inputs), 1.0);
   EXPECT_EQ(residual_of(check_equilibrium_ice, with(Py(0.5), list_of({Py(0.0), Py(0.0), Py(1.0)})), inputs), 1.0);
+}
+
+// Equilibria that lie very close to an end of the allowed extents (a large K with a reactant
+// almost used up, a small K with almost no product) against mpmath's 60-digit solution: every
+// concentration, the leftover too, to 1e-9 relative.
+TEST(EquilibriumProcedures, EquilibriumIceNearTheEnds) {
+  std::ifstream file(std::string(QV_TEST_DATA_DIR) + "/equilibrium_ice_extremes.jsonl");
+  ASSERT_TRUE(file);
+  int cases = 0;
+  std::string line;
+  while (std::getline(file, line)) {
+    SCOPED_TRACE(line);
+    qv::JsonParse parsed = qv::json_parse(line);
+    ASSERT_TRUE(parsed.ok());
+    const qv::Json& c = *parsed.value;
+    qv::RequestInputs inputs;
+    for (const char* name : {"equation", "initial", "K"}) inputs.emplace_back(name, qv::json_to_input(*c.find(name)));
+    SolveResult r = solve_chemistry("equilibrium_ice", inputs);
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << r.message;
+    const qv::OutputValue* shown = chem_ask::find_output(r, "equilibrium");
+    ASSERT_NE(shown, nullptr);
+    const auto& got = shown->value.as_array();
+    const auto& expected = c.find("equilibrium")->as_array();
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      const double e = std::stod(expected[i].as_string());
+      EXPECT_NEAR(read_number(got[i]) / e, 1.0, 1e-9) << "species " << i;
+    }
+    ++cases;
+  }
+  EXPECT_GE(cases, 15);
 }
 
 }  // namespace

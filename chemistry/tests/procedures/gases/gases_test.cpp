@@ -21,7 +21,7 @@
 #include "engine/engine.hpp"
 #include "json/json.hpp"
 #include "model/model.hpp"
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 #include "procedures/gases/gases.hpp"
 #include "solve_test_helpers.hpp"
 

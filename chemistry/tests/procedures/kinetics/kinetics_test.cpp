@@ -15,7 +15,7 @@
 #include "ask_chemistry.hpp"
 #include "engine/engine.hpp"
 #include "model/model.hpp"
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 #include "procedures/kinetics/kinetics.hpp"
 #include "solve_test_helpers.hpp"
 
@@ -47,15 +47,23 @@ TEST(KineticsProcedures, RejectionTexts) {
   chem_ask::expect_rejections(cases);
 }
 
-// Results beyond the float range (an overflow of exp, a zero divisor) are refused with a sentence
-// that says so; a result that underflowed to zero fails its guard and is withheld.
+// Results beyond the float range (an overflow of exp, a zero divisor, a result below the smallest
+// normal float) are refused with a sentence that says so.
 TEST(KineticsProcedures, DeclinedAndWithheldAnswers) {
-  const std::string withheld = "I computed a value but it did not pass the checks, so I am not showing it.";
   const chem_ask::Refusal cases[] = {
       {"arrhenius_k2", numbers({{"k1", 1.0}, {"T1", 300.0}, {"T2", 3000.0}, {"Ea", 2e6}}),
        "Arrhenius equation: rate constant at another temperature: the result k2 lies beyond the range of numbers "
        "that can be computed."},
-      {"arrhenius_rate_constant", numbers({{"A", 1e13}, {"Ea", 2e6}, {"T", 300.0}}), withheld},
+      {"arrhenius_rate_constant", numbers({{"A", 1e13}, {"Ea", 2e6}, {"T", 300.0}}),
+       "Arrhenius equation: rate constant: " + below_range_text("k") + "."},
+      {"arrhenius_k2", numbers({{"k1", 1.0}, {"T1", 3000.0}, {"T2", 300.0}, {"Ea", 2e6}}),
+       "Arrhenius equation: rate constant at another temperature: " + below_range_text("k2") + "."},
+      // 0.8 mol/L after a day at k = 0.015 1/s (k t = 1296), and I-131 (k = 0.0864 per day) after
+      // 30 years of 365 days.
+      {"first_order_concentration", numbers({{"A0", 800.0}, {"k", 0.015}, {"t", 86400.0}}),
+       "First-order integrated rate law: " + below_range_text("A") + "."},
+      {"first_order_concentration", numbers({{"A0", 1000.0}, {"k", 0.0864 / 86400.0}, {"t", 30 * 365 * 86400.0}}),
+       "First-order integrated rate law: " + below_range_text("A") + "."},
   };
   chem_ask::expect_refusals(cases);
   // A k2 in range keeps its place when only the ratio k2 / k1 leaves the range: the ratio is absent.
@@ -76,7 +84,10 @@ TEST(KineticsProcedures, FastFirstStepDoesNotOverflow) {
   ASSERT_EQ(r.outcome, qv::Outcome::Solved) << r.message;
   // A0 k1 / (k1 - k2) (e^(-k2 t) - e^(-k1 t)): about 49 % of A0 is still the intermediate.
   EXPECT_NEAR(number_of(r, "B"), 1000.0 / 0.999 * std::exp(-0.72), 1e-9);
-  EXPECT_NEAR(number_of(r, "B") + number_of(r, "A") + number_of(r, "C"), 1000.0, 1e-9);
+  // A, about 2e-310, lies below the smallest normal float and is absent.
+  ASSERT_EQ(r.values.size(), 3u);
+  EXPECT_TRUE(r.values[1].value.is_null());
+  EXPECT_NEAR(number_of(r, "B") + number_of(r, "C"), 1000.0, 1e-9);
   SolveResult steep =
       solve_chemistry("consecutive_first_order", numbers({{"A0", 1000.0}, {"k1", 100.0}, {"k2", 1.0}, {"t", 10.0}}));
   ASSERT_EQ(steep.outcome, qv::Outcome::Solved) << steep.message;
@@ -93,12 +104,26 @@ TEST(KineticsProcedures, FastFirstStepDoesNotOverflow) {
   EXPECT_NEAR(number_of(above, "B"), number_of(equal, "B"), 1e-12);
 }
 
-TEST(KineticsProcedures, SecondOrderWithheldWhereItsCheckCancels) {
-  SolveResult withheld = solve_chemistry("second_order_concentration", numbers({{"A0", 1.0}, {"k", 1.0}, {"t", 1e8}}));
-  EXPECT_EQ(withheld.outcome, qv::Outcome::InternalError);
-  EXPECT_EQ(withheld.message, "I computed a value but it did not pass the checks, so I am not showing it.");
-  SolveResult shown = solve_chemistry("second_order_concentration", numbers({{"A0", 200.0}, {"k", 0.0005}, {"t", 1e9}}));
-  EXPECT_EQ(shown.outcome, qv::Outcome::Solved) << shown.message;
+// k [A]0 t far above 1 (a diffusion-limited rate): 1/[A] - 1/[A]0 against k t relative to 1/[A]
+// keeps its digits, so the answer is shown up to k [A]0 t of 1e12 and beyond; [A] against the
+// closed form in long double.
+TEST(KineticsProcedures, SecondOrderShownWhereKA0tIsLarge) {
+  struct Case {
+    double A0, k, t;
+  };
+  const Case cases[] = {
+      {1.0, 1.0, 1e8}, {200.0, 1e5, 30.0}, {200.0, 0.0005, 1e9}, {1.0, 1e6, 1e6}, {0.5, 1e9, 2e3}, {1e-3, 1e10, 1e5},
+  };
+  for (const Case& c : cases) {
+    SolveResult r = solve_chemistry("second_order_concentration", numbers({{"A0", c.A0}, {"k", c.k}, {"t", c.t}}));
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << c.A0 << " " << c.k << " " << c.t << ": " << r.message;
+    const long double expected = 1.0L / (1.0L / c.A0 + static_cast<long double>(c.k) * c.t);
+    EXPECT_NEAR(number_of(r, "A") / static_cast<double>(expected), 1.0, 1e-12) << c.A0 << " " << c.k << " " << c.t;
+  }
+  // The textbook's k = 1.0e8 L/(mol s), [A]0 = 0.20 M, t = 30 s, as typed.
+  SolveResult typed_in = ask("second_order_concentration", {{"A0", "0.20 mol/L"}, {"k", "1.0e8 L/(mol*s)"}, {"t", "30 s"}});
+  ASSERT_EQ(typed_in.outcome, qv::Outcome::Solved) << typed_in.message;
+  EXPECT_NEAR(number_of(typed_in, "A_molL"), 1.0 / (5.0 + 3e9), 1e-21);
 }
 
 TEST(KineticsProcedures, GasLawKineticsElectrolysisDilutionResiduals) {

@@ -13,7 +13,7 @@
 #include "engine/engine.hpp"
 #include "json/json.hpp"
 #include "model/model.hpp"
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 #include "procedures/spectroscopy/spectroscopy.hpp"
 #include "solve_test_helpers.hpp"
 

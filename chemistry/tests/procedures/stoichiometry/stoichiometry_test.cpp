@@ -20,7 +20,7 @@
 #include "engine/engine.hpp"
 #include "json/json.hpp"
 #include "model/model.hpp"
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 #include "procedures/stoichiometry/stoichiometry.hpp"
 #include "solve_test_helpers.hpp"
 
@@ -131,8 +131,7 @@ TEST(StoichiometryProcedures, TypedRejectionTexts) {
       {"limiting_reagent", limiting("H2 + O2 -> H2O", "h2", "1 g", "Cu", "1 g", "Zn"), "h2 does not appear in the equation"},
       {"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "1 g", "Cu", "1 g", "Zn"), "Cu does not appear in the equation"},
       {"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "1 g", "O2", "1 g", "HOH"), "HOH does not appear in the equation"},
-      {"limiting_reagent", limiting("H2 + O2 -> H2O", "H2O", "1 g", "O2", "1 g", "O2"),
-       "the two given substances must be two different reactants"},
+      {"limiting_reagent", limiting("H2 + O2 -> H2O", "H2O", "1 g", "O2", "1 g", "O2"), "H2O is a product, not a reactant"},
       {"limiting_reagent", limiting("H2 + O2 -> H2O", "O2", "1 g", "O2", "1 g", "H2O"),
        "the two given substances must be two different reactants"},
       {"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "1 g", "O2", "1 g", "O2"), "O2 is a reactant, not a product"},
@@ -342,6 +341,49 @@ TEST(StoichiometryProcedures, EmpiricalFormula) {
   EXPECT_EQ(residual("CH2ON"), 1.0);    // an element too many
   EXPECT_EQ(residual("CH3O"), 1.0);     // hydrogen 9.7% against 6.71%
   EXPECT_EQ(residual("C3H7O3"), 1.0);   // hydrogen 7.7%, 15% over the given share
+}
+
+// The compositions of over 200 real compounds as data is printed (2, 1 and 0 decimals, and 1
+// decimal moved by 0.1): every answer is the one CPython computes, and a formula other than the
+// compound's own is shown rarely: never from 2 or 1 decimals, a few times from whole percentages
+// and from moved data, where the digits cannot tell some formulas apart.
+TEST(StoichiometryProcedures, EmpiricalFormulasOfRealCompounds) {
+  std::ifstream file(std::string(QV_TEST_DATA_DIR) + "/stoichiometry_empirical_formula_compounds.jsonl");
+  ASSERT_TRUE(file);
+  struct Counts {
+    int right = 0, refused = 0, wrong = 0;
+  };
+  std::map<std::string, Counts> sets;
+  std::string line;
+  while (std::getline(file, line)) {
+    qv::JsonParse parsed = qv::json_parse(line);
+    ASSERT_TRUE(parsed.ok()) << line;
+    const qv::Json& row = *parsed.value;
+    const std::string composition = row.find("composition")->as_string();
+    SolveResult r = ask("empirical_formula", {{"composition", composition}});
+    const qv::Json* answer = row.find("answer");
+    Counts& counts = sets[row.find("set")->as_string()];
+    if (r.outcome != qv::Outcome::Solved) {
+      EXPECT_TRUE(answer->is_null()) << composition << ": " << r.message;
+      ++counts.refused;
+      continue;
+    }
+    const std::string formula = chem_ask::find_output(r, "formula")->value.as_string();
+    EXPECT_TRUE(answer->is_string() && answer->as_string() == formula) << composition << ": " << formula;
+    ++(formula == row.find("formula")->as_string() ? counts.right : counts.wrong);
+  }
+  ASSERT_EQ(sets.size(), 4u);
+  for (const auto& [name, counts] : sets) {
+    SCOPED_TRACE(name);
+    EXPECT_GE(counts.right + counts.refused + counts.wrong, 200);
+    EXPECT_LE(counts.wrong, 6);
+  }
+  EXPECT_EQ(sets["2 decimals"].wrong, 0);
+  EXPECT_EQ(sets["2 decimals"].refused, 0);
+  EXPECT_EQ(sets["1 decimal"].wrong, 0);
+  EXPECT_GE(sets["1 decimal"].right, 205);
+  EXPECT_GE(sets["1 decimal moved by 0.1"].right, 185);
+  EXPECT_GE(sets["0 decimals"].right, 110);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "engine/engine.hpp"
 #include "json/json.hpp"
 #include "model/model.hpp"
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 #include "procedures/thermochemistry/thermochemistry.hpp"
 #include "solve_test_helpers.hpp"
 
@@ -59,14 +59,14 @@ TEST(ThermochemistryProcedures, ResultsBeyondTheFloatRange) {
   chem_ask::expect_overflows(cases);
 }
 
-// Results beyond the float range (an overflow of exp, a zero divisor) are refused with a sentence
-// that says so; a result that underflowed to zero fails its guard and is withheld.
+// Results beyond the float range (an overflow of exp, a zero divisor, a pressure below the smallest
+// normal float) are refused with a sentence that says so.
 TEST(ThermochemistryProcedures, DeclinedAndWithheldAnswers) {
-  const std::string withheld = "I computed a value but it did not pass the checks, so I am not showing it.";
   const chem_ask::Refusal cases[] = {
       {"clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 10.0}, {"T2", 1000.0}, {"dH", 1e7}}),
        "Clausius-Clapeyron: vapor pressure at another temperature: " + std::string(kRangeTooLarge) + "."},
-      {"clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 1000.0}, {"T2", 10.0}, {"dH", 1e7}}), withheld},
+      {"clausius_clapeyron_pressure", numbers({{"P1", 100.0}, {"T1", 1000.0}, {"T2", 10.0}, {"dH", 1e7}}),
+       "Clausius-Clapeyron: vapor pressure at another temperature: " + below_range_text("P2") + "."},
       {"clausius_clapeyron_enthalpy",
        numbers({{"P1", 2e3}, {"T1", 250.00000000000003}, {"P2", 1e3}, {"T2", 250.00000000000006}}),
        "Clausius-Clapeyron: enthalpy of vaporization: " + std::string(kRangeZeroDivisor) + "."},

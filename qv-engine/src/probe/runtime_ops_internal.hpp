@@ -10,16 +10,17 @@
 #pragma once
 
 #include "json/json.hpp"
+#include "pack/pack.hpp"
 
 namespace qv::probe {
 
 // {"op":"call","fn":NAME,"args":[V...]}; NAME may be sympy.NAME for the sympy module calls
-Json op_call(const Json& request);
+Json op_call(const Json& request, const Model*);
 // {"op":"binop","operator":OP,"left":V,"right":V}; OP one of + - * / // ** < <= > >= == in
-Json op_binop(const Json& request);
+Json op_binop(const Json& request, const Model*);
 // {"op":"unary","operator":"-","operand":V}
-Json op_unary(const Json& request);
+Json op_unary(const Json& request, const Model*);
 // {"op":"method","recv":V,"name":NAME,"args":[V...]}
-Json op_method(const Json& request);
+Json op_method(const Json& request, const Model*);
 
 }  // namespace qv::probe

@@ -1,10 +1,10 @@
-#include "solve_ops.hpp"
+#include "probe/solve_ops_internal.hpp"
 
 #include <cmath>
 #include <string>
 
 #include "figures/figures.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 #include "py/py.hpp"
 
 namespace qv::probe {
@@ -26,7 +26,7 @@ std::optional<Json> read_solve_request(const Json& line, SolveRequest& out) {
   return std::nullopt;
 }
 
-Json op_solve(const Json& request) {
+Json op_solve(const Json& request, const Model* model) {
   SolveRequest r;
   if (std::optional<Json> error = read_solve_request(request, r)) return *error;
   std::optional<std::string_view> target;
@@ -37,7 +37,7 @@ Json op_solve(const Json& request) {
     PackLoad load = load_pack(pack->dump());
     if (!load.ok()) return error_reply("Other", load.error);
     solve(result, *load.model, r.key, r.inputs, target);
-  } else if (const Model* model = default_model()) {
+  } else if (model) {
     const std::uint64_t before = work_count();
     solve(result, *model, r.key, r.inputs, target);
     last_figure_cache().store(*request.find("request"), result, work_count() - before);
@@ -47,7 +47,7 @@ Json op_solve(const Json& request) {
   return answer_json(result);
 }
 
-Json op_figures(const Json& request) {
+Json op_figures(const Json& request, const Model* model) {
   SolveRequest r;
   if (std::optional<Json> error = read_solve_request(request, r)) return *error;
   const Json& body = *request.find("request");
@@ -62,7 +62,6 @@ Json op_figures(const Json& request) {
     if (!t->is_number()) return error_reply("Other", "\"request.ms\" must be a number");
     ms = t->as_double();
   }
-  const Model* model = default_model();
   if (!model) return no_model_reply();
   std::optional<figures::FigureAnswer> answer;
   if (std::optional<CachedAnswer> cached = last_figure_cache().lookup(body)) {

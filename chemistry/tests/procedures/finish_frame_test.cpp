@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 
 namespace chem {
 namespace {

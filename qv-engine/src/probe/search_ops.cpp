@@ -1,14 +1,14 @@
-#include "search_ops.hpp"
+#include "probe/search_ops_internal.hpp"
 
 #include <limits>
 #include <string>
 
 #include "ask/ask.hpp"
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
 namespace qv::probe {
 
-Json op_search(const Json& request) {
+Json op_search(const Json& request, const Model* model) {
   const Json* query = request.find("query");
   if (!query || !query->is_string()) return error_reply("Other", "\"query\" must be a string");
   const Json* limit = request.find("limit");
@@ -21,7 +21,7 @@ Json op_search(const Json& request) {
     PackLoad load = load_pack(pack->dump());
     if (!load.ok()) return error_reply("Other", load.error);
     hits = ask::search_capabilities(*ask::build_search_index(*load.model), query->as_string(), count);
-  } else if (const Model* model = default_model()) {
+  } else if (model) {
     hits = ask::search_capabilities(*model, query->as_string(), count);
   } else {
     return no_model_reply();
@@ -31,7 +31,7 @@ Json op_search(const Json& request) {
   return std::move(*parsed.value);
 }
 
-Json op_ask(const Json& request) {
+Json op_ask(const Json& request, const Model* model) {
   const Json* question = request.find("question");
   if (!question || !question->is_string()) return error_reply("Other", "\"question\" must be a string");
   if (const Json* pack = request.find("pack"); pack && !pack->is_null()) {
@@ -40,7 +40,6 @@ Json op_ask(const Json& request) {
     if (!load.ok()) return error_reply("Other", load.error);
     return ask::read_question(question->as_string(), *load.model);
   }
-  const Model* model = default_model();
   if (!model) return no_model_reply();
   return ask::read_question(question->as_string(), *model);
 }

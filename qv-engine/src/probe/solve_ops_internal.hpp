@@ -1,5 +1,5 @@
-// Probe ops of the solver and the figure maker: requests answered with the default model (see
-// probe.hpp) or, for solve, a pack given with the line.
+// Probe ops of the solver and the figure maker: requests answered with the model passed with the
+// line (see probe.hpp) or, for solve, a pack given in it.
 #pragma once
 
 #include <optional>
@@ -20,13 +20,13 @@ struct SolveRequest {
 std::optional<Json> read_solve_request(const Json& line, SolveRequest& out);
 
 // {"op":"solve","request":{"key":K,"inputs":{NAME:V,...},"target":T}} -> the Answer object.
-// Inputs are taken in the order written; "target" is optional. A SOLVED answer of the default
+// Inputs are taken in the order written; "target" is optional. A SOLVED answer of the passed
 // model is kept in the thread's figure cache, as a computation on the desktop is.
-Json op_solve(const Json& request);
+Json op_solve(const Json& request, const Model* model);
 
 // {"op":"figures","request":{"key":K,"inputs":{..},"target":T,"budget":N,"ms":T}} ->
 // {"figures":[{"slug","title","caption","svg"},...]}. The answer of the request is taken from the
 // figure cache when the last solve on this thread was the same request; else it is solved afresh.
-Json op_figures(const Json& request);
+Json op_figures(const Json& request, const Model* model);
 
 }  // namespace qv::probe

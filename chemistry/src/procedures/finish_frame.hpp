@@ -92,16 +92,23 @@ std::string positional_text(double x);
 // -log10(x) of a concentration in mol/L: the pH and pOH of every acid-base procedure.
 Py p_function(Py x);
 
-// The outputs dict itself, or Value "the result {key} lies beyond the range of numbers that can be
-// computed" when its primary output (the first key, or the one named) is a float that overflowed to
-// infinity (or is NaN): such an answer cannot be shown as a number, so every compute step returns
-// its dict through this test. A secondary output beyond the range stays and is shown as absent
-// (null) beside the finite primary, as long as the answer passes its check; the finish frame
-// refuses by that output's name when it does not.
+// The outputs dict, or a refusal when its primary output (the first key, or the one named) cannot
+// be shown as a number: Value "the result {key} lies beyond the range of numbers that can be
+// computed" for a float that overflowed to infinity (or is NaN), and Value below_range_text(key)
+// for a subnormal float, which holds fewer digits than it shows. Every compute step returns its
+// dict through this test. A secondary output beyond the range stays and is shown as absent (null)
+// beside the finite primary, as long as the answer passes its check (the finish frame refuses by
+// that output's name when it does not); a subnormal secondary is made NaN, shown as absent too.
 Py finite_outputs(Py outputs);
 Py finite_outputs(Py outputs, std::string_view primary);
+// finite_outputs, and the refusal below_range_text(key) also for a primary of exactly 0.0: for a
+// quantity that positive inputs make positive, 0.0 can only be an underflow.
+Py positive_outputs(Py outputs);
 // "the result {key} lies beyond the range of numbers that can be computed".
 std::string beyond_range_text(std::string_view key);
+// "the result {key} is below about 1e-308 in SI units, too small for the range of numbers that can
+// be computed".
+std::string below_range_text(std::string_view key);
 
 // Whether x is a float that is +infinity or -infinity.
 bool is_infinity(const Py& x);
@@ -109,5 +116,11 @@ bool is_infinity(const Py& x);
 // math.exp(x), or +infinity where the exponential leaves the float range (x above about 709.78):
 // for an output that may be shown as absent while its logarithm is the answer.
 Py exp_or_infinity(const Py& x);
+// exp_or_infinity(x), and NaN where the exponential falls below the smallest normal float (x below
+// about -708.4): an equilibrium constant shown beside its logarithm is never 0, and is absent
+// whether it left the range above or below.
+Py exp_in_range(const Py& x);
+// Whether x is a float that is infinite or NaN: an output shown as absent.
+bool is_absent(const Py& x);
 
 }  // namespace chem

@@ -1,20 +1,8 @@
-#include "probe.hpp"
+#include "probe/probe.hpp"
 
-#include <atomic>
 #include <exception>
 
 namespace qv::probe {
-
-namespace {
-std::atomic<ModelSource> default_source{nullptr};
-}  // namespace
-
-void set_default_model(ModelSource source) { default_source.store(source); }
-
-const Model* default_model() {
-  ModelSource source = default_source.load();
-  return source ? &source() : nullptr;
-}
 
 Json error_reply(std::string_view kind, std::string_view message) {
   Json error = Json::object();
@@ -27,7 +15,7 @@ Json error_reply(std::string_view kind, std::string_view message) {
 
 Json no_model_reply() { return error_reply("Other", "no model answers lines without a \"pack\""); }
 
-std::string handle_line(std::string_view line) {
+std::string handle_line(std::string_view line, const Model* model) {
   JsonParse parsed = json_parse(line, DuplicateKeys::KeepLast);
   if (!parsed.ok()) return error_reply("Other", "invalid JSON: " + parsed.error.text()).dump();
   const Json& request = *parsed.value;
@@ -36,7 +24,7 @@ std::string handle_line(std::string_view line) {
   for (const auto& entry : ops()) {
     if (entry.name != name) continue;
     try {
-      return entry.run(request).dump();
+      return entry.run(request, model).dump();
     } catch (const std::exception& e) {
       return error_reply("Other", std::string("panic: ") + e.what()).dump();
     }

@@ -274,6 +274,7 @@ TEST_F(Frames, TheReadoutShowsOnlyOnThePagesOfTheRoute) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     open_answered(c.page);
+    app.page()->form.rows[0].value = "0.2";  // values from the question, not the worked example
     app.ask_text = "  pH of the buffer?  ";
     app.ask_route = route_to("buffer_ph", {weak});
     app.routed = CapabilityRef{kChemistryId, c.routed};
@@ -282,7 +283,31 @@ TEST_F(Frames, TheReadoutShowsOnlyOnThePagesOfTheRoute) {
     EXPECT_EQ(drew("(your choice)"), c.your_choice);
     EXPECT_EQ(drew("Your question: pH of the buffer?"), c.readout);
     EXPECT_EQ(drew("Read from the question: c_acid = 0.10 M."), c.readout && !c.your_choice);
+    EXPECT_FALSE(drew(ui::kWorkedExampleNote));
+    EXPECT_EQ(drew("Fill in the inputs, then press Compute."), true);
   }
+}
+
+// A reading whose form holds its worked example says so in place of the question, so that the
+// example's answer below never reads as the question's; the hint then tells of the example.
+TEST_F(Frames, AReadingThatKeptTheWorkedExampleSaysSo) {
+  const SearchHit weak = make_hit(kChemistryId, "ph_weak_acid", "", "", 0.5f);
+  open_answered("ph_weak_acid");
+  app.ask_text = "pH of the buffer?";
+  app.ask_route = route_to("buffer_ph", {weak});
+  app.routed = CapabilityRef{kChemistryId, "ph_weak_acid"};
+  frame();
+  EXPECT_TRUE(drew("(your choice)"));
+  EXPECT_TRUE(drew(ui::kWorkedExampleNote));
+  EXPECT_FALSE(drew("Your question:"));
+  EXPECT_TRUE(drew("Fill in the inputs (prefilled with a worked example), then press Compute."));
+  EXPECT_TRUE(drew("Answer"));
+  // Once the user changes a value the form no longer holds the example.
+  app.page()->form.rows[0].value = "2e-5";
+  frame();
+  EXPECT_FALSE(drew(ui::kWorkedExampleNote));
+  EXPECT_TRUE(drew("Your question: pH of the buffer?"));
+  EXPECT_TRUE(drew("Fill in the inputs, then press Compute."));
 }
 
 TEST_F(Frames, TheAskBoxHintAsksAQuestionTheReaderAnswersWithItsValuesInUnits) {
@@ -297,8 +322,14 @@ TEST_F(Frames, TheAskBoxHintAsksAQuestionTheReaderAnswersWithItsValuesInUnits) {
   EXPECT_TRUE(app.ask_route->answered);
   ASSERT_NE(app.page(), nullptr);
   frame();
-  // The reader's SI value of 0.10 M, shown with its unit.
-  EXPECT_TRUE(drew("Read from the question: Ka = 1.8e-05, c = 100.0 mol/m^3.")) << log;
+  // The reader placed 0.10 M in SI; it shows as the question wrote it, M as mol/L, in the readout
+  // and the form alike.
+  EXPECT_TRUE(drew("Read from the question: Ka = 1.8e-05, c = 0.10 mol/L.")) << log;
+  for (const FormRow& row : app.page()->form.rows) {
+    if (row.key == "c") {
+      EXPECT_EQ(row.value + " " + row.unit, "0.10 mol/L");
+    }
+  }
 }
 
 TEST_F(Frames, AQuestionNotReadShowsItsCardOnEveryScreenUntilAPick) {

@@ -1,4 +1,4 @@
-#include "runtime_ops.hpp"
+#include "probe/runtime_ops_internal.hpp"
 
 #include <cstdlib>
 #include <optional>
@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "probe.hpp"
+#include "probe/probe.hpp"
 #include "py/methods/methods.hpp"
 #include "py/py.hpp"
 #include "pyfmt/pyfmt.hpp"
@@ -247,7 +247,7 @@ const Builtin kBuiltins[] = {
 
 }  // namespace
 
-Json op_call(const Json& request) {
+Json op_call(const Json& request, const Model*) {
   const std::string fn = member_text(request, "fn");
   auto args = read_args(request, "args");
   if (auto* bad = std::get_if<BadRequest>(&args)) return bad_reply(*bad);
@@ -272,7 +272,7 @@ Json op_call(const Json& request) {
   return error_reply("Other", "bad request: unknown function '" + fn + "'");
 }
 
-Json op_binop(const Json& request) {
+Json op_binop(const Json& request, const Model*) {
   const std::string op = member_text(request, "operator");
   ValueOrBad left = read_member(request, "left");
   if (auto* bad = std::get_if<BadRequest>(&left)) return bad_reply(*bad);
@@ -295,7 +295,7 @@ Json op_binop(const Json& request) {
   return error_reply("Other", "bad request: unknown operator '" + op + "'");
 }
 
-Json op_unary(const Json& request) {
+Json op_unary(const Json& request, const Model*) {
   const std::string op = member_text(request, "operator");
   ValueOrBad operand = read_member(request, "operand");
   if (auto* bad = std::get_if<BadRequest>(&operand)) return bad_reply(*bad);
@@ -303,7 +303,7 @@ Json op_unary(const Json& request) {
   return error_reply("Other", "bad request: unknown operator '" + op + "'");
 }
 
-Json op_method(const Json& request) {
+Json op_method(const Json& request, const Model*) {
   ValueOrBad recv = read_member(request, "recv");
   if (auto* bad = std::get_if<BadRequest>(&recv)) return bad_reply(*bad);
   auto args = read_args(request, "args");

@@ -1,15 +1,15 @@
 // The table of probe ops. Each engine module that can be driven from outside adds its ops here.
-#include "probe.hpp"
-#include "runtime_ops.hpp"
-#include "search_ops.hpp"
-#include "solve_ops.hpp"
+#include "probe/probe.hpp"
+#include "probe/runtime_ops_internal.hpp"
+#include "probe/search_ops_internal.hpp"
+#include "probe/solve_ops_internal.hpp"
 
 namespace qv::probe {
 
 namespace {
 
 // {"op":"echo","value":V} -> {"value":V}: the JSON reader and writer round trip.
-Json op_echo(const Json& request) {
+Json op_echo(const Json& request, const Model*) {
   Json reply = Json::object();
   const Json* value = request.find("value");
   reply.set("value", value ? *value : Json());

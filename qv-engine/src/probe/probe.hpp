@@ -11,8 +11,9 @@
 
 namespace qv::probe {
 
-// One op: takes the request object (its "op" member included) and returns the reply object.
-using OpFn = Json (*)(const Json& request);
+// One op: takes the request object (its "op" member included) and the model that answers lines
+// without a pack of their own (nothing: no model), and returns the reply object.
+using OpFn = Json (*)(const Json& request, const Model* model);
 
 struct Op {
   std::string_view name;
@@ -25,18 +26,12 @@ std::span<const Op> ops();
 // {"error":{"kind":kind,"message":message}}
 Json error_reply(std::string_view kind, std::string_view message);
 
-// The model that answers solve, figures, search and ask lines that bring no pack of their own.
-// The probe knows no model itself: the program that runs it names one, once, before the first
-// line. Until then such lines get an error reply.
-using ModelSource = const Model& (*)();
-void set_default_model(ModelSource source);
-// The model set above; nothing when none is.
-const Model* default_model();
-
 // {"error":{"kind":"Other","message":"no model answers lines without a \"pack\""}}
 Json no_model_reply();
 
-// Answers one input line. Never throws: a panic inside an op becomes an error reply too.
-std::string handle_line(std::string_view line);
+// Answers one input line. The probe knows no model itself: the caller passes the model that
+// answers solve, figures, search and ask lines that bring no pack of their own; with none (null)
+// such lines get no_model_reply(). Never throws: a panic inside an op becomes an error reply too.
+std::string handle_line(std::string_view line, const Model* model);
 
 }  // namespace qv::probe

@@ -1,4 +1,4 @@
-#include "procedures/frame.hpp"
+#include "procedures/finish_frame.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -176,24 +176,65 @@ std::string beyond_range_text(std::string_view key) {
   return "the result " + std::string(key) + " lies beyond the range of numbers that can be computed";
 }
 
+std::string below_range_text(std::string_view key) {
+  return "the result " + std::string(key) +
+         " is below about 1e-308 in SI units, too small for the range of numbers that can be computed";
+}
+
+namespace {
+bool is_subnormal(const Py& x) {
+  return x.ok() && x.is(PyKind::Float) && std::fpclassify(x.value().as_float()) == FP_SUBNORMAL;
+}
+
+// The key of the first output, the primary of every capability but two, which name theirs.
+std::optional<std::string> first_key(const Py& outputs) {
+  auto keys = iterate(outputs);
+  if (!keys.ok() || keys.value().empty()) return std::nullopt;
+  return qv::py_str(keys.value().front().value());
+}
+}  // namespace
+
 Py finite_outputs(Py outputs) {
-  // The first key is the primary output of every capability but two, which name theirs.
-  std::vector<Py> keys = PY_TRY(iterate(outputs));
-  if (keys.empty()) return outputs;
-  return finite_outputs(std::move(outputs), qv::py_str(keys.front().value()));
+  std::optional<std::string> primary = first_key(outputs);
+  if (!primary) return outputs;
+  return finite_outputs(std::move(outputs), *primary);
 }
 
 Py finite_outputs(Py outputs, std::string_view primary) {
-  Py value = PY_TRY(outputs.method("get", Py(std::string(primary))));
+  Py key = Py(std::string(primary));
+  Py value = PY_TRY(outputs.method("get", key));
   if (value.is(PyKind::Float) && !std::isfinite(value.value().as_float())) return value_error(beyond_range_text(primary));
+  if (is_subnormal(value)) return value_error(below_range_text(primary));
+  std::vector<Py> underflowed;
+  for (Py item : PY_TRY(iterate(outputs.method("items")))) {
+    auto [name, v] = PY_TRY(unpack<2>(item));
+    if (is_subnormal(v)) underflowed.push_back(name);
+  }
+  for (const Py& name : underflowed) PY_TRY(setitem(outputs, name, Py(std::numeric_limits<double>::quiet_NaN())));
   return outputs;
+}
+
+Py positive_outputs(Py outputs) {
+  std::optional<std::string> primary = first_key(outputs);
+  if (!primary) return outputs;
+  Py value = PY_TRY(outputs.method("get", Py(*primary)));
+  if (value.is(PyKind::Float) && value.value().as_float() == 0.0) return value_error(below_range_text(*primary));
+  return finite_outputs(std::move(outputs), *primary);
 }
 
 bool is_infinity(const Py& x) { return x.ok() && x.is(PyKind::Float) && std::isinf(x.value().as_float()); }
 
+bool is_absent(const Py& x) { return x.ok() && x.is(PyKind::Float) && !std::isfinite(x.value().as_float()); }
+
 Py exp_or_infinity(const Py& x) {
   Py e = math("exp", x);
   if (!e.ok() && e.error().kind == qv::PyErrorKind::Overflow) return Py(std::numeric_limits<double>::infinity());
+  return e;
+}
+
+Py exp_in_range(const Py& x) {
+  Py e = PY_TRY(exp_or_infinity(x));
+  if (e.value().as_float() < std::numeric_limits<double>::min()) return Py(std::numeric_limits<double>::quiet_NaN());
   return e;
 }
 

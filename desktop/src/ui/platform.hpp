@@ -1,0 +1,100 @@
+// The platform layer of the window: GLFW and OpenGL 3 under ImGui, kept apart from the toolkit in
+// ui.hpp as ImGui keeps its back ends apart. It holds the window and its event loop, the wake-up
+// that workers call, GL textures, the context for frames without a window and the key map.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <imgui.h>
+
+#include "ui/ui.hpp"
+
+namespace desk::ui {
+
+// ---------------------------------------------------------------------------------------------
+// Keys
+
+// Keys by their native index in io.KeysDown, the GLFW key codes the backend writes there.
+inline constexpr int kKeyK = 75;
+inline constexpr int kKeyEnter = 257;
+inline constexpr int kKeyPadEnter = 335;
+inline constexpr int kKeyEscape = 256;
+inline constexpr int kKeyUp = 265;
+inline constexpr int kKeyDown = 264;
+
+// The ImGui key map as the GLFW backend sets it, so synthetic input uses the same indices.
+void map_keys(ImGuiIO& io);
+
+// ---------------------------------------------------------------------------------------------
+// Platform: the window and its event loop
+
+struct WindowOptions {
+  std::string title;
+  std::string app_id;  // application id and X11 class
+  int width = 1320, height = 860;
+  int min_width = 760, min_height = 520;
+  std::string_view icon_png;  // empty: no icon
+};
+
+inline constexpr std::string_view kWindowTitle = "NORVEL Chemistry";
+// The program's window options, with the embedded icon.
+WindowOptions program_window_options();
+
+// A texture of the window's GL context made from straight RGBA pixels, with linear filtering;
+// released with the last copy. Only on the UI thread, while the window is open.
+class Texture {
+ public:
+  static std::optional<Texture> upload(const std::uint8_t* rgba, int width, int height);
+  ImTextureID id() const;
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  struct Handle;
+  std::shared_ptr<Handle> handle_;
+  int width_ = 0, height_ = 0;
+};
+
+// Wakes the event loop from any thread; does nothing once the window has closed.
+class Waker {
+ public:
+  Waker();
+  void wake() const;
+  void open();
+  void close();
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+// What the event loop runs: `start` once the window and the ImGui context exist, `frame` for
+// every frame between NewFrame and Render, `stop` once the window has closed, while its drawing
+// context still exists (textures are released there). `frame` returns true while something
+// animates, and the loop then polls instead of sleeping.
+struct WindowApp {
+  std::function<void(const Waker&)> start;
+  std::function<bool()> frame;
+  std::function<void()> stop;
+};
+
+// Opens the window and runs its loop until it is closed; the error text when the window or its
+// drawing context cannot be made. ImGui writes no settings or log file.
+std::optional<std::string> run_window(const WindowOptions& options, WindowApp& app);
+
+// A context for frames without a window: fonts installed and built, a display size, no file.
+struct HeadlessContext {
+  explicit HeadlessContext(ImVec2 display = ImVec2(1320, 860));
+  ~HeadlessContext();
+  HeadlessContext(const HeadlessContext&) = delete;
+  HeadlessContext& operator=(const HeadlessContext&) = delete;
+  ImGuiContext* context = nullptr;
+  UiFonts fonts;
+};
+
+}  // namespace desk::ui
