@@ -12,6 +12,18 @@ function(qv_test_support target)
   endif()
 endfunction()
 
+# qv_gtest(<target>): registers a GoogleTest program with CTest, one CTest per test case; under
+# Wine one per program, since starting a Windows program there costs far more than a test case (the
+# gtest output still names each case, and GTEST_FILTER in the environment leaves cases out).
+function(qv_gtest target)
+  if(WIN32 AND CMAKE_CROSSCOMPILING)
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${target} PROPERTIES TIMEOUT 1500)
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
 # qv_module(<prefix> <module> [DEPENDS <targets>...])
 function(qv_module prefix name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
@@ -34,7 +46,7 @@ function(qv_module prefix name)
     target_compile_definitions(test_${target} PRIVATE
       QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
     qv_test_support(test_${target})
-    gtest_discover_tests(test_${target} DISCOVERY_TIMEOUT 60)
+    qv_gtest(test_${target})
   endif()
 endfunction()
 

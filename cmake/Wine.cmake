@@ -23,5 +23,3 @@ if(NOT EXISTS ${QV_WINE_PREFIX}/system.reg)
   endif()
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${QV_WINE_RUN})
-# Test programs are asked for their tests when CTest runs, not after each link.
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

@@ -31,4 +31,9 @@ set(ENV{PKG_CONFIG_PATH} "")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 set(PKG_CONFIG_ARGN --static)
 
+# The compiler would join a sin and a cos of one argument into one call of the runtime's sincos,
+# past the correctly rounded sin and cos the number module gives the Windows build.
+set(CMAKE_C_FLAGS_INIT "-fno-builtin-sin -fno-builtin-cos")
+set(CMAKE_CXX_FLAGS_INIT "-fno-builtin-sin -fno-builtin-cos")
+
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")

@@ -197,7 +197,7 @@ IncludeCheck check_includes(const std::vector<SourceRoot>& roots, const std::vec
   for (const fs::path& file : files) {
     const auto here = place(file, roots);
     if (!here) continue;
-    const std::string shown = file.lexically_relative(top).string();
+    const std::string shown = file.lexically_relative(top).generic_string();
     const std::optional<std::set<std::string>> allowed = allowed_for(*here, table);
     if (!allowed) {
       if (reported_modules.insert(here->module).second) {

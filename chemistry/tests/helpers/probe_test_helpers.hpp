@@ -27,7 +27,7 @@ using chem_probe::probe_line;
 // The QV_DEBUG lines of probe answers: sets QV_DEBUG for one test and removes it after.
 class DebugLinesProbe : public testing::Test {
  protected:
-  void SetUp() override { setenv("QV_DEBUG", "", 1); }
+  void SetUp() override { setenv("QV_DEBUG", "1", 1); }
   void TearDown() override { unsetenv("QV_DEBUG"); }
 
   static std::string lines_of(const char* request, const char* outcome) {

@@ -35,7 +35,7 @@ TEST(DebugLines, RefusalsFromTheInputsWriteNothing) {
   const char* lines[] = {
       "", "", "", "", "", "", "",
   };
-  setenv("QV_DEBUG", "", 1);
+  setenv("QV_DEBUG", "1", 1);
   for (std::size_t i = 0; i < std::size(declined); ++i) {
     ::testing::internal::CaptureStderr();
     qv::SolveResult r = ask(declined[i].first, declined[i].second);
@@ -46,7 +46,7 @@ TEST(DebugLines, RefusalsFromTheInputsWriteNothing) {
 }
 
 TEST(DebugLines, LinesOfDeclinedAndWithheldAnswers) {
-  setenv("QV_DEBUG", "", 1);
+  setenv("QV_DEBUG", "1", 1);
   ::testing::internal::CaptureStderr();
   (void)solve_chemistry("arrhenius_k2", numbers({{"k1", 1.0}, {"T1", 300.0}, {"T2", 3000.0}, {"Ea", 2e6}}));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");

@@ -29,9 +29,27 @@ bool identical(double a, double b) {
   return std::isnan(a) ? std::isnan(b) : a == b && std::signbit(a) == std::signbit(b);
 }
 
-// JSON values equal, numbers compared as doubles bit for bit.
+// The Windows build's C runtime rounds some math functions (log10, exp, ...) differently from
+// Debian's in the last bit now and then, so there an answer computed through them may differ in
+// its last bits from the tables, which CPython wrote on Debian: numbers are met to 1e-12 relative,
+// and residuals, rounding noise far below what the checks accept, to 1e-12 absolute.
+#ifdef _WIN32
+constexpr double kWindowsRelative = 1e-12;
+#else
+constexpr double kWindowsRelative = 0;
+#endif
+
+bool agrees(double got, double want) {
+  return identical(got, want) || std::fabs(got - want) <= kWindowsRelative * std::fabs(want);
+}
+
+bool residual_agrees(double got, double want) {
+  return agrees(got, want) || (std::fabs(got) <= kWindowsRelative && std::fabs(want) <= kWindowsRelative);
+}
+
+// JSON values equal, numbers compared as doubles bit for bit (to the Windows tolerance there).
 bool same_json(const qv::Json& a, const qv::Json& b) {
-  if (a.is_number() && b.is_number()) return identical(table_number(a), table_number(b));
+  if (a.is_number() && b.is_number()) return agrees(table_number(a), table_number(b));
   if (a.is_array() && b.is_array()) {
     const auto& x = a.as_array();
     const auto& y = b.as_array();
@@ -105,10 +123,10 @@ void check_case(const qv::Json& c) {
       EXPECT_TRUE(got.is_null()) << solved.outputs[i].symbol << " " << got.dump();
     } else {
       ASSERT_TRUE(got.is_number()) << solved.outputs[i].symbol;
-      EXPECT_TRUE(identical(table_number(got), table_number(e[2]))) << solved.outputs[i].symbol << " " << got.dump();
+      EXPECT_TRUE(agrees(table_number(got), table_number(e[2]))) << solved.outputs[i].symbol << " " << got.dump();
     }
   }
-  EXPECT_TRUE(identical(solved.residual, table_number(*c.find("residual")))) << solved.residual;
+  EXPECT_TRUE(residual_agrees(solved.residual, table_number(*c.find("residual")))) << solved.residual;
 }
 
 std::vector<std::string> value_tables() {

@@ -17,7 +17,7 @@ class DebugSwitch {
   explicit DebugSwitch(bool on) {
     if (const char* v = std::getenv("QV_DEBUG")) saved_ = v;
     if (on)
-      setenv("QV_DEBUG", "", 1);
+      setenv("QV_DEBUG", "1", 1);
     else
       unsetenv("QV_DEBUG");
   }

@@ -1,17 +1,35 @@
 #!/usr/bin/env bash
 # The notice of third-party parts against the program: the shared libraries its Debian section
 # lists are exactly those the program names, and what it says is compiled in or not linked is no
-# shared library of the program.
-#   notices_test.sh <norvel-chemistry> <THIRD-PARTY-NOTICES.md>
+# shared library of the program. For the Windows program: it names no library but Windows' own,
+# since the notice says every part is linked into it.
+#   notices_test.sh <norvel-chemistry or norvel-chemistry.exe> <THIRD-PARTY-NOTICES.md>
 set -uo pipefail
 program=$1
 notice=$2
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+if [[ $program == *.exe ]]; then
+  objdump=x86_64-w64-mingw32-objdump
+  command -v $objdump >/dev/null 2>&1 || { echo "SKIPPED: $objdump is not installed"; exit 77; }
+  dlls=$($objdump -p "$program" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+  [ -n "$dlls" ] || fail "objdump names no DLL of $program"
+  # What every Windows installation has.
+  system="advapi32.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll opengl32.dll shell32.dll user32.dll"
+  for dll in $dlls; do
+    grep -qw "$dll" <<<"$system" || fail "the program loads $dll, which is not a Windows system DLL"
+  done
+  grep -q 'is one file: every part it uses is' "$notice" || fail "the notice's Windows section does not say the parts are linked in"
+  [ "$failures" -eq 0 ] || exit 1
+  echo "the Windows program loads only Windows' own DLLs: $(echo $dlls)"
+  exit 0
+fi
+
 if ! command -v readelf >/dev/null 2>&1; then
   echo "SKIPPED: readelf is not installed"
   exit 77
 fi
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
 needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u)
 [ -n "$needed" ] || fail "readelf names no shared library of $program"

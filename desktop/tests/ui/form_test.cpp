@@ -8,6 +8,7 @@
 
 #include "ui/platform.hpp"
 #include "ui/ui_internal.hpp"
+#include "support.hpp"
 
 namespace desk::ui {
 namespace {
@@ -60,7 +61,7 @@ TEST(FormCard, TypingAndEnterAskForAComputation) {
     ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
     ImGui::LogToBuffer();
     requests = form_view("buffer_ph", rows, true, target, false, false, focus, context.fonts, light_palette());
-    log = GImGui->LogBuffer.c_str();
+    log = logged_text();
     ImGui::LogFinish();
     ImGui::End();
     ImGui::Render();

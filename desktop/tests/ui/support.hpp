@@ -12,6 +12,14 @@
 
 namespace desk::ui {
 
+// The text of the current frame that ImGui logged, with its line ends as "\n" (ImGui ends logged
+// lines in "\r\n" on Windows).
+inline std::string logged_text() {
+  std::string text = GImGui->LogBuffer.c_str();
+  std::erase(text, '\r');
+  return text;
+}
+
 struct UiHarness {
   HeadlessContext context;
   std::string log;  // the text of the last frame
@@ -24,7 +32,7 @@ struct UiHarness {
     ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
     ImGui::LogToBuffer();
     body();
-    log = GImGui->LogBuffer.c_str();
+    log = logged_text();
     ImGui::LogFinish();
     ImGui::End();
     ImGui::Render();
