@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/app.hpp"
+#include "platform/platform.hpp"
 #include "selftest/selftest.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -84,9 +85,10 @@ void leave_process(int code) {
   // The leak check that a normal exit would run; what the statics hold is still reachable.
   __lsan_do_leak_check();
 #endif
-  // Nothing registers at_quick_exit handlers, so _Exit is quick_exit here, and MinGW's C++
-  // library has only the former.
-  std::_Exit(code);
+  platform::console_out().flush();
+  platform::console_err().flush();
+  // Nothing registers at_quick_exit handlers, so leaving at once is quick_exit here.
+  platform::leave_now(code);
 }
 
 }  // namespace desk

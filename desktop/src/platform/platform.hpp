@@ -34,6 +34,11 @@ std::ostream& console_err();
 // The number of processors the system reports (0 when it reports none).
 unsigned processor_count();
 
+// Ends the process at once with the exit code, wherever its other threads are: no destructor, exit
+// handler or thread-exit callback runs. (Windows' ExitProcess would stop the other threads and then
+// run the runtime's exit callbacks, which can wait forever for a lock a stopped thread held.)
+[[noreturn]] void leave_now(int code);
+
 // Sets a variable of the process's environment, replacing any value it had.
 void set_environment(const char* name, const char* value);
 

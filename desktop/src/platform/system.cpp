@@ -128,6 +128,11 @@ unsigned processor_count() {
 
 void set_environment(const char* name, const char* value) { _putenv_s(name, value); }
 
+void leave_now(int code) {
+  TerminateProcess(GetCurrentProcess(), static_cast<UINT>(code));
+  std::_Exit(code);
+}
+
 #else
 
 std::vector<std::string> program_arguments(int argc, char** argv) {
@@ -140,6 +145,8 @@ std::ostream& console_err() { return std::cerr; }
 unsigned processor_count() { return std::thread::hardware_concurrency(); }
 
 void set_environment(const char* name, const char* value) { setenv(name, value, 1); }
+
+void leave_now(int code) { std::_Exit(code); }
 
 #endif
 
