@@ -57,8 +57,6 @@ std::string take_chars(std::string_view text, std::size_t n);
 // Adds the word; true when the set already held it.
 bool string_set_insert(WordSet& set, std::string word);
 
-// Unicode default lower-casing of UTF-8 text (malformed bytes read as U+FFFD).
-std::string lower_text(std::string_view text);
 std::size_t char_count(std::string_view text);
 
 // ---------------------------------------------------------------------------------------------

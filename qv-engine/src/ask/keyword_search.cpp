@@ -4,6 +4,7 @@
 
 #include "ask/ask_internal.hpp"
 #include "chars_internal.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
@@ -179,7 +180,7 @@ std::string search_capabilities(const SearchIndex& index_ref, std::string_view q
   }
 
   std::vector<SearchHit> hits = score_capabilities(*index, words);
-  const std::string qt = lower_text(trim_white_space(q));
+  const std::string qt = text::lower_case(text::replace_invalid_utf8(trim_white_space(q)));
   std::string qt_key = qt;
   std::replace(qt_key.begin(), qt_key.end(), ' ', '_');
   const std::size_t qt_chars = char_count(qt);
@@ -198,9 +199,9 @@ std::string search_capabilities(const SearchIndex& index_ref, std::string_view q
       hit.score += 3.0f * covered / static_cast<float>(nw.size());
     }
     if (!qt.empty()) {
-      if (lower_text(e.key) == qt_key) {
+      if (text::lower_case(e.key) == qt_key) {
         hit.score += 10.0f;
-      } else if (qt_chars >= 3 && lower_text(e.name).find(qt) != std::string::npos) {
+      } else if (qt_chars >= 3 && text::lower_case(e.name).find(qt) != std::string::npos) {
         hit.score += 3.0f;
       }
     }

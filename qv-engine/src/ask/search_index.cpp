@@ -8,6 +8,7 @@
 
 #include "ask/ask_internal.hpp"
 #include "chars_internal.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
@@ -200,9 +201,9 @@ std::shared_ptr<const SearchIndex> build_search_index(const Model& model) {
       index->documented.push_back(std::move(*example));
 
   for (const Relation& r : model.relations)
-    for (const SymbolSpec& s : r.symbols) index->input_symbols.insert(lower_text(s.name));
+    for (const SymbolSpec& s : r.symbols) index->input_symbols.insert(text::lower_case(s.name));
   for (const Procedure& p : model.procedures)
-    for (const InputSpec& in : p.inputs) index->input_symbols.insert(lower_text(in.symbol));
+    for (const InputSpec& in : p.inputs) index->input_symbols.insert(text::lower_case(in.symbol));
 
   for (const IndexEntry& e : index->entries) {
     NameWords nw;

@@ -123,7 +123,7 @@ std::optional<std::pair<std::string, std::size_t>> number_list_at(const std::vec
 }
 
 Token make_token(std::string written, bool after_space, TokenKind kind) {
-  Token t{lower_text(written), std::move(written), std::numeric_limits<double>::quiet_NaN(), after_space, kind};
+  Token t{text::lower_case(written), std::move(written), std::numeric_limits<double>::quiet_NaN(), after_space, kind};
   return t;
 }
 

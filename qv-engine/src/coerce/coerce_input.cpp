@@ -6,6 +6,7 @@
 #include "coerce/text_internal.hpp"
 #include "num/float_text.hpp"
 #include "py/py.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -34,7 +35,7 @@ std::optional<CoerceFailure> check_length(const InputSpec& spec, std::uint64_t c
 
 // The user's text for word matching: trimmed and lower-cased.
 std::string folded_text(const RawInput& input) {
-  return lower_case(trim_unicode_white_space(raw_input_text(input)));
+  return text::lower_case(trim_unicode_white_space(raw_input_text(input)));
 }
 
 CoerceResultOf<InputValue> coerce_text(const InputSpec& spec, const RawInput& input) {
@@ -85,7 +86,7 @@ CoerceResultOf<InputValue> coerce_boolean(const InputSpec& spec, const RawInput&
 CoerceResultOf<InputValue> coerce_choice(const InputSpec& spec, const RawInput& input) {
   const std::string word = folded_text(input);
   for (const std::string& choice : spec.choices) {
-    if (lower_case(choice) == word) return InputValue(InputText{choice});
+    if (text::lower_case(choice) == word) return InputValue(InputText{choice});
   }
   std::string listed;
   for (std::size_t i = 0; i < spec.choices.size(); ++i) {

@@ -17,7 +17,5 @@ inline constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 std::string_view trim_unicode_white_space(std::string_view text);
 std::size_t skip_unicode_white_space(std::string_view text, std::size_t pos);
 using text::is_valid_utf8;
-// Full Unicode lower-casing, not tied to any locale.
-std::string lower_case(std::string_view text);
 
 }  // namespace qv::coerce_detail

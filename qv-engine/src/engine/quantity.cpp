@@ -4,9 +4,6 @@
 #include <utility>
 #include <variant>
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include "engine/engine_internal.hpp"
 #include "panic/panic.hpp"
 #include "num/float_text.hpp"
@@ -16,14 +13,6 @@
 namespace qv {
 
 namespace {
-
-std::string lower_case(std::string_view text) {
-  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-  u.toLower(icu::Locale::getRoot());
-  std::string out;
-  u.toUTF8String(out);
-  return out;
-}
 
 std::string replace_all(std::string text, char from, char to) {
   for (char& c : text) {
@@ -68,7 +57,7 @@ std::optional<std::string> resolve_quantity(const std::vector<SymbolSpec>& symbo
   for (const SymbolSpec& s : symbols) {
     if (s.name == reference) return s.name;
   }
-  const std::string normal = replace_all(lower_case(trim_white_space(reference)), '_', ' ');
+  const std::string normal = replace_all(text::lower_case(trim_white_space(reference)), '_', ' ');
 
   if (const std::size_t slash = reference.find('/'); slash != std::string_view::npos) {
     const std::string_view kind = reference.substr(0, slash);
@@ -90,7 +79,7 @@ std::optional<std::string> resolve_quantity(const std::vector<SymbolSpec>& symbo
     return only_symbol(symbols, [&](const SymbolSpec& s) { return s.kind == l.kind; });
   }
 
-  return only_symbol(symbols, [&](const SymbolSpec& s) { return !s.desc.empty() && lower_case(s.desc) == normal; });
+  return only_symbol(symbols, [&](const SymbolSpec& s) { return !s.desc.empty() && text::lower_case(s.desc) == normal; });
 }
 
 std::optional<SplitQuantity> split_quantity(const RawInput& input, std::string_view default_unit) {

@@ -283,7 +283,7 @@ std::string capitalize_first(std::string_view text) {
   if (symbol_first_word(text)) return std::string(text);
   std::size_t pos = 0;
   text::next_char(text, pos);
-  return unicode_to_upper(text.substr(0, pos)) + std::string(text.substr(pos));
+  return text::upper_case(text.substr(0, pos)) + std::string(text.substr(pos));
 }
 
 std::string lowercase_first_word(std::string_view text) {
@@ -299,7 +299,7 @@ std::string lowercase_first_word(std::string_view text) {
   if (count < 2 || !shape) return std::string(text);
   std::size_t first = 0;
   text::next_char(text, first);
-  return unicode_to_lower(text.substr(0, first)) + std::string(text.substr(first));
+  return text::lower_case(text.substr(0, first)) + std::string(text.substr(first));
 }
 
 RequestInputs with_input_text(const RequestInputs& inputs, std::string_view name, const std::string& text) {
