@@ -190,11 +190,6 @@ const SymbolSpec* find_symbol(const std::vector<SymbolSpec>& symbols, std::strin
   return nullptr;
 }
 
-std::string kind_unit_of(const Model& model, std::string_view kind) {
-  auto it = model.kinds.find(std::string(kind));
-  return it == model.kinds.end() ? std::string() : it->second.unit;
-}
-
 std::string display_name(std::string_view name) { return replace_all(std::string(name), '_', ' '); }
 
 std::vector<std::string> display_names(const std::vector<std::string>& names) {
@@ -239,7 +234,7 @@ std::vector<std::string> needed_input_texts(const std::vector<std::string>& name
   for (const std::string& n : names) {
     const SymbolSpec* s = find_symbol(symbols, n);
     if (!s) panic("needed_input_texts: no symbol " + n);
-    out.push_back(n + " (" + (s->desc.empty() ? s->kind : s->desc) + ", " + kind_unit_of(model, s->kind) + ")");
+    out.push_back(n + " (" + (s->desc.empty() ? s->kind : s->desc) + ", " + kind_unit_text(model, s->kind, NumberKind::PackKind) + ")");
   }
   return out;
 }
@@ -249,7 +244,7 @@ std::vector<std::string> example_placeholders(const std::vector<SymbolSpec>& sym
   std::vector<std::string> out;
   for (const SymbolSpec& s : symbols) {
     if (s.name == left_out) continue;
-    out.push_back(s.name + "='... " + kind_unit_of(model, s.kind) + "'");
+    out.push_back(s.name + "='... " + kind_unit_text(model, s.kind, NumberKind::PackKind) + "'");
   }
   return out;
 }
@@ -264,7 +259,7 @@ std::vector<SolvedValue> given_list(const std::vector<std::string>& names, const
     auto v = values.find(n);
     if (v == values.end()) panic("given_list: no value for " + n);
     auto t = display_texts.find(n);
-    out.push_back(SolvedValue{n, s ? kind_unit_of(model, s->kind) : std::string(), v->second,
+    out.push_back(SolvedValue{n, s ? kind_unit_text(model, s->kind, NumberKind::PackKind) : std::string(), v->second,
                               t == display_texts.end() ? std::string() : t->second});
   }
   return out;

@@ -27,7 +27,7 @@ std::string symbol_descriptions(const Relation& relation, const Model& model) {
   parts.reserve(relation.symbols.size());
   for (const SymbolSpec& s : relation.symbols) {
     parts.push_back(s.name + " (" + display_name(s.kind) + (s.role == "plain" ? std::string() : "/" + s.role) + ", " +
-                    kind_unit_of(model, s.kind) + ")");
+                    kind_unit_text(model, s.kind, NumberKind::PackKind) + ")");
   }
   return join_texts(parts);
 }
@@ -39,7 +39,7 @@ std::string description_word(const SymbolSpec& symbol) {
 
 // Blank and unit, or nothing for a unit that is empty or "1".
 std::string unit_suffix(const Model& model, const SymbolSpec& symbol) {
-  const std::string unit = kind_unit_of(model, symbol.kind);
+  const std::string unit = kind_unit_text(model, symbol.kind, NumberKind::PackKind);
   return unit.empty() || unit == "1" ? std::string() : " " + unit;
 }
 
@@ -194,7 +194,7 @@ SolveResult relation_answer(const Model& model, const Relation& relation, const 
       r.message = relation.name + ": the units of this formula are not consistent, so its result is not shown.";
     }
   }
-  r.unit = kind_unit_of(model, target_spec.kind);
+  r.unit = kind_unit_text(model, target_spec.kind, NumberKind::PackKind);
   r.solved_for = target;
   r.target = target;
   r.si = std::move(si);
