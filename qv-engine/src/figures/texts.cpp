@@ -35,8 +35,6 @@ std::size_t prefix_bytes(std::string_view text, std::size_t n) {
 
 }  // namespace
 
-std::size_t char_count(std::string_view text) { return text::count_chars_unchecked(text); }
-
 std::string first_chars(std::string_view text, std::size_t n) { return std::string(text.substr(0, prefix_bytes(text, n))); }
 
 std::string trim_white(std::string_view text) {
@@ -47,7 +45,7 @@ std::string trim_white(std::string_view text) {
 }
 
 std::string last_chars(std::string_view text, std::size_t n) {
-  const std::size_t total = char_count(text);
+  const std::size_t total = text::count_chars_unchecked(text);
   if (n >= total) return std::string(text);
   return std::string(text.substr(prefix_bytes(text, total - n)));
 }
@@ -180,7 +178,7 @@ std::optional<std::string> quantity_text(const AnswerQuantity& q) {
 std::optional<std::string> short_value_text(const Json& value) {
   if (value.is_bool()) return std::string(value.as_bool() ? "yes" : "no");
   if (value.is_string()) {
-    const std::size_t n = char_count(value.as_string());
+    const std::size_t n = text::count_chars_unchecked(value.as_string());
     if (n >= 1 && n <= 48) return value.as_string();
   }
   return std::nullopt;
@@ -220,7 +218,7 @@ std::string entry_label(const std::vector<AnswerQuantity>& quantities, const Out
 }
 
 std::string shorten_text(std::string_view text, std::size_t n) {
-  if (char_count(text) <= n) return std::string(text);
+  if (text::count_chars_unchecked(text) <= n) return std::string(text);
   std::string cut = first_chars(text, n >= 3 ? n - 3 : 0);
   // Trailing white space goes before the ellipsis.
   while (!cut.empty()) {
