@@ -159,7 +159,7 @@ std::optional<RawInput> read_slot(const SlotMode& mode, const Token& q, const To
   if (!expected || !found || list_depth(*expected) != list_depth(*found)) return std::nullopt;
   if (std::holds_alternative<SlotMode::List>(mode.mode)) return RawInput::json(std::move(*found));
   const auto& m = std::get<SlotMode::ListText>(mode.mode);
-  std::string inner = inner_text(trim_white_space(q.written));
+  std::string inner = inner_text(text::trim_white_space(q.written));
   if (m.bracketed) inner = "[" + inner + "]";
   return RawInput::text(std::move(inner));
 }
@@ -411,7 +411,7 @@ void procedure_candidates(const Tokens& tmpl, std::size_t i, const std::string& 
   const Token& t = tmpl[i];
   if (t.kind == TokenKind::Word) {
     // A text input written as one word (a formula, an element): the word itself is the value.
-    if (value.is_string() && trim_white_space(value.as_string()) == t.written)
+    if (value.is_string() && text::trim_white_space(value.as_string()) == t.written)
       out.push_back({name, i, std::nullopt, SlotMode{SlotMode::UnitText{"", false}}});
     return;
   }
@@ -427,12 +427,12 @@ void procedure_candidates(const Tokens& tmpl, std::size_t i, const std::string& 
         out.push_back({name, i, std::nullopt, SlotMode{SlotMode::Unit{unit->text}}});
       }
     } else if (value.is_string()) {
-      const std::string_view s = trim_white_space(value.as_string());
+      const std::string_view s = text::trim_white_space(value.as_string());
       const Tokens words = tokenize_text(s);
       if (words.empty() || words[0].kind != TokenKind::Number || !close9(words[0].value, x)) return;
       const std::size_t at = s.find(words[0].written);
       if (at == std::string_view::npos) return;
-      const std::string_view rest = trim_white_space(s.substr(at + words[0].written.size()));
+      const std::string_view rest = text::trim_white_space(s.substr(at + words[0].written.size()));
       if (rest.empty()) return;
       std::optional<UnitReading> unit = read_unit_words(tmpl, i);
       if (unit && unit->text == rest) out.push_back({name, i, std::nullopt, SlotMode{SlotMode::UnitText{std::string(rest), false}}});
@@ -445,7 +445,7 @@ void procedure_candidates(const Tokens& tmpl, std::size_t i, const std::string& 
   if (value.is_array()) {
     if (stated_values_close(*list, value)) out.push_back({name, i, std::nullopt, SlotMode{SlotMode::List{}}});
   } else if (value.is_string()) {
-    const std::string_view s = trim_white_space(value.as_string());
+    const std::string_view s = text::trim_white_space(value.as_string());
     const bool bracketed = !s.empty() && s.front() == '[';
     std::optional<Json> expected = stated_list(bracketed ? std::string(s) : "[" + std::string(s) + "]");
     if (expected && stated_values_close(*list, *expected))

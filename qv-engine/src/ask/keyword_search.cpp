@@ -180,7 +180,7 @@ std::string search_capabilities(const SearchIndex& index_ref, std::string_view q
   }
 
   std::vector<SearchHit> hits = score_capabilities(*index, words);
-  const std::string qt = text::lower_case(text::replace_invalid_utf8(trim_white_space(q)));
+  const std::string qt = text::lower_case(text::replace_invalid_utf8(text::trim_white_space(q)));
   std::string qt_key = qt;
   std::replace(qt_key.begin(), qt_key.end(), ' ', '_');
   const std::size_t qt_chars = char_count(qt);

@@ -212,7 +212,7 @@ std::string stated_quantity_text(const Token& number, const UnitReading& unit) {
 }
 
 std::optional<RawInput> read_stated_value(std::string_view text) {
-  std::string trimmed(trim_white_space(text));
+  std::string trimmed(text::trim_white_space(text));
   if (trimmed.size() >= 2 && trimmed.front() == '(' && trimmed.back() == ')') {
     trimmed = "[" + trimmed.substr(1, trimmed.size() - 2) + "]";
   }

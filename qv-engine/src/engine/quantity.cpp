@@ -57,7 +57,7 @@ std::optional<std::string> resolve_quantity(const std::vector<SymbolSpec>& symbo
   for (const SymbolSpec& s : symbols) {
     if (s.name == reference) return s.name;
   }
-  const std::string normal = replace_all(text::lower_case(trim_white_space(reference)), '_', ' ');
+  const std::string normal = replace_all(text::lower_case(text::trim_white_space(reference)), '_', ' ');
 
   if (const std::size_t slash = reference.find('/'); slash != std::string_view::npos) {
     const std::string_view kind = reference.substr(0, slash);
@@ -95,7 +95,7 @@ std::optional<SplitQuantity> split_quantity(const RawInput& input, std::string_v
   }
   const std::string& full = input.as_text();
   // Leading white space: trimming both ends and then finding where the kept text starts.
-  const std::string_view kept = trim_white_space(full);
+  const std::string_view kept = text::trim_white_space(full);
   if (kept.empty()) return std::nullopt;
   const std::string_view text(full.data() + (kept.data() - full.data()), full.size() - (kept.data() - full.data()));
 
@@ -122,7 +122,7 @@ std::optional<SplitQuantity> split_quantity(const RawInput& input, std::string_v
   }
   std::optional<double> number = read_decimal_float(text.substr(0, i));
   if (!number) return std::nullopt;
-  const std::string_view unit = trim_white_space(text.substr(i));
+  const std::string_view unit = text::trim_white_space(text.substr(i));
   return SplitQuantity{*number, unit.empty() ? std::string(default_unit) : std::string(unit)};
 }
 

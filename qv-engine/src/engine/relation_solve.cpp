@@ -12,6 +12,7 @@
 #include "engine/relations_internal.hpp"
 #include "num/float_text.hpp"
 #include "py/py.hpp"
+#include "text/text.hpp"
 #include "units/units.hpp"
 
 namespace qv {
@@ -71,7 +72,7 @@ std::optional<SolveResult> read_given(const Model& model, const Relation& relati
     const QuantityReading& quantity = std::get<QuantityReading>(reading);
     if (!given.known.contains(*symbol)) given.order.push_back(*symbol);
     set_symbol_value(given.known, *symbol, quantity.si);
-    given.display_texts.insert_or_assign(*symbol, std::string(trim_white_space(format_significant(quantity.given.number, 6) +
+    given.display_texts.insert_or_assign(*symbol, std::string(text::trim_white_space(format_significant(quantity.given.number, 6) +
                                                                                " " + quantity.given.unit)));
   }
   return std::nullopt;

@@ -104,7 +104,7 @@ std::optional<std::vector<double>> finite_numbers(const Json::Array& items) {
 }
 
 std::optional<NumberUnit> split_number_unit(std::string_view raw) {
-  std::string text(trim_white_space(raw));
+  std::string text(text::trim_white_space(raw));
   for (std::size_t at = text.find("\xE2\x88\x92"); at != std::string::npos; at = text.find("\xE2\x88\x92", at)) {
     text.replace(at, 3, "-");
   }
@@ -126,7 +126,7 @@ std::optional<NumberUnit> split_number_unit(std::string_view raw) {
   }
   std::optional<double> number = parse_float_text(std::string_view(text).substr(0, pos));
   if (!number || !std::isfinite(*number)) return std::nullopt;
-  std::string unit(trim_white_space(std::string_view(text).substr(pos)));
+  std::string unit(text::trim_white_space(std::string_view(text).substr(pos)));
   if (!unit.empty() && std::string_view("(*+-/^").find(unit[0]) != std::string_view::npos) return std::nullopt;
   return NumberUnit{*number, std::move(unit)};
 }
@@ -225,7 +225,7 @@ std::string shorten_text(std::string_view text, std::size_t n) {
     std::size_t pos = cut.size() - 1;
     while (pos > 0 && text::is_utf8_continuation(cut[pos])) --pos;
     std::size_t at = pos;
-    if (!is_white_space(text::next_char(cut, at))) break;
+    if (!text::is_white_space(text::next_char(cut, at))) break;
     cut.resize(pos);
   }
   return cut + "...";
