@@ -2,7 +2,10 @@
 // when the question names no quantity, by the words of its asking sentence.
 #include <algorithm>
 
-#include "ask/ask_internal.hpp"
+#include "ask/question_words_internal.hpp"
+#include "ask/readings_internal.hpp"
+#include "ask/slots_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
 #include "text/text.hpp"
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "ask/ask_internal.hpp"
 #include "pack/pack.hpp"
 #include "text/text.hpp"
 

@@ -2,6 +2,7 @@
 // U+FFFD) and the Unicode classes the tokenizer needs.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@ bool is_space_char(char32_t c);
 bool is_letter_char(char32_t c);   // ASCII letter or Unicode Alphabetic
 bool is_alnum_char(char32_t c);    // letter, ASCII digit or Unicode Numeric
 using text::is_ascii_digit;
+// Characters counted and taken as `next_char` reads them.
+std::size_t char_count(std::string_view text);
+// The first n characters of a text (all of it when shorter).
+std::string take_chars(std::string_view text, std::size_t n);
 
 }  // namespace qv::ask
 

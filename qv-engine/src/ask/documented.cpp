@@ -9,7 +9,10 @@
 
 #include <unicode/uchar.h>
 
-#include "ask/ask_internal.hpp"
+#include "ask/documented_internal.hpp"
+#include "ask/stated_values_internal.hpp"
+#include "ask/words_internal.hpp"
+#include "engine/engine.hpp"
 #include "chars_internal.hpp"
 #include "pack/pack.hpp"
 #include "text/text.hpp"

@@ -2,7 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ask/ask_internal.hpp"
+#include "ask/search_index_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
 #include "text/text.hpp"
 

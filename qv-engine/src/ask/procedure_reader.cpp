@@ -10,7 +10,12 @@
 
 #include <unicode/uchar.h>
 
-#include "ask/ask_internal.hpp"
+#include "ask/question_words_internal.hpp"
+#include "ask/readings_internal.hpp"
+#include "ask/search_index_internal.hpp"
+#include "ask/slots_internal.hpp"
+#include "ask/stated_values_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
 #include "text/text.hpp"
 

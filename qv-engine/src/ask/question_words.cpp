@@ -2,7 +2,8 @@
 #include <algorithm>
 #include <array>
 
-#include "ask/ask_internal.hpp"
+#include "ask/question_words_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
 #include "text/text.hpp"
 

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <mutex>
 
-#include "ask/ask_internal.hpp"
+#include "ask/documented_internal.hpp"
+#include "ask/search_index_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
 #include "text/text.hpp"
 
@@ -250,6 +252,11 @@ std::shared_ptr<const SearchIndex> search_index(const Model& model) {
     }
   }
   return index;
+}
+
+bool is_alias(const std::vector<IndexEntry>& entries, std::size_t entry, const std::string& word) {
+  const IndexEntry& e = entries.at(entry);
+  return std::any_of(e.fields.begin(), e.fields.end(), [&](const WeightedWords& f) { return f.words.contains(word); });
 }
 
 }  // namespace qv::ask

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ask/ask_internal.hpp"
+#include "ask/slots_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
 #include "text/text.hpp"
 
@@ -160,11 +161,6 @@ std::vector<std::string> identifier_phrase_words(std::string_view text) {
   std::replace(lowered.begin(), lowered.end(), '-', ' ');
   std::replace(lowered.begin(), lowered.end(), '_', ' ');
   return split_hyphenated_words(tokenize_text(lowered));
-}
-
-bool is_alias(const std::vector<IndexEntry>& entries, std::size_t entry, const std::string& word) {
-  const IndexEntry& e = entries.at(entry);
-  return std::any_of(e.fields.begin(), e.fields.end(), [&](const WeightedWords& f) { return f.words.contains(word); });
 }
 
 std::size_t count_shared_words(const WordSet& a, const WordSet& b) {

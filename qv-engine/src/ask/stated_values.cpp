@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ask/ask_internal.hpp"
+#include "ask/stated_values_internal.hpp"
 #include "chars_internal.hpp"
 #include "pack/pack.hpp"
 #include "text/text.hpp"

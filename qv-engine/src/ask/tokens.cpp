@@ -5,7 +5,8 @@
 #include <limits>
 #include <unordered_set>
 
-#include "ask/ask_internal.hpp"
+#include "ask/ask.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
 #include "pack/pack.hpp"
 #include "text/text.hpp"

@@ -9,7 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "ask/ask_internal.hpp"
+#include "ask/search_index_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "text/text.hpp"
 #include "search_pack.hpp"
 
