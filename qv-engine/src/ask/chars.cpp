@@ -9,17 +9,13 @@
 
 namespace qv::ask {
 
-char32_t next_char(std::string_view s, std::size_t& pos) { return text::decode_utf8_next(s, pos); }
-
 std::vector<char32_t> decode_chars(std::string_view text, std::size_t limit) {
   std::vector<char32_t> out;
   out.reserve(std::min(text.size(), limit));
   std::size_t pos = 0;
-  while (pos < text.size() && out.size() < limit) out.push_back(next_char(text, pos));
+  while (pos < text.size() && out.size() < limit) out.push_back(text::decode_utf8_next(text, pos));
   return out;
 }
-
-bool is_space_char(char32_t c) { return text::is_white_space(c); }
 
 bool is_letter_char(char32_t c) {
   if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -27,7 +23,7 @@ bool is_letter_char(char32_t c) {
 }
 
 bool is_alnum_char(char32_t c) {
-  if (c < 0x80) return is_ascii_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  if (c < 0x80) return text::is_ascii_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) ||
          (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_N_MASK) != 0;
 }
@@ -35,14 +31,14 @@ bool is_alnum_char(char32_t c) {
 std::size_t char_count(std::string_view text) {
   std::size_t n = 0;
   std::size_t pos = 0;
-  while (pos < text.size()) next_char(text, pos), ++n;
+  while (pos < text.size()) static_cast<void>(text::decode_utf8_next(text, pos)), ++n;
   return n;
 }
 
 std::string take_chars(std::string_view text, std::size_t n) {
   std::size_t pos = 0;
   std::size_t count = 0;
-  while (pos < text.size() && count < n) next_char(text, pos), ++count;
+  while (pos < text.size() && count < n) static_cast<void>(text::decode_utf8_next(text, pos)), ++count;
   return std::string(text.substr(0, pos));
 }
 

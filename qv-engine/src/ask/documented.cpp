@@ -55,7 +55,7 @@ bool has_upper_after_first(std::string_view text) {
   std::size_t pos = 0;
   bool first = true;
   while (pos < text.size()) {
-    const char32_t c = next_char(text, pos);
+    const char32_t c = text::decode_utf8_next(text, pos);
     if (!first && u_isUUppercase(static_cast<UChar32>(c))) return true;
     first = false;
   }
@@ -73,7 +73,7 @@ std::string without_white_space(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t start = pos;
-    if (!is_space_char(next_char(text, pos))) out.append(text.substr(start, pos - start));
+    if (!text::is_white_space(text::decode_utf8_next(text, pos))) out.append(text.substr(start, pos - start));
   }
   return out;
 }

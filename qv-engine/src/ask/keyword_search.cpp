@@ -160,7 +160,7 @@ std::string search_capabilities(const SearchIndex& index_ref, std::string_view q
   bool typing = false;
   if (!q.empty()) {
     const std::vector<char32_t> chars = decode_chars(q, kQueryChars);
-    typing = !is_space_char(chars.back());
+    typing = !text::is_white_space(chars.back());
   }
 
   std::vector<std::string> typed;

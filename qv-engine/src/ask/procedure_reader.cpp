@@ -52,11 +52,11 @@ bool written_in_capitals(const Token& t) {
   std::size_t count = 0;
   bool letter = false;
   while (pos < t.written.size()) {
-    const char32_t c = next_char(t.written, pos);
+    const char32_t c = text::decode_utf8_next(t.written, pos);
     ++count;
     const bool upper = (c >= 'A' && c <= 'Z') || u_isUUppercase(static_cast<UChar32>(c));
     if (upper) letter = true;
-    else if (!is_ascii_digit(c)) return false;
+    else if (!text::is_ascii_digit(c)) return false;
   }
   return count >= 2 && letter;
 }

@@ -41,7 +41,7 @@ std::string folded_text(const RawInput& input) {
 CoerceResultOf<InputValue> coerce_text(const InputSpec& spec, const RawInput& input) {
   if (!input.is_text()) return message(spec, "expected text, got " + raw_input_repr(input));
   // Script strs and the pattern engine rely on UTF-8; malformed bytes never get that far.
-  if (!is_valid_utf8(input.as_text())) return message(spec, "expected text, got bytes that are not UTF-8");
+  if (!text::is_valid_utf8(input.as_text())) return message(spec, "expected text, got bytes that are not UTF-8");
   if (auto refused = check_length(spec, text::count_chars_unchecked(input.as_text()))) return *refused;
   return InputValue(InputText{input.as_text()});
 }
