@@ -8,7 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "ask/ask_internal.hpp"
+#include "ask/question_words_internal.hpp"
+#include "ask/slots_internal.hpp"
+#include "ask/stated_values_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "json/json.hpp"
 
 namespace {

@@ -1,12 +1,13 @@
 // The actions that change the app state in answer to the user. They run on the interface thread and
 // never wait for a computation.
 #include "app/app.hpp"
+#include "text/text.hpp"
 
 namespace desk {
 
 namespace {
 
-std::string trimmed(std::string_view text) { return std::string(qv::trim_white_space(text)); }
+std::string trimmed(std::string_view text) { return std::string(qv::text::trim_white_space(text)); }
 
 }  // namespace
 

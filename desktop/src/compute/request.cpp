@@ -16,7 +16,7 @@ namespace {
 
 using qv::text::is_ascii_digit;
 
-std::string trim(std::string_view text) { return std::string(qv::trim_white_space(text)); }
+std::string trim(std::string_view text) { return std::string(qv::text::trim_white_space(text)); }
 
 bool equals_ignoring_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -68,7 +68,7 @@ void sort_hits(std::vector<SearchHit>& hits) {
 
 std::vector<SearchHit> keyword_search(const SearchServices& engine, std::string_view query, std::size_t limit) {
   const std::string_view searched = trim_leading_white_space(query);
-  if (trim_white_space_both(searched).empty()) return {};
+  if (qv::text::trim_white_space(searched).empty()) return {};
   SearchCache& cache = search_cache();
   {
     std::lock_guard guard(cache.lock);

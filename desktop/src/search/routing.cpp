@@ -105,11 +105,11 @@ QuestionReader engine_question_reader() {
 
 ReadInput split_read_value(std::string name, std::string_view text) {
   ReadInput input{std::move(name), {}, {}};
-  const std::string_view trimmed = trim_white_space_both(text);
+  const std::string_view trimmed = qv::text::trim_white_space(text);
   const std::size_t n = leading_number(trimmed);
   if (n > 0 && n < trimmed.size()) {
-    if (qv::is_white_space(qv::text::decode_utf8_lenient_at(trimmed, n).code_point)) {
-      const std::string_view rest = trim_white_space_both(trimmed.substr(n));
+    if (qv::text::is_white_space(qv::text::decode_utf8_lenient_at(trimmed, n).code_point)) {
+      const std::string_view rest = qv::text::trim_white_space(trimmed.substr(n));
       if (!rest.empty()) {
         input.value = std::string(trimmed.substr(0, n));
         input.unit = std::string(rest);
@@ -176,7 +176,7 @@ std::vector<std::pair<const FormRow*, ReadInput>> place_by_dimension(std::span<c
 }
 
 AskOutcome route_question(const SearchServices& engine, std::string_view question) {
-  const std::string trimmed(trim_white_space_both(question));
+  const std::string trimmed(qv::text::trim_white_space(question));
   if (trimmed.empty()) return AskFailure{std::string(kEmptyQuestion), {}};
   chem::force_chemistry_model();
   if (!engine.reader) return AskFailure{std::string(kReaderMissing), keyword_search(engine, trimmed, kMaxOffered)};

@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "pack/pack.hpp"
 #include "text/text.hpp"
 
 namespace desk {
@@ -13,12 +12,10 @@ namespace desk {
 inline std::string_view trim_leading_white_space(std::string_view text) {
   while (!text.empty()) {
     const qv::text::Utf8Char c = qv::text::decode_utf8_lenient_at(text, 0);
-    if (!qv::is_white_space(c.code_point)) break;
+    if (!qv::text::is_white_space(c.code_point)) break;
     text.remove_prefix(c.length);
   }
   return text;
 }
-
-inline std::string_view trim_white_space_both(std::string_view text) { return qv::trim_white_space(text); }
 
 }  // namespace desk

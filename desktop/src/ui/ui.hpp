@@ -93,9 +93,8 @@ void vertical_space(float points);
 // ---------------------------------------------------------------------------------------------
 // Widgets
 
-// A label in upper case (Unicode rules) in the bold family at 11.5.
+// A label in upper case (text::upper_case, Unicode rules) in the bold family at 11.5.
 void bold_text(const UiFonts& fonts, Color color, std::string_view text);
-std::string upper_case(std::string_view text);
 
 // A framed area: inner margin, corner radius, fill and outline; the frame is drawn behind the
 // contents once their size is known. `width` none: the available width.

@@ -1,27 +1,17 @@
 // Widgets that ImGui 1.86 lacks, built over its draw lists: framed cards, links, a spinner and the
 // bold upper-case caption.
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "text/text.hpp"
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 
-std::string upper_case(std::string_view text) {
-  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-  u.toUpper(icu::Locale::getRoot());
-  std::string out;
-  u.toUTF8String(out);
-  return out;
-}
-
 void bold_text(const UiFonts& fonts, Color color, std::string_view text) {
-  const std::string upper = upper_case(text);
+  const std::string upper = qv::text::upper_case(text);
   ImGui::PushFont(fonts.caption);
   ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(color));
   ImGui::TextUnformatted(upper.data(), upper.data() + upper.size());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "text/text.hpp"
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {
@@ -254,7 +255,7 @@ TEST(Widgets, UpperCaseByUnicodeRules) {
       {"stra\xC3\x9F" "e", "STRASSE"},
       {"\xCE\xB1-helix", "\xCE\x91-HELIX"},
   };
-  for (const auto& [text, upper] : cases) EXPECT_EQ(upper_case(text), upper);
+  for (const auto& [text, upper] : cases) EXPECT_EQ(qv::text::upper_case(text), upper);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // job they belong to, a texture per figure per accepted reply, the global keys, the one-frame
 // requests, and what the capability page shows and does.
 #include "support.hpp"
+#include "text/text.hpp"
 
 namespace desk::window {
 namespace {
@@ -407,11 +408,11 @@ TEST(LabelFonts, HoldEveryCharacterOfTheCataloguesAndTheCardsLabels) {
   std::size_t checked = 0;
   for (const IndexModel& model : catalogue()) {
     EXPECT_TRUE(has_every_glyph(fonts.display, model.display)) << model.display;
-    EXPECT_TRUE(has_every_glyph(fonts.caption, ui::upper_case(model.field))) << model.field;
+    EXPECT_TRUE(has_every_glyph(fonts.caption, qv::text::upper_case(model.field))) << model.field;
     for (const IndexTopic& topic : model.topics) {
       EXPECT_TRUE(has_every_glyph(fonts.tree, topic.name)) << topic.name;
       EXPECT_TRUE(has_every_glyph(fonts.bold15, topic.name)) << topic.name;
-      EXPECT_TRUE(has_every_glyph(fonts.caption, ui::upper_case(model.display + " \xC2\xB7 " + topic.name)));
+      EXPECT_TRUE(has_every_glyph(fonts.caption, qv::text::upper_case(model.display + " \xC2\xB7 " + topic.name)));
       for (const CatalogueRow& row : topic.caps) {
         EXPECT_TRUE(has_every_glyph(fonts.tree, row.title)) << row.title;
         EXPECT_TRUE(has_every_glyph(fonts.title, row.title)) << row.title;

@@ -8,8 +8,10 @@
 //
 // Everything here is pure except the search-index cache, which is process-wide and locked; all
 // functions may run on several threads at once. Scores are 32-bit floats throughout, so orders and
-// ties come out the same on every machine. The reader's parts (word forms, stated values,
-// documented questions, the index, slot placement, readings) are in ask_internal.hpp.
+// ties come out the same on every machine. The reader's parts have one private header each: word
+// forms (words_internal.hpp), characters (chars_internal.hpp), stated values, documented questions,
+// the search index and keyword search, question words, slot placement, readings and the readers,
+// and the AskResult object.
 #pragma once
 
 #include <cstddef>
@@ -50,7 +52,7 @@ Tokens tokenize_text(std::string_view text);
 // ---------------------------------------------------------------------------------------------
 // The capability search
 
-// A model's search index (ask_internal.hpp).
+// A model's search index (search_index_internal.hpp).
 struct SearchIndex;
 
 std::shared_ptr<const SearchIndex> build_search_index(const Model& model);

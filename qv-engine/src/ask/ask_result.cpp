@@ -1,6 +1,9 @@
 // The ask result: the one object the question reader returns, as a refusal, as a reading with what
 // it still needs, or as a reading solved.
-#include "ask/ask_internal.hpp"
+#include "ask/ask_result_internal.hpp"
+#include "ask/documented_internal.hpp"
+#include "ask/readings_internal.hpp"
+#include "ask/stated_values_internal.hpp"
 #include "text/text.hpp"
 
 namespace qv::ask {

@@ -2,15 +2,19 @@
 // when the question names no quantity, by the words of its asking sentence.
 #include <algorithm>
 
-#include "ask/ask_internal.hpp"
+#include "ask/question_words_internal.hpp"
+#include "ask/readings_internal.hpp"
+#include "ask/slots_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
 WordSet output_word_set(const OutputSpec& output) {
   const std::vector<std::string> words = content_words(output.meaning);
   WordSet set(words.begin(), words.end());
-  const std::string symbol = lower_text(output.symbol);  // the pieces below point into it
+  const std::string symbol = text::lower_case(output.symbol);  // the pieces below point into it
   for (std::string_view piece : split_at(symbol, '_'))
     if (!piece.empty()) set.insert(normalize_token(piece));
   return set;
@@ -21,7 +25,7 @@ namespace {
 // An output's words, and its whole symbol as one word ("k_a" beside "k" and "a").
 WordSet output_words_with_symbol(const OutputSpec& output) {
   WordSet set = output_word_set(output);
-  set.insert(normalize_token(lower_text(output.symbol)));
+  set.insert(normalize_token(text::lower_case(output.symbol)));
   return set;
 }
 
@@ -83,7 +87,7 @@ std::optional<std::string> by_question_verb(const Procedure& procedure, const To
     const OutputSpec& o = procedure.outputs[k];
     std::vector<std::string> meaning = content_words(o.meaning);
     WordSet words(std::make_move_iterator(meaning.begin()), std::make_move_iterator(meaning.end()));
-    words.insert(normalize_token(lower_text(o.symbol)));
+    words.insert(normalize_token(text::lower_case(o.symbol)));
     scores.emplace_back(count_shared_words(asked, words), k);
   }
   if (scores.size() == 1) {

@@ -2,6 +2,7 @@
 // U+FFFD) and the Unicode classes the tokenizer needs.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,14 +11,13 @@
 
 namespace qv::ask {
 
-// The character at `pos`, advancing past it; a malformed or truncated sequence gives U+FFFD and
-// advances one byte.
-char32_t next_char(std::string_view s, std::size_t& pos);
 std::vector<char32_t> decode_chars(std::string_view text, std::size_t limit);
-bool is_space_char(char32_t c);
 bool is_letter_char(char32_t c);   // ASCII letter or Unicode Alphabetic
 bool is_alnum_char(char32_t c);    // letter, ASCII digit or Unicode Numeric
-using text::is_ascii_digit;
+// Characters counted and taken as text::decode_utf8_next reads them (an ill-formed byte is one).
+std::size_t char_count(std::string_view text);
+// The first n characters of a text (all of it when shorter).
+std::string take_chars(std::string_view text, std::size_t n);
 
 }  // namespace qv::ask
 

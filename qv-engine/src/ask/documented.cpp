@@ -9,7 +9,10 @@
 
 #include <unicode/uchar.h>
 
-#include "ask/ask_internal.hpp"
+#include "ask/documented_internal.hpp"
+#include "ask/stated_values_internal.hpp"
+#include "ask/words_internal.hpp"
+#include "engine/engine.hpp"
 #include "chars_internal.hpp"
 #include "pack/pack.hpp"
 #include "text/text.hpp"
@@ -52,7 +55,7 @@ bool has_upper_after_first(std::string_view text) {
   std::size_t pos = 0;
   bool first = true;
   while (pos < text.size()) {
-    const char32_t c = next_char(text, pos);
+    const char32_t c = text::decode_utf8_next(text, pos);
     if (!first && u_isUUppercase(static_cast<UChar32>(c))) return true;
     first = false;
   }
@@ -70,7 +73,7 @@ std::string without_white_space(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t start = pos;
-    if (!is_space_char(next_char(text, pos))) out.append(text.substr(start, pos - start));
+    if (!text::is_white_space(text::decode_utf8_next(text, pos))) out.append(text.substr(start, pos - start));
   }
   return out;
 }
@@ -159,7 +162,7 @@ std::optional<RawInput> read_slot(const SlotMode& mode, const Token& q, const To
   if (!expected || !found || list_depth(*expected) != list_depth(*found)) return std::nullopt;
   if (std::holds_alternative<SlotMode::List>(mode.mode)) return RawInput::json(std::move(*found));
   const auto& m = std::get<SlotMode::ListText>(mode.mode);
-  std::string inner = inner_text(trim_white_space(q.written));
+  std::string inner = inner_text(text::trim_white_space(q.written));
   if (m.bracketed) inner = "[" + inner + "]";
   return RawInput::text(std::move(inner));
 }
@@ -411,7 +414,7 @@ void procedure_candidates(const Tokens& tmpl, std::size_t i, const std::string& 
   const Token& t = tmpl[i];
   if (t.kind == TokenKind::Word) {
     // A text input written as one word (a formula, an element): the word itself is the value.
-    if (value.is_string() && trim_white_space(value.as_string()) == t.written)
+    if (value.is_string() && text::trim_white_space(value.as_string()) == t.written)
       out.push_back({name, i, std::nullopt, SlotMode{SlotMode::UnitText{"", false}}});
     return;
   }
@@ -427,12 +430,12 @@ void procedure_candidates(const Tokens& tmpl, std::size_t i, const std::string& 
         out.push_back({name, i, std::nullopt, SlotMode{SlotMode::Unit{unit->text}}});
       }
     } else if (value.is_string()) {
-      const std::string_view s = trim_white_space(value.as_string());
+      const std::string_view s = text::trim_white_space(value.as_string());
       const Tokens words = tokenize_text(s);
       if (words.empty() || words[0].kind != TokenKind::Number || !close9(words[0].value, x)) return;
       const std::size_t at = s.find(words[0].written);
       if (at == std::string_view::npos) return;
-      const std::string_view rest = trim_white_space(s.substr(at + words[0].written.size()));
+      const std::string_view rest = text::trim_white_space(s.substr(at + words[0].written.size()));
       if (rest.empty()) return;
       std::optional<UnitReading> unit = read_unit_words(tmpl, i);
       if (unit && unit->text == rest) out.push_back({name, i, std::nullopt, SlotMode{SlotMode::UnitText{std::string(rest), false}}});
@@ -445,7 +448,7 @@ void procedure_candidates(const Tokens& tmpl, std::size_t i, const std::string& 
   if (value.is_array()) {
     if (stated_values_close(*list, value)) out.push_back({name, i, std::nullopt, SlotMode{SlotMode::List{}}});
   } else if (value.is_string()) {
-    const std::string_view s = trim_white_space(value.as_string());
+    const std::string_view s = text::trim_white_space(value.as_string());
     const bool bracketed = !s.empty() && s.front() == '[';
     std::optional<Json> expected = stated_list(bracketed ? std::string(s) : "[" + std::string(s) + "]");
     if (expected && stated_values_close(*list, *expected))

@@ -6,7 +6,12 @@
 #include <map>
 #include <set>
 
-#include "ask/ask_internal.hpp"
+#include "ask/question_words_internal.hpp"
+#include "ask/readings_internal.hpp"
+#include "ask/search_index_internal.hpp"
+#include "ask/slots_internal.hpp"
+#include "ask/stated_values_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
 #include "num/float_text.hpp"
 

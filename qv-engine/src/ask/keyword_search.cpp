@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ask/ask_internal.hpp"
+#include "ask/search_index_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
@@ -158,7 +160,7 @@ std::string search_capabilities(const SearchIndex& index_ref, std::string_view q
   bool typing = false;
   if (!q.empty()) {
     const std::vector<char32_t> chars = decode_chars(q, kQueryChars);
-    typing = !is_space_char(chars.back());
+    typing = !text::is_white_space(chars.back());
   }
 
   std::vector<std::string> typed;
@@ -179,7 +181,7 @@ std::string search_capabilities(const SearchIndex& index_ref, std::string_view q
   }
 
   std::vector<SearchHit> hits = score_capabilities(*index, words);
-  const std::string qt = lower_text(trim_white_space(q));
+  const std::string qt = text::lower_case(text::replace_invalid_utf8(text::trim_white_space(q)));
   std::string qt_key = qt;
   std::replace(qt_key.begin(), qt_key.end(), ' ', '_');
   const std::size_t qt_chars = char_count(qt);
@@ -198,9 +200,9 @@ std::string search_capabilities(const SearchIndex& index_ref, std::string_view q
       hit.score += 3.0f * covered / static_cast<float>(nw.size());
     }
     if (!qt.empty()) {
-      if (lower_text(e.key) == qt_key) {
+      if (text::lower_case(e.key) == qt_key) {
         hit.score += 10.0f;
-      } else if (qt_chars >= 3 && lower_text(e.name).find(qt) != std::string::npos) {
+      } else if (qt_chars >= 3 && text::lower_case(e.name).find(qt) != std::string::npos) {
         hit.score += 3.0f;
       }
     }

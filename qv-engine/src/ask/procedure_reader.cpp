@@ -10,8 +10,14 @@
 
 #include <unicode/uchar.h>
 
-#include "ask/ask_internal.hpp"
+#include "ask/question_words_internal.hpp"
+#include "ask/readings_internal.hpp"
+#include "ask/search_index_internal.hpp"
+#include "ask/slots_internal.hpp"
+#include "ask/stated_values_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
@@ -46,11 +52,11 @@ bool written_in_capitals(const Token& t) {
   std::size_t count = 0;
   bool letter = false;
   while (pos < t.written.size()) {
-    const char32_t c = next_char(t.written, pos);
+    const char32_t c = text::decode_utf8_next(t.written, pos);
     ++count;
     const bool upper = (c >= 'A' && c <= 'Z') || u_isUUppercase(static_cast<UChar32>(c));
     if (upper) letter = true;
-    else if (!is_ascii_digit(c)) return false;
+    else if (!text::is_ascii_digit(c)) return false;
   }
   return count >= 2 && letter;
 }
@@ -164,7 +170,7 @@ class ProcedureReader {
     for (std::size_t i = 0; i + 3 <= n; ++i) {
       if (tokens_[i].kind != TokenKind::Word || (tokens_[i + 1].written != "=" && tokens_[i + 1].written != ":")) continue;
       const auto input = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
-                                      [&](const InputSpec& in) { return lower_text(in.symbol) == tokens_[i].lower; });
+                                      [&](const InputSpec& in) { return text::lower_case(in.symbol) == tokens_[i].lower; });
       const std::size_t v = i + 2;
       const Token& value_token = tokens_[v];
       if (input == procedure_.inputs.end()) {
@@ -440,7 +446,7 @@ class ProcedureReader {
   RawInput number_value(const StatedValue& s, const InputSpec& in) {
     const Token& t = tokens_[s.position];
     if (kind_class(in) == KindClass::Dimensioned) return quantity_input(in, t, *s.unit);
-    if (s.percent && lower_text(in.meaning).find("percent") == std::string::npos) return RawInput::floating(t.value / 100.0);
+    if (s.percent && text::lower_case(in.meaning).find("percent") == std::string::npos) return RawInput::floating(t.value / 100.0);
     if (in.type.tag() == InputType::Integer) {
       if (std::isnan(t.value)) return RawInput::integer(0);
       const double x = std::trunc(t.value);
@@ -597,7 +603,7 @@ class ProcedureReader {
     for (const OutputSpec& o : procedure_.outputs)
       if (o.symbol == *reading_.target)
         for (std::string& w : content_words(o.meaning)) target_words.insert(std::move(w));
-    target_words.insert(normalize_token(lower_text(*reading_.target)));
+    target_words.insert(normalize_token(text::lower_case(*reading_.target)));
     const std::size_t shared = count_shared_words(asked, target_words);
     reading_.agreement = static_cast<float>(shared) + (*reading_.target == procedure_.primary ? kPrimaryAgreement : 0.0f);
     for (const InputSpec& in : procedure_.inputs) {
@@ -618,7 +624,7 @@ class ProcedureReader {
                                        [&](const OutputSpec& o) { return o.symbol == *reading_.target; });
       if (output != procedure_.outputs.end())
         for (std::string& w : content_words(output->meaning)) capability.insert(std::move(w));
-      const std::string symbol = lower_text(*reading_.target);
+      const std::string symbol = text::lower_case(*reading_.target);
       for (std::string_view piece : split_at(symbol, '_'))
         if (!piece.empty()) capability.insert(normalize_token(piece));
       capability.insert(normalize_token(symbol));
@@ -648,7 +654,7 @@ class ProcedureReader {
     WordSet broad = words_of(content_words(procedure_.name));
     for (const OutputSpec& o : procedure_.outputs) {
       for (std::string& w : content_words(o.meaning)) broad.insert(std::move(w));
-      broad.insert(normalize_token(lower_text(o.symbol)));
+      broad.insert(normalize_token(text::lower_case(o.symbol)));
     }
     for (const InputSpec& in : procedure_.inputs)
       for (std::string& w : content_words(in.meaning)) broad.insert(std::move(w));

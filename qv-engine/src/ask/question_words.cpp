@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <array>
 
-#include "ask/ask_internal.hpp"
+#include "ask/question_words_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
@@ -140,7 +142,7 @@ std::vector<std::size_t> output_named_by(const std::vector<OutputSpec>& outputs,
     const std::optional<std::string> head = meaning_head_word(outputs[k].meaning);
     bool names = head && *head == word;
     if (!names) {
-      const std::string symbol = lower_text(outputs[k].symbol);
+      const std::string symbol = text::lower_case(outputs[k].symbol);
       for (std::string_view piece : split_at(symbol, '_'))
         names = names || normalize_token(piece) == word;
     }

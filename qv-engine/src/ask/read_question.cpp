@@ -5,7 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ask/ask_internal.hpp"
+#include "ask/ask_result_internal.hpp"
+#include "ask/documented_internal.hpp"
+#include "ask/readings_internal.hpp"
+#include "ask/search_index_internal.hpp"
+#include "ask/slots_internal.hpp"
+#include "ask/stated_values_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
 
 namespace qv::ask {

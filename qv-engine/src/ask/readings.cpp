@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ask/ask_internal.hpp"
+#include "ask/ask_result_internal.hpp"
+#include "ask/question_words_internal.hpp"
+#include "ask/readings_internal.hpp"
+#include "ask/search_index_internal.hpp"
+#include "ask/words_internal.hpp"
 
 namespace qv::ask {
 

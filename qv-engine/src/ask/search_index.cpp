@@ -6,8 +6,11 @@
 #include <cstring>
 #include <mutex>
 
-#include "ask/ask_internal.hpp"
+#include "ask/documented_internal.hpp"
+#include "ask/search_index_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
@@ -200,9 +203,9 @@ std::shared_ptr<const SearchIndex> build_search_index(const Model& model) {
       index->documented.push_back(std::move(*example));
 
   for (const Relation& r : model.relations)
-    for (const SymbolSpec& s : r.symbols) index->input_symbols.insert(lower_text(s.name));
+    for (const SymbolSpec& s : r.symbols) index->input_symbols.insert(text::lower_case(s.name));
   for (const Procedure& p : model.procedures)
-    for (const InputSpec& in : p.inputs) index->input_symbols.insert(lower_text(in.symbol));
+    for (const InputSpec& in : p.inputs) index->input_symbols.insert(text::lower_case(in.symbol));
 
   for (const IndexEntry& e : index->entries) {
     NameWords nw;
@@ -249,6 +252,11 @@ std::shared_ptr<const SearchIndex> search_index(const Model& model) {
     }
   }
   return index;
+}
+
+bool is_alias(const std::vector<IndexEntry>& entries, std::size_t entry, const std::string& word) {
+  const IndexEntry& e = entries.at(entry);
+  return std::any_of(e.fields.begin(), e.fields.end(), [&](const WeightedWords& f) { return f.words.contains(word); });
 }
 
 }  // namespace qv::ask

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ask/ask_internal.hpp"
+#include "ask/slots_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
@@ -61,7 +63,7 @@ std::vector<ContextWord> content_words_before(const Tokens& tokens, std::size_t 
 WordSet split_identifier_words(const InputSpec& input) {
   WordSet set;
   for (std::string& w : content_words(input.meaning)) set.insert(std::move(w));
-  const std::string symbol = lower_text(input.symbol);
+  const std::string symbol = text::lower_case(input.symbol);
   for (std::string_view piece : split_at(symbol, '_'))
     if (!piece.empty()) set.insert(normalize_token(piece));
   return set;
@@ -155,15 +157,10 @@ std::vector<std::string> split_hyphenated_words(const Tokens& tokens) {
 }
 
 std::vector<std::string> identifier_phrase_words(std::string_view text) {
-  std::string lowered = lower_text(text);
+  std::string lowered = text::lower_case(text);
   std::replace(lowered.begin(), lowered.end(), '-', ' ');
   std::replace(lowered.begin(), lowered.end(), '_', ' ');
   return split_hyphenated_words(tokenize_text(lowered));
-}
-
-bool is_alias(const std::vector<IndexEntry>& entries, std::size_t entry, const std::string& word) {
-  const IndexEntry& e = entries.at(entry);
-  return std::any_of(e.fields.begin(), e.fields.end(), [&](const WeightedWords& f) { return f.words.contains(word); });
 }
 
 std::size_t count_shared_words(const WordSet& a, const WordSet& b) {

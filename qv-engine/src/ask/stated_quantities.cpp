@@ -1,5 +1,5 @@
 // The numbers a question writes with a unit, for a caller that places them itself.
-#include "ask/ask_internal.hpp"
+#include "ask/stated_values_internal.hpp"
 
 namespace qv::ask {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ask/ask_internal.hpp"
+#include "ask/stated_values_internal.hpp"
 #include "chars_internal.hpp"
 #include "pack/pack.hpp"
 #include "text/text.hpp"
@@ -31,7 +31,7 @@ std::optional<Json> read_lenient_list(std::string_view text, std::size_t& pos, i
   const auto skip_space = [&] {
     while (pos < text.size()) {
       std::size_t next = pos;
-      if (!is_space_char(next_char(text, next))) return;
+      if (!text::is_white_space(text::decode_utf8_next(text, next))) return;
       pos = next;
     }
   };
@@ -89,7 +89,7 @@ bool is_superscript_token(const Token& t) {
   if (t.kind != TokenKind::Punct || t.written.empty()) return false;
   std::size_t pos = 0;
   while (pos < t.written.size())
-    if (!superscript_ascii(next_char(t.written, pos))) return false;
+    if (!superscript_ascii(text::decode_utf8_next(t.written, pos))) return false;
   return true;
 }
 
@@ -103,9 +103,9 @@ bool has_exponent(std::string_view factor) {
   std::size_t pos = 0;
   char32_t before = 0;
   while (pos < factor.size()) {
-    const char32_t c = next_char(factor, pos);
+    const char32_t c = text::decode_utf8_next(factor, pos);
     if (c == U'^' || superscript_ascii(c)) return true;
-    if (c == U'-' && pos < factor.size() && is_ascii_digit(static_cast<unsigned char>(factor[pos])) &&
+    if (c == U'-' && pos < factor.size() && text::is_ascii_digit(static_cast<unsigned char>(factor[pos])) &&
         (before == U')' || (before < 0x80 && text::is_ascii_letter(static_cast<char>(before)))))
       return true;
     before = c;
@@ -155,14 +155,14 @@ std::string unit_reader_text(std::string_view written) {
       continue;
     }
     in_superscript = false;
-    if (c[k] == U'-' && k > 0 && k + 1 < c.size() && is_ascii_digit(c[k + 1]) &&
+    if (c[k] == U'-' && k > 0 && k + 1 < c.size() && text::is_ascii_digit(c[k + 1]) &&
         (c[k - 1] == U')' || (c[k - 1] < 0x80 && text::is_ascii_letter(static_cast<char>(c[k - 1]))))) {
       out += "^-";
       continue;
     }
-    if (is_space_char(c[k])) {
+    if (text::is_white_space(c[k])) {
       std::size_t next = k;
-      while (next < c.size() && is_space_char(c[next])) ++next;
+      while (next < c.size() && text::is_white_space(c[next])) ++next;
       if (!out.empty() && next < c.size() && std::string_view("*/(^").find(out.back()) == std::string_view::npos &&
           std::u32string_view(U"*/)^").find(c[next]) == std::u32string_view::npos)
         out.push_back('*');
@@ -212,7 +212,7 @@ std::string stated_quantity_text(const Token& number, const UnitReading& unit) {
 }
 
 std::optional<RawInput> read_stated_value(std::string_view text) {
-  std::string trimmed(trim_white_space(text));
+  std::string trimmed(text::trim_white_space(text));
   if (trimmed.size() >= 2 && trimmed.front() == '(' && trimmed.back() == ')') {
     trimmed = "[" + trimmed.substr(1, trimmed.size() - 2) + "]";
   }

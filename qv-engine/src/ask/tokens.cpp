@@ -5,7 +5,8 @@
 #include <limits>
 #include <unordered_set>
 
-#include "ask/ask_internal.hpp"
+#include "ask/ask.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
 #include "pack/pack.hpp"
 #include "text/text.hpp"
@@ -73,8 +74,8 @@ std::vector<char32_t> rewrite_characters(std::string_view text) {
 std::u32string trim_chars(std::u32string_view s) {
   std::size_t b = 0;
   std::size_t e = s.size();
-  while (b < e && is_space_char(s[b])) ++b;
-  while (e > b && is_space_char(s[e - 1])) --e;
+  while (b < e && text::is_white_space(s[b])) ++b;
+  while (e > b && text::is_white_space(s[e - 1])) --e;
   return std::u32string(s.substr(b, e - b));
 }
 
@@ -99,7 +100,7 @@ std::optional<std::pair<std::string, std::size_t>> number_list_at(const std::vec
     if (piece.empty()) return std::nullopt;
     bool digit = false;
     for (char32_t ch : piece) {
-      if (is_ascii_digit(ch)) {
+      if (text::is_ascii_digit(ch)) {
         digit = true;
       } else if (ch != '+' && ch != '-' && ch != '.' && ch != 'e' && ch != 'E') {
         return std::nullopt;
@@ -123,7 +124,7 @@ std::optional<std::pair<std::string, std::size_t>> number_list_at(const std::vec
 }
 
 Token make_token(std::string written, bool after_space, TokenKind kind) {
-  Token t{lower_text(written), std::move(written), std::numeric_limits<double>::quiet_NaN(), after_space, kind};
+  Token t{text::lower_case(written), std::move(written), std::numeric_limits<double>::quiet_NaN(), after_space, kind};
   return t;
 }
 
@@ -142,11 +143,11 @@ Tokens tokenize_text(std::string_view text) {
   std::size_t i = 0;
   while (i < n && tokens.size() < kMaxTokens) {
     const char32_t ch = c[i];
-    if (is_space_char(ch)) {
+    if (text::is_white_space(ch)) {
       ++i;
       continue;
     }
-    const bool after_space = i == 0 || is_space_char(c[i - 1]);
+    const bool after_space = i == 0 || text::is_white_space(c[i - 1]);
     if (ch == '(') {
       if (auto list = number_list_at(c, i)) {
         Token t = make_token(std::move(list->first), after_space, TokenKind::List);
@@ -176,13 +177,13 @@ Tokens tokenize_text(std::string_view text) {
       }
       continue;
     }
-    const auto digit_at = [&](std::size_t k) { return k < n && is_ascii_digit(c[k]); };
+    const auto digit_at = [&](std::size_t k) { return k < n && text::is_ascii_digit(c[k]); };
     const auto fraction_at = [&](std::size_t k) { return k < n && c[k] == '.' && digit_at(k + 1); };
     bool sign = false;
     if ((ch == '+' || ch == '-') && (digit_at(i + 1) || fraction_at(i + 1))) {
-      sign = i == 0 || is_space_char(c[i - 1]) || kSignPrecursors.find(c[i - 1]) != std::u32string_view::npos;
+      sign = i == 0 || text::is_white_space(c[i - 1]) || kSignPrecursors.find(c[i - 1]) != std::u32string_view::npos;
     }
-    if (sign || is_ascii_digit(ch) || fraction_at(i)) {
+    if (sign || text::is_ascii_digit(ch) || fraction_at(i)) {
       std::size_t k = sign ? i + 1 : i;
       while (digit_at(k)) ++k;
       if (fraction_at(k)) {

@@ -6,6 +6,7 @@
 #include "coerce/text_internal.hpp"
 #include "num/float_text.hpp"
 #include "py/py.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -34,13 +35,13 @@ std::optional<CoerceFailure> check_length(const InputSpec& spec, std::uint64_t c
 
 // The user's text for word matching: trimmed and lower-cased.
 std::string folded_text(const RawInput& input) {
-  return lower_case(trim_unicode_white_space(raw_input_text(input)));
+  return text::lower_case(trim_unicode_white_space(raw_input_text(input)));
 }
 
 CoerceResultOf<InputValue> coerce_text(const InputSpec& spec, const RawInput& input) {
   if (!input.is_text()) return message(spec, "expected text, got " + raw_input_repr(input));
   // Script strs and the pattern engine rely on UTF-8; malformed bytes never get that far.
-  if (!is_valid_utf8(input.as_text())) return message(spec, "expected text, got bytes that are not UTF-8");
+  if (!text::is_valid_utf8(input.as_text())) return message(spec, "expected text, got bytes that are not UTF-8");
   if (auto refused = check_length(spec, text::count_chars_unchecked(input.as_text()))) return *refused;
   return InputValue(InputText{input.as_text()});
 }
@@ -85,7 +86,7 @@ CoerceResultOf<InputValue> coerce_boolean(const InputSpec& spec, const RawInput&
 CoerceResultOf<InputValue> coerce_choice(const InputSpec& spec, const RawInput& input) {
   const std::string word = folded_text(input);
   for (const std::string& choice : spec.choices) {
-    if (lower_case(choice) == word) return InputValue(InputText{choice});
+    if (text::lower_case(choice) == word) return InputValue(InputText{choice});
   }
   std::string listed;
   for (std::size_t i = 0; i < spec.choices.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "coerce/text_internal.hpp"
 #include "py/py.hpp"
 #include "pyre/pyre.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -38,7 +39,7 @@ std::optional<std::vector<std::string>> matched_groups(const PyValue& match) {
 
 CoerceResultOf<std::vector<std::vector<std::string>>> read_edge_text(std::string_view text, std::string_view symbol) {
   // The pattern engine trusts its subjects to be UTF-8.
-  if (!coerce_detail::is_valid_utf8(text)) return bare_failure();
+  if (!text::is_valid_utf8(text)) return bare_failure();
   PyResult separator = re_compile(kEdgeSeparatorPattern);
   PyResult dash = re_compile(kEdgeDashPattern);
   PyResult space = re_compile(kEdgeSpacePattern);

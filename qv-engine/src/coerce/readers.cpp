@@ -57,7 +57,7 @@ std::optional<std::string> ungroup_digits(std::string_view text) {
   }
   auto digits_from = [&](std::size_t at) {
     std::size_t end = at;
-    while (end < text.size() && is_ascii_digit(text[end])) ++end;
+    while (end < text.size() && text::is_ascii_digit(text[end])) ++end;
     return end - at;
   };
   const std::size_t lead = digits_from(pos);
@@ -115,9 +115,9 @@ bool is_integer_text(std::string_view text) {
   } else if (text.starts_with(kMinusSign)) {
     text.remove_prefix(kMinusSign.size());
   }
-  if (text.empty() || !is_ascii_digit(text.front())) return false;
+  if (text.empty() || !text::is_ascii_digit(text.front())) return false;
   for (char c : text) {
-    if (!is_ascii_digit(c) && c != ',' && c != '_') return false;
+    if (!text::is_ascii_digit(c) && c != ',' && c != '_') return false;
   }
   return true;
 }
@@ -140,7 +140,7 @@ std::optional<std::int64_t> read_integer_text(std::string_view text) {
   bool any_digit = false;
   for (char c : text) {
     if (c == ',' || c == '_') continue;
-    if (!is_ascii_digit(c)) return std::nullopt;
+    if (!text::is_ascii_digit(c)) return std::nullopt;
     const auto digit = static_cast<std::uint64_t>(c - '0');
     if (magnitude > (kLimit - digit) / 10) return std::nullopt;
     magnitude = magnitude * 10 + digit;

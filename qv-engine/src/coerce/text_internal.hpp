@@ -16,8 +16,5 @@ inline constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 // reads as its value (form fields are checked for well-formed UTF-8 where it matters).
 std::string_view trim_unicode_white_space(std::string_view text);
 std::size_t skip_unicode_white_space(std::string_view text, std::size_t pos);
-using text::is_valid_utf8;
-// Full Unicode lower-casing, not tied to any locale.
-std::string lower_case(std::string_view text);
 
 }  // namespace qv::coerce_detail

@@ -80,8 +80,13 @@ SolveResult solve_failure(Outcome outcome, std::string message);
 // si, values, target, phrase, assumptions, name, equation when present or not empty.
 Json answer_json(const SolveResult& result);
 
-// "" for "number"; the kind's unit for a kind of the model; "" otherwise.
-std::string kind_unit_text(const Model& model, std::string_view kind);
+// What the kind name "number" stands for. Procedures read a "number" input as a plain number
+// whatever the pack defines, so their units of it are empty; relations read every symbol, "number"
+// ones too, through the pack's kinds, and their messages name the unit the pack gives.
+enum class NumberKind : std::uint8_t { PlainNumber, PackKind };
+
+// The kind's unit for a kind of the model, "" otherwise; "" for "number" taken as a plain number.
+std::string kind_unit_text(const Model& model, std::string_view kind, NumberKind number = NumberKind::PlainNumber);
 
 // ---------------------------------------------------------------------------------------------
 // Figure cache: the last solved request of this thread, so that the figures drawn right after a

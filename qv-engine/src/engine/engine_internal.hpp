@@ -96,7 +96,6 @@ std::optional<SolveResult> out_of_range_text(std::string_view name, const RawInp
 
 void set_symbol_value(SymbolValues& values, std::string_view name, double value);
 const SymbolSpec* find_symbol(const std::vector<SymbolSpec>& symbols, std::string_view name);
-std::string kind_unit_of(const Model& model, std::string_view kind);
 // A kind or tag name as people read it: underscores become blanks.
 std::string display_name(std::string_view name);
 std::vector<std::string> display_names(const std::vector<std::string>& names);

@@ -4,9 +4,6 @@
 #include <utility>
 #include <variant>
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include "engine/engine_internal.hpp"
 #include "panic/panic.hpp"
 #include "num/float_text.hpp"
@@ -16,14 +13,6 @@
 namespace qv {
 
 namespace {
-
-std::string lower_case(std::string_view text) {
-  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-  u.toLower(icu::Locale::getRoot());
-  std::string out;
-  u.toUTF8String(out);
-  return out;
-}
 
 std::string replace_all(std::string text, char from, char to) {
   for (char& c : text) {
@@ -68,7 +57,7 @@ std::optional<std::string> resolve_quantity(const std::vector<SymbolSpec>& symbo
   for (const SymbolSpec& s : symbols) {
     if (s.name == reference) return s.name;
   }
-  const std::string normal = replace_all(lower_case(trim_white_space(reference)), '_', ' ');
+  const std::string normal = replace_all(text::lower_case(text::trim_white_space(reference)), '_', ' ');
 
   if (const std::size_t slash = reference.find('/'); slash != std::string_view::npos) {
     const std::string_view kind = reference.substr(0, slash);
@@ -90,7 +79,7 @@ std::optional<std::string> resolve_quantity(const std::vector<SymbolSpec>& symbo
     return only_symbol(symbols, [&](const SymbolSpec& s) { return s.kind == l.kind; });
   }
 
-  return only_symbol(symbols, [&](const SymbolSpec& s) { return !s.desc.empty() && lower_case(s.desc) == normal; });
+  return only_symbol(symbols, [&](const SymbolSpec& s) { return !s.desc.empty() && text::lower_case(s.desc) == normal; });
 }
 
 std::optional<SplitQuantity> split_quantity(const RawInput& input, std::string_view default_unit) {
@@ -106,7 +95,7 @@ std::optional<SplitQuantity> split_quantity(const RawInput& input, std::string_v
   }
   const std::string& full = input.as_text();
   // Leading white space: trimming both ends and then finding where the kept text starts.
-  const std::string_view kept = trim_white_space(full);
+  const std::string_view kept = text::trim_white_space(full);
   if (kept.empty()) return std::nullopt;
   const std::string_view text(full.data() + (kept.data() - full.data()), full.size() - (kept.data() - full.data()));
 
@@ -133,7 +122,7 @@ std::optional<SplitQuantity> split_quantity(const RawInput& input, std::string_v
   }
   std::optional<double> number = read_decimal_float(text.substr(0, i));
   if (!number) return std::nullopt;
-  const std::string_view unit = trim_white_space(text.substr(i));
+  const std::string_view unit = text::trim_white_space(text.substr(i));
   return SplitQuantity{*number, unit.empty() ? std::string(default_unit) : std::string(unit)};
 }
 
@@ -201,11 +190,6 @@ const SymbolSpec* find_symbol(const std::vector<SymbolSpec>& symbols, std::strin
   return nullptr;
 }
 
-std::string kind_unit_of(const Model& model, std::string_view kind) {
-  auto it = model.kinds.find(std::string(kind));
-  return it == model.kinds.end() ? std::string() : it->second.unit;
-}
-
 std::string display_name(std::string_view name) { return replace_all(std::string(name), '_', ' '); }
 
 std::vector<std::string> display_names(const std::vector<std::string>& names) {
@@ -250,7 +234,7 @@ std::vector<std::string> needed_input_texts(const std::vector<std::string>& name
   for (const std::string& n : names) {
     const SymbolSpec* s = find_symbol(symbols, n);
     if (!s) panic("needed_input_texts: no symbol " + n);
-    out.push_back(n + " (" + (s->desc.empty() ? s->kind : s->desc) + ", " + kind_unit_of(model, s->kind) + ")");
+    out.push_back(n + " (" + (s->desc.empty() ? s->kind : s->desc) + ", " + kind_unit_text(model, s->kind, NumberKind::PackKind) + ")");
   }
   return out;
 }
@@ -260,7 +244,7 @@ std::vector<std::string> example_placeholders(const std::vector<SymbolSpec>& sym
   std::vector<std::string> out;
   for (const SymbolSpec& s : symbols) {
     if (s.name == left_out) continue;
-    out.push_back(s.name + "='... " + kind_unit_of(model, s.kind) + "'");
+    out.push_back(s.name + "='... " + kind_unit_text(model, s.kind, NumberKind::PackKind) + "'");
   }
   return out;
 }
@@ -275,7 +259,7 @@ std::vector<SolvedValue> given_list(const std::vector<std::string>& names, const
     auto v = values.find(n);
     if (v == values.end()) panic("given_list: no value for " + n);
     auto t = display_texts.find(n);
-    out.push_back(SolvedValue{n, s ? kind_unit_of(model, s->kind) : std::string(), v->second,
+    out.push_back(SolvedValue{n, s ? kind_unit_text(model, s->kind, NumberKind::PackKind) : std::string(), v->second,
                               t == display_texts.end() ? std::string() : t->second});
   }
   return out;

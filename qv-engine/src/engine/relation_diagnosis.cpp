@@ -62,7 +62,7 @@ std::optional<std::string> diagnose_inputs(const std::vector<SymbolSpec>& symbol
 
   std::string description = symbol->desc;
   if (description.empty()) description = display_names({symbol->kind}).front();
-  std::string unit = kind_unit_of(model, symbol->kind);
+  std::string unit = kind_unit_text(model, symbol->kind, NumberKind::PackKind);
   if (unit == "1") unit.clear();
   const std::string unit_suffix = unit.empty() ? std::string() : " " + unit;
   const std::string constraint = constraint_word(symbol->sign);

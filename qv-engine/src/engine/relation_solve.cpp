@@ -12,6 +12,7 @@
 #include "engine/relations_internal.hpp"
 #include "num/float_text.hpp"
 #include "py/py.hpp"
+#include "text/text.hpp"
 #include "units/units.hpp"
 
 namespace qv {
@@ -27,7 +28,7 @@ std::string symbol_descriptions(const Relation& relation, const Model& model) {
   parts.reserve(relation.symbols.size());
   for (const SymbolSpec& s : relation.symbols) {
     parts.push_back(s.name + " (" + display_name(s.kind) + (s.role == "plain" ? std::string() : "/" + s.role) + ", " +
-                    kind_unit_of(model, s.kind) + ")");
+                    kind_unit_text(model, s.kind, NumberKind::PackKind) + ")");
   }
   return join_texts(parts);
 }
@@ -39,7 +40,7 @@ std::string description_word(const SymbolSpec& symbol) {
 
 // Blank and unit, or nothing for a unit that is empty or "1".
 std::string unit_suffix(const Model& model, const SymbolSpec& symbol) {
-  const std::string unit = kind_unit_of(model, symbol.kind);
+  const std::string unit = kind_unit_text(model, symbol.kind, NumberKind::PackKind);
   return unit.empty() || unit == "1" ? std::string() : " " + unit;
 }
 
@@ -71,7 +72,7 @@ std::optional<SolveResult> read_given(const Model& model, const Relation& relati
     const QuantityReading& quantity = std::get<QuantityReading>(reading);
     if (!given.known.contains(*symbol)) given.order.push_back(*symbol);
     set_symbol_value(given.known, *symbol, quantity.si);
-    given.display_texts.insert_or_assign(*symbol, std::string(trim_white_space(format_significant(quantity.given.number, 6) +
+    given.display_texts.insert_or_assign(*symbol, std::string(text::trim_white_space(format_significant(quantity.given.number, 6) +
                                                                                " " + quantity.given.unit)));
   }
   return std::nullopt;
@@ -194,7 +195,7 @@ SolveResult relation_answer(const Model& model, const Relation& relation, const 
       r.message = relation.name + ": the units of this formula are not consistent, so its result is not shown.";
     }
   }
-  r.unit = kind_unit_of(model, target_spec.kind);
+  r.unit = kind_unit_text(model, target_spec.kind, NumberKind::PackKind);
   r.solved_for = target;
   r.target = target;
   r.si = std::move(si);

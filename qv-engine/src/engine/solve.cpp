@@ -114,8 +114,8 @@ SolveResult rejected_outcome(const Procedure& procedure, std::vector<std::pair<s
 
 SolveResult internal_error_outcome() { return solve_failure(Outcome::InternalError, std::string(kDefectMessage)); }
 
-std::string kind_unit_text(const Model& model, std::string_view kind) {
-  if (kind == "number") return {};
+std::string kind_unit_text(const Model& model, std::string_view kind, NumberKind number) {
+  if (kind == "number" && number == NumberKind::PlainNumber) return {};
   auto it = model.kinds.find(std::string(kind));
   return it == model.kinds.end() ? std::string() : it->second.unit;
 }

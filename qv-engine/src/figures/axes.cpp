@@ -10,6 +10,7 @@
 #include "figures/svg_write_internal.hpp"
 #include "figures/text_widths_internal.hpp"
 #include "num/float_text.hpp"
+#include "text/text.hpp"
 
 namespace qv::figures {
 
@@ -251,7 +252,7 @@ std::string fit_caption(std::string_view caption, std::size_t n, double room) {
   const std::string head = strip_parenthetical(caption);
   if (head.size() < caption.size()) {
     const std::string tail(caption.substr(head.size()));
-    const std::size_t tail_chars = char_count(tail);
+    const std::size_t tail_chars = text::count_chars_unchecked(tail);
     const double tail_width = text_width(TextFace::bold, kCaptionSize, tail);
     if (tail_width <= room / 3 && tail_chars + 4 <= n) {
       const std::string fitted =
@@ -264,7 +265,7 @@ std::string fit_caption(std::string_view caption, std::size_t n, double room) {
 
 // A caption whose `tail` the tick texts need: the head alone is cut to the room the tail leaves.
 std::string fit_caption_with_tail(const std::string& head, const std::string& tail, std::size_t n, double room) {
-  const std::size_t tail_chars = char_count(tail);
+  const std::size_t tail_chars = text::count_chars_unchecked(tail);
   const double tail_width = text_width(TextFace::bold, kCaptionSize, tail);
   std::string fitted;
   if (!head.empty() && tail_chars + 4 <= n) {
@@ -356,7 +357,7 @@ constexpr double kLegendLabelSize = 13;
 // it ends before the next entry's box.
 double legend_share(const std::string& label) {
   constexpr double kBoxAndGap = 18;  // the box with its gap before the label, and a gap after it
-  return std::max(7.0 * static_cast<double>(char_count(label)) + 22,
+  return std::max(7.0 * static_cast<double>(text::count_chars_unchecked(label)) + 22,
                   text_width(TextFace::sans, kLegendLabelSize, label) + kBoxAndGap);
 }
 
@@ -393,7 +394,7 @@ std::vector<std::string> legend_labels(const std::vector<std::string>& full) {
   for (const std::string& l : full) labels.push_back(shorten_text(l, 22));
   if (legend_fits(labels)) return labels;
   const std::string shared = shared_beginning(full);
-  for (std::size_t keep = char_count(shared); keep-- > 0 && !shared.empty();) {
+  for (std::size_t keep = text::count_chars_unchecked(shared); keep-- > 0 && !shared.empty();) {
     labels.clear();
     for (const std::string& l : full) {
       labels.push_back(trim_white(first_chars(shared, keep)) + ".." + shorten_label(l.substr(shared.size()), 20));
@@ -401,7 +402,7 @@ std::vector<std::string> legend_labels(const std::vector<std::string>& full) {
     if (legend_fits(labels)) return labels;
   }
   std::size_t longest = 0;
-  for (const std::string& l : full) longest = std::max(longest, char_count(l));
+  for (const std::string& l : full) longest = std::max(longest, text::count_chars_unchecked(l));
   for (std::size_t n = std::min<std::size_t>(longest, 22); n >= 4; --n) {
     labels.clear();
     for (const std::string& l : full) labels.push_back(shared.empty() ? shorten_text(l, n) : shorten_label(l, n));
@@ -430,7 +431,7 @@ void draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
 }
 
 std::string shorten_label(std::string_view text, std::size_t n) {
-  if (char_count(text) <= n) return std::string(text);
+  if (text::count_chars_unchecked(text) <= n) return std::string(text);
   return ".." + last_chars(text, n >= 2 ? n - 2 : 0);
 }
 

@@ -9,6 +9,7 @@
 #include "figures/svg_write_internal.hpp"
 #include "figures/text_widths_internal.hpp"
 #include "num/float_text.hpp"
+#include "text/text.hpp"
 
 namespace qv::figures {
 
@@ -36,7 +37,7 @@ CategoryLabels category_labels(const std::vector<std::string>& categories, doubl
     const std::size_t n = std::min(length, fit);
     bool fits = true;
     for (std::size_t l = 0; l < categories.size() && fits; l += s) {
-      fits = char_count(shorten_text(categories[l], length)) <= n || (n >= std::min(kShortest, length) && n >= 4);
+      fits = text::count_chars_unchecked(shorten_text(categories[l], length)) <= n || (n >= std::min(kShortest, length) && n >= 4);
     }
     if (fits) return {s, n};
   }

@@ -12,6 +12,7 @@
 #include "figures/svg_write_internal.hpp"
 #include "figures/sweep_internal.hpp"
 #include "figures/truth_internal.hpp"
+#include "text/text.hpp"
 
 namespace qv::figures {
 
@@ -97,7 +98,7 @@ std::string answer_summary(const std::vector<AnswerQuantity>& quantities, std::s
     for (const AnswerQuantity& q : quantities) {
       if (&q == main || !finite_number(q.value)) continue;
       if (std::optional<std::string> other = quantity_text(q)) {
-        summary = char_count(summary) + char_count(*other) > 60 ? *other + ";  " + summary : summary + ";  " + *other;
+        summary = text::count_chars_unchecked(summary) + text::count_chars_unchecked(*other) > 60 ? *other + ";  " + summary : summary + ";  " + *other;
         done = true;
       }
       break;
@@ -108,8 +109,8 @@ std::string answer_summary(const std::vector<AnswerQuantity>& quantities, std::s
       if (&q == main) continue;
       std::optional<std::string> other = quantity_text(q);
       if (!other) continue;
-      const std::size_t n = char_count(summary);
-      if (n <= 34 && n + char_count(*other) <= 55) summary = summary + ";  " + *other;
+      const std::size_t n = text::count_chars_unchecked(summary);
+      if (n <= 34 && n + text::count_chars_unchecked(*other) <= 55) summary = summary + ";  " + *other;
       break;
     }
   }

@@ -36,7 +36,7 @@ std::vector<char32_t> letters_of(std::string_view text) {
 }
 
 bool letter_text(std::string_view text) {
-  const std::size_t n = char_count(text);
+  const std::size_t n = text::count_chars_unchecked(text);
   if (n < kMinLetterText || n > kMaxLetterText) return false;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -57,8 +57,8 @@ std::optional<FigureDraft> prefix_grid(FigureBudget& budget, const FigureContext
   while ((n + 1) * (n + 1) <= available) ++n;
   if (n <= 2) return std::nullopt;
   const std::uint64_t m = std::min(n, kMaxPrefixGridSide);
-  const std::uint64_t a_length = char_count(a.second);
-  const std::uint64_t b_length = char_count(b.second);
+  const std::uint64_t a_length = text::count_chars_unchecked(a.second);
+  const std::uint64_t b_length = text::count_chars_unchecked(b.second);
   const std::vector<std::uint64_t> rows = prefix_lengths(a_length, m);
   const std::vector<std::uint64_t> columns = prefix_lengths(b_length, m);
   std::vector<std::vector<double>> grid(rows.size(), std::vector<double>(columns.size(), NAN));
@@ -97,7 +97,7 @@ std::optional<FigureDraft> prefix_line(FigureBudget& budget, const FigureContext
                                        const std::string& y_label, const std::pair<std::string, std::string>& input) {
   const std::optional<double> answer = quantity_value(context.quantities, target);
   if (!answer) return std::nullopt;
-  const std::uint64_t length = char_count(input.second);
+  const std::uint64_t length = text::count_chars_unchecked(input.second);
   const std::vector<std::uint64_t> lengths =
       prefix_lengths(length, std::min(samples_available(budget), kMaxPrefixLinePoints));
   PlotSeries series;

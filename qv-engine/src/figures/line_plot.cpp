@@ -8,6 +8,7 @@
 #include "figures/figures.hpp"
 #include "figures/plot_box_internal.hpp"
 #include "figures/svg_write_internal.hpp"
+#include "text/text.hpp"
 
 namespace qv::figures {
 
@@ -161,9 +162,9 @@ std::string draw_line_plot(const LinePlot& plot) {
     const double px = axis_pixel(x, plot.marker->x);
     const double py = axis_pixel(*y, plot.marker->y);
     constexpr std::size_t kMarkerLabelLength = 40;
-    std::string label = cut_between_values(plot.marker_label, [](std::string_view t) { return char_count(t) <= kMarkerLabelLength; });
+    std::string label = cut_between_values(plot.marker_label, [](std::string_view t) { return text::count_chars_unchecked(t) <= kMarkerLabelLength; });
     if (label.empty()) label = shorten_text(plot.marker_label, kMarkerLabelLength);
-    const double w = 9.0 * static_cast<double>(char_count(label));
+    const double w = 9.0 * static_cast<double>(text::count_chars_unchecked(label));
     std::string anchor;
     double tx;
     if (px + 10 + w <= kPlotRight) {

@@ -15,9 +15,6 @@
 
 namespace qv::figures {
 
-// Unicode scalar values in a UTF-8 text.
-std::size_t char_count(std::string_view text);
-
 // The first / last `n` characters of a UTF-8 text.
 std::string first_chars(std::string_view text, std::size_t n);
 std::string last_chars(std::string_view text, std::size_t n);

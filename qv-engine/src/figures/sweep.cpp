@@ -10,6 +10,7 @@
 #include "figures/svg_write_internal.hpp"
 #include "figures/sweep_internal.hpp"
 #include "num/float_text.hpp"
+#include "text/text.hpp"
 
 namespace qv::figures {
 
@@ -218,7 +219,7 @@ std::string sweep_y_label(const FigureContext& context, const SweptInput& input,
   const OutputRef& first = input.plotted_outputs.front();
   if (input.plotted_outputs.size() == 1 || series_drawn == 1) {
     std::string label = entry_label(context.quantities, first);
-    if (char_count(label) < 35) return label;
+    if (text::count_chars_unchecked(label) < 35) return label;
     label = output_short_name(first);
     for (const AnswerQuantity& q : context.quantities) {
       if (q.name != first.name) continue;

@@ -11,6 +11,7 @@
 #include "figures/sweep_internal.hpp"
 #include "figures/text_widths_internal.hpp"
 #include "num/float_text.hpp"
+#include "text/text.hpp"
 
 namespace qv::figures {
 
@@ -158,9 +159,9 @@ std::string shorten_keeping_entry(const SweptInput& input, std::size_t n) {
   const std::string& d = input.description;
   std::size_t at = std::string::npos;
   if (input.entry) at = input.is_matrix ? d.rfind(", row ") : d.rfind(", entry ");
-  if (at == std::string::npos || char_count(d) <= n) return shorten_text(d, n);
+  if (at == std::string::npos || text::count_chars_unchecked(d) <= n) return shorten_text(d, n);
   const std::string tail = d.substr(at);
-  const std::size_t tail_chars = char_count(tail);
+  const std::size_t tail_chars = text::count_chars_unchecked(tail);
   if (tail_chars + 4 > n) return shorten_text(d, n);
   return shorten_text(d.substr(0, at), n - tail_chars) + tail;
 }

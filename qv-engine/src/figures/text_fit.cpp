@@ -27,7 +27,7 @@ double text_width(TextFace face, double size, std::string_view text) {
 std::string fit_text(TextFace face, double size, std::string_view text, double room) {
   if (text_width(face, size, text) <= room) return std::string(text);
   // Cut as shorten_text cuts, one character shorter at a time, until the cut fits.
-  for (std::size_t n = char_count(text); n-- > 4;) {
+  for (std::size_t n = text::count_chars_unchecked(text); n-- > 4;) {
     std::string cut = shorten_text(text, n);
     if (text_width(face, size, cut) <= room) return cut;
   }

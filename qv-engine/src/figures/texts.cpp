@@ -35,8 +35,6 @@ std::size_t prefix_bytes(std::string_view text, std::size_t n) {
 
 }  // namespace
 
-std::size_t char_count(std::string_view text) { return text::count_chars_unchecked(text); }
-
 std::string first_chars(std::string_view text, std::size_t n) { return std::string(text.substr(0, prefix_bytes(text, n))); }
 
 std::string trim_white(std::string_view text) {
@@ -47,7 +45,7 @@ std::string trim_white(std::string_view text) {
 }
 
 std::string last_chars(std::string_view text, std::size_t n) {
-  const std::size_t total = char_count(text);
+  const std::size_t total = text::count_chars_unchecked(text);
   if (n >= total) return std::string(text);
   return std::string(text.substr(prefix_bytes(text, total - n)));
 }
@@ -106,7 +104,7 @@ std::optional<std::vector<double>> finite_numbers(const Json::Array& items) {
 }
 
 std::optional<NumberUnit> split_number_unit(std::string_view raw) {
-  std::string text(trim_white_space(raw));
+  std::string text(text::trim_white_space(raw));
   for (std::size_t at = text.find("\xE2\x88\x92"); at != std::string::npos; at = text.find("\xE2\x88\x92", at)) {
     text.replace(at, 3, "-");
   }
@@ -128,7 +126,7 @@ std::optional<NumberUnit> split_number_unit(std::string_view raw) {
   }
   std::optional<double> number = parse_float_text(std::string_view(text).substr(0, pos));
   if (!number || !std::isfinite(*number)) return std::nullopt;
-  std::string unit(trim_white_space(std::string_view(text).substr(pos)));
+  std::string unit(text::trim_white_space(std::string_view(text).substr(pos)));
   if (!unit.empty() && std::string_view("(*+-/^").find(unit[0]) != std::string_view::npos) return std::nullopt;
   return NumberUnit{*number, std::move(unit)};
 }
@@ -180,7 +178,7 @@ std::optional<std::string> quantity_text(const AnswerQuantity& q) {
 std::optional<std::string> short_value_text(const Json& value) {
   if (value.is_bool()) return std::string(value.as_bool() ? "yes" : "no");
   if (value.is_string()) {
-    const std::size_t n = char_count(value.as_string());
+    const std::size_t n = text::count_chars_unchecked(value.as_string());
     if (n >= 1 && n <= 48) return value.as_string();
   }
   return std::nullopt;
@@ -220,14 +218,14 @@ std::string entry_label(const std::vector<AnswerQuantity>& quantities, const Out
 }
 
 std::string shorten_text(std::string_view text, std::size_t n) {
-  if (char_count(text) <= n) return std::string(text);
+  if (text::count_chars_unchecked(text) <= n) return std::string(text);
   std::string cut = first_chars(text, n >= 3 ? n - 3 : 0);
   // Trailing white space goes before the ellipsis.
   while (!cut.empty()) {
     std::size_t pos = cut.size() - 1;
     while (pos > 0 && text::is_utf8_continuation(cut[pos])) --pos;
     std::size_t at = pos;
-    if (!is_white_space(text::next_char(cut, at))) break;
+    if (!text::is_white_space(text::next_char(cut, at))) break;
     cut.resize(pos);
   }
   return cut + "...";
@@ -283,7 +281,7 @@ std::string capitalize_first(std::string_view text) {
   if (symbol_first_word(text)) return std::string(text);
   std::size_t pos = 0;
   text::next_char(text, pos);
-  return unicode_to_upper(text.substr(0, pos)) + std::string(text.substr(pos));
+  return text::upper_case(text.substr(0, pos)) + std::string(text.substr(pos));
 }
 
 std::string lowercase_first_word(std::string_view text) {
@@ -299,7 +297,7 @@ std::string lowercase_first_word(std::string_view text) {
   if (count < 2 || !shape) return std::string(text);
   std::size_t first = 0;
   text::next_char(text, first);
-  return unicode_to_lower(text.substr(0, first)) + std::string(text.substr(first));
+  return text::lower_case(text.substr(0, first)) + std::string(text.substr(first));
 }
 
 RequestInputs with_input_text(const RequestInputs& inputs, std::string_view name, const std::string& text) {

@@ -120,7 +120,7 @@ Loaded<SymbolDefault> read_default(const Json& entry, const std::string& relatio
     d.value = x ? *x : (value.number_text()[0] == '-' ? -std::numeric_limits<double>::infinity()
                                                        : std::numeric_limits<double>::infinity());
   } else if (value.is_string()) {
-    std::string_view text = trim_white_space(value.as_string());
+    std::string_view text = text::trim_white_space(value.as_string());
     if (text.empty()) return fail<SymbolDefault>("cannot parse float from empty string");
     std::optional<double> x = read_decimal_float(text);
     if (!x) return fail<SymbolDefault>("invalid float literal");

@@ -196,8 +196,4 @@ std::vector<std::string> text_list_at(const Json& object, std::string_view key);
 // "inf", "infinity", "nan" in any letter case. No white space, no "_". Correctly rounded.
 std::optional<double> read_decimal_float(std::string_view text);
 
-// Unicode White_Space, and a text with it trimmed from both ends (UTF-8).
-using text::is_white_space;
-using text::trim_white_space;
-
 }  // namespace qv

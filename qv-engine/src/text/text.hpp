@@ -1,6 +1,7 @@
 // Shared character-level text handling: UTF-8 decoding, encoding and character counting, the ASCII
-// digit test, the Unicode White_Space test and locale-independent number reading. The one copy of
-// each for the whole program; it depends on nothing but the standard library.
+// digit test, the Unicode White_Space test, Unicode letter case and locale-independent number
+// reading. The one copy of each for the whole program; it depends on nothing but the standard
+// library and, for letter case, ICU.
 #pragma once
 
 #include <cstddef>
@@ -143,6 +144,15 @@ inline char32_t next_char(std::string_view s, std::size_t& pos) {
   }
   return true;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Unicode letter case: ICU's full mappings in the root locale, so that no user locale (a Turkish
+// one, say) changes what 'I' becomes; context and expansion as Unicode says ("ΣΑΣ" to "σας", "ß"
+// to "SS", "İ" to "i" and a combining dot). Ill-formed bytes pass through unchanged. A text ICU
+// cannot map (past its 2^31-byte limit, or with no memory left) has only its ASCII letters mapped.
+
+[[nodiscard]] std::string lower_case(std::string_view text);
+[[nodiscard]] std::string upper_case(std::string_view text);
 
 // ---------------------------------------------------------------------------------------------
 // Numbers

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ask/ask_internal.hpp"
+#include "ask/ask_result_internal.hpp"
+#include "ask/readings_internal.hpp"
 #include "search_pack.hpp"
 
 namespace qv::ask {

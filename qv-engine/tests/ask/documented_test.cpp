@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ask/ask_internal.hpp"
+#include "ask/documented_internal.hpp"
+#include "ask/readings_internal.hpp"
+#include "ask/stated_values_internal.hpp"
 
 namespace qv::ask {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ask/ask_internal.hpp"
+#include "ask/readings_internal.hpp"
 #include "search_pack.hpp"
 
 namespace qv::ask {

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ask/ask_internal.hpp"
+#include "ask/question_words_internal.hpp"
+#include "ask/words_internal.hpp"
 
 namespace qv::ask {
 namespace {

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "ask/ask_internal.hpp"
+#include "ask/ask_result_internal.hpp"
+#include "ask/documented_internal.hpp"
+#include "ask/readings_internal.hpp"
+#include "ask/search_index_internal.hpp"
 
 namespace qv::ask {
 namespace {

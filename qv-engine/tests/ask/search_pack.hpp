@@ -8,7 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "ask/ask_internal.hpp"
+#include "ask/readings_internal.hpp"
+#include "ask/stated_values_internal.hpp"
 #include "pack/pack.hpp"
 
 namespace qv::ask {

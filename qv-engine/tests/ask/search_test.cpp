@@ -9,7 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "ask/ask_internal.hpp"
+#include "ask/search_index_internal.hpp"
+#include "ask/words_internal.hpp"
+#include "text/text.hpp"
 #include "search_pack.hpp"
 
 namespace qv::ask {
@@ -130,7 +132,7 @@ TEST(SearchIndex, FingerprintsWithSipHash) {
     EXPECT_EQ(std::to_string(siphash13(bytes)), row.as_array()[1].as_string()) << hex;
   }
   for (const Json& row : doc.find("lower")->as_array()) {
-    EXPECT_EQ(lower_text(row.as_array()[0].as_string()), row.as_array()[1].as_string());
+    EXPECT_EQ(qv::text::lower_case(row.as_array()[0].as_string()), row.as_array()[1].as_string());
   }
 
   Model m;

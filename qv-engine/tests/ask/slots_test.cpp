@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ask/ask_internal.hpp"
+#include "ask/search_index_internal.hpp"
+#include "ask/slots_internal.hpp"
+#include "ask/words_internal.hpp"
 
 namespace qv::ask {
 namespace {

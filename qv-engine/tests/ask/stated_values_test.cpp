@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "ask/ask_internal.hpp"
+#include "ask/stated_values_internal.hpp"
 
 namespace qv::ask {
 namespace {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ask/ask_internal.hpp"
+#include "ask/chars_internal.hpp"
+#include "ask/question_words_internal.hpp"
+#include "ask/words_internal.hpp"
 
 namespace qv::ask {
 namespace {

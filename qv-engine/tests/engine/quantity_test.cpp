@@ -118,8 +118,8 @@ TEST(MessageHelpers, ListsAndTexts) {
   EXPECT_EQ(values.size(), 2u);
   EXPECT_EQ(named_values({"p", "T"}, values), (std::vector<std::pair<std::string, double>>{{"p", 1.0}, {"T", 310.0}}));
   EXPECT_EQ(value_texts({1234567.0, 0.5, -0.0, NAN}), (std::vector<std::string>{"1.23457e+06", "0.5", "-0", "nan"}));
-  EXPECT_EQ(kind_unit_of(m, "pressure"), "Pa");
-  EXPECT_EQ(kind_unit_of(m, "number"), "");
+  EXPECT_EQ(kind_unit_text(m, "pressure", NumberKind::PackKind), "Pa");
+  EXPECT_EQ(kind_unit_text(m, "number", NumberKind::PackKind), "");
   EXPECT_EQ(find_symbol(symbols, "V"), &symbols[2]);
   EXPECT_EQ(find_symbol(symbols, "v"), nullptr);
   std::vector<SolvedValue> given = given_list({"T", "zz"}, symbols, m, [&] {
@@ -141,6 +141,21 @@ SolveResult solved(double value) {
   r.value = value;
   r.given.push_back(SolvedValue{"x", "m", value, ""});
   return r;
+}
+
+// A pack may define a kind named "number": relation messages name its unit, as relations read
+// such symbols through it, while procedures (which read "number" inputs as plain numbers) show none.
+TEST(KindUnitText, NumberKindOfAPack) {
+  PackLoad load = load_pack(R"({"kinds": {"number": {"unit": "1"}, "pressure": {"unit": "Pa"}}, "relations": []})");
+  ASSERT_TRUE(load.ok());
+  const Model& m = *load.model;
+  EXPECT_EQ(kind_unit_text(m, "number"), "");
+  EXPECT_EQ(kind_unit_text(m, "number", NumberKind::PackKind), "1");
+  EXPECT_EQ(kind_unit_text(m, "pressure"), "Pa");
+  EXPECT_EQ(kind_unit_text(m, "area"), "");
+  const std::vector<SymbolSpec> symbols = {sym("n", "number", "plain", "count"), sym("p", "pressure")};
+  EXPECT_EQ(needed_input_texts({"n"}, symbols, m), (std::vector<std::string>{"n (count, 1)"}));
+  EXPECT_EQ(example_placeholders(symbols, m, "p"), (std::vector<std::string>{"n='... 1'"}));
 }
 
 TEST(FigureCache, KeysAndRecords) {

@@ -4,6 +4,7 @@
 #include "figures/answer_internal.hpp"
 #include "figures/svg_write_internal.hpp"
 #include "fake_model.hpp"
+#include "text/text.hpp"
 
 namespace qv::figures {
 namespace {
@@ -131,7 +132,7 @@ TEST(ValueTexts, CutBetweenValues) {
       {"abcdefghijklmnop", 5, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(cut_between_values(c.text, [&](std::string_view t) { return char_count(t) <= c.room; }), c.cut) << c.text;
+    EXPECT_EQ(cut_between_values(c.text, [&](std::string_view t) { return text::count_chars_unchecked(t) <= c.room; }), c.cut) << c.text;
   }
 }
 

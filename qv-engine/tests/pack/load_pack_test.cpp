@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "pack/pack.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 namespace {
@@ -276,8 +277,8 @@ TEST(LoadPack, DecimalFloatReader) {
   };
   for (const Case& c : cases) EXPECT_EQ(read_decimal_float(c.text), c.value) << c.text;
   EXPECT_TRUE(std::isnan(*read_decimal_float("NaN")));
-  EXPECT_EQ(trim_white_space("\xE3\x80\x80 a b\t\xC2\xA0"), "a b");
-  EXPECT_EQ(trim_white_space(" \n "), "");
+  EXPECT_EQ(text::trim_white_space("\xE3\x80\x80 a b\t\xC2\xA0"), "a b");
+  EXPECT_EQ(text::trim_white_space(" \n "), "");
 }
 
 }  // namespace

@@ -103,13 +103,9 @@ struct StrSlice {
 };
 PyResultOf<StrSlice> str_start_slice(std::string_view text, std::span<const PyValue> args);
 
-// Unicode character data and case mapping, root locale.
+// Unicode character data (the full case mappings of a text are text::upper_case and lower_case).
 bool is_unicode_alphabetic(char32_t c);
 bool is_unicode_uppercase(char32_t c);
 bool is_unicode_lowercase(char32_t c);
-// Full case mappings of a UTF-8 text (ß upper-cases to SS; lower-casing applies the final-sigma
-// rule).
-std::string unicode_to_upper(std::string_view text);
-std::string unicode_to_lower(std::string_view text);
 
 }  // namespace qv

@@ -396,14 +396,14 @@ PyResult str_upper(std::string_view text, Args) {
   constexpr std::string_view name = "upper";
   if (text.size() > kMaxCaseMappedBytes) return result_too_large(name);
   if (std::optional<PyValue> mapped = ascii_case_mapped<true>(text)) return std::move(*mapped);
-  return str_copy(unicode_to_upper(text));
+  return str_copy(text::upper_case(text));
 }
 
 PyResult str_lower(std::string_view text, Args) {
   constexpr std::string_view name = "lower";
   if (text.size() > kMaxCaseMappedBytes) return result_too_large(name);
   if (std::optional<PyValue> mapped = ascii_case_mapped<false>(text)) return std::move(*mapped);
-  return str_copy(unicode_to_lower(text));
+  return str_copy(text::lower_case(text));
 }
 
 // Each space-separated piece gets its first character upper-cased and the rest lower-cased (the
@@ -419,9 +419,9 @@ PyResult str_title(std::string_view text, Args) {
     std::string_view piece = text.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start);
     if (!piece.empty()) {
       std::size_t first = text::utf8_char_length(static_cast<unsigned char>(piece[0]));
-      std::string lowered = unicode_to_lower(piece);
-      std::string first_lowered = unicode_to_lower(piece.substr(0, first));
-      out += unicode_to_upper(piece.substr(0, first));
+      std::string lowered = text::lower_case(piece);
+      std::string first_lowered = text::lower_case(piece.substr(0, first));
+      out += text::upper_case(piece.substr(0, first));
       out += std::string_view(lowered).substr(first_lowered.size());
     }
     if (space == std::string_view::npos) break;

@@ -1,0 +1,42 @@
+// The AskResult object: its failure and reading forms and the entries they share.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ask/documented_internal.hpp"
+#include "ask/readings_internal.hpp"
+#include "coerce/coerce.hpp"
+#include "engine/engine.hpp"
+#include "json/json.hpp"
+#include "pack/pack.hpp"
+
+namespace qv::ask {
+
+// ---------------------------------------------------------------------------------------------
+// The failure and reading forms
+
+// The failure form. The word form carries a documented question's outcome as the pack writes it.
+Json ask_failure(Outcome outcome, std::string_view message);
+Json ask_failure(std::string_view outcome, std::string_view message);
+// The reading form: the request, then NEEDS_INPUT with what is missing, or the solved answer.
+Json build_ask_answer(const Model& model, const Reading& reading, std::string_view how, const Json& alternatives);
+Json alternatives_json(const Model& model, const std::vector<std::string>& keys);
+BoundInputs clone_input_pairs(const BoundInputs& inputs);
+
+// ---------------------------------------------------------------------------------------------
+// Entries
+
+Json words_to_json(const std::vector<std::string>& texts);
+void optional_text_entry(Json& object, std::string_view key, const std::optional<std::string>& text);
+void si_entry(Json& object, const std::vector<std::pair<std::string, double>>& si);
+void values_entry(Json& object, const std::vector<OutputValue>& values);
+void assumptions_entry(Json& object, const std::vector<std::string>& texts);
+RawInput clone_raw_input(const RawInput& input);
+// Removes "answer"; the last member takes its place.
+std::optional<Json> take_answer_entry(Json& object);
+
+}  // namespace qv::ask

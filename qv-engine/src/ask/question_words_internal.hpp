@@ -1,0 +1,59 @@
+// What a question asks for: the question verbs and the quantity phrase after them, and the key
+// words and data-list nouns that tell a capability's outputs apart.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ask/ask.hpp"
+#include "ask/words_internal.hpp"
+#include "pack/pack.hpp"
+
+namespace qv::ask {
+
+// ---------------------------------------------------------------------------------------------
+// Asked quantity and question verbs
+
+extern const std::span<const std::string_view> QUESTION_VERBS;
+
+struct QuantityPhrase {
+  std::vector<std::string> words;      // at most 8, lower-cased, apostrophes removed
+  std::vector<std::string> qualifier;  // at most 6: the words of an "of ..." phrase after them
+};
+
+struct VerbRange {
+  std::size_t verb;  // the last question verb, 0 when none
+  std::size_t end;   // the first sentence end after it, or the token count
+};
+
+VerbRange last_question_verb(const Tokens& tokens);
+QuantityPhrase quantity_phrase_words(const Tokens& tokens, std::size_t start, std::size_t end);
+std::vector<std::string> asked_quantity_words(const Tokens& tokens);
+
+// ---------------------------------------------------------------------------------------------
+// Key words and data-list nouns
+
+struct OutputWords {
+  WordSet words;
+  std::string symbol;
+};
+
+std::vector<std::string> asked_key_words(const std::vector<std::string>& words);
+std::vector<std::size_t> output_named_by(const std::vector<OutputSpec>& outputs, std::string_view word);
+struct SharedKeyWords {
+  std::size_t count;
+  std::string symbol;
+};
+std::optional<SharedKeyWords> first_output_with_word(std::span<const std::size_t> positions,
+                                                     const std::vector<OutputWords>& outputs, std::string_view word,
+                                                     const std::vector<std::string>& key_words);
+// The key words of a capability name.
+WordSet find_data_list_phrase(std::string_view text);
+std::optional<std::string> data_list_subject(const std::vector<std::string>& words, const WordSet& excluded);
+void add_key_word(WordSet& set, std::string_view word);
+
+}  // namespace qv::ask

@@ -1,0 +1,48 @@
+// The values written in a question: lists, and the units after a number.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ask/ask.hpp"
+#include "coerce/coerce.hpp"
+#include "json/json.hpp"
+#include "units/units.hpp"
+
+namespace qv::ask {
+
+// A list written in a question ("[1, 2]", "(1, 2)", "[+5, .5,]"): a JSON array of numbers or such
+// arrays, at most three levels deep and 2000 elements an array; nothing for anything else.
+std::optional<RawInput> read_stated_value(std::string_view text);
+bool stated_values_close(const Json& a, const Json& b);
+
+struct UnitReading {
+  std::string text;         // the unit as written, factors written apart kept apart by one blank
+  std::size_t token_count;  // tokens after the number it covers (1 to kMaxUnitTokens)
+  UnitValue unit;
+};
+inline constexpr std::size_t kMaxUnitTokens = 16;
+// The longest run of at most 16 tokens after the number at `position` that reads as a unit. A
+// blank ends the unit, except before a further factor with its own exponent ("M^-1 s^-1").
+std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t position);
+// A unit written in a question: what `parse_unit` reads, M (mM) for mol/L (mmol/L), as chemistry
+// questions write molar concentrations, exponents written "s⁻¹" or "s-1", factors written apart
+// ("L mol^-1 s^-1"), and the torr.
+UnitParse parse_question_unit(std::string_view text);
+// The number token and the unit read after it as one input text that `parse_unit` reads and that
+// gives the same SI value: the unit as written, or in the unit reader's notation (M as mol/L, "s⁻¹"
+// as "s^-1", a blank between factors as "*"), a torr value in Pa.
+std::string stated_quantity_text(const Token& number, const UnitReading& unit);
+// Whether the number at `position` is a digit of a unit's exponent: after "^", a superscript sign,
+// or a minus sign written right after a unit name ("s-1", "mol-1"). Such a number is never a value.
+bool unit_exponent_digit(const Tokens& tokens, std::size_t position);
+// Whether a unit with an exponent is written after the number at `position` (after the unit read
+// there, if any) that the unit reader could not read: the number's unit is then not known.
+bool unread_unit_after(const Tokens& tokens, std::size_t position, const std::optional<UnitReading>& unit);
+bool same_dimension(const UnitValue& a, const UnitValue& b);
+bool is_dimensionless(const UnitValue& unit);
+Json raw_input_to_json(const RawInput& input);
+
+}  // namespace qv::ask
