@@ -6,9 +6,10 @@ find_program(QV_WINE64 NAMES wine64 PATHS /usr/lib/wine REQUIRED)
 find_program(QV_WINESERVER NAMES wineserver PATHS /usr/lib/wine REQUIRED)
 set(QV_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
 set(QV_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
-# No .NET or HTML engine installs are offered; Wine's own messages stay out of the tests' output.
+# No .NET or HTML engine installs are offered, no menu entries are made in the user's home, and
+# Wine's own messages stay out of the tests' output.
 file(WRITE ${QV_WINE_RUN}.tmp "#!/bin/sh
-export WINEPREFIX=\"\${WINEPREFIX:-${QV_WINE_PREFIX}}\" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+export WINEPREFIX=\"\${WINEPREFIX:-${QV_WINE_PREFIX}}\" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 exec '${QV_WINE64}' \"$@\"
 ")
 file(COPY_FILE ${QV_WINE_RUN}.tmp ${QV_WINE_RUN} ONLY_IF_DIFFERENT)
