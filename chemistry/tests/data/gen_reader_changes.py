@@ -96,6 +96,8 @@ ONE_STATE = [
      1.0e-19, "What is the wavelength of the photon?"),
     ("moles_from_mass", "n", "A sample of H2O has m = 36 g, and", {"formula": "H2O"}, "m", "mass", 0.036, "18 g",
      0.018, "How many moles are in the sample?"),
+    ("ph_strong_acid", "pH", "A solution of HCl has c = 0.10 M, and", {}, "c", "concentration", 100.0, "0.050 M",
+     50.0, "What is the pH?"),
 ]
 
 

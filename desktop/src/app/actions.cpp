@@ -156,7 +156,7 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
     start_compute(app);
     return;
   }
-  app.focus_input = missing || !same || route.needs.empty() ? missing : std::optional<std::string>(route.needs.front());
+  app.focus_input = missing;
 }
 
 }  // namespace desk

@@ -180,6 +180,10 @@ class RelativeReader {
       return RelativeNumber{r, first, last};
     };
 
+    // "5-fold" before the "-" reads as an operator.
+    if (end == q && end + 2 < tokens_.size() && tokens_[end + 1].written == "-" && !tokens_[end + 1].after_space &&
+        is_word(end + 2, "fold"))
+      return make(Relation::Multiple, q, end + 2);
     // Terms of an arithmetic expression.
     if (q >= 2 && is_operator(q - 1) && is_operand_before(q - 2))
       return make(Relation::Expression, operand_start(q - 2), end);
@@ -197,8 +201,6 @@ class RelativeReader {
         return make(Relation::Fraction, q, percent ? end + 1 : end + 2);
       if (end == q && next->kind == TokenKind::Word && (next->lower == "times" || next->lower == "fold"))
         return make(Relation::Multiple, q, end + 1);
-      if (end == q && next->written == "-" && !next->after_space && is_word(end + 2, "fold"))
-        return make(Relation::Multiple, q, end + 2);
       if (word_among(*next, kComparatives)) return make(Relation::Change, q, end + 1);
       // A unit word the unit reader does not take: "10 degrees higher".
       if (end == q && next->kind == TokenKind::Word && !is_stop_word(next->lower) && end + 2 < tokens_.size() &&
@@ -257,7 +259,10 @@ class RelativeReader {
                                        std::size_t limit) const {
     for (std::size_t k = from; k-- > 0 && from - k <= limit;) {
       if (tokens_[k].kind != TokenKind::Word) return std::nullopt;
-      if (among(table, tokens_[k].lower)) return k;
+      if (!among(table, tokens_[k].lower)) continue;
+      // "goes up by", "is lowered by": the whole verb.
+      while (k > 0 && word_among(tokens_[k - 1], table)) --k;
+      return k;
     }
     return std::nullopt;
   }
