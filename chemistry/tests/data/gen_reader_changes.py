@@ -324,9 +324,35 @@ def direction_rows():
     return rows
 
 
+def other_wording_rows():
+    """Changes, differences and shares written in other ways, and a sign written apart."""
+    charles = lambda T2: reference("charles_final_volume", {"V1": 4.0 * L, "T1": 300.0, "T2": T2})["V2"]
+    boyle = lambda V2: reference("boyle_final_pressure", {"P1": 2.0 * 101325.0, "V1": 6.0 * L, "V2": V2})["P2"]
+    first = "V1 = 4.0 L, T1 = 300 K"
+    gas = "P1 = 2.0 atm, V1 = 6.0 L at constant temperature;"
+    rows = [(first + " and %s. Find the final volume." % clause, "charles_final_volume", "V2", charles(T2), N)
+            for clause, T2 in [("\u0394T = 60 K", 360.0), ("dT = 60 K", 360.0), ("T2 - T1 = 60 K", 360.0),
+                               ("T2 \u2212 T1 = 60 K", 360.0), ("there is a 60 K increase in temperature", 360.0),
+                               ("there is a 60 K rise in temperature", 360.0),
+                               ("there is a 60 K drop in temperature", 240.0),
+                               ("the temperature then differs by 60 K", 360.0),
+                               ("T2 exceeds T1 by 60 K", 360.0)]]
+    rows += [(gas + " %s. Find the final pressure." % clause, "boyle_final_pressure", "P2", boyle(V2), N)
+             for clause, V2 in [("the volume is reduced to 1/3 of its value", 2.0 * L),
+                                ("the gas is compressed to 25 % of its volume", 1.5 * L),
+                                ("the gas is expanded to 3 times its volume", 18.0 * L),
+                                ("V2 = 6.0 L - 2.0 L", 4.0 * L),
+                                ("V2 = V1 / 2", 3.0 * L),
+                                ("the volume is halved, from 6.0 L by 3.0 L", 3.0 * L)]]
+    # A sign written apart from its number, where nothing stands before it to subtract from.
+    rows += [("V1 = 4.0 L, T1 = %s 10 \u00b0C and T2 = 50 \u00b0C. Find the final volume." % sign,
+              "charles_final_volume", "V2", None, N) for sign in ["-", "\u2212", "\u2013", "+"]]
+    return rows
+
+
 def main():
     rows = two_state_rows() + one_state_rows() + expression_rows() + rate_constant_rows() + calorimetry_rows() + sign_rows() + \
-        order_rows() + direction_rows()
+        order_rows() + direction_rows() + other_wording_rows()
     with open("reader_changes.jsonl", "w", encoding="utf-8") as out:
         for q, key, output, value, outcome in rows:
             outcome = NOT_READ.get(q, outcome) if outcome == S else outcome

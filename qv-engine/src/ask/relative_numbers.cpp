@@ -189,6 +189,10 @@ class RelativeReader {
       return make(Relation::Expression, operand_start(q - 2), end);
     if (end + 2 < tokens_.size() && is_operator(end + 1) && is_operand_after(end + 2, tokens_[end + 1].written))
       return make(Relation::Expression, q, operand_end(end + 2));
+    // A symbol stated inside an expression: "T2 - T1 = 60 K".
+    if (q >= 4 && (tokens_[q - 1].written == "=" || tokens_[q - 1].written == ":") &&
+        tokens_[q - 2].kind == TokenKind::Word && is_operator(q - 3) && is_operand_before(q - 4))
+      return make(Relation::Expression, operand_start(q - 4), end);
     // A signed number written right after a symbol's name: "T2 = T1 -60 K".
     if (q >= 2 && (tokens_[q].written.front() == '-' || tokens_[q].written.front() == '+') &&
         tokens_[q - 1].kind == TokenKind::Word && (tokens_[q - 2].written == "=" || tokens_[q - 2].written == ":"))
@@ -201,7 +205,7 @@ class RelativeReader {
         return make(Relation::Fraction, q, percent ? end + 1 : end + 2);
       if (end == q && next->kind == TokenKind::Word && (next->lower == "times" || next->lower == "fold"))
         return make(Relation::Multiple, q, end + 1);
-      if (word_among(*next, kComparatives)) return make(Relation::Change, q, end + 1);
+      if (word_among(*next, kComparatives) || word_among(*next, kChangeNouns)) return make(Relation::Change, q, end + 1);
       // A unit word the unit reader does not take: "10 degrees higher".
       if (end == q && next->kind == TokenKind::Word && !is_stop_word(next->lower) && end + 2 < tokens_.size() &&
           word_among(tokens_[end + 2], kComparatives))
@@ -336,11 +340,19 @@ std::string relative_number_doubt(const Tokens& tokens, const RelativeNumber& nu
 }
 
 std::optional<std::string> unread_sign_before(const Tokens& tokens, std::size_t position) {
-  if (position == 0 || position >= tokens.size() || tokens[position].kind != TokenKind::Number ||
-      tokens[position].after_space)
-    return std::nullopt;
+  if (position == 0 || position >= tokens.size() || tokens[position].kind != TokenKind::Number) return std::nullopt;
   const Token& before = tokens[position - 1];
   if (before.kind != TokenKind::Punct || before.written.empty()) return std::nullopt;
+  if (tokens[position].after_space) {
+    // "T1 = - 10 °C": a sign written apart from its number, where no operand stands before it.
+    if (before.written != "-" && before.written != "+") return std::nullopt;
+    if (position == 1) return before.written;
+    const Token& operand = tokens[position - 2];
+    const bool opens = operand.kind == TokenKind::Punct ? std::string_view("=:(,;").find(operand.written) != std::string_view::npos
+                                                       : operand.kind == TokenKind::Word && is_stop_word(operand.lower);
+    if (opens) return before.written;
+    return std::nullopt;
+  }
   std::size_t pos = 0;
   const char32_t c = text::decode_utf8_next(before.written, pos);
   if (c < 0x80) return std::nullopt;  // "-" and "+" belong to the number when they are signs

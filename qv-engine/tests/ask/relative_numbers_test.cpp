@@ -59,6 +59,8 @@ TEST(RelativeNumbers, ChangesMultiplesFractionsAndTermsAreTold) {
       {"T2 = T1 -60 K", "-60", Relation::Expression, "T1 -60 K", false},
       {"twice 300 K", "300", Relation::Expression, "twice 300 K", false},
       {"3 times 300 K", "300", Relation::Expression, "3 times 300 K", false},
+      {"T2 - T1 = 60 K", "60", Relation::Expression, "T2 - T1 = 60 K", false},
+      {"a 60 K drop in temperature", "60", Relation::Change, "60 K drop", true},
   };
   for (const Case& c : cases) {
     const Found found = relation_of(c.text, c.number);
@@ -123,6 +125,13 @@ TEST(RelativeNumbers, SignLikeCharactersBeforeADigitAreReported) {
   const Tokens heavy = tokenize_text("T1 = \u279610 \u00B0C");
   ASSERT_EQ(heavy[3].written, "10");
   EXPECT_EQ(unread_sign_before(heavy, 3), "\u2796");
+  // A sign written apart from its number after "=", but not a minus between two operands.
+  const Tokens apart = tokenize_text("T1 = - 10 \u00B0C");
+  ASSERT_EQ(apart[3].written, "10");
+  EXPECT_EQ(unread_sign_before(apart, 3), "-");
+  const Tokens difference = tokenize_text("T = 300 K - 10 K");
+  ASSERT_EQ(difference[5].written, "10");
+  EXPECT_FALSE(unread_sign_before(difference, 5));
   // The printed dashes are minus signs of the number itself.
   for (const char* dash : {"\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2212", "\uFE63", "\uFF0D"}) {
     const Tokens tokens = tokenize_text(std::string("T1 = ") + dash + "10 \u00B0C");
