@@ -452,9 +452,6 @@ class ProcedureReader {
     matching.open_rows.clear();
   }
 
-  // A change, a multiple or an expression term goes only on an input that is itself one; any other
-  // place the matching gave it, or none, makes a doubt that asks for the value, naming the input it
-  // would have gone on (or the one open input it fits). It counts as read, not as unplaced.
   // Whether a number tells which input it belongs to by its unit: a unit of the input's dimension, or
   // a bare number for a pure-number input ("10 degrees" may be an angle or a temperature).
   bool names_kind(const StatedValue& s, const InputSpec& input) const {
@@ -462,6 +459,9 @@ class ProcedureReader {
     return kind_class(input) == KindClass::Dimensioned || (!s.unit && !(relative && relative->unit_word));
   }
 
+  // A change, a multiple or an expression term goes only on an input that is itself one; any other
+  // place the matching gave it, or none, makes a doubt that asks for the value, naming the input it
+  // would have gone on (or the one open input it fits). It counts as read, not as unplaced.
   void set_apart_relative_numbers(const std::vector<StatedValue>& stated, const std::vector<const InputSpec*>& open,
                                   SlotMatching& matching) {
     std::erase_if(matching.pairs, [&](const std::pair<std::size_t, std::size_t>& pair) {
