@@ -58,6 +58,8 @@ std::vector<AnswerQuantity> answer_quantities(const Model& model, std::string_vi
       for (const OutputSpec& o : procedure->outputs) {
         if (o.symbol == v.name) {
           q.description = o.meaning;
+          // A plain number given in a customary unit is written with it, as answers write it.
+          if ((q.unit.empty() || q.unit == "1") && !o.customary_unit.empty()) q.unit = o.customary_unit;
           break;
         }
       }
