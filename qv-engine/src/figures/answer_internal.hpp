@@ -37,6 +37,11 @@ struct OutputRef {
 };
 
 std::vector<AnswerQuantity> answer_quantities(const Model& model, std::string_view key, const SolveResult& result);
+// The quantities with the customary unit of each plain number the model names one for (mL for
+// V_eq_mL), for the texts that write them as answers do; what figures decide by units reads the
+// quantities without them.
+std::vector<AnswerQuantity> with_customary_units(const Model& model, std::string_view key,
+                                                std::vector<AnswerQuantity> quantities);
 std::optional<double> quantity_value(const std::vector<AnswerQuantity>& quantities, const OutputRef& ref);
 std::optional<std::vector<double>> finite_numbers(const Json::Array& items);
 struct NumberUnit {
@@ -76,7 +81,7 @@ struct FigureContext {
   std::string primary_name;
   std::vector<AnswerQuantity> quantities;
   std::vector<OutputRef> targets;
-  std::string answer_summary;  // in the units the user wrote the inputs in
+  std::string answer_summary;  // in the units the user wrote the inputs in, customary ones written
   std::vector<InputSlot> input_slots;
   std::optional<std::string> first_shown_name;
   RequestInputs inputs;

@@ -265,9 +265,10 @@ std::optional<FigureContext> build_figure_context(const Model& model, std::strin
   context.input_slots = input_slots_of(model, key);
   context.inputs = inputs;
   // The note and the figures drawn from the answer alone speak the units the user wrote the
-  // inputs in.
+  // inputs in; the note writes customary units too.
   context.shown_quantities = in_user_units(context.quantities, UserUnits(context, ""));
-  context.answer_summary = answer_summary(context.shown_quantities, context.primary_name, context.targets);
+  context.answer_summary = answer_summary(with_customary_units(model, key, context.shown_quantities),
+                                          context.primary_name, context.targets);
   return context;
 }
 

@@ -344,8 +344,9 @@ std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContex
   if (input.plotted_outputs.empty() && !input.shade_output) return std::nullopt;
   Sweep sweep(budget, context, input);
   take_sweep_samples(sweep, input, count);
-  FigureContext shown_context;
-  const FigureContext* shown = &context;
+  // The texts speak the user's units and write customary ones.
+  FigureContext shown_context = context;
+  shown_context.quantities = with_customary_units(*budget.model, budget.key, context.quantities);
   if (const UserUnits user(context, input.entered_unit); !user.empty()) {
     for (SweepSample& sample : sweep.samples) {
       for (std::size_t i = 0; i < sample.values.size() && i < input.plotted_outputs.size(); ++i) {
@@ -357,22 +358,20 @@ std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContex
         }
       }
     }
-    shown_context = context;
-    shown_context.quantities = in_user_units(context.quantities, user);
+    shown_context.quantities = in_user_units(shown_context.quantities, user);
     shown_context.answer_summary = answer_summary(shown_context.quantities, context.primary_name, context.targets);
-    shown = &shown_context;
   }
   const std::optional<SweepOutline> outline = outline_sweep(sweep, input);
   if (!outline) return std::nullopt;
 
   std::optional<double> base;
-  if (!input.plotted_outputs.empty()) base = quantity_value(shown->quantities, input.plotted_outputs.front());
-  const std::string subject = sweep_subject(*shown, input, *outline);
+  if (!input.plotted_outputs.empty()) base = quantity_value(shown_context.quantities, input.plotted_outputs.front());
+  const std::string subject = sweep_subject(shown_context, input, *outline);
   FigureDraft draft;
-  draft.body = draw_line_plot(lay_out_sweep(*shown, input, *outline, base));
+  draft.body = draw_line_plot(lay_out_sweep(shown_context, input, *outline, base));
   draft.title = capitalize_first(shorten_text(strip_parenthetical(subject), 60)) + " as " +
                 lowercase_first_word(shorten_keeping_entry(input, 50)) + " varies";
-  draft.description = sweep_description(*shown, input, sweep, *outline, subject, base);
+  draft.description = sweep_description(shown_context, input, sweep, *outline, subject, base);
   return draft;
 }
 

@@ -58,8 +58,6 @@ std::vector<AnswerQuantity> answer_quantities(const Model& model, std::string_vi
       for (const OutputSpec& o : procedure->outputs) {
         if (o.symbol == v.name) {
           q.description = o.meaning;
-          // A plain number given in a customary unit is written with it, as answers write it.
-          if ((q.unit.empty() || q.unit == "1") && !o.customary_unit.empty()) q.unit = o.customary_unit;
           break;
         }
       }
@@ -84,6 +82,21 @@ std::vector<AnswerQuantity> answer_quantities(const Model& model, std::string_vi
   q.value = std::isfinite(*result.value) ? Json::number(*result.value) : Json();
   out.push_back(std::move(q));
   return out;
+}
+
+std::vector<AnswerQuantity> with_customary_units(const Model& model, std::string_view key,
+                                                std::vector<AnswerQuantity> quantities) {
+  const Procedure* procedure = find_procedure(model.procedures, key);
+  if (!procedure) return quantities;
+  for (AnswerQuantity& q : quantities) {
+    if (!q.unit.empty() && q.unit != "1") continue;
+    for (const OutputSpec& o : procedure->outputs) {
+      if (o.symbol != q.name) continue;
+      if (!o.customary_unit.empty()) q.unit = o.customary_unit;
+      break;
+    }
+  }
+  return quantities;
 }
 
 std::optional<double> quantity_value(const std::vector<AnswerQuantity>& quantities, const OutputRef& ref) {
