@@ -256,23 +256,40 @@ std::string draw_line_plot(const LinePlot& plot) {
     std::string label = cut_between_values(plot.marker_label, [](std::string_view t) { return text::count_chars_unchecked(t) <= kMarkerLabelLength; });
     if (label.empty()) label = shorten_text(plot.marker_label, kMarkerLabelLength);
     const double w = 9.0 * static_cast<double>(text::count_chars_unchecked(label));
-    std::string anchor;
-    double tx;
-    double left;
-    if (px + 10 + w <= kPlotRight) {
-      anchor = "start";
-      tx = px + 10;
-      left = tx;
-    } else if (px - 10 - w >= kPlotLeft) {
-      anchor = "end";
-      tx = px - 10;
-      left = tx - w;
-    } else {
-      anchor = "middle";
-      tx = std::clamp(300.0, kPlotLeft + w / 2, kPlotRight - w / 2);
-      left = tx - w / 2;
+    // Beside the point where the text fits; among those places the first no curve runs through.
+    struct Place {
+      std::string anchor;
+      double tx;
+      double left;
+      double ty;
+    };
+    std::vector<Place> places;
+    const double above = py - 10;
+    const double below = py + 22;
+    const double first_y = py < 74 ? below : above;
+    const double other_y = py < 74 ? above : below;
+    std::vector<std::pair<std::string, double>> sides;
+    if (px + 10 + w <= kPlotRight) sides.emplace_back("start", px + 10);
+    if (px - 10 - w >= kPlotLeft) sides.emplace_back("end", px - 10);
+    if (sides.empty()) sides.emplace_back("middle", std::clamp(300.0, kPlotLeft + w / 2, kPlotRight - w / 2));
+    for (double ty : {first_y, other_y}) {
+      if (ty != first_y && (ty - 12 < kPlotTop || ty + 3 > kPlotBottom)) continue;
+      for (const auto& [anchor, tx] : sides) {
+        const double left = anchor == "start" ? tx : anchor == "end" ? tx - w : tx - w / 2;
+        places.push_back(Place{anchor, tx, left, ty});
+      }
     }
-    const double ty = py < 74 ? py + 22 : py - 10;
+    const Place* place = &places.front();
+    for (const Place& p : places) {
+      if (marks_in(Box{p.left, p.ty - 12, p.left + w, p.ty + 3}, curves, std::nullopt) == 0) {
+        place = &p;
+        break;
+      }
+    }
+    const std::string anchor = place->anchor;
+    const double tx = place->tx;
+    const double left = place->left;
+    const double ty = place->ty;
     empty_element(body, "circle", {{"class", "qvp-m"}, {"cx", fixed1(px)}, {"cy", fixed1(py)}, {"r", "6"}});
     text_element(body, "text", {{"class", "qvp-mt"}, {"x", fixed1(tx)}, {"y", fixed1(ty)}, {"text-anchor", anchor}}, label);
     marker_box = Box{std::min(left, px - 6), std::min(ty - 12, py - 6), std::max(left + w, px + 6), std::max(ty + 3, py + 6)};

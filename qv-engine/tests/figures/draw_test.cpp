@@ -551,6 +551,13 @@ TEST(LinePlot, XRangeMarkersLegendsAndBands) {
   const AxisScale y{0 - 0.06 * 10.6, 10.6 + 0.06 * 10.6, 278, 44, false};
   EXPECT_NE(draw_line_plot(marked).find("y=\"" + fixed1(axis_pixel(y, 10.6) + 22) + "\" text-anchor=\"start\">v</text>"),
             std::string::npos);
+  // A rising curve would run through the label above and right of the point: it goes to the left,
+  // where the curve is lower; a falling curve leaves the right side free.
+  marked.marker = PlotXY{5, 5};
+  marked.marker_label = "v = 5 at x = 5";
+  EXPECT_NE(draw_line_plot(marked).find("text-anchor=\"end\">v = 5 at x = 5</text>"), std::string::npos);
+  marked.series = {PlotSeries{"", {PlotXY{0, 10}, PlotXY{10, 0}}}};
+  EXPECT_NE(draw_line_plot(marked).find("text-anchor=\"start\">v = 5 at x = 5</text>"), std::string::npos);
 }
 
 TEST(LinePlot, DocumentsAreWellFormed) {
