@@ -180,13 +180,16 @@ TEST(FiguresOfOneAnswer, OneColourPerCategory) {
   std::size_t answers_with_shared_categories = 0;
   for (const Request& request : requests()) {
     SCOPED_TRACE(request.key);
-    std::map<std::string, int> colour;  // per kind of mark: "b"/"s" legends share their categories
+    // Series names ("series:") and categories, the texts of bands and of grid cells ("category:"),
+    // are numbered apart.
+    std::map<std::string, int> colour;
     bool shared = false;
     for (const auto& f : figures_of(request)) {
       const Reading r = read_figure(f);
+      const bool grid = f.title.find(" over ") != std::string::npos;
       for (const std::string stem : {"qvp-b", "qvp-s"}) {
         for (const auto& [label, c] : legend_entries(r, stem)) {
-          const std::string key = stem.substr(4) + ":" + label;
+          const std::string key = (stem == "qvp-s" || grid ? "category:" : "series:") + label;
           auto [at, fresh] = colour.emplace(key, c);
           if (!fresh) shared = true;
           EXPECT_EQ(at->second, c) << f.slug << " " << label;
