@@ -31,6 +31,7 @@ qv::Model build_chemistry_model(std::string_view pack_text) {
   if (!load.ok()) qv::panic("the bundled model data is valid: " + quoted(load.error));
   qv::Model model = std::move(*load.model);
   model.native = dispatch_native_procedure;
+  set_customary_units(model);
   return model;
 }
 

@@ -20,6 +20,9 @@ void init_chemistry_model();
 // A model from a pack text with the dispatcher attached; a panic "the bundled model data is valid:
 // {error as a quoted string}" when the text does not load.
 qv::Model build_chemistry_model(std::string_view pack_text);
+// Names the customary unit of every output the procedures give as a plain number in one (P_atm in
+// atm, the ICE table's x in mol/L).
+void set_customary_units(qv::Model& model);
 
 // The chemistry model's native function: converts the inputs named by the capability's entry, in
 // the entry's order, runs its compute step and then its finish step (the frame with the entry's

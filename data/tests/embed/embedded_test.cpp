@@ -41,4 +41,15 @@ TEST(Embedded, ProgramDocumentsHaveNamesAndBytes) {
   }
 }
 
+// The program is handed on as one file: the notices of the parts linked into it go inside, with
+// Dear ImGui's MIT notice, which asks to travel with every copy.
+TEST(Embedded, ProgramCarriesTheThirdPartyNotices) {
+  const auto notices = qv::data::embedded_document("THIRD-PARTY-NOTICES.md");
+  ASSERT_TRUE(notices.has_value());
+  for (const char* part : {"Dear ImGui", "Copyright (c) 2014-2021 Omar Cornut", "GLFW", "cairo", "pixman", "FreeType",
+                           "expat", "libpng", "zlib", "GMP", "MPFR", "PCRE2", "ICU", "stb"}) {
+    EXPECT_NE(notices->find(part), std::string_view::npos) << part;
+  }
+}
+
 }  // namespace

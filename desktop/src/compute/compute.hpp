@@ -89,10 +89,6 @@ std::optional<std::string> value_unit_conflict(const FormRow& row);
 // builds the reply.
 ComputeReply compute_answer(const ComputableModel& entry, const CapabilityForm& form);
 
-// The unit of an output that the capability gives in a customary unit and the answer writes as a
-// plain number ("atm" for ideal_gas_pressure's P_atm); empty for every other output.
-std::string_view customary_unit(std::string_view capability_id, std::string_view symbol);
-
 // The reply from the engine's Answer text; `card` and `explain` are the capability's card record
 // and explanation templates, when the model has them.
 ComputeReply build_compute_reply(std::string_view answer_text, double elapsed_ms, std::string request_text,

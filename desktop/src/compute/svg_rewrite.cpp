@@ -241,6 +241,8 @@ std::string recolour_dark(std::string svg) {
   replace_all(svg, "#85828f", "#b4b1bf");
   replace_all(svg, "#7f7c8a", "#b9b6c4");
   replace_all(svg, "#8a8794", "#a19eac");
+  // The legends' opaque ground takes the dark panel's colour.
+  replace_all(svg, "fill:#ffffff;", "fill:#1d1c25;");
   return svg;
 }
 

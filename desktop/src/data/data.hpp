@@ -215,4 +215,8 @@ std::optional<CapabilityForm> build_capability_form(const qv::Model& model, cons
 // The same for the chemistry model and its card.
 std::optional<CapabilityForm> capability_form_spec(std::string_view id);
 
+// The unit of an output that the capability gives in a customary unit and the answer writes as a
+// plain number ("atm" for ideal_gas_pressure's P_atm); empty for every other output.
+std::string_view customary_unit(std::string_view capability_id, std::string_view symbol);
+
 }  // namespace desk

@@ -98,4 +98,13 @@ std::optional<CapabilityForm> capability_form_spec(std::string_view id) {
   return build_capability_form(chem::chemistry_model(), chemistry_card().card(id), id);
 }
 
+std::string_view customary_unit(std::string_view capability_id, std::string_view symbol) {
+  if (const qv::Procedure* procedure = qv::find_procedure(chem::chemistry_model().procedures, capability_id)) {
+    for (const qv::OutputSpec& output : procedure->outputs) {
+      if (output.symbol == symbol) return output.customary_unit;
+    }
+  }
+  return {};
+}
+
 }  // namespace desk

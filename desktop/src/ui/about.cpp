@@ -23,7 +23,12 @@ std::string about_contact_line() {
 }
 
 std::string about_licence_line() {
-  return "\xC2\xA9 The NORVEL authors. Released under the MIT licence. Fonts: DejaVu (Bitstream Vera licence).";
+  // The parts inside the Windows program, the widest build; their notices are embedded as
+  // THIRD-PARTY-NOTICES.md.
+  return "\xC2\xA9 The NORVEL authors. Released under the MIT licence. Built with Dear ImGui (MIT), GLFW (zlib), "
+         "cairo (LGPL 2.1 or MPL 1.1), pixman (MIT), FreeType (FreeType licence), expat (MIT), libpng (libpng "
+         "licence), zlib (zlib), GMP (LGPL 3), MPFR (LGPL 3), PCRE2 (BSD), ICU (Unicode licence) and stb (public "
+         "domain); their notices are inside the program. Fonts: DejaVu (Bitstream Vera licence).";
 }
 
 void about_window(const UiFonts& fonts, std::string_view window_title, std::span<const CatalogueModelCounts> models,

@@ -22,6 +22,40 @@ ImVec2 figure_display_size(float available, int pixel_width, int pixel_height) {
   return ImVec2(width, width * static_cast<float>(pixel_height) / static_cast<float>(pixel_width));
 }
 
+void colour_clear_pixels(std::vector<std::uint8_t>& rgba, int width, int height, int passes) {
+  if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) return;
+  const auto at = [width](int x, int y) { return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4; };
+  std::vector<std::uint8_t> coloured(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (std::size_t i = 0; i < coloured.size(); ++i) coloured[i] = rgba[i * 4 + 3] != 0;
+  std::vector<std::size_t> filled;
+  for (int pass = 0; pass < passes; ++pass) {
+    filled.clear();
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (coloured[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]) continue;
+        unsigned sum[3] = {0, 0, 0};
+        unsigned n = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+            if (!coloured[static_cast<std::size_t>(ny) * static_cast<std::size_t>(width) + static_cast<std::size_t>(nx)]) continue;
+            const std::size_t p = at(nx, ny);
+            for (int c = 0; c < 3; ++c) sum[c] += rgba[p + static_cast<std::size_t>(c)];
+            ++n;
+          }
+        }
+        if (n == 0) continue;
+        const std::size_t p = at(x, y);
+        for (int c = 0; c < 3; ++c) rgba[p + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((sum[c] + n / 2) / n);
+        filled.push_back(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
+      }
+    }
+    if (filled.empty()) break;
+    for (std::size_t i : filled) coloured[i] = 1;
+  }
+}
+
 int form_columns(float available) {
   const float columns = std::floor(available / 330.0f);
   if (!(columns >= 1.0f)) return 1;  // also a width that is not a number

@@ -59,8 +59,19 @@ std::optional<Texture> Texture::upload(const std::uint8_t* rgba, int width, int 
   glBindTexture(GL_TEXTURE_2D, texture.handle_->name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // Drawn smaller than its pixels, an image is sampled between them: its clear pixels take their
+  // neighbours' colour so that a thin line keeps its own, and averaged smaller images keep every
+  // line at its share of the ink where samples would fall between its pixels.
+  std::vector<std::uint8_t> pixels(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  colour_clear_pixels(pixels, width, height, 8);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  using GenerateMipmap = void(APIENTRY*)(GLenum);
+  static const auto generate_mipmap = reinterpret_cast<GenerateMipmap>(glfwGetProcAddress("glGenerateMipmap"));
+  if (generate_mipmap != nullptr) {
+    generate_mipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  }
   texture.width_ = width;
   texture.height_ = height;
   return texture;

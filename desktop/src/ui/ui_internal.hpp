@@ -103,6 +103,8 @@ void popup_shadow(const Palette& palette);
 
 // An underlined clickable text; true when clicked.
 bool link(const char* text, Color color);
+// The side of the square a spinner of `radius` takes.
+float spinner_size(float radius);
 // A turning arc of `radius`; asks for animation frames while shown.
 void spinner(float radius, Color color);
 
@@ -135,6 +137,11 @@ void about_window(const UiFonts& fonts, std::string_view window_title, std::span
 int figure_columns(float available);  // 2 from 900 on
 // Display size of a figure image of `pixel_width` x `pixel_height`.
 ImVec2 figure_display_size(float available, int pixel_width, int pixel_height);
+// Gives the clear pixels of a straight RGBA image (alpha 0, colour 0, 0, 0) the mean colour of
+// their coloured neighbours, `passes` pixels out from the ink. A figure is drawn smaller than its
+// pixels, and the GPU averages colours without weighing them by alpha: beside black clear pixels
+// a thin line, such as a minus sign, darkens into the background.
+void colour_clear_pixels(std::vector<std::uint8_t>& rgba, int width, int height, int passes);
 int form_columns(float available);  // clamp(floor(available / 330), 1, 3)
 // The value field's width beside a unit field `unit_width` wide (0: none): max(available − r − 8, 60),
 // r the unit field and 12 of space.

@@ -167,18 +167,22 @@ ButtonPresses compute_buttons(bool busy, const UiFonts& fonts, const Palette& pa
   const float compute_width = std::max(110.0f, text_width(fonts.bold14, "Compute") + 20);
   if (ImGui::Button("Compute", ImVec2(compute_width, 30))) presses.compute = true;
   if (busy) ImGui::EndDisabled();
-  if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("Enter");
   ImGui::PopStyleColor(4);
   ImGui::PopFont();
+  // The hover text is drawn once the button's own white text colour and font are given back.
+  if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("Enter");
   ImGui::SameLine();
   const float reset_width = std::max(80.0f, text_width(fonts.button, "Reset") + 20);
   ImGui::PushFont(fonts.button);
   if (ImGui::Button("Reset", ImVec2(reset_width, 30))) presses.reset = true;
   ImGui::PopFont();
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("Back to the worked example");
+  // The spinner's place is kept while idle, so the line after it stays where it is.
+  ImGui::SameLine();
   if (busy) {
-    ImGui::SameLine();
     spinner(8, palette.accent);
+  } else {
+    ImGui::Dummy(ImVec2(spinner_size(8), spinner_size(8)));
   }
   ImGui::SameLine();
   ImGui::AlignTextToFramePadding();

@@ -158,9 +158,11 @@ bool link(const char* text, Color color) {
   return ImGui::IsItemClicked();
 }
 
+float spinner_size(float radius) { return 2 * radius + 2; }
+
 void spinner(float radius, Color color) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  const float size = 2 * radius + 2;
+  const float size = spinner_size(radius);
   ImGui::Dummy(ImVec2(size, size));
   const ImVec2 centre(at.x + size / 2, at.y + size / 2);
   const float start = static_cast<float>(ImGui::GetTime()) * 6.0f;

@@ -39,6 +39,8 @@ void top_bar(AppState& app, WindowState& window, const ui::Palette& palette) {
   if (actions.home) {
     app.screen = HomeScreen{};
     app.ask_route.reset();
+    // The overview opens at its top, wherever the page before it was scrolled.
+    app.scroll_to_top = true;
   }
   if (actions.ask) ask_question(app);
   if (actions.about) app.about_open = true;

@@ -249,6 +249,17 @@ std::vector<std::string> layout_faults(const std::string& svg) {
       if (t.y_tick && t.left < caption.right) faults.push_back("y tick label on the y caption: \"" + t.text + "\"");
     }
   }
+  // No two texts meet: legends, notes, markers, captions and ticks each keep their own room.
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const PlacedText& a = texts[i];
+      const PlacedText& b = texts[j];
+      if ((a.x_tick && b.x_tick) || (a.y_tick && b.y_tick)) continue;  // told apart below
+      if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) {
+        faults.push_back("texts meet: \"" + a.text + "\" and \"" + b.text + "\"");
+      }
+    }
+  }
   for (const bool x_axis : {true, false}) {
     std::vector<const PlacedText*> ticks;
     for (const PlacedText& t : texts) {
@@ -506,6 +517,12 @@ TEST(FigureTexts, TheCheckSeesFaults) {
   EXPECT_NE(faults[1].find("WWW"), std::string::npos);
   EXPECT_NE(faults[2].find("overlap"), std::string::npos);
   EXPECT_NE(faults[3].find("repeated: \"2\""), std::string::npos);
+  // A legend text reaching left over the top tick text, as four long labels did.
+  const std::vector<std::string> legend_faults = layout_faults(document(
+      R"(<text class="qvp-t" x="90" y="49.0" text-anchor="end">1e+05</text>)"
+      R"(<text class="qvp-lt" x="60.0" y="37">partial_p..[1]</text>)"));
+  ASSERT_EQ(legend_faults.size(), 1u) << ::testing::PrintToString(legend_faults);
+  EXPECT_NE(legend_faults[0].find("texts meet: \"1e+05\" and \"partial_p..[1]\""), std::string::npos);
   EXPECT_EQ(miscased_symbol("PH of the buffer as PKa varies"), "PH");
   EXPECT_EQ(miscased_symbol("Ln K as T varies"), "Ln");
   EXPECT_EQ(miscased_symbol("pH and pKa, ln K, PHOSPHATE"), std::nullopt);

@@ -238,7 +238,34 @@ TEST(About, CountsLine) {
   EXPECT_EQ(about_counts_line({}), "0 models, 0 capabilities.");
   EXPECT_EQ(about_title("NORVEL Chemistry"), "About NORVEL Chemistry");
   EXPECT_TRUE(about_licence_line().ends_with("Fonts: DejaVu (Bitstream Vera licence)."));
+  // The parts the program carries, each with its licence.
+  for (const char* part : {"Dear ImGui (MIT)", "GLFW (zlib)", "cairo (LGPL 2.1 or MPL 1.1)", "pixman (MIT)",
+                           "FreeType (FreeType licence)", "expat (MIT)", "libpng (libpng licence)", "zlib (zlib)",
+                           "GMP (LGPL 3)", "MPFR (LGPL 3)", "PCRE2 (BSD)", "ICU (Unicode licence)", "stb (public domain)"}) {
+    EXPECT_NE(about_licence_line().find(part), std::string::npos) << part;
+  }
   EXPECT_EQ(about_contact_line().find("example.org") == std::string::npos, false);
+}
+
+// Clear pixels take the colour of the ink beside them, so that sampling between pixels does not
+// darken a thin line; the alpha of every pixel stays.
+TEST(Figures, ClearPixelsTakeTheirNeighboursColour) {
+  // A 5 x 1 image: clear, green ink, clear, clear, clear.
+  std::vector<std::uint8_t> rgba = {0, 0, 0, 0, 24, 168, 116, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  colour_clear_pixels(rgba, 5, 1, 2);
+  const std::vector<std::uint8_t> expected = {24, 168, 116, 0, 24, 168, 116, 255, 24, 168, 116, 0,
+                                              24, 168, 116, 0, 0, 0, 0, 0};
+  EXPECT_EQ(rgba, expected);
+  // Two inks meet half way: a clear pixel between them takes their mean.
+  std::vector<std::uint8_t> two = {200, 0, 0, 255, 0, 0, 0, 0, 0, 0, 200, 255};
+  colour_clear_pixels(two, 3, 1, 1);
+  EXPECT_EQ(two[0 + 4], 100);
+  EXPECT_EQ(two[2 + 4], 100);
+  EXPECT_EQ(two[3 + 4], 0);
+  // Nothing to read: no change and no fault.
+  std::vector<std::uint8_t> short_buffer = {1, 2, 3};
+  colour_clear_pixels(short_buffer, 5, 5, 3);
+  EXPECT_EQ(short_buffer, (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
 TEST(Panels, SideWidthStaysWithinItsRange) {

@@ -15,6 +15,7 @@
 #include "json/json.hpp"
 #include "pack/pack.hpp"
 #include "py/input_value.hpp"
+#include "units/units.hpp"
 
 namespace qv::figures {
 
@@ -36,6 +37,11 @@ struct OutputRef {
 };
 
 std::vector<AnswerQuantity> answer_quantities(const Model& model, std::string_view key, const SolveResult& result);
+// The quantities with the customary unit of each plain number the model names one for (mL for
+// V_eq_mL), for the texts that write them as answers do; what figures decide by units reads the
+// quantities without them.
+std::vector<AnswerQuantity> with_customary_units(const Model& model, std::string_view key,
+                                                std::vector<AnswerQuantity> quantities);
 std::optional<double> quantity_value(const std::vector<AnswerQuantity>& quantities, const OutputRef& ref);
 std::optional<std::vector<double>> finite_numbers(const Json::Array& items);
 struct NumberUnit {
@@ -75,15 +81,21 @@ struct FigureContext {
   std::string primary_name;
   std::vector<AnswerQuantity> quantities;
   std::vector<OutputRef> targets;
-  std::string answer_summary;
+  std::string answer_summary;  // in the units the user wrote the inputs in, customary ones written
   std::vector<InputSlot> input_slots;
   std::optional<std::string> first_shown_name;
   RequestInputs inputs;
+  // The quantities in the units the user wrote the inputs in, for figures drawn from the answer
+  // alone.
+  std::vector<AnswerQuantity> shown_quantities;
 };
 
 // The context of a solved answer; nothing when the answer has no quantities.
 std::optional<FigureContext> build_figure_context(const Model& model, std::string_view key,
                                                   const RequestInputs& inputs, const SolveResult& result);
+// The one-line summary of the answer that figures write as their note.
+std::string answer_summary(const std::vector<AnswerQuantity>& quantities, std::string_view primary,
+                           const std::vector<OutputRef>& targets);
 std::vector<InputSlot> input_slots_of(const Model& model, std::string_view key);
 // The slot of the declared input `symbol`, or null.
 const InputSlot* input_slot_named(const FigureContext& context, std::string_view symbol);
@@ -92,5 +104,33 @@ const InputSlot* input_slot_named(const FigureContext& context, std::string_view
 std::optional<InputValue> coerced_input(const FigureContext& context, const std::string& name, const RawInput& raw);
 // " Your inputs: a = 1, b = 2." or "" for no inputs.
 std::string inputs_suffix(const RequestInputs& inputs);
+
+// ---------------------------------------------------------------------------------------------
+// The user's units
+
+// A value of a kind the user wrote an input in, moved from its SI unit into the user's unit, so
+// that a figure's axes, marker and note speak the units the user speaks: `first` (the swept
+// input's own unit) before the units of the inputs in request order. Only values in the coherent
+// SI unit of their kind move; one given in a customary unit (kJ/mol) keeps it.
+class UserUnits {
+ public:
+  UserUnits(const FigureContext& context, std::string_view first);
+  bool empty() const { return units_.empty(); }
+  // The unit a value in `unit` is shown in; null when it stays as it is.
+  const std::string* shown_unit(const std::string& unit) const;
+  std::optional<double> shown(const std::string& unit, double v) const;
+
+ private:
+  struct UserUnit {
+    std::string text;
+    UnitValue unit;
+  };
+  const UserUnit* for_unit(const std::string& unit) const;
+  void add(std::string_view text);
+  std::vector<UserUnit> units_;
+};
+
+// The answer's quantities with those of a kind the user wrote in the user's unit.
+std::vector<AnswerQuantity> in_user_units(const std::vector<AnswerQuantity>& quantities, const UserUnits& user);
 
 }  // namespace qv::figures

@@ -247,7 +247,7 @@ std::pair<std::string, std::string> y_caption_parts(std::string_view caption, co
 // A caption cut to `n` characters and to the room it has; a unit at its end, " (unit)", stays
 // whole while it takes at most a third of the room.
 std::string fit_caption(std::string_view caption, std::size_t n, double room) {
-  std::string text = shorten_text(caption, n);
+  std::string text = shorten_words(caption, n);
   if (text == caption && text_width(TextFace::bold, kCaptionSize, text) <= room) return text;
   const std::string head = strip_parenthetical(caption);
   if (head.size() < caption.size()) {
@@ -256,11 +256,11 @@ std::string fit_caption(std::string_view caption, std::size_t n, double room) {
     const double tail_width = text_width(TextFace::bold, kCaptionSize, tail);
     if (tail_width <= room / 3 && tail_chars + 4 <= n) {
       const std::string fitted =
-          fit_text(TextFace::bold, kCaptionSize, shorten_text(head, n - tail_chars), room - tail_width);
+          fit_words(TextFace::bold, kCaptionSize, shorten_words(head, n - tail_chars), room - tail_width);
       if (!fitted.empty()) return fitted + tail;
     }
   }
-  return fit_text(TextFace::bold, kCaptionSize, text, room);
+  return fit_words(TextFace::bold, kCaptionSize, text, room);
 }
 
 // A caption whose `tail` the tick texts need: the head alone is cut to the room the tail leaves.
@@ -269,7 +269,7 @@ std::string fit_caption_with_tail(const std::string& head, const std::string& ta
   const double tail_width = text_width(TextFace::bold, kCaptionSize, tail);
   std::string fitted;
   if (!head.empty() && tail_chars + 4 <= n) {
-    fitted = fit_text(TextFace::bold, kCaptionSize, shorten_text(head, n - tail_chars), room - tail_width);
+    fitted = fit_words(TextFace::bold, kCaptionSize, shorten_words(head, n - tail_chars), room - tail_width);
   }
   return fitted.empty() ? trim_white(tail) : fitted + tail;
 }
@@ -350,13 +350,13 @@ std::string curve_path(const std::vector<PlotPoint>& points, const AxisScale& x,
 
 namespace {
 
-constexpr double kLegendLeftmost = 24;  // right of the y caption's column
+constexpr double kLegendLeftmost = kPlotLeft;  // clear of the y ticks' texts
 constexpr double kLegendLabelSize = 13;
 
 // An entry's share: 7 units a character and 22, or more when its label measures wider, so that
 // it ends before the next entry's box.
 double legend_share(const std::string& label) {
-  constexpr double kBoxAndGap = 18;  // the box with its gap before the label, and a gap after it
+  constexpr double kBoxAndGap = 24;  // the box with its gap before the label, and a gap after it
   return std::max(7.0 * static_cast<double>(text::count_chars_unchecked(label)) + 22,
                   text_width(TextFace::sans, kLegendLabelSize, label) + kBoxAndGap);
 }

@@ -174,6 +174,14 @@ std::string draw_bar_chart(const std::vector<std::string>& categories, const std
   }
   const ValueTextChoice value_choice = choose_value_texts(value_list);
   std::size_t value_index = 0;
+  // Several series keep the colours their names have in the answer's other figures; the bars of
+  // one series, which no legend names, keep the first colour.
+  std::vector<std::size_t> styles(series.size(), 0);
+  if (series.size() >= 2) {
+    std::vector<std::string> names;
+    for (const BarSeries& b : series) names.push_back(b.name);
+    styles = series_styles(names);
+  }
   for (std::size_t l = 0; l < k_count; ++l) {
     const double cx = kPlotLeft + (static_cast<double>(l) + 0.5) * slot;
     for (std::size_t k = 0; k < series.size(); ++k) {
@@ -181,7 +189,7 @@ std::string draw_bar_chart(const std::vector<std::string>& categories, const std
       const double v = *series[k].values[l];
       const BarPlace p = place_of(l, k, v);
       const double bar_width = std::max(width - 1, 1.0);
-      const std::string cls = by_series ? indexed_class("qvp-b", k) : is_marked(l) ? "qvp-b" : "qvp-b4";
+      const std::string cls = by_series ? indexed_class("qvp-b", styles[k]) : is_marked(l) ? "qvp-b" : "qvp-b4";
       empty_element(body, "rect", {{"class", cls}, {"x", fixed1(p.x)}, {"y", fixed1(p.top)}, {"width", fixed1(bar_width)},
                                    {"height", fixed1(p.height)}});
       if (value_texts) {
@@ -201,7 +209,7 @@ std::string draw_bar_chart(const std::vector<std::string>& categories, const std
   }
   if (series.size() >= 2) {
     std::vector<LegendEntry> legend;
-    for (std::size_t i = 0; i < series.size(); ++i) legend.push_back({series[i].name, indexed_class("qvp-b", i)});
+    for (std::size_t i = 0; i < series.size(); ++i) legend.push_back({series[i].name, indexed_class("qvp-b", styles[i])});
     draw_legend(body, legend);
   }
   return body;

@@ -82,10 +82,13 @@ FigureDraft list_against_input(const FigureContext& context, const NamedList& x,
   const double y0 = kPlotBottom - (0 - yl) / (yh - yl) * kPlotHeight;
   std::vector<LegendEntry> legend;
   std::vector<std::string> names;
+  std::vector<std::string> series_names;
+  for (const auto* y : ys) series_names.push_back(y->quantity->name);
+  const std::vector<std::size_t> styles = series_styles(series_names);
   for (std::size_t j = 0; j < ys.size(); ++j) {
     std::vector<PlotPoint> points;
     for (std::size_t i = 0; i < n; ++i) points.push_back(PlotXY{x.values[i], ys[j]->values[i]});
-    empty_element(body, "path", {{"class", indexed_class("qvp-c", j)}, {"d", curve_path(points, xs, ys_scale)}});
+    empty_element(body, "path", {{"class", indexed_class("qvp-c", styles[j])}, {"d", curve_path(points, xs, ys_scale)}});
     for (std::size_t i = 0; i < n && i < kMaxDots; ++i) {
       const double px = kPlotLeft + (x.values[i] - xl) / (xh - xl) * kPlotWidth;
       const double py = kPlotBottom - (ys[j]->values[i] - yl) / (yh - yl) * kPlotHeight;
@@ -93,9 +96,9 @@ FigureDraft list_against_input(const FigureContext& context, const NamedList& x,
         empty_element(body, "line",
                       {{"class", "qvp-g"}, {"x1", fixed1(px)}, {"y1", fixed1(y0)}, {"x2", fixed1(px)}, {"y2", fixed1(py)}});
       }
-      empty_element(body, "circle", {{"class", indexed_class("qvp-d", j)}, {"cx", fixed1(px)}, {"cy", fixed1(py)}, {"r", "3.5"}});
+      empty_element(body, "circle", {{"class", indexed_class("qvp-d", styles[j])}, {"cx", fixed1(px)}, {"cy", fixed1(py)}, {"r", "3.5"}});
     }
-    legend.push_back(LegendEntry{ys[j]->quantity->name, indexed_class("qvp-b", j)});
+    legend.push_back(LegendEntry{ys[j]->quantity->name, indexed_class("qvp-b", styles[j])});
     names.push_back(ys[j]->quantity->name);
   }
   if (ys.size() >= 2) draw_legend(body, legend);

@@ -73,6 +73,8 @@ std::vector<OutputRef> targets_of(const std::vector<AnswerQuantity>& quantities,
   return targets;
 }
 
+}  // namespace
+
 std::string answer_summary(const std::vector<AnswerQuantity>& quantities, std::string_view primary,
                            const std::vector<OutputRef>& targets) {
   const AnswerQuantity* main = nullptr;
@@ -117,6 +119,8 @@ std::string answer_summary(const std::vector<AnswerQuantity>& quantities, std::s
   return shorten_text(summary, kSummaryLength);
 }
 
+namespace {
+
 std::string slug_key_of(std::string_view key) {
   std::string s(key);
   std::replace(s.begin(), s.end(), '_', '-');
@@ -127,20 +131,27 @@ std::string slug_key_of(std::string_view key) {
 // or nothing.
 using FigureKind = std::optional<FigureDraft> (*)(FigureBudget&, const FigureContext&);
 
-// Kinds drawn from the answer alone take the context only.
+// Kinds drawn from the answer alone take the context only, with the quantities in the user's
+// units.
+FigureContext in_shown_units(const FigureContext& context) {
+  FigureContext shown = context;
+  if (context.shown_quantities.size() == context.quantities.size()) shown.quantities = context.shown_quantities;
+  return shown;
+}
+
 template <std::optional<FigureDraft> (*Kind)(const FigureContext&)>
 std::optional<FigureDraft> from_answer(FigureBudget&, const FigureContext& context) {
-  return Kind(context);
+  return Kind(in_shown_units(context));
 }
 
 template <std::size_t MinCount>
 std::optional<FigureDraft> named_values(FigureBudget&, const FigureContext& context) {
-  return figure_named_values(context, MinCount);
+  return figure_named_values(in_shown_units(context), MinCount);
 }
 
 template <std::size_t MinCount>
 std::optional<FigureDraft> side_by_side(FigureBudget&, const FigureContext& context) {
-  return figure_side_by_side(context, MinCount);
+  return figure_side_by_side(in_shown_units(context), MinCount);
 }
 
 // Offered one after another, each right after the first sweep; the genotype figures follow.
@@ -251,9 +262,13 @@ std::optional<FigureContext> build_figure_context(const Model& model, std::strin
     context.first_shown_name = q.name;
     break;
   }
-  context.answer_summary = answer_summary(context.quantities, context.primary_name, context.targets);
   context.input_slots = input_slots_of(model, key);
   context.inputs = inputs;
+  // The note and the figures drawn from the answer alone speak the units the user wrote the
+  // inputs in; the note writes customary units too.
+  context.shown_quantities = in_user_units(context.quantities, UserUnits(context, ""));
+  context.answer_summary = answer_summary(with_customary_units(model, key, context.shown_quantities),
+                                          context.primary_name, context.targets);
   return context;
 }
 
@@ -261,6 +276,7 @@ std::vector<Figure> build_answer_figures(const Model& model, std::string_view ke
                                          std::optional<std::string> target, std::optional<std::uint64_t> budget_samples,
                                          std::optional<double> time_ms, std::optional<FigureAnswer> answer,
                                          FigureHooks hooks) {
+  const AnswerColoursScope colours;
   FigureBudget budget = make_figure_budget(model, key, std::move(target), budget_samples, time_ms, std::move(hooks));
   std::optional<SolveResult> result;
   if (answer && answer->result.outcome == Outcome::Solved) {

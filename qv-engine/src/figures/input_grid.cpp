@@ -69,11 +69,16 @@ std::optional<FigureDraft> figure_input_grid(FigureBudget& budget, const FigureC
 
   std::vector<std::string> categories;
   std::vector<Cell> cells;
+  std::size_t uncomputed = 0;  // cells the budget left no time or steps for
   for (std::size_t j = 0; j < ys.size(); ++j) {
     for (std::size_t i = 0; i < xs.size(); ++i) {
       const RequestInputs inputs = sample_inputs(sample_inputs(context.inputs, a, xs[i]), b, ys[j]);
+      const bool refused = !budget_allows_sample(budget) || wall_time_passed(budget);
       std::optional<SolveResult> r = sample_with_budget(budget, inputs);
-      if (!r) continue;
+      if (!r) {
+        if (refused || budget.limit_hit) ++uncomputed;
+        continue;
+      }
       const std::optional<std::string> text =
           quantity_value_text(answer_quantities(*budget.model, budget.key, *r), a.shade_output);
       if (!text) continue;
@@ -90,6 +95,7 @@ std::optional<FigureDraft> figure_input_grid(FigureBudget& budget, const FigureC
 
   const AxisScale x = grid_scale(xs, kPlotLeft, kPlotRight);
   const AxisScale y = grid_scale(ys, kPlotBottom, kPlotTop);
+  const std::vector<std::size_t> styles = category_styles(categories);
   std::string body;
   for (const Cell& c : cells) {
     const auto [x0, x1] = cell_span(xs, c.a);
@@ -99,7 +105,7 @@ std::optional<FigureDraft> figure_input_grid(FigureBudget& budget, const FigureC
     const double top = std::clamp(axis_pixel(y, y1), kPlotTop, kPlotBottom);
     const double bottom = std::clamp(axis_pixel(y, y0), kPlotTop, kPlotBottom);
     if (right - left <= 0 || bottom - top <= 0) continue;
-    empty_element(body, "rect", {{"class", indexed_class("qvp-b", c.category)}, {"x", fixed1(left)}, {"y", fixed1(top)},
+    empty_element(body, "rect", {{"class", indexed_class("qvp-b", styles[c.category])}, {"x", fixed1(left)}, {"y", fixed1(top)},
                                  {"width", fixed1(right - left)}, {"height", fixed1(bottom - top)}});
   }
   draw_axes(body, x, y, swept_input_label(a), swept_input_label(b), context.answer_summary);
@@ -108,7 +114,7 @@ std::optional<FigureDraft> figure_input_grid(FigureBudget& budget, const FigureC
   empty_element(body, "circle", {{"class", "qvp-k"}, {"cx", cx}, {"cy", cy}, {"r", "8"}});
   empty_element(body, "circle", {{"class", "qvp-m"}, {"cx", cx}, {"cy", cy}, {"r", "4"}});
   std::vector<LegendEntry> legend;
-  for (std::size_t k = 0; k < categories.size(); ++k) legend.push_back(LegendEntry{categories[k], indexed_class("qvp-b", k)});
+  for (std::size_t k = 0; k < categories.size(); ++k) legend.push_back(LegendEntry{categories[k], indexed_class("qvp-b", styles[k])});
   draw_legend(body, legend);
 
   const std::string label = capitalize_first(quantity_label(context.quantities, *a.shade_output));
@@ -118,7 +124,15 @@ std::optional<FigureDraft> figure_input_grid(FigureBudget& budget, const FigureC
   draft.description = label + " for " + std::to_string(cells.size()) + " " + std::to_string(xs.size()) + " x " +
                       std::to_string(ys.size()) + " combinations of " + swept_input_name(a) + " and " +
                       swept_input_name(b) + " around your inputs (the other inputs as entered); the ring marks your inputs, which give " +
-                      quantity_value_text(context.quantities, a.shade_output).value_or("") + ". Blank cells admit no answer.";
+                      quantity_value_text(context.quantities, a.shade_output).value_or("") + ".";
+  if (uncomputed == 0) {
+    draft.description += " Blank cells admit no answer.";
+  } else {
+    const std::size_t blank = xs.size() * ys.size() - cells.size();
+    draft.description += " " + std::to_string(uncomputed) + (uncomputed == 1 ? " cell" : " cells") +
+                         " that would take too long to compute here " + (uncomputed == 1 ? "is" : "are") + " left blank" +
+                         (blank > uncomputed ? "; the other blank cells admit no answer." : ".");
+  }
   return draft;
 }
 

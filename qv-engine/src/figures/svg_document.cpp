@@ -44,6 +44,7 @@ constexpr StyleRule kStyleRules[] = {
     {".qvp-s4", "fill:#8a879440"},
     {".qvp-bt", "fill:#7f7c8a;font-size:13px;font-weight:600"},
     {".qvp-lt", "fill:#7f7c8a;font-size:13px"},
+    {".qvp-lg", "fill:#ffffff;stroke:#8a879455"},
     {".qvp-k", "fill:none;stroke:#8a8794;stroke-width:2"},
     {".qvp-vt", "fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px"},
     {".qvp-hp", "fill:#e0306f"},

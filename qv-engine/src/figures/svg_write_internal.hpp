@@ -20,6 +20,8 @@ std::string first_chars(std::string_view text, std::size_t n);
 std::string last_chars(std::string_view text, std::size_t n);
 // At most `n` characters: a longer text is cut, trailing blanks dropped, and "..." added.
 std::string shorten_text(std::string_view text, std::size_t n);
+// The same, cut between words unless that drops more than two thirds of the cut.
+std::string shorten_words(std::string_view text, std::size_t n);
 // A text cut only between the values it lists, when `fits` refuses it whole: whole items of
 // "a = 1;  b = 2" are dropped (";  ..."), whole entries of a list "[1, 2, 3]" (", ...]"), the part
 // after " at " ("at ..."), and, as a last resort, whole words (" ..."); never a number's digits.
@@ -44,7 +46,25 @@ std::string whole_text(double v);
 // Style class of series or band `index`: the stem, then "2", "3", "4" for the next three.
 std::string indexed_class(std::string_view stem, std::size_t index);
 
-// The 30-rule style sheet every figure carries (1,230 bytes).
+// The colours of one answer: a series name, and apart from it a category (a shaded or cell text),
+// keeps the style index it first took in every figure of the answer, while the figures of one
+// figure still differ from one another. `AnswerColoursScope` holds the table on its thread for the
+// figures of one call; without one, every figure numbers its own in order.
+class AnswerColoursScope {
+ public:
+  AnswerColoursScope();
+  ~AnswerColoursScope();
+  AnswerColoursScope(const AnswerColoursScope&) = delete;
+  AnswerColoursScope& operator=(const AnswerColoursScope&) = delete;
+
+ private:
+  void* previous_;
+};
+// The style indices (0..3) of the distinct names of one figure, in the order given.
+std::vector<std::size_t> series_styles(const std::vector<std::string>& names);
+std::vector<std::size_t> category_styles(const std::vector<std::string>& texts);
+
+// The 31-rule style sheet every figure carries (1,268 bytes).
 const std::string& figure_style_sheet();
 // & < > " escaped; control characters XML forbids become U+FFFD.
 std::string escape_xml(std::string_view text);

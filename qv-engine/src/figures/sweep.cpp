@@ -213,6 +213,9 @@ std::optional<SweepOutline> outline_sweep(const Sweep& sweep, const SweptInput& 
   return o;
 }
 
+// The most characters a y caption shows before it is cut.
+constexpr std::size_t kYCaptionChars = 34;
+
 // The y caption: the one followed output's label (or its short name with the unit when the label
 // is long), or "Value" with the shared unit when several outputs are drawn.
 std::string sweep_y_label(const FigureContext& context, const SweptInput& input, std::size_t series_drawn) {
@@ -227,12 +230,21 @@ std::string sweep_y_label(const FigureContext& context, const SweptInput& input,
     }
     return label;
   }
-  if (!first.entry) {
-    for (const AnswerQuantity& q : context.quantities) {
-      if (q.name != first.name) continue;
-      if (!q.unit.empty() && q.unit != "1") return "Value (" + q.unit + ")";
-      break;
+  const bool one_list = first.entry && std::all_of(input.plotted_outputs.begin(), input.plotted_outputs.end(),
+                                                    [&](const OutputRef& r) { return r.entry && r.name == first.name; });
+  for (const AnswerQuantity& q : context.quantities) {
+    if (q.name != first.name) continue;
+    // Entries of one list share its meaning and its unit.
+    if (one_list && !q.description.empty()) {
+      // "Partial pressure of each gas (Pa)" rather than a cut in "..., in the order given".
+      std::string what = capitalize_first(q.description);
+      const std::string whole = with_unit(what, q.unit);
+      if (const std::size_t comma = what.find(", "); comma != std::string::npos && text::count_chars_unchecked(whole) > kYCaptionChars) {
+        what.resize(comma);
+      }
+      return with_unit(what, q.unit);
     }
+    return with_unit("Value", q.unit);
   }
   return "Value";
 }
@@ -332,17 +344,34 @@ std::optional<FigureDraft> figure_sweep(FigureBudget& budget, const FigureContex
   if (input.plotted_outputs.empty() && !input.shade_output) return std::nullopt;
   Sweep sweep(budget, context, input);
   take_sweep_samples(sweep, input, count);
+  // The texts speak the user's units and write customary ones.
+  FigureContext shown_context = context;
+  shown_context.quantities = with_customary_units(*budget.model, budget.key, context.quantities);
+  if (const UserUnits user(context, input.entered_unit); !user.empty()) {
+    for (SweepSample& sample : sweep.samples) {
+      for (std::size_t i = 0; i < sample.values.size() && i < input.plotted_outputs.size(); ++i) {
+        if (!sample.values[i]) continue;
+        for (const AnswerQuantity& q : context.quantities) {
+          if (q.name != input.plotted_outputs[i].name) continue;
+          if (const std::optional<double> v = user.shown(q.unit, *sample.values[i])) sample.values[i] = v;
+          break;
+        }
+      }
+    }
+    shown_context.quantities = in_user_units(shown_context.quantities, user);
+    shown_context.answer_summary = answer_summary(shown_context.quantities, context.primary_name, context.targets);
+  }
   const std::optional<SweepOutline> outline = outline_sweep(sweep, input);
   if (!outline) return std::nullopt;
 
   std::optional<double> base;
-  if (!input.plotted_outputs.empty()) base = quantity_value(context.quantities, input.plotted_outputs.front());
-  const std::string subject = sweep_subject(context, input, *outline);
+  if (!input.plotted_outputs.empty()) base = quantity_value(shown_context.quantities, input.plotted_outputs.front());
+  const std::string subject = sweep_subject(shown_context, input, *outline);
   FigureDraft draft;
-  draft.body = draw_line_plot(lay_out_sweep(context, input, *outline, base));
+  draft.body = draw_line_plot(lay_out_sweep(shown_context, input, *outline, base));
   draft.title = capitalize_first(shorten_text(strip_parenthetical(subject), 60)) + " as " +
                 lowercase_first_word(shorten_keeping_entry(input, 50)) + " varies";
-  draft.description = sweep_description(context, input, sweep, *outline, subject, base);
+  draft.description = sweep_description(shown_context, input, sweep, *outline, subject, base);
   return draft;
 }
 

@@ -159,11 +159,11 @@ std::string shorten_keeping_entry(const SweptInput& input, std::size_t n) {
   const std::string& d = input.description;
   std::size_t at = std::string::npos;
   if (input.entry) at = input.is_matrix ? d.rfind(", row ") : d.rfind(", entry ");
-  if (at == std::string::npos || text::count_chars_unchecked(d) <= n) return shorten_text(d, n);
+  if (at == std::string::npos || text::count_chars_unchecked(d) <= n) return shorten_words(d, n);
   const std::string tail = d.substr(at);
   const std::size_t tail_chars = text::count_chars_unchecked(tail);
-  if (tail_chars + 4 > n) return shorten_text(d, n);
-  return shorten_text(d.substr(0, at), n - tail_chars) + tail;
+  if (tail_chars + 4 > n) return shorten_words(d, n);
+  return shorten_words(d.substr(0, at), n - tail_chars) + tail;
 }
 
 std::string swept_input_label(const SweptInput& input) {

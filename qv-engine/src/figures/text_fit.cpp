@@ -24,14 +24,40 @@ double text_width(TextFace face, double size, std::string_view text) {
   return static_cast<double>(units) * size / 2048.0;
 }
 
-std::string fit_text(TextFace face, double size, std::string_view text, double room) {
+namespace {
+
+// The longest cut of `text` by `cut`, one character shorter at a time, whose width fits the room.
+std::string fit_cut(TextFace face, double size, std::string_view text, double room,
+                    std::string (*cut)(std::string_view, std::size_t)) {
   if (text_width(face, size, text) <= room) return std::string(text);
-  // Cut as shorten_text cuts, one character shorter at a time, until the cut fits.
   for (std::size_t n = text::count_chars_unchecked(text); n-- > 4;) {
-    std::string cut = shorten_text(text, n);
-    if (text_width(face, size, cut) <= room) return cut;
+    std::string fitted = cut(text, n);
+    if (text_width(face, size, fitted) <= room) return fitted;
   }
   return {};
+}
+
+}  // namespace
+
+std::string fit_text(TextFace face, double size, std::string_view text, double room) {
+  return fit_cut(face, size, text, room, shorten_text);
+}
+
+std::string shorten_words(std::string_view text, std::size_t n) {
+  if (text::count_chars_unchecked(text) <= n || n < 4) return shorten_text(text, n);
+  const std::string head = first_chars(text, n - 3);
+  const std::string_view rest = text.substr(head.size());
+  std::size_t end = head.size();
+  if (!rest.empty() && rest.front() != ' ') {
+    // Inside a word: back to the blank before it, unless that drops more than two thirds.
+    const std::size_t blank = head.rfind(' ');
+    if (blank != std::string::npos && 3 * text::count_chars_unchecked(std::string_view(head).substr(0, blank)) >= n - 3) end = blank;
+  }
+  return trim_white(std::string_view(head).substr(0, end)) + "...";
+}
+
+std::string fit_words(TextFace face, double size, std::string_view text, double room) {
+  return fit_cut(face, size, text, room, shorten_words);
 }
 
 std::string cut_between_values(std::string_view text, const std::function<bool(std::string_view)>& fits) {

@@ -35,5 +35,8 @@ double text_width(TextFace face, double size, std::string_view text);
 // The longest start of `text`, cut as shorten_text cuts (trailing blanks dropped, "..." added),
 // whose width at `size` is at most `room`; the text itself when it fits.
 std::string fit_text(TextFace face, double size, std::string_view text, double room);
+// The same, cut between words where a blank lies in the last two thirds of the cut: "Natural
+// logarithm..." rather than "Natural logarith...".
+std::string fit_words(TextFace face, double size, std::string_view text, double room);
 
 }  // namespace qv::figures

@@ -84,6 +84,21 @@ std::vector<AnswerQuantity> answer_quantities(const Model& model, std::string_vi
   return out;
 }
 
+std::vector<AnswerQuantity> with_customary_units(const Model& model, std::string_view key,
+                                                std::vector<AnswerQuantity> quantities) {
+  const Procedure* procedure = find_procedure(model.procedures, key);
+  if (!procedure) return quantities;
+  for (AnswerQuantity& q : quantities) {
+    if (!q.unit.empty() && q.unit != "1") continue;
+    for (const OutputSpec& o : procedure->outputs) {
+      if (o.symbol != q.name) continue;
+      if (!o.customary_unit.empty()) q.unit = o.customary_unit;
+      break;
+    }
+  }
+  return quantities;
+}
+
 std::optional<double> quantity_value(const std::vector<AnswerQuantity>& quantities, const OutputRef& ref) {
   const AnswerQuantity* q = find_quantity(quantities, ref.name);
   if (!q) return std::nullopt;

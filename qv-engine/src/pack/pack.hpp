@@ -47,6 +47,9 @@ struct OutputSpec {
   std::string kind;  // a kind name, "number" or "text"
   std::string meaning;
   std::optional<NumExpr> expr;  // the formula of a procedure that is not native
+  // The unit a plain number is given in (mL for V_eq_mL), for answers to write beside it; empty
+  // unless the model's owner names one after loading.
+  std::string customary_unit = {};
 };
 
 struct Condition {

@@ -54,13 +54,14 @@ TEST(FigureDocument, StyleSheetBytes) {
       ".qvp-b{fill:#e0306f99}.qvp-b2{fill:#18a87499}.qvp-b3{fill:#7a5cf099}.qvp-b4{fill:#8a879473}"
       ".qvp-s{fill:#e0306f40}.qvp-s2{fill:#18a87440}.qvp-s3{fill:#7a5cf040}.qvp-s4{fill:#8a879440}"
       ".qvp-bt{fill:#7f7c8a;font-size:13px;font-weight:600}.qvp-lt{fill:#7f7c8a;font-size:13px}"
+      ".qvp-lg{fill:#ffffff;stroke:#8a879455}"
       ".qvp-k{fill:none;stroke:#8a8794;stroke-width:2}"
       ".qvp-vt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
       ".qvp-hp{fill:#e0306f}.qvp-hn{fill:#7a5cf0}"
       ".qvp-ht{fill:#7f7c8a;font-family:ui-monospace,Menlo,Consolas,monospace}";
   EXPECT_EQ(figure_style_sheet(), expected);
-  EXPECT_EQ(figure_style_sheet().size(), 1230u);
-  EXPECT_EQ(std::count(figure_style_sheet().begin(), figure_style_sheet().end(), '{'), 30);
+  EXPECT_EQ(figure_style_sheet().size(), 1268u);
+  EXPECT_EQ(std::count(figure_style_sheet().begin(), figure_style_sheet().end(), '{'), 31);
 }
 
 TEST(FigureDocument, EscapeXml) {
@@ -200,7 +201,7 @@ TEST(Axes, WideYTickTextsTakeOneFormForTheAxis) {
       {-3.3004e7, -3.2976e7, "", {"-3.3e+07", "+5000", "+1e+04", "+1.5e+04", "+2e+04"}, ""},
       {1.00345e5, 1.01255e5, "P (Pa)", {"1.004", "1.006", "1.008", "1.01", "1.012"}, "P (\u00d710\u2075 Pa)"},
       {-10.9250012, -10.9249988, "Natural logarithm of K2", {"-1e-06", "-5e-07", "0", "+5e-07", "+1e-06"},
-       "Natural logarithm o... (-10.925 +)"},
+       "Natural logarithm... (-10.925 +)"},
       {0, 10, "Energy (J)", {"0", "2", "4", "6", "8", "10"}, "Energy (J)"},
       {1.004e5, 1.012e5, "", {"1.004e+05", "1.006e+05", "1.008e+05", "1.01e+05", "1.012e+05"}, ""},
   };
@@ -260,8 +261,8 @@ TEST(Axes, LegendAndLabels) {
   std::string body;
   draw_legend(body, {{"A", "qvp-b"}, {"B", "qvp-b2"}});
   EXPECT_EQ(body,
-            R"(<rect class="qvp-b2" x="475.0" y="28" width="12" height="10"/><text class="qvp-lt" x="491.0" y="37">B</text>)"
-            R"(<rect class="qvp-b" x="446.0" y="28" width="12" height="10"/><text class="qvp-lt" x="462.0" y="37">A</text>)");
+            R"(<rect class="qvp-b2" x="471.1" y="28" width="12" height="10"/><text class="qvp-lt" x="487.1" y="37">B</text>)"
+            R"(<rect class="qvp-b" x="438.2" y="28" width="12" height="10"/><text class="qvp-lt" x="454.2" y="37">A</text>)");
   body.clear();
   draw_legend(body, {{"first", "qvp-b"}, {"b", "c"}, {"", "c"}, {"c", "c"}, {"d", "c"}, {"e", "c"}});
   EXPECT_EQ(attribute_values(body, "rect", "x").size(), 4u);
@@ -274,16 +275,17 @@ TEST(Axes, LegendAndLabels) {
                      {"partial_pressures[3]", "qvp-b3"}, {"partial_pressures[4]", "qvp-b4"}});
   const std::vector<std::string> xs = attribute_values(body, "rect", "x");
   ASSERT_EQ(xs.size(), 4u);
-  EXPECT_GE(std::stod(xs.back()), 24.0);
+  // The legend keeps right of the y ticks' texts, whatever the top tick.
+  EXPECT_GE(std::stod(xs.back()), 96.0);
   for (const char* index : {"[1]", "[2]", "[3]", "[4]"}) {
-    EXPECT_NE(body.find(std::string("partial_p..") + index + "</text>"), std::string::npos) << body;
+    EXPECT_NE(body.find(std::string("partia..") + index + "</text>"), std::string::npos) << body;
   }
   // Labels without a shared beginning are cut to one length, none left out.
   body.clear();
   draw_legend(body, {{"the first series label", "qvp-b"}, {"another series label", "qvp-b2"},
                      {"a third series label!", "qvp-b3"}, {"and the fourth label", "qvp-b4"}});
   EXPECT_EQ(attribute_values(body, "rect", "x").size(), 4u);
-  EXPECT_NE(body.find(">the first"), std::string::npos);
+  EXPECT_NE(body.find(">the firs..."), std::string::npos) << body;
 
   EXPECT_EQ(shorten_label("concentration", 6), "..tion");
   EXPECT_EQ(shorten_label("conc", 6), "conc");
@@ -512,7 +514,7 @@ TEST(LinePlot, XRangeMarkersLegendsAndBands) {
   EXPECT_EQ(dots(plot), 64u);
   EXPECT_EQ(draw_line_plot(plot).find("qvp-lt"), std::string::npos);  // one series: no legend
   plot.series = {series_of(3), PlotSeries{"", series_of(3).points}};
-  EXPECT_NE(draw_line_plot(plot).find(R"(<text class="qvp-lt" x="491.0" y="37">s</text>)"), std::string::npos);
+  EXPECT_NE(draw_line_plot(plot).find(R"(<text class="qvp-lt" x="489.2" y="37">s</text>)"), std::string::npos);
 
   LinePlot bands;
   bands.x_min = 0;
@@ -521,8 +523,14 @@ TEST(LinePlot, XRangeMarkersLegendsAndBands) {
   const std::string banded = draw_line_plot(bands);
   EXPECT_NE(banded.find(R"(<rect class="qvp-s" x="96.0" y="44" width="204.0" height="234"/>)"), std::string::npos);
   EXPECT_NE(banded.find(R"(<rect class="qvp-s" x="436.0" y="44" width="68.0" height="234"/>)"), std::string::npos);
-  EXPECT_NE(banded.find(R"(<rect class="qvp-s" x="104" y="261.0" width="12" height="10"/><text class="qvp-lt" x="120" y="270.0">a</text>)"),
+  // The bands' legend: on an opaque box in the bottom left corner while nothing is drawn there...
+  EXPECT_NE(banded.find(R"(<rect class="qvp-lg" x="100.0" y="252.0" width="32.0" height="22.0"/>)"
+                        R"(<rect class="qvp-s" x="106.0" y="259.0" width="12" height="10"/><text class="qvp-lt" x="122.0" y="268.0">a</text>)"),
             std::string::npos);
+  // ...and in the first corner the curves leave free when they run through it.
+  bands.series = {PlotSeries{"y", {PlotXY{0, 0}, PlotXY{3, 3}}}};
+  const std::string crossed = draw_line_plot(bands);
+  EXPECT_NE(crossed.find(R"(<rect class="qvp-lg" x="100.0" y="48.0")"), std::string::npos) << crossed;
 
   // Marker labels: beside the point, to its left near the right edge, centred when too long.
   LinePlot marked;
@@ -543,6 +551,13 @@ TEST(LinePlot, XRangeMarkersLegendsAndBands) {
   const AxisScale y{0 - 0.06 * 10.6, 10.6 + 0.06 * 10.6, 278, 44, false};
   EXPECT_NE(draw_line_plot(marked).find("y=\"" + fixed1(axis_pixel(y, 10.6) + 22) + "\" text-anchor=\"start\">v</text>"),
             std::string::npos);
+  // A rising curve would run through the label above and right of the point: it goes to the left,
+  // where the curve is lower; a falling curve leaves the right side free.
+  marked.marker = PlotXY{5, 5};
+  marked.marker_label = "v = 5 at x = 5";
+  EXPECT_NE(draw_line_plot(marked).find("text-anchor=\"end\">v = 5 at x = 5</text>"), std::string::npos);
+  marked.series = {PlotSeries{"", {PlotXY{0, 10}, PlotXY{10, 0}}}};
+  EXPECT_NE(draw_line_plot(marked).find("text-anchor=\"start\">v = 5 at x = 5</text>"), std::string::npos);
 }
 
 TEST(LinePlot, DocumentsAreWellFormed) {

@@ -135,6 +135,39 @@ TEST_F(GridFixture, TwoCategoriesAndTheRing) {
   EXPECT_TRUE(testing::draft_well_formed(*draft));
 }
 
+// Cells the time budget leaves uncomputed are told apart from cells that admit no answer.
+TEST_F(GridFixture, CellsLeftForLackOfTimeAreNamed) {
+  set_up(40);
+  const auto slow = answer;
+  answer = [this, slow](const RequestInputs& in) {
+    if (solver.calls.size() >= 20) clock = 300'000'000;  // the wall passes after the twentieth cell
+    return slow(in);
+  };
+  auto draft = figure_input_grid(*budget, context, swept("x", 2), swept("z", 3));
+  ASSERT_TRUE(draft.has_value());
+  EXPECT_EQ(solver.calls.size(), 20u);
+  EXPECT_TRUE(draft->description.ends_with(
+      "which give liquid. 5 cells that would take too long to compute here are left blank."))
+      << draft->description;
+
+  // With cells that admit no answer as well, both are said.
+  clock = 0;
+  phase = [](double x, double z) -> std::optional<std::string> {
+    if (x == 0 && z == 0) return std::nullopt;
+    return x + z > 8 ? "gas" : "liquid";
+  };
+  set_up(40);
+  answer = [this, slow = answer](const RequestInputs& in) {
+    if (solver.calls.size() >= 24) clock = 300'000'000;
+    return slow(in);
+  };
+  draft = figure_input_grid(*budget, context, swept("x", 2), swept("z", 3));
+  ASSERT_TRUE(draft.has_value());
+  EXPECT_TRUE(draft->description.ends_with(
+      "1 cell that would take too long to compute here is left blank; the other blank cells admit no answer."))
+      << draft->description;
+}
+
 TEST_F(GridFixture, TooFewOrTooMany) {
   set_up(24);
   EXPECT_FALSE(figure_input_grid(*budget, context, swept("x", 2), swept("z", 3)).has_value());

@@ -114,6 +114,61 @@ TEST(ValueTexts, CutsAndCases) {
   for (const auto& [in, out] : lowered) EXPECT_EQ(lowercase_first_word(in), out) << in;
 }
 
+TEST(ValueTexts, CutsBetweenWords) {
+  // The cut goes back to the blank before a word it would split, unless that drops most of it.
+  EXPECT_EQ(shorten_words("Natural logarithm of the rate constant", 20), "Natural logarithm...");
+  EXPECT_EQ(shorten_words("Natural logarithm of the rate constant", 24), "Natural logarithm of...");
+  EXPECT_EQ(shorten_words("initial concentration of each species in mol/L", 34), "initial concentration of each...");
+  EXPECT_EQ(shorten_words("a verylongwordthatgoesonandon", 12), "a verylon...");
+  EXPECT_EQ(shorten_words("short", 12), "short");
+}
+
+// The colours of one answer: a name keeps its style in every figure while the names of one figure
+// still differ; without the answer's table each figure numbers its own.
+TEST(AnswerColours, OneNameOneStyle) {
+  EXPECT_EQ(category_styles({"b", "a"}), (std::vector<std::size_t>{0, 1}));
+  const AnswerColoursScope scope;
+  EXPECT_EQ(category_styles({"H2", "O2"}), (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(category_styles({"O2", "H2"}), (std::vector<std::size_t>{1, 0}));
+  // A new name takes a style no name of the answer has yet.
+  EXPECT_EQ(category_styles({"N2", "O2"}), (std::vector<std::size_t>{2, 1}));
+  // Series are numbered apart from categories.
+  EXPECT_EQ(series_styles({"y"}), (std::vector<std::size_t>{0}));
+  EXPECT_EQ(series_styles({"z", "y"}), (std::vector<std::size_t>{1, 0}));
+  {
+    // A table of its own for a nested call; the outer one comes back after it.
+    const AnswerColoursScope inner;
+    EXPECT_EQ(category_styles({"O2"}), (std::vector<std::size_t>{0}));
+  }
+  EXPECT_EQ(category_styles({"O2"}), (std::vector<std::size_t>{1}));
+  // Once every style is given, a new name takes one free in its own figure.
+  EXPECT_EQ(category_styles({"Ar", "He"}), (std::vector<std::size_t>{3, 0}));
+  EXPECT_EQ(category_styles({"He", "H2"}), (std::vector<std::size_t>{0, 1}));
+  // More names than styles: in order, as without a table.
+  EXPECT_EQ(category_styles({"a", "b", "c", "d", "e"}), (std::vector<std::size_t>{0, 1, 2, 3, 0}));
+}
+
+using testing::SolverFixture;
+
+// Values of a kind the user wrote an input in are shown in the user's unit; one in a customary
+// unit keeps it.
+TEST_F(SolverFixture, QuantitiesInTheUsersUnits) {
+  answer = [](const RequestInputs&) {
+    return testing::solved({testing::number_output("y", 0.5), testing::number_output("y_km", 0.0005, "km"),
+                            testing::number_output("t", 2, "s")});
+  };
+  use({testing::input_spec("x", "number", "length", "x of it")}, {{"x", RawInput::text("25 cm")}});
+  EXPECT_EQ(context.answer_summary, "y = 50 cm;  y_km = 0.0005 km");
+  const UserUnits user(context, "mm");
+  const std::vector<AnswerQuantity> shown = in_user_units(context.quantities, user);
+  EXPECT_EQ(shown[0].unit, "mm");
+  EXPECT_DOUBLE_EQ(*shown[0].value.as_double(), 500);
+  EXPECT_EQ(shown[1].unit, "km");
+  EXPECT_EQ(shown[2].unit, "s");
+  EXPECT_EQ(user.shown("m", 0.25), 250);
+  EXPECT_EQ(user.shown("s", 0.25), std::nullopt);
+}
+
 TEST(ValueTexts, CutBetweenValues) {
   // A text too long for its room loses whole values, never a number's digits.
   struct Case {

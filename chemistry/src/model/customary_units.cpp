@@ -1,9 +1,10 @@
 // The units of the outputs that the procedures give in a customary unit. The engine writes such an
 // output as a plain number (its kind is a bare number); its unit is named in its symbol (P_atm,
-// dG_kJ, s_molL) or, for the ICE table, in its meaning, and the answer shows it beside the value.
-#include "compute/compute.hpp"
+// dG_kJ, s_molL) or, for the ICE table, in its meaning, and answers and figures show it beside
+// the value.
+#include "model/model.hpp"
 
-namespace desk {
+namespace chem {
 
 namespace {
 
@@ -41,11 +42,17 @@ constexpr CustomaryUnit kCustomaryUnits[] = {
 
 }  // namespace
 
-std::string_view customary_unit(std::string_view capability_id, std::string_view symbol) {
-  for (const CustomaryUnit& entry : kCustomaryUnits) {
-    if (entry.symbol == symbol && (entry.capability.empty() || entry.capability == capability_id)) return entry.unit;
+void set_customary_units(qv::Model& model) {
+  for (qv::Procedure& procedure : model.procedures) {
+    for (qv::OutputSpec& output : procedure.outputs) {
+      for (const CustomaryUnit& entry : kCustomaryUnits) {
+        if (entry.symbol == output.symbol && (entry.capability.empty() || entry.capability == procedure.key)) {
+          output.customary_unit = std::string(entry.unit);
+          break;
+        }
+      }
+    }
   }
-  return {};
 }
 
-}  // namespace desk
+}  // namespace chem
