@@ -645,7 +645,9 @@ TEST_F(App, TheRoutedReadingFillsByDimensionButNeverWithAChange) {
     EXPECT_FALSE(app.ask_route->answered) << c.question;
     for (const auto& [key, shown] : c.rows) {
       for (const FormRow& row : app.page()->form.rows) {
-        if (row.key == key) EXPECT_EQ(row.value + " " + row.unit, shown) << c.question << ": " << key;
+        if (row.key == key) {
+          EXPECT_EQ(row.value + " " + row.unit, shown) << c.question << ": " << key;
+        }
       }
     }
     EXPECT_EQ(app.focus_input, c.focus) << c.question;
