@@ -82,11 +82,17 @@ def raoult_check(i, o):
     return relative_residual(o["P"], (i["P0"] * n_solvent) / (n_solvent + n_solute))
 
 
+NO_POSITIVE_PRESSURE = ("the van der Waals equation gives no positive pressure at this volume and temperature: "
+                        "the gas would condense")
+
+
 def van_der_waals(n, V, T, a, b):
     require_positive_inputs({"n": n, "V": V, "T": T, "a": a, "b": b})
     if V <= n * b:
         raise ValueError("the volume must exceed n*b (the excluded volume)")
     P = ((n * GAS_CONSTANT_R) * T) / (V - (n * b)) - ((a * n) * n) / (V * V)
+    if P <= 0:
+        raise ValueError(NO_POSITIVE_PRESSURE)
     P_ideal = ((n * GAS_CONSTANT_R) * T) / V
     return {"P": P, "P_ideal": P_ideal, "P_atm": P / ATM_PA}
 
