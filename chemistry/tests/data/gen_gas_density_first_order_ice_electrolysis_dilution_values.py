@@ -65,7 +65,7 @@ def parse_equilibrium_expression(equation):
 
 def gay_lussac(P1, T1, T2):
     require_positive_inputs({"P1": P1, "T1": T1, "T2": T2})
-    return {"P2": (P1 * T2) / T1}
+    return check_positive({"P2": (P1 * T2) / T1})
 
 
 def gay_lussac_check(i, o):
@@ -75,7 +75,7 @@ def gay_lussac_check(i, o):
 def gas_density(formula, P, T):
     require_positive_inputs({"P": P, "T": T})
     M_kg = formula_mass(formula) / 1000.0
-    return {"rho": (P * M_kg) / (GAS_CONSTANT_R * T)}
+    return check_positive({"rho": (P * M_kg) / (GAS_CONSTANT_R * T)})
 
 
 def gas_density_check(i, o):
@@ -85,7 +85,7 @@ def gas_density_check(i, o):
 
 def colligative(i, K, b):
     require_positive_inputs({"i": i, "K": K, "b": b})
-    return {"dT": (i * K) * b}
+    return check_positive({"dT": (i * K) * b})
 
 
 def colligative_check(i, o):
@@ -181,7 +181,7 @@ def equilibrium_ice_check(i, o):
 def electrolysis_time(metal, m, I, n):
     require_positive_inputs({"m": m, "I": I, "n": n})
     M = ATOMIC_WEIGHTS[resolve_element(metal)]
-    return {"t": ((((m * 1000.0) / M) * n) * FARADAY) / I}
+    return check_positive({"t": ((((m * 1000.0) / M) * n) * FARADAY) / I})
 
 
 def electrolysis_time_check(i, o):
@@ -193,7 +193,7 @@ def electrolysis_mass(metal, I, t, n):
     require_positive_inputs({"I": I, "t": t, "n": n})
     M = ATOMIC_WEIGHTS[resolve_element(metal)]
     m = (((I * t) / (n * FARADAY)) * M) / 1000.0
-    return {"m": m, "m_g": m * 1000.0}
+    return check_positive({"m": m, "m_g": m * 1000.0})
 
 
 def electrolysis_mass_check(i, o):
@@ -414,7 +414,7 @@ def dilution_volume(c1, c2, V2):
     if c1 < c2:
         raise ValueError("the stock solution must be more concentrated than the diluted one")
     V1 = (c2 * V2) / c1
-    return {"V1": V1, "V1_mL": V1 * 1000000.0}
+    return check_positive({"V1": V1, "V1_mL": V1 * 1000000.0})
 
 
 def dilution_volume_check(i, o):
@@ -425,7 +425,7 @@ def dilution_final_concentration(c1, V1, V2):
     require_positive_inputs({"c1": c1, "V1": V1, "V2": V2})
     if V2 < V1:
         raise ValueError("a dilution needs a final volume at least the initial volume")
-    return {"c2": (c1 * V1) / V2, "c2_molL": ((c1 * V1) / V2) / 1000.0}
+    return check_positive({"c2": (c1 * V1) / V2, "c2_molL": ((c1 * V1) / V2) / 1000.0})
 
 
 def dilution_final_concentration_check(i, o):

@@ -7,7 +7,7 @@ import math
 import random
 
 from gen_toolkit_text import balanced_equation, species_name, formula_mass, formula_mass_check, require_balanced
-from procedure_reference import (exp_in_range, exp_or_infinity, species_position, ATM_PA, GAS_CONSTANT_R, log_uniform, mole_fraction,
+from procedure_reference import (check_positive, exp_in_range, exp_or_infinity, species_position, ATM_PA, GAS_CONSTANT_R, log_uniform, mole_fraction,
                                  relative_residual, require_finite_inputs, require_positive_inputs, run_case,
                                  runtime_fsum, runtime_sum, theoretical_yield, write_tables)
 
@@ -63,7 +63,7 @@ def solute_mass(formula, c, V):
     amount = c * V
     M_g = formula_mass(formula)
     m = amount * M_g / 1000.0
-    return {"m": m, "m_g": m * 1000.0}
+    return check_positive({"m": m, "m_g": m * 1000.0})
 
 
 def solute_mass_check(i, o):
@@ -73,7 +73,7 @@ def solute_mass_check(i, o):
 def raoult(formula_solute, m_solute, formula_solvent, m_solvent, P0):
     require_positive_inputs({"P0": P0})
     x = mole_fraction(formula_solute, m_solute, formula_solvent, m_solvent)["x_solvent"]
-    return {"P": x * P0, "dP": (1 - x) * P0}
+    return check_positive({"P": x * P0, "dP": (1 - x) * P0})
 
 
 def raoult_check(i, o):

@@ -102,13 +102,14 @@ TEST(FinishFrame, EntriesInDictOrderAndResidualOfTheCheck) {
   });
   ASSERT_TRUE(std::holds_alternative<NativeOutcome::Solved>(run.out.result));
   const auto& solved = std::get<NativeOutcome::Solved>(run.out.result);
-  ASSERT_EQ(solved.outputs.size(), 4u);
+  // The NaN output is absent from the entries (the check saw it in the dict).
+  ASSERT_EQ(solved.outputs.size(), 3u);
   EXPECT_EQ(solved.outputs[0].symbol, "A");
   EXPECT_EQ(solved.outputs[0].value.dump(), "300.0");
   EXPECT_EQ(solved.outputs[1].symbol, "A_molL");
   EXPECT_EQ(solved.outputs[1].value.dump(), "0.3");
-  EXPECT_EQ(solved.outputs[2].value.dump(), "null");
-  EXPECT_EQ(solved.outputs[3].value.dump(), "14");
+  EXPECT_EQ(solved.outputs[2].symbol, "n");
+  EXPECT_EQ(solved.outputs[2].value.dump(), "14");
   EXPECT_EQ(solved.residual, 0.0);
   EXPECT_EQ(run.err, "");
 }

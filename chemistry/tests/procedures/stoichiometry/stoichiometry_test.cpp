@@ -203,7 +203,7 @@ TEST(StoichiometryProcedures, ResultsBeyondTheFloatRange) {
   qv::SolveResult particles = ask("mass_from_moles", {{"formula", "H2"}, {"n", "1e290 mol"}});
   ASSERT_EQ(particles.outcome, qv::Outcome::Solved) << particles.message;
   EXPECT_NEAR(read_output(particles, "m"), 2.016e287, 1e274);
-  EXPECT_TRUE(find_output(particles, "N")->value.is_null());
+  EXPECT_EQ(find_output(particles, "N"), nullptr);  // beyond the range: absent
   const chem_ask::TypedRejection cases[] = {
       {"mass_from_moles", {{"formula", "NaCl"}, {"n", "1e307 mol"}}, "the result m lies beyond the range of numbers that can be computed"},
       {"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "1e306 kg", "O2", "1e307 kg", "H2O"),
