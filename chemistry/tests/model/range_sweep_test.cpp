@@ -51,6 +51,16 @@ Json with(Json inputs, const std::string& name, double value) {
   return inputs;
 }
 
+// The capabilities whose outputs can be exactly zero as they should (equal rate constants, rates,
+// pressures or temperatures, a zero potential, Gibbs energy or enthalpy; a subnormal one gives a
+// ln K or a Gibbs energy of 0, off by far less than the float range resolves); at the sweep's
+// inputs every other capability's outputs are nonzero, so a 0.0 there could only be an underflow
+// shown as a value.
+const std::set<std::string> kZeroPossible = {
+    "activation_energy", "calorimetry_heat", "clausius_clapeyron_enthalpy", "delta_g_from_cell_potential",
+    "enthalpy_from_calorimetry", "heat_from_reaction_mass", "k_from_cell_potential", "k_from_delta_g",
+    "reaction_order_from_rates"};
+
 // The answer is no engine defect, names no runtime error, and a SOLVED one has its primary output.
 void expect_sound(const std::string& key, const Json& inputs) {
   qv::SolveResult r = solve_json(key, inputs);
@@ -70,8 +80,12 @@ void expect_sound(const std::string& key, const Json& inputs) {
     const double x = std::fabs(*v.as_double());
     return x == 0.0 || x >= DBL_MIN;
   };
+  const bool zero_possible = kZeroPossible.contains(key);
   for (const qv::OutputValue& v : r.values) {
     EXPECT_FALSE(v.value.is_null()) << v.name;
+    if (!zero_possible && v.value.is_number()) {
+      EXPECT_NE(*v.value.as_double(), 0.0) << v.name;
+    }
     EXPECT_TRUE(normal_or_zero(v.value)) << v.name;
     if (!v.value.is_array()) continue;
     for (const Json& item : v.value.as_array()) EXPECT_TRUE(normal_or_zero(item)) << v.name;
