@@ -295,11 +295,11 @@ std::optional<double> answer_value(const Json& result, std::string_view name) {
   return std::nullopt;
 }
 
-TEST(AskProbe, QuestionsWrittenForReviewAreNeverSolvedWrongly) {
-  // reader_questions.jsonl: questions with textbook units (exponents, torr, kPa, mmHg, bar, mol/L,
-  // "300. K"), each with its capability, the asked output, CPython's value and the reader's outcome.
-  std::ifstream file(std::string(QV_CHEM_TEST_DATA_DIR) + "/reader_questions.jsonl");
-  ASSERT_TRUE(file) << "reader_questions.jsonl";
+// Every question of a table of questions in words ({"q", "key", "output", "value", "outcome"}, one a
+// line) gets its outcome, and a SOLVED one CPython's value of the output by the capability named.
+void expect_table_read(std::string_view table, std::size_t at_least) {
+  std::ifstream file(std::string(QV_CHEM_TEST_DATA_DIR) + "/" + std::string(table));
+  ASSERT_TRUE(file) << table;
   std::size_t count = 0;
   std::size_t solved = 0;
   for (std::string line; std::getline(file, line);) {
@@ -315,12 +315,117 @@ TEST(AskProbe, QuestionsWrittenForReviewAreNeverSolvedWrongly) {
     EXPECT_EQ(text_of(result, "capability"), text_of(*row.value, "key")) << question;
     const std::optional<double> value = answer_value(result, text_of(*row.value, "output"));
     ASSERT_TRUE(value) << question << "\n" << result.dump();
-    const double expected = *row.value->find("value")->as_double();
-    EXPECT_LE(std::fabs(*value - expected), std::max({std::fabs(*value), std::fabs(expected), 1e-300}) * 1e-9)
-        << question << ": " << *value << " for " << expected;
+    const std::optional<double> expected = row.value->find("value")->as_double();
+    ASSERT_TRUE(expected) << question;
+    EXPECT_LE(std::fabs(*value - *expected), std::max({std::fabs(*value), std::fabs(*expected), 1e-300}) * 1e-9)
+        << question << ": " << *value << " for " << *expected;
   }
-  EXPECT_GE(count, 100u);
+  EXPECT_GE(count, at_least);
   EXPECT_GT(solved, 0u);
+}
+
+TEST(AskProbe, QuestionsWrittenForReviewAreNeverSolvedWrongly) {
+  // reader_questions.jsonl: questions with textbook units (exponents, torr, kPa, mmHg, bar, mol/L,
+  // "300. K"), each with its capability, the asked output, CPython's value and the reader's outcome.
+  expect_table_read("reader_questions.jsonl", 100);
+}
+
+TEST(AskProbe, ChangesMultiplesAndExpressionsAreNeverReadAsValues) {
+  // reader_changes.jsonl: a change ("raised by 60 K", "30 K lower"), a multiple, a percentage of
+  // another value or an arithmetic expression where a value belongs, in every input kind: never
+  // SOLVED; their twins that state the value, values with every printed minus sign and values out of
+  // the inputs' order: SOLVED with CPython's value.
+  expect_table_read("reader_changes.jsonl", 300);
+}
+
+TEST(AskProbe, AChangeIsQuotedAndTheValueAskedFor) {
+  struct Case {
+    std::string question;
+    std::string doubt;
+  };
+  const Case cases[] = {
+      {"V1 = 4.0 L, T1 = 300 K at constant pressure, and the temperature is raised by 60 K. Find the final volume.",
+       "the question gives a change of T2 ('raised by 60 K'), not its value; give T2"},
+      {"V1 = 3.0 L, T1 = 300 K, and T2 is 30 K lower. Find the final volume.",
+       "the question gives a change of T2 ('30 K lower'), not its value; give T2"},
+      {"V1 = 4.0 L, T1 = 300 K, T2 = T1 + 60 K. Find the final volume.",
+       "the question gives T2 as an expression ('T1 + 60 K'), not its value; give T2"},
+      {"A first-order reaction has k = 0.020 s^-1 and A0 = 0.50 M. What is the concentration at t = 60 s + 30 s?",
+       "the question gives t as an expression ('60 s + 30 s'), not its value; give t"},
+      {"c1 = 2.0 mol/L and V1 = 50 mL of a stock solution. It is diluted by a factor of 5. What is the final "
+       "concentration?",
+       "the question gives a multiple ('by a factor of 5'), not a value; give the value itself"},
+  };
+  for (const Case& c : cases) {
+    const Json result = ask(c.question);
+    EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT") << c.question;
+    EXPECT_NE(text_of(result, "message").find(c.doubt), std::string::npos) << c.question << "\n" << result.dump();
+  }
+}
+
+TEST(AskProbe, AChangeStatedForAnInputThatIsAChangeOfTheSameSenseIsItsValue) {
+  // The change in moles of gas counts increases; a freezing-point depression counts decreases.
+  const std::string kp = "Kc = 0.50 and T = 400 K; the moles of gas ";
+  const Json up = ask(kp + "increase by 2. What is the pressure equilibrium constant?");
+  EXPECT_EQ(text_of(up, "outcome"), "SOLVED") << up.dump();
+  EXPECT_EQ(text_of(*up.find("inputs"), "dn"), "2.0") << up.dump();
+  const Json down = ask(kp + "decrease by 2. What is the pressure equilibrium constant?");
+  EXPECT_EQ(text_of(down, "outcome"), "NEEDS_INPUT") << down.dump();
+  EXPECT_EQ(down.find("inputs")->find("dn"), nullptr) << down.dump();
+  EXPECT_NE(text_of(down, "message").find("the question gives a change of dn ('decrease by 2')"), std::string::npos)
+      << down.dump();
+
+  const std::string freezing = "m_solute = 2.00 g, m_solvent = 100 g, K = 1.86 K*kg/mol and i = 1; the freezing point ";
+  const Json lowered = ask(freezing + "is lowered by 0.372 K. What is the molar mass M?");
+  EXPECT_EQ(text_of(*lowered.find("inputs"), "dT"), "0.372 K") << lowered.dump();
+  const Json raised = ask(freezing + "is raised by 0.372 K. What is the molar mass M?");
+  EXPECT_EQ(raised.find("inputs")->find("dT"), nullptr) << raised.dump();
+}
+
+TEST(AskProbe, SignsInEveryPrintedDashAreKeptAndOthersAreDoubted) {
+  for (const char* dash : {"-", "\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2212", "\uFE63", "\uFF0D"}) {
+    const Json result = ask(std::string("V1 = 2.0 L, T1 = ") + dash + "10 \u00B0C, T2 = 50 \u00B0C. Find the final volume.");
+    EXPECT_EQ(text_of(result, "outcome"), "SOLVED") << dash;
+    EXPECT_EQ(text_of(*result.find("inputs"), "T1"), "-10 \u00B0C") << dash;
+  }
+  const Json heavy = ask("V1 = 2.0 L, T1 = \u279610 \u00B0C, T2 = 50 \u00B0C. Find the final volume.");
+  EXPECT_EQ(text_of(heavy, "outcome"), "NEEDS_INPUT") << heavy.dump();
+  EXPECT_NE(text_of(heavy, "message").find("the character '\u2796' before 10 is not read as a sign"), std::string::npos)
+      << heavy.dump();
+}
+
+TEST(AskProbe, UnitsOfRateConstantsAsStudentsWriteThem) {
+  // "1/s", "/s" and "d^-1" are units; the 1 of "1/s" is no stated value.
+  const std::string half_life = "What is the half-life of a first-order reaction with k = ";
+  const std::string second = " A0 = 0.20 M and t = 30 s. What is the concentration of A for this second-order reaction?";
+  struct Case {
+    std::string question;
+    std::string input;
+    std::string read;
+  };
+  const Case cases[] = {
+      {half_life + "0.050 1/s?", "k", "0.050 1/s"},
+      {half_life + "0.050 /s?", "k", "0.050 1/s"},
+      {half_life + "0.050 d^-1?", "k", "0.050 day^-1"},
+      {half_life + "0.050 h^-1?", "k", "0.050 h^-1"},
+      {"k = 0.50 1/(M*s)," + second, "k", "0.50 1/((mol/L)*s)"},
+      {"k = 0.50 M^-1s^-1," + second, "k", "0.50 (mol/L)^-1*s^-1"},
+  };
+  for (const Case& c : cases) {
+    const Json result = ask(c.question);
+    EXPECT_EQ(text_of(*result.find("inputs"), c.input), c.read) << c.question << "\n" << result.dump();
+    EXPECT_EQ(text_of(result, "message").find("could not be placed"), std::string::npos) << result.dump();
+  }
+}
+
+TEST(AskProbe, AValueBelowTheFloatRangeIsTooSmallInEveryReading) {
+  // Documented and read alike: the solver's "too small", never "must be a positive number".
+  for (const char* question : {"What is the pH of a solution with [H3O+] = 1e-400 M?",
+                               "What is the half-life of a first-order reaction with k = 1e-400 s^-1?"}) {
+    const Json result = ask(question);
+    EXPECT_EQ(text_of(result, "outcome"), "INVALID_INPUT") << question;
+    EXPECT_NE(text_of(result, "message").find("is too small"), std::string::npos) << result.dump();
+  }
 }
 
 TEST(AskProbe, RateConstantUnitsAreReadWholeAndTheirDigitsAreNoValues) {

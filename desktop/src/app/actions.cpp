@@ -106,10 +106,12 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
     }
     return nullptr;
   };
-  // Another reading than the reader's: the values read for it by name, then the question's stated
-  // values that only one open row can take by their dimension.
+  // Another reading than the reader's, or the reader's own when it could not answer: the values read
+  // for it by name, then the question's stated values that only one open row can take by their
+  // dimension (never a change or a term of an expression, which the reader does not count as
+  // stated values).
   std::vector<std::pair<const FormRow*, ReadInput>> by_dimension;
-  if (!same) {
+  if (!same || !route.answered) {
     std::vector<const FormRow*> open;
     std::vector<ReadInput> taken;
     for (const FormRow& row : form.rows) {
@@ -121,8 +123,8 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
       }
     }
     by_dimension = place_by_dimension(open, taken, route.stated);
-    // Nothing of the question fits: the form keeps its worked example.
-    if (form.rows.empty() || (taken.empty() && by_dimension.empty())) {
+    // Nothing of the question fits another reading: the form keeps its worked example.
+    if (!same && (form.rows.empty() || (taken.empty() && by_dimension.empty()))) {
       start_compute(app);
       return;
     }
@@ -154,7 +156,7 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
     start_compute(app);
     return;
   }
-  app.focus_input = same && !route.needs.empty() ? std::optional<std::string>(route.needs.front()) : missing;
+  app.focus_input = missing;
 }
 
 }  // namespace desk

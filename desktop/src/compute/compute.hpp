@@ -78,7 +78,12 @@ struct ComputeRequest {
   std::string request_json;  // {"key","inputs","target"}, compact
   Json explanation_inputs;   // key -> {"value": typed, "unit": sent unit}
 };
+// A value typed with a unit of its own ("2 mol") is sent once when that unit agrees with the unit
+// field's.
 ComputeRequest build_compute_request(const CapabilityForm& form);
+// The refusal of a value typed with a unit that disagrees with the unit field's ("2 g" beside
+// "mol"): the unit belongs in the unit field. Nothing when the row is fine.
+std::optional<std::string> value_unit_conflict(const FormRow& row);
 
 // Solves the form's request on this thread, keeps a solved result in the thread's figure cache and
 // builds the reply.

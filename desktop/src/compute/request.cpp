@@ -9,6 +9,7 @@
 #include "explain/explain.hpp"
 #include "py/py.hpp"
 #include "text/text.hpp"
+#include "units/units.hpp"
 
 namespace desk {
 
@@ -28,7 +29,38 @@ bool equals_ignoring_case(std::string_view a, std::string_view b) {
   return true;
 }
 
+// A value typed with a unit after it ("2 mol"): the number and the unit as written; nothing for a
+// value that is only a number, or no number at all.
+std::optional<std::pair<std::string, std::string>> value_with_unit(std::string_view value) {
+  std::size_t end = 0;
+  while (end < value.size() && !qv::text::is_white_space(qv::text::decode_utf8_lenient_at(value, end).code_point))
+    end += qv::text::decode_utf8_lenient_at(value, end).length;
+  if (end == 0 || end >= value.size()) return std::nullopt;
+  std::string number(value.substr(0, end));
+  if (const std::size_t minus = qv::text::printed_minus_length(number)) number = "-" + number.substr(minus);
+  if (!qv::read_decimal_float(number)) return std::nullopt;
+  return std::make_pair(std::string(value.substr(0, end)), trim(value.substr(end)));
+}
+
+// Two unit texts for one value agree when they read as the same unit.
+bool same_unit(std::string_view a, std::string_view b) {
+  if (a == b) return true;
+  const qv::UnitParse x = qv::parse_unit(a);
+  const qv::UnitParse y = qv::parse_unit(b);
+  return x.ok() && y.ok() && x.value->exponents == y.value->exponents && x.value->scale == y.value->scale &&
+         x.value->offset == y.value->offset;
+}
+
 }  // namespace
+
+std::optional<std::string> value_unit_conflict(const FormRow& row) {
+  if (!unit_counts(row)) return std::nullopt;
+  const std::string unit = trim(row.unit);
+  const std::optional<std::pair<std::string, std::string>> written = value_with_unit(trim(row.value));
+  if (unit.empty() || !written || same_unit(written->second, unit)) return std::nullopt;
+  return row.key + ": the value '" + trim(row.value) + "' has a unit of its own; write the number in the value "
+         "field and its unit in the unit field (now '" + unit + "').";
+}
 
 Json classify(std::string_view v, std::string_view input_type) {
   if (input_type == "boolean") {
@@ -62,6 +94,10 @@ ComputeRequest build_compute_request(const CapabilityForm& form) {
     std::string v = trim(row.value);
     if (v.empty()) continue;
     std::string u = unit_counts(row) ? trim(row.unit) : std::string();
+    // "2 mol" typed in the value field beside the unit "mol": the unit once.
+    if (!u.empty()) {
+      if (const auto written = value_with_unit(v); written && same_unit(written->second, u)) v = written->first;
+    }
     inputs.set(row.key, Json::string(u.empty() ? v : v + " " + u));
     Json entry = Json::object();
     entry.set("value", classify(v, row.input_type));
@@ -81,7 +117,17 @@ ComputeReply compute_answer(const ComputableModel& entry, const CapabilityForm& 
   const auto start = std::chrono::steady_clock::now();
   std::string answer_text;
   qv::JsonParse parsed = qv::json_parse(request.request_json);
-  if (!parsed.ok()) {
+  std::optional<std::string> conflict;
+  for (const FormRow& row : form.rows) {
+    if (form.target && *form.target == row.key) continue;
+    if ((conflict = value_unit_conflict(row))) break;
+  }
+  if (conflict) {
+    Json failure = Json::object();
+    failure.set("outcome", Json::string(std::string(qv::outcome_word(qv::Outcome::InvalidInput))));
+    failure.set("message", Json::string(*conflict));
+    answer_text = failure.dump();
+  } else if (!parsed.ok()) {
     Json failure = Json::object();
     failure.set("outcome", Json::string(std::string(qv::outcome_word(qv::Outcome::UnrecognizedFormat))));
     failure.set("message", Json::string("not a JSON request: " + parsed.error.text()));

@@ -616,3 +616,43 @@ TEST_F(App, TheEnginesReaderRoutesAWorkedExampleQuestion) {
 
 }  // namespace
 }  // namespace desk
+
+namespace desk {
+namespace {
+
+// The reader's own reading, when it cannot answer, fills its open rows by dimension as another
+// reading would; a change the question states fills nothing.
+TEST_F(App, TheRoutedReadingFillsByDimensionButNeverWithAChange) {
+  struct Case {
+    std::string question;
+    std::string capability;
+    std::vector<std::pair<std::string, std::string>> rows;  // key -> value and unit
+    std::optional<std::string> focus;
+  };
+  const Case cases[] = {
+      {"What is the pressure of 2 mol of gas in 10 L at 25 \u00B0C?", "ideal_gas_pressure",
+       {{"n", "2 mol"}, {"V", "10 L"}, {"T", "25 \u00B0C"}}, {}},
+      {"V1 = 4.0 L, T1 = 300 K at constant pressure, and the temperature is raised by 60 K. Find the final volume.",
+       "charles_final_volume", {{"V1", "4.0 L"}, {"T1", "300 K"}, {"T2", " K"}}, "T2"},
+  };
+  for (const Case& c : cases) {
+    AppState app = make_app();
+    app.ask_text = c.question;
+    ask_question(app);
+    ASSERT_NE(app.page(), nullptr) << c.question;
+    EXPECT_EQ(app.page()->capability_id, c.capability);
+    ASSERT_TRUE(app.ask_route);
+    EXPECT_FALSE(app.ask_route->answered) << c.question;
+    for (const auto& [key, shown] : c.rows) {
+      for (const FormRow& row : app.page()->form.rows) {
+        if (row.key == key) EXPECT_EQ(row.value + " " + row.unit, shown) << c.question << ": " << key;
+      }
+    }
+    EXPECT_EQ(app.focus_input, c.focus) << c.question;
+    EXPECT_TRUE(held.empty()) << c.question;  // the reader did not answer: the user computes
+    held.clear();
+  }
+}
+
+}  // namespace
+}  // namespace desk

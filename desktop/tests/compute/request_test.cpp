@@ -154,3 +154,44 @@ TEST(ComputeAnswer, TextThatIsNotUtf8IsAnUnreadableRequest) {
 
 }  // namespace
 }  // namespace desk
+
+namespace desk {
+namespace {
+
+TEST(ComputeAnswer, PrintedMinusSignsAndAUnitTypedWithTheValue) {
+  const ComputableModel entry{"chemistry", &real_model, "none"};
+  // Values as documents print them: the minus sign, an en dash, a hyphen.
+  for (const char* minus : {"\u2212", "\u2013", "\u2010", "-"}) {
+    CapabilityForm gibbs;
+    gibbs.capability_id = "gibbs_free_energy";
+    gibbs.rows = {row("dH", "J/mol", std::string(minus) + "92.2", "kJ/mol"),
+                  row("dS", "J/(mol*K)", std::string(minus) + "198.7", "J/(mol*K)"), row("T", "K", "298", "K")};
+    const ComputeReply reply = compute_answer(entry, gibbs);
+    ASSERT_TRUE(reply.solved) << minus << ": " << reply.message;
+    ASSERT_FALSE(reply.values.empty());
+    EXPECT_NEAR(std::stod(reply.values[0].exact_text), -92200.0 + 298.0 * 198.7, 1e-6) << minus;
+  }
+  CapabilityForm charles;
+  charles.capability_id = "charles_final_volume";
+  charles.rows = {row("V1", "m^3", "2.0", "L"), row("T1", "K", "\u221210", "\u00B0C"), row("T2", "K", "50", "\u00B0C")};
+  EXPECT_TRUE(compute_answer(entry, charles).solved);
+
+  // "2 mol" in the value field beside the unit "mol" is sent once; "2 g" beside "mol" is refused
+  // with a plain word on where the unit goes.
+  CapabilityForm gas;
+  gas.capability_id = "ideal_gas_pressure";
+  gas.rows = {row("n", "mol", "2 mol", "mol"), row("V", "m^3", "10", "L"), row("T", "K", "300", "K")};
+  EXPECT_EQ(build_compute_request(gas).request_json,
+            R"({"key":"ideal_gas_pressure","inputs":{"n":"2 mol","V":"10 L","T":"300 K"},"target":null})");
+  EXPECT_TRUE(compute_answer(entry, gas).solved);
+  gas.rows[0].value = "2 g";
+  const ComputeReply refused = compute_answer(entry, gas);
+  EXPECT_EQ(refused.outcome, "INVALID_INPUT");
+  EXPECT_EQ(refused.message,
+            "n: the value '2 g' has a unit of its own; write the number in the value field and its unit in the unit "
+            "field (now 'mol').");
+  EXPECT_FALSE(value_unit_conflict(gas.rows[1]));
+}
+
+}  // namespace
+}  // namespace desk

@@ -74,7 +74,8 @@ struct StatedQuantity {
   double number;     // the number as written
   UnitValue unit;    // the unit as written: number * scale (+ offset) is the value in SI
 };
-// Every such number of the question, in order; pure numbers and dimensionless units are left out.
+// Every such number of the question, in order; pure numbers, dimensionless units and numbers that are
+// a change, a multiple or a term of an expression ("raised by 60 K", "T1 + 60 K") are left out.
 std::vector<StatedQuantity> stated_quantities(std::string_view question);
 
 }  // namespace qv::ask

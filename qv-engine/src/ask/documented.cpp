@@ -128,16 +128,19 @@ std::optional<RawInput> read_slot(const SlotMode& mode, const Token& q, const To
   if (const auto* m = std::get_if<SlotMode::Number>(&mode.mode)) {
     if (q.kind != TokenKind::Number || !std::isfinite(q.value)) return std::nullopt;
     if (m->integer) return whole_input(q.value);
+    if (below_float_range(q)) return RawInput::text(q.written);
     return RawInput::floating(q.value);
   }
   if (std::holds_alternative<SlotMode::Percent>(mode.mode)) {
     if (q.kind != TokenKind::Number || !std::isfinite(q.value)) return std::nullopt;
+    if (below_float_range(q)) return RawInput::text(q.written);
     return RawInput::floating(q.value / 100.0);
   }
   if (const auto* m = std::get_if<SlotMode::Unit>(&mode.mode)) {
     if (q.kind != TokenKind::Number || !std::isfinite(q.value)) return std::nullopt;
     UnitParse unit = parse_question_unit(m->unit);
     if (!unit.ok()) return std::nullopt;
+    if (below_float_range(q)) return RawInput::text(stated_quantity_text(q, UnitReading{m->unit, 1, *unit.value}));
     const double si = q.value * unit.value->scale + unit.value->offset;
     if (!std::isfinite(si)) return std::nullopt;
     return RawInput::floating(si);

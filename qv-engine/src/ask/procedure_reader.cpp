@@ -12,6 +12,7 @@
 
 #include "ask/question_words_internal.hpp"
 #include "ask/readings_internal.hpp"
+#include "ask/relative_numbers_internal.hpp"
 #include "ask/search_index_internal.hpp"
 #include "ask/slots_internal.hpp"
 #include "ask/stated_values_internal.hpp"
@@ -94,7 +95,7 @@ class ProcedureReader {
  public:
   ProcedureReader(const SearchIndex& index, const Model& model, const Procedure& procedure, const Tokens& tokens)
       : index_(index), model_(model), procedure_(procedure), tokens_(tokens), used_(tokens.size(), false),
-        in_unit_(tokens.size(), false) {
+        in_unit_(tokens.size(), false), relative_(relative_numbers(tokens)) {
     reading_.key = procedure.key;
     for (std::size_t q = 0; q < tokens.size(); ++q) {
       if (tokens[q].kind != TokenKind::Number) continue;
@@ -127,6 +128,8 @@ class ProcedureReader {
   const Tokens& tokens_;
   std::vector<bool> used_;
   std::vector<bool> in_unit_;  // tokens of a unit read after a number
+  // Numbers that are a change, a multiple, a fraction or an expression term, not values.
+  std::vector<std::optional<RelativeNumber>> relative_;
   std::map<std::string, RawInput> given_;
   std::map<std::string, std::pair<std::string, std::string>> rewritten_;  // symbol: (sent text, as written)
   std::vector<std::pair<std::size_t, RawInput>> lists_;
@@ -135,6 +138,13 @@ class ProcedureReader {
   Reading reading_;
 
   void doubt(std::string text) { reading_.doubts.push_back(std::move(text)); }
+
+  // Asks for the value itself once for the words of a relative number; its numbers are then read.
+  void relative_doubt(const RelativeNumber& number, const std::string* symbol) {
+    doubt(relative_number_doubt(tokens_, number, symbol));
+    for (std::size_t k = number.first; k <= number.last && k < tokens_.size(); ++k)
+      if (tokens_[k].kind == TokenKind::Number) used_[k] = true;
+  }
 
   WordSet filled() const {
     WordSet set;
@@ -195,6 +205,10 @@ class ProcedureReader {
     switch (t.kind) {
       case TokenKind::Number: {
         if (input.type.tag() != InputType::Number && input.type.tag() != InputType::Integer) return std::nullopt;
+        if (relative_[v] && !input_takes_relative(input, *relative_[v])) {
+          relative_doubt(*relative_[v], &input.symbol);
+          return std::nullopt;
+        }
         const QuantityKind* kind = nullptr;
         const bool unread = unread_unit_after(tokens_, v, unit);
         if (kind_class(input, &kind) == KindClass::Dimensioned) {
@@ -206,10 +220,9 @@ class ProcedureReader {
           return std::nullopt;
         }
         if (!unread && (!unit || is_dimensionless(unit->unit))) {
-          if (percent_after(v)) {
-            used_[v + 1] = true;
-            return RawInput::floating(t.value / 100.0);
-          }
+          if (percent_after(v)) used_[v + 1] = true;
+          if (below_float_range(t)) return RawInput::text(t.written);
+          if (percent_after(v)) return RawInput::floating(t.value / 100.0);
           return RawInput::floating(t.value);
         }
         doubt(input.symbol + " is a pure number, but a unit is written after it");
@@ -363,6 +376,10 @@ class ProcedureReader {
   }
 
   void place_stated_numbers() {
+    // A sign-like character the tokenizer does not read as a minus would silently drop the sign.
+    for (std::size_t q = 0; q < tokens_.size(); ++q)
+      if (const std::optional<std::string> sign = unread_sign_before(tokens_, q))
+        doubt("the character '" + *sign + "' before " + tokens_[q].written + " is not read as a sign");
     std::vector<StatedValue> stated;
     for (std::size_t q = 0; q < tokens_.size(); ++q) {
       // The digits of a unit's exponent ("m^2", "s-1", "M^-1 s^-1") are no values.
@@ -391,6 +408,7 @@ class ProcedureReader {
       matching = greedy_slot_matching(scores, kNumberRatio);
     }
     place_single_leftover(stated, open, scores, matching);
+    set_apart_relative_numbers(stated, open, matching);
 
     for (const auto& [row, column] : matching.pairs) {
       const StatedValue& s = stated[row];
@@ -411,7 +429,7 @@ class ProcedureReader {
   // that input names nothing specific and no output is named next to the number.
   void place_single_leftover(const std::vector<StatedValue>& stated, const std::vector<const InputSpec*>& open,
                              const std::vector<std::vector<float>>& scores, SlotMatching& matching) const {
-    if (matching.open_rows.size() != 1) return;
+    if (matching.open_rows.size() != 1 || relative_[stated[matching.open_rows.front()].position]) return;
     std::optional<std::size_t> column;
     for (std::size_t c : matching.open_columns) {
       if (!open[c]->required) continue;
@@ -434,6 +452,42 @@ class ProcedureReader {
     matching.open_rows.clear();
   }
 
+  // A change, a multiple or an expression term goes only on an input that is itself one; any other
+  // place the matching gave it, or none, makes a doubt that asks for the value, naming the input it
+  // would have gone on (or the one open input it fits). It counts as read, not as unplaced.
+  // Whether a number tells which input it belongs to by its unit: a unit of the input's dimension, or
+  // a bare number for a pure-number input ("10 degrees" may be an angle or a temperature).
+  bool names_kind(const StatedValue& s, const InputSpec& input) const {
+    const std::optional<RelativeNumber>& relative = relative_[s.position];
+    return kind_class(input) == KindClass::Dimensioned || (!s.unit && !(relative && relative->unit_word));
+  }
+
+  void set_apart_relative_numbers(const std::vector<StatedValue>& stated, const std::vector<const InputSpec*>& open,
+                                  SlotMatching& matching) {
+    std::erase_if(matching.pairs, [&](const std::pair<std::size_t, std::size_t>& pair) {
+      const std::optional<RelativeNumber>& relative = relative_[stated[pair.first].position];
+      if (!relative || input_takes_relative(*open[pair.second], *relative)) return false;
+      if (!used_[stated[pair.first].position])
+        relative_doubt(*relative, names_kind(stated[pair.first], *open[pair.second]) ? &open[pair.second]->symbol : nullptr);
+      return true;
+    });
+    std::erase_if(matching.open_rows, [&](std::size_t row) {
+      const std::optional<RelativeNumber>& relative = relative_[stated[row].position];
+      if (!relative) return false;
+      if (!used_[stated[row].position]) {
+        const std::string* symbol = nullptr;
+        std::size_t fitting = 0;
+        for (std::size_t c : matching.open_columns) {
+          if (!compatible(stated[row], *open[c]) || !names_kind(stated[row], *open[c])) continue;
+          symbol = &open[c]->symbol;
+          ++fitting;
+        }
+        relative_doubt(*relative, fitting == 1 ? symbol : nullptr);
+      }
+      return true;
+    });
+  }
+
   // A number with its unit as the input text the solver reads; when that is not the question's own
   // wording, the wording is kept for the messages.
   RawInput quantity_input(const InputSpec& input, const Token& number, const UnitReading& unit) {
@@ -446,6 +500,7 @@ class ProcedureReader {
   RawInput number_value(const StatedValue& s, const InputSpec& in) {
     const Token& t = tokens_[s.position];
     if (kind_class(in) == KindClass::Dimensioned) return quantity_input(in, t, *s.unit);
+    if (below_float_range(t) && in.type.tag() != InputType::Integer) return RawInput::text(t.written);
     if (s.percent && text::lower_case(in.meaning).find("percent") == std::string::npos) return RawInput::floating(t.value / 100.0);
     if (in.type.tag() == InputType::Integer) {
       if (std::isnan(t.value)) return RawInput::integer(0);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ask/stated_values_internal.hpp"
+#include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
 #include "pack/pack.hpp"
 #include "text/text.hpp"
@@ -140,6 +141,21 @@ std::optional<std::string> molar_as_mol_per_litre(std::string_view text) {
   return out;
 }
 
+// Rate constants per day are written "d^-1" and "1/d": the factor d alone is the day.
+std::string day_as_named(std::string_view text) {
+  std::string out;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const bool alone = text[k] == 'd' && (k == 0 || !text::is_ascii_letter(text[k - 1])) &&
+                       (k + 1 == text.size() || !text::is_ascii_letter(text[k + 1]));
+    if (alone) {
+      out += "day";
+    } else {
+      out.push_back(text[k]);
+    }
+  }
+  return out;
+}
+
 // A unit as chemists write it, in the unit reader's own notation: superscript exponents ("s⁻¹")
 // and a minus sign with digits right after a name ("mol-1") become "^-1", a blank between two
 // factors ("M^-1 s^-1") is a product, and M (mM) stands for mol/L (mmol/L).
@@ -147,6 +163,7 @@ std::string unit_reader_text(std::string_view written) {
   const std::vector<char32_t> c = decode_chars(written, written.size());
   std::string out;
   bool in_superscript = false;
+  bool in_exponent = false;  // after "^" and its sign and digits
   for (std::size_t k = 0; k < c.size(); ++k) {
     if (const std::optional<char> ascii = superscript_ascii(c[k])) {
       if (!in_superscript && (out.empty() || out.back() != '^')) out.push_back('^');
@@ -154,10 +171,19 @@ std::string unit_reader_text(std::string_view written) {
       if (*ascii != '+') out.push_back(*ascii);
       continue;
     }
+    // "M^-1s^-1": a factor written right after an exponent is a product.
+    if ((in_superscript || in_exponent) && c[k] < 0x80 && text::is_ascii_letter(static_cast<char>(c[k])))
+      out.push_back('*');
     in_superscript = false;
+    if (c[k] == U'^') {
+      in_exponent = true;
+    } else if (!(c[k] == U'-' || c[k] == U'+' || text::is_ascii_digit(c[k]))) {
+      in_exponent = false;
+    }
     if (c[k] == U'-' && k > 0 && k + 1 < c.size() && text::is_ascii_digit(c[k + 1]) &&
         (c[k - 1] == U')' || (c[k - 1] < 0x80 && text::is_ascii_letter(static_cast<char>(c[k - 1]))))) {
       out += "^-";
+      in_exponent = true;
       continue;
     }
     if (text::is_white_space(c[k])) {
@@ -171,6 +197,9 @@ std::string unit_reader_text(std::string_view written) {
     }
     text::append_utf8(out, c[k]);
   }
+  // "/s" is "1/s".
+  if (!out.empty() && out.front() == '/') out.insert(out.begin(), '1');
+  out = day_as_named(out);
   if (std::optional<std::string> molar = molar_as_mol_per_litre(out)) return *molar;
   return out;
 }
@@ -245,9 +274,10 @@ bool stated_values_close(const Json& a, const Json& b) {
 }
 
 // The word at `position`, after a full stop and a blank, opens a new sentence: it is a symbol
-// statement ("T = 298 K"), or it is capitalised and the sentence goes on after it ("A 2.0 L flask").
-// A capitalised word that closes the question or a clause ("cooled to 300. K.", "300. K and") can
-// only be a unit.
+// statement ("T = 298 K"), or it is capitalised, the sentence goes on after it and it is no unit
+// ("A 2.0 L flask": "A" is an article first). A capitalised word that closes the question or a
+// clause ("cooled to 300. K.", "300. K and"), or a unit that is no English word ("450. K at
+// constant volume"), is the number's unit.
 bool opens_sentence(const Tokens& tokens, std::size_t position) {
   const std::size_t next = position + 1;
   if (next < tokens.size() && (tokens[next].written == "=" || tokens[next].written == ":")) return true;
@@ -256,7 +286,9 @@ bool opens_sentence(const Tokens& tokens, std::size_t position) {
   if (next >= tokens.size()) return false;
   const Token& after = tokens[next];
   if (after.kind == TokenKind::Word && after.lower == "and") return false;
-  return !(after.kind == TokenKind::Punct && std::string_view(",.;?!").find(after.written) != std::string_view::npos);
+  if (after.kind == TokenKind::Punct && std::string_view(",.;?!").find(after.written) != std::string_view::npos)
+    return false;
+  return is_stop_word(tokens[position].lower) || !parse_question_unit(word).ok();
 }
 
 // "200. g": a number written with a closing decimal point (to show its significant figures) keeps
@@ -264,9 +296,13 @@ bool opens_sentence(const Tokens& tokens, std::size_t position) {
 // sentence keeps the next sentence's first word out of the unit ("n = 2. T = 298 K").
 bool closing_decimal_point(const Tokens& tokens, std::size_t position) {
   const std::size_t dot = position + 1;
-  return dot + 1 < tokens.size() && tokens[dot].kind == TokenKind::Punct && tokens[dot].written == "." &&
-         !tokens[dot].after_space && tokens[dot + 1].after_space && tokens[dot + 1].kind == TokenKind::Word &&
-         tokens[position].written.find_first_of(".eE") == std::string::npos && !opens_sentence(tokens, dot + 1);
+  if (dot + 1 >= tokens.size() || tokens[dot].kind != TokenKind::Punct || tokens[dot].written != "." ||
+      tokens[dot].after_space || !tokens[dot + 1].after_space ||
+      tokens[position].written.find_first_of(".eE") != std::string::npos)
+    return false;
+  // "27. °C": the degree sign opens the unit.
+  if (tokens[dot + 1].written == "\u00B0") return true;
+  return tokens[dot + 1].kind == TokenKind::Word && !opens_sentence(tokens, dot + 1);
 }
 
 std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t position) {
@@ -293,8 +329,12 @@ std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t pos
     }
     if (t.kind == TokenKind::List) break;
     if (t.kind == TokenKind::Punct && !is_unit_punctuation(t)) break;
-    if (i == 1 && (t.kind == TokenKind::Number ||
-                   (t.kind == TokenKind::Punct && t.written != "%" && t.written != "\u00B0"))) {
+    // "1/s", "1/(M*s)" and "/s": a reciprocal unit opens with a 1 or a slash written against it.
+    const bool reciprocal = at + 1 < tokens.size() && !tokens[at + 1].after_space &&
+                            ((t.kind == TokenKind::Number && t.written == "1" && tokens[at + 1].written == "/") ||
+                             (t.written == "/" && (tokens[at + 1].kind == TokenKind::Word || tokens[at + 1].written == "(")));
+    if (i == 1 && !reciprocal &&
+        (t.kind == TokenKind::Number || (t.kind == TokenKind::Punct && t.written != "%" && t.written != "\u00B0"))) {
       break;
     }
     text += t.written;
@@ -332,6 +372,15 @@ bool unread_unit_after(const Tokens& tokens, std::size_t position, const std::op
     }
     if (t.kind == TokenKind::List || (t.kind == TokenKind::Punct && !is_unit_punctuation(t))) break;
     if (is_superscript_token(t) || unit_exponent_digit(tokens, k)) return true;
+  }
+  return false;
+}
+
+bool below_float_range(const Token& number) {
+  if (number.kind != TokenKind::Number || number.value != 0.0) return false;
+  for (char c : number.written) {
+    if (c == 'e' || c == 'E') break;
+    if (c >= '1' && c <= '9') return true;
   }
   return false;
 }

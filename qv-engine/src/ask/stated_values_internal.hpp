@@ -41,6 +41,10 @@ bool unit_exponent_digit(const Tokens& tokens, std::size_t position);
 // Whether a unit with an exponent is written after the number at `position` (after the unit read
 // there, if any) that the unit reader could not read: the number's unit is then not known.
 bool unread_unit_after(const Tokens& tokens, std::size_t position, const std::optional<UnitReading>& unit);
+// Whether a number token reads as 0 while its digits are not all zero ("1e-400"): its value lies
+// below the float range. Readers pass such a number on as written, so that the solver refuses it as
+// too small rather than as the zero it is not.
+bool below_float_range(const Token& number);
 bool same_dimension(const UnitValue& a, const UnitValue& b);
 bool is_dimensionless(const UnitValue& unit);
 Json raw_input_to_json(const RawInput& input);

@@ -58,7 +58,12 @@ std::vector<char32_t> rewrite_characters(std::string_view text) {
   std::vector<char32_t> out;
   for (char32_t c : decode_chars(text, kTokenTextChars)) {
     switch (c) {
-      case 0x2212: case 0x2013: case 0x2014: out.push_back('-'); break;
+      // Every dash a text may carry before a digit is a minus sign: a hyphen, a non-breaking or
+      // figure dash (what word processors and PDFs print), the minus sign, en and em dashes, and the
+      // small and full-width hyphen-minus.
+      case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2212: case 0xFE63: case 0xFF0D:
+        out.push_back('-');
+        break;
       case 0x2264: out.push_back('<'), out.push_back('='); break;
       case 0x2265: out.push_back('>'), out.push_back('='); break;
       case 0x22C5: case 0x00B7: case 0x00D7: out.push_back('*'); break;

@@ -17,14 +17,15 @@ namespace {
 
 CoerceFailure message(std::string text) { return CoerceFailure{std::move(text)}; }
 
-// The text with every U+2212 minus sign written as "-" and every "," removed.
+// The text with every printed minus sign (U+2212, the dashes) written as "-" and every ","
+// removed.
 std::string number_text_of_field(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    if (text.compare(i, kMinusSign.size(), kMinusSign) == 0) {
+    if (const std::size_t minus = text::printed_minus_length(text, i)) {
       out += '-';
-      i += kMinusSign.size();
+      i += minus;
       continue;
     }
     if (text[i] != ',') out += text[i];
@@ -48,9 +49,9 @@ std::optional<std::string> ungroup_digits(std::string_view text) {
 
   std::string out;
   pos = 0;
-  if (text.starts_with(kMinusSign)) {
-    out.append(kMinusSign);
-    pos = kMinusSign.size();
+  if (const std::size_t minus = text::printed_minus_length(text)) {
+    out.append(text.substr(0, minus));
+    pos = minus;
   } else if (text[0] == '+' || text[0] == '-') {
     out += text[0];
     pos = 1;
@@ -112,8 +113,8 @@ bool is_integer_text(std::string_view text) {
   text = trim_unicode_white_space(text);
   if (text.starts_with('+') || text.starts_with('-')) {
     text.remove_prefix(1);
-  } else if (text.starts_with(kMinusSign)) {
-    text.remove_prefix(kMinusSign.size());
+  } else if (const std::size_t minus = text::printed_minus_length(text)) {
+    text.remove_prefix(minus);
   }
   if (text.empty() || !text::is_ascii_digit(text.front())) return false;
   for (char c : text) {
@@ -130,9 +131,9 @@ std::optional<std::int64_t> read_integer_text(std::string_view text) {
   } else if (text.starts_with('-')) {
     negative = true;
     text.remove_prefix(1);
-  } else if (text.starts_with(kMinusSign)) {
+  } else if (const std::size_t minus = text::printed_minus_length(text)) {
     negative = true;
-    text.remove_prefix(kMinusSign.size());
+    text.remove_prefix(minus);
   }
   // The magnitude may reach 2^63 for the most negative value.
   constexpr std::uint64_t kLimit = std::uint64_t(1) << 63;

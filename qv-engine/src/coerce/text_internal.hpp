@@ -9,8 +9,6 @@
 
 namespace qv::coerce_detail {
 
-// U+2212 MINUS SIGN, which form fields take as "-".
-inline constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 
 // The readers trim and skip white space loosely: ill-formed bytes stay, and a complete sequence
 // reads as its value (form fields are checked for well-formed UTF-8 where it matters).

@@ -97,7 +97,13 @@ std::optional<SplitQuantity> split_quantity(const RawInput& input, std::string_v
   // Leading white space: trimming both ends and then finding where the kept text starts.
   const std::string_view kept = text::trim_white_space(full);
   if (kept.empty()) return std::nullopt;
-  const std::string_view text(full.data() + (kept.data() - full.data()), full.size() - (kept.data() - full.data()));
+  std::string_view text(full.data() + (kept.data() - full.data()), full.size() - (kept.data() - full.data()));
+  // A minus sign as documents print it ("−92.2 kJ/mol", "–10 °C") is the minus of the number.
+  std::string printed_minus;
+  if (const std::size_t minus = text::printed_minus_length(text)) {
+    printed_minus = "-" + std::string(text.substr(minus));
+    text = printed_minus;
+  }
 
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;

@@ -86,4 +86,15 @@ double strtod_c_locale(const char* text, char** end) { return strtod_l(text, end
 
 #endif
 
+std::size_t printed_minus_length(std::string_view text, std::size_t pos) {
+  if (pos >= text.size() || static_cast<unsigned char>(text[pos]) < 0x80) return 0;
+  const Utf8Char c = decode_utf8_at(text, pos);
+  switch (c.code_point) {
+    case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2212: case 0xFE63: case 0xFF0D:
+      return c.length;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace qv::text

@@ -162,6 +162,10 @@ inline char32_t next_char(std::string_view s, std::size_t& pos) {
 // range gives +-HUGE_VAL, a subnormal or a signed zero, as C's strtod in the "C" locale does. The
 // decimal point is always '.', whatever locale the process or thread has set.
 [[nodiscard]] double decimal_to_double(std::string_view checked_text);
+// The byte length of a dash at byte `pos` that typed or printed numbers carry for their minus sign
+// (U+2010 to U+2014, U+2212, U+FE63 and U+FF0D: hyphens, dashes and the minus sign that word
+// processors and documents print); 0 for any other character, the ASCII "-" included.
+[[nodiscard]] std::size_t printed_minus_length(std::string_view text, std::size_t pos = 0);
 // C's strtod as the "C" locale reads it, whatever locale is set: for readers of machine-written
 // text (SVG numbers) that take the longest number at the start of NUL-terminated text.
 [[nodiscard]] double strtod_c_locale(const char* text, char** end);

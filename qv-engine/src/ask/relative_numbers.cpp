@@ -1,0 +1,364 @@
+// Numbers that are not values of their own. A question that says "the temperature is raised by
+// 60 K" gives a change of a temperature, not the temperature; read as a value, the 60 K would make
+// a wrong answer that still passes the capability's self-check, since the check tests the
+// computation, not the reading. The words around a number tell: a verb or noun of change before
+// "by" or "of", a comparative after the value, a multiplier, a percentage "of" another value, or an
+// arithmetic operator next to it.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include <unicode/uchar.h>
+
+#include "ask/relative_numbers_internal.hpp"
+#include "ask/stated_values_internal.hpp"
+#include "ask/words_internal.hpp"
+#include "text/text.hpp"
+
+namespace qv::ask {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+// Verbs (and comparatives) that make the amount after "by" a change: "is raised by", "goes up by",
+// "is higher by".
+constexpr auto kChangeWords = std::to_array<std::string_view>({
+    "raise", "raised", "raises", "raising", "increase", "increased", "increases", "increasing", "lower",
+    "lowered", "lowers", "lowering", "reduce", "reduced", "reduces", "reducing", "decrease", "decreased",
+    "decreases", "decreasing", "rise", "rises", "rose", "risen", "rising", "drop", "drops", "dropped",
+    "dropping", "fall", "falls", "fell", "fallen", "falling", "go", "goes", "went", "gone", "going", "climb",
+    "climbs", "climbed", "climbing", "change", "changed", "changes", "changing", "heat", "heated", "heats",
+    "heating", "cool", "cooled", "cools", "cooling", "warm", "warmed", "warms", "warming", "expand",
+    "expanded", "expands", "expanding", "compress", "compressed", "compresses", "compressing", "dilute",
+    "diluted", "dilutes", "diluting", "grow", "grows", "grew", "grown", "growing", "shrink", "shrinks",
+    "shrank", "shrunk", "shrinking", "shift", "shifted", "shifts", "shifting", "gain", "gained", "gains",
+    "gaining", "lose", "loses", "lost", "losing", "exceed", "exceeds", "exceeded", "exceeding", "differ",
+    "differs", "differed", "differing", "jump", "jumps", "jumped", "jumping", "elevate", "elevated",
+    "elevates", "depress", "depressed", "depresses", "decline", "declined", "declines", "declining",
+    "boost", "boosted", "boosts", "extend", "extended", "extends", "higher", "lower", "more", "less",
+    "larger", "smaller", "greater", "bigger", "warmer", "colder", "hotter", "cooler", "longer", "shorter",
+    "later", "earlier", "up", "down"});
+
+// Verbs of motion that make the amount right after them a change: "rises 20 K", "goes up 20 %".
+constexpr auto kMotionWords = std::to_array<std::string_view>({
+    "rise", "rises", "rose", "risen", "drop", "drops", "dropped", "fall", "falls", "fell", "fallen", "climb",
+    "climbs", "climbed", "increase", "increases", "increased", "decrease", "decreases", "decreased", "jump",
+    "jumps", "jumped", "grow", "grows", "grew", "decline", "declines", "declined", "up", "down"});
+
+// Nouns that make the amount after "of" a change: "an increase of 20 K", "a rise in temperature of".
+constexpr auto kChangeNouns = std::to_array<std::string_view>({
+    "increase", "decrease", "rise", "drop", "fall", "change", "reduction", "gain", "loss", "difference",
+    "increment", "decline", "jump", "elevation", "depression", "lowering", "shift"});
+
+// Comparatives after a value: "30 K lower", "2.0 L more", "10 degrees higher", "30 s later".
+constexpr auto kComparatives = std::to_array<std::string_view>({
+    "higher", "lower", "more", "less", "larger", "smaller", "greater", "bigger", "warmer", "colder", "hotter",
+    "cooler", "longer", "shorter", "later", "earlier", "above", "below", "fewer", "lesser", "sooner"});
+
+// Words before a value that make it an amount added to another: "another 30 s", "a further 200 mL".
+constexpr auto kFurtherWords = std::to_array<std::string_view>({"another", "further", "additional", "extra"});
+
+constexpr auto kAddWords = std::to_array<std::string_view>({"add", "adds", "added", "adding"});
+
+// Multipliers before a value: "twice 300 K", "half of 2.0 L".
+constexpr auto kMultipliers = std::to_array<std::string_view>({
+    "twice", "thrice", "double", "doubled", "doubles", "doubling", "triple", "tripled", "triples",
+    "quadruple", "quadrupled", "half", "halved", "halve", "halves", "times"});
+
+// Words a multiplier may stand apart from its value by: "twice the 300 K", "half as much as 2.0 L".
+constexpr auto kMultiplierFillers = std::to_array<std::string_view>({
+    "the", "of", "as", "a", "an", "that", "its", "much", "many", "large", "high", "big", "great"});
+
+// The words of a change down; the amount then is the size of a decrease.
+constexpr auto kDownwardWords = std::to_array<std::string_view>({
+    "lower", "lowered", "lowers", "lowering", "reduce", "reduced", "reduces", "reducing", "decrease", "decreased",
+    "decreases", "decreasing", "drop", "drops", "dropped", "dropping", "fall", "falls", "fell", "fallen",
+    "falling", "cool", "cooled", "cools", "cooling", "compress", "compressed", "compresses", "compressing",
+    "shrink", "shrinks", "shrank", "shrunk", "shrinking", "lose", "loses", "lost", "losing", "depress",
+    "depressed", "depresses", "decline", "declined", "declines", "declining", "less", "smaller", "colder",
+    "cooler", "shorter", "earlier", "below", "fewer", "lesser", "down", "reduction", "loss", "depression"});
+// Words of an input's meaning that make it a decrease.
+constexpr auto kDownwardMeaningWords = std::to_array<std::string_view>({"depression", "lowering", "decrease", "drop"});
+
+// Words of an input's meaning that make it a change, a ratio or a fraction.
+constexpr auto kChangeMeaningWords = std::to_array<std::string_view>({
+    "change", "difference", "depression", "elevation", "increase", "decrease", "rise", "drop", "lowering",
+    "added", "delta"});
+constexpr auto kRatioMeaningWords = std::to_array<std::string_view>({"ratio", "factor", "multiple"});
+constexpr auto kFractionMeaningWords = std::to_array<std::string_view>({"fraction", "percent", "percentage",
+                                                                        "proportion"});
+
+// Characters written before a digit that look like a sign but are not read as one.
+constexpr auto kSignLike = std::to_array<char32_t>({U'\u2796', U'\u2795', U'\u02D7', U'\u2053', U'\u208B',
+                                                    U'\u208A', U'\uFE62', U'\uFF0B', U'\u2E3A', U'\u2E3B'});
+
+template <std::size_t N>
+bool among(const std::array<std::string_view, N>& table, std::string_view word) {
+  return std::find(table.begin(), table.end(), word) != table.end();
+}
+
+bool word_among(const Token& t, auto& table) { return t.kind == TokenKind::Word && among(table, t.lower); }
+
+class RelativeReader {
+ public:
+  explicit RelativeReader(const Tokens& tokens) : tokens_(tokens), covered_(tokens.size(), false),
+                                                   end_(tokens.size(), 0), out_(tokens.size()) {
+    for (std::size_t q = 0; q < tokens.size(); ++q) {
+      if (tokens[q].kind != TokenKind::Number) continue;
+      std::size_t skip = 0;
+      if (q + 1 < tokens.size() && tokens[q + 1].written == "%") {
+        skip = 1;
+      } else if (const std::optional<UnitReading> unit = read_unit_words(tokens, q)) {
+        skip = unit->token_count;
+      }
+      end_[q] = q + skip;
+      for (std::size_t k = q + 1; k <= q + skip; ++k) covered_[k] = true;
+    }
+  }
+
+  std::vector<std::optional<RelativeNumber>> read() {
+    for (std::size_t q = 0; q < tokens_.size(); ++q) {
+      if (!is_value(q)) continue;
+      out_[q] = relation_of(q);
+      if (out_[q] && out_[q]->relation == Relation::Change)
+        for (std::size_t k = out_[q]->first; k <= out_[q]->last && k < tokens_.size(); ++k)
+          if (word_among(tokens_[k], kDownwardWords)) out_[q]->downward = true;
+    }
+    return std::move(out_);
+  }
+
+ private:
+  const Tokens& tokens_;
+  std::vector<bool> covered_;       // a token of the unit (or the "%") written after a number
+  std::vector<std::size_t> end_;    // for a number, the last token of its value
+  std::vector<std::optional<RelativeNumber>> out_;
+
+  bool is_value(std::size_t q) const {
+    return tokens_[q].kind == TokenKind::Number && !covered_[q] && !unit_exponent_digit(tokens_, q);
+  }
+
+  const Token* at(std::size_t k) const { return k < tokens_.size() ? &tokens_[k] : nullptr; }
+
+  bool is_word(std::size_t k, std::string_view w) const {
+    return k < tokens_.size() && tokens_[k].kind == TokenKind::Word && tokens_[k].lower == w;
+  }
+
+  // An operator between two operands; "+" and "-" only when written alike on both sides ("T1 + 60",
+  // "60+30"), since "Cl- 0.10 M" writes a charge.
+  bool is_operator(std::size_t k) const {
+    if (k == 0 || k + 1 >= tokens_.size() || covered_[k] || tokens_[k].kind != TokenKind::Punct) return false;
+    const std::string& w = tokens_[k].written;
+    if (w == "*" || w == "/" || w == "\u00F7") return true;
+    if (w == "+" || w == "-") return tokens_[k].after_space == tokens_[k + 1].after_space;
+    return false;
+  }
+
+  bool is_operand_before(std::size_t k) const {
+    const Token& t = tokens_[k];
+    if (t.kind == TokenKind::Number || covered_[k] || t.written == ")") return true;
+    return t.kind == TokenKind::Word && !is_stop_word(t.lower);
+  }
+
+  bool is_operand_after(std::size_t k, const std::string& op) const {
+    const Token& t = tokens_[k];
+    if (t.kind == TokenKind::Number || t.written == "(") return true;
+    return op != "/" && t.kind == TokenKind::Word && !is_stop_word(t.lower);
+  }
+
+  // The first token of the operand that ends at k: a number's value begins at the number.
+  std::size_t operand_start(std::size_t k) const {
+    while (k > 0 && covered_[k]) --k;
+    return k;
+  }
+
+  std::size_t operand_end(std::size_t k) const { return tokens_[k].kind == TokenKind::Number ? end_[k] : k; }
+
+  std::optional<RelativeNumber> relation_of(std::size_t q) const {
+    const std::size_t end = end_[q];
+    const auto make = [](Relation r, std::size_t first, std::size_t last) {
+      return RelativeNumber{r, first, last};
+    };
+
+    // "5-fold" before the "-" reads as an operator.
+    if (end == q && end + 2 < tokens_.size() && tokens_[end + 1].written == "-" && !tokens_[end + 1].after_space &&
+        is_word(end + 2, "fold"))
+      return make(Relation::Multiple, q, end + 2);
+    // Terms of an arithmetic expression.
+    if (q >= 2 && is_operator(q - 1) && is_operand_before(q - 2))
+      return make(Relation::Expression, operand_start(q - 2), end);
+    if (end + 2 < tokens_.size() && is_operator(end + 1) && is_operand_after(end + 2, tokens_[end + 1].written))
+      return make(Relation::Expression, q, operand_end(end + 2));
+    // A symbol stated inside an expression: "T2 - T1 = 60 K".
+    if (q >= 4 && (tokens_[q - 1].written == "=" || tokens_[q - 1].written == ":") &&
+        tokens_[q - 2].kind == TokenKind::Word && is_operator(q - 3) && is_operand_before(q - 4))
+      return make(Relation::Expression, operand_start(q - 4), end);
+    // A signed number written right after a symbol's name: "T2 = T1 -60 K".
+    if (q >= 2 && (tokens_[q].written.front() == '-' || tokens_[q].written.front() == '+') &&
+        tokens_[q - 1].kind == TokenKind::Word && (tokens_[q - 2].written == "=" || tokens_[q - 2].written == ":"))
+      return make(Relation::Expression, q - 1, end);
+
+    // After the value: a fraction of another value, a multiple, a comparative.
+    if (const Token* next = at(end + 1)) {
+      const bool percent = end > q && tokens_[end].written == "%";
+      if ((percent && is_word(end + 1, "of")) || (next->lower == "percent" && is_word(end + 2, "of")))
+        return make(Relation::Fraction, q, percent ? end + 1 : end + 2);
+      if (end == q && next->kind == TokenKind::Word && (next->lower == "times" || next->lower == "fold"))
+        return make(Relation::Multiple, q, end + 1);
+      if (word_among(*next, kComparatives) || word_among(*next, kChangeNouns)) return make(Relation::Change, q, end + 1);
+      // A unit word the unit reader does not take: "10 degrees higher".
+      if (end == q && next->kind == TokenKind::Word && !is_stop_word(next->lower) && end + 2 < tokens_.size() &&
+          word_among(tokens_[end + 2], kComparatives))
+        return RelativeNumber{Relation::Change, q, end + 2, true};
+      if (const std::optional<std::size_t> added = added_after(end)) return make(Relation::Change, q, *added);
+    }
+    if (q == 0) return std::nullopt;
+
+    // Before the value.
+    const Token& before = tokens_[q - 1];
+    if (before.kind == TokenKind::Word) {
+      if (before.lower == "by") {
+        if (const std::optional<std::size_t> verb = word_back(q - 1, kChangeWords, 3))
+          return make(Relation::Change, *verb, end);
+      }
+      if (before.lower == "of") {
+        // "by a factor of 2", "a factor of 2" (not "a pre-exponential factor of 1e13").
+        if (is_word(q - 2, "factor") && q >= 3 && (is_word(q - 3, "a") || is_word(q - 3, "the") || is_word(q - 3, "by"))) {
+          const std::size_t first = q >= 4 && is_word(q - 4, "by") ? q - 4 : q - 3;
+          return make(Relation::Multiple, first, end);
+        }
+        if (const std::optional<std::size_t> noun = word_back(q - 1, kChangeNouns, 3))
+          return make(Relation::Change, *noun, end);
+      }
+      if (word_among(before, kFurtherWords)) {
+        std::size_t first = q - 1;
+        if (first > 0 && word_among(tokens_[first - 1], kAddWords)) --first;
+        return make(Relation::Change, first, end);
+      }
+      if (word_among(before, kAddWords)) return make(Relation::Change, q - 1, end);
+      if (word_among(before, kMotionWords)) {
+        std::size_t first = q - 1;
+        if ((before.lower == "up" || before.lower == "down") && first > 0 && tokens_[first - 1].kind == TokenKind::Word)
+          --first;
+        return make(Relation::Change, first, end);
+      }
+    }
+    // A multiplier before the value: "twice 300 K", "half of 2.0 L", "3 times 300 K".
+    for (std::size_t k = q; k-- > 0 && q - k <= 3;) {
+      const Token& t = tokens_[k];
+      if (t.kind != TokenKind::Word) break;
+      if (among(kMultipliers, t.lower)) {
+        std::size_t first = k;
+        if (t.lower == "times" && k > 0 && tokens_[k - 1].kind == TokenKind::Number) first = k - 1;
+        return make(Relation::Expression, first, end);
+      }
+      if (!among(kMultiplierFillers, t.lower)) break;
+    }
+    return std::nullopt;
+  }
+
+  // A word of `table` among the `limit` words before position `from`, walking back over words only.
+  template <std::size_t N>
+  std::optional<std::size_t> word_back(std::size_t from, const std::array<std::string_view, N>& table,
+                                       std::size_t limit) const {
+    for (std::size_t k = from; k-- > 0 && from - k <= limit;) {
+      if (tokens_[k].kind != TokenKind::Word) return std::nullopt;
+      if (!among(table, tokens_[k].lower)) continue;
+      // "goes up by", "is lowered by": the whole verb.
+      while (k > 0 && word_among(tokens_[k - 1], table)) --k;
+      return k;
+    }
+    return std::nullopt;
+  }
+
+  // "200 mL of water is added", "30.0 mL of base has been added": the last token of the words.
+  std::optional<std::size_t> added_after(std::size_t end) const {
+    std::size_t k = end + 1;
+    if (is_word(k, "of") && k + 1 < tokens_.size() && tokens_[k + 1].kind == TokenKind::Word) k += 2;
+    if (is_word(k, "is") || is_word(k, "are") || is_word(k, "was") || is_word(k, "were") || is_word(k, "be")) {
+      ++k;
+    } else if ((is_word(k, "has") || is_word(k, "have")) && is_word(k + 1, "been")) {
+      k += 2;
+    } else {
+      return std::nullopt;
+    }
+    if (is_word(k, "added")) return k;
+    return std::nullopt;
+  }
+};
+
+bool meaning_has(const InputSpec& input, auto& table) {
+  for (const std::string& w : content_words(input.meaning))
+    if (among(table, w)) return true;
+  const std::string symbol = text::lower_case(input.symbol);
+  return among(table, symbol);
+}
+
+}  // namespace
+
+std::vector<std::optional<RelativeNumber>> relative_numbers(const Tokens& tokens) {
+  return RelativeReader(tokens).read();
+}
+
+bool input_takes_relative(const InputSpec& input, const RelativeNumber& number) {
+  switch (number.relation) {
+    case Relation::Change:
+      return (input.kind == "temperature_difference" || meaning_has(input, kChangeMeaningWords) ||
+              meaning_has(input, kDownwardMeaningWords)) &&
+             number.downward == meaning_has(input, kDownwardMeaningWords);
+    case Relation::Multiple: return meaning_has(input, kRatioMeaningWords);
+    case Relation::Fraction: return meaning_has(input, kFractionMeaningWords);
+    case Relation::Expression: return false;
+  }
+  return false;
+}
+
+std::string quoted_tokens(const Tokens& tokens, std::size_t first, std::size_t last) {
+  std::string out;
+  for (std::size_t k = first; k <= last && k < tokens.size(); ++k) {
+    if (k > first && tokens[k].after_space) out += ' ';
+    out += tokens[k].written;
+  }
+  return out;
+}
+
+std::string relative_number_doubt(const Tokens& tokens, const RelativeNumber& number, const std::string* symbol) {
+  const std::string quote = "('" + quoted_tokens(tokens, number.first, number.last) + "')";
+  if (number.relation == Relation::Change) {
+    if (symbol) return "the question gives a change of " + *symbol + " " + quote + ", not its value; give " + *symbol;
+    return "the question gives a change " + quote + ", not a value; give the value itself";
+  }
+  std::string_view as;
+  switch (number.relation) {
+    case Relation::Multiple: as = "a multiple"; break;
+    case Relation::Fraction: as = "a fraction of another value"; break;
+    default: as = "an expression"; break;
+  }
+  if (symbol)
+    return "the question gives " + *symbol + " as " + std::string(as) + " " + quote + ", not its value; give " + *symbol;
+  return "the question gives " + std::string(as) + " " + quote + ", not a value; give the value itself";
+}
+
+std::optional<std::string> unread_sign_before(const Tokens& tokens, std::size_t position) {
+  if (position == 0 || position >= tokens.size() || tokens[position].kind != TokenKind::Number) return std::nullopt;
+  const Token& before = tokens[position - 1];
+  if (before.kind != TokenKind::Punct || before.written.empty()) return std::nullopt;
+  if (tokens[position].after_space) {
+    // "T1 = - 10 °C": a sign written apart from its number, where no operand stands before it.
+    if (before.written != "-" && before.written != "+") return std::nullopt;
+    if (position == 1) return before.written;
+    const Token& operand = tokens[position - 2];
+    const bool opens = operand.kind == TokenKind::Punct ? std::string_view("=:(,;").find(operand.written) != std::string_view::npos
+                                                       : operand.kind == TokenKind::Word && is_stop_word(operand.lower);
+    if (opens) return before.written;
+    return std::nullopt;
+  }
+  std::size_t pos = 0;
+  const char32_t c = text::decode_utf8_next(before.written, pos);
+  if (c < 0x80) return std::nullopt;  // "-" and "+" belong to the number when they are signs
+  const bool dash = u_charType(static_cast<UChar32>(c)) == U_DASH_PUNCTUATION;
+  if (!dash && std::find(kSignLike.begin(), kSignLike.end(), c) == kSignLike.end()) return std::nullopt;
+  return before.written;
+}
+
+}  // namespace qv::ask

@@ -1,0 +1,145 @@
+// Numbers that are a change, a multiple, a fraction of another value or a term of an expression,
+// and the inputs that may take them.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "ask/relative_numbers_internal.hpp"
+
+namespace qv::ask {
+namespace {
+
+// The relation and the quoted words of the number whose written text is `number` in `text`.
+struct Found {
+  std::optional<Relation> relation;
+  std::string quote;
+  bool downward = false;
+};
+
+Found relation_of(const std::string& text, const std::string& number) {
+  const Tokens tokens = tokenize_text(text);
+  const auto relative = relative_numbers(tokens);
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Number || tokens[k].written != number) continue;
+    if (!relative[k]) return {};
+    return {relative[k]->relation, quoted_tokens(tokens, relative[k]->first, relative[k]->last), relative[k]->downward};
+  }
+  ADD_FAILURE() << "no number " << number << " in " << text;
+  return {};
+}
+
+TEST(RelativeNumbers, ChangesMultiplesFractionsAndTermsAreTold) {
+  struct Case {
+    std::string text;
+    std::string number;
+    Relation relation;
+    std::string quote;
+    bool downward;
+  };
+  const Case cases[] = {
+      {"the temperature is raised by 60 K.", "60", Relation::Change, "raised by 60 K", false},
+      {"the pressure goes down by 20 kPa", "20", Relation::Change, "goes down by 20 kPa", true},
+      {"T2 is 30 K lower than T1", "30", Relation::Change, "30 K lower", true},
+      {"What is k at 10 degrees higher?", "10", Relation::Change, "10 degrees higher", false},
+      {"an increase in temperature of 20 K", "20", Relation::Change, "increase in temperature of 20 K", false},
+      {"after another 30 s", "30", Relation::Change, "another 30 s", false},
+      {"after adding 200 mL of water", "200", Relation::Change, "adding 200 mL", false},
+      {"200 mL of water is added", "200", Relation::Change, "200 mL of water is added", false},
+      {"the temperature rises 20 K", "20", Relation::Change, "rises 20 K", false},
+      {"it is diluted by a factor of 5", "5", Relation::Multiple, "by a factor of 5", false},
+      {"diluted 5-fold", "5", Relation::Multiple, "5-fold", false},
+      {"effuses 1.25 times as fast", "1.25", Relation::Multiple, "1.25 times", false},
+      {"T2 is 150 % of T1", "150", Relation::Fraction, "150 % of", false},
+      {"T2 = T1 + 60 K", "60", Relation::Expression, "T1 + 60 K", false},
+      {"t = 60 s + 30 s", "60", Relation::Expression, "60 s + 30 s", false},
+      {"t = 60 s + 30 s", "30", Relation::Expression, "60 s + 30 s", false},
+      {"T2 = 2 \u00D7 300 K", "2", Relation::Expression, "2 * 300 K", false},
+      {"T2 = 600 K / 2", "2", Relation::Expression, "600 K / 2", false},
+      {"T2 = T1 -60 K", "-60", Relation::Expression, "T1 -60 K", false},
+      {"twice 300 K", "300", Relation::Expression, "twice 300 K", false},
+      {"3 times 300 K", "300", Relation::Expression, "3 times 300 K", false},
+      {"T2 - T1 = 60 K", "60", Relation::Expression, "T2 - T1 = 60 K", false},
+      {"a 60 K drop in temperature", "60", Relation::Change, "60 K drop", true},
+  };
+  for (const Case& c : cases) {
+    const Found found = relation_of(c.text, c.number);
+    ASSERT_TRUE(found.relation) << c.text;
+    EXPECT_EQ(*found.relation, c.relation) << c.text;
+    EXPECT_EQ(found.quote, c.quote) << c.text;
+    EXPECT_EQ(found.downward, c.downward) << c.text;
+  }
+}
+
+TEST(RelativeNumbers, ValuesStayValues) {
+  struct Case {
+    std::string text;
+    std::string number;
+  };
+  const Case cases[] = {
+      {"the temperature is raised to 360 K", "360"},
+      {"increased from 300 K to 360 K", "300"},
+      {"T1 = -10 \u00B0C", "-10"},
+      {"x=-5", "-5"},
+      {"a pre-exponential factor of 1.0e13 s^-1", "1.0e13"},
+      {"a composition by mass of C 40.0", "40.0"},
+      {"with Cl- 0.10 M", "0.10"},
+      {"k = 0.050 1/s", "0.050"},
+      {"0.5 mol/L", "0.5"},
+      {"85 % yield", "85"},
+      {"the temperature drops from 25.0 \u00B0C to 21.5 \u00B0C", "25.0"},
+      {"Heating 100. g of CaCO3", "100"},
+      {"made by dissolving 20.0 g of NaOH", "20.0"},
+  };
+  for (const Case& c : cases) EXPECT_FALSE(relation_of(c.text, c.number).relation) << c.text;
+}
+
+TEST(RelativeNumbers, InputsTakeChangesOfTheirOwnSense) {
+  const auto input = [](std::string symbol, std::string kind, std::string meaning) {
+    InputSpec in;
+    in.symbol = std::move(symbol);
+    in.kind = std::move(kind);
+    in.meaning = std::move(meaning);
+    return in;
+  };
+  const RelativeNumber up{Relation::Change, 0, 0, false, false};
+  const RelativeNumber down{Relation::Change, 0, 0, false, true};
+  const InputSpec depression = input("dT", "temperature_difference", "freezing-point depression");
+  const InputSpec moles = input("dn", "number", "change in moles of gas (products - reactants)");
+  const InputSpec added = input("V_b", "volume", "volume of base added");
+  const InputSpec final_temperature = input("T2", "temperature", "final temperature");
+  const InputSpec ratio = input("ratio", "number", "rate of the unknown gas / rate of the known gas");
+  EXPECT_TRUE(input_takes_relative(depression, down));
+  EXPECT_FALSE(input_takes_relative(depression, up));
+  EXPECT_TRUE(input_takes_relative(moles, up));
+  EXPECT_FALSE(input_takes_relative(moles, down));
+  EXPECT_TRUE(input_takes_relative(added, up));
+  EXPECT_FALSE(input_takes_relative(final_temperature, up));
+  EXPECT_FALSE(input_takes_relative(final_temperature, down));
+  EXPECT_TRUE(input_takes_relative(ratio, RelativeNumber{Relation::Multiple, 0, 0}));
+  EXPECT_FALSE(input_takes_relative(ratio, RelativeNumber{Relation::Expression, 0, 0}));
+  EXPECT_FALSE(input_takes_relative(final_temperature, RelativeNumber{Relation::Multiple, 0, 0}));
+}
+
+TEST(RelativeNumbers, SignLikeCharactersBeforeADigitAreReported) {
+  const Tokens heavy = tokenize_text("T1 = \u279610 \u00B0C");
+  ASSERT_EQ(heavy[3].written, "10");
+  EXPECT_EQ(unread_sign_before(heavy, 3), "\u2796");
+  // A sign written apart from its number after "=", but not a minus between two operands.
+  const Tokens apart = tokenize_text("T1 = - 10 \u00B0C");
+  ASSERT_EQ(apart[3].written, "10");
+  EXPECT_EQ(unread_sign_before(apart, 3), "-");
+  const Tokens difference = tokenize_text("T = 300 K - 10 K");
+  ASSERT_EQ(difference[5].written, "10");
+  EXPECT_FALSE(unread_sign_before(difference, 5));
+  // The printed dashes are minus signs of the number itself.
+  for (const char* dash : {"\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2212", "\uFE63", "\uFF0D"}) {
+    const Tokens tokens = tokenize_text(std::string("T1 = ") + dash + "10 \u00B0C");
+    ASSERT_GE(tokens.size(), 3u) << dash;
+    EXPECT_EQ(tokens[2].written, "-10") << dash;
+    EXPECT_EQ(tokens[2].value, -10.0) << dash;
+  }
+}
+
+}  // namespace
+}  // namespace qv::ask
