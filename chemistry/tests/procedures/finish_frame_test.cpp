@@ -210,13 +210,15 @@ TEST(FiniteOutputs, ExpOrInfinity) {
 }
 
 // A failed check beside an output beyond the range is refused by that output's name; a passing one
-// keeps the output, written as null.
+// leaves the output out of the answer.
 TEST(FinishFrame, OutputsBeyondTheRange) {
   DebugSwitch sw(false);
   Py outputs = dict_of({{"A", 1.0}, {"B", INFINITY}});
   FrameRun passed = run_frame(outputs, {}, [](const Py&, const Py&) -> Py { return Py(0.0); });
   ASSERT_TRUE(std::holds_alternative<NativeOutcome::Solved>(passed.out.result));
-  EXPECT_EQ(std::get<NativeOutcome::Solved>(passed.out.result).outputs[1].value.dump(), "null");
+  const auto& shown = std::get<NativeOutcome::Solved>(passed.out.result).outputs;
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].symbol, "A");
   FrameRun failed = run_frame(outputs, {}, [](const Py&, const Py& out) -> Py { return out["B"]; });
   ASSERT_TRUE(std::holds_alternative<NativeOutcome::Rejected>(failed.out.result));
   EXPECT_EQ(std::get<NativeOutcome::Rejected>(failed.out.result).text,
