@@ -139,7 +139,11 @@ void finish_frame(NativeOutcome& out, Py result, const TypedInputs& inputs, cons
       out.result = NativeOutcome::Declined{};
       return;
     }
-    solved.outputs.push_back({qv::py_str(parts.value()[0]), qv::py_to_json(parts.value()[1])});
+    // A secondary output beyond the float range (infinite, or NaN where it fell below) is absent
+    // from the answer; the check below still sees the dict as computed.
+    const PyValue& value = parts.value()[1];
+    if (value.kind() == PyKind::Float && !std::isfinite(value.as_float())) continue;
+    solved.outputs.push_back({qv::py_str(parts.value()[0]), qv::py_to_json(value)});
   }
 
   Py in = inputs_dict(inputs);
@@ -186,11 +190,42 @@ bool is_subnormal(const Py& x) {
   return x.ok() && x.is(PyKind::Float) && std::fpclassify(x.value().as_float()) == FP_SUBNORMAL;
 }
 
+bool is_zero(const Py& x) { return x.ok() && x.is(PyKind::Float) && x.value().as_float() == 0.0; }
+
+// Whether x, or an element of x when it is a list, is below the float range: subnormal, or with
+// `zero_too` exactly 0.0.
+bool below_range(const Py& x, bool zero_too) {
+  if (x.is(PyKind::List)) {
+    auto items = iterate(x);
+    if (!items.ok()) return false;
+    for (const Py& item : items.value()) {
+      if (is_subnormal(item) || (zero_too && is_zero(item))) return true;
+    }
+    return false;
+  }
+  return is_subnormal(x) || (zero_too && is_zero(x));
+}
+
 // The key of the first output, the primary of every capability but two, which name theirs.
 std::optional<std::string> first_key(const Py& outputs) {
   auto keys = iterate(outputs);
   if (!keys.ok() || keys.value().empty()) return std::nullopt;
   return qv::py_str(keys.value().front().value());
+}
+
+// The test of finite_outputs; with `zero_too`, 0.0 counts as below the range.
+Py range_outputs(Py outputs, std::string_view primary, bool zero_too) {
+  Py key = Py(std::string(primary));
+  Py value = PY_TRY(outputs.method("get", key));
+  if (value.is(PyKind::Float) && !std::isfinite(value.value().as_float())) return value_error(beyond_range_text(primary));
+  if (below_range(value, zero_too)) return value_error(below_range_text(primary));
+  std::vector<Py> underflowed;
+  for (Py item : PY_TRY(iterate(outputs.method("items")))) {
+    auto [name, v] = PY_TRY(unpack<2>(item));
+    if (below_range(v, zero_too)) underflowed.push_back(name);
+  }
+  for (const Py& name : underflowed) PY_TRY(setitem(outputs, name, Py(std::numeric_limits<double>::quiet_NaN())));
+  return outputs;
 }
 }  // namespace
 
@@ -200,29 +235,26 @@ Py finite_outputs(Py outputs) {
   return finite_outputs(std::move(outputs), *primary);
 }
 
-Py finite_outputs(Py outputs, std::string_view primary) {
-  Py key = Py(std::string(primary));
-  Py value = PY_TRY(outputs.method("get", key));
-  if (value.is(PyKind::Float) && !std::isfinite(value.value().as_float())) return value_error(beyond_range_text(primary));
-  if (is_subnormal(value)) return value_error(below_range_text(primary));
-  std::vector<Py> underflowed;
-  for (Py item : PY_TRY(iterate(outputs.method("items")))) {
-    auto [name, v] = PY_TRY(unpack<2>(item));
-    if (is_subnormal(v)) underflowed.push_back(name);
-  }
-  for (const Py& name : underflowed) PY_TRY(setitem(outputs, name, Py(std::numeric_limits<double>::quiet_NaN())));
-  return outputs;
-}
+Py finite_outputs(Py outputs, std::string_view primary) { return range_outputs(std::move(outputs), primary, false); }
 
 Py positive_outputs(Py outputs) {
   std::optional<std::string> primary = first_key(outputs);
   if (!primary) return outputs;
-  Py value = PY_TRY(outputs.method("get", Py(*primary)));
-  if (value.is(PyKind::Float) && value.value().as_float() == 0.0) return value_error(below_range_text(*primary));
-  return finite_outputs(std::move(outputs), *primary);
+  return range_outputs(std::move(outputs), *primary, true);
 }
 
 bool is_infinity(const Py& x) { return x.ok() && x.is(PyKind::Float) && std::isinf(x.value().as_float()); }
+
+Py zero_as_absent(Py outputs, const char* key) {
+  Py value = PY_TRY(outputs[key]);
+  if (is_zero(value)) PY_TRY(setitem(outputs, Py(key), Py(std::numeric_limits<double>::quiet_NaN())));
+  return outputs;
+}
+
+Py absent_as_zero(const Py& x) {
+  if (x.ok() && x.is(PyKind::Float) && std::isnan(x.value().as_float())) return Py(0.0);
+  return x;
+}
 
 bool is_absent(const Py& x) { return x.ok() && x.is(PyKind::Float) && !std::isfinite(x.value().as_float()); }
 

@@ -95,14 +95,16 @@ Py p_function(Py x);
 // The outputs dict, or a refusal when its primary output (the first key, or the one named) cannot
 // be shown as a number: Value "the result {key} lies beyond the range of numbers that can be
 // computed" for a float that overflowed to infinity (or is NaN), and Value below_range_text(key)
-// for a subnormal float, which holds fewer digits than it shows. Every compute step returns its
-// dict through this test. A secondary output beyond the range stays and is shown as absent (null)
-// beside the finite primary, as long as the answer passes its check (the finish frame refuses by
-// that output's name when it does not); a subnormal secondary is made NaN, shown as absent too.
+// for a subnormal float, which holds fewer digits than it shows (a list of numbers is refused when
+// one of them is). Every compute step returns its dict through this test. A secondary output beyond
+// the range stays in the dict and is absent from the answer beside the finite primary, as long as
+// the answer passes its check (the finish frame refuses by that output's name when it does not); a
+// subnormal secondary (or a list holding one) is made NaN, absent too.
 Py finite_outputs(Py outputs);
 Py finite_outputs(Py outputs, std::string_view primary);
-// finite_outputs, and the refusal below_range_text(key) also for a primary of exactly 0.0: for a
-// quantity that positive inputs make positive, 0.0 can only be an underflow.
+// finite_outputs for a capability whose every numeric output the inputs make nonzero (positive
+// inputs make it positive), so that 0.0 can only be an underflow: a primary of exactly 0.0 (or a list of them holding one) is
+// refused with below_range_text(key), and a secondary of 0.0 is absent like a subnormal one.
 Py positive_outputs(Py outputs);
 // "the result {key} lies beyond the range of numbers that can be computed".
 std::string beyond_range_text(std::string_view key);
@@ -120,6 +122,12 @@ Py exp_or_infinity(const Py& x);
 // about -708.4): an equilibrium constant shown beside its logarithm is never 0, and is absent
 // whether it left the range above or below.
 Py exp_in_range(const Py& x);
+// The outputs with `key`, a secondary output that the inputs make positive, made NaN (absent) when
+// it underflowed to 0.0; for a capability whose other outputs may be zero.
+Py zero_as_absent(Py outputs, const char* key);
+// x, or 0.0 for an output made NaN because it fell below the float range: what such an output
+// adds to a sum in a check.
+Py absent_as_zero(const Py& x);
 // Whether x is a float that is infinite or NaN: an output shown as absent.
 bool is_absent(const Py& x);
 

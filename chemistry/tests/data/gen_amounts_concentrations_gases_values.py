@@ -102,38 +102,38 @@ def molality(formula, m_solute, m_solvent):
 
 def osmotic_pressure(i, c, T):
     require_positive_inputs({"i": i, "c": c, "T": T})
-    return {"Pi": ((i * c) * GAS_CONSTANT_R) * T, "Pi_atm": (((i * c) * GAS_CONSTANT_R) * T) / ATM_PA}
+    return check_positive({"Pi": ((i * c) * GAS_CONSTANT_R) * T, "Pi_atm": (((i * c) * GAS_CONSTANT_R) * T) / ATM_PA})
 
 
 def molar_mass_from_osmotic_pressure(m, V, Pi, T, i):
     require_positive_inputs({"m": m, "V": V, "Pi": Pi, "T": T, "i": i})
     M = (((i * m) * GAS_CONSTANT_R) * T) / (Pi * V)
-    return {"M": M, "M_g": M * 1000.0}
+    return check_positive({"M": M, "M_g": M * 1000.0})
 
 
 def molar_mass_from_freezing_point(m_solute, m_solvent, K, dT, i):
     require_positive_inputs({"m_solute": m_solute, "m_solvent": m_solvent, "K": K, "dT": dT, "i": i})
     M = ((i * K) * m_solute) / (dT * m_solvent)
-    return {"M": M, "M_g": M * 1000.0}
+    return check_positive({"M": M, "M_g": M * 1000.0})
 
 
 def partial_pressure(x, P_total):
     require_positive_inputs({"P_total": P_total})
     if not (0 < x <= 1):
         raise ValueError("a mole fraction lies between 0 and 1")
-    return {"p": x * P_total}
+    return check_positive({"p": x * P_total})
 
 
 def molar_mass_from_gas_sample(m, V, P, T):
     require_positive_inputs({"m": m, "V": V, "P": P, "T": T})
     M = ((m * GAS_CONSTANT_R) * T) / (P * V)
-    return {"M": M, "M_g": M * 1000.0}
+    return check_positive({"M": M, "M_g": M * 1000.0})
 
 
 def molar_mass_from_gas_density(rho, P, T):
     require_positive_inputs({"rho": rho, "P": P, "T": T})
     M = ((rho * GAS_CONSTANT_R) * T) / P
-    return {"M": M, "M_g": M * 1000.0}
+    return check_positive({"M": M, "M_g": M * 1000.0})
 
 
 def mean_speed(formula, T):
@@ -168,7 +168,7 @@ CAPABILITIES = {
                                     R(o["M"] * 1000.0, formula_mass_check(i["formula"])))),
     "molecular_formula": (molecular_formula, ["empirical", "M"], molecular_formula_check),
     "percent_yield": (percent_yield, ["equation", "reactant", "m", "product", "actual"], percent_yield_check),
-    "mole_fraction": (mole_fraction, ["formula_solute", "m_solute", "formula_solvent", "m_solvent"],
+    "mole_fraction": (lambda *a: check_positive(mole_fraction(*a)), ["formula_solute", "m_solute", "formula_solvent", "m_solvent"],
                       lambda i, o: R(o["x_solute"] / (1 - o["x_solute"]),
                                      (i["m_solute"] / formula_mass_check(i["formula_solute"]))
                                      / (i["m_solvent"] / formula_mass_check(i["formula_solvent"])))),

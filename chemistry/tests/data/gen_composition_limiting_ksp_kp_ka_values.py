@@ -44,13 +44,13 @@ def mass_of_element(formula, element, m):
     require_positive_inputs({"m": m})
     sym, counts = element_in_formula(formula, element)
     fraction = (counts[sym] * ATOMIC_WEIGHTS[sym]) / formula_mass(formula)
-    return {"m_element": m * fraction, "fraction": fraction}
+    return check_positive({"m_element": m * fraction, "fraction": fraction})
 
 
 def mass_from_moles(formula, n):
     require_positive_inputs({"n": n})
     M = formula_mass(formula)
-    return {"m": (n * M) / 1000.0, "m_g": n * M, "N": n * AVOGADRO}
+    return check_positive({"m": (n * M) / 1000.0, "m_g": n * M, "N": n * AVOGADRO})
 
 
 # ---- limiting reagent

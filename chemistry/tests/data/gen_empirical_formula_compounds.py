@@ -108,10 +108,15 @@ def main():
         for set_name, text in zip(SETS, texts):
             rows.append({"set": set_name, "compound": name, "formula": formula_from_counts(list(counts),
                          lowest_terms(counts)), "composition": text, "answer": answer_of(text)})
-    with open("stoichiometry_empirical_formula_compounds.jsonl", "w", encoding="utf-8") as out:
+    write_rows(rows, "stoichiometry_empirical_formula_compounds.jsonl", SETS)
+
+
+def write_rows(rows, path, sets):
+    """Writes the rows, one JSON line each, and prints the right, refused and wrong counts of each set."""
+    with open(path, "w", encoding="utf-8") as out:
         for r in rows:
             out.write(json.dumps(r, ensure_ascii=False) + "\n")
-    for set_name in SETS:
+    for set_name in sets:
         right = sum(1 for r in rows if r["set"] == set_name and r["answer"] == r["formula"])
         refused = sum(1 for r in rows if r["set"] == set_name and r["answer"] is None)
         wrong = sum(1 for r in rows if r["set"] == set_name) - right - refused

@@ -14,7 +14,7 @@ from gen_composition_limiting_ksp_kp_ka_values import ksp_molar_solubility
 from gen_toolkit_numeric import bisect_root
 from gen_toolkit_text import (ATOMIC_WEIGHTS, balanced_equation, format_equation, formula_mass, formula_mass_check,
                               net_element_counts, parse_equation, parse_formula, parse_formula_lenient)
-from procedure_reference import (check_positive, exp_or_infinity, FARADAY, GAS_CONSTANT_R as R, AVOGADRO, Rejected, log_uniform, relative_residual,
+from procedure_reference import (absent_as_zero, check_finite, check_positive, exp_or_infinity, FARADAY, GAS_CONSTANT_R as R, AVOGADRO, Rejected, log_uniform, relative_residual,
                                  require_finite_inputs, require_positive_inputs, resolve_element, run_case, runtime_fsum,
                                  write_tables)
 
@@ -93,7 +93,7 @@ def clausius_clapeyron_enthalpy_check(i, o):
 
 def calorimetry_heat(m, c, T1, T2):
     require_positive_inputs({"m": m, "c": c, "T1": T1, "T2": T2})
-    return {"q": (m * c) * (T2 - T1)}
+    return (check_finite if T1 == T2 else check_positive)({"q": (m * c) * (T2 - T1)})
 
 
 def calorimetry_heat_check(i, o):
@@ -109,7 +109,7 @@ def two_state_law(out, inputs, formula, sides):
     def compute(*values):
         named = dict(zip(names, values))
         require_positive_inputs(named)
-        return {out: formula(named)}
+        return check_positive({out: formula(named)})
 
     def check(i, o):
         x, y = sides({**i, out: o[out]})
@@ -148,7 +148,7 @@ def dalton_mixture(moles, P_total):
     for key, values in outputs.items():
         if not all(math.isfinite(v) for v in values):
             raise Rejected(f"the result {key} lies beyond the range of numbers that can be computed")
-    return outputs
+    return check_positive(outputs)
 
 
 def dalton_mixture_check(i, o):
@@ -172,7 +172,7 @@ def consecutive_first_order(A0, k1, k2, t):
         # k1 > k2: the slower decay e^-k2t factored out, so expm1 sees a negative exponent.
         B = (((A0 * k1) * math.exp((-k2) * t)) * math.expm1(d * t)) / d
     C = A0 * product_share(k1, k2, t)
-    return {"B": B, "A": A, "C": C}
+    return check_positive({"B": B, "A": A, "C": C})
 
 
 def product_share(k1, k2, t):
@@ -201,7 +201,8 @@ def product_share(k1, k2, t):
 def consecutive_first_order_check(i, o):
     again = consecutive_first_order(i["A0"], i["k1"], i["k2"], i["t"])
     # B against a second run, and C through the balance A + B + C = A0.
-    return max(relative_residual(o["B"], again["B"]), relative_residual((o["A"] + o["B"]) + o["C"], i["A0"]))
+    return max(relative_residual(o["B"], again["B"]),
+               relative_residual((absent_as_zero(o["A"]) + o["B"]) + absent_as_zero(o["C"]), i["A0"]))
 
 
 def arrhenius_rate_constant(A, Ea, T):
@@ -358,7 +359,7 @@ def atoms_of_element_check(i, o):
 def beer_lambert_concentration(A, eps, l):
     require_positive_inputs({"A": A, "eps": eps, "l": l})
     c = A / (eps * l)
-    return {"c": c, "c_molL": c / 1000.0}
+    return check_positive({"c": c, "c_molL": c / 1000.0})
 
 
 def beer_lambert_concentration_check(i, o):
@@ -368,7 +369,7 @@ def beer_lambert_concentration_check(i, o):
 def beer_lambert_absorbance(eps, l, c):
     require_positive_inputs({"eps": eps, "l": l, "c": c})
     A = (eps * l) * c
-    return {"A": A, "T_percent": 100.0 * 10.0 ** (-A)}
+    return check_positive({"A": A, "T_percent": 100.0 * 10.0 ** (-A)})
 
 
 def beer_lambert_absorbance_check(i, o):

@@ -11,7 +11,7 @@ import random
 
 from gen_toolkit_text import formula_mass, formula_mass_check
 import procedure_reference
-from procedure_reference import (below_range, check_finite, exp_in_range, exp_or_infinity, ATM_PA, FARADAY, GAS_CONSTANT_R, KW, PLANCK, SPEED_OF_LIGHT, Rejected,
+from procedure_reference import (below_range, check_finite, check_positive, exp_in_range, exp_or_infinity, ATM_PA, FARADAY, GAS_CONSTANT_R, KW, PLANCK, SPEED_OF_LIGHT, Rejected,
                                  log_uniform, relative_residual, require_finite_inputs, require_positive_inputs,
                                  run_case, write_tables)
 
@@ -27,6 +27,8 @@ def beyond_range(key):
 def k_from_delta_g(dG, T):
     require_finite_inputs({"dG": dG})
     require_positive_inputs({"T": T})
+    if math.isinf(GAS_CONSTANT_R * T):
+        raise OverflowError
     x = (-dG) / (GAS_CONSTANT_R * T)
     return {"K": exp_in_range(x), "lnK": (-dG) / (GAS_CONSTANT_R * T)}
 
@@ -43,8 +45,10 @@ def k_from_delta_g_check(i, o):
 def k_from_cell_potential(n, E, T):
     require_positive_inputs({"n": n, "T": T})
     require_finite_inputs({"E": E})
+    if math.isinf(GAS_CONSTANT_R * T):
+        raise OverflowError
     lnK = ((n * FARADAY) * E) / (GAS_CONSTANT_R * T)
-    # K beyond the float range is written as null beside ln K.
+    # K beyond the float range is absent beside ln K.
     return {"lnK": lnK, "K": exp_in_range(lnK)}
 
 
@@ -155,7 +159,7 @@ def gibbs_check(i, o):
 def enthalpy_from_calorimetry(m, c, T1, T2, n):
     require_positive_inputs({"m": m, "c": c, "T1": T1, "T2": T2, "n": n})
     q = (m * c) * (T2 - T1)
-    return {"dH": (-q) / n, "dH_kJ": ((-q) / n) / 1000.0, "q_solution": q}
+    return (check_finite if T1 == T2 else check_positive)({"dH": (-q) / n, "dH_kJ": ((-q) / n) / 1000.0, "q_solution": q})
 
 
 R = GAS_CONSTANT_R

@@ -25,6 +25,19 @@ DIGITS_FIX_COUNTS = 0.25
 # agreeing within the analysis error; beyond, formulas of every composition lie that close.
 TOLERANCE_MULTIPLIERS = 4
 ORGANIC_VALENCE = {"C": 4, "H": 1, "N": 3, "O": 2, "S": 2, "F": 1, "Cl": 1, "Br": 1, "I": 1}
+# The atoms that carry the charge of an ammonium ion, those that carry an anion's, and sulfur, which
+# can carry either (a sulfonium ion, a sulfate).
+CATION_CENTRES = ("N",)
+ANION_ATOMS = ("O", "F", "Cl", "Br", "I")
+EITHER_CHARGE = ("S",)
+# How much worse than a larger formula, in half-units of the written digits and scaled by the ratio
+# of their sizes, a smaller one that also agrees must fit for the larger to be the answer; and how
+# much worse than the simplest every other agreeing formula must fit for it to be the answer when
+# the search by size found none.
+CLEARLY_WORSE = 1.9
+# How far beyond the written digits, in their half-units, the smallest agreeing formula may fit to be
+# taken when the search by size found none.
+NEAR_DIGITS = 1.25
 
 
 
@@ -52,7 +65,7 @@ def parse_equilibrium_expression(equation):
 
 def gay_lussac(P1, T1, T2):
     require_positive_inputs({"P1": P1, "T1": T1, "T2": T2})
-    return {"P2": (P1 * T2) / T1}
+    return check_positive({"P2": (P1 * T2) / T1})
 
 
 def gay_lussac_check(i, o):
@@ -62,7 +75,7 @@ def gay_lussac_check(i, o):
 def gas_density(formula, P, T):
     require_positive_inputs({"P": P, "T": T})
     M_kg = formula_mass(formula) / 1000.0
-    return {"rho": (P * M_kg) / (GAS_CONSTANT_R * T)}
+    return check_positive({"rho": (P * M_kg) / (GAS_CONSTANT_R * T)})
 
 
 def gas_density_check(i, o):
@@ -72,7 +85,7 @@ def gas_density_check(i, o):
 
 def colligative(i, K, b):
     require_positive_inputs({"i": i, "K": K, "b": b})
-    return {"dT": (i * K) * b}
+    return check_positive({"dT": (i * K) * b})
 
 
 def colligative_check(i, o):
@@ -168,7 +181,7 @@ def equilibrium_ice_check(i, o):
 def electrolysis_time(metal, m, I, n):
     require_positive_inputs({"m": m, "I": I, "n": n})
     M = ATOMIC_WEIGHTS[resolve_element(metal)]
-    return {"t": ((((m * 1000.0) / M) * n) * FARADAY) / I}
+    return check_positive({"t": ((((m * 1000.0) / M) * n) * FARADAY) / I})
 
 
 def electrolysis_time_check(i, o):
@@ -180,7 +193,7 @@ def electrolysis_mass(metal, I, t, n):
     require_positive_inputs({"I": I, "t": t, "n": n})
     M = ATOMIC_WEIGHTS[resolve_element(metal)]
     m = (((I * t) / (n * FARADAY)) * M) / 1000.0
-    return {"m": m, "m_g": m * 1000.0}
+    return check_positive({"m": m, "m_g": m * 1000.0})
 
 
 def electrolysis_mass_check(i, o):
@@ -214,10 +227,49 @@ def mass_shares(counts):
     return {e: (100.0 * (counts[e] * ATOMIC_WEIGHTS[e])) / total for e in counts}
 
 
-def neutral_molecule_possible(counts):
+def neutral_molecule_possible(counts, salts=False):
     if "C" not in counts or "H" not in counts or any(e not in ORGANIC_VALENCE for e in counts):
         return True
-    return 2 + runtime_sum([(ORGANIC_VALENCE[e] - 2) * counts[e] for e in counts]) >= 0
+    # A salt of an amine with an acid is two molecules side by side, one short of the hydrogen that
+    # one molecule could hold: each ion pair, a nitrogen (or sulfur) that took the acid's proton
+    # and another atom that carries the anion's charge, makes room for one more molecule.
+    pairs = 0
+    if salts:
+        cations = runtime_sum([counts[e] for e in counts if e in CATION_CENTRES])
+        anions = runtime_sum([counts[e] for e in counts if e in ANION_ATOMS])
+        either = runtime_sum([counts[e] for e in counts if e in EITHER_CHARGE])
+        pairs = min(cations + either, anions + either, (cations + anions + either) // 2)
+    return 2 + runtime_sum([(ORGANIC_VALENCE[e] - 2) * counts[e] for e in counts]) + 2 * pairs >= 0
+
+
+def fit_in_digits(shares, amounts, digits):
+    """The smallest multiple of the written digits' half-units within which one scale brings every
+    share to the value given."""
+    worst = 0.0
+    for a in amounts:
+        for b in amounts:
+            if a != b:
+                gap = amounts[a] / shares[a] - amounts[b] / shares[b]
+                worst = max(worst, gap / (digits[a] / shares[a] + digits[b] / shares[b]))
+    return worst
+
+
+def agreeing_formulas(order, moles, base, smallest, amounts, digits, tolerance, salts):
+    """(size, formula in lowest terms, fit in digits) of every formula of the sizes tried that
+    agrees within the tolerance, by size, each formula once."""
+    found = []
+    for k in range(1, 13):
+        if any((k - 0.5) * (moles[e] / smallest) > 150.5 for e in order):
+            break
+        for counts in formula_candidates(order, moles, base, k):
+            if not neutral_molecule_possible(counts, salts):
+                continue
+            shares = mass_shares(counts)
+            if agrees(shares, amounts, tolerance):
+                reduced = lowest_terms(counts)
+                if reduced not in [f for _, f, _ in found]:
+                    found.append((k, reduced, fit_in_digits(shares, amounts, digits)))
+    return found
 
 
 def formula_candidates(order, moles, base, k):
@@ -258,7 +310,22 @@ def lowest_terms(counts):
     return {e: c // g for e, c in counts.items()}
 
 
+def ambiguous(order, smaller, larger):
+    return ("the data fit more than one formula (" + formula_from_counts(order, smaller) + ", "
+            + formula_from_counts(order, larger) + "); give more digits")
+
+
 def empirical_formula(composition):
+    """The formula of a neutral molecule or, when none fits, of a salt of an amine with an acid."""
+    try:
+        return formula_search(composition, False)
+    except ValueError as error:
+        if str(error) != NO_FIT:
+            raise
+        return formula_search(composition, True)
+
+
+def formula_search(composition, salts):
     amounts, digits, tolerance, given = composition_bounds(composition)
     order = list(amounts)
     moles = {e: amounts[e] / ATOMIC_WEIGHTS[e] for e in order}
@@ -278,7 +345,7 @@ def empirical_formula(composition):
         searching = simplest is None and not closed and k <= TOLERANCE_MULTIPLIERS
         agreeing, matching = [], []
         for counts in formula_candidates(order, moles, base, k):
-            if not neutral_molecule_possible(counts):
+            if not neutral_molecule_possible(counts, salts):
                 continue
             shares = mass_shares(counts)
             if agrees(shares, amounts, digits):
@@ -307,6 +374,23 @@ def empirical_formula(composition):
                              + formula_from_counts(order, first) + ", " + formula_from_counts(order, rivals[0])
                              + "): give more digits")
         simplest = first
+    # Every formula of the sizes tried that agrees: a larger one has more counts to fit with, so
+    # the answer stands only when each smaller one (or one of its size) fits clearly worse; with no
+    # answer from the search, the smallest is taken when every other fits clearly worse.
+    agreeing = agreeing_formulas(order, moles, base, smallest, amounts, digits, tolerance, salts)
+    if simplest is not None:
+        sizes = [(k, t) for k, f, t in agreeing if f == simplest]
+        if sizes:
+            size, fit = sizes[0]
+            for k, f, t in agreeing:
+                if f != simplest and k <= size and not t * k > CLEARLY_WORSE * size:
+                    raise ValueError(ambiguous(order, f, simplest))
+    elif agreeing and agreeing[0][2] <= NEAR_DIGITS:
+        size, first, fit = agreeing[0]
+        for k, f, t in agreeing[1:]:
+            if not t > CLEARLY_WORSE * max(fit, 1.0):
+                raise ValueError(ambiguous(order, first, f))
+        simplest = first
     if simplest is None:
         raise ValueError(NO_FIT)
     return {"formula": formula_from_counts(order, simplest), "counts": [float(simplest[e]) for e in order]}
@@ -330,7 +414,7 @@ def dilution_volume(c1, c2, V2):
     if c1 < c2:
         raise ValueError("the stock solution must be more concentrated than the diluted one")
     V1 = (c2 * V2) / c1
-    return {"V1": V1, "V1_mL": V1 * 1000000.0}
+    return check_positive({"V1": V1, "V1_mL": V1 * 1000000.0})
 
 
 def dilution_volume_check(i, o):
@@ -341,7 +425,7 @@ def dilution_final_concentration(c1, V1, V2):
     require_positive_inputs({"c1": c1, "V1": V1, "V2": V2})
     if V2 < V1:
         raise ValueError("a dilution needs a final volume at least the initial volume")
-    return {"c2": (c1 * V1) / V2, "c2_molL": ((c1 * V1) / V2) / 1000.0}
+    return check_positive({"c2": (c1 * V1) / V2, "c2_molL": ((c1 * V1) / V2) / 1000.0})
 
 
 def dilution_final_concentration_check(i, o):

@@ -8,7 +8,7 @@ import random
 
 # The toolkit table's generator holds the one bisection of these answers.
 from gen_toolkit_numeric import bisect_root
-from procedure_reference import (ATOMIC_MASS_UNIT, check_positive, AVOGADRO, ELEMENTARY_CHARGE, KW, PLANCK, SPEED_OF_LIGHT,
+from procedure_reference import (ATOMIC_MASS_UNIT, check_positive, zero_as_absent, AVOGADRO, ELEMENTARY_CHARGE, KW, PLANCK, SPEED_OF_LIGHT,
                                  Rejected, check_finite, finish_case, log_uniform, p_function,
                                  relative_residual, require_positive_inputs, solve_charge_balance, write_tables)
 
@@ -74,14 +74,14 @@ def ph_weak_acid(Ka, c):
     a = (Ka * C) / (Ka + h)
     pH = p_function(h)
     h_out = h * 1000.0
-    return {"pH": pH, "h": h_out, "percent_ionized": (100.0 * a) / C}
+    return zero_as_absent({"pH": pH, "h": h_out, "percent_ionized": (100.0 * a) / C}, "percent_ionized")
 
 
 def ph_weak_base(Kb, c):
     require_positive_inputs({"Kb": Kb, "c": c})
     C = c / 1000.0
     oh = solve_charge_balance(Kb, C)
-    return {"pH": 14.0 - p_function(oh), "pOH": p_function(oh), "percent_ionized": (100.0 * Kb) / (Kb + oh)}
+    return zero_as_absent({"pH": 14.0 - p_function(oh), "pOH": p_function(oh), "percent_ionized": (100.0 * Kb) / (Kb + oh)}, "percent_ionized")
 
 
 def ph_salt(Ka, c):
@@ -128,7 +128,7 @@ def titration_strong(c_a, V_a, c_b, V_b):
 def equivalence_volume(c_t, V_a, c_a, ratio):
     require_positive_inputs({"c_t": c_t, "V_a": V_a, "c_a": c_a, "ratio": ratio})
     V_eq = ((ratio * c_a) * V_a) / c_t
-    return {"V_eq": V_eq, "V_eq_mL": V_eq * 1000000.0}
+    return check_positive({"V_eq": V_eq, "V_eq_mL": V_eq * 1000000.0})
 
 
 def diprotic_balance(h, C, Ka1, Ka2):

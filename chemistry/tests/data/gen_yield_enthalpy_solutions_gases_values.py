@@ -7,7 +7,7 @@ import math
 import random
 
 from gen_toolkit_text import balanced_equation, species_name, formula_mass, formula_mass_check, require_balanced
-from procedure_reference import (exp_in_range, exp_or_infinity, species_position, ATM_PA, GAS_CONSTANT_R, log_uniform, mole_fraction,
+from procedure_reference import (check_positive, exp_in_range, exp_or_infinity, species_position, ATM_PA, GAS_CONSTANT_R, log_uniform, mole_fraction,
                                  relative_residual, require_finite_inputs, require_positive_inputs, run_case,
                                  runtime_fsum, runtime_sum, theoretical_yield, write_tables)
 
@@ -63,7 +63,7 @@ def solute_mass(formula, c, V):
     amount = c * V
     M_g = formula_mass(formula)
     m = amount * M_g / 1000.0
-    return {"m": m, "m_g": m * 1000.0}
+    return check_positive({"m": m, "m_g": m * 1000.0})
 
 
 def solute_mass_check(i, o):
@@ -73,7 +73,7 @@ def solute_mass_check(i, o):
 def raoult(formula_solute, m_solute, formula_solvent, m_solvent, P0):
     require_positive_inputs({"P0": P0})
     x = mole_fraction(formula_solute, m_solute, formula_solvent, m_solvent)["x_solvent"]
-    return {"P": x * P0, "dP": (1 - x) * P0}
+    return check_positive({"P": x * P0, "dP": (1 - x) * P0})
 
 
 def raoult_check(i, o):
@@ -82,11 +82,17 @@ def raoult_check(i, o):
     return relative_residual(o["P"], (i["P0"] * n_solvent) / (n_solvent + n_solute))
 
 
+NO_POSITIVE_PRESSURE = ("the van der Waals equation gives no positive pressure at this volume and temperature: "
+                        "the gas would condense")
+
+
 def van_der_waals(n, V, T, a, b):
     require_positive_inputs({"n": n, "V": V, "T": T, "a": a, "b": b})
     if V <= n * b:
         raise ValueError("the volume must exceed n*b (the excluded volume)")
     P = ((n * GAS_CONSTANT_R) * T) / (V - (n * b)) - ((a * n) * n) / (V * V)
+    if P <= 0:
+        raise ValueError(NO_POSITIVE_PRESSURE)
     P_ideal = ((n * GAS_CONSTANT_R) * T) / V
     return {"P": P, "P_ideal": P_ideal, "P_atm": P / ATM_PA}
 

@@ -95,28 +95,44 @@ def is_subnormal(v):
 PRIMARY = {"k_from_delta_g": "lnK", "vant_hoff_k2": "lnK2"}
 
 
-def check_finite(outputs, primary=None):
+def under_range(v, zero_too=False):
+    """v, or an element of v when it is a list, is subnormal (or, with zero_too, exactly 0.0)."""
+    items = v if isinstance(v, list) else [v]
+    return any(is_subnormal(x) or (zero_too and isinstance(x, float) and x == 0.0) for x in items)
+
+
+def check_finite(outputs, primary=None, zero_too=False):
     """The outputs, or the rejection of a primary output (the first unless named) that is a float
-    beyond the range; a secondary one stays and is written as null."""
+    beyond the range or below it (a list: one of its numbers below it); a secondary one stays, and
+    is left out of the row when the check passes (one below the range is made NaN first)."""
     if primary is None:
         primary = next(iter(outputs), None)
     v = outputs.get(primary)
     if isinstance(v, float) and not math.isfinite(v):
         raise Rejected(beyond_range(primary))
-    if is_subnormal(v):
+    if under_range(v, zero_too):
         raise Rejected(below_range(primary))
-    for k in [k for k, v in outputs.items() if is_subnormal(v)]:
+    for k in [k for k, v in outputs.items() if under_range(v, zero_too)]:
         outputs[k] = math.nan
     return outputs
 
 
 def check_positive(outputs):
-    """check_finite, and the refusal of a primary (the first output) of exactly 0.0: for a
-    quantity that positive inputs make positive, an underflow."""
-    primary = next(iter(outputs))
-    if outputs[primary] == 0.0:
-        raise Rejected(below_range(primary))
-    return check_finite(outputs, primary)
+    """check_finite for a capability whose every numeric output positive inputs make positive: 0.0
+    is an underflow, refused in the primary (the first output) and absent in a secondary."""
+    return check_finite(outputs, next(iter(outputs)), True)
+
+
+def zero_as_absent(outputs, key):
+    """The outputs with a positive secondary output that underflowed to 0.0 made NaN (absent)."""
+    if outputs[key] == 0.0:
+        outputs[key] = math.nan
+    return outputs
+
+
+def absent_as_zero(x):
+    """x, or 0.0 for an output made NaN because it fell below the float range."""
+    return 0.0 if isinstance(x, float) and math.isnan(x) else x
 
 
 def exp_or_infinity(x):
@@ -176,8 +192,10 @@ def declined(key, inputs):
 
 
 def solved(key, inputs, outputs, residual):
+    """A secondary output beyond the float range (infinite, or NaN below it) is absent."""
+    shown = {k: v for k, v in outputs.items() if not (isinstance(v, float) and not math.isfinite(v))}
     return {"key": key, "inputs": json_inputs(inputs), "outcome": "solved",
-            "outputs": [output_entry(k, v) for k, v in outputs.items()], "residual": repr(float(residual))}
+            "outputs": [output_entry(k, v) for k, v in shown.items()], "residual": repr(float(residual))}
 
 
 def finish_case(key, inputs, compute, check):

@@ -118,10 +118,9 @@ void check_case(const qv::Json& c) {
       EXPECT_EQ(got.as_string(), e[2].as_string());
     } else if (kind == "json") {
       EXPECT_TRUE(same_json(got, e[2])) << solved.outputs[i].symbol << " " << got.dump();
-    } else if (!std::isfinite(table_number(e[2]))) {
-      // An output beyond the float range is written as null beside the answer.
-      EXPECT_TRUE(got.is_null()) << solved.outputs[i].symbol << " " << got.dump();
     } else {
+      // An output beyond the float range is absent from the answer and from the row.
+      EXPECT_TRUE(std::isfinite(table_number(e[2]))) << solved.outputs[i].symbol;
       ASSERT_TRUE(got.is_number()) << solved.outputs[i].symbol;
       EXPECT_TRUE(agrees(table_number(got), table_number(e[2]))) << solved.outputs[i].symbol << " " << got.dump();
     }

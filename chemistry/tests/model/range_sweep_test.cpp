@@ -2,7 +2,8 @@
 // requests: zero, the smallest subnormal, the smallest normal, huge values, the largest float and
 // their negatives, one input at a time, all at once and in seeded mixtures. Whatever the inputs, the
 // answer is an outcome the user can act on: never the engine-defect sentence and never the runtime's
-// "math domain error", and a SOLVED answer always carries its primary output.
+// "math domain error", and a SOLVED answer always carries its primary output, with no output that
+// left the float range shown as null or subnormal.
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -50,6 +51,16 @@ Json with(Json inputs, const std::string& name, double value) {
   return inputs;
 }
 
+// The capabilities whose outputs can be exactly zero as they should (equal rate constants, rates,
+// pressures or temperatures, a zero potential, Gibbs energy or enthalpy; a subnormal one gives a
+// ln K or a Gibbs energy of 0, off by far less than the float range resolves); at the sweep's
+// inputs every other capability's outputs are nonzero, so a 0.0 there could only be an underflow
+// shown as a value.
+const std::set<std::string> kZeroPossible = {
+    "activation_energy", "calorimetry_heat", "clausius_clapeyron_enthalpy", "delta_g_from_cell_potential",
+    "enthalpy_from_calorimetry", "heat_from_reaction_mass", "k_from_cell_potential", "k_from_delta_g",
+    "reaction_order_from_rates"};
+
 // The answer is no engine defect, names no runtime error, and a SOLVED one has its primary output.
 void expect_sound(const std::string& key, const Json& inputs) {
   qv::SolveResult r = solve_json(key, inputs);
@@ -62,6 +73,23 @@ void expect_sound(const std::string& key, const Json& inputs) {
   const qv::OutputValue* primary = chem_ask::find_output(r, procedure->primary);
   ASSERT_NE(primary, nullptr);
   EXPECT_FALSE(primary->value.is_null());
+  // An output that left the float range is absent, never null, and no number shown is subnormal
+  // (digits it does not have).
+  const auto normal_or_zero = [](const Json& v) {
+    if (!v.is_number()) return true;
+    const double x = std::fabs(*v.as_double());
+    return x == 0.0 || x >= DBL_MIN;
+  };
+  const bool zero_possible = kZeroPossible.contains(key);
+  for (const qv::OutputValue& v : r.values) {
+    EXPECT_FALSE(v.value.is_null()) << v.name;
+    if (!zero_possible && v.value.is_number()) {
+      EXPECT_NE(*v.value.as_double(), 0.0) << v.name;
+    }
+    EXPECT_TRUE(normal_or_zero(v.value)) << v.name;
+    if (!v.value.is_array()) continue;
+    for (const Json& item : v.value.as_array()) EXPECT_TRUE(normal_or_zero(item)) << v.name;
+  }
 }
 
 TEST(RangeSweep, OneInputAtATime) {
@@ -132,14 +160,77 @@ TEST(RangeSweep, FinitePrimaryKeptBesideAnAbsentSecondary) {
     ASSERT_EQ(r.outcome, qv::Outcome::Solved) << c.key << ": " << r.message;
     EXPECT_NEAR(chem_ask::read_output(r, c.primary), c.value, 1e-12 * c.value) << c.key;
     EXPECT_EQ(*r.value, chem_ask::read_output(r, c.primary)) << c.key;
-    ASSERT_NE(chem_ask::find_output(r, c.absent), nullptr) << c.key;
-    EXPECT_TRUE(chem_ask::find_output(r, c.absent)->value.is_null()) << c.key;
+    EXPECT_EQ(chem_ask::find_output(r, c.absent), nullptr) << c.key;
   }
   // Up to ln K of about 709.78, K is still a float and is shown.
   qv::SolveResult near = chem_ask::solve_chemistry("k_from_cell_potential",
                                                    chem_ask::numbers({{"n", 1.0}, {"E", 18.2}, {"T", 298.0}}));
   ASSERT_EQ(near.outcome, qv::Outcome::Solved) << near.message;
   EXPECT_NEAR(chem_ask::read_output(near, "K"), std::exp(chem_ask::read_output(near, "lnK")), 1e295);
+}
+
+// One out-of-range rule everywhere: a primary that falls below the float range, to a subnormal or to
+// an exact 0.0 that only an underflow explains (a subnormal input among them), is refused naming
+// it; a secondary that leaves the range, below or above, is absent from the answer beside the
+// primary, never null or 0.0; a value that overflows inside the computation is refused, never
+// left to make the answer a false 0.
+TEST(RangeSweep, OneOutOfRangeRule) {
+  const auto below = [](const char* output) {
+    return std::string("the result ") + output +
+           " is below about 1e-308 in SI units, too small for the range of numbers that can be computed.";
+  };
+  using chem_ask::typed;
+  struct Refused {
+    const char* key;
+    qv::RequestInputs inputs;
+    std::string text;  // the message after the capability's name
+  };
+  const Refused refused[] = {
+      // A after 5 h is about 1e-779 and B about 2e-388.
+      {"consecutive_first_order", typed({{"A0", "1 mol/L"}, {"k1", "0.1 1/s"}, {"k2", "0.05 1/s"}, {"t", "5 h"}}),
+       below("B")},
+      {"combined_gas_final_temperature",
+       typed({{"P1", "1 atm"}, {"V1", "1 L"}, {"T1", "300 K"}, {"P2", "4.9e-324 Pa"}, {"V2", "1 L"}}), below("T2")},
+      {"dalton_mixture", typed({{"moles", "1, 0.75"}, {"P_total", "1e-308 Pa"}}), below("partial_pressures")},
+      {"boyle_final_volume", chem_ask::numbers({{"P1", 5e-324}, {"V1", 0.002}, {"P2", 303975.0}}), below("V2")},
+      {"dilution_volume", chem_ask::numbers({{"c1", 12000.0}, {"c2", 5e-324}, {"V2", 0.0005}}), below("V1")},
+      {"mole_fraction",
+       typed({{"formula_solute", "H2O"}, {"m_solute", "1e-10 kg"}, {"formula_solvent", "H2O"}, {"m_solvent", "1e300 kg"}}),
+       below("x_solute")},
+      {"calorimetry_heat", chem_ask::numbers({{"m", 0.05}, {"c", 5e-324}, {"T1", 293.15}, {"T2", 353.15}}), below("q")},
+      {"k_from_delta_g", chem_ask::numbers({{"dG", -33000.0}, {"T", 1e308}}),
+       "the inputs lie beyond the range of numbers that can be computed: a value in the computation became too "
+       "large."},
+  };
+  for (const Refused& c : refused) {
+    const qv::Procedure* procedure = qv::find_procedure(chemistry_model().procedures, c.key);
+    ASSERT_NE(procedure, nullptr) << c.key;
+    qv::SolveResult r = chem_ask::solve_chemistry(c.key, c.inputs);
+    EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput) << c.key << ": " << r.message;
+    EXPECT_EQ(r.message, procedure->name + ": " + c.text) << c.key;
+  }
+  struct Kept {
+    const char* key;
+    qv::RequestInputs inputs;
+    std::vector<std::string> shown;
+  };
+  const Kept kept[] = {
+      // At 2 h A is about 2e-310: absent beside B and C.
+      {"consecutive_first_order", typed({{"A0", "1 mol/L"}, {"k1", "0.1 1/s"}, {"k2", "0.05 1/s"}, {"t", "2 h"}}),
+       {"B", "C"}},
+      // Ea about 1.8e-307 J/mol, in range; Ea in kJ/mol below it.
+      {"activation_energy", chem_ask::numbers({{"k1", 1.0}, {"T1", 1e-292}, {"k2", 1.0000000000000002}, {"T2", 1.0}}),
+       {"Ea"}},
+      // An absorbance of 3e26: the transmittance underflows to 0.0 and is absent.
+      {"beer_lambert_absorbance", chem_ask::numbers({{"eps", 1500.0}, {"l", 0.01}, {"c", 1e30}}), {"A"}},
+      // The weakest acid: its ionized percentage underflows.
+      {"ph_weak_acid", chem_ask::numbers({{"Ka", 5e-324}, {"c", 100.0}}), {"pH", "h"}},
+  };
+  for (const Kept& c : kept) {
+    qv::SolveResult r = chem_ask::solve_chemistry(c.key, c.inputs);
+    ASSERT_EQ(r.outcome, qv::Outcome::Solved) << c.key << ": " << r.message;
+    EXPECT_EQ(chem_ask::output_names(r), c.shown) << c.key;
+  }
 }
 
 // A zero denominator in a written coefficient is the user's typo in every equation capability.

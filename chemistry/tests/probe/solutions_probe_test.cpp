@@ -106,7 +106,7 @@ TEST(SolutionsProbe, RejectionsInOrder) {
   // A stock volume beyond the float range in mL is absent beside the volume in m^3, the answer.
   const qv::Json kept = probe_solve(R"j({"key":"dilution_volume","inputs":{"c1":"1 mol/m^3","c2":"1 mol/m^3","V2":"1e303 m^3"}})j");
   ASSERT_EQ(kept.find("outcome")->as_string(), "SOLVED") << kept.dump();
-  EXPECT_EQ(kept.find("values")->dump(), R"([["V1",1e+303,"m^3"],["V1_mL",null,""]])");
+  EXPECT_EQ(kept.find("values")->dump(), R"([["V1",1e+303,"m^3"]])");
 }
 
 // The two colligative capabilities share their steps.

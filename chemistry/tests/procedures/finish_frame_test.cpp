@@ -102,13 +102,14 @@ TEST(FinishFrame, EntriesInDictOrderAndResidualOfTheCheck) {
   });
   ASSERT_TRUE(std::holds_alternative<NativeOutcome::Solved>(run.out.result));
   const auto& solved = std::get<NativeOutcome::Solved>(run.out.result);
-  ASSERT_EQ(solved.outputs.size(), 4u);
+  // The NaN output is absent from the entries (the check saw it in the dict).
+  ASSERT_EQ(solved.outputs.size(), 3u);
   EXPECT_EQ(solved.outputs[0].symbol, "A");
   EXPECT_EQ(solved.outputs[0].value.dump(), "300.0");
   EXPECT_EQ(solved.outputs[1].symbol, "A_molL");
   EXPECT_EQ(solved.outputs[1].value.dump(), "0.3");
-  EXPECT_EQ(solved.outputs[2].value.dump(), "null");
-  EXPECT_EQ(solved.outputs[3].value.dump(), "14");
+  EXPECT_EQ(solved.outputs[2].symbol, "n");
+  EXPECT_EQ(solved.outputs[2].value.dump(), "14");
   EXPECT_EQ(solved.residual, 0.0);
   EXPECT_EQ(run.err, "");
 }
@@ -209,13 +210,15 @@ TEST(FiniteOutputs, ExpOrInfinity) {
 }
 
 // A failed check beside an output beyond the range is refused by that output's name; a passing one
-// keeps the output, written as null.
+// leaves the output out of the answer.
 TEST(FinishFrame, OutputsBeyondTheRange) {
   DebugSwitch sw(false);
   Py outputs = dict_of({{"A", 1.0}, {"B", INFINITY}});
   FrameRun passed = run_frame(outputs, {}, [](const Py&, const Py&) -> Py { return Py(0.0); });
   ASSERT_TRUE(std::holds_alternative<NativeOutcome::Solved>(passed.out.result));
-  EXPECT_EQ(std::get<NativeOutcome::Solved>(passed.out.result).outputs[1].value.dump(), "null");
+  const auto& shown = std::get<NativeOutcome::Solved>(passed.out.result).outputs;
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].symbol, "A");
   FrameRun failed = run_frame(outputs, {}, [](const Py&, const Py& out) -> Py { return out["B"]; });
   ASSERT_TRUE(std::holds_alternative<NativeOutcome::Rejected>(failed.out.result));
   EXPECT_EQ(std::get<NativeOutcome::Rejected>(failed.out.result).text,

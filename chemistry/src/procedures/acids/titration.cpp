@@ -94,7 +94,7 @@ Py check_titration_ph_strong_acid_strong_base(const Py& in, const Py& o) {
 Py compute_titration_equivalence_volume(Py c_t, Py V_a, Py c_a, Py ratio) {
   PY_TRY(call(require_positive_inputs, dict_of({{"c_t", c_t}, {"V_a", V_a}, {"c_a", c_a}, {"ratio", ratio}})));
   Py V_eq = ((ratio * c_a) * V_a) / c_t;
-  return finite_outputs(dict_of({{"V_eq", V_eq}, {"V_eq_mL", V_eq * 1000000.0}}));
+  return positive_outputs(dict_of({{"V_eq", V_eq}, {"V_eq_mL", V_eq * 1000000.0}}));
 }
 
 Py check_titration_equivalence_volume(const Py& in, const Py& o) {

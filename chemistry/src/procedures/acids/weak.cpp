@@ -27,7 +27,8 @@ Py compute_ph_weak_acid(Py Ka, Py c) {
   Py pH = PY_TRY(p_function(h));
   Py h_out = h * 1000.0;
   Py percent = (Py(100.0) * a) / C;
-  return finite_outputs(dict_of({{"pH", pH}, {"h", h_out}, {"percent_ionized", percent}}));
+  // The percentage is positive: 0.0 (an acid too weak for the float range) is absent.
+  return finite_outputs(zero_as_absent(dict_of({{"pH", pH}, {"h", h_out}, {"percent_ionized", percent}}), "percent_ionized"));
 }
 
 Py check_ph_weak_acid(const Py& in, const Py& o) {
@@ -44,7 +45,7 @@ Py compute_ph_weak_base(Py Kb, Py c) {
   Py pH = Py(14.0) - PY_TRY(p_function(oh));
   Py pOH = PY_TRY(p_function(oh));
   Py percent = (Py(100.0) * Kb) / (Kb + oh);
-  return finite_outputs(dict_of({{"pH", pH}, {"pOH", pOH}, {"percent_ionized", percent}}));
+  return finite_outputs(zero_as_absent(dict_of({{"pH", pH}, {"pOH", pOH}, {"percent_ionized", percent}}), "percent_ionized"));
 }
 
 Py check_ph_weak_base(const Py& in, const Py& o) {

@@ -21,7 +21,7 @@ Py compute_electrolysis_time(Py metal, Py m, Py I, Py n) {
   Py grams = m * 1000.0;
   Py moles = grams / M;
   Py charge = (moles * n) * get_faraday();
-  return finite_outputs(dict_of({{"t", charge / I}}));
+  return positive_outputs(dict_of({{"t", charge / I}}));
 }
 
 Py check_electrolysis_time(const Py& in, const Py& o) {
@@ -38,7 +38,7 @@ Py compute_electrolysis_mass(Py metal, Py I, Py t, Py n) {
   Py moles = charge / nF;
   Py grams = moles * M;
   Py m = grams / 1000.0;
-  return finite_outputs(dict_of({{"m", m}, {"m_g", m * 1000.0}}));
+  return positive_outputs(dict_of({{"m", m}, {"m_g", m * 1000.0}}));
 }
 
 Py check_electrolysis_mass(const Py& in, const Py& o) {

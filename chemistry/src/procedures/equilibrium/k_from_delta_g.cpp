@@ -6,6 +6,8 @@ namespace chem {
 Py compute_k_from_delta_g(Py dG, Py T) {
   PY_TRY(call(require_finite_inputs, dict_of({{"dG", dG}})));
   PY_TRY(call(require_positive_inputs, dict_of({{"T", T}})));
+  // R T beyond the float range (T above about 2e307 K) would make ln K a false 0.
+  if (is_infinity(get_gas_constant_r() * T)) return PyError::overflow();
   Py x = PY_TRY(-dG / (get_gas_constant_r() * T));
   // Past ln K of about 709.78 (or below about -708.4) K leaves the float range: ln K, the answer,
   // is still shown, and K is absent.

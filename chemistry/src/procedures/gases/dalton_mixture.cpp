@@ -35,7 +35,10 @@ Py compute_dalton_mixture(Py moles, Py P_total) {
   for (Py n : PY_TRY(iterate(moles))) PY_TRY(mole_fractions.method("append", n / total));
   Py partial_pressures = list_of({});
   for (Py x : PY_TRY(iterate(mole_fractions))) PY_TRY(partial_pressures.method("append", x * P_total));
-  return finite_list_outputs(dict_of({{"partial_pressures", partial_pressures}, {"mole_fractions", mole_fractions}}));
+  // Every pressure and fraction is positive: one of 0.0 or below the float range (a tiny total
+  // pressure or amount) refuses the pressures and leaves the fractions absent.
+  return positive_outputs(
+      finite_list_outputs(dict_of({{"partial_pressures", partial_pressures}, {"mole_fractions", mole_fractions}})));
 }
 
 Py check_dalton_mixture(const Py& in, const Py& o) {

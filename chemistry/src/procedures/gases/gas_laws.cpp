@@ -18,7 +18,7 @@ Py sides_residual(const Py& x, const Py& y) { return float_(call(relative_residu
 Py compute_combined_gas_final_volume(Py P1, Py V1, Py T1, Py P2, Py T2) {
   PY_TRY(call(require_positive_inputs, dict_of({{"P1", P1}, {"V1", V1}, {"T1", T1}, {"P2", P2}, {"T2", T2}})));
   Py V2 = PY_TRY(product_ratio(P1, V1, T2, T1, P2));
-  return finite_outputs(dict_of({{"V2", V2}}));
+  return positive_outputs(dict_of({{"V2", V2}}));
 }
 
 Py check_combined_gas_final_volume(const Py& in, const Py& o) {
@@ -28,7 +28,7 @@ Py check_combined_gas_final_volume(const Py& in, const Py& o) {
 Py compute_combined_gas_final_temperature(Py P1, Py V1, Py T1, Py P2, Py V2) {
   PY_TRY(call(require_positive_inputs, dict_of({{"P1", P1}, {"V1", V1}, {"T1", T1}, {"P2", P2}, {"V2", V2}})));
   Py T2 = PY_TRY(product_ratio(P2, V2, T1, P1, V1));
-  return finite_outputs(dict_of({{"T2", T2}}));
+  return positive_outputs(dict_of({{"T2", T2}}));
 }
 
 Py check_combined_gas_final_temperature(const Py& in, const Py& o) {
@@ -38,7 +38,7 @@ Py check_combined_gas_final_temperature(const Py& in, const Py& o) {
 Py compute_combined_gas_final_pressure(Py P1, Py V1, Py T1, Py V2, Py T2) {
   PY_TRY(call(require_positive_inputs, dict_of({{"P1", P1}, {"V1", V1}, {"T1", T1}, {"V2", V2}, {"T2", T2}})));
   Py P2 = PY_TRY(product_ratio(P1, V1, T2, T1, V2));
-  return finite_outputs(dict_of({{"P2", P2}}));
+  return positive_outputs(dict_of({{"P2", P2}}));
 }
 
 Py check_combined_gas_final_pressure(const Py& in, const Py& o) {
@@ -48,7 +48,7 @@ Py check_combined_gas_final_pressure(const Py& in, const Py& o) {
 Py compute_charles_final_volume(Py V1, Py T1, Py T2) {
   PY_TRY(call(require_positive_inputs, dict_of({{"V1", V1}, {"T1", T1}, {"T2", T2}})));
   Py V2 = PY_TRY(pair_ratio(V1, T2, T1));
-  return finite_outputs(dict_of({{"V2", V2}}));
+  return positive_outputs(dict_of({{"V2", V2}}));
 }
 
 Py check_charles_final_volume(const Py& in, const Py& o) {
@@ -58,7 +58,7 @@ Py check_charles_final_volume(const Py& in, const Py& o) {
 Py compute_boyle_final_volume(Py P1, Py V1, Py P2) {
   PY_TRY(call(require_positive_inputs, dict_of({{"P1", P1}, {"V1", V1}, {"P2", P2}})));
   Py V2 = PY_TRY(pair_ratio(P1, V1, P2));
-  return finite_outputs(dict_of({{"V2", V2}}));
+  return positive_outputs(dict_of({{"V2", V2}}));
 }
 
 Py check_boyle_final_volume(const Py& in, const Py& o) {
@@ -68,7 +68,7 @@ Py check_boyle_final_volume(const Py& in, const Py& o) {
 Py compute_boyle_final_pressure(Py P1, Py V1, Py V2) {
   PY_TRY(call(require_positive_inputs, dict_of({{"P1", P1}, {"V1", V1}, {"V2", V2}})));
   Py P2 = PY_TRY(pair_ratio(P1, V1, V2));
-  return finite_outputs(dict_of({{"P2", P2}}));
+  return positive_outputs(dict_of({{"P2", P2}}));
 }
 
 Py check_boyle_final_pressure(const Py& in, const Py& o) {

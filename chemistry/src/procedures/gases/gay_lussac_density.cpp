@@ -7,7 +7,7 @@ namespace chem {
 Py compute_gay_lussac_final_pressure(Py P1, Py T1, Py T2) {
   PY_TRY(call(require_positive_inputs, dict_of({{"P1", P1}, {"T1", T1}, {"T2", T2}})));
   Py P2 = (P1 * T2) / T1;
-  return finite_outputs(dict_of({{"P2", P2}}));
+  return positive_outputs(dict_of({{"P2", P2}}));
 }
 
 Py check_gay_lussac_final_pressure(const Py& in, const Py& o) {
@@ -22,7 +22,7 @@ Py compute_gas_density(Py formula, Py P, Py T) {
   Py numerator = P * M_kg;
   Py R = get_gas_constant_r();
   Py rho = numerator / (R * T);
-  return finite_outputs(dict_of({{"rho", rho}}));
+  return positive_outputs(dict_of({{"rho", rho}}));
 }
 
 Py check_gas_density(const Py& in, const Py& o) {

@@ -16,7 +16,7 @@ Py compute_partial_pressure(Py x, Py P_total) {
   // 0 < x <= 1 as a chained comparison: NaN and infinities fail it too.
   if (!(PY_TRUE(Py(0) < x) && PY_TRUE(x <= Py(1)))) return value_error("a mole fraction lies between 0 and 1");
   Py p = PY_TRY(x * P_total);
-  return finite_outputs(dict_of({{"p", p}}));
+  return positive_outputs(dict_of({{"p", p}}));
 }
 
 Py check_partial_pressure(const Py& in, const Py& o) {
@@ -28,7 +28,7 @@ Py compute_molar_mass_from_gas_sample(Py m, Py V, Py P, Py T) {
   Py R = get_gas_constant_r();
   Py M = PY_TRY(((m * R) * T) / (P * V));
   Py M_g = PY_TRY(M * 1000.0);
-  return finite_outputs(dict_of({{"M", M}, {"M_g", M_g}}));
+  return positive_outputs(dict_of({{"M", M}, {"M_g", M_g}}));
 }
 
 Py check_molar_mass_from_gas_sample(const Py& in, const Py& o) {
@@ -41,7 +41,7 @@ Py compute_molar_mass_from_gas_density(Py rho, Py P, Py T) {
   Py R = get_gas_constant_r();
   Py M = PY_TRY(((rho * R) * T) / P);
   Py M_g = PY_TRY(M * 1000.0);
-  return finite_outputs(dict_of({{"M", M}, {"M_g", M_g}}));
+  return positive_outputs(dict_of({{"M", M}, {"M_g", M_g}}));
 }
 
 Py check_molar_mass_from_gas_density(const Py& in, const Py& o) {

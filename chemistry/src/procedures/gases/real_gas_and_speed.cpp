@@ -4,6 +4,11 @@
 
 namespace chem {
 
+namespace {
+constexpr const char* kNoPositivePressure =
+    "the van der Waals equation gives no positive pressure at this volume and temperature: the gas would condense";
+}  // namespace
+
 Py compute_van_der_waals_pressure(Py n, Py V, Py T, Py a, Py b) {
   PY_TRY(call(require_positive_inputs, dict_of({{"n", n}, {"V", V}, {"T", T}, {"a", a}, {"b", b}})));
   Py excluded = PY_TRY(n * b);
@@ -11,9 +16,11 @@ Py compute_van_der_waals_pressure(Py n, Py V, Py T, Py a, Py b) {
   Py repulsion = PY_TRY(((n * get_gas_constant_r()) * T) / (V - (n * b)));
   Py attraction = PY_TRY(((a * n) * n) / (V * V));
   Py P = PY_TRY(repulsion - attraction);
+  // Strong attraction at a small volume and a low temperature makes the equation's P zero or
+  // negative: no absolute pressure, but the sign that the gas would condense there.
+  if (PY_TRUE(P <= 0)) return value_error(kNoPositivePressure);
   Py P_ideal = PY_TRY(((n * get_gas_constant_r()) * T) / V);
   Py P_atm = PY_TRY(P / get_atm_pa());
-  // No test of the sign of P: strong attraction at a small volume gives a zero or negative P.
   return finite_outputs(dict_of({{"P", P}, {"P_ideal", P_ideal}, {"P_atm", P_atm}}));
 }
 

@@ -64,14 +64,17 @@ Py compute_consecutive_first_order(Py A0, Py k1, Py k2, Py t) {
     B = PY_TRY(((A0 * k1) * decay) * gap / d);
   }
   Py C = PY_TRY(A0 * product_share(k1, k2, t));
-  return finite_outputs(dict_of({{"B", B}, {"A", A}, {"C", C}}));
+  // All three are positive for t > 0: a 0.0 is an underflow. B below the float range (long after
+  // A is gone) is refused; A or C below it (A at long times, C at very short ones) is absent.
+  return positive_outputs(dict_of({{"B", B}, {"A", A}, {"C", C}}));
 }
 
 Py check_consecutive_first_order(const Py& in, const Py& o) {
   Py intermediate_check = call(make_consecutive_check, o);
   Py again = PY_TRY(compute_consecutive_first_order(in["A0"], in["k1"], in["k2"], in["t"]));
-  // B against a second run, and C through the balance A + B + C = A0.
-  Py balance = PY_TRY(call(relative_residual, (o["A"] + o["B"]) + o["C"], in["A0"]));
+  // B against a second run, and C through the balance A + B + C = A0, where an A or C absent
+  // below the float range counts as nothing.
+  Py balance = PY_TRY(call(relative_residual, (absent_as_zero(o["A"]) + o["B"]) + absent_as_zero(o["C"]), in["A0"]));
   return float_(max(intermediate_check(again), balance));
 }
 

@@ -7,7 +7,7 @@ namespace chem {
 Py compute_boiling_point_elevation(Py i, Py K, Py b) {
   PY_TRY(call(require_positive_inputs, dict_of({{"i", i}, {"K", K}, {"b", b}})));
   Py dT = (i * K) * b;
-  return finite_outputs(dict_of({{"dT", dT}}));
+  return positive_outputs(dict_of({{"dT", dT}}));
 }
 
 Py check_boiling_point_elevation(const Py& in, const Py& o) {

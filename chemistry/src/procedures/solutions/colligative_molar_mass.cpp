@@ -9,7 +9,7 @@ Py compute_osmotic_pressure(Py i, Py c, Py T) {
   PY_TRY(call(require_positive_inputs, dict_of({{"i", i}, {"c", c}, {"T", T}})));
   Py Pi = PY_TRY(((i * c) * get_gas_constant_r()) * T);
   Py Pi_atm = PY_TRY((((i * c) * get_gas_constant_r()) * T) / get_atm_pa());
-  return finite_outputs(dict_of({{"Pi", Pi}, {"Pi_atm", Pi_atm}}));
+  return positive_outputs(dict_of({{"Pi", Pi}, {"Pi_atm", Pi_atm}}));
 }
 
 Py check_osmotic_pressure(const Py& in, const Py& o) {
@@ -20,7 +20,7 @@ Py compute_molar_mass_from_osmotic_pressure(Py m, Py V, Py Pi, Py T, Py i) {
   PY_TRY(call(require_positive_inputs, dict_of({{"m", m}, {"V", V}, {"Pi", Pi}, {"T", T}, {"i", i}})));
   Py M = PY_TRY((((i * m) * get_gas_constant_r()) * T) / (Pi * V));
   Py M_g = PY_TRY(M * 1000.0);
-  return finite_outputs(dict_of({{"M", M}, {"M_g", M_g}}));
+  return positive_outputs(dict_of({{"M", M}, {"M_g", M_g}}));
 }
 
 Py check_molar_mass_from_osmotic_pressure(const Py& in, const Py& o) {
@@ -34,7 +34,7 @@ Py compute_molar_mass_from_freezing_point(Py m_solute, Py m_solvent, Py K, Py dT
               dict_of({{"m_solute", m_solute}, {"m_solvent", m_solvent}, {"K", K}, {"dT", dT}, {"i", i}})));
   Py M = PY_TRY(((i * K) * m_solute) / (dT * m_solvent));
   Py M_g = PY_TRY(M * 1000.0);
-  return finite_outputs(dict_of({{"M", M}, {"M_g", M_g}}));
+  return positive_outputs(dict_of({{"M", M}, {"M_g", M_g}}));
 }
 
 Py check_molar_mass_from_freezing_point(const Py& in, const Py& o) {

@@ -11,7 +11,7 @@ Py compute_solute_mass_for_solution(Py formula, Py c, Py V) {
   // Grams first, then kilograms; the grams output is the kilograms multiplied back.
   Py m = PY_TRY((amount * M_g) / 1000.0);
   Py m_g = PY_TRY(m * 1000.0);
-  return finite_outputs(dict_of({{"m", m}, {"m_g", m_g}}));
+  return positive_outputs(dict_of({{"m", m}, {"m_g", m_g}}));
 }
 
 Py check_solute_mass_for_solution(const Py& in, const Py& o) {
@@ -22,12 +22,12 @@ Py check_solute_mass_for_solution(const Py& in, const Py& o) {
 
 Py compute_raoult_vapor_pressure(Py formula_solute, Py m_solute, Py formula_solvent, Py m_solvent, Py P0) {
   PY_TRY(call(require_positive_inputs, dict_of({{"P0", P0}})));
-  Py r = PY_TRY(compute_mole_fraction(formula_solute, m_solute, formula_solvent, m_solvent));
+  Py r = PY_TRY(mole_fractions(formula_solute, m_solute, formula_solvent, m_solvent));
   Py x = PY_TRY(r["x_solvent"]);
   Py P = PY_TRY(x * P0);
   // Not P0 - P: the lowering is rounded on its own.
   Py dP = PY_TRY((Py(1) - x) * P0);
-  return finite_outputs(dict_of({{"P", P}, {"dP", dP}}));
+  return positive_outputs(dict_of({{"P", P}, {"dP", dP}}));
 }
 
 Py check_raoult_vapor_pressure(const Py& in, const Py& o) {

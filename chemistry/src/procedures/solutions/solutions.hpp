@@ -8,7 +8,9 @@
 
 namespace chem {
 
-// compute_mole_fraction also serves the vapor pressure.
+// The dict of x_solute and x_solvent as computed, before the range test of the capability: the
+// mole-fraction capability and the vapor pressure share it.
+Py mole_fractions(const Py& formula_solute, const Py& m_solute, const Py& formula_solvent, const Py& m_solvent);
 Py compute_mole_fraction(Py formula_solute, Py m_solute, Py formula_solvent, Py m_solvent);
 Py compute_solute_mass_for_solution(Py formula, Py c, Py V);
 Py check_solute_mass_for_solution(const Py& in, const Py& o);

@@ -7,7 +7,7 @@ namespace chem {
 Py compute_beer_lambert_concentration(Py A, Py eps, Py l) {
   PY_TRY(call(require_positive_inputs, dict_of({{"A", A}, {"eps", eps}, {"l", l}})));
   Py c = PY_TRY(A / (eps * l));
-  return finite_outputs(dict_of({{"c", c}, {"c_molL", c / 1000.0}}));
+  return positive_outputs(dict_of({{"c", c}, {"c_molL", c / 1000.0}}));
 }
 
 Py check_beer_lambert_concentration(const Py& in, const Py& o) {
@@ -18,7 +18,7 @@ Py compute_beer_lambert_absorbance(Py eps, Py l, Py c) {
   PY_TRY(call(require_positive_inputs, dict_of({{"eps", eps}, {"l", l}, {"c", c}})));
   Py A = PY_TRY((eps * l) * c);
   Py T_percent = PY_TRY(100.0 * pow(Py(10.0), -A));
-  return finite_outputs(dict_of({{"A", A}, {"T_percent", T_percent}}));
+  return positive_outputs(dict_of({{"A", A}, {"T_percent", T_percent}}));
 }
 
 Py check_beer_lambert_absorbance(const Py& in, const Py& o) {

@@ -52,7 +52,7 @@ Py compute_mass_of_element(Py formula, Py element, Py m) {
   auto [sym, counts] = PY_TRY(unpack<2>(element_in_formula(formula, element)));
   Py fraction = PY_TRY(counts[sym] * get_atomic_weights()[sym]);
   fraction = PY_TRY(fraction / call(formula_mass, formula));
-  return finite_outputs(dict_of({{"m_element", m * fraction}, {"fraction", fraction}}));
+  return positive_outputs(dict_of({{"m_element", m * fraction}, {"fraction", fraction}}));
 }
 
 Py check_mass_of_element(const Py& in, const Py& o) {
@@ -63,7 +63,7 @@ Py check_mass_of_element(const Py& in, const Py& o) {
 Py compute_mass_from_moles(Py formula, Py n) {
   PY_TRY(call(require_positive_inputs, dict_of({{"n", n}})));
   Py M = PY_TRY(call(formula_mass, formula));
-  return finite_outputs(dict_of({{"m", (n * M) / 1000.0}, {"m_g", n * M}, {"N", n * get_avogadro()}}));
+  return positive_outputs(dict_of({{"m", (n * M) / 1000.0}, {"m_g", n * M}, {"N", n * get_avogadro()}}));
 }
 
 Py check_mass_from_moles(const Py& in, const Py& o) {

@@ -14,11 +14,21 @@
 // C7H8, not C6H7, from "C 91.2, H 8.8"), or at any size where the digits fix each of its counts
 // to a quarter of a unit (triolein from two decimals); two such formulas of sizes one apart are
 // refused as ambiguous. No subscript goes beyond 150, and an organic formula that no neutral
-// molecule can have (a negative degree of unsaturation) is never an answer.
+// molecule can have (a negative degree of unsaturation) is never an answer, unless no formula
+// fits at all and it can be a salt of an amine with an acid (methylammonium chloride, CH6NCl).
 //
-// The numbers were chosen on a table of 213 real compounds (tests/data, printed to 2, 1 and 0
-// decimals and to 1 decimal moved by 0.1): 0.15 points finds nearly every formula while 0.2 and
-// more let simpler wrong ones agree and 0.1 refuses data as textbooks print it.
+// Every formula of the sizes tried that agrees is then weighed by how well it fits the digits: a
+// larger formula has more counts to fit with, so the answer stands over a smaller one (or one of
+// its size) only when that one fits clearly worse, scaled by the ratio of the sizes; otherwise the
+// data fit more than one formula and are refused. When the search found nothing, the smallest
+// formula that agrees is taken if it fits about as well as the digits and every other fits clearly
+// worse (DDT from "C 47.44, H 2.56, Cl 50.00", whose formula has five chlorines).
+//
+// The numbers were chosen on tables of 213 and 285 real compounds (tests/data, printed to 2, 1 and
+// 0 decimals, to 1 decimal moved by 0.1 and as masses of a sample): 0.15 points finds nearly every
+// formula while 0.2 and more let simpler wrong ones agree and 0.1 refuses data as textbooks print
+// it; a clearly worse fit is 1.9 times further from the digits, the least that refuses the wrong
+// larger formulas of moved data and keeps every formula the tables find right.
 #include <utility>
 #include <vector>
 
@@ -39,9 +49,21 @@ constexpr double kLargestSubscript = 150.5;
 // taken in place of the simplest.
 constexpr double kDigitsFixCounts = 0.25;
 
+// How much further from the written digits (in their half-units, scaled by the ratio of the sizes)
+// a smaller agreeing formula must fit for a larger one to be the answer, and every other one for
+// the smallest to be taken when the search found none.
+constexpr double kClearlyWorse = 1.9;
+// How far beyond the written digits the smallest agreeing formula may fit to be taken then.
+constexpr double kNearDigits = 1.25;
+
 // The valences of the elements of organic formulas whose degree of unsaturation is counted.
 constexpr std::pair<const char*, int> kOrganicValence[] = {{"C", 4}, {"H", 1},  {"N", 3},  {"O", 2}, {"S", 2},
                                                            {"F", 1}, {"Cl", 1}, {"Br", 1}, {"I", 1}};
+// The atoms that carry the charge of an ammonium ion, those that carry an anion's, and sulfur,
+// which can carry either (a sulfonium ion, a sulfate).
+constexpr const char* kCationCentres[] = {"N"};
+constexpr const char* kAnionAtoms[] = {"O", "F", "Cl", "Br", "I"};
+constexpr const char* kEitherCharge[] = {"S"};
 
 Py organic_valences() {
   Py valences = dict_of({});
@@ -49,18 +71,40 @@ Py organic_valences() {
   return valences;
 }
 
+// The sum of the counts of the listed elements.
+template <std::size_t N>
+Py count_of(const Py& counts, const char* const (&elements)[N]) {
+  Py listed = list_of({});
+  for (Py e : PY_TRY(iterate(counts))) {
+    bool member = false;
+    for (const char* symbol : elements) member = member || PY_TRUE(e == Py(symbol));
+    if (member) PY_TRY(listed.method("append", counts[e]));
+  }
+  return sum(listed);
+}
+
 // Whether a neutral molecule can have some multiple of the counts: for a formula of C and H (with
 // N, O, S and halogens) twice the degree of unsaturation, 2 + sum((valence - 2) count), is not
-// negative; any other formula passes.
-Py neutral_molecule_possible(const Py& counts) {
+// negative; any other formula passes. With `salts`, a salt of an amine with an acid passes too: it
+// is two molecules side by side, one short of the hydrogen that one molecule could hold, so each
+// ion pair (a nitrogen or sulfur that took the acid's proton and another atom that carries the
+// anion's charge) makes room for one more molecule.
+Py neutral_molecule_possible(const Py& counts, bool salts) {
   Py valences = PY_TRY(organic_valences());
   if (!PY_TRUE(in("C", counts)) || !PY_TRUE(in("H", counts))) return Py(true);
-  Py terms = list_of({});
   for (Py e : PY_TRY(iterate(counts))) {
     if (!PY_TRUE(in(e, valences))) return Py(true);
-    PY_TRY(terms.method("append", (valences[e] - 2) * counts[e]));
   }
-  return (Py(2) + sum(terms)) >= 0;
+  Py pairs = 0;
+  if (salts) {
+    Py cations = PY_TRY(count_of(counts, kCationCentres));
+    Py anions = PY_TRY(count_of(counts, kAnionAtoms));
+    Py either = PY_TRY(count_of(counts, kEitherCharge));
+    pairs = PY_TRY(min(min(cations + either, anions + either), floordiv((cations + anions) + either, 2)));
+  }
+  Py terms = list_of({});
+  for (Py e : PY_TRY(iterate(counts))) PY_TRY(terms.method("append", (valences[e] - 2) * counts[e]));
+  return ((Py(2) + sum(terms)) + Py(2) * pairs) >= 0;
 }
 
 // {e: 100 count[e] weight[e] / formula mass}: the mass percentages of a formula.
@@ -96,6 +140,21 @@ Py agrees(const Py& shares, const Py& amounts, const Py& widths) {
   for (Py e : PY_TRY(iterate(amounts))) PY_TRY(lows.method("append", (amounts[e] - widths[e]) / shares[e]));
   for (Py e : PY_TRY(iterate(amounts))) PY_TRY(highs.method("append", (amounts[e] + widths[e]) / shares[e]));
   return max(lows) <= min(highs);
+}
+
+// The smallest multiple of the written digits' half-units within which one scale brings every share
+// to the value given: for each two elements a and b, the gap between the scales each asks for over
+// the sum of the slack their digits give.
+Py fit_in_digits(const Py& shares, const Py& amounts, const Py& digits) {
+  Py worst = 0.0;
+  for (Py a : PY_TRY(iterate(amounts))) {
+    for (Py b : PY_TRY(iterate(amounts))) {
+      if (!PY_TRUE(a != b)) continue;
+      Py gap = PY_TRY(amounts[a] / shares[a] - amounts[b] / shares[b]);
+      worst = PY_TRY(max(worst, gap / (digits[a] / shares[a] + digits[b] / shares[b])));
+    }
+  }
+  return worst;
 }
 
 // Whether the widths fix every count to less than the limit: a count n is uncertain by
@@ -157,9 +216,43 @@ Py formula_candidates(const Py& order, const Py& moles, const Py& base, const Py
   return found;
 }
 
-}  // namespace
+// Whether a size k asks some element for more than 150 atoms: no formula of it or of any larger size
+// can be an answer.
+Py too_large(const Py& order, const Py& moles, const Py& smallest, const Py& k) {
+  bool beyond = false;
+  for (Py e : PY_TRY(iterate(order))) {
+    if (PY_TRUE((k - 0.5) * (moles[e] / smallest) > Py(kLargestSubscript))) beyond = true;
+  }
+  return Py(beyond);
+}
 
-Py compute_empirical_formula(Py composition) {
+// (size, formula in lowest terms, fit in digits) of every formula of the sizes tried that agrees
+// within the tolerance, by size, each formula once.
+Py agreeing_formulas(const Py& order, const Py& moles, const Py& base, const Py& smallest, const Py& amounts,
+                     const Py& digits, const Py& tolerance, bool salts) {
+  Py found = list_of({}), seen = list_of({});
+  for (int size = 1; size <= kLargestSize; ++size) {
+    Py k = size;
+    if (PY_TRUE(too_large(order, moles, smallest, k))) break;
+    for (Py counts : PY_TRY(iterate(formula_candidates(order, moles, base, k)))) {
+      if (!PY_TRUE(neutral_molecule_possible(counts, salts))) continue;
+      Py shares = PY_TRY(mass_shares(counts));
+      if (!PY_TRUE(agrees(shares, amounts, tolerance))) continue;
+      Py reduced = PY_TRY(lowest_terms(counts));
+      if (PY_TRUE(in(reduced, seen))) continue;
+      PY_TRY(seen.method("append", reduced));
+      PY_TRY(found.method("append", tuple_of({k, reduced, fit_in_digits(shares, amounts, digits)})));
+    }
+  }
+  return found;
+}
+
+Py ambiguous(const Py& order, const Py& smaller, const Py& larger) {
+  return value_error(fstr("the data fit more than one formula (", call(formula_from_counts, order, smaller), ", ",
+                          call(formula_from_counts, order, larger), "); give more digits"));
+}
+
+Py formula_search(const Py& composition, bool salts) {
   auto [amounts, digits, tolerance, given] = PY_TRY(unpack<4>(composition_bounds(composition)));
   Py order = list_of({});
   for (Py element : PY_TRY(iterate(amounts))) PY_TRY(order.method("append", element));
@@ -183,11 +276,7 @@ Py compute_empirical_formula(Py composition) {
   Py exact_formulas = list_of({});
   for (int size = 1; size <= kLargestSize; ++size) {
     Py k = size;
-    bool too_large = false;
-    for (Py e : PY_TRY(iterate(order))) {
-      if (PY_TRUE((k - 0.5) * (moles[e] / smallest) > Py(kLargestSubscript))) too_large = true;
-    }
-    if (too_large) break;
+    if (PY_TRUE(too_large(order, moles, smallest, k))) break;
     // Past the simplest's search and its window, only a formula whose counts the digits fix can
     // still count, and none can once the base element's own count k is not fixed.
     const bool open = (simplest.is(PyKind::None) && !closed && size <= kLargestAgreeingSize) ||
@@ -197,7 +286,7 @@ Py compute_empirical_formula(Py composition) {
       const bool searching = simplest.is(PyKind::None) && !closed && size <= kLargestAgreeingSize;
       Py agreeing = list_of({}), matching = list_of({});
       for (Py counts : PY_TRY(iterate(formula_candidates(order, moles, base, k)))) {
-        if (!PY_TRUE(neutral_molecule_possible(counts))) continue;
+        if (!PY_TRUE(neutral_molecule_possible(counts, salts))) continue;
         Py shares = PY_TRY(mass_shares(counts));
         if (PY_TRUE(agrees(shares, amounts, digits))) PY_TRY(matching.method("append", counts));
         if (searching && PY_TRUE(agrees(shares, amounts, tolerance))) PY_TRY(agreeing.method("append", counts));
@@ -231,12 +320,41 @@ Py compute_empirical_formula(Py composition) {
     }
     simplest = first;
   }
+  Py agreeing = PY_TRY(agreeing_formulas(order, moles, base, smallest, amounts, digits, tolerance, salts));
+  if (!simplest.is(PyKind::None)) {
+    for (Py entry : PY_TRY(iterate(agreeing))) {
+      auto [size, f, fit] = PY_TRY(unpack<3>(entry));
+      if (!PY_TRUE(f == simplest)) continue;
+      for (Py other : PY_TRY(iterate(agreeing))) {
+        auto [k, rival, t] = PY_TRY(unpack<3>(other));
+        if (PY_TRUE(rival != simplest) && PY_TRUE(k <= size) && !PY_TRUE(t * k > Py(kClearlyWorse) * size))
+          return ambiguous(order, rival, simplest);
+      }
+      break;
+    }
+  } else if (PY_TRUE(len(agreeing) > 0) && PY_TRUE(agreeing[0][2] <= Py(kNearDigits))) {
+    auto [size, first, fit] = PY_TRY(unpack<3>(agreeing[0]));
+    for (Py other : PY_TRY(iterate(agreeing.slice(1, kNone)))) {
+      auto [k, rival, t] = PY_TRY(unpack<3>(other));
+      if (!PY_TRUE(t > Py(kClearlyWorse) * max(fit, 1.0))) return ambiguous(order, first, rival);
+    }
+    simplest = first;
+  }
   if (simplest.is(PyKind::None)) return value_error(kNoFit);
 
   Py formula = PY_TRY(call(formula_from_counts, order, simplest));
   Py listed = list_of({});
   for (Py element : PY_TRY(iterate(order))) PY_TRY(listed.method("append", float_(simplest[element])));
   return finite_outputs(dict_of({{"formula", formula}, {"counts", listed}}));
+}
+
+}  // namespace
+
+// The formula of a neutral molecule or, when none fits, of a salt of an amine with an acid.
+Py compute_empirical_formula(Py composition) {
+  Py found = formula_search(composition, false);
+  if (found.ok() || found.error().kind != qv::PyErrorKind::Value || found.error().message != kNoFit) return found;
+  return formula_search(composition, true);
 }
 
 Py check_empirical_formula(const Py& in, const Py& o) {

@@ -46,7 +46,10 @@ Py compute_enthalpy_from_calorimetry(Py m, Py c, Py T1, Py T2, Py n) {
   PY_TRY(call(require_positive_inputs, dict_of({{"m", m}, {"c", c}, {"T1", T1}, {"T2", T2}, {"n", n}})));
   // The heat the solution takes up; the reaction's enthalpy has the opposite sign.
   Py q = PY_TRY((m * c) * (T2 - T1));
-  return finite_outputs(dict_of({{"dH", (-q) / n}, {"dH_kJ", ((-q) / n) / 1000.0}, {"q_solution", q}}));
+  Py outputs = dict_of({{"dH", (-q) / n}, {"dH_kJ", ((-q) / n) / 1000.0}, {"q_solution", q}});
+  // Each is zero only when the temperature does not change; otherwise 0.0 is an underflow.
+  if (PY_TRUE(T1 == T2)) return finite_outputs(outputs);
+  return positive_outputs(outputs);
 }
 
 Py check_enthalpy_from_calorimetry(const Py& in, const Py& o) {

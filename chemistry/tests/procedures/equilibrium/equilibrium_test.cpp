@@ -150,18 +150,16 @@ TEST(EquilibriumProcedures, VantHoffOverflowKeepsLnK2) {
   SolveResult r = solve_chemistry("vant_hoff_k2", inputs);
   ASSERT_EQ(r.outcome, qv::Outcome::Solved) << r.message;
   EXPECT_NEAR(*r.value, 4e6 / 8.31446261815324 * (1.0 / 200.0 - 1.0 / 300.0), 1e-9);
-  ASSERT_EQ(r.values.size(), 2u);
-  EXPECT_TRUE(r.values[0].value.is_null());
-  // The other direction makes K2 fall below the float range: absent as well, never 0.
+  ASSERT_EQ(chem_ask::output_names(r), std::vector<std::string>{"lnK2"});
+  // The other direction makes K2 fall below the float range: absent as well, never 0 or null.
   SolveResult tiny = solve_chemistry("vant_hoff_k2",
                                      typed({{"K1", "1"}, {"T1", "200 K"}, {"T2", "300 K"}, {"dH", "-4000000 J/mol"}}));
   ASSERT_EQ(tiny.outcome, qv::Outcome::Solved) << tiny.message;
-  ASSERT_EQ(tiny.values.size(), 2u);
-  EXPECT_TRUE(tiny.values[0].value.is_null());
+  ASSERT_EQ(chem_ask::output_names(tiny), std::vector<std::string>{"lnK2"});
 }
 
 // An equilibrium constant is never 0: one below the float range (or a subnormal, which would show
-// digits it does not have) is absent beside its logarithm, as one above the range is.
+// digits it does not have) is absent from the answer beside its logarithm, as one above the range is.
 TEST(EquilibriumProcedures, ConstantsBelowTheRangeAreAbsent) {
   struct Case {
     const char* key;
@@ -179,9 +177,7 @@ TEST(EquilibriumProcedures, ConstantsBelowTheRangeAreAbsent) {
   for (const Case& c : cases) {
     SolveResult r = solve_chemistry(c.key, c.inputs);
     ASSERT_EQ(r.outcome, qv::Outcome::Solved) << c.key << ": " << r.message;
-    const qv::OutputValue* absent = chem_ask::find_output(r, c.absent);
-    ASSERT_NE(absent, nullptr) << c.key;
-    EXPECT_TRUE(absent->value.is_null()) << c.key;
+    EXPECT_EQ(chem_ask::find_output(r, c.absent), nullptr) << c.key;
     EXPECT_TRUE(std::isfinite(number_of(r, c.shown))) << c.key;
   }
   // Just inside the range K is a number.

@@ -115,13 +115,27 @@ TEST(GasesProcedures, StatedValues) {
   chem_ask::expect_stated_values(cases);
 }
 
-// Strong attraction at a small volume gives a negative pressure, returned as it is.
-TEST(GasesProcedures, NegativePressureIsReturned) {
-  const NativeOutcome out =
-      run("van_der_waals_pressure", typed_numbers({{"n", 1.0}, {"V", 1e-4}, {"T", 300.0}, {"a", 10.0}, {"b", 1e-5}}));
-  EXPECT_LT(output_of(out, "P"), 0.0);
-  EXPECT_LT(output_of(out, "P_atm"), 0.0);
-  EXPECT_LE(solved_of(out).residual, 1e-9);
+// Strong attraction at a small volume and a low temperature gives the equation no positive
+// pressure: refused, never shown as a negative absolute pressure (the CO2 case, P about -7.35e6 Pa;
+// a dense case far from it; the two sides of the temperature at which P changes sign).
+TEST(GasesProcedures, NoPositivePressureIsRefused) {
+  const char* const refusal =
+      "the van der Waals equation gives no positive pressure at this volume and temperature: the gas would condense";
+  const chem_ask::Rejection cases[] = {
+      {"van_der_waals_pressure",
+       typed({{"n", "1 mol"}, {"V", "0.1 L"}, {"T", "200 K"}, {"a", "3.59 L^2*atm/mol^2"}, {"b", "0.0427 L/mol"}}),
+       refusal},
+      {"van_der_waals_pressure", numbers({{"n", 1.0}, {"V", 1e-4}, {"T", 300.0}, {"a", 10.0}, {"b", 1e-5}}),
+       refusal},
+  };
+  chem_ask::expect_rejections(cases);
+  // At V = 1e-4 m^3, b = 1e-5 m^3/mol and a = 1 Pa m^6/mol^2, P changes sign near T = 1082.5 K.
+  const auto pressure_at = [](double T) {
+    return run("van_der_waals_pressure", typed_numbers({{"n", 1.0}, {"V", 1e-4}, {"T", T}, {"a", 1.0}, {"b", 1e-5}}));
+  };
+  EXPECT_GT(output_of(pressure_at(1082.6), "P"), 0.0);
+  EXPECT_LE(solved_of(pressure_at(1082.6)).residual, 1e-9);
+  EXPECT_TRUE(std::holds_alternative<NativeOutcome::Rejected>(pressure_at(1082.4).result));
 }
 
 TEST(GasesProcedures, RelativeResidualsSeeAChangedOutput) {

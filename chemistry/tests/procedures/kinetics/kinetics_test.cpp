@@ -71,9 +71,7 @@ TEST(KineticsProcedures, DeclinedAndWithheldAnswers) {
   ASSERT_EQ(kept.outcome, qv::Outcome::Solved) << kept.message;
   const double ln_k2 = std::log(1e-200) + 2e6 / 8.31446261815324 * (1.0 / 250.0 - 1.0 / 1e6);
   EXPECT_NEAR(number_of(kept, "k2"), std::exp(ln_k2), std::exp(ln_k2) * 1e-12);
-  ASSERT_EQ(kept.values.size(), 2u);
-  EXPECT_EQ(kept.values[1].name, "ratio");
-  EXPECT_TRUE(kept.values[1].value.is_null());
+  EXPECT_EQ(chem_ask::output_names(kept), std::vector<std::string>{"k2"});
 }
 
 // A first step much faster than the second once made e^((k1 - k2) t) overflow; the intermediate is
@@ -85,8 +83,7 @@ TEST(KineticsProcedures, FastFirstStepDoesNotOverflow) {
   // A0 k1 / (k1 - k2) (e^(-k2 t) - e^(-k1 t)): about 49 % of A0 is still the intermediate.
   EXPECT_NEAR(number_of(r, "B"), 1000.0 / 0.999 * std::exp(-0.72), 1e-9);
   // A, about 2e-310, lies below the smallest normal float and is absent.
-  ASSERT_EQ(r.values.size(), 3u);
-  EXPECT_TRUE(r.values[1].value.is_null());
+  EXPECT_EQ(chem_ask::output_names(r), (std::vector<std::string>{"B", "C"}));
   EXPECT_NEAR(number_of(r, "B") + number_of(r, "C"), 1000.0, 1e-9);
   SolveResult steep =
       solve_chemistry("consecutive_first_order", numbers({{"A0", 1000.0}, {"k1", 100.0}, {"k2", 1.0}, {"t", 10.0}}));

@@ -114,14 +114,15 @@ TEST(SolutionsProcedures, OverflowingOutputs) {
   chem_ask::expect_overflows(cases);
 }
 
-// A negligible solute leaves the solvent's vapor pressure unchanged, and the check passes.
+// A negligible solute leaves the solvent's vapor pressure unchanged, and the check passes; the
+// lowering, positive but below the float range, is absent (NaN in the dict).
 TEST(SolutionsProcedures, NegligibleSolute) {
   TypedInputs in{{"formula_solute", qv::InputText{"C12H22O11"}}, {"m_solute", qv::InputNumber{1e-300}},
                  {"formula_solvent", qv::InputText{"H2O"}},       {"m_solvent", qv::InputNumber{1.0}},
                  {"P0", qv::InputNumber{3000.0}}};
   const NativeOutcome out = run("raoult_vapor_pressure", in);
   EXPECT_EQ(output_of(out, "P"), 3000.0);
-  EXPECT_EQ(output_of(out, "dP"), 0.0);
+  EXPECT_TRUE(std::isnan(output_of(out, "dP")));
   EXPECT_EQ(solved_of(out).residual, 0.0);
 }
 

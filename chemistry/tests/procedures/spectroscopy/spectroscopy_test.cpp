@@ -75,13 +75,11 @@ TEST(SpectroscopyProcedures, MoleculesOfTheVibrationalWavenumber) {
 }
 
 // An answer that overflows cannot be shown as a number: it is refused with a clear text instead of
-// a SOLVED null. A secondary output that overflows beside a finite answer is shown as absent.
+// a SOLVED null. A secondary output that overflows beside a finite answer is absent from it.
 TEST(SpectroscopyProcedures, OverflowingOutputs) {
   SolveResult energy = solve_chemistry("photon_energy", numbers({{"lam", 1e-301}}));
   ASSERT_EQ(energy.outcome, qv::Outcome::Solved) << energy.message;
-  ASSERT_EQ(energy.values.size(), 4u);
-  EXPECT_EQ(energy.values[3].name, "nu");
-  EXPECT_TRUE(energy.values[3].value.is_null());
+  EXPECT_EQ(chem_ask::output_names(energy), (std::vector<std::string>{"E", "E_eV", "E_molar"}));
   // The smallest energy gives a wavelength near 4e298 m, which the float range still holds.
   EXPECT_EQ(solve_chemistry("photon_wavelength", numbers({{"E", 5e-324}})).outcome, qv::Outcome::Solved);
   // A tiny wavelength whose outputs all stay finite still solves.

@@ -203,7 +203,7 @@ TEST(StoichiometryProcedures, ResultsBeyondTheFloatRange) {
   qv::SolveResult particles = ask("mass_from_moles", {{"formula", "H2"}, {"n", "1e290 mol"}});
   ASSERT_EQ(particles.outcome, qv::Outcome::Solved) << particles.message;
   EXPECT_NEAR(read_output(particles, "m"), 2.016e287, 1e274);
-  EXPECT_TRUE(find_output(particles, "N")->value.is_null());
+  EXPECT_EQ(find_output(particles, "N"), nullptr);  // beyond the range: absent
   const chem_ask::TypedRejection cases[] = {
       {"mass_from_moles", {{"formula", "NaCl"}, {"n", "1e307 mol"}}, "the result m lies beyond the range of numbers that can be computed"},
       {"limiting_reagent", limiting("H2 + O2 -> H2O", "H2", "1e306 kg", "O2", "1e307 kg", "H2O"),
@@ -343,26 +343,27 @@ TEST(StoichiometryProcedures, EmpiricalFormula) {
   EXPECT_EQ(residual("C3H7O3"), 1.0);   // hydrogen 7.7%, 15% over the given share
 }
 
-// The compositions of over 200 real compounds as data is printed (2, 1 and 0 decimals, and 1
-// decimal moved by 0.1): every answer is the one CPython computes, and a formula other than the
-// compound's own is shown rarely: never from 2 or 1 decimals, a few times from whole percentages
-// and from moved data, where the digits cannot tell some formulas apart.
-TEST(StoichiometryProcedures, EmpiricalFormulasOfRealCompounds) {
-  std::ifstream file(std::string(QV_TEST_DATA_DIR) + "/stoichiometry_empirical_formula_compounds.jsonl");
-  ASSERT_TRUE(file);
-  struct Counts {
-    int right = 0, refused = 0, wrong = 0;
-  };
-  std::map<std::string, Counts> sets;
+// Right, refused and wrong answers of one printing of a table of real compounds.
+struct TableCounts {
+  int right = 0, refused = 0, wrong = 0;
+};
+
+// Replays a table of real compounds written by CPython: every answer (or refusal) is the one
+// CPython computes; the counts of each printing.
+std::map<std::string, TableCounts> replay_compounds(const std::string& name) {
+  std::ifstream file(std::string(QV_TEST_DATA_DIR) + "/" + name);
+  EXPECT_TRUE(file) << name;
+  std::map<std::string, TableCounts> sets;
   std::string line;
   while (std::getline(file, line)) {
     qv::JsonParse parsed = qv::json_parse(line);
-    ASSERT_TRUE(parsed.ok()) << line;
+    EXPECT_TRUE(parsed.ok()) << line;
+    if (!parsed.ok()) continue;
     const qv::Json& row = *parsed.value;
     const std::string composition = row.find("composition")->as_string();
     SolveResult r = ask("empirical_formula", {{"composition", composition}});
     const qv::Json* answer = row.find("answer");
-    Counts& counts = sets[row.find("set")->as_string()];
+    TableCounts& counts = sets[row.find("set")->as_string()];
     if (r.outcome != qv::Outcome::Solved) {
       EXPECT_TRUE(answer->is_null()) << composition << ": " << r.message;
       ++counts.refused;
@@ -372,18 +373,92 @@ TEST(StoichiometryProcedures, EmpiricalFormulasOfRealCompounds) {
     EXPECT_TRUE(answer->is_string() && answer->as_string() == formula) << composition << ": " << formula;
     ++(formula == row.find("formula")->as_string() ? counts.right : counts.wrong);
   }
+  return sets;
+}
+
+// The compositions of over 200 real compounds as data is printed (2, 1 and 0 decimals, and 1
+// decimal moved by 0.1): a formula other than the compound's own is shown rarely: never from 2 or
+// 1 decimals, twice from whole percentages and twice from moved data, where the digits cannot tell
+// some formulas apart and the wrong one is the smallest that agrees.
+TEST(StoichiometryProcedures, EmpiricalFormulasOfRealCompounds) {
+  std::map<std::string, TableCounts> sets = replay_compounds("stoichiometry_empirical_formula_compounds.jsonl");
   ASSERT_EQ(sets.size(), 4u);
   for (const auto& [name, counts] : sets) {
     SCOPED_TRACE(name);
     EXPECT_GE(counts.right + counts.refused + counts.wrong, 200);
-    EXPECT_LE(counts.wrong, 6);
+    EXPECT_LE(counts.wrong, 2);
   }
   EXPECT_EQ(sets["2 decimals"].wrong, 0);
   EXPECT_EQ(sets["2 decimals"].refused, 0);
   EXPECT_EQ(sets["1 decimal"].wrong, 0);
-  EXPECT_GE(sets["1 decimal"].right, 205);
-  EXPECT_GE(sets["1 decimal moved by 0.1"].right, 185);
-  EXPECT_GE(sets["0 decimals"].right, 110);
+  EXPECT_GE(sets["1 decimal"].right, 208);
+  EXPECT_GE(sets["1 decimal moved by 0.1"].right, 190);
+  EXPECT_GE(sets["0 decimals"].right, 117);
+}
+
+// 285 compounds of the kinds a composition often comes from (ammonium and amine salts, hydrates,
+// minerals, drugs), printed also as the masses of a sample: every salt of an amine is found, and
+// the one wrong formula from 1 decimal is simvastatin's C15H23O3 for C25H38O5, whose percentages
+// (C 71.68, H 9.22, O 19.10 against 71.74, 9.15, 19.11) one decimal cannot tell apart.
+TEST(StoichiometryProcedures, EmpiricalFormulasOfSaltsHydratesMineralsAndDrugs) {
+  std::map<std::string, TableCounts> sets = replay_compounds("stoichiometry_empirical_formula_salts.jsonl");
+  ASSERT_EQ(sets.size(), 5u);
+  for (const auto& [name, counts] : sets) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(counts.right + counts.refused + counts.wrong, 285);
+  }
+  for (const char* exact : {"2 decimals", "masses of a sample"}) {
+    EXPECT_EQ(sets[exact].wrong, 0) << exact;
+    EXPECT_EQ(sets[exact].right, 285) << exact;
+  }
+  EXPECT_LE(sets["1 decimal"].wrong, 1);
+  EXPECT_GE(sets["1 decimal"].right, 264);
+  EXPECT_LE(sets["1 decimal moved by 0.1"].wrong, 5);
+  EXPECT_GE(sets["1 decimal moved by 0.1"].right, 217);
+  EXPECT_LE(sets["0 decimals"].wrong, 9);
+  EXPECT_GE(sets["0 decimals"].right, 80);
+}
+
+// Salts of amines with acids are neutral compounds of charged parts; noisy data that several
+// formulas fit are refused naming the smallest and the one the digits favour; DDT's five chlorines
+// are found from two decimals that add up to 100.
+TEST(StoichiometryProcedures, EmpiricalFormulaSaltsAndAmbiguousData) {
+  const struct {
+    const char* composition;
+    const char* formula;  // nullptr: refused with `refusal`
+    const char* refusal;
+  } cases[] = {
+      {"N 29.16, H 8.39, C 12.50, O 49.95", "N2H8CO3", nullptr},                 // ammonium carbonate
+      {"C 17.79, H 8.96, Cl 52.51, N 20.75", "CH6ClN", nullptr},                 // methylammonium chloride
+      {"C 43.8, H 11.0, N 12.8, Cl 32.3", "C4H12NCl", nullptr},                  // tetramethylammonium chloride
+      {"C 31.19, H 7.85, N 9.09, Br 51.87", "C4H12NBr", nullptr},                // tetramethylammonium bromide
+      {"C 29.46, H 9.89, N 17.18, Cl 43.48", "C2H8NCl", nullptr},                // dimethylammonium chloride
+      {"C 37.7, H 10.5, N 14.7, Cl 37.1", "C3H10NCl", nullptr},                  // trimethylammonium chloride
+      {"C 43.01, H 10.11, N 10.03, O 11.46, Cl 25.39", "C5H14NOCl", nullptr},    // choline chloride
+      {"C 59.6, H 11.3, N 4.3, Br 24.8", "C16H36NBr", nullptr},                  // tetrabutylammonium bromide
+      {"C 17.66, H 4.45, S 15.71, I 62.19", "C3H9SI", nullptr},                  // trimethylsulfonium iodide
+      {"C 47.44, H 2.56, Cl 50.00", "C14H9Cl5", nullptr},                        // DDT
+      {"C 91.2, H 8.8", "C7H8", nullptr},                                        // toluene, as before
+      // Hydrogen with no atom to carry a charge, or no anion for the ammonium: no compound.
+      {"C 37.5, H 25.0, S 37.5", nullptr, "the composition does not fit a small whole-number formula"},
+      {"C 38.65, H 19.46, N 45.1", nullptr, "the composition does not fit a small whole-number formula"},
+      {"C 93.8, H 6.4", nullptr, "the data fit more than one formula (C5H4, C11H9); give more digits"},
+      {"C 93.5, H 6.6", nullptr, "the data fit more than one formula (C6H5, C13H11); give more digits"},
+      {"C 80.3, H 9.6, O 10.3", nullptr, "the data fit more than one formula (C21H30O2, C31H44O3); give more digits"},
+      {"C 15.9, H 2.3, N 18.5, O 63.5", nullptr,
+       "the data fit more than one formula (C3H5N3O9, C4H7N4O12); give more digits"},
+      {"Fe 20.1 S 11.5 O 63.2 H 5.2", nullptr,
+       "the data fit more than one formula (FeSO11H14, Fe2S2O22H29); give more digits"},
+  };
+  for (const auto& c : cases) {
+    SolveResult r = ask("empirical_formula", {{"composition", c.composition}});
+    if (c.formula) {
+      ASSERT_EQ(r.outcome, qv::Outcome::Solved) << c.composition << ": " << r.message;
+      EXPECT_EQ(chem_ask::find_output(r, "formula")->value.as_string(), c.formula) << c.composition;
+    } else {
+      chem_ask::expect_rejected(r, "empirical_formula", c.refusal);
+    }
+  }
 }
 
 }  // namespace
