@@ -4,12 +4,29 @@
 #   <target>/fuzz/<name>.cpp         -> libFuzzer target (clang + QV_FUZZ) and a replay test of
 #                                      <target>/fuzz/corpus/<name>/
 
-# qv_test_support(<target>): what a test program needs besides its sources; on Windows the POSIX
-# environment calls the tests use.
-function(qv_test_support target)
-  if(WIN32)
-    target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/cmake/posix_env_windows.hpp)
+# qv_pch_warnings(<target>): GCC 12 reports std::string's own inlined copies as out of bounds
+# (-Warray-bounds, -Wstringop-overflow, -Wstringop-overread) when libstdc++ comes from a
+# precompiled header, in code that has no such warning without one; targets that use a precompiled
+# header leave those checks to the sanitizer build, which checks every access when the code runs.
+function(qv_pch_warnings target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
   endif()
+endfunction()
+
+# qv_test_support(<target>): what a test program needs besides its sources: the precompiled header
+# all test programs share (cmake/test_pch.hpp: GoogleTest, the standard library and, on Windows,
+# the POSIX environment calls the tests use). Test programs therefore keep to the same compile
+# options; what differs between them (test data folders) are macros the header never reads.
+function(qv_test_support target)
+  if(NOT TARGET qv_test_pch)
+    add_library(qv_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
+    target_link_libraries(qv_test_pch PRIVATE GTest::gtest)
+    target_precompile_headers(qv_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/test_pch.hpp)
+    qv_pch_warnings(qv_test_pch)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM qv_test_pch)
+  qv_pch_warnings(${target})
 endfunction()
 
 # qv_gtest(<target>): registers a GoogleTest program with CTest, one CTest per test case; under
@@ -62,7 +79,11 @@ function(qv_fuzz_target name source)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(fuzz_${name} PRIVATE ${ARG_LINK})
   endif()
-  add_executable(replay_${name} ${source} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
+  # The replay main is the same for every target: compiled once.
+  if(NOT TARGET qv_fuzz_replay_main)
+    add_library(qv_fuzz_replay_main OBJECT ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
+  endif()
+  add_executable(replay_${name} ${source} $<TARGET_OBJECTS:qv_fuzz_replay_main>)
   target_link_libraries(replay_${name} PRIVATE ${ARG_LINK})
   add_test(NAME replay_${name} COMMAND replay_${name} ${corpus})
 endfunction()

@@ -4,7 +4,7 @@
 
 #include "fonts/fonts.hpp"
 #include "json/json.hpp"
-#include "ui/platform.hpp"
+#include "ui/backend.hpp"
 #include "ui/ui.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "ui/platform.hpp"
+#include "ui/backend.hpp"
 #include "window/window.hpp"
 
 namespace {

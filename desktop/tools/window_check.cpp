@@ -12,7 +12,7 @@
 
 #include "fonts/fonts.hpp"
 #include "json/json.hpp"
-#include "ui/platform.hpp"
+#include "ui/backend.hpp"
 #include "ui/ui.hpp"
 
 #include <imgui_stdlib.h>

@@ -290,6 +290,104 @@ std::optional<std::string> find_cycle(const EdgeTable& table) {
   return found;
 }
 
+// The modules of the source folders (and the embedded documents' index and the programs of tools/),
+// as against the tests, benchmarks, fuzz targets and tools beside them: the modules the README's
+// module map describes.
+bool is_source_module(const std::string& name) {
+  if (name.starts_with("qv-engine/") || name.find("/tests") != std::string::npos) return false;
+  for (const char* beside : {"/bench", "/fuzz", "/tools"}) {
+    if (name.ends_with(beside)) return false;
+  }
+  return true;
+}
+
+// The README's module map: the section "## Module map", one bullet a module ("- `name`: what it
+// holds. Uses a, b, c." or "Uses nothing.", a bullet may go on over several lines), each under the
+// paragraph that names its folder: the names under `chemistry/src/` and `desktop/src/` take that
+// part's prefix, as in the edge table.
+TableRead read_module_map(const std::string& readme) {
+  TableRead out;
+  std::istringstream lines(readme);
+  std::string line;
+  bool inside = false;
+  std::string prefix;
+  struct Bullet {
+    std::string prefix, text;
+    int line;
+  };
+  std::vector<Bullet> bullets;
+  bool in_bullet = false;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (line.starts_with("## ")) {
+      inside = line == "## Module map";
+      in_bullet = false;
+      continue;
+    }
+    if (!inside) continue;
+    if (trim(line).empty()) {
+      in_bullet = false;
+    } else if (line.starts_with("- ")) {
+      bullets.push_back({prefix, line.substr(2), number});
+      in_bullet = true;
+    } else if (in_bullet) {
+      bullets.back().text += " " + trim(line);
+    } else {
+      // A paragraph: the folder its bullets belong to.
+      if (line.find("`chemistry/src/`") != std::string::npos) {
+        prefix = "chemistry/";
+      } else if (line.find("`desktop/src/`") != std::string::npos) {
+        prefix = "desktop/";
+      } else {
+        prefix = "";
+      }
+    }
+  }
+  for (const auto& [module_prefix, text, number] : bullets) {
+    const std::string where = "README module map line " + std::to_string(number) + ": ";
+    const std::size_t open = text.find('`');
+    const std::size_t close = open == 0 ? text.find('`', 1) : std::string::npos;
+    const std::size_t uses = text.rfind("Uses ");
+    if (close == std::string::npos || uses == std::string::npos || !text.ends_with(".")) {
+      out.errors.push_back(where + "not \"- `module`: what it holds. Uses a, b.\"");
+      continue;
+    }
+    const std::string name = module_prefix + text.substr(1, close - 1);
+    std::set<std::string> used;
+    const std::string list = text.substr(uses + 5, text.size() - uses - 6);
+    if (list != "nothing") {
+      std::istringstream items(list);
+      for (std::string item; std::getline(items, item, ',');) used.insert(trim(item));
+    }
+    if (!out.table.emplace(name, std::move(used)).second) out.errors.push_back(where + name + " described twice");
+  }
+  return out;
+}
+
+// Where the README's map and the edge table disagree: a source module missing from either, or
+// described with other edges.
+std::vector<std::string> map_differences(const EdgeTable& map, const EdgeTable& table) {
+  const auto listed = [](const std::set<std::string>& s) {
+    std::string text;
+    for (const std::string& item : s) text += (text.empty() ? "" : ", ") + item;
+    return text.empty() ? std::string("nothing") : text;
+  };
+  std::vector<std::string> out;
+  for (const auto& [module, allowed] : table) {
+    if (!is_source_module(module)) continue;
+    const auto entry = map.find(module);
+    if (entry == map.end()) {
+      out.push_back("module '" + module + "' is missing from the README's module map (uses " + listed(allowed) + ")");
+    } else if (entry->second != allowed) {
+      out.push_back("module '" + module + "': the README says it uses " + listed(entry->second) +
+                    ", the edge table " + listed(allowed));
+    }
+  }
+  for (const auto& [module, used] : map) {
+    if (!table.count(module)) out.push_back("the README's module map describes '" + module + "', which the edge table lacks");
+  }
+  return out;
+}
+
 std::string read_file(const fs::path& path) {
   std::ifstream in(path);
   std::stringstream text;
@@ -326,6 +424,40 @@ TEST(IncludeEdges, TableListsOnlyTheEdgesTheCodeUses) {
   const TableRead read = read_edge_table(read_file(QV_EDGE_TABLE));
   const std::vector<std::string> unused = unused_edges(read.table, check_source_tree(read.table).used);
   EXPECT_TRUE(unused.empty()) << "an edge no longer used leaves tests/layers/module_edges.txt:\n" << joined(unused);
+}
+
+TEST(IncludeEdges, ReadmeModuleMapIsTheTable) {
+  const TableRead table = read_edge_table(read_file(QV_EDGE_TABLE));
+  const TableRead map = read_module_map(read_file(fs::path(QV_SOURCE_DIR) / "README.md"));
+  EXPECT_TRUE(map.errors.empty()) << joined(map.errors);
+  EXPECT_GT(map.table.size(), 20u);
+  const std::vector<std::string> differences = map_differences(map.table, table.table);
+  EXPECT_TRUE(differences.empty()) << "README.md's module map and tests/layers/module_edges.txt differ:\n"
+                                   << joined(differences);
+}
+
+// The map reader and the comparison on a small README: prefixes by paragraph, bullets over several
+// lines, "nothing", and each kind of difference.
+TEST(IncludeEdges, ModuleMapDifferencesAreReported) {
+  const TableRead map = read_module_map(
+      "# Title\n- `py`: not in the map. Uses text.\n\n## Module map\n\nThe engine, `qv-engine/src/`:\n\n"
+      "- `text`: texts. Uses nothing.\n- `py`: values,\n  and more. Uses num, text.\n\n"
+      "The model, `chemistry/src/`:\n\n- `toolkit`: the kit. Uses py.\n- `extra`: gone. Uses py.\n\n"
+      "Beside them:\n\n- `tools`: the probe program. Uses chemistry/toolkit.\n- broken line\n\n## Next\n- `x`: y. Uses z.\n");
+  EXPECT_EQ(map.errors.size(), 1u) << joined(map.errors);
+  EXPECT_EQ(map.table, (EdgeTable{{"text", {}},
+                                  {"py", {"num", "text"}},
+                                  {"chemistry/toolkit", {"py"}},
+                                  {"chemistry/extra", {"py"}},
+                                  {"tools", {"chemistry/toolkit"}}}));
+  const TableRead table = read_edge_table(
+      "text =\npy = text\nchemistry/toolkit = py\ndesktop/app = py\ntools = chemistry/toolkit\n"
+      "qv-engine/tests/py = json\nchemistry/fuzz = py\ndesktop/tools = py\n");
+  EXPECT_EQ(map_differences(map.table, table.table),
+            (std::vector<std::string>{
+                "module 'desktop/app' is missing from the README's module map (uses py)",
+                "module 'py': the README says it uses num, text, the edge table text",
+                "the README's module map describes 'chemistry/extra', which the edge table lacks"}));
 }
 
 // The checker itself, on a small tree: each kind of fault is reported, an allowed edge is not.

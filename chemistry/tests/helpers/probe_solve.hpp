@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,9 +20,12 @@
 namespace chem_probe {
 
 // The probe's reply to one line, lines without a pack answered with the chemistry model as qv-probe
-// answers them.
+// answers them. The figure maker's time wall reads a clock that stands still, so that the figures
+// of a request are the same however busy the machine is (their sample and step budgets still hold).
 inline std::string probe_line(std::string_view line) {
-  return qv::probe::handle_line(line, &chem::chemistry_model());
+  qv::probe::LineOptions options;
+  options.figure_clock_ns = [] { return std::uint64_t(0); };
+  return qv::probe::handle_line(line, &chem::chemistry_model(), options);
 }
 
 // The probe's reply to one request object (a JSON text), or null when the reply is not JSON.

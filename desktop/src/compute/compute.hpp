@@ -122,11 +122,13 @@ struct EngineFigure {
 };
 
 // The engine's figure maker, as the desktop calls it: handed to `make_figures`, so that a test
-// passes a fake.
+// passes a fake. `clock_ns` is the clock its time wall reads (the steady clock when empty): tests
+// of the real figures pass one that stands still, so that their figures never depend on how busy
+// the machine is.
 using FigureMaker = std::function<std::vector<EngineFigure>(
     const qv::Model& model, std::string_view key, const qv::RequestInputs& inputs, std::optional<std::string> target,
     std::optional<std::uint64_t> budget, std::optional<double> time_ms, std::optional<qv::CachedAnswer> cached)>;
-FigureMaker engine_figure_maker();
+FigureMaker engine_figure_maker(std::function<std::uint64_t()> clock_ns = {});
 
 // The figure request's pieces as `make_figures` reads them.
 struct FigureRequest {

@@ -20,15 +20,17 @@ std::string text_member(const Json& object, std::string_view key) {
 
 }  // namespace
 
-FigureMaker engine_figure_maker() {
-  return [](const qv::Model& model, std::string_view key, const qv::RequestInputs& inputs,
+FigureMaker engine_figure_maker(std::function<std::uint64_t()> clock_ns) {
+  return [clock_ns = std::move(clock_ns)](const qv::Model& model, std::string_view key, const qv::RequestInputs& inputs,
             std::optional<std::string> target, std::optional<std::uint64_t> budget, std::optional<double> time_ms,
             std::optional<qv::CachedAnswer> cached) {
     std::optional<qv::figures::FigureAnswer> answer;
     if (cached) answer = qv::figures::FigureAnswer{std::move(cached->result), cached->work};
     std::vector<EngineFigure> out;
+    qv::figures::FigureHooks hooks;
+    hooks.clock_ns = clock_ns;
     for (qv::figures::Figure& f : qv::figures::build_answer_figures(model, key, inputs, std::move(target), budget,
-                                                                    time_ms, std::move(answer))) {
+                                                                    time_ms, std::move(answer), std::move(hooks))) {
       out.push_back({std::move(f.slug), std::move(f.title), std::move(f.svg), std::move(f.caption)});
     }
     return out;

@@ -176,15 +176,7 @@ std::optional<Colour> parse_colour(std::string_view text, bool& none) {
 
 using Declarations = std::map<std::string, std::string>;
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\n' || s.front() == '\t' || s.front() == '\r')) {
-    s.remove_prefix(1);
-  }
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\t' || s.back() == '\r')) {
-    s.remove_suffix(1);
-  }
-  return s;
-}
+std::string_view trim(std::string_view s) { return qv::text::trim_white_space(s); }
 
 void parse_declarations(std::string_view text, Declarations& out) {
   while (!text.empty()) {

@@ -1,7 +1,6 @@
 // The box model and the layouts of rows, fractions, radicals, spaces, scripts and accents. Apart
 // from the widths of text runs every measure comes from the current size by fixed factors, so a
 // formula lays out the same with any font set that gives the same advance widths.
-#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -29,7 +28,7 @@ constexpr std::u32string_view kDeepCharacters = U"gjpqyβγζημξρφχψ()[]{
 
 bool is_tall(char32_t c) {
   return qv::text::is_ascii_digit(c) || kTallCharacters.find(c) != std::u32string_view::npos ||
-         u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE);
+         qv::text::is_unicode_uppercase(c);
 }
 
 bool is_deep(char32_t c) { return kDeepCharacters.find(c) != std::u32string_view::npos; }

@@ -1,10 +1,11 @@
 #include "text_internal.hpp"
 
-#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cstdint>
+
+#include "text/text.hpp"
 
 namespace desk::math::detail {
 
@@ -33,9 +34,6 @@ bool is_one_of(std::string_view text, std::string_view set) {
   return std::find(members.begin(), members.end(), c) != members.end();
 }
 
-bool is_letter(char32_t c) {
-  if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  return c >= 0xAA && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC);
-}
+bool is_letter(char32_t c) { return qv::text::is_unicode_alphabetic(c); }
 
 }  // namespace desk::math::detail

@@ -1,6 +1,6 @@
 // The frame's global shortcuts. ImGui 1.86 keeps key state per native key index; a press is taken
 // out of the frame by marking the key up, so the widgets drawn after never see it.
-#include "ui/platform.hpp"
+#include "ui/backend.hpp"
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {

@@ -8,7 +8,7 @@
 
 #include "ask/ask.hpp"
 #include "text/text.hpp"
-#include "ui/platform.hpp"
+#include "ui/backend.hpp"
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {

@@ -2,20 +2,14 @@
 #include <algorithm>
 
 #include "ask/ask.hpp"
+#include "text/text.hpp"
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 
-bool is_blank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
-}
+bool is_blank(std::string_view text) { return qv::text::trim_white_space(text).empty(); }
 
-std::string trimmed(std::string_view text) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
+std::string trimmed(std::string_view text) { return std::string(qv::text::trim_white_space(text)); }
 
 float ask_box_width(float room) { return std::max(room - 190.0f, 160.0f) - 70.0f; }
 

@@ -1,7 +1,7 @@
 // The window's toolkit layer over Dear ImGui: the fonts as ImGui fonts, the themes, the painter
 // through which typeset formulas are drawn, the small widgets ImGui lacks, the About window, the
 // layout numbers of the pages and the views. Nothing here knows GLFW or OpenGL: the window, its
-// event loop, GL textures, the headless context and the key map are in platform.hpp.
+// event loop, GL textures, the headless context and the key map are in its back end, backend.hpp.
 //
 // This header holds what the window module uses; the parts the views are made of are in
 // ui_internal.hpp.

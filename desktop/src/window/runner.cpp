@@ -2,7 +2,7 @@
 // exist, the frames, and the textures of figures in the window's drawing context.
 #include <cstdlib>
 
-#include "ui/platform.hpp"
+#include "ui/backend.hpp"
 #include "window/views_internal.hpp"
 
 namespace desk::window {

@@ -28,6 +28,10 @@
 namespace desk {
 namespace {
 
+// The figure maker's time wall reads a clock that stands still, so that the figures made are the
+// same however busy the machine is.
+std::uint64_t still_clock() { return 0; }
+
 constexpr double kCanvasWidth = 520;
 constexpr double kCanvasHeight = 340;
 
@@ -540,7 +544,7 @@ TEST(FigureTexts, WorkedExamplesOfEveryCapabilityFitAndRead) {
       ComputeReply reply = compute_answer(entry, *form);
       if (!reply.solved) continue;
       std::vector<DrawnFigure> figures =
-          make_figures(engine_figure_maker(), entry.model, reply.request_json, false, 1.0f);
+          make_figures(engine_figure_maker(still_clock), entry.model, reply.request_json, false, 1.0f);
       if (!figures.empty()) ++with_figures;
       std::set<std::string> titles;
       for (const DrawnFigure& f : figures) {
@@ -653,7 +657,7 @@ TEST(FigureTexts, RealisticLargeNumbersReadRight) {
     EXPECT_TRUE(reply.solved) << c.id << ": " << reply.message;
     if (!reply.solved) continue;
     const std::vector<DrawnFigure> figures =
-        make_figures(engine_figure_maker(), chemistry_entry().model, reply.request_json, false, 1.0f);
+        make_figures(engine_figure_maker(still_clock), chemistry_entry().model, reply.request_json, false, 1.0f);
     for (const DrawnFigure& f : figures) {
       ++figures_seen;
       SCOPED_TRACE(reply.request_json + " / " + f.slug + " / " + f.title);

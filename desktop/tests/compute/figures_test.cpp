@@ -9,6 +9,10 @@
 namespace desk {
 namespace {
 
+// The figure maker's time wall reads a clock that stands still, so that the figures made are the
+// same however busy the machine is.
+std::uint64_t still_clock() { return 0; }
+
 struct Seen {
   int calls = 0;
   std::string key;
@@ -132,7 +136,7 @@ TEST(RealFigures, ASolvedWorkedExampleDrawsEveryFigure) {
   ASSERT_TRUE(reply.solved) << reply.message;
   for (bool dark : {false, true}) {
     std::vector<DrawnFigure> figures =
-        make_figures(engine_figure_maker(), &real_model, reply.request_json, dark, 2.0f);
+        make_figures(engine_figure_maker(still_clock), &real_model, reply.request_json, dark, 2.0f);
     ASSERT_FALSE(figures.empty());
     EXPECT_LE(figures.size(), 4u);
     for (const DrawnFigure& f : figures) {

@@ -16,7 +16,7 @@
 #include "embedded.hpp"
 #include "fonts/fonts.hpp"
 #include "json/json.hpp"
-#include "ui/platform.hpp"
+#include "ui/backend.hpp"
 #include "ui/ui_internal.hpp"
 #include "version/version.hpp"
 

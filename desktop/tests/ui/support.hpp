@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/platform.hpp"
+#include "ui/backend.hpp"
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {

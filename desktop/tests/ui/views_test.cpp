@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "ui/platform.hpp"
+#include "ui/backend.hpp"
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {

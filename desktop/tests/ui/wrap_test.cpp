@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fonts/fonts.hpp"
-#include "ui/platform.hpp"
+#include "ui/backend.hpp"
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform.hpp"
+#include "ui/backend.hpp"
 #include "window/window.hpp"
 
 namespace desk::window {

@@ -1,7 +1,5 @@
 #include "chars_internal.hpp"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 
 #include "pack/pack.hpp"
@@ -15,17 +13,6 @@ std::vector<char32_t> decode_chars(std::string_view text, std::size_t limit) {
   std::size_t pos = 0;
   while (pos < text.size() && out.size() < limit) out.push_back(text::decode_utf8_next(text, pos));
   return out;
-}
-
-bool is_letter_char(char32_t c) {
-  if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC);
-}
-
-bool is_alnum_char(char32_t c) {
-  if (c < 0x80) return text::is_ascii_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) ||
-         (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_N_MASK) != 0;
 }
 
 std::size_t char_count(std::string_view text) {

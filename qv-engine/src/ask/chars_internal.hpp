@@ -1,5 +1,5 @@
 // Characters of the reader's texts: UTF-8 decoding that never fails (a malformed byte reads as
-// U+FFFD) and the Unicode classes the tokenizer needs.
+// U+FFFD); its letters and numbers are the text module's.
 #pragma once
 
 #include <cstddef>
@@ -12,8 +12,6 @@
 namespace qv::ask {
 
 std::vector<char32_t> decode_chars(std::string_view text, std::size_t limit);
-bool is_letter_char(char32_t c);   // ASCII letter or Unicode Alphabetic
-bool is_alnum_char(char32_t c);    // letter, ASCII digit or Unicode Numeric
 // Characters counted and taken as text::decode_utf8_next reads them (an ill-formed byte is one).
 std::size_t char_count(std::string_view text);
 // The first n characters of a text (all of it when shorter).

@@ -200,7 +200,7 @@ Tokens tokenize_text(std::string_view text) {
         if (e < n && (c[e] == '+' || c[e] == '-')) ++e;
         if (digit_at(e)) {
           while (digit_at(e)) ++e;
-          if (e == n || !is_letter_char(c[e])) k = e;
+          if (e == n || !text::is_unicode_alphabetic(c[e])) k = e;
         }
       }
       Token t = make_token(encode(c, i, k), after_space, TokenKind::Number);
@@ -209,12 +209,12 @@ Tokens tokenize_text(std::string_view text) {
       i = k;
       continue;
     }
-    if (ch == '_' || is_letter_char(ch)) {
+    if (ch == '_' || text::is_unicode_alphabetic(ch)) {
       std::size_t k = i + 1;
       while (k < n) {
-        if (c[k] == '_' || is_alnum_char(c[k])) {
+        if (c[k] == '_' || text::is_unicode_alphanumeric(c[k])) {
           ++k;
-        } else if ((c[k] == '-' || c[k] == '\'') && k + 1 < n && is_letter_char(c[k + 1])) {
+        } else if ((c[k] == '-' || c[k] == '\'') && k + 1 < n && text::is_unicode_alphabetic(c[k + 1])) {
           k += 2;
         } else {
           break;

@@ -138,7 +138,7 @@ std::optional<double> read_plain_number(const RawInput& input) {
     if (text::is_white_space(static_cast<char32_t>(c))) return;
     if (c < 0x80) {
       if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'e' && c != 'E') has_letter = true;
-    } else if (c >= 0xAA && u_hasBinaryProperty(c, UCHAR_ALPHABETIC)) {
+    } else if (text::is_unicode_alphabetic(static_cast<char32_t>(c))) {
       has_letter = true;
     }
     text.append(bytes);

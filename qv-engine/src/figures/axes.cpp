@@ -1,6 +1,5 @@
 // The plot frame shared by most figures: scales, ticks, grid and captions, curve paths that break
 // at gaps and across poles, legends and the note above the plot.
-#include <cctype>
 #include <climits>
 #include <cmath>
 
@@ -200,7 +199,7 @@ YTickTexts offsets_from_written_base(const std::vector<double>& ticks) {
   unsigned base_digits = 17;
   for (std::size_t i = 0; i < ticks.size(); ++i) {
     for (unsigned d = 1; d < base_digits; ++d) {
-      if (std::fabs(std::strtod(format_significant(ticks[i], d).c_str(), nullptr) - ticks[i]) <= 1e-3 * step) {
+      if (std::fabs(text::strtod_c_locale(format_significant(ticks[i], d).c_str(), nullptr) - ticks[i]) <= 1e-3 * step) {
         base = i;
         base_digits = d;
         break;
@@ -380,7 +379,7 @@ std::string shared_beginning(const std::vector<std::string>& labels) {
   }
   auto in_word = [&](std::size_t i) {
     const auto c = static_cast<unsigned char>(first[i]);
-    return std::isalnum(c) || c == '_' || c >= 0x80;
+    return text::is_ascii_letter(c) || text::is_ascii_digit(c) || c == '_' || c >= 0x80;
   };
   while (n > 0 && !(in_word(n - 1) && (n == first.size() || !in_word(n)))) --n;
   return first.substr(0, n);

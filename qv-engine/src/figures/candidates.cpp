@@ -2,7 +2,6 @@
 // inputs, whole numbers written inside texts), probed with a few budgeted solves, kept only when
 // they visibly move the answer, and ranked by how strongly they do.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "figures/answer_internal.hpp"
@@ -57,7 +56,7 @@ void text_number_candidates(std::vector<SweptInput>& out, const std::string& nam
       c.value = static_cast<double>(std::stoll(text.substr(pos, end - pos)));
       // The letters before the number (the element of a formula) tell two equal numbers apart.
       std::size_t letters = pos;
-      while (letters > 0 && pos - letters < 2 && std::isalpha(static_cast<unsigned char>(text[letters - 1]))) --letters;
+      while (letters > 0 && pos - letters < 2 && text::is_ascii_letter(static_cast<unsigned char>(text[letters - 1]))) --letters;
       const std::string after = letters < pos ? " after " + text.substr(letters, pos - letters) : "";
       c.description = "the number " + format_significant(c.value, 17) + after + " in " + name + " (" +
                       shorten_text(text, 24) + ")";

@@ -202,8 +202,7 @@ std::vector<const NamedList*> similar_list_quantities(const std::vector<NamedLis
 
 std::string computed_title(std::string_view label) {
   const std::string t = shorten_text(label, 70);
-  std::string head = t.substr(0, 4);
-  std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string head = text::ascii_lower_text(t.substr(0, 4));
   if (head == "the ") return capitalize_first(t) + ", as computed";
   return "The computed " + lowercase_first_word(t);
 }

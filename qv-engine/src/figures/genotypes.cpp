@@ -1,7 +1,6 @@
 // Genotype inputs written as letter pairs (AaBb): the followed output for each genotype of each
 // gene of one parent, and over the genotypes of the first gene of two parents.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "figures/answer_internal.hpp"
@@ -21,8 +20,9 @@ constexpr std::size_t kMinGenotypeLetters = 2;
 constexpr std::size_t kMaxGenotypeLetters = 16;
 constexpr std::size_t kMinGridCells = 4;
 
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+// Allele letters are ASCII: their case never follows a locale.
+char upper(char c) { return text::ascii_upper(c); }
+char lower(char c) { return text::ascii_lower(c); }
 
 std::optional<double> genotype_sample(FigureBudget& budget, const RequestInputs& inputs, const OutputRef& target) {
   std::optional<SolveResult> r = sample_with_budget(budget, inputs);

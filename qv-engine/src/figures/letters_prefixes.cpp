@@ -11,7 +11,6 @@
 #include "figures/kinds_internal.hpp"
 #include "figures/svg_write_internal.hpp"
 #include "num/float_text.hpp"
-#include "py/methods/methods.hpp"
 #include "text/text.hpp"
 
 namespace qv::figures {
@@ -41,7 +40,7 @@ bool letter_text(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     const char32_t c = text::decode_utf8_next(text, pos);
-    if (!text::is_ascii_letter(c) && c != U' ' && !(c > 0xA9 && is_unicode_alphabetic(c))) return false;
+    if (!text::is_ascii_letter(c) && c != U' ' && !(c > 0xA9 && text::is_unicode_alphabetic(c))) return false;
   }
   return true;
 }

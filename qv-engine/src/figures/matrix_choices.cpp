@@ -1,7 +1,6 @@
 // A matrix answer as a shaded grid, and the followed output for every choice of a boolean or
 // choice input as bars with the user's choice highlighted.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "figures/answer_internal.hpp"
@@ -10,6 +9,7 @@
 #include "figures/figures.hpp"
 #include "figures/kinds_internal.hpp"
 #include "figures/svg_write_internal.hpp"
+#include "text/text.hpp"
 
 namespace qv::figures {
 
@@ -19,9 +19,7 @@ constexpr std::size_t kMinChoices = 2;
 constexpr std::size_t kMaxChoices = 12;
 
 std::string lower_trimmed(std::string_view text) {
-  std::string out = trim_white(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
+  return text::ascii_lower_text(trim_white(text));
 }
 
 }  // namespace
@@ -69,9 +67,7 @@ std::optional<FigureDraft> figure_per_choice_bars(FigureBudget& budget, const Fi
     std::vector<std::optional<double>> values;
     std::optional<std::size_t> highlighted;
     for (std::size_t i = 0; i < choices.size(); ++i) {
-      std::string lowered = choices[i];
-      std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      const std::string lowered = text::ascii_lower_text(choices[i]);
       if (lowered == user) {
         highlighted = i;
         values.push_back(quantity_value(context.quantities, target));

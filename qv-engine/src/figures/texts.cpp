@@ -7,7 +7,6 @@
 #include "figures/svg_write_internal.hpp"
 #include "num/float_text.hpp"
 #include "py/input_value.hpp"
-#include "py/methods/methods.hpp"
 #include "text/text.hpp"
 
 namespace qv::figures {
@@ -37,12 +36,7 @@ std::size_t prefix_bytes(std::string_view text, std::size_t n) {
 
 std::string first_chars(std::string_view text, std::size_t n) { return std::string(text.substr(0, prefix_bytes(text, n))); }
 
-std::string trim_white(std::string_view text) {
-  const auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  while (!text.empty() && white(text.front())) text.remove_prefix(1);
-  while (!text.empty() && white(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
+std::string trim_white(std::string_view text) { return std::string(text::trim_white_space(text)); }
 
 std::string last_chars(std::string_view text, std::size_t n) {
   const std::size_t total = text::count_chars_unchecked(text);
@@ -274,7 +268,7 @@ bool symbol_first_word(std::string_view text) {
   while (pos < text.size()) {
     const char32_t c = text::next_char(text, pos);
     if (text::is_white_space(c)) break;
-    if (count > 0 && is_unicode_uppercase(c)) return true;
+    if (count > 0 && text::is_unicode_uppercase(c)) return true;
     if (in_letters && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
       letters = pos;
     } else {
@@ -306,7 +300,7 @@ std::string lowercase_first_word(std::string_view text) {
   while (pos < text.size()) {
     const char32_t c = text::next_char(text, pos);
     if (text::is_white_space(c)) break;
-    if (count == 0 ? !is_unicode_uppercase(c) : !is_unicode_lowercase(c)) shape = false;
+    if (count == 0 ? !text::is_unicode_uppercase(c) : !text::is_unicode_lowercase(c)) shape = false;
     ++count;
   }
   if (count < 2 || !shape) return std::string(text);

@@ -1,5 +1,7 @@
 #include "probe/probe.hpp"
 
+#include "probe/solve_ops_internal.hpp"
+
 #include <exception>
 
 namespace qv::probe {
@@ -15,7 +17,33 @@ Json error_reply(std::string_view kind, std::string_view message) {
 
 Json no_model_reply() { return error_reply("Other", "no model answers lines without a \"pack\""); }
 
-std::string handle_line(std::string_view line, const Model* model) {
+std::string handle_line(std::string_view line, const Model* model) { return handle_line(line, model, LineOptions()); }
+
+namespace {
+
+thread_local const LineOptions* current_options = nullptr;
+
+// The options of the line being answered on this thread, for the ops that read them.
+class LineScope {
+ public:
+  explicit LineScope(const LineOptions& options) : outer_(current_options) { current_options = &options; }
+  ~LineScope() { current_options = outer_; }
+  LineScope(const LineScope&) = delete;
+  LineScope& operator=(const LineScope&) = delete;
+
+ private:
+  const LineOptions* outer_;
+};
+
+}  // namespace
+
+const LineOptions& line_options() {
+  static const LineOptions none;
+  return current_options ? *current_options : none;
+}
+
+std::string handle_line(std::string_view line, const Model* model, const LineOptions& options) {
+  const LineScope scope(options);
   JsonParse parsed = json_parse(line, DuplicateKeys::KeepLast);
   if (!parsed.ok()) return error_reply("Other", "invalid JSON: " + parsed.error.text()).dump();
   const Json& request = *parsed.value;

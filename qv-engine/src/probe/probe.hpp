@@ -2,6 +2,8 @@
 // can be driven from outside and compared with reference implementations.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,5 +35,13 @@ Json no_model_reply();
 // answers solve, figures, search and ask lines that bring no pack of their own; with none (null)
 // such lines get no_model_reply(). Never throws: a panic inside an op becomes an error reply too.
 std::string handle_line(std::string_view line, const Model* model);
+
+// What a caller may set for a line besides the model: the clock (ns) the figures op's time wall
+// reads, the steady clock when unset. Tests pass one that stands still, so that which figures a
+// request gets never depends on how busy the machine is.
+struct LineOptions {
+  std::function<std::uint64_t()> figure_clock_ns;
+};
+std::string handle_line(std::string_view line, const Model* model, const LineOptions& options);
 
 }  // namespace qv::probe

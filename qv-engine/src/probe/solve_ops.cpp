@@ -67,8 +67,10 @@ Json op_figures(const Json& request, const Model* model) {
   if (std::optional<CachedAnswer> cached = last_figure_cache().lookup(body)) {
     answer = figures::FigureAnswer{std::move(cached->result), cached->work};
   }
+  figures::FigureHooks hooks;
+  hooks.clock_ns = line_options().figure_clock_ns;
   std::vector<figures::Figure> made = figures::build_answer_figures(*model, r.key, r.inputs, r.target,
-                                                                    budget, ms, std::move(answer));
+                                                                    budget, ms, std::move(answer), std::move(hooks));
   Json list = Json::array();
   for (figures::Figure& f : made) {
     Json entry = Json::object();

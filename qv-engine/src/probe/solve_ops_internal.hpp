@@ -7,6 +7,7 @@
 
 #include "engine/engine.hpp"
 #include "json/json.hpp"
+#include "probe/probe.hpp"
 
 namespace qv::probe {
 
@@ -28,5 +29,8 @@ Json op_solve(const Json& request, const Model* model);
 // {"figures":[{"slug","title","caption","svg"},...]}. The answer of the request is taken from the
 // figure cache when the last solve on this thread was the same request; else it is solved afresh.
 Json op_figures(const Json& request, const Model* model);
+
+// The options handle_line was given for the line being answered (none set outside a line).
+const LineOptions& line_options();
 
 }  // namespace qv::probe

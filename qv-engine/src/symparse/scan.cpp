@@ -1,9 +1,7 @@
 // The scanner of the expression reader: Python's tokens over the rewritten text.
-#include <unicode/uchar.h>
 
 #include <array>
 
-#include "py/methods/methods.hpp"
 #include "symparse/symparse.hpp"
 #include "text/text.hpp"
 
@@ -13,17 +11,9 @@ namespace {
 
 using text::is_ascii_digit;
 
-bool is_numeric_category(char32_t c) {
-  auto type = u_charType(static_cast<UChar32>(c));
-  return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
-}
+bool starts_name(char32_t c) { return c == '_' || text::is_unicode_alphabetic(c); }
 
-bool starts_name(char32_t c) { return text::is_ascii_letter(c) || c == '_' || (c >= 0xAA && is_unicode_alphabetic(c)); }
-
-bool continues_name(char32_t c) {
-  return text::is_ascii_letter(c) || is_ascii_digit(c) || c == '_' || (c >= 0xAA && is_unicode_alphabetic(c)) ||
-         (c >= 0xB2 && is_numeric_category(c));
-}
+bool continues_name(char32_t c) { return c == '_' || text::is_unicode_alphanumeric(c); }
 
 bool is_string_prefix(std::u32string_view run) {
   if (run.size() > 2) return false;

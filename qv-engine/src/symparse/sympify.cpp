@@ -40,9 +40,10 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
 }
 
 // The character classes of the rewrites, as a Python-style pattern in Unicode mode reads them:
-// \s is white space (and U+180E), \d a decimal digit of any script, \w a letter or number of any
-// script or "_".
-bool is_pattern_space(char32_t c) { return text::is_white_space(c) || c == 0x180E; }
+// \s is what str.isspace takes (Unicode white space and the separators U+001C..U+001F; not U+180E,
+// no longer a space since Unicode 6.3), \d a decimal digit of any script, \w a letter or number of
+// any script or "_".
+bool is_pattern_space(char32_t c) { return text::is_white_space(c) || (c >= 0x1C && c <= 0x1F); }
 bool is_pattern_digit(char32_t c) { return u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER; }
 bool is_pattern_word(char32_t c) {
   return c == '_' || (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;

@@ -15,6 +15,19 @@ namespace qv::text {
 
 // ---------------------------------------------------------------------------------------------
 // UTF-8
+//
+// One decoder per contract, not one for all: what a reader must do with ill-formed bytes differs,
+// and each answer is part of what some reader shows its user.
+// - Checked (decode_utf8_at/_before with Utf8Rules, decode_utf8): well-formed or refused.
+// - Replacing (decode_utf8_next, decode_utf8_replacing, replace_invalid_utf8): an ill-formed byte
+//   reads as U+FFFD and counts as one character, as Python's "replace" error handler does; the
+//   question reader counts and cuts its texts this way.
+// - Unchecked (next_char, count_chars_unchecked): text that is well-formed by construction (script
+//   strings), read without checks in the string methods' hot loops.
+// - Lenient (decode_utf8_lenient_at): steps over any bytes by their lead byte alone.
+// Counting: count_utf8_chars counts lead bytes (cheap, for limits on any bytes);
+// count_chars_unchecked counts as next_char steps. On well-formed text every decoder and counter
+// agrees; they differ only in what an ill-formed byte is.
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
@@ -118,6 +131,19 @@ inline char32_t next_char(std::string_view s, std::size_t& pos) {
 [[nodiscard]] constexpr bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 
 // ---------------------------------------------------------------------------------------------
+// Unicode character properties (ICU's data): the one definition of a letter, a letter or number,
+// and an upper- or lower-case character for every reader and str method.
+
+// Unicode Alphabetic (the ASCII letters among ASCII).
+[[nodiscard]] bool is_unicode_alphabetic(char32_t c);
+// Unicode Alphabetic or a number of any kind (general category Nd, Nl or No; the ASCII letters and
+// digits among ASCII).
+[[nodiscard]] bool is_unicode_alphanumeric(char32_t c);
+// Unicode Uppercase and Lowercase.
+[[nodiscard]] bool is_unicode_uppercase(char32_t c);
+[[nodiscard]] bool is_unicode_lowercase(char32_t c);
+
+// ---------------------------------------------------------------------------------------------
 // White space
 
 // Unicode White_Space: the one definition of white space for every reader and str method.
@@ -136,6 +162,12 @@ inline char32_t next_char(std::string_view s, std::size_t& pos) {
 // ASCII letter case (words of number and keyword grammars, which no locale may change)
 
 [[nodiscard]] constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+[[nodiscard]] constexpr char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// The text with its ASCII letters in lower case; every other byte as it is.
+[[nodiscard]] inline std::string ascii_lower_text(std::string text) {
+  for (char& c : text) c = ascii_lower(c);
+  return text;
+}
 // Whether `text` is `lower_word` (lower-case ASCII) in any ASCII letter case.
 [[nodiscard]] constexpr bool equals_ascii_ignoring_case(std::string_view text, std::string_view lower_word) {
   if (text.size() != lower_word.size()) return false;

@@ -123,7 +123,7 @@ bool tokenize(std::u32string_view s, std::vector<Token>& tokens) {
       // A lone one only: "10/s" and "1m" are numbers with units, not units.
       if (i + 1 < s.size()) {
         char32_t next = s[i + 1];
-        if (is_unicode_alnum(next) || next == U'.' || next == U'_') return false;
+        if (text::is_unicode_alphanumeric(next) || next == U'.' || next == U'_') return false;
       }
       tokens.push_back({TokenKind::One, {}});
       ++i;

@@ -19,7 +19,6 @@ std::optional<Rational> rational_sub(Rational a, Rational b);
 std::optional<Rational> rational_mul(Rational a, Rational b);
 
 // A letter or digit of any script (alphabetic, or a number of any category).
-bool is_unicode_alnum(char32_t c);
 std::u32string_view trim_unicode_space(std::u32string_view text);
 
 const BaseUnit* find_base_unit(std::string_view name);

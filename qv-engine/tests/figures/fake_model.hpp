@@ -86,7 +86,13 @@ struct FakeSolver {
       }
       r = answer(inputs);
     };
-    if (clock) h.clock_ns = [clock] { return *clock; };
+    // Without a clock of the test's own, one that stands still: the time wall never decides what a
+    // test sees, however busy the machine is.
+    if (clock) {
+      h.clock_ns = [clock] { return *clock; };
+    } else {
+      h.clock_ns = [] { return std::uint64_t(0); };
+    }
     return h;
   }
 

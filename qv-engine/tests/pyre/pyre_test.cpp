@@ -2,7 +2,6 @@
 // split, sub and findall, templates, argument checks and the step limit.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 
 #include "panic/panic.hpp"
@@ -446,7 +445,6 @@ TEST(ReCalls, FixedPatternSub) {
 TEST(ReLimit, CatastrophicBacktrackingFailsPromptly) {
   std::string text(40, 'a');
   text += 'b';
-  auto begin = std::chrono::steady_clock::now();
   for (std::string_view fn : {"match", "search", "fullmatch", "findall", "split"}) {
     PyResult r = re_call(fn, str("(a+)+$"), std::vector<PyValue>{str(text)});
     ASSERT_FALSE(r.ok()) << fn;
@@ -455,8 +453,8 @@ TEST(ReLimit, CatastrophicBacktrackingFailsPromptly) {
   PyResult r = re_call("sub", str("(a|aa)+$"), std::vector<PyValue>{str("x"), str(text)});
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error().kind, PyErrorKind::Other);
-  // A loose bound only to catch a hang, not a speed check.
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(60));
+  // Promptly: the limit counts steps, not time (a hang would meet CTest's timeout); the errors above
+  // show it was met, whatever the machine's load.
 }
 
 // The steps of one search count over every start position it tries: a pattern that takes a few
@@ -477,12 +475,11 @@ TEST(ReLimit, StepsCountOverEveryStartPositionOfASearch) {
       {"split", {str(many_a)}},
       {"sub", {str("x"), str(match_late)}},
   };
-  auto begin = std::chrono::steady_clock::now();
+  // Each call meets the step limit of the whole search, however many start positions it tries (the
+  // old behaviour, a full share at every position, took seconds per call and then answered).
   for (const auto& c : cases) {
     EXPECT_EQ(call(c.fn, "(?:a|a){18}\\d", c.args), "error Other(\"re.error: match limit exceeded\")") << c.fn;
   }
-  // A loose bound only to catch the old behaviour (seconds per call), not a speed check.
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(30));
 
   // One start position keeps the whole budget: 2^15 ways to fail is well within it.
   EXPECT_EQ(call("match", "(?:a|a){15}\\d", {str(many_a)}), "ok None");

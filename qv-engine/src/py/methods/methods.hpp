@@ -103,9 +103,4 @@ struct StrSlice {
 };
 PyResultOf<StrSlice> str_start_slice(std::string_view text, std::span<const PyValue> args);
 
-// Unicode character data (the full case mappings of a text are text::upper_case and lower_case).
-bool is_unicode_alphabetic(char32_t c);
-bool is_unicode_uppercase(char32_t c);
-bool is_unicode_lowercase(char32_t c);
-
 }  // namespace qv

@@ -504,7 +504,7 @@ PyResult str_isascii(std::string_view text, Args) {
   return PyValue::boolean(std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
 }
 PyResult str_isalpha(std::string_view text, Args) {
-  return all_chars<is_unicode_alphabetic, false>(text);
+  return all_chars<text::is_unicode_alphabetic, false>(text);
 }
 PyResult str_isspace(std::string_view text, Args) {
   return all_chars<text::is_white_space, false>(text);
@@ -517,7 +517,7 @@ PyResult cased(std::string_view text, Args) {
   for (std::size_t pos = 0; pos < text.size();) {
     char32_t c = text::next_char(text, pos);
     if (opposite(c)) return PyValue::boolean(false);
-    alphabetic = alphabetic || is_unicode_alphabetic(c);
+    alphabetic = alphabetic || text::is_unicode_alphabetic(c);
   }
   return PyValue::boolean(alphabetic);
 }
@@ -556,8 +556,8 @@ constexpr methods::MethodEntry kStrEntries[] = {
     {"isdigit", on_text<str_isdigit>},
     {"isascii", on_text<str_isascii>},
     {"isalpha", on_text<str_isalpha>},
-    {"isupper", on_text<cased<is_unicode_lowercase>>},
-    {"islower", on_text<cased<is_unicode_uppercase>>},
+    {"isupper", on_text<cased<text::is_unicode_lowercase>>},
+    {"islower", on_text<cased<text::is_unicode_uppercase>>},
     {"isspace", on_text<str_isspace>},
     {"endswith", on_text<str_endswith>},
     {"translate", on_text<str_translate_method>},

@@ -17,7 +17,7 @@
 
 #include "embedded.hpp"
 #include "platform/platform.hpp"
-#include "ui/platform.hpp"
+#include "ui/backend.hpp"
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {

@@ -1,4 +1,4 @@
-// The platform layer of the window: GLFW and OpenGL 3 under ImGui, kept apart from the toolkit in
+// The back end of the window: GLFW and OpenGL 3 under ImGui, kept apart from the toolkit in
 // ui.hpp as ImGui keeps its back ends apart. It holds the window and its event loop, the wake-up
 // that workers call, GL textures, the context for frames without a window and the key map.
 #pragma once
@@ -31,7 +31,7 @@ inline constexpr int kKeyDown = 264;
 void map_keys(ImGuiIO& io);
 
 // ---------------------------------------------------------------------------------------------
-// Platform: the window and its event loop
+// Back end: the window and its event loop
 
 struct WindowOptions {
   std::string title;
