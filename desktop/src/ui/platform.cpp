@@ -222,6 +222,23 @@ void set_size_limits(GLFWwindow* window, const WindowOptions& options, float sca
                           GLFW_DONT_CARE, GLFW_DONT_CARE);
 }
 
+// ImGui places the input method's candidate window (on Windows) at the text cursor, in its own
+// units, points: the place is handed on in pixels.
+using ImePlacer = void (*)(int x, int y);
+ImePlacer& toolkit_ime_placer() {
+  static ImePlacer placer = nullptr;
+  return placer;
+}
+float& ime_scale() {
+  static float scale = 1;
+  return scale;
+}
+void place_ime_in_pixels(int x, int y) {
+  if (ImePlacer placer = toolkit_ime_placer())
+    placer(static_cast<int>(std::lround(static_cast<float>(x) * ime_scale())),
+           static_cast<int>(std::lround(static_cast<float>(y) * ime_scale())));
+}
+
 // After the back ends have read the window and the pointer in pixels: ImGui gets them in points
 // and draws at the scale.
 void to_points(ImGuiIO& io, float scale) {
@@ -283,6 +300,11 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
   glfwSetCursorPosCallback(window, cursor_pos_callback);
   glfwSetWindowContentScaleCallback(window, content_scale_callback);
   ImGui_ImplOpenGL3_Init("#version 130");
+  ime_scale() = scale;
+  if (io.ImeSetInputScreenPosFn != nullptr) {
+    toolkit_ime_placer() = io.ImeSetInputScreenPosFn;
+    io.ImeSetInputScreenPosFn = place_ime_in_pixels;
+  }
 
   Waker waker;
   waker.open();
@@ -309,6 +331,7 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
     if (reported_scale() != scale) {
       // Another monitor: the limits follow, and the fonts are rasterised anew for its pixels.
       scale = reported_scale();
+      ime_scale() = scale;
       set_size_limits(window, options, scale);
       io.Fonts->Clear();
       if (app.rescale) app.rescale(scale);
