@@ -101,8 +101,9 @@ std::optional<double> round_if_sure(ld v, ld eps) {
   return lo;
 }
 
-// ln(1 + a) for a >= 0 whose own relative error is ea; the bound on the result's error. For
-// a >= 0 the logarithm passes on at most the relative error of a.
+// scale * log2(1 + a) for a >= 0 (scale ln 2 or ln 2 / 2), with `err` the bound on its relative
+// error from the evaluation itself; for a >= 0 it passes on at most the relative error of a, which
+// the caller adds.
 ld log1p_of(ld a, ld scale, ld& err) {
   if (a < kLog1pLimit) {
     err = 0x1p-63L + 0x1p-64L;  // the instruction and the constant
