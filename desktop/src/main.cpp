@@ -8,6 +8,7 @@
 
 #include "app/app.hpp"
 #include "platform/platform.hpp"
+#include "text/text.hpp"
 #include "window/window.hpp"
 
 namespace {
@@ -22,6 +23,9 @@ namespace {
 
 int main(int argc, char** argv) {
   std::ostream& err = desk::platform::console_err();
+  // The engine's developer lines (QV_DEBUG, QV_ASK_DEBUG) go where the console options write: a
+  // windowed Windows program has no C standard error of its own.
+  qv::text::set_debug_line_writer([](std::string_view line) { desk::platform::console_err() << line << std::flush; });
   try {
     const std::vector<std::string> args = desk::platform::program_arguments(argc, argv);
     leave(desk::program_main(args, desk::platform::console_out(), err, desk::window::run_app_window));

@@ -139,8 +139,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--paste") == 0 && i + 1 < argc) state.ask = argv[i + 1];  // as if pasted into the ask box
   }
   WindowApp app;
-  app.start = [&](const Waker&) {
-    state.fonts = install_fonts(*ImGui::GetIO().Fonts);
+  app.start = [&](const Waker&, float pixel_scale) {
+    state.fonts = install_fonts(*ImGui::GetIO().Fonts, pixel_scale);
     map_keys(ImGui::GetIO());
     apply_theme(ImGui::GetStyle(), state.dark);
     // Sample figure images: a gradient per figure, 800 x 500 pixels as figures are drawn at scale 2.
@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
     }
     report("ready", "1");
   };
+  app.rescale = [&](float pixel_scale) { state.fonts = install_fonts(*ImGui::GetIO().Fonts, pixel_scale); };
   app.frame = [&] { return frame(state); };
   if (auto error = run_window(program_window_options(), app)) {
     std::fprintf(stderr, "NORVEL could not open its window: %s\n", error->c_str());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "num/float_text.hpp"
+#include "text/text.hpp"
 
 namespace chem {
 
@@ -45,14 +46,7 @@ std::optional<std::string> first_non_finite(const Py& outputs) {
 
 bool debug_enabled() { return std::getenv("QV_DEBUG") != nullptr; }
 
-void debug_line(std::string_view text) {
-  std::string line(text);
-  line.push_back('\n');
-  // One fwrite per line: stdio holds the stream's lock for the call, so lines of several threads
-  // never mix.
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fflush(stderr);
-}
+void debug_line(std::string_view text) { qv::text::write_debug_line(text); }
 
 std::string positional_text(double x) {
   if (std::isnan(x)) return "NaN";

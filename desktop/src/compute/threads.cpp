@@ -1,49 +1,23 @@
 // Worker threads: unnamed, 64 MiB of stack (reserved, not committed), detached unless joined.
-#include <pthread.h>
-
 #include "compute/compute.hpp"
+#include "platform/platform.hpp"
 
 namespace desk {
 
-namespace {
-
-void* run_body(void* arg) {
-  std::unique_ptr<std::function<void()>> body(static_cast<std::function<void()>*>(arg));
-  (*body)();
-  return nullptr;
-}
-
-bool create_thread(std::function<void()> body, bool detached, pthread_t& id) {
-  pthread_attr_t attr;
-  if (pthread_attr_init(&attr) != 0) return false;
-  bool ok = pthread_attr_setstacksize(&attr, kWorkerStackBytes) == 0 &&
-            pthread_attr_setdetachstate(&attr, detached ? PTHREAD_CREATE_DETACHED : PTHREAD_CREATE_JOINABLE) == 0;
-  if (ok) {
-    auto* owned = new std::function<void()>(std::move(body));
-    ok = pthread_create(&id, &attr, &run_body, owned) == 0;
-    if (!ok) delete owned;
-  }
-  pthread_attr_destroy(&attr);
-  return ok;
-}
-
-}  // namespace
-
 bool start_worker_thread(std::function<void()> body) {
-  pthread_t id;
-  return create_thread(std::move(body), true, id);
+  return platform::Thread::start(std::move(body), kWorkerStackBytes, true).has_value();
 }
 
 struct WorkerThread::State {
-  pthread_t id{};
-  bool joined = false;
+  platform::Thread thread;
 };
 
 std::optional<WorkerThread> WorkerThread::start(std::function<void()> body) {
-  WorkerThread thread;
-  thread.state_ = std::make_unique<State>();
-  if (!create_thread(std::move(body), false, thread.state_->id)) return std::nullopt;
-  return thread;
+  std::optional<platform::Thread> thread = platform::Thread::start(std::move(body), kWorkerStackBytes, false);
+  if (!thread) return std::nullopt;
+  WorkerThread worker;
+  worker.state_ = std::make_unique<State>(State{std::move(*thread)});
+  return worker;
 }
 
 WorkerThread::WorkerThread(WorkerThread&& other) noexcept : state_(std::move(other.state_)) {}
@@ -51,10 +25,7 @@ WorkerThread::WorkerThread(WorkerThread&& other) noexcept : state_(std::move(oth
 WorkerThread::~WorkerThread() { join(); }
 
 void WorkerThread::join() {
-  if (state_ && !state_->joined) {
-    pthread_join(state_->id, nullptr);
-    state_->joined = true;
-  }
+  if (state_) state_->thread.join();
 }
 
 }  // namespace desk

@@ -3,6 +3,10 @@
 // the only module that holds Windows code; everything above it is the same on both systems.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -41,5 +45,30 @@ unsigned processor_count();
 
 // Sets a variable of the process's environment, replacing any value it had.
 void set_environment(const char* name, const char* value);
+
+// The user's light or dark setting for programs where the system has one: on Windows the value
+// AppsUseLightTheme of the user's Personalize key (0: dark); none elsewhere, or when it is unset.
+std::optional<bool> system_prefers_dark();
+
+// A thread running `body`, unnamed, whose stack of `stack_bytes` is reserved, not committed: only
+// the pages the thread touches take memory. (On Windows through _beginthreadex with
+// STACK_SIZE_PARAM_IS_A_RESERVATION, which MinGW's POSIX threads do not pass, so Windows would
+// commit the whole size for every live thread; elsewhere POSIX threads map their stacks on demand.)
+// The destructor of a joinable thread joins it.
+class Thread {
+ public:
+  // None when the thread could not be created (the body is then not run). A detached thread is
+  // never joined and keeps no handle.
+  static std::optional<Thread> start(std::function<void()> body, std::size_t stack_bytes, bool detached);
+  Thread(Thread&& other) noexcept;
+  Thread& operator=(Thread&&) = delete;
+  ~Thread();
+  void join();
+
+ private:
+  Thread();
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace desk::platform

@@ -1,4 +1,5 @@
-// The arguments, the console and the processor count from the system the program runs on.
+// The arguments, the console, the processor count and the user's theme setting from the system the
+// program runs on.
 #include <cstdlib>
 #include <iostream>
 #include <streambuf>
@@ -128,6 +129,15 @@ unsigned processor_count() {
 
 void set_environment(const char* name, const char* value) { _putenv_s(name, value); }
 
+std::optional<bool> system_prefers_dark() {
+  DWORD value = 0;
+  DWORD size = sizeof value;
+  if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+                   L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size) != ERROR_SUCCESS)
+    return std::nullopt;
+  return value == 0;
+}
+
 void leave_now(int code) {
   TerminateProcess(GetCurrentProcess(), static_cast<UINT>(code));
   std::_Exit(code);
@@ -145,6 +155,8 @@ std::ostream& console_err() { return std::cerr; }
 unsigned processor_count() { return std::thread::hardware_concurrency(); }
 
 void set_environment(const char* name, const char* value) { setenv(name, value, 1); }
+
+std::optional<bool> system_prefers_dark() { return std::nullopt; }
 
 void leave_now(int code) { std::_Exit(code); }
 

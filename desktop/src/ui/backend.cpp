@@ -9,10 +9,14 @@
 #include <imgui_impl_opengl3.h>
 #include <stb/stb_image.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "embedded.hpp"
@@ -107,7 +111,13 @@ std::string& last_glfw_error() {
   return text;
 }
 
-void remember_glfw_error(int, const char* description) { last_glfw_error() = description != nullptr ? description : ""; }
+// Windows' messages, which GLFW passes on, end in a blank or a line break: the text is trimmed.
+void remember_glfw_error(int, const char* description) {
+  std::string text = description != nullptr ? description : "";
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+    text.pop_back();
+  last_glfw_error() = std::move(text);
+}
 
 std::string glfw_failure(std::string_view fallback) {
   return last_glfw_error().empty() ? std::string(fallback) : last_glfw_error();
@@ -193,14 +203,60 @@ void mouse_button_callback(GLFWwindow* window, int button, int action, int mods)
 }
 
 // After the back end has read the mouse for a frame: the oldest button event not yet seen sets
-// that button and the pointer's place.
-void take_mouse_event(ImGuiIO& io) {
+// that button and the pointer's place (in points).
+void take_mouse_event(ImGuiIO& io, float scale) {
   auto& events = mouse_events();
   if (events.empty()) return;
   const MouseEvent event = events.front();
   events.pop_front();
-  io.MousePos = event.at;
+  io.MousePos = ImVec2(event.at.x / scale, event.at.y / scale);
   io.MouseDown[event.button] = event.down;
+}
+
+// Display scaling. The window's pixels per point are the content scale of its monitor (on Windows
+// its DPI over 96, on X11 Xft.dpi over 96); GLFW opens the window at its size in points times that
+// scale and resizes it when it moves to a monitor of another scale, which it reports here.
+float window_scale(GLFWwindow* window) {
+  float x = 1, y = 1;
+  glfwGetWindowContentScale(window, &x, &y);
+  return x >= 0.25f && x <= 16.0f ? x : 1.0f;
+}
+float& reported_scale() {
+  static float scale = 0;
+  return scale;
+}
+void content_scale_callback(GLFWwindow*, float x, float) { reported_scale() = x >= 0.25f && x <= 16.0f ? x : 1.0f; }
+
+void set_size_limits(GLFWwindow* window, const WindowOptions& options, float scale) {
+  glfwSetWindowSizeLimits(window, static_cast<int>(std::lround(static_cast<float>(options.min_width) * scale)),
+                          static_cast<int>(std::lround(static_cast<float>(options.min_height) * scale)),
+                          GLFW_DONT_CARE, GLFW_DONT_CARE);
+}
+
+// ImGui places the input method's candidate window (on Windows) at the text cursor, in its own
+// units, points: the place is handed on in pixels.
+using ImePlacer = void (*)(int x, int y);
+ImePlacer& toolkit_ime_placer() {
+  static ImePlacer placer = nullptr;
+  return placer;
+}
+float& ime_scale() {
+  static float scale = 1;
+  return scale;
+}
+void place_ime_in_pixels(int x, int y) {
+  if (ImePlacer placer = toolkit_ime_placer())
+    placer(static_cast<int>(std::lround(static_cast<float>(x) * ime_scale())),
+           static_cast<int>(std::lround(static_cast<float>(y) * ime_scale())));
+}
+
+// After the back ends have read the window and the pointer in pixels: ImGui gets them in points
+// and draws at the scale.
+void to_points(ImGuiIO& io, float scale) {
+  io.DisplaySize = ImVec2(io.DisplaySize.x / scale, io.DisplaySize.y / scale);
+  io.DisplayFramebufferScale = ImVec2(io.DisplayFramebufferScale.x * scale, io.DisplayFramebufferScale.y * scale);
+  if (io.MousePos.x != -FLT_MAX && io.MousePos.y != -FLT_MAX)
+    io.MousePos = ImVec2(io.MousePos.x / scale, io.MousePos.y / scale);
 }
 
 // The program writes no file, but Mesa keeps compiled shaders in a cache under the user's home (the
@@ -227,13 +283,16 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
   glfwWindowHintString(GLFW_X11_CLASS_NAME, options.app_id.c_str());
   glfwWindowHintString(GLFW_X11_INSTANCE_NAME, options.app_id.c_str());
+  glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
   GLFWwindow* window = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
   if (window == nullptr) {
     std::string error = glfw_failure("the window could not be created");
     glfwTerminate();
     return error;
   }
-  glfwSetWindowSizeLimits(window, options.min_width, options.min_height, GLFW_DONT_CARE, GLFW_DONT_CARE);
+  float scale = window_scale(window);
+  reported_scale() = scale;
+  set_size_limits(window, options, scale);
   if (std::optional<Image> icon = decode_png(options.icon_png)) {
     GLFWimage image{icon->width, icon->height, icon->rgba.data()};
     glfwSetWindowIcon(window, 1, &image);
@@ -250,11 +309,17 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
   glfwSetKeyCallback(window, key_callback);
   glfwSetMouseButtonCallback(window, mouse_button_callback);
   glfwSetCursorPosCallback(window, cursor_pos_callback);
+  glfwSetWindowContentScaleCallback(window, content_scale_callback);
   ImGui_ImplOpenGL3_Init("#version 130");
+  ime_scale() = scale;
+  if (io.ImeSetInputScreenPosFn != nullptr) {
+    toolkit_ime_placer() = io.ImeSetInputScreenPosFn;
+    io.ImeSetInputScreenPosFn = place_ime_in_pixels;
+  }
 
   Waker waker;
   waker.open();
-  if (app.start) app.start(waker);
+  if (app.start) app.start(waker, scale);
 
   bool animating = true;
   int settle = kSettleFrames;
@@ -274,9 +339,20 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
       glfwWaitEvents();
       settle = kSettleFrames;
     }
+    if (reported_scale() != scale) {
+      // Another monitor: the limits follow, and the fonts are rasterised anew for its pixels.
+      scale = reported_scale();
+      ime_scale() = scale;
+      set_size_limits(window, options, scale);
+      io.Fonts->Clear();
+      if (app.rescale) app.rescale(scale);
+      ImGui_ImplOpenGL3_DestroyFontsTexture();
+      ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
-    take_mouse_event(io);
+    to_points(io, scale);
+    take_mouse_event(io, scale);
     ImGui::NewFrame();
     animating = app.frame ? app.frame() : false;
     // The last frame of an animation may change the layout (a reply replaces a spinner): a few

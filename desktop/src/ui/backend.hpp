@@ -33,6 +33,7 @@ void map_keys(ImGuiIO& io);
 // ---------------------------------------------------------------------------------------------
 // Back end: the window and its event loop
 
+// Sizes in points: the window opens at the size times the monitor's content scale.
 struct WindowOptions {
   std::string title;
   std::string app_id;  // application id and X11 class
@@ -73,12 +74,19 @@ class Waker {
   std::shared_ptr<State> state_;
 };
 
-// What the event loop runs: `start` once the window and the ImGui context exist, `frame` for
-// every frame between NewFrame and Render, `stop` once the window has closed, while its drawing
-// context still exists (textures are released there). `frame` returns true while something
+// What the event loop runs: `start` once the window and the ImGui context exist, given the
+// display's pixels per point (the monitor's content scale); `rescale` when the window has come to
+// a monitor of another scale, with the font atlas cleared, to install the fonts again for it;
+// `frame` for every frame between NewFrame and Render; `stop` once the window has closed, while its
+// drawing context still exists (textures are released there). `frame` returns true while something
 // animates, and the loop then polls instead of sleeping.
+//
+// The frames are laid out in points, the sizes the interface is written in: the loop gives ImGui
+// the window's size in points and draws at the scale, so every length, spacing and image grows with
+// the display, and the fonts are rasterised at the scale.
 struct WindowApp {
-  std::function<void(const Waker&)> start;
+  std::function<void(const Waker&, float pixel_scale)> start;
+  std::function<void(float pixel_scale)> rescale;
   std::function<bool()> frame;
   std::function<void()> stop;
 };

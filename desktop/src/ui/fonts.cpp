@@ -97,7 +97,7 @@ float imgui_size(std::string_view face_bytes, float size) {
 }
 
 ImFont* add_family(ImFontAtlas& atlas, const fonts::FontDefinitions& definitions, std::string_view family,
-                   float size, Coverage coverage) {
+                   float size, Coverage coverage, float pixel_scale) {
   const fonts::FontFamily* list = definitions.family(family);
   ImFont* font = nullptr;
   if (list == nullptr) return atlas.AddFontDefault();
@@ -117,9 +117,9 @@ ImFont* add_family(ImFontAtlas& atlas, const fonts::FontDefinitions& definitions
     config.FontDataOwnedByAtlas = false;  // the faces are compiled in and live for the process
     config.MergeMode = font != nullptr;
     config.PixelSnapH = false;
-    // The builder rasterises at whole pixel heights: the glyphs are made at the next whole size
-    // and the font is scaled down to the size asked for.
-    const float pixels = imgui_size(*bytes, size);
+    // The builder rasterises at whole pixel heights: the glyphs are made at the next whole size of
+    // the display's pixels and the font is scaled down to the size asked for, in points.
+    const float pixels = imgui_size(*bytes, size) * pixel_scale;
     if (font == nullptr) first_size = pixels;
     ImFont* added = atlas.AddFontFromMemoryTTF(const_cast<char*>(bytes->data()), static_cast<int>(bytes->size()),
                                                std::ceil(font == nullptr ? pixels : first_size), &config,
@@ -128,7 +128,7 @@ ImFont* add_family(ImFontAtlas& atlas, const fonts::FontDefinitions& definitions
                                                                                : kLabelRanges);
     if (font == nullptr) {
       font = added;
-      font->Scale = first_size / std::ceil(first_size);
+      font->Scale = first_size / std::ceil(first_size) / pixel_scale;
     }
   }
   return font != nullptr ? font : atlas.AddFontDefault();
@@ -145,7 +145,7 @@ ImFont* UiFonts::family(std::string_view name) const {
   return body;
 }
 
-UiFonts install_fonts(ImFontAtlas& atlas) {
+UiFonts install_fonts(ImFontAtlas& atlas, float pixel_scale) {
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   // Light hinting keeps the advance widths of the outlines, so text measures as the typesetter measures.
   atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
@@ -153,24 +153,24 @@ UiFonts install_fonts(ImFontAtlas& atlas) {
   UiFonts f;
   using math::kBold, math::kMonospace, math::kProportional;
   constexpr Coverage faces = Coverage::Faces, science = Coverage::Science, labels = Coverage::Labels;
-  f.body = add_family(atlas, definitions, kProportional, 14.5f, faces);
-  f.button = add_family(atlas, definitions, kProportional, 14.0f, labels);
-  f.tree = add_family(atlas, definitions, kProportional, 13.5f, labels);
-  f.small = add_family(atlas, definitions, kProportional, 12.0f, faces);
-  f.prose16 = add_family(atlas, definitions, kProportional, 16.0f, science);
-  f.monospace = add_family(atlas, definitions, kMonospace, 14.0f, labels);
-  f.mono17 = add_family(atlas, definitions, kMonospace, 17.0f, science);
-  f.heading = add_family(atlas, definitions, kBold, 22.0f, labels);
-  f.caption = add_family(atlas, definitions, kBold, 11.5f, labels);
-  f.bold14 = add_family(atlas, definitions, kBold, 14.0f, labels);
-  f.bold15 = add_family(atlas, definitions, kBold, 15.0f, labels);
-  f.bold17 = add_family(atlas, definitions, kBold, 17.0f, science);
-  f.bold19 = add_family(atlas, definitions, kBold, 19.0f, science);
-  f.title = add_family(atlas, definitions, kBold, 24.0f, labels);
-  f.display = add_family(atlas, definitions, kBold, 26.0f, labels);
-  f.math = add_family(atlas, definitions, math::kMath, math::kEquationSize, science);
-  f.math_italic = add_family(atlas, definitions, math::kMathItalic, math::kEquationSize, science);
-  f.math_bold = add_family(atlas, definitions, math::kMathBold, math::kEquationSize, science);
+  f.body = add_family(atlas, definitions, kProportional, 14.5f, faces, pixel_scale);
+  f.button = add_family(atlas, definitions, kProportional, 14.0f, labels, pixel_scale);
+  f.tree = add_family(atlas, definitions, kProportional, 13.5f, labels, pixel_scale);
+  f.small = add_family(atlas, definitions, kProportional, 12.0f, faces, pixel_scale);
+  f.prose16 = add_family(atlas, definitions, kProportional, 16.0f, science, pixel_scale);
+  f.monospace = add_family(atlas, definitions, kMonospace, 14.0f, labels, pixel_scale);
+  f.mono17 = add_family(atlas, definitions, kMonospace, 17.0f, science, pixel_scale);
+  f.heading = add_family(atlas, definitions, kBold, 22.0f, labels, pixel_scale);
+  f.caption = add_family(atlas, definitions, kBold, 11.5f, labels, pixel_scale);
+  f.bold14 = add_family(atlas, definitions, kBold, 14.0f, labels, pixel_scale);
+  f.bold15 = add_family(atlas, definitions, kBold, 15.0f, labels, pixel_scale);
+  f.bold17 = add_family(atlas, definitions, kBold, 17.0f, science, pixel_scale);
+  f.bold19 = add_family(atlas, definitions, kBold, 19.0f, science, pixel_scale);
+  f.title = add_family(atlas, definitions, kBold, 24.0f, labels, pixel_scale);
+  f.display = add_family(atlas, definitions, kBold, 26.0f, labels, pixel_scale);
+  f.math = add_family(atlas, definitions, math::kMath, math::kEquationSize, science, pixel_scale);
+  f.math_italic = add_family(atlas, definitions, math::kMathItalic, math::kEquationSize, science, pixel_scale);
+  f.math_bold = add_family(atlas, definitions, math::kMathBold, math::kEquationSize, science, pixel_scale);
   return f;
 }
 

@@ -67,8 +67,9 @@ struct UiFonts {
 
 // Adds the embedded faces to the atlas as ImGui fonts, one per family and size, each family's
 // fallback faces merged behind its first face, rasterised by FreeType. The body font is the
-// default font. Call before the atlas is built.
-UiFonts install_fonts(ImFontAtlas& atlas);
+// default font. Call before the atlas is built. Sizes stay in points; the glyphs are rasterised
+// for a display of `pixel_scale` pixels per point, so that text drawn there is sharp.
+UiFonts install_fonts(ImFontAtlas& atlas, float pixel_scale = 1.0f);
 
 // Writes the whole visual style of a theme into `style`, then the text styles' spacing.
 void apply_theme(ImGuiStyle& style, bool dark);

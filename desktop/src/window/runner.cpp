@@ -2,6 +2,7 @@
 // exist, the frames, and the textures of figures in the window's drawing context.
 #include <cstdlib>
 
+#include "platform/platform.hpp"
 #include "ui/backend.hpp"
 #include "window/views_internal.hpp"
 
@@ -26,14 +27,16 @@ std::optional<std::string> run_app_window(const LaunchOptions& options) {
   std::unique_ptr<AppState> app;
   WindowState window;
   ui::WindowApp loop;
-  loop.start = [&](const ui::Waker& waker) {
+  loop.start = [&](const ui::Waker& waker, float pixel_scale) {
     ImGuiIO& io = ImGui::GetIO();
-    window.fonts = ui::install_fonts(*io.Fonts);
+    window.fonts = ui::install_fonts(*io.Fonts, pixel_scale);
     ui::map_keys(io);
-    const bool system_dark = ui::system_dark(std::getenv("GTK_THEME"));
+    // Windows keeps the user's setting for programs in the registry; elsewhere GTK_THEME tells it.
+    const bool system_dark = platform::system_prefers_dark().value_or(ui::system_dark(std::getenv("GTK_THEME")));
     app = std::make_unique<AppState>(create_app(options, system_dark, [waker] { waker.wake(); }));
     ui::apply_theme(ImGui::GetStyle(), app->dark);
   };
+  loop.rescale = [&](float pixel_scale) { window.fonts = ui::install_fonts(*ImGui::GetIO().Fonts, pixel_scale); };
   loop.frame = [&] { return app != nullptr && app_update(*app, window); };
   loop.stop = [&] {
     // The textures go while the drawing context exists; the state with its receiver goes too, so a

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -486,11 +487,12 @@ TEST(Platform, NoDisplayIsAnErrorText) {
   ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
   WindowApp app;
   bool started = false;
-  app.start = [&](const Waker&) { started = true; };
+  app.start = [&](const Waker&, float) { started = true; };
   app.frame = [] { return false; };
   const auto error = run_window(program_window_options(), app);
   ASSERT_TRUE(error.has_value());
-  EXPECT_FALSE(error->empty());
+  ASSERT_FALSE(error->empty());
+  EXPECT_FALSE(std::isspace(static_cast<unsigned char>(error->back()))) << "[" << *error << "]";
   EXPECT_FALSE(started);
   // A waker of a window that never opened does nothing.
   Waker waker;

@@ -2,8 +2,8 @@
 # under Wine: its theme colours, where it shows things, and checks of its screenshots. Sourced
 # after lib.sh.
 
-# Theme colours: panel, faint, good (the answer's heading), bad (messages).
-light_panel=f5f4f8 light_faint=eeecf3 light_good=128a5e light_bad=b43a2a
+# Theme colours: panel, faint, good (the answer's heading), bad (messages), accent (the brand).
+light_panel=f5f4f8 light_faint=eeecf3 light_good=128a5e light_bad=b43a2a light_accent=e0306f
 dark_panel=121117 dark_faint=17161d dark_good=3dd69b
 
 # Where the window shows things, at its size of 1320 x 860.
@@ -54,3 +54,43 @@ expect() {  # what, command...
   shift
   if "$@"; then echo "ok: $what"; else fail "$what"; fi
 }
+
+# The window at 150 % (a display of 1.5 pixels per point): opened with --theme light on a capability
+# whose worked example is computed, it is 1980 x 1290 pixels with a minimum of 1140 x 780 (in the
+# X11 size hints, which Wine does not set: `no-hints`), the
+# brand text is half as tall again as at 100 % (`brand_height_100`, measured by the caller from a
+# shot at 100 %), the answer and the figures show, and a click on the theme button where it now is
+# switches the theme. `tag` names the screenshots.
+brand_height() {  # shot, crop -> the height of the accent-coloured brand text
+  convert "$1" -crop "$2" +repage -fuzz 25% -fill white +opaque "#$light_accent" -trim -format '%h' info:
+}
+check_scaled_window() {  # tag [no-hints]
+  local tag=$1 info height
+  info=$(xwininfo -id "$window")
+  expect_contains "$tag: width at 150 %" "Width: 1980" "$info"
+  expect_contains "$tag: height at 150 %" "Height: 1290" "$info"
+  # Wine keeps a window's minimum size to itself rather than in the X11 size hints.
+  [ "${2:-}" = no-hints ] ||
+    expect_contains "$tag: minimum size at 150 %" "minimum size: 1140 by 780" "$(xprop -id "$window" WM_NORMAL_HINTS)"
+  xdotool mousemove --window "$window" 8 1267
+  sleep 0.2
+  expect "$tag: the worked example's answer shows" shoot_until "$shots/$tag-150.png" 30 has_colour "$light_good" 225
+  height=$(brand_height "$shots/$tag-150.png" 300x75+0+0)
+  expect "$tag: the brand text is 1.5 times as tall (${brand_height_100} px at 100 %, $height px)" \
+    test $((height * 20)) -ge $((brand_height_100 * 28)) -a $((height * 20)) -le $((brand_height_100 * 32))
+  xdotool mousemove --window "$window" 1200 900
+  for _ in $(seq 25); do xdotool click --window "$window" 5; sleep 0.02; done
+  xdotool mousemove --window "$window" 8 1267
+  expect "$tag: its figures show" shoot_until "$shots/$tag-150-figures.png" 20 scaled_plot_is light
+  xdotool mousemove --window "$window" 1822 33 click --window "$window" 1
+  xdotool mousemove --window "$window" 8 1267
+  expect "$tag: the theme button where it is at 150 % switches the theme" \
+    shoot_until "$shots/$tag-150-dark.png" 20 scaled_panel_is "$dark_panel"
+}
+scaled_plot_is() {  # light|dark, shot
+  local b
+  b=$(brightness "$2" "450x255+690+758")
+  if [ "$1" = light ]; then [ "$b" -ge 200 ]; else [ "$b" -le 80 ]; fi
+}
+scaled_panel_is() { [ "$(pixel "$2" 510 1050)" == "$(rgb "$1")" ]; }
+scaled_drawn() { [ "$(pixel_now 510 1050)" == "$(rgb "$light_panel")" ]; }

@@ -2,7 +2,8 @@
 # The program's own window on a virtual display (Xvfb): the window's title, class, size and icon;
 # the home page in both themes; a capability opened from the command line with its answer and
 # figures, and the theme switch redrawing those figures, also while a computation runs; questions
-# from the command line, read and not read; the search box driven from the keyboard; the files the
+# from the command line, read and not read; the search box driven from the keyboard; the window at
+# 150 % (Xft.dpi 144): its size, minimum size, text, figures and clicks scaled; the files the
 # program opens for writing, under strace, with HOME set and unset; closing the window while a
 # computation runs, twenty times, always with exit code 0. Whether an answer, a "Not read" card or a
 # figure shows is judged by the colours of the screenshot: the answer's heading in the theme's
@@ -142,6 +143,18 @@ start_app home_drawn --theme light --ask "How tall is the tower in the park?" &&
   expect "no answer for a question not read" lacks_colour "$light_good" "$shots/app-ask-not-read.png"
   stop_app
 }
+
+# At 150 %: X11 tells the display's scale as Xft.dpi in the screen's resources; 144 dots per inch
+# is 1.5 pixels per point. The brand's height at 100 % comes from the light home page's shot.
+brand_height_100=$(brand_height "$shots/app-home-light.png" 200x50+0+0)
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t144\n')"
+start_app scaled_drawn --theme light --open chemistry/buffer_ph && {
+  check_scaled_window app-xft-dpi-144
+  close_app
+  expect_eq "at 150 %: exit code after the close" 0 "$closed_rc"
+  stop_app
+}
+xprop -root -remove RESOURCE_MANAGER
 
 # Files opened for writing, traced over a page with figures, a theme switch and the close: none
 # outside /dev and /proc (the X server is reached through a socket, which is no file opened), with

@@ -46,7 +46,7 @@ expect_contains "message without a display" "NORVEL could not open its window: "
 # share a server; the test then talks only to the server it started. Without -noreset the server
 # resets whenever its last client leaves, and a program started during that reset cannot connect.
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1600x1000x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 2400x1600x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display_number=""
 read -r -t 10 display_number <&"$display_fd" || true

@@ -2,9 +2,13 @@
 # The Windows program's own window, under Wine on a virtual display (Xvfb): without a display the
 # window's message and exit code 1; then the window titled "NORVEL Chemistry" at its size, a
 # capability opened from the command line with its worked example's answer and figures, the theme
-# switch redrawing those figures dark, and exit code 0 when the window is closed. Whether the answer
-# or a figure shows is judged by the colours of the screenshots, as in the Debian program's test;
-# they are kept in the folder given as the third argument.
+# switch redrawing those figures dark, and exit code 0 when the window is closed; without --theme,
+# the theme of the user's setting for programs in the registry (AppsUseLightTheme); the window at
+# 150 % (LogPixels 144): its size, minimum size, text, figures and clicks scaled; and no file left
+# in the home or the working folder by any run (the wine-run launcher turns the host OpenGL
+# library's shader cache off). Whether the answer or a figure shows is judged by the colours of the
+# screenshots, as in the Debian program's test; they are kept in the folder given as the third
+# argument.
 #   wine_window_test.sh <wine-run> <norvel-chemistry.exe> <screenshot folder>
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
@@ -42,6 +46,53 @@ start_app home_drawn --theme light --open chemistry/buffer_ph && {
   [ -s "$scratch/err.txt" ] && fail "standard error: $(head -c 300 "$scratch/err.txt")"
   stop_app
 }
+
+# The user's setting for programs, read when --theme gives none: 0 is dark, 1 light; unset, light.
+personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
+for setting in 0 1 unset; do
+  if [ "$setting" = unset ]; then
+    "${launcher[@]}" reg delete "$personalize" /v AppsUseLightTheme /f >/dev/null 2>&1
+    expected=$light_panel
+  else
+    "${launcher[@]}" reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d "$setting" /f >/dev/null 2>&1 ||
+      fail "reg add AppsUseLightTheme $setting"
+    expected=$([ "$setting" = 0 ] && echo "$dark_panel" || echo "$light_panel")
+  fi
+  start_app home_drawn && {
+    rest_mouse
+    expect "AppsUseLightTheme $setting: the window opens in its theme" \
+      shoot_until "$shots/wine-system-theme-$setting.png" 15 panel_is "$expected"
+    close_app
+    expect_eq "AppsUseLightTheme $setting: exit code after the close" 0 "$closed_rc"
+    stop_app
+  }
+done
+# --theme still wins over the setting.
+"${launcher[@]}" reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1
+start_app home_drawn --theme light && {
+  rest_mouse
+  expect "--theme light over a dark setting" shoot_until "$shots/wine-theme-light-over-dark.png" 15 panel_is "$light_panel"
+  close_app
+  stop_app
+}
+"${launcher[@]}" reg delete "$personalize" /v AppsUseLightTheme /f >/dev/null 2>&1
+
+# At 150 %: the prefix's LogPixels 144, which Windows programs see as their monitor's DPI. Wine's
+# processes read it when they start, so they are ended first.
+brand_height_100=$(brand_height "$shots/wine-buffer-ph.png" 200x50+0+0)
+"${launcher[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1 ||
+  fail "reg add LogPixels 144"
+"$wineserver" -k 2>/dev/null
+"$wineserver" -w 2>/dev/null
+start_app scaled_drawn --theme light --open chemistry/buffer_ph && {
+  check_scaled_window wine-logpixels-144 no-hints
+  close_app
+  expect_eq "at 150 %: exit code after the close" 0 "$closed_rc"
+  stop_app
+}
+"${launcher[@]}" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1
+"$wineserver" -k 2>/dev/null
+"$wineserver" -w 2>/dev/null
 
 echo "screenshots in $shots"
 [ "$failures" -eq 0 ] || { echo "$failures window check(s) failed"; exit 1; }

@@ -13,6 +13,7 @@
 #include "ask/stated_values_internal.hpp"
 #include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
@@ -158,8 +159,8 @@ void print_debug_lines(const std::vector<Reading>& readings) {
     const std::string target = r.target ? "Some(" + json_quote(*r.target) + ")" : "None";
     const std::string line = key + " score " + score + " complete " + (r.complete() ? "true" : "false") + " needs " +
                              quoted_list(r.needs) + " unread " + std::to_string(r.unplaced) + " doubt " +
-                             quoted_list(r.doubts) + " target " + target + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
+                             quoted_list(r.doubts) + " target " + target;
+    text::write_debug_line(line);
   }
 }
 

@@ -202,4 +202,16 @@ inline char32_t next_char(std::string_view s, std::size_t& pos) {
 // text (SVG numbers) that take the longest number at the start of NUL-terminated text.
 [[nodiscard]] double strtod_c_locale(const char* text, char** end);
 
+// ---------------------------------------------------------------------------------------------
+// Developers' lines
+
+// Where the lines that QV_DEBUG and QV_ASK_DEBUG turn on go: C's standard error unless the program
+// names another writer (a Windows program without a console of its own has none there). The
+// writer gets one whole line with its newline and is called from any thread, one line at a time.
+using DebugLineWriter = void (*)(std::string_view line);
+// Set before any thread that writes such lines starts; null restores standard error.
+void set_debug_line_writer(DebugLineWriter writer);
+// Writes `text` and a newline as one line, never mixed with another thread's.
+void write_debug_line(std::string_view text);
+
 }  // namespace qv::text
