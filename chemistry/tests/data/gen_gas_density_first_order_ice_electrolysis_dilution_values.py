@@ -35,6 +35,9 @@ EITHER_CHARGE = ("S",)
 # much worse than the simplest every other agreeing formula must fit for it to be the answer when
 # the search by size found none.
 CLEARLY_WORSE = 1.9
+# How much larger than the answer a formula that agrees may be and still make the data ambiguous
+# unless it fits clearly worse: simvastatin's C25H38O5 beside the C15H23O3 one decimal also fits.
+RIVAL_SIZES = 1.7
 # How far beyond the written digits, in their half-units, the smallest agreeing formula may fit to be
 # taken when the search by size found none.
 NEAR_DIGITS = 1.25
@@ -393,7 +396,32 @@ def formula_search(composition, salts):
         simplest = first
     if simplest is None:
         raise ValueError(NO_FIT)
+    rival = close_rival(order, simplest, base, agreeing, amounts, digits, tolerance, salts)
+    if rival is not None:
+        raise ValueError(ambiguous(order, *rival))
     return {"formula": formula_from_counts(order, simplest), "counts": [float(simplest[e]) for e in order]}
+
+
+def close_rival(order, answer, base, agreeing, amounts, digits, tolerance, salts):
+    """(smaller, larger) of the answer and a formula that agrees about as well, or None: one of up
+    to RIVAL_SIZES times its size, or one atom away from it in one element (which the search, rounding
+    every count at one scale, does not meet where the digits leave an element loose, as H 1 does)."""
+    fit = fit_in_digits(mass_shares(answer), amounts, digits)
+    limit = max(CLEARLY_WORSE * fit, 1.0)
+    size = answer[base]
+    for k, f, t in agreeing:
+        if size < k and not k > RIVAL_SIZES * size and not t > limit:
+            return answer, f
+    for e in order:
+        for step in (1, -1):
+            other = {x: answer[x] + (step if x == e else 0) for x in order}
+            if other[e] < 1 or not neutral_molecule_possible(other, salts):
+                continue
+            shares = mass_shares(other)
+            if agrees(shares, amounts, tolerance) and not fit_in_digits(shares, amounts, digits) > limit:
+                other = lowest_terms(other)
+                return (other, answer) if other[base] < size else (answer, other)
+    return None
 
 
 def empirical_formula_check(i, o):

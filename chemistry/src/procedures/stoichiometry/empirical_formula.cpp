@@ -22,13 +22,18 @@
 // its size) only when that one fits clearly worse, scaled by the ratio of the sizes; otherwise the
 // data fit more than one formula and are refused. When the search found nothing, the smallest
 // formula that agrees is taken if it fits about as well as the digits and every other fits clearly
-// worse (DDT from "C 47.44, H 2.56, Cl 50.00", whose formula has five chlorines).
+// worse (DDT from "C 47.44, H 2.56, Cl 50.00", whose formula has five chlorines). Nor does an answer
+// stand beside a formula of up to 1.7 times its size, or one atom away from it, that fits about as
+// well: one decimal of simvastatin fits C15H23O3 and its own C25H38O5 alike, and whole percentages
+// with "H 1" fit one hydrogen more or less.
 //
 // The numbers were chosen on tables of 213 and 285 real compounds (tests/data, printed to 2, 1 and
 // 0 decimals, to 1 decimal moved by 0.1 and as masses of a sample): 0.15 points finds nearly every
 // formula while 0.2 and more let simpler wrong ones agree and 0.1 refuses data as textbooks print
 // it; a clearly worse fit is 1.9 times further from the digits, the least that refuses the wrong
-// larger formulas of moved data and keeps every formula the tables find right.
+// larger formulas of moved data and keeps every formula the tables find right from two decimals.
+// Rivals of up to 1.7 times the answer's size catch the wrong answers of one decimal; at twice the
+// size, moved data of a quarter of the compounds would lose their answer.
 #include <utility>
 #include <vector>
 
@@ -55,6 +60,9 @@ constexpr double kDigitsFixCounts = 0.25;
 constexpr double kClearlyWorse = 1.9;
 // How far beyond the written digits the smallest agreeing formula may fit to be taken then.
 constexpr double kNearDigits = 1.25;
+// How much larger than the answer a formula that agrees may be and still leave the data ambiguous
+// unless it fits clearly worse.
+constexpr double kRivalSizes = 1.7;
 
 // The valences of the elements of organic formulas whose degree of unsaturation is counted.
 constexpr std::pair<const char*, int> kOrganicValence[] = {{"C", 4}, {"H", 1},  {"N", 3},  {"O", 2}, {"S", 2},
@@ -252,6 +260,32 @@ Py ambiguous(const Py& order, const Py& smaller, const Py& larger) {
                           call(formula_from_counts, order, larger), "); give more digits"));
 }
 
+// (smaller, larger) of the answer and a formula that agrees about as well, or None: one of up to
+// 1.7 times its size, or one atom away from it in one element, which the search, rounding every
+// count at one scale, never meets where the digits leave an element loose.
+Py close_rival(const Py& order, const Py& answer, const Py& base, const Py& agreeing, const Py& amounts,
+               const Py& digits, const Py& tolerance, bool salts) {
+  Py fit = PY_TRY(fit_in_digits(mass_shares(answer), amounts, digits));
+  Py limit = PY_TRY(max(Py(kClearlyWorse) * fit, 1.0));
+  Py size = answer[base];
+  for (Py entry : PY_TRY(iterate(agreeing))) {
+    auto [k, f, t] = PY_TRY(unpack<3>(entry));
+    if (PY_TRUE(size < k) && !PY_TRUE(k > Py(kRivalSizes) * size) && !PY_TRUE(t > limit)) return tuple_of({answer, f});
+  }
+  for (Py e : PY_TRY(iterate(order))) {
+    for (int step : {1, -1}) {
+      Py other = dict_of({});
+      for (Py x : PY_TRY(iterate(order))) PY_TRY(setitem(other, x, PY_TRUE(x == e) ? answer[x] + step : answer[x]));
+      if (PY_TRUE(other[e] < 1) || !PY_TRUE(neutral_molecule_possible(other, salts))) continue;
+      Py shares = PY_TRY(mass_shares(other));
+      if (!PY_TRUE(agrees(shares, amounts, tolerance)) || PY_TRUE(fit_in_digits(shares, amounts, digits) > limit)) continue;
+      other = PY_TRY(lowest_terms(other));
+      return PY_TRUE(other[base] < size) ? tuple_of({other, answer}) : tuple_of({answer, other});
+    }
+  }
+  return kNone;
+}
+
 Py formula_search(const Py& composition, bool salts) {
   auto [amounts, digits, tolerance, given] = PY_TRY(unpack<4>(composition_bounds(composition)));
   Py order = list_of({});
@@ -341,6 +375,8 @@ Py formula_search(const Py& composition, bool salts) {
     simplest = first;
   }
   if (simplest.is(PyKind::None)) return value_error(kNoFit);
+  Py rival = PY_TRY(close_rival(order, simplest, base, agreeing, amounts, digits, tolerance, salts));
+  if (!rival.is(PyKind::None)) return ambiguous(order, rival[0], rival[1]);
 
   Py formula = PY_TRY(call(formula_from_counts, order, simplest));
   Py listed = list_of({});

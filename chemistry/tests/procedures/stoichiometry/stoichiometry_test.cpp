@@ -376,30 +376,41 @@ std::map<std::string, TableCounts> replay_compounds(const std::string& name) {
   return sets;
 }
 
+// The most wrong and the fewest right answers of one printing.
+struct PrintingBounds {
+  const char* set;
+  int most_wrong, fewest_right;
+};
+
+void expect_bounds(std::map<std::string, TableCounts>& sets, std::initializer_list<PrintingBounds> bounds) {
+  for (const PrintingBounds& b : bounds) {
+    SCOPED_TRACE(b.set);
+    EXPECT_LE(sets[b.set].wrong, b.most_wrong);
+    EXPECT_GE(sets[b.set].right, b.fewest_right);
+  }
+}
+
 // The compositions of over 200 real compounds as data is printed (2, 1 and 0 decimals, and 1
 // decimal moved by 0.1): a formula other than the compound's own is shown rarely: never from 2 or
-// 1 decimals, twice from whole percentages and twice from moved data, where the digits cannot tell
-// some formulas apart and the wrong one is the smallest that agrees.
+// 1 decimals, once from whole percentages (beta-carotene's C2H3, as butadiene's) and once from
+// moved data (vitamin E's C14H24O, the only formula of its size), where the wrong one is the
+// smallest that agrees and no formula near its size fits as well.
 TEST(StoichiometryProcedures, EmpiricalFormulasOfRealCompounds) {
   std::map<std::string, TableCounts> sets = replay_compounds("stoichiometry_empirical_formula_compounds.jsonl");
   ASSERT_EQ(sets.size(), 4u);
   for (const auto& [name, counts] : sets) {
     SCOPED_TRACE(name);
     EXPECT_GE(counts.right + counts.refused + counts.wrong, 200);
-    EXPECT_LE(counts.wrong, 2);
   }
-  EXPECT_EQ(sets["2 decimals"].wrong, 0);
   EXPECT_EQ(sets["2 decimals"].refused, 0);
-  EXPECT_EQ(sets["1 decimal"].wrong, 0);
-  EXPECT_GE(sets["1 decimal"].right, 208);
-  EXPECT_GE(sets["1 decimal moved by 0.1"].right, 190);
-  EXPECT_GE(sets["0 decimals"].right, 117);
+  expect_bounds(sets, {{"2 decimals", 0, 213}, {"1 decimal", 0, 206}, {"1 decimal moved by 0.1", 1, 188},
+                       {"0 decimals", 1, 115}});
 }
 
 // 285 compounds of the kinds a composition often comes from (ammonium and amine salts, hydrates,
-// minerals, drugs), printed also as the masses of a sample: every salt of an amine is found, and
-// the one wrong formula from 1 decimal is simvastatin's C15H23O3 for C25H38O5, whose percentages
-// (C 71.68, H 9.22, O 19.10 against 71.74, 9.15, 19.11) one decimal cannot tell apart.
+// minerals, drugs), printed also as the masses of a sample: every salt of an amine is found, no
+// wrong formula comes from 1 decimal or moved data, and one from whole percentages (curcumin's
+// C7H6O2 from "C 68, H 5, O 26", which no formula near its size fits as well).
 TEST(StoichiometryProcedures, EmpiricalFormulasOfSaltsHydratesMineralsAndDrugs) {
   std::map<std::string, TableCounts> sets = replay_compounds("stoichiometry_empirical_formula_salts.jsonl");
   ASSERT_EQ(sets.size(), 5u);
@@ -407,16 +418,8 @@ TEST(StoichiometryProcedures, EmpiricalFormulasOfSaltsHydratesMineralsAndDrugs) 
     SCOPED_TRACE(name);
     EXPECT_EQ(counts.right + counts.refused + counts.wrong, 285);
   }
-  for (const char* exact : {"2 decimals", "masses of a sample"}) {
-    EXPECT_EQ(sets[exact].wrong, 0) << exact;
-    EXPECT_EQ(sets[exact].right, 285) << exact;
-  }
-  EXPECT_LE(sets["1 decimal"].wrong, 1);
-  EXPECT_GE(sets["1 decimal"].right, 264);
-  EXPECT_LE(sets["1 decimal moved by 0.1"].wrong, 5);
-  EXPECT_GE(sets["1 decimal moved by 0.1"].right, 217);
-  EXPECT_LE(sets["0 decimals"].wrong, 9);
-  EXPECT_GE(sets["0 decimals"].right, 80);
+  expect_bounds(sets, {{"2 decimals", 0, 285}, {"masses of a sample", 0, 285}, {"1 decimal", 0, 263},
+                       {"1 decimal moved by 0.1", 0, 211}, {"0 decimals", 1, 77}});
 }
 
 // Salts of amines with acids are neutral compounds of charged parts; noisy data that several
@@ -449,6 +452,15 @@ TEST(StoichiometryProcedures, EmpiricalFormulaSaltsAndAmbiguousData) {
        "the data fit more than one formula (C3H5N3O9, C4H7N4O12); give more digits"},
       {"Fe 20.1 S 11.5 O 63.2 H 5.2", nullptr,
        "the data fit more than one formula (FeSO11H14, Fe2S2O22H29); give more digits"},
+      // A larger formula that fits as well, or one hydrogen more that the loose digits allow.
+      {"C 71.7, H 9.2, O 19.1", nullptr,  // simvastatin, C25H38O5
+       "the data fit more than one formula (C15H23O3, C25H38O5); give more digits"},
+      {"C 88, H 12", nullptr, "the data fit more than one formula (C3H5, C5H8); give more digits"},
+      {"Mg 19.2; Si 29.6; O 50.6; H 0.4", nullptr,  // talc, Mg3Si4O10(OH)2
+       "the data fit more than one formula (Mg3Si4O12H, Mg3Si4O12H2); give more digits"},
+      {"Ca 28, S 22, O 50, H 1", nullptr,  // calcium sulfate hemihydrate, Ca2S2O9H2: H 1 fits 2 to 4
+       "the data fit more than one formula (Ca2S2O9H3, Ca2S2O9H4); give more digits"},
+      {"C 71.74, H 9.15, O 19.11", "C25H38O5", nullptr},  // simvastatin from two decimals
   };
   for (const auto& c : cases) {
     SolveResult r = ask("empirical_formula", {{"composition", c.composition}});
