@@ -44,8 +44,8 @@ void start_compute(AppState& app) {
   app.job_token += 1;
   page->busy = true;
   page->pending_request = std::move(request);
-  ComputeJob job{app.reply_sender, page->form, page->model_entry, app.repaint, app.job_token, app.dark,
-                 app.services.compute};
+  ComputeJob job{app.reply_sender, page->form,       page->model_entry,    app.repaint,
+                 app.job_token,    app.dark,         app.figure_width,     app.services.compute};
   if (!app.start_thread([job = std::move(job)]() mutable { run_compute_job(std::move(job)); })) {
     // No thread, no reply: deliver the stopped-computation reply now so the page does not wait.
     app.reply_sender.send(ComputedMessage{failure_reply(), {}, app.job_token, app.dark});

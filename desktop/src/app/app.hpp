@@ -117,6 +117,7 @@ struct CapabilityPage {
   const ComputableModel* model_entry = nullptr;
   const CapData* card = nullptr;
   bool figures_dark = false;
+  std::uint32_t redraw_width = 0;  // of the newest redraw started for the figures' width (0: none)
   bool busy = false;
   // The job token of the reply shown (0 before the first): the identity of the answer, which a
   // redraw of its figures carries so that it never lands on a newer answer.
@@ -166,6 +167,10 @@ struct AppState {
   std::size_t highlighted_hit = 0;
   std::uint64_t job_token = 0;
   bool dark = false;
+  // The width in pixels at which the window shows figures (0 until it has shown some), at which
+  // new figures are drawn, and when it last changed (the window's clock, in seconds).
+  std::uint32_t figure_width = 0;
+  double figure_width_since = 0;
   bool focus_search = false;
   bool about_open = false;
   bool scroll_to_top = false;
@@ -210,6 +215,15 @@ void drain_replies(AppState& app, const FiguresReplaced& figures_replaced = {});
 // re-render job. True when a job was started.
 bool switch_theme(AppState& app, bool dark);
 
+// The window shows figures `width` pixels wide from this frame on (`now`: its clock, in seconds).
+// Figures are drawn at the width they are shown at, since a picture shrunk on screen blurs the thin
+// strokes of its texts: once the width has held for a moment (the window is no longer being
+// resized), a page whose figures were drawn at another width has them redrawn. True while such a
+// redraw waits for the width to settle, so that the window keeps drawing frames meanwhile.
+bool show_figures_at(AppState& app, std::uint32_t width, double now);
+// The width in pixels of the first figure that has an image (0 when none has).
+std::uint32_t drawn_width(const std::vector<DrawnFigure>& figures);
+
 // ---------------------------------------------------------------------------------------------
 // Jobs
 
@@ -220,6 +234,7 @@ struct ComputeJob {
   RepaintRequest repaint;
   std::uint64_t job_token = 0;
   bool dark = false;
+  std::uint32_t figure_width = 0;  // the figures' width in pixels; 0: drawn at scale 2
   JobCompute compute;  // the app's, copied
 };
 
@@ -230,6 +245,7 @@ struct RerenderJob {
   std::uint64_t job_token = 0;
   bool dark = false;
   std::uint64_t answer_token = 0;  // the page's answer when the redraw started
+  std::uint32_t width = 0;         // the figures' width in pixels; 0: drawn at scale 2
 };
 
 // The compute thread's body: runs the job's compute and sends exactly one Computed message, whatever

@@ -8,7 +8,9 @@ JobCompute engine_job_compute() {
   return [maker = engine_figure_maker()](const ComputeJob& job) {
     ComputeReply reply = compute_answer(*job.model_entry, job.form);
     std::vector<DrawnFigure> figures;
-    if (reply.solved) figures = make_figures(maker, job.model_entry->model, reply.request_json, job.dark, 2.0f);
+    if (reply.solved) {
+      figures = make_figures(maker, job.model_entry->model, reply.request_json, job.dark, 2.0f, job.figure_width);
+    }
     return std::make_pair(std::move(reply), std::move(figures));
   };
 }
@@ -36,7 +38,7 @@ void run_compute_job(ComputeJob job) {
 void run_figure_rerender(RerenderJob job) {
   try {
     for (DrawnFigure& figure : job.figures) {
-      std::optional<FigureImage> image = render_figure_svg(figure.svg, job.dark, 2.0f);
+      std::optional<FigureImage> image = render_figure_svg(figure.svg, job.dark, 2.0f, job.width);
       figure.image = image ? std::make_shared<const FigureImage>(std::move(*image)) : nullptr;
     }
     job.reply_sender.send(FiguresRedrawnMessage{std::move(job.figures), job.job_token, job.dark, job.answer_token});

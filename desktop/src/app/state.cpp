@@ -1,4 +1,7 @@
 // App creation, the warm-up and the drain of the reply channel.
+#include <algorithm>
+#include <limits>
+
 #include "app/app.hpp"
 #include "model/model.hpp"
 
@@ -51,11 +54,17 @@ AppState create_app(LaunchOptions options, bool system_dark, RepaintRequest repa
 
 namespace {
 
-// A redraw of the page's figures in the app's theme, on a thread of its own.
-bool start_rerender(AppState& app, const CapabilityPage& page) {
-  RerenderJob job{app.reply_sender, page.figures, app.repaint, app.job_token, app.dark, page.answer_token};
+// A redraw of the page's figures in the app's theme and at its figure width, on a thread of its own.
+bool start_rerender(AppState& app, CapabilityPage& page) {
+  RerenderJob job{app.reply_sender, page.figures,      app.repaint,     app.job_token,
+                  app.dark,         page.answer_token, app.figure_width};
+  page.redraw_width = app.figure_width;
   return app.start_thread([job = std::move(job)]() mutable { run_figure_rerender(std::move(job)); });
 }
+
+// How long the shown width of figures holds before they are redrawn at it: a window being resized
+// changes it in every frame.
+constexpr double kFigureWidthSettleSeconds = 0.25;
 
 }  // namespace
 
@@ -73,13 +82,16 @@ void drain_replies(AppState& app, const FiguresReplaced& figures_replaced) {
       page->reply = std::move(computed->reply);
       page->figures = std::move(computed->figures);
       page->figures_dark = computed->dark;
+      page->redraw_width = 0;
       page->answer_token = computed->job_token;
       if (figures_replaced) figures_replaced(*page);
       if (!page->figures.empty() && page->figures_dark != app.dark) (void)start_rerender(app, *page);
     } else if (auto* redrawn = std::get_if<FiguresRedrawnMessage>(&*message)) {
-      // A redraw of an answer the page no longer shows, or in a theme the app has left again, is
-      // older than what the page shows.
-      if (redrawn->job_token != token || redrawn->answer_token != page->answer_token || redrawn->dark != app.dark) {
+      // A redraw of an answer the page no longer shows, or in a theme or at a width the app has left
+      // again, is older than what the page shows.
+      const std::uint32_t width = drawn_width(redrawn->figures);
+      if (redrawn->job_token != token || redrawn->answer_token != page->answer_token || redrawn->dark != app.dark ||
+          (app.figure_width != 0 && width != 0 && width != app.figure_width)) {
         continue;
       }
       page->figures = std::move(redrawn->figures);
@@ -94,6 +106,30 @@ bool switch_theme(AppState& app, bool dark) {
   CapabilityPage* page = app.page();
   if (page == nullptr || page->figures.empty() || page->figures_dark == dark) return false;
   return start_rerender(app, *page);
+}
+
+std::uint32_t drawn_width(const std::vector<DrawnFigure>& figures) {
+  for (const DrawnFigure& figure : figures) {
+    if (figure.image) return figure.image->width;
+  }
+  return 0;
+}
+
+bool show_figures_at(AppState& app, std::uint32_t width, double now) {
+  width = std::min(width, kMaxFigurePixels);  // the widest image drawn
+  if (width == 0) return false;
+  if (width != app.figure_width) {
+    // The first width is taken at once: there was no size of the window before it.
+    app.figure_width_since = app.figure_width == 0 ? -std::numeric_limits<double>::infinity() : now;
+    app.figure_width = width;
+  }
+  CapabilityPage* page = app.page();
+  if (page == nullptr || page->figures.empty() || drawn_width(page->figures) == width || page->redraw_width == width) {
+    return false;
+  }
+  if (now - app.figure_width_since < kFigureWidthSettleSeconds) return true;
+  (void)start_rerender(app, *page);
+  return false;
 }
 
 }  // namespace desk

@@ -98,11 +98,15 @@ ComputeReply build_compute_reply(std::string_view answer_text, double elapsed_ms
 // ---------------------------------------------------------------------------------------------
 // Figures
 
+// The largest width and height of a figure image, in pixels.
+inline constexpr std::uint32_t kMaxFigurePixels = 4096;
+
 // Straight RGBA pixels, rows top to bottom.
 struct FigureImage {
   std::vector<std::uint8_t> pixels;
   std::uint32_t width = 0;
   std::uint32_t height = 0;
+  float scale = 1;  // pixels per user unit of the document
 };
 
 struct DrawnFigure {
@@ -140,17 +144,21 @@ struct FigureRequest {
 };
 std::optional<FigureRequest> read_figure_request(const Json& request);
 
-// The figures of a solved request made by `maker`, drawn at `scale` in the theme; reuses this
-// thread's cached solve.
+// The figures of a solved request made by `maker`, drawn at `scale` (or `width` pixels wide, as
+// `render_figure_svg`) in the theme; reuses this thread's cached solve.
 std::vector<DrawnFigure> make_figures(const FigureMaker& maker, const qv::Model& (*model)(),
-                                      std::string_view request_text, bool dark, float scale);
+                                      std::string_view request_text, bool dark, float scale,
+                                      std::uint32_t width = 0);
 
 // ---------------------------------------------------------------------------------------------
 // SVG theming and rasterising
 
 // The SVG drawn as straight RGBA at `scale`, in the dark colours when `dark`; nothing when the text
-// is empty or does not parse.
-std::optional<FigureImage> render_figure_svg(std::string_view svg, bool dark, float scale);
+// is empty or does not parse. A `width` other than 0 replaces the scale by the one that draws the
+// document that many pixels wide: the window asks for the size it shows a figure at, since a
+// picture shrunk on screen blurs the one-pixel strokes of its texts (a minus sign) into the
+// background.
+std::optional<FigureImage> render_figure_svg(std::string_view svg, bool dark, float scale, std::uint32_t width = 0);
 
 // The attribute rewrite: plain numbers clamped, long straight paths clipped.
 std::string rewrite_svg_attributes(std::string_view svg);

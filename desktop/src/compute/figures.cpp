@@ -60,7 +60,7 @@ std::optional<FigureRequest> read_figure_request(const Json& request) {
 }
 
 std::vector<DrawnFigure> make_figures(const FigureMaker& maker, const qv::Model& (*model)(),
-                                      std::string_view request_text, bool dark, float scale) {
+                                      std::string_view request_text, bool dark, float scale, std::uint32_t width) {
   const qv::Model& m = model();
   std::vector<DrawnFigure> drawn;
   qv::JsonParse parsed = qv::json_parse(request_text);
@@ -87,7 +87,7 @@ std::vector<DrawnFigure> make_figures(const FigureMaker& maker, const qv::Model&
     figure.slug = text_member(item, "slug");
     figure.title = text_member(item, "title");
     figure.caption = text_member(item, "caption");
-    if (std::optional<FigureImage> image = render_figure_svg(figure.svg, dark, scale)) {
+    if (std::optional<FigureImage> image = render_figure_svg(figure.svg, dark, scale, width)) {
       figure.image = std::make_shared<const FigureImage>(std::move(*image));
     }
     drawn.push_back(std::move(figure));

@@ -25,7 +25,6 @@ std::optional<std::string_view> figure_font_data(std::string_view name) { return
 
 namespace {
 
-constexpr std::uint32_t kMaxPixels = 4096;
 // Bounds that keep drawing time in proportion to the picture: the device pixels of one user unit,
 // stroke widths, font sizes and the shortest dash period.
 constexpr double kMaxLinearScale = 1000.0;
@@ -651,19 +650,30 @@ std::uint32_t pixel_count(float user, float scale) {
     n = static_cast<std::uint32_t>(v);
   }
   if (n == 0) n = 1;
-  return n > kMaxPixels ? kMaxPixels : n;
+  return n > kMaxFigurePixels ? kMaxFigurePixels : n;
+}
+
+// The largest scale at which `user` units take no more than `pixels` pixels, within the bound of
+// the device pixels of one user unit.
+float scale_for_pixels(float user, std::uint32_t pixels) {
+  if (!(user > 0.0f) || !std::isfinite(user)) return 1.0f;
+  float scale = std::min(static_cast<float>(pixels) / user, static_cast<float>(kMaxLinearScale));
+  while (scale > 0.0f && pixel_count(user, scale) > pixels) scale = std::nextafter(scale, 0.0f);
+  return scale;
 }
 
 }  // namespace
 
-std::optional<FigureImage> render_figure_svg(std::string_view svg, bool dark, float scale) {
+std::optional<FigureImage> render_figure_svg(std::string_view svg, bool dark, float scale, std::uint32_t width) {
   if (svg.empty()) return std::nullopt;
   std::string text = rewrite_svg_attributes(svg);
   if (dark) text = recolour_dark(std::move(text));
   std::optional<Node> root = parse_tree(text);
   if (!root) return std::nullopt;
   const auto [user_w, user_h] = document_size(*root);
+  if (width != 0) scale = scale_for_pixels(user_w, std::min(width, kMaxFigurePixels));
   FigureImage image;
+  image.scale = scale;
   image.width = pixel_count(user_w, scale);
   image.height = pixel_count(user_h, scale);
   cairo_surface_t* surface =
@@ -673,6 +683,14 @@ std::optional<FigureImage> render_figure_svg(std::string_view svg, bool dark, fl
     return std::nullopt;
   }
   cairo_t* cr = cairo_create(surface);
+  // Glyph outlines are fitted to the pixel rows, so that a thin horizontal stroke (a minus sign)
+  // covers whole pixels rather than half of two; their advances stay as the figure maker measured
+  // its texts, so that no text grows into its neighbour.
+  cairo_font_options_t* font_options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(font_options, CAIRO_HINT_STYLE_SLIGHT);
+  cairo_font_options_set_hint_metrics(font_options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, font_options);
+  cairo_font_options_destroy(font_options);
   cairo_scale(cr, scale, scale);
   std::vector<double> box;
   if (auto vb = root->attrs.find("viewBox"); vb != root->attrs.end()) box = number_list(vb->second);

@@ -16,10 +16,15 @@ Column page_column(float available) {
 
 int figure_columns(float available) { return available >= 900.0f ? 2 : 1; }
 
-ImVec2 figure_display_size(float available, int pixel_width, int pixel_height) {
-  if (pixel_width <= 0 || pixel_height <= 0) return ImVec2(0, 0);
-  const float width = std::min(available, static_cast<float>(pixel_width) * 0.5f * 1.6f);
+ImVec2 figure_display_size(float available, int pixel_width, int pixel_height, float scale) {
+  if (pixel_width <= 0 || pixel_height <= 0 || !(scale > 0.0f)) return ImVec2(0, 0);
+  const float width = std::min(available, static_cast<float>(pixel_width) / scale * 1.6f);
   return ImVec2(width, width * static_cast<float>(pixel_height) / static_cast<float>(pixel_width));
+}
+
+int figure_pixels(float points, float pixel_scale) {
+  const float pixels = std::floor(points * pixel_scale + 1e-3f);  // 1e-3: what float products lose
+  return pixels >= 1.0f && pixels <= 16384.0f ? static_cast<int>(pixels) : 0;
 }
 
 void colour_clear_pixels(std::vector<std::uint8_t>& rgba, int width, int height, int passes) {

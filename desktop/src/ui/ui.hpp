@@ -250,10 +250,16 @@ struct FigureView {
   std::string_view title, caption;
   ImTextureID texture = nullptr;  // none when the figure could not be drawn
   int pixel_width = 0, pixel_height = 0;
+  float scale = 2.0f;  // the texture's pixels per user unit of the figure
 };
-// Figures in rows of `figure_columns` cards, under the caption "Figures for these inputs"; the
-// number of rows drawn.
-int figure_grid(std::span<const FigureView> figures, const UiFonts& fonts, const Palette& palette);
+struct FigureGridDrawn {
+  int rows = 0;
+  // The width in pixels the figures' images are shown at (0 when none has one): a texture this
+  // wide is shown pixel for pixel, any other is stretched to that width.
+  int pixel_width = 0;
+};
+// Figures in rows of `figure_columns` cards, under the caption "Figures for these inputs".
+FigureGridDrawn figure_grid(std::span<const FigureView> figures, const UiFonts& fonts, const Palette& palette);
 
 void explanation_view(std::string_view explanation, const UiFonts& fonts);
 

@@ -135,12 +135,16 @@ void about_window(const UiFonts& fonts, std::string_view window_title, std::span
 // Layout numbers and texts of the pages
 
 int figure_columns(float available);  // 2 from 900 on
-// Display size of a figure image of `pixel_width` x `pixel_height`.
-ImVec2 figure_display_size(float available, int pixel_width, int pixel_height);
+// Display size in points of a figure image of `pixel_width` x `pixel_height` drawn at `scale`
+// pixels per user unit: 1.6 points per user unit, at most `available` wide.
+ImVec2 figure_display_size(float available, int pixel_width, int pixel_height, float scale = 2.0f);
+// The pixels that `points` cover at `pixel_scale` pixels per point, as a figure's width: never more
+// than the room it is given.
+int figure_pixels(float points, float pixel_scale);
 // Gives the clear pixels of a straight RGBA image (alpha 0, colour 0, 0, 0) the mean colour of
-// their coloured neighbours, `passes` pixels out from the ink. A figure is drawn smaller than its
-// pixels, and the GPU averages colours without weighing them by alpha: beside black clear pixels
-// a thin line, such as a minus sign, darkens into the background.
+// their coloured neighbours, `passes` pixels out from the ink. Until a figure is redrawn at the size
+// it is shown at, it is drawn at another size, and the GPU averages colours without weighing them by
+// alpha: beside black clear pixels a thin line, such as a minus sign, darkens into the background.
 void colour_clear_pixels(std::vector<std::uint8_t>& rgba, int width, int height, int passes);
 int form_columns(float available);  // clamp(floor(available / 330), 1, 3)
 // The value field's width beside a unit field `unit_width` wide (0: none): max(available − r − 8, 60),
@@ -213,7 +217,8 @@ ImVec2 rich_text(std::span<const RichSpan> spans, float wrap_width);
 
 void value_line(const ValueView& value, const UiFonts& fonts, const Palette& palette);
 
-void figure_card(const FigureView& figure, const UiFonts& fonts, const Palette& palette);
+// A figure's card; the width in pixels its image is shown at (0 without an image).
+int figure_card(const FigureView& figure, const UiFonts& fonts, const Palette& palette);
 
 // The form's button line: Compute (disabled while busy), Reset, a spinner while busy, the note.
 struct ButtonPresses {

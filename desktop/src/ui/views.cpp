@@ -125,29 +125,46 @@ void outcome_view(const AnswerView& answer, const UiFonts& fonts, const Palette&
   label(fonts.small, palette.weak, time_line(answer.elapsed_ms));
 }
 
-void figure_card(const FigureView& figure, const UiFonts& fonts, const Palette& palette) {
+int figure_card(const FigureView& figure, const UiFonts& fonts, const Palette& palette) {
   label(fonts.bold15, std::nullopt, figure.title);
+  int shown_pixels = 0;
   if (figure.texture != nullptr && figure.pixel_width > 0 && figure.pixel_height > 0) {
     const float available = available_width();
-    const ImVec2 size = figure_display_size(available, figure.pixel_width, figure.pixel_height);
+    ImVec2 size = figure_display_size(available, figure.pixel_width, figure.pixel_height, figure.scale);
+    const float pixel_scale = ImGui::GetIO().DisplayFramebufferScale.x;
+    shown_pixels = figure_pixels(size.x, pixel_scale);
+    const bool pixel_for_pixel = shown_pixels == figure.pixel_width;
+    if (pixel_for_pixel) {
+      size = ImVec2(static_cast<float>(figure.pixel_width) / pixel_scale,
+                    static_cast<float>(figure.pixel_height) / pixel_scale);
+    }
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max((available - size.x) / 2, 0.0f));
+    if (pixel_for_pixel) {
+      // On whole pixels of the screen, each texel lands on one pixel instead of between four.
+      const ImVec2 at = ImGui::GetCursorScreenPos();
+      ImGui::SetCursorScreenPos(
+          ImVec2(std::round(at.x * pixel_scale) / pixel_scale, std::round(at.y * pixel_scale) / pixel_scale));
+    }
     ImGui::Image(figure.texture, size);
   } else {
     label(fonts.body, palette.bad, "This figure could not be drawn.");
   }
   if (!figure.caption.empty()) label(fonts.small, palette.weak, figure.caption);
+  return shown_pixels;
 }
 
-int figure_grid(std::span<const FigureView> figures, const UiFonts& fonts, const Palette& palette) {
-  if (figures.empty()) return 0;
+FigureGridDrawn figure_grid(std::span<const FigureView> figures, const UiFonts& fonts, const Palette& palette) {
+  if (figures.empty()) return {};
   bold_text(fonts, palette.weak, "Figures for these inputs");
-  return in_columns(figures.size(), figure_columns(available_width()), 8, [&](std::size_t index, float width) {
+  FigureGridDrawn drawn;
+  drawn.rows = in_columns(figures.size(), figure_columns(available_width()), 8, [&](std::size_t index, float width) {
     ImGui::PushID(static_cast<int>(index));
     begin_frame("figure", Frame{16, 16, 10, palette.raised, palette.line, width});
-    figure_card(figures[index], fonts, palette);
+    drawn.pixel_width = std::max(drawn.pixel_width, figure_card(figures[index], fonts, palette));
     end_frame();
     ImGui::PopID();
   });
+  return drawn;
 }
 
 void explanation_view(std::string_view explanation, const UiFonts& fonts) {

@@ -98,12 +98,13 @@ bool app_update(AppState& app, WindowState& window) {
   search_panel(app, window, palette);
   ui::end_side_panel(window.layout, palette);
 
+  window.figures_settling = false;
   central_scroll_area(app, window, palette);
 
   const bool fading = about(app, window, palette);
   drop_stale_textures(app, window);
   const CapabilityPage* page = app.page();
-  return fading || (page != nullptr && page->busy);
+  return fading || window.figures_settling || (page != nullptr && page->busy);
 }
 
 }  // namespace desk::window

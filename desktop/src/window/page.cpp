@@ -89,6 +89,7 @@ std::vector<ui::FigureView> figure_views(const CapabilityPage& page, const Windo
       view.texture = window.textures[i]->id;
       view.pixel_width = window.textures[i]->width;
       view.pixel_height = window.textures[i]->height;
+      view.scale = page.figures[i].image->scale;
     }
     views.push_back(view);
   }
@@ -137,7 +138,9 @@ void open_page(AppState& app, WindowState& window, const ui::Palette& palette) {
   }
 
   if (!page.figures.empty()) {
-    ui::figure_grid(figure_views(page, window), window.fonts, palette);
+    const ui::FigureGridDrawn drawn = ui::figure_grid(figure_views(page, window), window.fonts, palette);
+    window.figures_settling =
+        show_figures_at(app, static_cast<std::uint32_t>(drawn.pixel_width), ImGui::GetTime());
   } else if (page.reply && page.reply->solved && !page.busy) {
     wrapped_label(window.fonts.small, palette.weak, kNoFigureNote);
   }

@@ -36,6 +36,7 @@ struct WindowState {
   std::vector<std::shared_ptr<const FigureImage>> texture_images;
   std::vector<std::optional<FigureTexture>> textures;
   float about_alpha = 0;  // the About window's fade, 0 (gone) to 1 (shown)
+  bool figures_settling = false;  // figures wait to be redrawn at the width they are shown at
   // Called once each panel's window has begun (headless tests start ImGui's log of it there).
   std::function<void()> panel_begun;
 };
@@ -45,8 +46,8 @@ inline constexpr float kAboutFadeSeconds = 0.15f;
 inline constexpr std::string_view kNoFigureNote = "No figure is drawn for these inputs.";
 
 // One frame of the window, between ImGui's NewFrame and Render; true while something animates (a
-// spinner of a running computation, the About window's fade), so the loop polls instead of
-// sleeping.
+// spinner of a running computation, the About window's fade) or figures wait for the window's size
+// to settle, so the loop polls instead of sleeping.
 bool app_update(AppState& app, WindowState& window);
 
 // The pieces of the frame.

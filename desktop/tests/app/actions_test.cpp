@@ -21,6 +21,9 @@ class App : public ::testing::Test {
     figures[0].slug = job.dark ? "dark" : "light";
     figures[0].title = reply.request_json;  // which answer the figure belongs to
     figures[0].svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)";
+    if (std::optional<FigureImage> image = render_figure_svg(figures[0].svg, job.dark, 2.0f, job.figure_width)) {
+      figures[0].image = std::make_shared<const FigureImage>(std::move(*image));
+    }
     return std::make_pair(reply, figures);
   }
 
@@ -195,7 +198,7 @@ TEST_F(App, APanickingJobRepliesWithTheStoppedComputation) {
 
   // A job without a compute ends the same way.
   auto [sender, receiver] = ReplyChannel::create();
-  run_compute_job(ComputeJob{sender, {}, nullptr, {}, 7, false, {}});
+  run_compute_job(ComputeJob{sender, {}, nullptr, {}, 7, false, 0, {}});
   std::optional<WorkerMessage> message = receiver.try_receive();
   ASSERT_TRUE(message && std::holds_alternative<ComputedMessage>(*message));
   EXPECT_EQ(std::get<ComputedMessage>(*message).reply.outcome, "INTERNAL_ERROR");
@@ -305,6 +308,62 @@ TEST_F(App, ARedrawOfAnOlderAnswerNeverReplacesTheFiguresOfANewerOne) {
     EXPECT_EQ(app.page()->figures[0].title, *app.page()->figure_request);
     EXPECT_EQ(app.page()->figures.size(), 1u);
   }
+}
+
+// Figures are redrawn at the width the window shows them at: the first width at once, a later one
+// once it has held for a moment (a window being resized reports a new one every frame); a redraw at
+// a width the window has left again is dropped, and new answers are drawn at the shown width.
+TEST_F(App, FiguresAreRedrawnAtTheWidthTheyAreShownAt) {
+  AppState app = make_app(false);
+  open_capability(app, "chemistry", "ph_weak_acid", true);
+  run_held();
+  drain_replies(app);
+  const auto width = [&] { return drawn_width(app.page()->figures); };
+  ASSERT_EQ(width(), 8u) << "drawn at scale 2 while the window has shown no figure";
+
+  EXPECT_FALSE(show_figures_at(app, 0, 10.0)) << "no image shown, no width";
+  EXPECT_TRUE(held.empty());
+  EXPECT_FALSE(show_figures_at(app, 423, 10.0)) << "the first width is taken at once";
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_FALSE(show_figures_at(app, 423, 10.1)) << "one redraw per width";
+  EXPECT_EQ(held.size(), 1u);
+  run_held();
+  drain_replies(app);
+  EXPECT_EQ(width(), 423u);
+  EXPECT_FALSE(show_figures_at(app, 423, 10.2));
+  EXPECT_TRUE(held.empty()) << "drawn at the shown width";
+
+  // A resize: the width changes in every frame and is taken once it holds.
+  EXPECT_TRUE(show_figures_at(app, 500, 11.0));
+  EXPECT_TRUE(show_figures_at(app, 600, 11.1));
+  EXPECT_TRUE(show_figures_at(app, 635, 11.2));
+  EXPECT_TRUE(show_figures_at(app, 635, 11.3));
+  EXPECT_TRUE(held.empty());
+  EXPECT_FALSE(show_figures_at(app, 635, 11.5));
+  ASSERT_EQ(held.size(), 1u);
+  // The window goes back to its former width before the redraw lands: the redraw is dropped, and
+  // the figures are already at that width.
+  EXPECT_FALSE(show_figures_at(app, 423, 11.6));
+  run_held();
+  drain_replies(app);
+  EXPECT_EQ(width(), 423u);
+  EXPECT_FALSE(show_figures_at(app, 423, 12.0));
+  EXPECT_TRUE(held.empty());
+
+  // A theme switch redraws at the shown width; a new answer comes drawn at it; widths past the
+  // largest image are asked as the largest.
+  EXPECT_TRUE(switch_theme(app, true));
+  run_held();
+  drain_replies(app);
+  EXPECT_TRUE(app.page()->figures_dark);
+  EXPECT_EQ(width(), 423u);
+  app.page()->form.rows[0].value = "4e-5";
+  start_compute(app);
+  run_held();
+  drain_replies(app);
+  EXPECT_EQ(width(), 423u);
+  EXPECT_TRUE(show_figures_at(app, 100000, 20.0));
+  EXPECT_EQ(app.figure_width, kMaxFigurePixels);
 }
 
 TEST_F(App, ClosedWindowDropsReplies) {

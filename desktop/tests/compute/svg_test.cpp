@@ -1,6 +1,9 @@
 // SVG number sanitising, path clipping, dark recolouring and rasterising.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "compute/compute.hpp"
 #include "../../../qv-engine/tests/text/comma_locale.hpp"
 
@@ -151,6 +154,102 @@ TEST(SvgRaster, SizesAreBoundedAndBadTextsGiveNothing) {
   EXPECT_FALSE(render_figure_svg("<svg", false, 2.0f));
   EXPECT_FALSE(render_figure_svg("<html></html>", false, 2.0f));
   EXPECT_FALSE(render_figure_svg("not xml at all", true, 2.0f));
+}
+
+TEST(SvgRaster, DrawnToAWidth) {
+  const std::string svg = std::string(kHead) + R"(<rect x="0" y="0" width="520" height="340" fill="#ff0000"/></svg>)";
+  for (const std::uint32_t width : {423u, 549u, 635u, 1248u}) {
+    std::optional<FigureImage> image = render_figure_svg(svg, false, 2.0f, width);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, width);
+    EXPECT_NEAR(image->height, width * 340.0 / 520.0, 1.0) << width;
+    EXPECT_NEAR(image->scale, width / 520.0, 1e-5) << width;
+    EXPECT_GE(pixel(*image, image->width - 1, image->height / 2)[3], 250) << "the document fills the width: " << width;
+  }
+  std::optional<FigureImage> wide = render_figure_svg(svg, false, 2.0f, 100000);
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(wide->width, 4096u);
+  std::optional<FigureImage> scaled = render_figure_svg(svg, false, 2.0f);
+  ASSERT_TRUE(scaled);
+  EXPECT_EQ(scaled->scale, 2.0f);
+  // A document a thousandth of a unit wide is not scaled without bound to fill the width.
+  std::optional<FigureImage> tiny = render_figure_svg(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="0.001" height="0.001"><rect width="1" height="1"/></svg>)",
+      false, 2.0f, 800);
+  ASSERT_TRUE(tiny);
+  EXPECT_EQ(tiny->width, 1u);
+}
+
+// Ink of the glyphs of a one-line text in a figure image: the columns with ink split into glyphs,
+// each with its rows of ink and its peak alpha.
+struct Glyph {
+  std::uint32_t top = 0, bottom = 0;  // rows of ink, bottom excluded
+  int peak = 0;
+};
+std::vector<Glyph> glyphs_of_line(const FigureImage& image, std::uint32_t top, std::uint32_t bottom) {
+  constexpr int kInk = 38;  // 15 % of full alpha
+  std::vector<Glyph> glyphs;
+  bool in_glyph = false;
+  for (std::uint32_t x = 0; x < image.width; ++x) {
+    Glyph column{bottom, top, 0};
+    for (std::uint32_t y = top; y < bottom; ++y) {
+      const int alpha = pixel(image, x, y)[3];
+      if (alpha <= kInk) continue;
+      column.top = std::min(column.top, y);
+      column.bottom = std::max(column.bottom, y + 1);
+      column.peak = std::max(column.peak, alpha);
+    }
+    if (column.peak == 0) {
+      in_glyph = false;
+      continue;
+    }
+    if (!in_glyph) glyphs.push_back(column);
+    Glyph& g = glyphs.back();
+    g.top = std::min(g.top, column.top);
+    g.bottom = std::max(g.bottom, column.bottom);
+    g.peak = std::max(g.peak, column.peak);
+    in_glyph = true;
+  }
+  return glyphs;
+}
+
+// The minus sign of a figure's header keeps the ink of its digits, in both themes, drawn at the
+// widths the window shows figures at (two columns and one, at 100 % and 150 %): shrunk from a larger
+// picture it kept half of it, and negative values read as positive.
+TEST(SvgRaster, MinusSignKeepsTheInkOfTheDigits) {
+  const std::string svg =
+      std::string(kHead) +
+      R"(<style>.qvp-mt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:15px;)"
+      R"(font-weight:600}</style>)"
+      R"(<text class="qvp-mt" x="96" y="20">dG = -3.299e+04 J/mol</text></svg>)";
+  for (const bool dark : {false, true}) {
+    for (const std::uint32_t width : {423u, 520u, 635u, 832u, 1248u}) {
+      SCOPED_TRACE(std::string(dark ? "dark, " : "light, ") + std::to_string(width) + " px");
+      std::optional<FigureImage> image = render_figure_svg(svg, dark, 2.0f, width);
+      ASSERT_TRUE(image);
+      const auto line_bottom = static_cast<std::uint32_t>(std::ceil(26 * image->scale));
+      const std::vector<Glyph> glyphs = glyphs_of_line(*image, 0, line_bottom);
+      // The line from the top of "d" to the baseline; the minus is a short bar about its middle with
+      // a digit, as tall as the line, right after it.
+      ASSERT_FALSE(glyphs.empty());
+      const double top = glyphs[0].top, line = glyphs[0].bottom - glyphs[0].top;
+      const auto tall = [&](const Glyph& g) { return g.bottom - g.top >= 0.8 * line; };
+      auto minus = std::find_if(glyphs.begin(), glyphs.end() - 1, [&](const Glyph& g) {
+        const double middle = (g.top + g.bottom) / 2.0 - top;
+        return g.bottom - g.top <= std::max(2.0, 0.25 * line) && middle > 0.4 * line && middle < 0.8 * line &&
+               tall(*(&g + 1));
+      });
+      ASSERT_NE(minus, glyphs.end() - 1) << "no minus sign found";
+      std::vector<int> digits;
+      for (auto g = minus + 1; g != glyphs.end() && digits.size() < 4; ++g) {
+        if (tall(*g)) digits.push_back(g->peak);
+      }
+      ASSERT_EQ(digits.size(), 4u);
+      std::sort(digits.begin(), digits.end());
+      const double digit_ink = (digits[1] + digits[2]) / 2.0;
+      EXPECT_GE(minus->peak, 0.9 * digit_ink) << "minus " << minus->peak << ", digits " << digit_ink;
+    }
+  }
 }
 
 // SVG numbers are machine-written with '.', so a comma-decimal locale (set by a GUI toolkit, say)

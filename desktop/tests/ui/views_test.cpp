@@ -4,6 +4,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "ui/backend.hpp"
@@ -173,8 +174,59 @@ TEST(FigureGrid, ColumnsByWidthAndTheNoteOfAMissingImage) {
     }
     EXPECT_EQ(notes, c.figures);
     int rows = 0;
-    page.frame(c.width, [&] { rows = figure_grid(figures, page.context.fonts, light_palette()); });
+    page.frame(c.width, [&] { rows = figure_grid(figures, page.context.fonts, light_palette()).rows; });
     EXPECT_EQ(rows, c.rows);
+  }
+}
+
+// Where the last frame drew a texture: the corners of its vertices, in points.
+std::pair<ImVec2, ImVec2> texture_rect(ImTextureID texture) {
+  ImVec2 min(1e9f, 1e9f), max(-1e9f, -1e9f);
+  const ImDrawData* data = ImGui::GetDrawData();
+  for (int l = 0; l < data->CmdListsCount; ++l) {
+    const ImDrawList* list = data->CmdLists[l];
+    for (const ImDrawCmd& cmd : list->CmdBuffer) {
+      if (cmd.TextureId != texture) continue;
+      for (unsigned i = cmd.IdxOffset; i < cmd.IdxOffset + cmd.ElemCount; ++i) {
+        const ImVec2 p = list->VtxBuffer[list->IdxBuffer[i]].pos;
+        min = ImVec2(std::min(min.x, p.x), std::min(min.y, p.y));
+        max = ImVec2(std::max(max.x, p.x), std::max(max.y, p.y));
+      }
+    }
+  }
+  return {min, max};
+}
+
+// The grid tells the width in pixels its figures are shown at, and an image drawn at that width is
+// shown pixel for pixel on whole pixels of the screen (at 100 % and 150 %), where any other is
+// stretched to the figure's size.
+TEST(FigureGrid, AnImageOfTheShownWidthLandsPixelForPixel) {
+  const auto texture = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(7));
+  for (const float pixel_scale : {1.0f, 1.5f}) {
+    for (const float width : {1000.0f, 700.0f, 1300.0f}) {
+      SCOPED_TRACE(std::to_string(pixel_scale) + " pixels a point, page " + std::to_string(width));
+      Page page;
+      ImGui::GetIO().DisplayFramebufferScale = ImVec2(pixel_scale, pixel_scale);
+      FigureGridDrawn drawn;
+      const FigureView large{"Figure", "caption", texture, 1040, 680, 2.0f};
+      page.frame(width, [&] { drawn = figure_grid(std::span(&large, 1), page.context.fonts, light_palette()); }, false);
+      const int shown = drawn.pixel_width;
+      ASSERT_GT(shown, 0);
+      const auto [large_min, large_max] = texture_rect(texture);
+      EXPECT_NEAR((large_max.x - large_min.x) * pixel_scale, shown, 1.0f) << "stretched to the shown width";
+      EXPECT_LE(shown, 832 * pixel_scale);
+
+      const int height = static_cast<int>(std::ceil(shown * 340.0f / 520.0f));
+      const FigureView exact{"Figure", "caption", texture, shown, height, static_cast<float>(shown) / 520.0f};
+      page.frame(width, [&] { drawn = figure_grid(std::span(&exact, 1), page.context.fonts, light_palette()); }, false);
+      EXPECT_EQ(drawn.pixel_width, shown) << "the width holds once drawn at it";
+      const auto [min, max] = texture_rect(texture);
+      EXPECT_FLOAT_EQ((max.x - min.x) * pixel_scale, static_cast<float>(shown));
+      EXPECT_FLOAT_EQ((max.y - min.y) * pixel_scale, static_cast<float>(height));
+      for (const float at : {min.x, min.y}) {
+        EXPECT_NEAR(at * pixel_scale, std::round(at * pixel_scale), 1e-3f) << "on a whole pixel";
+      }
+    }
   }
 }
 

@@ -2,9 +2,11 @@
 # under Wine: its theme colours, where it shows things, and checks of its screenshots. Sourced
 # after lib.sh.
 
-# Theme colours: panel, faint, good (the answer's heading), bad (messages), accent (the brand).
-light_panel=f5f4f8 light_faint=eeecf3 light_good=128a5e light_bad=b43a2a light_accent=e0306f
-dark_panel=121117 dark_faint=17161d dark_good=3dd69b
+# Theme colours: panel, faint, good (the answer's heading), bad (messages), accent (the brand),
+# raised (cards); and the green of a figure's value texts, the same in both themes.
+light_panel=f5f4f8 light_faint=eeecf3 light_good=128a5e light_bad=b43a2a light_accent=e0306f light_raised=ffffff
+dark_panel=121117 dark_faint=17161d dark_good=3dd69b dark_raised=1d1c25
+figure_value_ink=18a874
 
 # Where the window shows things, at its size of 1320 x 860.
 theme_button="1215 22"
@@ -94,3 +96,31 @@ scaled_plot_is() {  # light|dark, shot
 }
 scaled_panel_is() { [ "$(pixel "$2" 510 1050)" == "$(rgb "$1")" ]; }
 scaled_drawn() { [ "$(pixel_now 510 1050)" == "$(rgb "$light_panel")" ]; }
+scaled_any_drawn() {
+  local at
+  at=$(pixel_now 510 1050)
+  [ "$at" == "$(rgb "$light_panel")" ] || [ "$at" == "$(rgb "$dark_panel")" ]
+}
+
+# A figure text's minus sign as the window shows it: gibbs_free_energy's worked example heads its
+# figures "dG = -3.299e+04 J/mol; ...", and in the shot the first minus of a figure's green value
+# text within the region keeps nine tenths of the ink of the digits after it (its peak's share of
+# the way from the card's colour to the green). Drawn smaller than its pixels a figure kept half.
+minus_keeps_ink() {  # card hex, region, shot
+  python3 "$(dirname "${BASH_SOURCE[0]}")/glyph_contrast.py" "$3" "$2" "$1" "$figure_value_ink" 0.9 >/dev/null
+}
+check_figure_minus() {  # theme, tag, page point "x y", region, rest point "x y"
+  local theme=$1 tag=$2 card good
+  card=$([ "$theme" = dark ] && echo "$dark_raised" || echo "$light_raised")
+  good=$([ "$theme" = dark ] && echo "$dark_good" || echo "$light_good")
+  xdotool mousemove --window "$window" $5
+  sleep 0.2
+  expect "$tag: the worked example's answer shows" shoot_until "$shots/$tag.png" 30 has_colour "$good" 100
+  xdotool mousemove --window "$window" $3
+  for _ in $(seq 8); do xdotool click --window "$window" 5; sleep 0.02; done
+  xdotool mousemove --window "$window" $5
+  expect "$tag: a figure's minus sign keeps the ink of its digits" \
+    shoot_until "$shots/$tag.png" 20 minus_keeps_ink "$card" "$4"
+  echo "$tag: $(python3 "$(dirname "${BASH_SOURCE[0]}")/glyph_contrast.py" "$shots/$tag.png" "$4" "$card" \
+    "$figure_value_ink")"
+}

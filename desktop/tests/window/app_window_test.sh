@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's own window on a virtual display (Xvfb): the window's title, class, size and icon;
 # the home page in both themes; a capability opened from the command line with its answer and
-# figures, and the theme switch redrawing those figures, also while a computation runs; questions
+# figures, and the theme switch redrawing those figures, also while a computation runs; a figure
+# text's minus sign as dark as its digits, in both themes, at 100 % and 150 %; questions
 # from the command line, read and not read; the search box driven from the keyboard; the window at
 # 150 % (Xft.dpi 144): its size, minimum size, text, figures and clicks scaled; the files the
 # program opens for writing, under strace, with HOME set and unset; closing the window while a
@@ -113,6 +114,14 @@ start_app home_drawn --theme light --open chemistry/buffer_ph && {
   stop_app
 }
 
+# The minus sign of a figure's text keeps the ink of its digits, in both themes.
+for theme in dark light; do
+  start_app home_drawn --theme "$theme" --open chemistry/gibbs_free_energy && {
+    check_figure_minus "$theme" "app-gibbs-minus-$theme" "$page" 990x810+330+50 "$rest"
+    stop_app
+  }
+done
+
 # A question typed into the question box and asked with Enter.
 start_app home_drawn --theme light && {
   xdotool mousemove --window "$window" $ask_box
@@ -154,6 +163,12 @@ start_app scaled_drawn --theme light --open chemistry/buffer_ph && {
   expect_eq "at 150 %: exit code after the close" 0 "$closed_rc"
   stop_app
 }
+for theme in dark light; do
+  start_app scaled_any_drawn --theme "$theme" --open chemistry/gibbs_free_energy && {
+    check_figure_minus "$theme" "app-gibbs-minus-$theme-150" "1200 900" 1485x1215+495+75 "8 1267"
+    stop_app
+  }
+done
 xprop -root -remove RESOURCE_MANAGER
 
 # Files opened for writing, traced over a page with figures, a theme switch and the close: none

@@ -16,13 +16,15 @@
 
 namespace desk::window {
 
-// `count` figures with small images, light or dark.
+// `count` figures with small images, light or dark, drawn at the size the window shows them at (1.6
+// points per user unit, a pixel a point), so that they need no redraw for their width.
 inline std::vector<DrawnFigure> fake_figures(int count, bool dark) {
   std::vector<DrawnFigure> drawn(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     auto image = std::make_shared<FigureImage>();
     image->width = 8;
     image->height = 5;
+    image->scale = 1.6f;
     image->pixels.assign(8 * 5 * 4, dark ? 20 : 240);
     drawn[static_cast<std::size_t>(i)] =
         DrawnFigure{"figure-" + std::to_string(i), "Figure " + std::to_string(i), "A caption", "<svg/>", image};

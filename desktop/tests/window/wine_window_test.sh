@@ -2,9 +2,10 @@
 # The Windows program's own window, under Wine on a virtual display (Xvfb): without a display the
 # window's message and exit code 1; then the window titled "NORVEL Chemistry" at its size, a
 # capability opened from the command line with its worked example's answer and figures, the theme
-# switch redrawing those figures dark, and exit code 0 when the window is closed; without --theme,
-# the theme of the user's setting for programs in the registry (AppsUseLightTheme); the window at
-# 150 % (LogPixels 144): its size, minimum size, text, figures and clicks scaled; and no file left
+# switch redrawing those figures dark, and exit code 0 when the window is closed; a figure text's
+# minus sign as dark as its digits, at 100 % and 150 %; without --theme, the theme of the user's
+# setting for programs in the registry (AppsUseLightTheme); the window at 150 % (LogPixels 144):
+# its size, minimum size, text, figures and clicks scaled; and no file left
 # in the home or the working folder by any run (the wine-run launcher turns the host OpenGL
 # library's shader cache off). Whether the answer or a figure shows is judged by the colours of the
 # screenshots, as in the Debian program's test; they are kept in the folder given as the third
@@ -44,6 +45,12 @@ start_app home_drawn --theme light --open chemistry/buffer_ph && {
   close_app
   expect_eq "exit code after the window is closed" 0 "$closed_rc"
   [ -s "$scratch/err.txt" ] && fail "standard error: $(head -c 300 "$scratch/err.txt")"
+  stop_app
+}
+
+# The minus sign of a figure's text keeps the ink of its digits (dark theme).
+start_app home_drawn --theme dark --open chemistry/gibbs_free_energy && {
+  check_figure_minus dark wine-gibbs-minus-dark "$page" 990x810+330+50 "$rest"
   stop_app
 }
 
@@ -88,6 +95,10 @@ start_app scaled_drawn --theme light --open chemistry/buffer_ph && {
   check_scaled_window wine-logpixels-144 no-hints
   close_app
   expect_eq "at 150 %: exit code after the close" 0 "$closed_rc"
+  stop_app
+}
+start_app scaled_any_drawn --theme dark --open chemistry/gibbs_free_energy && {
+  check_figure_minus dark wine-gibbs-minus-dark-150 "1200 900" 1485x1215+495+75 "8 1267"
   stop_app
 }
 "${launcher[@]}" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1
