@@ -115,12 +115,15 @@ start_app home_drawn --theme light --open chemistry/buffer_ph && {
 }
 
 # The minus sign of a figure's text keeps the ink of its digits, in both themes.
-for theme in dark light; do
-  start_app home_drawn --theme "$theme" --open chemistry/gibbs_free_energy && {
-    check_figure_minus "$theme" "app-gibbs-minus-$theme" "$page" 990x810+330+50 "$rest"
-    stop_app
-  }
-done
+gibbs_minus_in_both_themes() {  # drawn check, shot suffix, page point, header crop, rest point
+  for theme in dark light; do
+    start_app "$1" --theme "$theme" --open chemistry/gibbs_free_energy && {
+      check_figure_minus "$theme" "app-gibbs-minus-$theme$2" "$3" "$4" "$5"
+      stop_app
+    }
+  done
+}
+gibbs_minus_in_both_themes home_drawn "" "$page" 990x810+330+50 "$rest"
 
 # A question typed into the question box and asked with Enter.
 start_app home_drawn --theme light && {
@@ -163,12 +166,7 @@ start_app scaled_drawn --theme light --open chemistry/buffer_ph && {
   expect_eq "at 150 %: exit code after the close" 0 "$closed_rc"
   stop_app
 }
-for theme in dark light; do
-  start_app scaled_any_drawn --theme "$theme" --open chemistry/gibbs_free_energy && {
-    check_figure_minus "$theme" "app-gibbs-minus-$theme-150" "1200 900" 1485x1215+495+75 "8 1267"
-    stop_app
-  }
-done
+gibbs_minus_in_both_themes scaled_any_drawn -150 "1200 900" 1485x1215+495+75 "8 1267"
 xprop -root -remove RESOURCE_MANAGER
 
 # Files opened for writing, traced over a page with figures, a theme switch and the close: none
