@@ -324,6 +324,18 @@ void expect_table_read(std::string_view table, std::size_t at_least) {
   EXPECT_GT(solved, 0u);
 }
 
+// A question that must end in NEEDS_INPUT with a doubt that quotes its words.
+struct QuotedDoubt {
+  std::string question;
+  std::string doubt;
+};
+
+void expect_quoted_doubt(const QuotedDoubt& c) {
+  const Json result = ask(c.question);
+  EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT") << c.question;
+  EXPECT_NE(text_of(result, "message").find(c.doubt), std::string::npos) << c.question << "\n" << result.dump();
+}
+
 TEST(AskProbe, QuestionsWrittenForReviewAreNeverSolvedWrongly) {
   // reader_questions.jsonl: questions with textbook units (exponents, torr, kPa, mmHg, bar, mol/L,
   // "300. K"), each with its capability, the asked output, CPython's value and the reader's outcome.
@@ -339,11 +351,7 @@ TEST(AskProbe, ChangesMultiplesAndExpressionsAreNeverReadAsValues) {
 }
 
 TEST(AskProbe, AChangeIsQuotedAndTheValueAskedFor) {
-  struct Case {
-    std::string question;
-    std::string doubt;
-  };
-  const Case cases[] = {
+  const QuotedDoubt cases[] = {
       {"V1 = 4.0 L, T1 = 300 K at constant pressure, and the temperature is raised by 60 K. Find the final volume.",
        "the question gives a change of T2 ('raised by 60 K'), not its value; give T2"},
       {"V1 = 3.0 L, T1 = 300 K, and T2 is 30 K lower. Find the final volume.",
@@ -356,11 +364,7 @@ TEST(AskProbe, AChangeIsQuotedAndTheValueAskedFor) {
        "concentration?",
        "the question gives a multiple ('by a factor of 5'), not a value; give the value itself"},
   };
-  for (const Case& c : cases) {
-    const Json result = ask(c.question);
-    EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT") << c.question;
-    EXPECT_NE(text_of(result, "message").find(c.doubt), std::string::npos) << c.question << "\n" << result.dump();
-  }
+  for (const QuotedDoubt& c : cases) expect_quoted_doubt(c);
 }
 
 TEST(AskProbe, AChangeStatedForAnInputThatIsAChangeOfTheSameSenseIsItsValue) {
@@ -380,6 +384,93 @@ TEST(AskProbe, AChangeStatedForAnInputThatIsAChangeOfTheSameSenseIsItsValue) {
   EXPECT_EQ(text_of(*lowered.find("inputs"), "dT"), "0.372 K") << lowered.dump();
   const Json raised = ask(freezing + "is raised by 0.372 K. What is the molar mass M?");
   EXPECT_EQ(raised.find("inputs")->find("dT"), nullptr) << raised.dump();
+}
+
+TEST(AskProbe, NumbersAreReadAsValuesOnlyWhereTheirWordsPlainlySaySo) {
+  // reader_wordings.jsonl: a sign in words, a bound, a verb or noun of change, a multiplier after
+  // the value, a sign given by meaning and arithmetic in words, over the two-state capabilities and
+  // a dozen one-state ones: never SOLVED with another value; plain statements of the final value
+  // ("heated to", "increases to", "about 300 K"): SOLVED with CPython's value.
+  expect_table_read("reader_wordings.jsonl", 1500);
+}
+
+TEST(AskProbe, WordsThatDoNotPlainlyStateAValueAreQuoted) {
+  const std::string gas = "V1 = 4.0 L, T1 = 300 K at constant pressure, and ";
+  const QuotedDoubt cases[] = {
+      {"V1 = 2.0 L, T1 = minus 10 \u00B0C, T2 = 50 \u00B0C. Find the final volume at constant pressure.",
+       "the question does not plainly state the value of T1 ('T1 = minus 10 \u00B0C'); give T1"},
+      {"V1 = 4.0 L, T1 = 300 K, T2 > 360 K. Find the final volume at constant pressure.",
+       "the question does not plainly state the value of T2 ('T2 > 360 K'); give T2"},
+      {gas + "the temperature is raised 60 K. Find the final volume.",
+       "the question does not plainly state the value of T2 ('temperature is raised 60 K'); give T2"},
+      {"P1 = 2.0 atm, V1 = 6.0 L at constant temperature, and the volume decrease is 2.0 L. Find the final pressure.",
+       "the question does not plainly state the value of V2 ('volume decrease is 2.0 L'); give V2"},
+      {"V1 = 4.0 L, T1 = 300 K, T2 = 300 K doubled. Find the final volume at constant pressure.",
+       "the question does not plainly state the value of T2 ('300 K doubled'); give T2"},
+      {"dH = 92.2 kJ/mol released, dS = -198.7 J/mol/K, T = 298 K. What is the Gibbs energy change?",
+       "the question does not plainly state the value of dH ('92.2 kJ/mol released'); give dH"},
+      {gas + "T2 = T1 plus 60 K. Find the final volume.",
+       "the question does not plainly state the value of T2 ('T2 = T1 plus 60 K'); give T2"},
+      {gas + "the change in temperature is 60 K. Find the final volume.",
+       "the question does not plainly state the value of T2 ('change in temperature is 60 K'); give T2"},
+      {gas + "T2 = 330 K to 360 K. Find the final volume.",
+       "the question does not plainly state the value of T2 ('330 K to 360 K'); give T2"},
+      {"dH = 92.2 kJ/mol (endothermic), dS = -198.7 J/mol/K, T = 298 K. What is the Gibbs energy change?",
+       "the question does not plainly state the value of dH ('92.2 kJ/mol (endothermic)'); give dH"},
+  };
+  for (const QuotedDoubt& c : cases) expect_quoted_doubt(c);
+}
+
+TEST(AskProbe, PlainStatementsOfAValueAreRead) {
+  struct Case {
+    std::string question;
+    std::string symbol;
+    std::string value;
+  };
+  const Case cases[] = {
+      // A verb of change that leads to the value, a phrase of what the name belongs to, a place.
+      {"V1 = 4.0 L, T1 = 300 K. The temperature is raised to 360 K. Find the final volume.", "T2", "360 K"},
+      {"The mole fraction of O2 in air is 0.21. What is its partial pressure at a total pressure of 101.3 kPa?", "x",
+       "0.21"},
+      {"A liquid has a vapor pressure of 1.0 atm above the liquid at T1 = 350 K; dH = 40 kJ/mol and T2 = 360 K. What "
+       "is the vapor pressure at T2?",
+       "P1", "1.0 atm"},
+      // A power of ten written out and a unit with a blank inside its parentheses are values.
+      {"A buffer has c_acid = 0.20 M, c_base = 0.10 M and Ka = 6.8 \u00D7 10^-4. What is the pH of the buffer?", "Ka",
+       "0.00068"},
+      {"m = 50 g, c = 4.184 J/(g K), T1 = 20 \u00B0C and T2 = 45 \u00B0C. How much heat is needed to warm the water?",
+       "c", "4.184 J/(g*K)"},
+  };
+  for (const Case& c : cases) {
+    const Json result = ask(c.question);
+    const Json* inputs = result.find("inputs");
+    ASSERT_NE(inputs, nullptr) << c.question << "\n" << result.dump();
+    const Json* value = inputs->find(c.symbol);
+    ASSERT_NE(value, nullptr) << c.question << "\n" << result.dump();
+    EXPECT_EQ(value->is_string() ? value->as_string() : value->dump(), c.value) << c.question;
+  }
+}
+
+TEST(AskProbe, AnOutputAndItsTwinInCustomaryUnitsAreOneResult) {
+  // "volume" names V and V_L alike; the plain output is the answer.
+  struct Case {
+    std::string question;
+    std::string output;
+    double value;
+  };
+  const Case cases[] = {
+      {"What volume does an ideal gas occupy when n = 2.00 mol, P = 1.50 atm and T = 300 K?", "V", 0.03282294643238387},
+      {"What is the pressure of an ideal gas with n = 0.500 mol, V = 8.00 L and T = 300 K?", "P", 155896.17409037324},
+      {"What is the temperature of an ideal gas with n = 0.500 mol, V = 8.00 L and P = 1.75 atm?", "T", 341.2246984917181},
+  };
+  for (const Case& c : cases) {
+    const Json result = ask(c.question);
+    ASSERT_EQ(text_of(result, "outcome"), "SOLVED") << result.dump();
+    EXPECT_EQ(text_of(result, "target"), c.output) << result.dump();
+    const std::optional<double> value = answer_value(result, c.output);
+    ASSERT_TRUE(value) << result.dump();
+    EXPECT_NEAR(*value, c.value, std::fabs(c.value) * 1e-12) << c.question;
+  }
 }
 
 TEST(AskProbe, SignsInEveryPrintedDashAreKeptAndOthersAreDoubted) {

@@ -1,6 +1,8 @@
 // Which output of a procedure a question asks for: by the head word of the asked quantity, or,
 // when the question names no quantity, by the words of its asking sentence.
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "ask/question_words_internal.hpp"
 #include "ask/readings_internal.hpp"
@@ -43,30 +45,54 @@ std::optional<std::string> primary_or_only(const Procedure& procedure) {
   return std::nullopt;
 }
 
+// The suffixes of an output that gives another output's quantity in customary units ("V_L" beside
+// "V"): the two are one result, and a question that names the quantity asks for the plain one.
+constexpr auto kCustomarySuffixes = std::to_array<std::string_view>({
+    "_L", "_C", "_atm", "_kJ", "_molL", "_mL", "_nm", "_g", "_eV", "_cm"});
+
+bool customary_twin_of(const std::string& symbol, const std::string& plain) {
+  return std::any_of(kCustomarySuffixes.begin(), kCustomarySuffixes.end(), [&](std::string_view suffix) {
+    return symbol.size() == plain.size() + suffix.size() && symbol.starts_with(plain) && symbol.ends_with(suffix);
+  });
+}
+
+// Among outputs of equal score, the one left when every customary twin of another is set aside.
+std::optional<std::size_t> plain_of_twins(const Procedure& procedure, const std::vector<std::size_t>& tied) {
+  std::optional<std::size_t> plain;
+  for (std::size_t k : tied) {
+    const std::string& symbol = procedure.outputs[k].symbol;
+    const bool twin = std::any_of(tied.begin(), tied.end(), [&](std::size_t other) {
+      return other != k && customary_twin_of(symbol, procedure.outputs[other].symbol);
+    });
+    if (twin) continue;
+    if (plain) return std::nullopt;
+    plain = k;
+  }
+  return plain;
+}
+
 std::optional<std::string> by_head_form(const Procedure& procedure, const std::vector<std::string>& forms,
                                         const std::string& head) {
   std::vector<std::size_t> candidates = output_named_by(procedure.outputs, head);
   if (candidates.empty())
     for (std::size_t k = 0; k < procedure.outputs.size(); ++k) candidates.push_back(k);
-  std::optional<std::size_t> best;
+  std::vector<std::size_t> best;  // the candidates of the highest score
   std::size_t best_score = 0;
-  bool tie = false;
-  bool scored = false;
   for (std::size_t k : candidates) {
     const WordSet words = output_words_with_symbol(procedure.outputs[k]);
     if (!words.contains(head)) continue;
     const auto score = static_cast<std::size_t>(
         std::count_if(forms.begin(), forms.end(), [&](const std::string& f) { return words.contains(f); }));
-    if (!scored || score > best_score) {
-      best = k, best_score = score, tie = false;
+    if (best.empty() || score > best_score) {
+      best = {k}, best_score = score;
     } else if (score == best_score) {
-      tie = true;
+      best.push_back(k);
     }
-    scored = true;
   }
-  if (scored) {
-    if (tie) return std::nullopt;
-    return procedure.outputs[*best].symbol;
+  if (!best.empty()) {
+    if (best.size() == 1) return procedure.outputs[best.front()].symbol;
+    if (const std::optional<std::size_t> plain = plain_of_twins(procedure, best)) return procedure.outputs[*plain].symbol;
+    return std::nullopt;
   }
   const std::optional<std::string> name_head = last_quantity_word(procedure.name);
   if (!name_head || *name_head != head || procedure.outputs.empty()) return std::nullopt;

@@ -16,6 +16,7 @@
 #include "ask/search_index_internal.hpp"
 #include "ask/slots_internal.hpp"
 #include "ask/stated_values_internal.hpp"
+#include "ask/value_evidence_internal.hpp"
 #include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
 #include "text/text.hpp"
@@ -103,6 +104,8 @@ class ProcedureReader {
         for (std::size_t k = 1; k <= unit->token_count; ++k) in_unit_[q + k] = true;
     }
     for (const std::string& w : split_hyphenated_words(tokens)) question_words_.insert(normalize_token(w));
+    for (const InputSpec& in : procedure.inputs)
+      for (std::string& w : content_words(in.meaning)) input_words_.insert(std::move(w));
     const float n = static_cast<float>(index.entries.size());
     rarity_ = std::log(n / 15.0f + 1.0f);
   }
@@ -134,6 +137,7 @@ class ProcedureReader {
   std::map<std::string, std::pair<std::string, std::string>> rewritten_;  // symbol: (sent text, as written)
   std::vector<std::pair<std::size_t, RawInput>> lists_;
   WordSet question_words_;
+  WordSet input_words_;  // the words of the capability's own inputs ("added"), which describe no change
   float rarity_ = 0.0f;
   Reading reading_;
 
@@ -191,7 +195,7 @@ class ProcedureReader {
         }
         continue;
       }
-      std::optional<RawInput> value = statement_value(*input, v);
+      std::optional<RawInput> value = statement_value(*input, i, v);
       if (!value) continue;
       if (given_.contains(input->symbol)) doubt(input->symbol + " is given twice");
       given_.insert_or_assign(input->symbol, std::move(*value));
@@ -199,7 +203,18 @@ class ProcedureReader {
     }
   }
 
-  std::optional<RawInput> statement_value(const InputSpec& input, std::size_t v) {
+  // The value of a number placed on `input` when its own words plainly give it as the value; otherwise
+  // a doubt that quotes them, and the number is set aside as read.
+  std::optional<RawInput> with_evidence(const InputSpec& input, const ValuePhrase& phrase, RawInput value) {
+    if (const std::optional<std::string> words = value_evidence_doubt(tokens_, phrase, input.symbol, input_words_)) {
+      doubt(*words);
+      used_[phrase.number] = true;
+      return std::nullopt;
+    }
+    return value;
+  }
+
+  std::optional<RawInput> statement_value(const InputSpec& input, std::size_t i, std::size_t v) {
     const Token& t = tokens_[v];
     const std::optional<UnitReading> unit = read_unit_words(tokens_, v);
     switch (t.kind) {
@@ -214,16 +229,17 @@ class ProcedureReader {
         if (kind_class(input, &kind) == KindClass::Dimensioned) {
           if (unit && !unread && unit->unit.exponents == kind->dim) {
             for (std::size_t k = 1; k <= unit->token_count; ++k) used_[v + k] = true;
-            return quantity_input(input, t, *unit);
+            return with_evidence(input, {v, v + unit->token_count, i}, quantity_input(input, t, *unit));
           }
           doubt(input.symbol + " needs a unit of its kind");
           return std::nullopt;
         }
         if (!unread && (!unit || is_dimensionless(unit->unit))) {
-          if (percent_after(v)) used_[v + 1] = true;
-          if (below_float_range(t)) return RawInput::text(t.written);
-          if (percent_after(v)) return RawInput::floating(t.value / 100.0);
-          return RawInput::floating(t.value);
+          const bool percent = percent_after(v);
+          if (percent) used_[v + 1] = true;
+          const ValuePhrase phrase{v, percent ? v + 1 : unit ? v + unit->token_count : v, i};
+          if (below_float_range(t)) return with_evidence(input, phrase, RawInput::text(t.written));
+          return with_evidence(input, phrase, RawInput::floating(percent ? t.value / 100.0 : t.value));
         }
         doubt(input.symbol + " is a pure number, but a unit is written after it");
         return std::nullopt;
@@ -409,6 +425,7 @@ class ProcedureReader {
     }
     place_single_leftover(stated, open, scores, matching);
     set_apart_relative_numbers(stated, open, matching);
+    set_apart_unplain_values(stated, open, matching);
 
     for (const auto& [row, column] : matching.pairs) {
       const StatedValue& s = stated[row];
@@ -484,6 +501,24 @@ class ProcedureReader {
         }
         relative_doubt(*relative, fitting == 1 ? symbol : nullptr);
       }
+      return true;
+    });
+  }
+
+  // A number keeps its input only when its own words plainly give it as the value (a change taken by
+  // an input that is itself one has its evidence in that input).
+  void set_apart_unplain_values(const std::vector<StatedValue>& stated, const std::vector<const InputSpec*>& open,
+                                SlotMatching& matching) {
+    std::erase_if(matching.pairs, [&](const std::pair<std::size_t, std::size_t>& pair) {
+      const StatedValue& s = stated[pair.first];
+      if (relative_[s.position]) return false;
+      const InputSpec& in = *open[pair.second];
+      const std::size_t end = s.position + (s.percent ? 1 : s.unit ? s.unit->token_count : 0);
+      const ValuePhrase phrase{s.position, end, naming_token(tokens_, s.position, end, split_identifier_words(in))};
+      const std::optional<std::string> words = value_evidence_doubt(tokens_, phrase, in.symbol, input_words_);
+      if (!words) return false;
+      doubt(*words);
+      used_[s.position] = true;
       return true;
     });
   }

@@ -225,13 +225,14 @@ Json read_question(std::string_view question, const Model& model) {
   }
   std::vector<Reading> readings;
   std::vector<std::string> notes;
+  const Tokens numbers_joined = join_powers_of_ten(tokens);
   if (!model.relations.empty()) readings = read_formula_candidates(model, *index, tokens, hits, notes);
   const float cut = kCut * hits.front().score;
   for (std::size_t k = 0; k < hits.size() && k < kHitsExamined; ++k) {
     if (hits[k].score < cut) break;
     const Procedure* procedure = find_procedure(model.procedures, index->entries.at(hits[k].entry).key);
     if (!procedure) continue;
-    Reading reading = read_procedure_question(*index, model, *procedure, tokens);
+    Reading reading = read_procedure_question(*index, model, *procedure, numbers_joined);
     reading.score = hits[k].score + reading.agreement;
     for (const std::string& note : notes)
       if (note.starts_with("the wording")) reading.doubts.push_back(note);

@@ -56,6 +56,13 @@ constexpr auto kComparatives = std::to_array<std::string_view>({
     "higher", "lower", "more", "less", "larger", "smaller", "greater", "bigger", "warmer", "colder", "hotter",
     "cooler", "longer", "shorter", "later", "earlier", "above", "below", "fewer", "lesser", "sooner"});
 
+// What "above", "below", "over" or "under" a value may name as a place rather than a reference.
+constexpr auto kPlaceWords = std::to_array<std::string_view>({"above", "below", "over", "under"});
+constexpr auto kPlaceNouns = std::to_array<std::string_view>({
+    "liquid", "solution", "solvent", "water", "surface", "mixture", "sample", "melt", "solid", "pure", "ice",
+    "substance", "container", "flask", "vessel", "beaker", "piston", "lake", "sea", "ground"});
+constexpr auto kPlaceArticles = std::to_array<std::string_view>({"the", "a", "an", "its", "their"});
+
 // Words before a value that make it an amount added to another: "another 30 s", "a further 200 mL".
 constexpr auto kFurtherWords = std::to_array<std::string_view>({"another", "further", "additional", "extra"});
 
@@ -205,7 +212,8 @@ class RelativeReader {
         return make(Relation::Fraction, q, percent ? end + 1 : end + 2);
       if (end == q && next->kind == TokenKind::Word && (next->lower == "times" || next->lower == "fold"))
         return make(Relation::Multiple, q, end + 1);
-      if (word_among(*next, kComparatives) || word_among(*next, kChangeNouns)) return make(Relation::Change, q, end + 1);
+      if ((word_among(*next, kComparatives) && !names_a_place(tokens_, end + 1)) || word_among(*next, kChangeNouns))
+        return make(Relation::Change, q, end + 1);
       // A unit word the unit reader does not take: "10 degrees higher".
       if (end == q && next->kind == TokenKind::Word && !is_stop_word(next->lower) && end + 2 < tokens_.size() &&
           word_among(tokens_[end + 2], kComparatives))
@@ -311,6 +319,13 @@ bool input_takes_relative(const InputSpec& input, const RelativeNumber& number) 
     case Relation::Expression: return false;
   }
   return false;
+}
+
+bool names_a_place(const Tokens& tokens, std::size_t k) {
+  if (k >= tokens.size() || !word_among(tokens[k], kPlaceWords)) return false;
+  std::size_t n = k + 1;
+  while (n < tokens.size() && word_among(tokens[n], kPlaceArticles)) ++n;
+  return n < tokens.size() && word_among(tokens[n], kPlaceNouns);
 }
 
 std::string quoted_tokens(const Tokens& tokens, std::size_t first, std::size_t last) {

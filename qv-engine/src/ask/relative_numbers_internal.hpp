@@ -42,6 +42,10 @@ std::string quoted_tokens(const Tokens& tokens, std::size_t first, std::size_t l
 // not its value; give T2"; without a symbol when the reader cannot tell which input it changes.
 std::string relative_number_doubt(const Tokens& tokens, const RelativeNumber& number, const std::string* symbol);
 
+// Whether the word at `k` ("above", "below", "over", "under") names a place rather than a
+// reference: "2.0 atm above the liquid", not "60 K above the first".
+bool names_a_place(const Tokens& tokens, std::size_t k);
+
 // A character written right before a number that looks like a sign and is not read as one (a heavy
 // minus, a swung dash); the readers make a doubt of it rather than drop it.
 std::optional<std::string> unread_sign_before(const Tokens& tokens, std::size_t position);

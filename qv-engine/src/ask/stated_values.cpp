@@ -1,6 +1,10 @@
 // Values written in a question: lists, the unit after a number, request inputs as JSON.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "ask/stated_values_internal.hpp"
 #include "ask/words_internal.hpp"
@@ -323,9 +327,11 @@ std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t pos
     if (i >= 2 && t.after_space) {
       // "M^-1 s^-1", "L mol-1 s-1", "L^2 bar mol^-2": a word after a blank goes on with the unit
       // when all before it reads as a unit; the unit ends only on a factor with its own exponent.
-      if (t.kind != TokenKind::Word || readable != i - 1) break;
+      // Inside parentheses a blank only separates factors: "J/(g K)".
+      const bool inside = std::count(text.begin(), text.end(), '(') > std::count(text.begin(), text.end(), ')');
+      if (t.kind != TokenKind::Word || (readable != i - 1 && !inside)) break;
       text += ' ';
-      factor = text.size();
+      if (!inside) factor = text.size();
     }
     if (t.kind == TokenKind::List) break;
     if (t.kind == TokenKind::Punct && !is_unit_punctuation(t)) break;
@@ -347,6 +353,61 @@ std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t pos
       result = UnitReading{text, i, *parsed.value};
   }
   return result;
+}
+
+namespace {
+
+// The exponent written at `k` after "10" ("^-4", "^(3)", "⁻¹⁴"), and the index after it.
+std::optional<std::pair<std::string, std::size_t>> exponent_at(const Tokens& tokens, std::size_t k) {
+  const std::size_t n = tokens.size();
+  std::string exponent;
+  if (k < n && tokens[k].written == "^" && !tokens[k].after_space) {
+    ++k;
+    const bool braced = k < n && tokens[k].written == "(";
+    if (braced) ++k;
+    if (k < n && (tokens[k].written == "-" || tokens[k].written == "+")) exponent = tokens[k++].written;
+    if (k >= n || tokens[k].kind != TokenKind::Number || tokens[k].written.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    exponent += tokens[k++].written;
+    if (braced) {
+      if (k >= n || tokens[k].written != ")") return std::nullopt;
+      ++k;
+    }
+    return std::make_pair(exponent, k);
+  }
+  // Superscripts: one token a character.
+  for (; k < n && !tokens[k].after_space && is_superscript_token(tokens[k]); ++k) {
+    std::size_t pos = 0;
+    while (pos < tokens[k].written.size()) exponent += *superscript_ascii(text::decode_utf8_next(tokens[k].written, pos));
+  }
+  const std::size_t digits = exponent.find_first_not_of("+-");
+  if (digits == std::string::npos || exponent.find_first_of("+-", digits) != std::string::npos) return std::nullopt;
+  return std::make_pair(exponent, k);
+}
+
+}  // namespace
+
+Tokens join_powers_of_ten(const Tokens& tokens) {
+  Tokens out;
+  out.reserve(tokens.size());
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const Token& t = tokens[k];
+    const bool times = k + 2 < tokens.size() &&
+                       (tokens[k + 1].written == "*" || tokens[k + 1].lower == "x") && tokens[k + 2].written == "10";
+    if (t.kind == TokenKind::Number && t.written.find_first_of("eE") == std::string::npos && times) {
+      if (const auto power = exponent_at(tokens, k + 3)) {
+        Token joined = t;
+        joined.written += "e" + power->first;
+        joined.lower = joined.written;
+        joined.value = read_decimal_float(joined.written).value_or(std::numeric_limits<double>::quiet_NaN());
+        out.push_back(std::move(joined));
+        k = power->second - 1;
+        continue;
+      }
+    }
+    out.push_back(t);
+  }
+  return out;
 }
 
 bool unit_exponent_digit(const Tokens& tokens, std::size_t position) {

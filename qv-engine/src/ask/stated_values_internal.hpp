@@ -45,6 +45,10 @@ bool unread_unit_after(const Tokens& tokens, std::size_t position, const std::op
 // below the float range. Readers pass such a number on as written, so that the solver refuses it as
 // too small rather than as the zero it is not.
 bool below_float_range(const Token& number);
+// The tokens with every power of ten written out after a number's digits ("6.8 × 10^-4", "2.5*10^(3)",
+// "1.0 × 10⁻¹⁴") joined into one number token written in e-notation ("6.8e-4"), so that the readers
+// that place numbers read it as one value, not as an expression.
+Tokens join_powers_of_ten(const Tokens& tokens);
 bool same_dimension(const UnitValue& a, const UnitValue& b);
 bool is_dimensionless(const UnitValue& unit);
 Json raw_input_to_json(const RawInput& input);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ask/stated_values_internal.hpp"
 
@@ -115,6 +116,9 @@ TEST(ReadUnitWords, TakesTheLongestReadableRun) {
       {"9.81 m/s^2", "m/s^2", 5},
       {"1 mol/(L*s)", "mol/(L*s)", 7},
       {"1 mol/(L*s*K)", "mol/(L*s*K)", 9},
+      // Inside parentheses a blank separates factors.
+      {"4.184 J/(g K)", "J/(g K)", 6},
+      {"4.184 J/(g K", "J", 1},
       {"1 kg*m^2/s^2/K", "kg*m^2/s^2/K", 11},
       // Sixteen tokens at most: the longest readable run within them.
       {"1 kg*m*m*m*m*m*m*m*m/s", "kg*m*m*m*m*m*m*m", 15},
@@ -212,6 +216,37 @@ TEST(UnitExponents, TheirDigitsAreNoValuesAndAnUnreadUnitIsNoticed) {
     EXPECT_EQ(found, c.exponent_digits) << c.text;
     ASSERT_TRUE(first) << c.text;
     EXPECT_EQ(unread_unit_after(tokens, *first, read_unit_words(tokens, *first)), c.unread_after_first) << c.text;
+  }
+}
+
+TEST(PowersOfTen, AreJoinedIntoTheNumberTheyScale) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> written;  // the number tokens after joining
+    double first;                      // the first number's value
+  };
+  const Case cases[] = {
+      {"Ka = 6.8 \u00D7 10^-4 M", {"6.8e-4"}, 6.8e-4},
+      {"2.5*10^(3) s", {"2.5e3"}, 2.5e3},
+      {"Kw = 1.0 x 10\u207B\u00B9\u2074", {"1.0e-14"}, 1.0e-14},
+      {"3 \u00B7 10^+5", {"3e+5"}, 3e5},
+      // Not a power of ten after a number's digits: left as written.
+      {"2 \u00D7 300 K", {"2", "300"}, 2.0},
+      {"1.5e3 \u00D7 10^2", {"1.5e3", "10", "2"}, 1.5e3},
+      {"6.8 \u00D7 10^x", {"6.8", "10"}, 6.8},
+  };
+  for (const Case& c : cases) {
+    const Tokens joined = join_powers_of_ten(tokenize_text(c.text));
+    std::vector<std::string> numbers;
+    std::optional<double> first;
+    for (const Token& t : joined) {
+      if (t.kind != TokenKind::Number) continue;
+      numbers.push_back(t.written);
+      if (!first) first = t.value;
+    }
+    EXPECT_EQ(numbers, c.written) << c.text;
+    ASSERT_TRUE(first) << c.text;
+    EXPECT_DOUBLE_EQ(*first, c.first) << c.text;
   }
 }
 

@@ -1,0 +1,327 @@
+// A stated number keeps the input it was placed on only when the words of its own phrase plainly
+// say that it is that input's value: the readers list the few words that may stand between a name
+// and its value, not the many that may not, so that a wording never met before ("raised 60 K",
+// "minus 10 °C", "T2 > 360 K") is asked about instead of read as a value.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "ask/relative_numbers_internal.hpp"
+#include "ask/stated_values_internal.hpp"
+#include "ask/value_evidence_internal.hpp"
+#include "ask/value_words_internal.hpp"
+#include "chars_internal.hpp"
+#include "text/text.hpp"
+
+namespace qv::ask {
+
+namespace {
+
+// Words that may stand between a name and its value.
+constexpr auto kLinkingWords = std::to_array<std::string_view>({
+    "is", "was", "are", "were", "be", "of", "at", "to", "equals", "equal", "reaches", "becomes", "a", "an", "the",
+    "initial", "final", "new", "first", "second", "about", "approximately", "around", "roughly", "nearly", "then",
+    "now"});
+// Of them, the words that state what the name is ("the volume of the gas is 2.0 L").
+constexpr auto kStatingWords = std::to_array<std::string_view>({
+    "=", ":", "is", "was", "are", "were", "be", "equals", "reaches", "becomes"});
+// Words that open a phrase saying what the name belongs to or when: "of O2 in air", "in the
+// flask", "at the end".
+constexpr auto kQualifierWords = std::to_array<std::string_view>({"of", "in", "for", "inside", "at"});
+constexpr auto kLinkingMarks = std::to_array<std::string_view>({"=", ":", "~", "\u2248"});
+
+// Written right before a number: a sign in words, a bound or the start of a range.
+constexpr auto kSignWords = std::to_array<std::string_view>({"minus", "negative", "neg", "plus"});
+constexpr auto kBoundWords = std::to_array<std::string_view>({
+    "least", "most", "over", "under", "than", "exceeding", "above", "below", "beyond", "within", "between",
+    "maximum", "minimum", "max", "min", "upto"});
+// Marks that may stand right before a value: a statement's sign, the start of a clause.
+constexpr auto kOpeningMarks = std::to_array<std::string_view>({"=", ":", "~", "\u2248", ",", ".", ";", "?", "!"});
+// Dashes a range is written with ("20–25 °C").
+constexpr auto kRangeDashes = std::to_array<std::string_view>({"-", "\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2212"});
+
+// Words after which the words of another statement begin.
+constexpr auto kClauseWords = std::to_array<std::string_view>({
+    "and", "when", "while", "until", "then", "but", "where", "if", "whereas", "so", "after", "before"});
+
+
+constexpr auto kArticles = std::to_array<std::string_view>({"the", "a", "an", "its", "their"});
+
+template <std::size_t N>
+bool among(const std::array<std::string_view, N>& table, std::string_view word) {
+  return std::find(table.begin(), table.end(), word) != table.end();
+}
+
+bool is_word(const Tokens& tokens, std::size_t k, std::string_view w) {
+  return k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].lower == w;
+}
+
+bool ends_walk(const Token& t) {
+  if (t.kind == TokenKind::Number || t.kind == TokenKind::List) return true;
+  if (t.kind == TokenKind::Punct) return t.written == "." || t.written == "?" || t.written == "!" || t.written == ";" || t.written == ",";
+  return t.lower == "and";
+}
+
+// Whether the word at `k` is part of the unit written after a number ("0.372 K"): a unit names no
+// input.
+bool in_unit_of_number(const Tokens& tokens, std::size_t k) {
+  for (std::size_t q = k; q-- > 0 && k - q <= kMaxUnitTokens;) {
+    if (tokens[q].kind != TokenKind::Number) continue;
+    const std::optional<UnitReading> unit = read_unit_words(tokens, q);
+    return unit && q + unit->token_count >= k;
+  }
+  return false;
+}
+
+bool names_input(const Token& t, const WordSet& words) {
+  if (t.kind != TokenKind::Word) return false;
+  for (std::string_view piece : split_at(t.lower, '-')) {
+    const std::string w = normalize_token(without_apostrophes(piece));
+    if (!w.empty() && !is_stop_word(w) && words.contains(w)) return true;
+    if (words.contains(w) && t.lower.size() <= 3) return true;  // a symbol such as "t" or "v1"
+  }
+  return false;
+}
+
+// A verb of change or a multiplier, which may lead to a value: "is raised to", "is doubled to".
+bool changes(const Token& t) {
+  if (t.kind != TokenKind::Word) return false;
+  const std::optional<ValueWordClass> c = value_word_class(t.lower);
+  return c == ValueWordClass::Change || c == ValueWordClass::Multiplier || t.lower == "up" || t.lower == "down";
+}
+
+// A word that makes a number other than a value wherever it stands in the number's phrase.
+bool unplain_word(const Token& t) { return t.kind == TokenKind::Word && value_word_class(t.lower); }
+
+bool linking(const Token& t) {
+  if (t.kind == TokenKind::Punct) return among(kLinkingMarks, t.written);
+  return t.kind == TokenKind::Word && among(kLinkingWords, t.lower);
+}
+
+// From `k`, a run of verbs of change ending in "to" or "from" (or, after the value, "by"), then
+// only linking words up to `limit`: the change leads to the value written at `limit`.
+std::optional<std::size_t> change_leading_to(const Tokens& tokens, std::size_t k, std::size_t limit, bool by) {
+  std::size_t j = k;
+  while (j < limit && changes(tokens[j])) ++j;
+  if (j == k || j >= limit) return std::nullopt;
+  if (!is_word(tokens, j, "to") && !is_word(tokens, j, "from") && !(by && is_word(tokens, j, "by"))) return std::nullopt;
+  for (std::size_t m = j + 1; m < limit; ++m)
+    if (!linking(tokens[m]) || is_word(tokens, m, "to")) return std::nullopt;
+  return j;
+}
+
+// The first token, between `first` and `limit` (exclusive), that does not link a name to its value.
+std::optional<std::size_t> unlinked(const Tokens& tokens, std::size_t first, std::size_t limit, bool value_follows) {
+  const auto stating = [&](std::size_t from) {
+    for (std::size_t m = from; m < limit; ++m) {
+      const Token& t = tokens[m];
+      if ((t.kind == TokenKind::Word && among(kStatingWords, t.lower)) || (t.kind == TokenKind::Punct && among(kStatingWords, t.written)))
+        return true;
+    }
+    return false;
+  };
+  for (std::size_t k = first; k < limit; ++k) {
+    const Token& t = tokens[k];
+    // "of O2 in air is", "of the gas is": a phrase of what the name belongs to, before the word
+    // that states the value, holds no word of change, comparison, multiple or sign.
+    if (t.kind == TokenKind::Word && among(kQualifierWords, t.lower) && value_follows && stating(k + 1)) {
+      std::size_t m = k + 1;
+      std::size_t words = 0;
+      while (m < limit && tokens[m].kind == TokenKind::Word && !among(kStatingWords, tokens[m].lower) &&
+             (among(kQualifierWords, tokens[m].lower) || among(kArticles, tokens[m].lower) ||
+              (!unplain_word(tokens[m]) && !among(kSignWords, tokens[m].lower) && !among(kBoundWords, tokens[m].lower))) &&
+             words < 6) {
+        ++m;
+        ++words;
+      }
+      if (words > 0 && m < limit && linking(tokens[m])) {
+        k = m - 1;
+        continue;
+      }
+      return k;
+    }
+    if (linking(t)) continue;
+    if (value_follows) {
+      if (const std::optional<std::size_t> to = change_leading_to(tokens, k, limit, false)) {
+        k = *to;
+        continue;
+      }
+    }
+    return k;
+  }
+  return std::nullopt;
+}
+
+// The first word of the name's own phrase, before the name, that makes the number other than a
+// value: "the change in temperature is 60 K", "the increase in volume is 2.0 L".
+std::optional<std::size_t> unplain_before_name(const Tokens& tokens, std::size_t name) {
+  std::optional<std::size_t> found;
+  std::size_t counted = 0;
+  for (std::size_t k = name; k > 0 && counted < 6;) {
+    const Token& t = tokens[--k];
+    // A parenthesis opens a phrase of its own: "0.372 K lower (Kf = 1.86 K kg/mol)".
+    if (ends_walk(t) || t.written == "(" || (t.kind == TokenKind::Word && among(kClauseWords, t.lower))) break;
+    if (t.kind != TokenKind::Word) continue;
+    ++counted;
+    if (unplain_word(t) || among(kSignWords, t.lower) || among(kBoundWords, t.lower)) found = k;
+  }
+  return found;
+}
+
+// The first token of a sign, a bound or a range written right before the number.
+std::optional<std::size_t> sign_or_bound_before(const Tokens& tokens, std::size_t number) {
+  if (number == 0) return std::nullopt;
+  const Token& before = tokens[number - 1];
+  if (before.kind == TokenKind::Punct) {
+    if (among(kOpeningMarks, before.written)) return std::nullopt;
+    // "-(10 °C)": a parenthesis opens the number only when no sign stands before it.
+    if (before.written == "(" || before.written == "[") {
+      if (number < 2 || tokens[number - 2].kind != TokenKind::Punct || among(kOpeningMarks, tokens[number - 2].written) ||
+          tokens[number - 2].written == "(")
+        return std::nullopt;
+      return number - 2;
+    }
+    return number - 1;
+  }
+  if (before.kind != TokenKind::Word) return std::nullopt;
+  if (among(kSignWords, before.lower) || among(kBoundWords, before.lower)) {
+    std::size_t first = number - 1;
+    // "at least", "no more than", "not exceeding": quote the whole bound.
+    while (first > 0 && tokens[first - 1].kind == TokenKind::Word &&
+           (among(std::array<std::string_view, 5>{"at", "no", "not", "more", "less"}, tokens[first - 1].lower)))
+      --first;
+    return first;
+  }
+  // "up to 360 K" is a bound, unless a verb of change leads up to the value ("goes up to").
+  if (before.lower == "to" && is_word(tokens, number - 2, "up") && !(number >= 3 && changes(tokens[number - 3])))
+    return number - 2;
+  return std::nullopt;
+}
+
+bool range_dash(const Token& t) { return t.kind == TokenKind::Punct && among(kRangeDashes, t.written); }
+
+std::size_t value_end(const Tokens& tokens, std::size_t number) {
+  if (number + 1 < tokens.size() && tokens[number + 1].written == "%") return number + 1;
+  const std::optional<UnitReading> unit = read_unit_words(tokens, number);
+  return unit ? number + unit->token_count : number;
+}
+
+struct Span {
+  std::size_t first;
+  std::size_t last;
+};
+
+// The range the number is one end of: "20–25 °C", "20 to 25 °C", "between 20 and 25 °C" (not
+// "from 20 to 25 °C", a change from one value to another).
+std::optional<Span> range_around(const Tokens& tokens, std::size_t number, std::size_t end) {
+  const auto from_before = [&](std::size_t q) { return q > 0 && is_word(tokens, q - 1, "from"); };
+  const auto between_before = [&](std::size_t q) { return q > 0 && is_word(tokens, q - 1, "between"); };
+  const auto joins = [&](std::size_t open, std::size_t link) {
+    if (is_word(tokens, link, "to") || range_dash(tokens[link])) return !from_before(open);
+    return is_word(tokens, link, "and") && between_before(open);
+  };
+  // This number opens the range.
+  if (end + 2 < tokens.size() && tokens[end + 2].kind == TokenKind::Number && joins(number, end + 1))
+    return Span{between_before(number) ? number - 1 : number, value_end(tokens, end + 2)};
+  // "20–25": the dash is read as the second number's sign.
+  if (end == number && end + 1 < tokens.size() && !tokens[end + 1].after_space &&
+      tokens[end + 1].kind == TokenKind::Number && tokens[end + 1].value < 0)
+    return Span{number, value_end(tokens, end + 1)};
+  if (number > 0 && !tokens[number].after_space && tokens[number - 1].kind == TokenKind::Number && tokens[number].value < 0)
+    return Span{number - 1, end};
+  // This number closes it.
+  if (number >= 2 && tokens[number - 2].kind == TokenKind::Number && joins(number - 2, number - 1))
+    return Span{between_before(number - 2) ? number - 3 : number - 2, end};
+  return std::nullopt;
+}
+
+// The first word after the value, to the end of its clause, that makes it other than a value.
+std::optional<std::size_t> word_after(const Tokens& tokens, std::size_t end, const WordSet& own_words) {
+  for (std::size_t k = end + 1; k < tokens.size(); ++k) {
+    const Token& t = tokens[k];
+    if (t.kind == TokenKind::Number || t.kind == TokenKind::List) return std::nullopt;
+    if (t.kind == TokenKind::Punct) {
+      // ", which is released": a clause about the value goes on with its phrase.
+      if (t.written == "," && is_word(tokens, k + 1, "which")) continue;
+      if (t.written == "." || t.written == "?" || t.written == "!" || t.written == ";" || t.written == ",") return std::nullopt;
+      continue;
+    }
+    if (t.kind != TokenKind::Word) continue;
+    if (among(kClauseWords, t.lower)) return std::nullopt;
+    if (!unplain_word(t) && !among(kSignWords, t.lower)) continue;
+    if (own_words.contains(normalize_token(t.lower))) continue;
+    if (names_a_place(tokens, k)) continue;
+    if (changes(t)) {
+      // "at 300 K is heated to 400 K": the verb leads to the next value.
+      std::size_t j = k;
+      while (j < tokens.size() && changes(tokens[j])) ++j;
+      if (is_word(tokens, j, "to") || is_word(tokens, j, "from") || is_word(tokens, j, "by")) {
+        std::size_t n = j + 1;
+        while (n < tokens.size() && linking(tokens[n])) ++n;
+        // A number, or a symbol stated with its value ("is heated from T1 = 20 °C").
+        const bool stated_symbol = n + 1 < tokens.size() && tokens[n].kind == TokenKind::Word &&
+                                   (tokens[n + 1].written == "=" || tokens[n + 1].written == ":");
+        if (n < tokens.size() && (tokens[n].kind == TokenKind::Number || stated_symbol)) return std::nullopt;
+      }
+    }
+    return k;
+  }
+  return std::nullopt;
+}
+
+std::string evidence_doubt(const Tokens& tokens, std::size_t first, std::size_t last, const std::string& symbol) {
+  // A parenthesis opened in the words is quoted with its close: "92.2 kJ/mol (endothermic)".
+  if (last + 1 < tokens.size() && tokens[last + 1].written == ")") ++last;
+  return "the question does not plainly state the value of " + symbol + " ('" + quoted_tokens(tokens, first, last) +
+         "'); give " + symbol;
+}
+
+}  // namespace
+
+std::optional<std::size_t> naming_token(const Tokens& tokens, std::size_t number, std::size_t end,
+                                        const WordSet& input_words) {
+  std::size_t counted = 0;
+  for (std::size_t k = number; k > 0 && counted < 6;) {
+    const Token& t = tokens[--k];
+    if (ends_walk(t)) break;
+    if (t.kind != TokenKind::Word) continue;
+    ++counted;
+    if (names_input(t, input_words) && !in_unit_of_number(tokens, k)) return k;
+  }
+  counted = 0;
+  for (std::size_t k = end + 1; k < tokens.size() && counted < 3; ++k) {
+    const Token& t = tokens[k];
+    if (ends_walk(t)) break;
+    if (t.kind != TokenKind::Word) continue;
+    ++counted;
+    if (names_input(t, input_words)) return k;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> value_evidence_doubt(const Tokens& tokens, const ValuePhrase& phrase,
+                                                const std::string& symbol, const WordSet& own_words) {
+  const std::size_t number = phrase.number;
+  const std::size_t end = phrase.end;
+  if (phrase.name) {
+    const std::size_t name = *phrase.name;
+    // The input's own symbol names it whatever stands before it ("heated to T2 = 450 K").
+    const bool own_symbol = tokens[name].lower == text::lower_case(symbol);
+    if (const std::optional<std::size_t> word = own_symbol ? std::nullopt : unplain_before_name(tokens, std::min(name, number)))
+      return evidence_doubt(tokens, *word, std::max(end, name), symbol);
+    if (name < number) {
+      if (unlinked(tokens, name + 1, number, true)) return evidence_doubt(tokens, name, end, symbol);
+    } else if (unlinked(tokens, end + 1, name, false)) {
+      return evidence_doubt(tokens, number, name, symbol);
+    }
+  }
+  if (const std::optional<std::size_t> first = sign_or_bound_before(tokens, number))
+    return evidence_doubt(tokens, *first, end, symbol);
+  if (const std::optional<Span> range = range_around(tokens, number, end))
+    return evidence_doubt(tokens, range->first, range->last, symbol);
+  if (const std::optional<std::size_t> word = word_after(tokens, end, own_words))
+    return evidence_doubt(tokens, number, *word, symbol);
+  return std::nullopt;
+}
+
+}  // namespace qv::ask

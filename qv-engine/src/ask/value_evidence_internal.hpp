@@ -1,0 +1,43 @@
+// Whether the words of a stated number's own phrase plainly say that it is the value of the input it
+// was placed on. The readers place a number by the words around it; a word they do not read there
+// ("T1 = minus 10 °C", "T2 > 360 K", "the temperature is raised 60 K", "300 K doubled", "92.2 kJ/mol
+// released") may make it a change, a bound, a multiple or a sign, and the number read as the value
+// would make a wrong answer that still passes the capability's self-check. So a placement stands
+// only on positive evidence; anything else in the phrase makes a doubt that quotes the words.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "ask/ask.hpp"
+#include "ask/words_internal.hpp"
+
+namespace qv::ask {
+
+struct ValuePhrase {
+  std::size_t number;               // the number token
+  std::size_t end;                  // the last token of its value: its unit or "%", else the number
+  std::optional<std::size_t> name;  // the token that names the input (its symbol, a word of its meaning)
+};
+
+// The token nearest the number that names the input: among the words the context of the number
+// reads (before it first, then after it), the first whose pieces are in `input_words`.
+std::optional<std::size_t> naming_token(const Tokens& tokens, std::size_t number, std::size_t end,
+                                        const WordSet& input_words);
+
+// Nothing when the phrase plainly gives the number as the value of `symbol`:
+// - between the name and the number stand only linking words ("=", ":", "is", "of", "at", "to",
+//   "equals", "reaches", "becomes", articles, "initial", "final", "new", "first", "second", words of
+//   "about"), or a verb of change with "to" or "from" right before the number ("is raised to");
+// - right before the number stands no sign word, comparison or bound ("minus", "±", ">", "at least",
+//   "up to"), and the number is no end of a range ("20–25 °C", "between 20 and 25 °C");
+// - after it, to the end of its clause, stands no word of change, comparison, multiplication or sign
+//   by meaning, other than the words `own_words` of the capability's own inputs ("added"), a change
+//   that leads to another value ("at 300 K is heated to 400 K") and a place ("2.0 atm above the
+//   liquid").
+// Otherwise the doubt, which quotes the words and asks for the value.
+std::optional<std::string> value_evidence_doubt(const Tokens& tokens, const ValuePhrase& phrase,
+                                                const std::string& symbol, const WordSet& own_words);
+
+}  // namespace qv::ask
