@@ -10,8 +10,6 @@
 
 namespace qv::ask {
 
-namespace {
-
 bool ends_context(const Token& t) {
   if (t.kind == TokenKind::Number || t.kind == TokenKind::List) return true;
   if (t.kind == TokenKind::Punct) {
@@ -19,6 +17,8 @@ bool ends_context(const Token& t) {
   }
   return t.lower == "and";
 }
+
+namespace {
 
 void add_context_words(std::vector<ContextWord>& out, const Token& t, float weight) {
   for (std::string_view piece : split_at(t.lower, '-')) {
@@ -39,24 +39,28 @@ std::vector<const InputSpec*> open_inputs(const std::vector<InputSpec>& inputs, 
 
 }  // namespace
 
-std::vector<ContextWord> content_words_before(const Tokens& tokens, std::size_t position, std::size_t extra) {
-  std::vector<ContextWord> out;
-  std::size_t counted = 0;
-  for (std::size_t k = position; k > 0 && counted < 6;) {
+ContextTokens context_tokens(const Tokens& tokens, std::size_t position, std::size_t extra) {
+  ContextTokens out;
+  for (std::size_t k = position; k > 0 && out.before.size() < 6;) {
     const Token& t = tokens[--k];
     if (ends_context(t)) break;
-    if (t.kind != TokenKind::Word) continue;
-    ++counted;
-    add_context_words(out, t, counted <= 2 ? 1.0f : 0.8f);
+    if (t.kind == TokenKind::Word) out.before.push_back(k);
   }
-  counted = 0;
-  for (std::size_t k = position + extra + 1; k < tokens.size() && counted < 3; ++k) {
+  for (std::size_t k = position + extra + 1; k < tokens.size() && out.after.size() < 3; ++k) {
     const Token& t = tokens[k];
     if (ends_context(t)) break;
-    if (t.kind != TokenKind::Word) continue;
-    ++counted;
-    add_context_words(out, t, counted == 1 ? 1.5f : 0.5f);
+    if (t.kind == TokenKind::Word) out.after.push_back(k);
   }
+  return out;
+}
+
+std::vector<ContextWord> content_words_before(const Tokens& tokens, std::size_t position, std::size_t extra) {
+  std::vector<ContextWord> out;
+  const ContextTokens context = context_tokens(tokens, position, extra);
+  for (std::size_t i = 0; i < context.before.size(); ++i)
+    add_context_words(out, tokens[context.before[i]], i < 2 ? 1.0f : 0.8f);
+  for (std::size_t i = 0; i < context.after.size(); ++i)
+    add_context_words(out, tokens[context.after[i]], i == 0 ? 1.5f : 0.5f);
   return out;
 }
 

@@ -27,6 +27,15 @@ struct ContextWord {
   float weight;
 };
 
+// A token that ends the walk of a value's context: a number, a list, ".", "?", "!", ";", "," or "and".
+bool ends_context(const Token& t);
+// The word tokens a value's context reads: up to six before it (nearest first) and three after its
+// own tokens, each walk ending at a number, a list, a sentence or clause mark or "and".
+struct ContextTokens {
+  std::vector<std::size_t> before;
+  std::vector<std::size_t> after;
+};
+ContextTokens context_tokens(const Tokens& tokens, std::size_t position, std::size_t extra);
 // The weighted words around the value at `position` whose own tokens run `extra` further.
 std::vector<ContextWord> content_words_before(const Tokens& tokens, std::size_t position, std::size_t extra);
 WordSet split_identifier_words(const InputSpec& input);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ask/relative_numbers_internal.hpp"
+#include "ask/slots_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/value_evidence_internal.hpp"
 #include "ask/value_words_internal.hpp"
@@ -54,12 +55,6 @@ bool among(const std::array<std::string_view, N>& table, std::string_view word) 
 
 bool is_word(const Tokens& tokens, std::size_t k, std::string_view w) {
   return k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].lower == w;
-}
-
-bool ends_walk(const Token& t) {
-  if (t.kind == TokenKind::Number || t.kind == TokenKind::List) return true;
-  if (t.kind == TokenKind::Punct) return t.written == "." || t.written == "?" || t.written == "!" || t.written == ";" || t.written == ",";
-  return t.lower == "and";
 }
 
 // Whether the word at `k` is part of the unit written after a number ("0.372 K"): a unit names no
@@ -160,7 +155,7 @@ std::optional<std::size_t> unplain_before_name(const Tokens& tokens, std::size_t
   for (std::size_t k = name; k > 0 && counted < 6;) {
     const Token& t = tokens[--k];
     // A parenthesis opens a phrase of its own: "0.372 K lower (Kf = 1.86 K kg/mol)".
-    if (ends_walk(t) || t.written == "(" || (t.kind == TokenKind::Word && among(kClauseWords, t.lower))) break;
+    if (ends_context(t) || t.written == "(" || (t.kind == TokenKind::Word && among(kClauseWords, t.lower))) break;
     if (t.kind != TokenKind::Word) continue;
     ++counted;
     if (unplain_word(t) || among(kSignWords, t.lower) || among(kBoundWords, t.lower)) found = k;
@@ -280,22 +275,11 @@ std::string evidence_doubt(const Tokens& tokens, std::size_t first, std::size_t 
 
 std::optional<std::size_t> naming_token(const Tokens& tokens, std::size_t number, std::size_t end,
                                         const WordSet& input_words) {
-  std::size_t counted = 0;
-  for (std::size_t k = number; k > 0 && counted < 6;) {
-    const Token& t = tokens[--k];
-    if (ends_walk(t)) break;
-    if (t.kind != TokenKind::Word) continue;
-    ++counted;
-    if (names_input(t, input_words) && !in_unit_of_number(tokens, k)) return k;
-  }
-  counted = 0;
-  for (std::size_t k = end + 1; k < tokens.size() && counted < 3; ++k) {
-    const Token& t = tokens[k];
-    if (ends_walk(t)) break;
-    if (t.kind != TokenKind::Word) continue;
-    ++counted;
-    if (names_input(t, input_words)) return k;
-  }
+  const ContextTokens context = context_tokens(tokens, number, end - number);
+  for (std::size_t k : context.before)
+    if (names_input(tokens[k], input_words) && !in_unit_of_number(tokens, k)) return k;
+  for (std::size_t k : context.after)
+    if (names_input(tokens[k], input_words)) return k;
   return std::nullopt;
 }
 
