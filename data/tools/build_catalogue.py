@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Writes data/model-catalogue.json: the catalogue document with the chemistry record.
 
-The record's topics and the order of their capability ids are fixed here; each row's title is the
-model pack's procedure name. Usage: build_catalogue.py [--check]; with --check nothing is
+The record's topics and their capabilities are the chemistry model's topic tables
+(chemistry/src/procedures/<topic>/<topic>.hpp); each row's title is the model pack's procedure name,
+and a topic's rows are in the order of their titles. The pack's topic of every procedure must be the
+topic whose table lists it. Usage: build_catalogue.py [--check]; with --check nothing is
 written and the exit status says whether the committed document is what this script writes.
 """
 import json
 import os
+import re
 import sys
 
 DATA = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -20,49 +23,26 @@ SUMMARY = ("stoichiometry, gas laws, solutions, chemical equilibrium, acids and 
            "thermochemistry, electrochemistry, molecular properties and spectroscopy")
 VERSION = "1.0.3"
 
-TOPICS = [
-    ("Acids and bases", [
-        "buffer_ph", "hydronium_from_ph", "ka_from_ph", "titration_ph_strong_acid_strong_base",
-        "titration_ph_weak_acid_strong_base", "ph_from_hydronium", "ph_from_hydroxide", "ph_diprotic_acid",
-        "ph_salt_of_weak_acid", "ph_strong_base", "ph_strong_acid", "ph_weak_acid", "ph_weak_base",
-        "titration_equivalence_volume"]),
-    ("Electrochemistry", [
-        "k_from_cell_potential", "delta_g_from_cell_potential", "electrolysis_mass", "nernst_potential",
-        "electrolysis_time"]),
-    ("Equilibrium", [
-        "equilibrium_ice", "k_from_delta_g", "delta_g_nonstandard", "kc_from_kp", "kp_from_kc",
-        "ksp_from_solubility", "ksp_molar_solubility", "common_ion_solubility", "delta_g_from_k",
-        "vant_hoff_k2"]),
-    ("Gases", [
-        "boyle_final_pressure", "boyle_final_volume", "charles_final_volume", "combined_gas_final_pressure",
-        "combined_gas_final_temperature", "combined_gas_final_volume", "gas_density",
-        "gay_lussac_final_pressure", "graham_molar_mass", "graham_rate_ratio", "ideal_gas_moles",
-        "ideal_gas_pressure", "ideal_gas_temperature", "ideal_gas_volume", "ideal_gas_mass", "mean_speed",
-        "molar_mass_from_gas_sample", "molar_mass_from_gas_density", "partial_pressure", "dalton_mixture",
-        "rms_speed", "van_der_waals_pressure"]),
-    ("Kinetics", [
-        "activation_energy", "arrhenius_rate_constant", "arrhenius_k2", "consecutive_first_order",
-        "first_order_concentration", "first_order_half_life", "reaction_order_from_rates",
-        "second_order_concentration", "first_order_time", "zero_order_concentration"]),
-    ("Molecular properties", ["degree_of_unsaturation"]),
-    ("Solutions", [
-        "boiling_point_elevation", "dilution_final_concentration", "dilution_volume",
-        "freezing_point_depression", "solute_mass_for_solution", "molality", "molar_mass_from_freezing_point",
-        "molar_mass_from_osmotic_pressure", "molarity_from_mass", "mole_fraction", "osmotic_pressure",
-        "raoult_vapor_pressure"]),
-    ("Spectroscopy", [
-        "beer_lambert_absorbance", "beer_lambert_concentration", "photon_energy",
-        "hydrogen_transition_wavelength", "vibrational_wavenumber", "photon_wavelength"]),
-    ("Stoichiometry", [
-        "atoms_of_element", "balance_equation", "empirical_formula", "limiting_reagent", "mass_from_moles",
-        "mass_of_element", "mass_percent", "molar_mass", "molecular_formula", "moles_from_mass",
-        "moles_from_particles", "particles_from_mass", "particles_from_moles", "percent_yield",
-        "theoretical_yield"]),
-    ("Thermochemistry", [
-        "clausius_clapeyron_enthalpy", "clausius_clapeyron_pressure", "gibbs_free_energy", "calorimetry_heat",
-        "heat_from_reaction_mass", "enthalpy_from_calorimetry", "reaction_enthalpy_from_formation",
-        "crossover_temperature"]),
-]
+PROCEDURES = os.path.join(os.path.dirname(DATA), "chemistry", "src", "procedures")
+
+
+def topic_tables():
+    """The topics as the chemistry model's topic tables give them, in order of name: each topic
+    folder's header opens with the topic's name ("// Acids and bases: ...") and ends with its table
+    of capabilities, whose entries begin with their ids."""
+    topics = []
+    for folder in sorted(os.listdir(PROCEDURES)):
+        header = os.path.join(PROCEDURES, folder, folder + ".hpp")
+        if not os.path.isfile(header):
+            continue
+        with open(header, encoding="utf-8") as f:
+            text = f.read()
+        name = re.match(r"// ([^:\n]+):", text)
+        table = re.search(r"inline constexpr Capability k\w+Capabilities\[\] = \{(.*?)\n\};", text, re.S)
+        if not name or not table:
+            sys.exit(header + ": no topic name in its opening comment or no table of capabilities")
+        topics.append((name.group(1), re.findall(r'^\s*\{"(\w+)",', table.group(1), re.M)))
+    return sorted(topics)
 
 
 def topic_file(topic_name):
@@ -81,18 +61,25 @@ def pack_procedures():
 
 def catalogue_record():
     procedures = pack_procedures()
-    missing = []
+    faults = []
     topics = []
-    for topic, ids in TOPICS:
+    listed = set()
+    for topic, ids in topic_tables():
         rows = []
         for cap_id in ids:
-            title = procedures.get(cap_id, {}).get("name")
-            if not title:
-                missing.append(cap_id)
-            rows.append([cap_id, title, "procedure"])
+            listed.add(cap_id)
+            procedure = procedures.get(cap_id, {})
+            if not procedure.get("name"):
+                faults.append(cap_id + ": no pack procedure names it")
+            elif procedure.get("topic", "").split(" / ")[0] != topic.lower():
+                faults.append(cap_id + ": the pack's topic is " + repr(procedure.get("topic")) + ", its table's " +
+                              repr(topic))
+            rows.append([cap_id, procedure.get("name"), "procedure"])
+        rows.sort(key=lambda row: (row[1] or "").lower())
         topics.append({"name": topic, "caps": rows})
-    if missing:
-        sys.exit("no title for " + ", ".join(missing) + ": no pack procedure names them")
+    faults += [cap_id + ": in the pack but in no topic table" for cap_id in sorted(set(procedures) - listed)]
+    if faults:
+        sys.exit("\n".join(faults))
     return {"id": "chemistry", "display": DISPLAY, "field": FIELD, "summary": SUMMARY, "version": VERSION,
             "topics": topics}
 

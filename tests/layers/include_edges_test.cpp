@@ -2,7 +2,8 @@
 // beside them, and checks it against the table of module edges (module_edges.txt beside this file),
 // so the layers stay visible and a new edge is a deliberate change. The table lists the edges the
 // code uses and no more, so it reads as the architecture. Private headers (a detail/ folder or an
-// _internal name) stay inside their module and its tests.
+// _internal name) stay inside their module and its tests. ICU's headers are the text module's: any
+// other file that includes one is named in the README with its reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -176,9 +177,32 @@ struct IncludeCheck {
   EdgeTable used;                     // module -> the other modules it includes
 };
 
-// Every include of the trees, checked against the table.
+// The files outside the text module that the README allows to include ICU's headers: the paths in
+// backquotes of its paragraph that begins "ICU's headers", each given there with its reason.
+std::set<std::string> icu_exceptions(const std::string& readme) {
+  std::set<std::string> paths;
+  std::istringstream lines(readme);
+  std::string line;
+  bool inside = false;
+  while (std::getline(lines, line)) {
+    if (line.starts_with("ICU's headers")) inside = true;
+    if (!inside) continue;
+    if (trim(line).empty()) break;
+    for (std::size_t open = line.find('`'); open != std::string::npos; open = line.find('`', open + 1)) {
+      const std::size_t close = line.find('`', open + 1);
+      if (close == std::string::npos) break;
+      const std::string quoted = line.substr(open + 1, close - open - 1);
+      if (quoted.find('/') != std::string::npos && !quoted.starts_with("<")) paths.insert(quoted);
+      open = close;
+    }
+  }
+  return paths;
+}
+
+// Every include of the trees, checked against the table; an ICU header (<unicode/...>) only in the
+// text module, its tests and the files of `icu_allowed` (paths from the top).
 IncludeCheck check_includes(const std::vector<SourceRoot>& roots, const std::vector<fs::path>& include_dirs,
-                            const EdgeTable& table, const fs::path& top) {
+                            const EdgeTable& table, const fs::path& top, const std::set<std::string>& icu_allowed) {
   static const std::regex include_line(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
   IncludeCheck out;
   std::vector<std::string>& problems = out.problems;
@@ -211,6 +235,12 @@ IncludeCheck check_includes(const std::vector<SourceRoot>& roots, const std::vec
     for (int number = 1; std::getline(in, line); ++number) {
       std::smatch m;
       if (!std::regex_search(line, m, include_line)) continue;
+      if (m[1].str().starts_with("unicode/") && here->module != "text" && here->tested != "text" &&
+          !icu_allowed.count(shown)) {
+        problems.push_back(shown + ":" + std::to_string(number) + " includes <" + m[1].str() +
+                           ">: ICU is the text module's (use text/text.hpp, or name the file and its reason in "
+                           "the README's paragraph \"ICU's headers\")");
+      }
       const auto target_file = resolve(m[1].str(), file, include_dirs);
       if (!target_file) continue;
       const auto there = place(*target_file, roots);
@@ -411,7 +441,9 @@ TEST(IncludeEdges, TableIsReadableAndPointsOnlyDown) {
 }
 
 IncludeCheck check_source_tree(const EdgeTable& table) {
-  return check_includes(roots_under(QV_SOURCE_DIR), include_dirs_under(QV_SOURCE_DIR), table, QV_SOURCE_DIR);
+  const std::set<std::string> icu_allowed = icu_exceptions(read_file(fs::path(QV_SOURCE_DIR) / "README.md"));
+  return check_includes(roots_under(QV_SOURCE_DIR), include_dirs_under(QV_SOURCE_DIR), table, QV_SOURCE_DIR,
+                        icu_allowed);
 }
 
 TEST(IncludeEdges, SourceTreesFollowTheTable) {
@@ -489,17 +521,27 @@ TEST(IncludeEdges, CheckerReportsEachKindOfFault) {
   write("qv-engine/tests/helpers/fake.hpp", "#include \"py/py.hpp\"\n");
   write("qv-engine/fuzz/parse.cpp", "#include \"py/py.hpp\"\n#include \"pyre/match_internal.hpp\"\n");
   write("qv-engine/tools/probe/probe.cpp", "#include \"pyre/match_internal.hpp\"\n");
+  // ICU's headers: the text module and its tests, and the one file allowed besides.
+  write("qv-engine/src/text/text.cpp", "#include <unicode/uchar.h>\n");
+  write("qv-engine/tests/text/text_test.cpp", "#include <unicode/utf8.h>\n");
+  write("qv-engine/src/symparse/digits.cpp", "#include <unicode/uchar.h>\n");
+  write("qv-engine/tests/pyre/locale_test.cpp", "#include <unicode/uloc.h>\n");
   const TableRead read = read_edge_table(
       "*rt = py\npy =\npyre = *rt\nsymparse = py pyre\nchemistry/lib = *rt\ndesktop/app = chemistry/lib\n"
-      "qv-engine/fuzz = py pyre\nqv-engine/tools = pyre\n");
+      "qv-engine/fuzz = py pyre\nqv-engine/tools = pyre\ntext =\n");
   ASSERT_TRUE(read.errors.empty()) << joined(read.errors);
-  const IncludeCheck check = check_includes(roots_under(top), include_dirs_under(top), read.table, top);
+  const std::set<std::string> icu_allowed = icu_exceptions(
+      "## Module map\n\nICU's headers (`<unicode/...>`) are the `text` module's, but for\n"
+      "`qv-engine/tests/pyre/locale_test.cpp`, which sets ICU's default locale.\n\n`qv-engine/src/symparse/digits.cpp`\n");
+  EXPECT_EQ(icu_allowed, std::set<std::string>{"qv-engine/tests/pyre/locale_test.cpp"});
+  const IncludeCheck check = check_includes(roots_under(top), include_dirs_under(top), read.table, top, icu_allowed);
   const std::vector<std::string>& problems = check.problems;
   const std::vector<std::string> expected = {
       "chemistry/src/lib/model.cpp:2 includes \"desktop_view.hpp\"",  // not found beside: outside the trees
       "desktop/src/app/main.cpp:2 includes \"py/py.hpp\": module 'desktop/app' may not include module 'py'",
       "module 'desktop/main' (desktop/src/main.cpp) is not in tests/layers/module_edges.txt: add it",
       "qv-engine/tools/probe/probe.cpp:1 includes \"pyre/match_internal.hpp\": a private header of module 'pyre'",
+      "qv-engine/src/symparse/digits.cpp:1 includes <unicode/uchar.h>: ICU is the text module's",
       "qv-engine/src/newmod/new.cpp) is not in tests/layers/module_edges.txt: add it",
       "qv-engine/src/py/value.cpp:2 includes \"pyre/pyre.hpp\": module 'py' may not include module 'pyre'",
       "qv-engine/src/symparse/scan.cpp:2 includes \"pyre/detail/records.hpp\": a private header of module 'pyre'",

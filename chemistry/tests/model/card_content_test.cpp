@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "capability_count.hpp"
 #include "embedded.hpp"
 #include "engine/engine.hpp"
 #include "explain/explain.hpp"
@@ -23,7 +24,7 @@ namespace {
 
 using qv::Json;
 
-constexpr std::size_t kCapabilityCount = 103;
+using chem_tests::kCapabilityCount;
 
 const Json& document(const char* name) {
   static std::map<std::string, Json> docs;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "capability_count.hpp"
 #include "model/model.hpp"
 #include "panic/panic.hpp"
 
@@ -39,16 +40,15 @@ TEST(ChemistryModel, APackThatDoesNotLoadIsAPanic) {
 
 TEST(DispatchTable, EveryCapabilityOnceInByteOrder) {
   std::vector<std::string_view> ids = dispatch_ids();
-  ASSERT_EQ(ids.size(), 103u);
+  ASSERT_EQ(ids.size(), chem_tests::kCapabilityCount);
   EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
   EXPECT_EQ(std::set<std::string_view>(ids.begin(), ids.end()).size(), ids.size());
-  std::map<std::size_t, int> lengths;
-  for (std::string_view id : ids) lengths[id.size()]++;
-  const std::map<std::size_t, int> expected = {{8, 1},  {9, 2},  {10, 5}, {11, 1}, {12, 5}, {13, 3}, {14, 6},
-                                               {15, 6}, {16, 10}, {17, 13}, {18, 3}, {19, 3}, {20, 6}, {21, 6},
-                                               {22, 3}, {23, 5}, {24, 2}, {25, 6}, {26, 3}, {27, 5}, {28, 2},
-                                               {30, 3}, {32, 2}, {34, 1}, {36, 1}};
-  EXPECT_EQ(lengths, expected);
+  // Ids are compared byte for byte: each is lower-case snake case, as the pack writes its keys.
+  for (std::string_view id : ids) {
+    EXPECT_TRUE(!id.empty() && id.front() != '_' && id.back() != '_' &&
+                id.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string_view::npos)
+        << id;
+  }
   EXPECT_EQ(dispatch_input_symbols("limiting_reagent"),
             (std::vector<std::string_view>{"equation", "reactant_a", "m_a", "reactant_b", "m_b", "product"}));
   EXPECT_EQ(dispatch_input_symbols("freezing_point_depression"), dispatch_input_symbols("boiling_point_elevation"));

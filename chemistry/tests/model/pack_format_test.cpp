@@ -7,22 +7,27 @@
 
 #include <gtest/gtest.h>
 
+#include "capability_count.hpp"
 #include "embedded.hpp"
+#include "model/model.hpp"
 #include "pack/pack.hpp"
 
 namespace qv {
 namespace {
 
-constexpr std::size_t kCompleteProcedureCount = 103;
+using chem_tests::kCapabilityCount;
 constexpr std::size_t kCompleteFormCount = 223;
 
+// An embedded document as JSON; null when it is missing or does not parse.
+Json embedded_json(const char* name) {
+  std::optional<std::string_view> text = data::embedded_document(name);
+  if (!text) return Json();
+  JsonParse parsed = json_parse(*text, DuplicateKeys::Reject);
+  return parsed.ok() ? *parsed.value : Json();
+}
+
 const Json& pack_json() {
-  static const Json doc = [] {
-    std::optional<std::string_view> text = data::embedded_document("chemistry-pack.json");
-    if (!text) return Json();
-    JsonParse parsed = json_parse(*text, DuplicateKeys::Reject);
-    return parsed.ok() ? *parsed.value : Json();
-  }();
+  static const Json doc = embedded_json("chemistry-pack.json");
   return doc;
 }
 
@@ -352,10 +357,7 @@ TEST(ChemistryPack, FormatCheckFindsFaults) {
 
 TEST(ChemistryPack, TotalsOfTheCompletePack) {
   const Model& m = pack_model();
-  if (m.procedures.size() < kCompleteProcedureCount) {
-    GTEST_SKIP() << m.procedures.size() << " of " << kCompleteProcedureCount << " procedure records so far";
-  }
-  ASSERT_EQ(m.procedures.size(), kCompleteProcedureCount);
+  ASSERT_EQ(m.procedures.size(), kCapabilityCount);
   std::size_t inputs = 0, outputs = 0;
   std::map<std::string, int> types, areas;
   std::set<std::string> topics;
@@ -366,21 +368,36 @@ TEST(ChemistryPack, TotalsOfTheCompletePack) {
     topics.insert(p.topic);
     areas[p.topic.substr(0, p.topic.find(" / "))]++;
   }
-  EXPECT_EQ(inputs, 302u);
-  EXPECT_EQ(outputs, 186u);
+  // The inputs are the topic tables' input symbols and the outputs the card's (each record is
+  // compared with its entry and its card elsewhere; these totals see one lost on both sides).
+  std::size_t table_inputs = 0;
+  for (std::string_view id : chem::dispatch_ids()) table_inputs += chem::dispatch_input_symbols(id)->size();
+  EXPECT_EQ(inputs, table_inputs);
+  std::size_t card_outputs = 0;
+  const Json card_doc = embedded_json("chemistry-card.json");
+  for (const auto& [id, card] : card_doc.find("caps")->as_object()) {
+    card_outputs += card.find("outputs")->as_array().size();
+  }
+  EXPECT_EQ(outputs, card_outputs);
   EXPECT_EQ(types, (std::map<std::string, int>{{"choice", 1}, {"integer", 9}, {"number", 245}, {"text", 44}, {"vector", 3}}));
   EXPECT_EQ(topics.size(), 45u);
-  EXPECT_EQ(areas, (std::map<std::string, int>{{"acids and bases", 14}, {"electrochemistry", 5}, {"equilibrium", 10},
-                                               {"gases", 22}, {"kinetics", 10}, {"molecular properties", 1},
-                                               {"solutions", 12}, {"spectroscopy", 6}, {"stoichiometry", 15},
-                                               {"thermochemistry", 8}}));
+  // Each topic of the pack holds the capabilities of its topic table, as the catalogue lists them.
+  std::map<std::string, int> catalogue_areas;
+  const Json catalogue = embedded_json("model-catalogue.json");
+  for (const Json& topic : catalogue.as_array().at(0).find("topics")->as_array()) {
+    std::string name = topic.find("name")->as_string();
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    catalogue_areas[name] = static_cast<int>(topic.find("caps")->as_array().size());
+  }
+  EXPECT_EQ(areas, catalogue_areas);
 }
 
 // The documented questions in their final places: the procedures' questions in key order, with the
 // unanswered ones at fixed positions and every answered one checked by at most six variants.
 TEST(ChemistryPack, DocumentedQuestionTotalsOfTheCompletePack) {
   const Model& m = pack_model();
-  ASSERT_EQ(m.procedures.size(), kCompleteProcedureCount);
+  ASSERT_EQ(m.procedures.size(), kCapabilityCount);
   std::size_t questions = 0;
   for (const Procedure& p : m.procedures) questions += p.questions.size();
   EXPECT_EQ(questions, kCompleteFormCount);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "ask_chemistry.hpp"
+#include "capability_count.hpp"
 #include "pack/pack.hpp"
 
 namespace chem {
@@ -94,7 +95,7 @@ void expect_sound(const std::string& key, const Json& inputs) {
 
 TEST(RangeSweep, OneInputAtATime) {
   const std::vector<const Json*> forms = first_requests();
-  ASSERT_EQ(forms.size(), 103u);
+  ASSERT_EQ(forms.size(), chem_tests::kCapabilityCount);
   for (const Json* form : forms) {
     const std::string key = form->find("key")->as_string();
     const Json& inputs = *form->find("inputs");

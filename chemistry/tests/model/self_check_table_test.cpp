@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "capability_count.hpp"
 #include "coerce/coerce.hpp"
 #include "model/model.hpp"
 #include "model/steps_internal.hpp"
@@ -86,7 +87,7 @@ TEST(SelfCheckTable, EveryFinishStepWithholdsAPerturbedPrimary) {
     EXPECT_FALSE(shown(out)) << "a perturbed " << procedure->primary << " passes the check";
     capabilities.insert(id);
   }
-  EXPECT_EQ(capabilities.size(), 103u);
+  EXPECT_EQ(capabilities.size(), chem_tests::kCapabilityCount);
 }
 
 }  // namespace

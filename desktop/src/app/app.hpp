@@ -234,7 +234,7 @@ struct ComputeJob {
   RepaintRequest repaint;
   std::uint64_t job_token = 0;
   bool dark = false;
-  std::uint32_t figure_width = 0;  // the figures' width in pixels; 0: drawn at scale 2
+  std::uint32_t figure_width = 0;  // the figures' width in pixels; 0: drawn at kFigureScale
   JobCompute compute;  // the app's, copied
 };
 
@@ -245,7 +245,7 @@ struct RerenderJob {
   std::uint64_t job_token = 0;
   bool dark = false;
   std::uint64_t answer_token = 0;  // the page's answer when the redraw started
-  std::uint32_t width = 0;         // the figures' width in pixels; 0: drawn at scale 2
+  std::uint32_t width = 0;         // the figures' width in pixels; 0: drawn at kFigureScale
 };
 
 // The compute thread's body: runs the job's compute and sends exactly one Computed message, whatever

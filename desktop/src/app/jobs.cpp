@@ -9,7 +9,7 @@ JobCompute engine_job_compute() {
     ComputeReply reply = compute_answer(*job.model_entry, job.form);
     std::vector<DrawnFigure> figures;
     if (reply.solved) {
-      figures = make_figures(maker, job.model_entry->model, reply.request_json, job.dark, 2.0f, job.figure_width);
+      figures = make_figures(maker, job.model_entry->model, reply.request_json, job.dark, kFigureScale, job.figure_width);
     }
     return std::make_pair(std::move(reply), std::move(figures));
   };
@@ -38,7 +38,7 @@ void run_compute_job(ComputeJob job) {
 void run_figure_rerender(RerenderJob job) {
   try {
     for (DrawnFigure& figure : job.figures) {
-      std::optional<FigureImage> image = render_figure_svg(figure.svg, job.dark, 2.0f, job.width);
+      std::optional<FigureImage> image = render_figure_svg(figure.svg, job.dark, kFigureScale, job.width);
       figure.image = image ? std::make_shared<const FigureImage>(std::move(*image)) : nullptr;
     }
     job.reply_sender.send(FiguresRedrawnMessage{std::move(job.figures), job.job_token, job.dark, job.answer_token});

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compute/figure_scale.hpp"
 #include "data/data.hpp"
 #include "engine/engine.hpp"
 

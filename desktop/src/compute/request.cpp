@@ -19,16 +19,6 @@ using qv::text::is_ascii_digit;
 
 std::string trim(std::string_view text) { return std::string(qv::text::trim_white_space(text)); }
 
-bool equals_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 // A value typed with a unit after it ("2 mol"): the number and the unit as written; nothing for a
 // value that is only a number, or no number at all.
 std::optional<std::pair<std::string, std::string>> value_with_unit(std::string_view value) {
@@ -64,8 +54,8 @@ std::optional<std::string> value_unit_conflict(const FormRow& row) {
 
 Json classify(std::string_view v, std::string_view input_type) {
   if (input_type == "boolean") {
-    if (equals_ignoring_case(v, "true")) return Json::boolean(true);
-    if (equals_ignoring_case(v, "false")) return Json::boolean(false);
+    if (qv::text::equals_ascii_ignoring_case(v, "true")) return Json::boolean(true);
+    if (qv::text::equals_ascii_ignoring_case(v, "false")) return Json::boolean(false);
   }
   std::string_view rest = v;
   const bool negative = !rest.empty() && rest[0] == '-';

@@ -201,9 +201,7 @@ std::string rewrite_path_data(std::string_view d) {
       previous = p;
     }
   }
-  while (!out.empty() && (out.back() == ' ' || out.back() == '\t' || out.back() == '\n' || out.back() == '\r')) {
-    out.pop_back();
-  }
+  out = std::string(qv::text::trim_white_space(out));
   return out.empty() ? std::string("M0,0") : out;
 }
 

@@ -3,8 +3,6 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +10,7 @@
 
 #include "fonts.hpp"
 #include "panic/panic.hpp"
+#include "text/text.hpp"
 
 namespace desk::fonts {
 
@@ -107,16 +106,12 @@ math::TextExtent FaceMetrics::measure(std::string_view text, std::string_view fa
   if (!family) return extent;
   auto scale = [&](const State::Face& face) { return size / face.units_per_em; };
 
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
-  std::int32_t i = 0;
   bool any = false;
   float baseline = 0;
   float height = 0;
-  while (i < length) {
-    UChar32 c = 0;
-    U8_NEXT(bytes, i, length, c);
-    State::Glyph g = state_->glyph(*family, c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = qv::text::decode_utf8_next(text, i, qv::text::IllFormedBytes::MaximalSubpart);
+    State::Glyph g = state_->glyph(*family, c);
     const State::Face& face = state_->faces[g.face];
     extent.width += g.advance * scale(face);
     float face_baseline = face.ascender * scale(face);

@@ -1,7 +1,5 @@
 #include "text_internal.hpp"
 
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <cstdint>
 
@@ -11,13 +9,8 @@ namespace desk::math::detail {
 
 std::vector<char32_t> code_points(std::string_view text) {
   std::vector<char32_t> out;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
-  std::int32_t i = 0;
-  while (i < length) {
-    UChar32 c = 0;
-    U8_NEXT(bytes, i, length, c);
-    out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
+  for (std::size_t i = 0; i < text.size();) {
+    out.push_back(qv::text::decode_utf8_next(text, i, qv::text::IllFormedBytes::MaximalSubpart));
   }
   return out;
 }

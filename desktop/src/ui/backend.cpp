@@ -21,6 +21,7 @@
 
 #include "embedded.hpp"
 #include "platform/platform.hpp"
+#include "text/text.hpp"
 #include "ui/backend.hpp"
 #include "ui/ui_internal.hpp"
 
@@ -113,10 +114,7 @@ std::string& last_glfw_error() {
 
 // Windows' messages, which GLFW passes on, end in a blank or a line break: the text is trimmed.
 void remember_glfw_error(int, const char* description) {
-  std::string text = description != nullptr ? description : "";
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
-    text.pop_back();
-  last_glfw_error() = std::move(text);
+  last_glfw_error() = std::string(qv::text::trim_white_space(description != nullptr ? description : ""));
 }
 
 std::string glfw_failure(std::string_view fallback) {

@@ -18,7 +18,7 @@ int figure_columns(float available) { return available >= 900.0f ? 2 : 1; }
 
 ImVec2 figure_display_size(float available, int pixel_width, int pixel_height, float scale) {
   if (pixel_width <= 0 || pixel_height <= 0 || !(scale > 0.0f)) return ImVec2(0, 0);
-  const float width = std::min(available, static_cast<float>(pixel_width) / scale * 1.6f);
+  const float width = std::min(available, static_cast<float>(pixel_width) / scale * kFigurePointsPerUnit);
   return ImVec2(width, width * static_cast<float>(pixel_height) / static_cast<float>(pixel_width));
 }
 

@@ -18,6 +18,7 @@
 
 #include <imgui.h>
 
+#include "compute/figure_scale.hpp"
 #include "math/math.hpp"
 
 namespace desk::ui {
@@ -250,7 +251,7 @@ struct FigureView {
   std::string_view title, caption;
   ImTextureID texture = nullptr;  // none when the figure could not be drawn
   int pixel_width = 0, pixel_height = 0;
-  float scale = 2.0f;  // the texture's pixels per user unit of the figure
+  float scale = kFigureScale;  // the texture's pixels per user unit of the figure
 };
 struct FigureGridDrawn {
   int rows = 0;

@@ -136,8 +136,8 @@ void about_window(const UiFonts& fonts, std::string_view window_title, std::span
 
 int figure_columns(float available);  // 2 from 900 on
 // Display size in points of a figure image of `pixel_width` x `pixel_height` drawn at `scale`
-// pixels per user unit: 1.6 points per user unit, at most `available` wide.
-ImVec2 figure_display_size(float available, int pixel_width, int pixel_height, float scale = 2.0f);
+// pixels per user unit: kFigurePointsPerUnit points per user unit, at most `available` wide.
+ImVec2 figure_display_size(float available, int pixel_width, int pixel_height, float scale = kFigureScale);
 // The pixels that `points` cover at `pixel_scale` pixels per point, as a figure's width: never more
 // than the room it is given.
 int figure_pixels(float points, float pixel_scale);

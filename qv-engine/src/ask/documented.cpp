@@ -7,8 +7,6 @@
 #include <map>
 #include <set>
 
-#include <unicode/uchar.h>
-
 #include "ask/documented_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/words_internal.hpp"
@@ -56,7 +54,7 @@ bool has_upper_after_first(std::string_view text) {
   bool first = true;
   while (pos < text.size()) {
     const char32_t c = text::decode_utf8_next(text, pos);
-    if (!first && u_isUUppercase(static_cast<UChar32>(c))) return true;
+    if (!first && text::is_unicode_uppercase(c)) return true;
     first = false;
   }
   return false;

@@ -8,8 +8,6 @@
 #include <limits>
 #include <map>
 
-#include <unicode/uchar.h>
-
 #include "ask/question_words_internal.hpp"
 #include "ask/readings_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
@@ -56,7 +54,7 @@ bool written_in_capitals(const Token& t) {
   while (pos < t.written.size()) {
     const char32_t c = text::decode_utf8_next(t.written, pos);
     ++count;
-    const bool upper = (c >= 'A' && c <= 'Z') || u_isUUppercase(static_cast<UChar32>(c));
+    const bool upper = (c >= 'A' && c <= 'Z') || text::is_unicode_uppercase(c);
     if (upper) letter = true;
     else if (!text::is_ascii_digit(c)) return false;
   }

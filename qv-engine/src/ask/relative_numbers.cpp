@@ -8,8 +8,6 @@
 #include <array>
 #include <string_view>
 
-#include <unicode/uchar.h>
-
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/words_internal.hpp"
@@ -371,7 +369,7 @@ std::optional<std::string> unread_sign_before(const Tokens& tokens, std::size_t 
   std::size_t pos = 0;
   const char32_t c = text::decode_utf8_next(before.written, pos);
   if (c < 0x80) return std::nullopt;  // "-" and "+" belong to the number when they are signs
-  const bool dash = u_charType(static_cast<UChar32>(c)) == U_DASH_PUNCTUATION;
+  const bool dash = text::general_category(c) == text::GeneralCategory::DashPunctuation;
   if (!dash && std::find(kSignLike.begin(), kSignLike.end(), c) == kSignLike.end()) return std::nullopt;
   return before.written;
 }

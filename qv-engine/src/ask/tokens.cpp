@@ -76,14 +76,6 @@ std::vector<char32_t> rewrite_characters(std::string_view text) {
   return out;
 }
 
-std::u32string trim_chars(std::u32string_view s) {
-  std::size_t b = 0;
-  std::size_t e = s.size();
-  while (b < e && text::is_white_space(s[b])) ++b;
-  while (e > b && text::is_white_space(s[e - 1])) --e;
-  return std::u32string(s.substr(b, e - b));
-}
-
 std::string ascii_of(std::u32string_view s) {
   std::string out;
   for (char32_t c : s) out.push_back(static_cast<char>(c));
@@ -101,7 +93,7 @@ std::optional<std::pair<std::string, std::size_t>> number_list_at(const std::vec
   std::size_t start = i + 1;
   for (std::size_t k = i + 1; k <= j; ++k) {
     if (k != j && c[k] != ',') continue;
-    const std::u32string piece = trim_chars(std::u32string_view(c.data() + start, k - start));
+    const std::u32string_view piece = text::trim_white_space(std::u32string_view(c.data() + start, k - start));
     if (piece.empty()) return std::nullopt;
     bool digit = false;
     for (char32_t ch : piece) {

@@ -6,8 +6,6 @@
 #include <utility>
 #include <variant>
 
-#include <unicode/uchar.h>
-
 #include "engine/engine_internal.hpp"
 #include "engine/relations_internal.hpp"
 #include "text/text.hpp"
@@ -23,7 +21,7 @@ void for_each_code_point(std::string_view text, F&& f) {
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t start = i;
     const char32_t c = text::decode_utf8_next(text, i);
-    f(static_cast<UChar32>(c), text.substr(start, i - start));
+    f(c, text.substr(start, i - start));
   }
 }
 
@@ -134,11 +132,11 @@ std::optional<double> read_plain_number(const RawInput& input) {
   if (!joined) return std::nullopt;
   std::string text;
   bool has_letter = false;
-  for_each_code_point(*joined, [&](UChar32 c, std::string_view bytes) {
-    if (text::is_white_space(static_cast<char32_t>(c))) return;
+  for_each_code_point(*joined, [&](char32_t c, std::string_view bytes) {
+    if (text::is_white_space(c)) return;
     if (c < 0x80) {
       if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'e' && c != 'E') has_letter = true;
-    } else if (text::is_unicode_alphabetic(static_cast<char32_t>(c))) {
+    } else if (text::is_unicode_alphabetic(c)) {
       has_letter = true;
     }
     text.append(bytes);

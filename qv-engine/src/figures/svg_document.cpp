@@ -1,7 +1,5 @@
 // The figure document: one self-contained SVG of 520 x 340 with its style sheet, an accessible
 // title and description, and ids made from the capability key and the figure's place in the list.
-#include <unicode/utf8.h>
-
 #include <cstdio>
 
 #include "figures/figures.hpp"
@@ -54,7 +52,7 @@ constexpr StyleRule kStyleRules[] = {
 
 // XML 1.0 allows tab, LF and CR among the C0 controls, and no U+FFFE or U+FFFF: a document holding
 // one of those could not be read at all.
-bool forbidden_in_xml(UChar32 c) { return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF; }
+bool forbidden_in_xml(char32_t c) { return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF; }
 
 }  // namespace
 
@@ -75,24 +73,17 @@ const std::string& figure_style_sheet() {
 std::string escape_xml(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  const auto size = static_cast<std::int32_t>(text.size());
-  for (std::int32_t pos = 0; pos < size;) {
-    const std::int32_t begin = pos;
-    UChar32 c;
-    U8_NEXT(text.data(), pos, size, c);
-    // Bytes that are not UTF-8 would make the whole document unreadable too.
-    if (c < 0) c = 0xFFFE;
+  for (std::size_t pos = 0; pos < text.size();) {
+    // Bytes that are not UTF-8 would make the whole document unreadable too: they are written as
+    // the replacement character they read as.
+    const char32_t c = text::decode_utf8_next(text, pos, text::IllFormedBytes::MaximalSubpart);
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
       default:
-        if (forbidden_in_xml(c)) {
-          out += "\xEF\xBF\xBD";
-        } else {
-          out.append(text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(pos - begin)));
-        }
+        text::append_utf8(out, forbidden_in_xml(c) ? text::kReplacementCharacter : c);
     }
   }
   return out;

@@ -1,6 +1,4 @@
 // repr() and str() of script values and the number and text printers they are built from.
-#include <unicode/uchar.h>
-
 #include <charconv>
 #include <cmath>
 
@@ -269,9 +267,10 @@ void fmt_pyerror_debug(const PyError& error, std::string& sink) {
         sink += "\\0";
         break;
       default: {
-        auto category = u_charType(static_cast<UChar32>(c));
-        bool printable = c >= 32 && c != 127 && u_isprint(static_cast<UChar32>(c)) &&
-                         category != U_LINE_SEPARATOR && category != U_PARAGRAPH_SEPARATOR;
+        const text::GeneralCategory category = text::general_category(c);
+        bool printable = c >= 32 && c != 127 && text::major_class(category) != 'C' &&
+                         category != text::GeneralCategory::LineSeparator &&
+                         category != text::GeneralCategory::ParagraphSeparator;
         if (printable) {
           sink.append(m, start, pos - start);
         } else {

@@ -2,10 +2,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include <unicode/utf8.h>
-
 #include "num/bignum.hpp"
 #include "pyfmt/pyfmt.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -51,10 +50,9 @@ IntFormatResult format_int(bool negative, const mpz_class& magnitude, std::strin
     if (negative || magnitude >= 0x110000 || (magnitude >= 0xD800 && magnitude <= 0xDFFF)) {
       return int_error("%c arg not in range(0x110000)");
     }
-    char ch[U8_MAX_LENGTH];
-    std::int32_t length = 0;
-    U8_APPEND_UNSAFE(ch, length, static_cast<UChar32>(magnitude.get_ui()));
-    return int_text(pad_to_width(spec, "", "", std::string_view(ch, static_cast<std::size_t>(length)), '<'));
+    char ch[text::kMaxUtf8Length];
+    const std::size_t length = text::write_utf8(ch, static_cast<char32_t>(magnitude.get_ui()));
+    return int_text(pad_to_width(spec, "", "", std::string_view(ch, length), '<'));
   } else {
     return float_fallback();
   }

@@ -1,7 +1,5 @@
 // sympify: limits, the rewrites of calculator notation (scanned by hand), then scanning, parsing, measuring and
 // conversion.
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -44,9 +42,10 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
 // no longer a space since Unicode 6.3), \d a decimal digit of any script, \w a letter or number of
 // any script or "_".
 bool is_pattern_space(char32_t c) { return text::is_white_space(c) || (c >= 0x1C && c <= 0x1F); }
-bool is_pattern_digit(char32_t c) { return u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER; }
+bool is_pattern_digit(char32_t c) { return text::general_category(c) == text::GeneralCategory::DecimalNumber; }
 bool is_pattern_word(char32_t c) {
-  return c == '_' || (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
+  const char major = text::major_class(text::general_category(c));
+  return c == '_' || major == 'L' || major == 'N';
 }
 using text::is_ascii_digit;
 

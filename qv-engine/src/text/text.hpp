@@ -1,7 +1,8 @@
 // Shared character-level text handling: UTF-8 decoding, encoding and character counting, the ASCII
-// digit test, the Unicode White_Space test, Unicode letter case and locale-independent number
-// reading. The one copy of each for the whole program; it depends on nothing but the standard
-// library and, for letter case, ICU.
+// digit test, the Unicode White_Space test and trim, Unicode character properties and letter case,
+// and locale-independent number reading. The one copy of each for the whole program; it depends on
+// nothing but the standard library and, for character properties and letter case, ICU, which no
+// other module includes.
 #pragma once
 
 #include <cstddef>
@@ -19,9 +20,10 @@ namespace qv::text {
 // One decoder per contract, not one for all: what a reader must do with ill-formed bytes differs,
 // and each answer is part of what some reader shows its user.
 // - Checked (decode_utf8_at/_before with Utf8Rules, decode_utf8): well-formed or refused.
-// - Replacing (decode_utf8_next, decode_utf8_replacing, replace_invalid_utf8): an ill-formed byte
-//   reads as U+FFFD and counts as one character, as Python's "replace" error handler does; the
-//   question reader counts and cuts its texts this way.
+// - Replacing (decode_utf8_next, decode_utf8_replacing, replace_invalid_utf8): ill-formed bytes
+//   read as U+FFFD, each byte one character (IllFormedBytes::EachByte; the question reader counts
+//   and cuts its texts this way), or, for text that is only drawn or written out, each maximal
+//   subpart one character (IllFormedBytes::MaximalSubpart).
 // - Unchecked (next_char, count_chars_unchecked): text that is well-formed by construction (script
 //   strings), read without checks in the string methods' hot loops.
 // - Lenient (decode_utf8_lenient_at): steps over any bytes by their lead byte alone.
@@ -59,9 +61,45 @@ struct [[nodiscard]] Utf8Char {
 [[nodiscard]] std::u32string decode_utf8_replacing(std::string_view s);
 // The text with every ill-formed byte replaced by U+FFFD (the text itself when well-formed).
 [[nodiscard]] std::string replace_invalid_utf8(std::string_view s);
-// The character at `pos`, advancing past it; an ill-formed byte reads as U+FFFD and advances one.
-[[nodiscard]] char32_t decode_utf8_next(std::string_view s, std::size_t& pos);
+// What a replacing decoder takes as one U+FFFD where the bytes are ill-formed.
+enum class IllFormedBytes : std::uint8_t {
+  // Each ill-formed byte: a character count never depends on what follows a bad byte.
+  EachByte,
+  // The maximal subpart: the longest start of a well-formed sequence there, or else one byte, as
+  // the Unicode Standard recommends and CPython's and ICU's decoders do ("\xE2\x82A" is U+FFFD, 'A').
+  MaximalSubpart,
+};
+// The character at `pos`, advancing past it; ill-formed bytes read as U+FFFD as `policy` says.
+[[nodiscard]] char32_t decode_utf8_next(std::string_view s, std::size_t& pos,
+                                        IllFormedBytes policy = IllFormedBytes::EachByte);
 
+// The most bytes one character takes in UTF-8.
+inline constexpr std::size_t kMaxUtf8Length = 4;
+// Writes the UTF-8 form of a code point below 0x110000 (a surrogate as its three bytes, as Python's
+// str holds it) at `out`, which has room for kMaxUtf8Length bytes; the number of bytes written.
+constexpr std::size_t write_utf8(char* out, char32_t c) {
+  const auto byte = [](char32_t v) { return static_cast<char>(static_cast<unsigned char>(v)); };
+  if (c < 0x80) {
+    out[0] = byte(c);
+    return 1;
+  }
+  if (c < 0x800) {
+    out[0] = byte(0xC0 | (c >> 6));
+    out[1] = byte(0x80 | (c & 0x3F));
+    return 2;
+  }
+  if (c < 0x10000) {
+    out[0] = byte(0xE0 | (c >> 12));
+    out[1] = byte(0x80 | ((c >> 6) & 0x3F));
+    out[2] = byte(0x80 | (c & 0x3F));
+    return 3;
+  }
+  out[0] = byte(0xF0 | (c >> 18));
+  out[1] = byte(0x80 | ((c >> 12) & 0x3F));
+  out[2] = byte(0x80 | ((c >> 6) & 0x3F));
+  out[3] = byte(0x80 | (c & 0x3F));
+  return 4;
+}
 // Appends the UTF-8 form of a code point.
 void append_utf8(std::string& out, char32_t c);
 [[nodiscard]] std::string encode_utf8(std::u32string_view text);
@@ -143,6 +181,32 @@ inline char32_t next_char(std::string_view s, std::size_t& pos) {
 [[nodiscard]] bool is_unicode_uppercase(char32_t c);
 [[nodiscard]] bool is_unicode_lowercase(char32_t c);
 
+// The Unicode general category, grouped by major class in Unicode's order (Lu Ll Lt Lm Lo, Mn Mc
+// Me, Nd Nl No, Pc Pd Ps Pe Pi Pf Po, Sm Sc Sk So, Zs Zl Zp, Cc Cf Cs Co Cn).
+enum class GeneralCategory : std::uint8_t {
+  UppercaseLetter, LowercaseLetter, TitlecaseLetter, ModifierLetter, OtherLetter,
+  NonspacingMark, SpacingMark, EnclosingMark,
+  DecimalNumber, LetterNumber, OtherNumber,
+  ConnectorPunctuation, DashPunctuation, OpenPunctuation, ClosePunctuation, InitialPunctuation,
+  FinalPunctuation, OtherPunctuation,
+  MathSymbol, CurrencySymbol, ModifierSymbol, OtherSymbol,
+  SpaceSeparator, LineSeparator, ParagraphSeparator,
+  Control, Format, Surrogate, PrivateUse, Unassigned,
+};
+[[nodiscard]] GeneralCategory general_category(char32_t c);
+// The category's major class, the first letter of its short name: 'L', 'M', 'N', 'P', 'S', 'Z'
+// or 'C'.
+[[nodiscard]] constexpr char major_class(GeneralCategory g) {
+  using G = GeneralCategory;
+  if (g <= G::OtherLetter) return 'L';
+  if (g <= G::EnclosingMark) return 'M';
+  if (g <= G::OtherNumber) return 'N';
+  if (g <= G::OtherPunctuation) return 'P';
+  if (g <= G::OtherSymbol) return 'S';
+  if (g <= G::ParagraphSeparator) return 'Z';
+  return 'C';
+}
+
 // ---------------------------------------------------------------------------------------------
 // White space
 
@@ -157,6 +221,12 @@ inline char32_t next_char(std::string_view s, std::size_t& pos) {
                                            Utf8Rules rules = Utf8Rules::Strict);
 // The text without white space at either end; ill-formed bytes are kept.
 [[nodiscard]] std::string_view trim_white_space(std::string_view text, Utf8Rules rules = Utf8Rules::Strict);
+// The same for text already decoded to code points.
+[[nodiscard]] constexpr std::u32string_view trim_white_space(std::u32string_view text) {
+  while (!text.empty() && is_white_space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_white_space(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 // ---------------------------------------------------------------------------------------------
 // ASCII letter case (words of number and keyword grammars, which no locale may change)

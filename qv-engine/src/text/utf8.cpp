@@ -6,6 +6,30 @@ namespace {
 
 bool is_continuation(unsigned char b) { return is_utf8_continuation(static_cast<char>(b)); }
 
+// The bytes at `pos`, which do not start a well-formed character, that the Unicode Standard counts
+// as one ill-formed sequence: the lead byte and the trail bytes that could still have completed
+// it, the second one in the range its lead allows (E0 A0..BF, ED 80..9F, F0 90..BF, F4 80..8F).
+std::size_t maximal_subpart_length(std::string_view s, std::size_t pos) {
+  const auto lead = static_cast<unsigned char>(s[pos]);
+  unsigned char low = 0x80, high = 0xBF;
+  std::size_t len = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    len = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    len = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    len = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+  } else {
+    return 1;
+  }
+  std::size_t n = 1;
+  for (; n < len && pos + n < s.size(); ++n) {
+    const auto b = static_cast<unsigned char>(s[pos + n]);
+    if (n == 1 ? (b < low || b > high) : !is_continuation(b)) break;
+  }
+  return n;
+}
+
 }  // namespace
 
 Utf8Char decode_utf8_at(std::string_view s, std::size_t pos, Utf8Rules rules) {
@@ -67,10 +91,14 @@ std::optional<std::u32string> decode_utf8(std::string_view s) {
   return out;
 }
 
-char32_t decode_utf8_next(std::string_view s, std::size_t& pos) {
+char32_t decode_utf8_next(std::string_view s, std::size_t& pos, IllFormedBytes policy) {
   const Utf8Char c = decode_utf8_at(s, pos);
-  pos += c.length == 0 ? 1 : c.length;
-  return c.length == 0 ? kReplacementCharacter : c.code_point;
+  if (c.length != 0) {
+    pos += c.length;
+    return c.code_point;
+  }
+  pos += policy == IllFormedBytes::EachByte ? 1 : maximal_subpart_length(s, pos);
+  return kReplacementCharacter;
 }
 
 std::u32string decode_utf8_replacing(std::string_view s) {
@@ -98,21 +126,8 @@ std::string replace_invalid_utf8(std::string_view s) {
 }
 
 void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
+  char bytes[kMaxUtf8Length];
+  out.append(bytes, write_utf8(bytes, c));
 }
 
 std::string encode_utf8(std::u32string_view text) {

@@ -265,7 +265,7 @@ class UnitReader {
 
 UnitParse parse_unit(std::string_view text) {
   std::u32string normalized = normalize(text);
-  std::u32string_view trimmed = trim_unicode_space(normalized);
+  std::u32string_view trimmed = text::trim_white_space(normalized);
   if (trimmed.empty() || trimmed.size() > kUnitTextMaxChars) return UnitParse{std::nullopt, "empty or oversized unit"};
   std::vector<Token> tokens;
   if (!tokenize(trimmed, tokens)) return UnitParse{std::nullopt, std::string(kNotAUnit) + std::string(text)};

@@ -68,7 +68,6 @@ std::optional<Rational> rational_mul(Rational a, Rational b) {
 
 namespace {
 
-using units_detail::trim_unicode_space;
 
 using text::is_ascii_digit;
 
@@ -99,10 +98,10 @@ std::optional<std::int64_t> read_int64(std::u32string_view text, bool allow_sign
 
 std::optional<Rational> parse_rational(std::string_view raw) {
   std::u32string decoded = text::decode_utf8_replacing(raw);
-  std::u32string_view text = trim_unicode_space(decoded);
+  std::u32string_view text = text::trim_white_space(decoded);
   if (auto slash = text.find(U'/'); slash != std::u32string_view::npos) {
-    auto num = read_int64(trim_unicode_space(text.substr(0, slash)), true);
-    auto den = read_int64(trim_unicode_space(text.substr(slash + 1)), true);
+    auto num = read_int64(text::trim_white_space(text.substr(0, slash)), true);
+    auto den = read_int64(text::trim_white_space(text.substr(slash + 1)), true);
     if (!num || !den) return std::nullopt;
     return units_detail::make_rational(*num, *den);
   }

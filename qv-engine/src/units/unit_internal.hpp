@@ -18,9 +18,6 @@ std::optional<Rational> rational_add(Rational a, Rational b);
 std::optional<Rational> rational_sub(Rational a, Rational b);
 std::optional<Rational> rational_mul(Rational a, Rational b);
 
-// A letter or digit of any script (alphabetic, or a number of any category).
-std::u32string_view trim_unicode_space(std::u32string_view text);
-
 const BaseUnit* find_base_unit(std::string_view name);
 // The five further names for degrees and turns; none takes a prefix.
 std::optional<UnitValue> find_extra_unit(std::string_view name);

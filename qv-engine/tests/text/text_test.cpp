@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "comma_locale.hpp"
 #include "text/text.hpp"
@@ -64,6 +66,76 @@ TEST(Utf8, IllFormedBytesAreReplacedOneByOne) {
   EXPECT_EQ(qv::text::decode_utf8_replacing("\xE2\x88x"), U"\uFFFD\uFFFDx");
   EXPECT_EQ(qv::text::replace_invalid_utf8("\xE2\x88\x92\xFF"), "\xE2\x88\x92\xEF\xBF\xBD");
   EXPECT_EQ(qv::text::replace_invalid_utf8("plain"), "plain");
+}
+
+// The other replacing policy: one U+FFFD for each maximal subpart, as CPython 3.11 decodes with
+// errors="replace" (the literal cases) and as ICU's U8_NEXT steps, compared on every text of up to
+// four bytes drawn from the bytes where the UTF-8 ranges begin and end.
+TEST(Utf8, IllFormedSequencesAreReplacedByMaximalSubpart) {
+  const auto decoded = [](std::string_view bytes) {
+    std::u32string out;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+      out.push_back(qv::text::decode_utf8_next(bytes, pos, qv::text::IllFormedBytes::MaximalSubpart));
+    }
+    return out;
+  };
+  EXPECT_EQ(decoded("\xE2\x82" "A"), U"\uFFFDA");
+  EXPECT_EQ(decoded("\xF0\x80\x80"), U"\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(decoded("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(decoded("\xF4\x90"), U"\uFFFD\uFFFD");
+  EXPECT_EQ(decoded("\xF0\x9F\x98" "\xC3\xA9"), U"\uFFFD\u00E9");
+
+  const unsigned char edges[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF,
+                                 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
+  std::vector<std::string> texts = {""};
+  for (int length = 1; length <= 4; ++length) {
+    std::vector<std::string> longer;
+    for (const std::string& t : texts) {
+      if (static_cast<int>(t.size()) != length - 1) continue;
+      for (unsigned char b : edges) longer.push_back(t + static_cast<char>(b));
+    }
+    texts.insert(texts.end(), longer.begin(), longer.end());
+  }
+  for (const std::string& t : texts) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(t.data());
+    const auto length = static_cast<std::int32_t>(t.size());
+    for (std::int32_t i = 0; i < length;) {
+      std::size_t pos = static_cast<std::size_t>(i);
+      const char32_t ours = qv::text::decode_utf8_next(t, pos, qv::text::IllFormedBytes::MaximalSubpart);
+      UChar32 icu = 0;
+      U8_NEXT(bytes, i, length, icu);
+      ASSERT_EQ(ours, icu < 0 ? char32_t{0xFFFD} : static_cast<char32_t>(icu)) << ::testing::PrintToString(t);
+      ASSERT_EQ(pos, static_cast<std::size_t>(i)) << ::testing::PrintToString(t);
+    }
+  }
+}
+
+// write_utf8 writes what ICU's U8_APPEND_UNSAFE writes, surrogates included.
+TEST(Utf8, WritesEveryCodePointAsIcuDoes) {
+  for (char32_t c = 0; c < 0x110000; ++c) {
+    char ours[qv::text::kMaxUtf8Length];
+    std::uint8_t icu[U8_MAX_LENGTH];
+    std::int32_t icu_length = 0;
+    U8_APPEND_UNSAFE(icu, icu_length, static_cast<UChar32>(c));
+    const std::size_t length = qv::text::write_utf8(ours, c);
+    ASSERT_EQ(std::string(ours, length), std::string(reinterpret_cast<const char*>(icu), static_cast<std::size_t>(icu_length)))
+        << std::hex << static_cast<unsigned>(c);
+  }
+}
+
+// Every code point's general category is ICU's, by its short name; a printable character in ICU's
+// sense is one outside the major class C.
+TEST(Properties, GeneralCategoryIsIcus) {
+  const char* const names[] = {"Lu", "Ll", "Lt", "Lm", "Lo", "Mn", "Mc", "Me", "Nd", "Nl", "No", "Pc", "Pd", "Ps", "Pe",
+                               "Pi", "Pf", "Po", "Sm", "Sc", "Sk", "So", "Zs", "Zl", "Zp", "Cc", "Cf", "Cs", "Co", "Cn"};
+  for (char32_t c = 0; c < 0x110000; ++c) {
+    const qv::text::GeneralCategory g = qv::text::general_category(c);
+    const char* icu = u_getPropertyValueName(UCHAR_GENERAL_CATEGORY, u_charType(static_cast<UChar32>(c)), U_SHORT_PROPERTY_NAME);
+    ASSERT_STREQ(names[static_cast<int>(g)], icu) << std::hex << static_cast<unsigned>(c);
+    ASSERT_EQ(qv::text::major_class(g), names[static_cast<int>(g)][0]);
+    ASSERT_EQ(qv::text::major_class(g) != 'C', static_cast<bool>(u_isprint(static_cast<UChar32>(c))))
+        << std::hex << static_cast<unsigned>(c);
+  }
 }
 
 TEST(Utf8, LenientReadingStepsOverAnyBytes) {
@@ -150,6 +222,10 @@ TEST(WhiteSpace, TrimsAndSkips) {
     EXPECT_EQ(qv::text::trim_white_space(c.text, c.rules), c.trimmed) << c.text;
   }
   EXPECT_EQ(qv::text::skip_white_space("a  \xE2\x80\x83" "b", 1), 6u);
+  // Text of code points trims the same characters.
+  EXPECT_EQ(qv::text::trim_white_space(std::u32string_view(U"\u3000 x\u00A0y\n\u202F")), U"x\u00A0y");
+  EXPECT_EQ(qv::text::trim_white_space(std::u32string_view(U" \u2003 ")), U"");
+  EXPECT_EQ(qv::text::trim_white_space(std::u32string_view(U"\x1Cx")), U"\x1Cx");
   EXPECT_EQ(qv::text::skip_white_space("ab", 2), 2u);
 }
 

@@ -1,7 +1,5 @@
 // str.translate: each character that the table maps is replaced by its value (None drops it, an
 // int is a code point, a str is inserted as it is); the others are kept.
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -52,7 +50,7 @@ void read_replacement(const PyValue& value, Replacement& r) {
     n = value.str().size();
     put_text(r.bytes, value.str());
   } else if (value.is(PyKind::Int) && is_code_point(value.as_int())) {
-    U8_APPEND_UNSAFE(r.bytes, n, static_cast<UChar32>(value.as_int()));
+    n = text::write_utf8(r.bytes, static_cast<char32_t>(value.as_int()));
   } else if (!value.is_none()) {
     r.held = false;
     r.value = &value;
@@ -255,10 +253,8 @@ class TextSink {
   } else if (value.is(PyKind::Int)) {
     const std::int64_t cp = value.as_int();
     if (!is_code_point(cp)) return Fault::BadCode;
-    char* at = put_text(out.room(kept.size() + U8_MAX_LENGTH), kept);
-    std::size_t n = 0;
-    U8_APPEND_UNSAFE(at, n, static_cast<UChar32>(cp));
-    out.wrote(at + n);
+    char* at = put_text(out.room(kept.size() + text::kMaxUtf8Length), kept);
+    out.wrote(at + text::write_utf8(at, static_cast<char32_t>(cp)));
   } else if (value.is_none()) {
     out.wrote(put_text(out.room(kept.size()), kept));
   } else {

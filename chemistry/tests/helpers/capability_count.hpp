@@ -1,0 +1,13 @@
+// The one deliberate total of the chemistry model's tests: the number of capabilities. The tests
+// that compare the topic tables, the pack, the card and the catalogue with each other take every
+// other count from those tables; this one keeps a capability lost from all of them from passing
+// unseen. A new capability raises it here.
+#pragma once
+
+#include <cstddef>
+
+namespace chem_tests {
+
+inline constexpr std::size_t kCapabilityCount = 103;
+
+}  // namespace chem_tests
