@@ -4,8 +4,11 @@
 # 1320 x 860 points where that fits and otherwise at the largest size that fits the work area, every
 # pixel of it inside the work area, with a minimum size no larger than the work area; drawn whole
 # (its lower side panel shows), and ended by its close button. The Debian program reads the scale
-# from Xft.dpi, the Windows program under Wine from its prefix's LogPixels. The screenshots of the
-# whole screens stay in the given folder.
+# from Xft.dpi. The Windows program runs in Wine's virtual desktop of the screen's size, where Wine
+# draws Windows' own frame and title bar around it, at its prefix's LogPixels: there the window's
+# inner area is found in the screenshot (the extent of the top bar's and side panel's colour) and
+# must lie inside the desktop with room for that frame. The screenshots of the whole screens stay in
+# the given folder.
 #   screen_fit_test.sh <norvel-chemistry> <screenshot folder>
 #   screen_fit_test.sh --wine <wine-run> <norvel-chemistry.exe> <screenshot folder>
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
@@ -136,6 +139,58 @@ screen_case() {  # tag width height dpi taskbar expected-width expected-height e
   stop_screen
 }
 
+# The Windows program in a Wine desktop of the screen's size: where it fits, its inner area is the
+# size asked for; where not, it fills the desktop but for Wine's frame (a title bar of some dozens of
+# pixels above, a few pixels on the other sides), never beyond it.
+wine_case() {  # tag width height dpi expected-width|fill expected-height|fill
+  local tag=$1 width=$2 height=$3 dpi=$4 want_w=$5 want_h=$6
+  start_screen "$width" "$height" "$dpi"
+  "${launcher[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
+    fail "$tag: reg add LogPixels $dpi"
+  "$wineserver" -k 2>/dev/null
+  "$wineserver" -w 2>/dev/null
+  mkdir -p "$scratch/home"
+  (cd "$scratch" && exec env HOME="$scratch/home" LIBGL_ALWAYS_SOFTWARE=1 "${launcher[@]}" explorer \
+     "/desktop=fit,${width}x${height}" "$windows_program" --theme light >"$scratch/out.txt" 2>"$scratch/err.txt") &
+  app_pid=$!
+  local box="" drawn=0
+  for _ in $(seq 900); do
+    if import -window root "$scratch/now.png" 2>/dev/null; then
+      # The inner area's extent: the top bar spans its width, the side panel its height.
+      box=$(convert "$scratch/now.png" -alpha off -fill black +opaque "rgb($side_panel)" -trim -format '%w %h %X %Y' info: 2>/dev/null)
+      read -r w h x y <<<"$box"
+      if [ -n "$box" ] && [ "${w:-0}" -gt 600 ] && [ "${h:-0}" -gt 400 ]; then
+        sleep 1  # one more frame, in case the window was still being placed
+        import -window root "$scratch/now.png" 2>/dev/null
+        box=$(convert "$scratch/now.png" -alpha off -fill black +opaque "rgb($side_panel)" -trim -format '%w %h %X %Y' info:)
+        read -r w h x y <<<"$box"
+        drawn=1
+        break
+      fi
+    fi
+    sleep 0.2
+  done
+  if [ "$drawn" -eq 0 ]; then
+    fail "$tag: no window drawn"
+    cat "$scratch/out.txt" "$scratch/err.txt"
+  else
+    x=${x#+} y=${y#+}
+    echo "$tag: the window's inner area is $w x $h at ($x, $y) on a desktop of $width x $height"
+    cp "$scratch/now.png" "$shots/screen-fit-$tag.png"
+    check "$tag: a title bar above it and a frame on its left" test "$y" -ge 20 -a "$x" -ge 1
+    check "$tag: a frame on its right and below it" test $((x + w)) -le $((width - 1)) -a $((y + h)) -le $((height - 1))
+    [ "$want_w" = fill ] && check "$tag: as wide as the desktop less the frame ($w)" test "$w" -ge $((width - 40))
+    [ "$want_w" = fill ] || check "$tag: width $want_w" test "$w" -eq "$want_w"
+    [ "$want_h" = fill ] && check "$tag: as tall as the desktop less the frame ($h)" test "$h" -ge $((height - 100))
+    [ "$want_h" = fill ] || check "$tag: height $want_h" test "$h" -eq "$want_h"
+  fi
+  "$wineserver" -k 2>/dev/null
+  "$wineserver" -w 2>/dev/null
+  wait "$app_pid" 2>/dev/null
+  app_pid=""
+  stop_screen
+}
+
 if [ ${#launcher[@]} -eq 0 ]; then
   # 150 %: 1980 x 1290 does not fit 1920 x 1020. 125 %: 1650 x 1075, too tall by 55. 100 % on a
   # small laptop screen: 860 is too tall for 768 less its taskbar, and for 768 itself.
@@ -148,9 +203,11 @@ if [ ${#launcher[@]} -eq 0 ]; then
 else
   [ -f "$WINEPREFIX/system.reg" ] || env -u DISPLAY "${launcher[@]}" wineboot --init >/dev/null 2>&1
   "$wineserver" -w 2>/dev/null
-  screen_case wine-1920x1080-150 1920 1080 144 60 fill fill -
-  screen_case wine-1366x768-100 1366 768 96 40 1320 fill -
-  screen_case wine-2400x1600-150 2400 1600 144 60 1980 1290 -
+  windows_program=$(env -u DISPLAY "${launcher[@]}" winepath -w "$program" 2>/dev/null | tr -d '\r')
+  wine_case wine-1920x1080-150 1920 1080 144 fill fill
+  wine_case wine-1920x1080-125 1920 1080 120 1650 fill
+  wine_case wine-1366x768-100 1366 768 96 1320 fill
+  wine_case wine-2400x1600-150 2400 1600 144 1980 1290
 fi
 
 echo "screenshots in $shots"
