@@ -50,6 +50,13 @@ TEST(Embedded, ProgramCarriesTheThirdPartyNotices) {
                            "expat", "libpng", "zlib", "GMP", "MPFR", "PCRE2", "ICU", "stb"}) {
     EXPECT_NE(notices->find(part), std::string_view::npos) << part;
   }
+  // The GNU licences the notices name go with them.
+  for (const auto& [file, title] : {std::pair{"LGPL-2.1", "Version 2.1, February 1999"},
+                                    std::pair{"LGPL-3", "Version 3, 29 June 2007"}, std::pair{"GPL-3", "Version 3, 29 June 2007"}}) {
+    const auto text = qv::data::embedded_document(file);
+    ASSERT_TRUE(text.has_value()) << file;
+    EXPECT_NE(text->find(title), std::string_view::npos) << file;
+  }
 }
 
 }  // namespace

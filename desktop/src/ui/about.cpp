@@ -1,4 +1,6 @@
 // The About window: what the program is, how much it holds, its keys, contacts and licence.
+#include <algorithm>
+
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {
@@ -28,7 +30,8 @@ std::string about_licence_line() {
   return "\xC2\xA9 The NORVEL authors. Released under the MIT licence. Built with Dear ImGui (MIT), GLFW (zlib), "
          "cairo (LGPL 2.1 or MPL 1.1), pixman (MIT), FreeType (FreeType licence), expat (MIT), libpng (libpng "
          "licence), zlib (zlib), GMP (LGPL 3), MPFR (LGPL 3), PCRE2 (BSD), ICU (Unicode licence) and stb (public "
-         "domain); their notices are inside the program. Fonts: DejaVu (Bitstream Vera licence).";
+         "domain); their notices are inside the program, under Third-party notices below. Fonts: DejaVu (Bitstream "
+         "Vera licence).";
 }
 
 void about_window(const UiFonts& fonts, std::string_view window_title, std::span<const CatalogueModelCounts> models,
@@ -43,6 +46,12 @@ void about_window(const UiFonts& fonts, std::string_view window_title, std::span
   paragraph_break();
   wrapped_label(fonts.small, std::nullopt, about_contact_line());
   wrapped_label(fonts.small, weak, about_licence_line());
+  paragraph_break();
+  // The one .exe is all a Windows user has: the notices that travel with it are read here.
+  if (ImGui::CollapsingHeader(kNoticesHeader.data())) {
+    const float height = std::clamp(ImGui::GetMainViewport()->Size.y - 440.0f, 120.0f, 320.0f);
+    notices_region(fonts, accent, height);
+  }
 }
 
 void about_frame(const UiFonts& fonts, std::string_view window_title, std::span<const CatalogueModelCounts> models,

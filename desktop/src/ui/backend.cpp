@@ -9,6 +9,7 @@
 #include <imgui_impl_opengl3.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -103,6 +104,23 @@ WindowOptions program_window_options() {
   options.app_id = std::string(kAppId);
   options.icon_png = qv::data::embedded_document("icon.png").value_or(std::string_view());
   return options;
+}
+
+WindowFit fit_window(const WindowOptions& options, float scale, ScreenArea work_area, FrameWidths frame, int x, int y) {
+  const auto pixels = [scale](int points) { return static_cast<int>(std::lround(static_cast<float>(points) * scale)); };
+  WindowFit fit{pixels(options.width), pixels(options.height), pixels(options.min_width), pixels(options.min_height), x, y};
+  if (work_area.width <= 0 || work_area.height <= 0) return fit;
+  // Along one axis: the inner length and its least, and the inner start, within the room between
+  // the work area's edges less the frame's.
+  const auto fit_axis = [](int& length, int& least, int& start, int area_start, int area_length, int before, int after) {
+    const int room = std::max(1, area_length - before - after);
+    length = std::min(length, room);
+    least = std::min(least, room);
+    start = std::clamp(start, area_start + before, area_start + before + room - length);
+  };
+  fit_axis(fit.width, fit.min_width, fit.x, work_area.x, work_area.width, frame.left, frame.right);
+  fit_axis(fit.height, fit.min_height, fit.y, work_area.y, work_area.height, frame.top, frame.bottom);
+  return fit;
 }
 
 namespace {
@@ -225,10 +243,46 @@ float& reported_scale() {
 }
 void content_scale_callback(GLFWwindow*, float x, float) { reported_scale() = x >= 0.25f && x <= 16.0f ? x : 1.0f; }
 
-void set_size_limits(GLFWwindow* window, const WindowOptions& options, float scale) {
-  glfwSetWindowSizeLimits(window, static_cast<int>(std::lround(static_cast<float>(options.min_width) * scale)),
-                          static_cast<int>(std::lround(static_cast<float>(options.min_height) * scale)),
-                          GLFW_DONT_CARE, GLFW_DONT_CARE);
+// The monitor the window is on: the one that holds the centre of its inner area, else the nearest
+// by that centre, else the primary one.
+GLFWmonitor* window_monitor(GLFWwindow* window) {
+  int x = 0, y = 0, width = 0, height = 0;
+  glfwGetWindowPos(window, &x, &y);
+  glfwGetWindowSize(window, &width, &height);
+  const long cx = x + width / 2, cy = y + height / 2;
+  int count = 0;
+  GLFWmonitor** monitors = glfwGetMonitors(&count);
+  GLFWmonitor* nearest = glfwGetPrimaryMonitor();
+  long best = -1;
+  for (int i = 0; i < count; ++i) {
+    int mx = 0, my = 0;
+    glfwGetMonitorPos(monitors[i], &mx, &my);
+    const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]);
+    if (mode == nullptr) continue;
+    const long dx = std::max({0L, mx - cx, cx - (mx + mode->width - 1)});
+    const long dy = std::max({0L, my - cy, cy - (my + mode->height - 1)});
+    const long distance = dx * dx + dy * dy;
+    if (best < 0 || distance < best) best = distance, nearest = monitors[i];
+  }
+  return nearest;
+}
+
+// The window's size and minimum size at the scale, within the work area of its monitor (the screen
+// less its taskbars, with the frame the system draws around the window); at the opening, `place`,
+// its size and place too, so that no edge of it is off the work area.
+void fit_to_work_area(GLFWwindow* window, const WindowOptions& options, float scale, bool place) {
+  ScreenArea work;
+  if (GLFWmonitor* monitor = window_monitor(window))
+    glfwGetMonitorWorkarea(monitor, &work.x, &work.y, &work.width, &work.height);
+  FrameWidths frame;
+  glfwGetWindowFrameSize(window, &frame.left, &frame.top, &frame.right, &frame.bottom);
+  int x = 0, y = 0;
+  glfwGetWindowPos(window, &x, &y);
+  const WindowFit fit = fit_window(options, scale, work, frame, x, y);
+  glfwSetWindowSizeLimits(window, fit.min_width, fit.min_height, GLFW_DONT_CARE, GLFW_DONT_CARE);
+  if (!place) return;
+  glfwSetWindowSize(window, fit.width, fit.height);
+  if (fit.x != x || fit.y != y) glfwSetWindowPos(window, fit.x, fit.y);
 }
 
 // ImGui places the input method's candidate window (on Windows) at the text cursor, in its own
@@ -282,6 +336,8 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
   glfwWindowHintString(GLFW_X11_CLASS_NAME, options.app_id.c_str());
   glfwWindowHintString(GLFW_X11_INSTANCE_NAME, options.app_id.c_str());
   glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+  // Hidden until it has its size and place on the screen.
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
   GLFWwindow* window = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
   if (window == nullptr) {
     std::string error = glfw_failure("the window could not be created");
@@ -290,11 +346,12 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
   }
   float scale = window_scale(window);
   reported_scale() = scale;
-  set_size_limits(window, options, scale);
+  fit_to_work_area(window, options, scale, true);
   if (std::optional<Image> icon = decode_png(options.icon_png)) {
     GLFWimage image{icon->width, icon->height, icon->rgba.data()};
     glfwSetWindowIcon(window, 1, &image);
   }
+  glfwShowWindow(window);
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
 
@@ -341,7 +398,7 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
       // Another monitor: the limits follow, and the fonts are rasterised anew for its pixels.
       scale = reported_scale();
       ime_scale() = scale;
-      set_size_limits(window, options, scale);
+      fit_to_work_area(window, options, scale, false);
       io.Fonts->Clear();
       if (app.rescale) app.rescale(scale);
       ImGui_ImplOpenGL3_DestroyFontsTexture();

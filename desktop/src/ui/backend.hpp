@@ -42,6 +42,24 @@ struct WindowOptions {
   std::string_view icon_png;  // empty: no icon
 };
 
+// A rectangle of the screen in pixels (a monitor's work area: the screen less its taskbars), and the
+// widths the system's frame adds around the window's inner area on each side.
+struct ScreenArea {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+struct FrameWidths {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+// The window's inner size, minimum inner size and inner area's top left corner, in pixels.
+struct WindowFit {
+  int width = 0, height = 0, min_width = 0, min_height = 0, x = 0, y = 0;
+};
+// The options' sizes times the scale where the window with its frame fits the work area, else the
+// largest size that fits it; the minimum size likewise never beyond it. The window stays where it
+// is (inner corner at x, y) when it is wholly inside the work area, and is moved the least way in
+// otherwise. A work area of no size (unknown) limits nothing.
+WindowFit fit_window(const WindowOptions& options, float scale, ScreenArea work_area, FrameWidths frame, int x, int y);
+
 inline constexpr std::string_view kWindowTitle = "NORVEL Chemistry";
 // The program's window options, with the embedded icon.
 WindowOptions program_window_options();

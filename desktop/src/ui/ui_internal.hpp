@@ -127,6 +127,24 @@ std::string about_contact_line();
 std::string about_licence_line();
 std::string about_title(std::string_view window_title);  // "About {}"
 
+// The third-party notices, as paragraphs for a reader: the notices document (Markdown: headings,
+// paragraphs and quotes joined from their lines, a table's rows one paragraph each without its
+// header, code quotes dropped), then the fonts' licence and the GNU licences it names.
+struct NoticeBlock {
+  enum class Kind { heading, text };
+  Kind kind = Kind::text;
+  std::string text;
+  bool operator==(const NoticeBlock&) const = default;
+};
+std::vector<NoticeBlock> notice_blocks(std::string_view markdown);
+// A plain text under a heading: its paragraphs are separated by blank lines.
+std::vector<NoticeBlock> plain_text_blocks(std::string_view heading, std::string_view text);
+const std::vector<NoticeBlock>& third_party_notices();
+inline constexpr std::string_view kNoticesHeader = "Third-party notices";
+// The notices in a framed region of the given height, scrolled, in the Small style, headings in
+// `heading_color`.
+void notices_region(const UiFonts& fonts, Color heading_color, float height);
+
 // The About window's body, one label per line, wrapped at the window's width.
 void about_window(const UiFonts& fonts, std::string_view window_title, std::span<const CatalogueModelCounts> models,
                   Color weak, Color accent);

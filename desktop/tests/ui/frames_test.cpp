@@ -264,6 +264,108 @@ TEST(About, WindowOpensAndItsCloseButtonCloses) {
   EXPECT_FALSE(open);
 }
 
+// The notices open from the About window into a scrolled region; scrolled through, it shows a
+// sentence of every part's licence, the GNU licences, the fonts' licence and the Windows program's
+// other revisions.
+TEST(About, NoticesOpenAndScrollThroughEveryLicence) {
+  Frames f;
+  bool open = true;
+  std::string text;
+  auto draw = [&] {
+    ImGui::LogToClipboard();
+    about_frame(f.context.fonts, "NORVEL Chemistry", {}, light_palette(), open);
+    ImGui::LogFinish();
+    text = ImGui::GetClipboardText();
+  };
+  for (int i = 0; i < 3; ++i) f.frame(draw);
+  ImGuiWindow* about = ImGui::FindWindowByName("About NORVEL Chemistry###about");
+  ASSERT_NE(about, nullptr);
+  EXPECT_NE(text.find(kNoticesHeader), std::string::npos) << text;
+  const auto notices_child = [&]() -> ImGuiWindow* {
+    for (ImGuiWindow* w : GImGui->Windows)
+      if (w->ParentWindow == about && (w->Flags & ImGuiWindowFlags_ChildWindow) && w->Active) return w;
+    return nullptr;
+  };
+  EXPECT_EQ(notices_child(), nullptr);  // closed at first
+  // A click on the section's header, the window's last item, opens it.
+  ImGuiIO& io = ImGui::GetIO();
+  const ImRect window_rect = about->Rect();
+  io.MousePos = ImVec2((window_rect.Min.x + window_rect.Max.x) / 2, window_rect.Max.y - about->WindowPadding.y - 8);
+  f.frame(draw);
+  io.MouseDown[0] = true;
+  f.frame(draw);
+  io.MouseDown[0] = false;
+  f.frame(draw);
+  f.frame(draw);
+  ImGuiWindow* child = notices_child();
+  ASSERT_NE(child, nullptr) << "the notices did not open";
+  EXPECT_GE(child->Size.y, 120);
+  EXPECT_LE(child->Size.y, 320);
+  EXPECT_LE(about->Rect().Max.y, 860);  // the About window still within the window
+  // Scrolled through by the wheel over the region, half its height a frame at the most.
+  io.MousePos = child->Rect().GetCenter();
+  std::vector<std::string> seen;
+  const auto keep = [&] {
+    std::string flat;
+    for (char ch : text) flat += ch == '\n' ? ' ' : ch;
+    seen.push_back(flat);
+  };
+  keep();
+  float last = -1;
+  for (int i = 0; i < 5000 && child->Scroll.y != last; ++i) {
+    last = child->Scroll.y;
+    io.MouseWheel = -1;
+    f.frame(draw);
+    keep();
+  }
+  EXPECT_EQ(child->Scroll.y, child->ScrollMax.y);
+  EXPECT_GT(seen.size(), 100u);  // long enough to need its scroll bar
+  for (const char* sentence : {
+           // DejaVu, Dear ImGui, GLFW, stb, cairo, pixman, libpng, zlib, expat, FreeType, PCRE2,
+           // GMP, MPFR, ICU, the MinGW-w64 runtime
+           "Bitstream Vera is a trademark of Bitstream, Inc.",
+           "Copyright (c) 2014-2021 Omar Cornut",
+           "2006-2019 Camilla L\xC3\xB6wy",
+           "This is free and unencumbered software released into the public domain.",
+           "Every source file in the implementation of cairo is available to be redistributed and/or modified",
+           "The above copyright notice and this permission notice (including the next paragraph) shall be included",
+           "This Copyright notice may not be removed or altered from any source or altered source distribution.",
+           "3. This notice may not be removed or altered from any source distribution.",
+           "Copyright (c) 1997-2000 Thai Open Source Software Center Ltd",
+           "Portions of this software are copyright (c) 1996-2022 The FreeType Project (www.freetype.org).",
+           "Neither the name of the University of Cambridge nor the names of any contributors may be used",
+           "The GNU MP Library is free software",
+           "The GNU MPFR Library is free software",
+           "Copyright (c) 1991-2022 Unicode, Inc.",
+           "Redistributions in binary form must reproduce the accompanying copyright notice",
+           // The GNU licences themselves, and the revisions of the Windows program.
+           "GNU LESSER GENERAL PUBLIC LICENSE Version 2.1, February 1999",
+           "GNU LESSER GENERAL PUBLIC LICENSE Version 3, 29 June 2007",
+           "GNU GENERAL PUBLIC LICENSE Version 3, 29 June 2007",
+           "PCRE2: 10.42-1; 10.42-1+deb12u2;",
+       }) {
+    const bool found = std::any_of(seen.begin(), seen.end(), [&](const std::string& shown) {
+      return shown.find(sentence) != std::string::npos;
+    });
+    EXPECT_TRUE(found) << sentence;
+  }
+}
+
+TEST(About, NoticesReadAsParagraphs) {
+  const std::vector<NoticeBlock> blocks = notice_blocks(
+      "# Parts\n\nOne `part`, in\ntwo lines.\n\n| part | licence |\n|---|---|\n| zlib | zlib licence |\n"
+      "| GMP | LGPL 3 |\n\n> Quoted\n> text\n>\n> again\n- an item\n");
+  using K = NoticeBlock::Kind;
+  const std::vector<NoticeBlock> expected = {
+      {K::heading, "Parts"},      {K::text, "One part, in two lines."}, {K::text, "zlib: zlib licence"},
+      {K::text, "GMP: LGPL 3"},   {K::text, "Quoted text"},             {K::text, "again"},
+      {K::text, "an item"},
+  };
+  EXPECT_EQ(blocks, expected);
+  EXPECT_EQ(plain_text_blocks("Title", "  line one\nline two\n\n\npara\n"),
+            (std::vector<NoticeBlock>{{K::heading, "Title"}, {K::text, "line one line two"}, {K::text, "para"}}));
+}
+
 TEST(Fonts, FamiliesHoldTheirGlyphs) {
   Frames f;
   const UiFonts& fonts = f.context.fonts;

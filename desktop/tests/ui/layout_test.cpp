@@ -1,14 +1,59 @@
-// Layout numbers and texts of the pages, the palettes and the theme's style, the About texts.
+// The window's size on the screen, layout numbers and texts of the pages, the palettes and the theme's style, the About texts.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "text/text.hpp"
+#include "ui/backend.hpp"
 #include "ui/ui_internal.hpp"
 
 namespace desk::ui {
 namespace {
+
+TEST(WindowSize, FitsTheWorkArea) {
+  const WindowOptions options;  // 1320 x 860, at least 760 x 520, in points
+  const FrameWidths none, windows150{12, 45, 12, 12};
+  struct Case {
+    const char* setup;
+    float scale;
+    ScreenArea work;
+    FrameWidths frame;
+    int x, y;
+    WindowFit fit;
+  };
+  const Case cases[] = {
+      // Room enough: the size asked for, where the window is.
+      {"1920 x 1080 at 100 %", 1.0f, {0, 0, 1920, 1040}, windows150, 100, 60, {1320, 860, 760, 520, 100, 60}},
+      {"2400 x 1600 at 150 %", 1.5f, {0, 0, 2400, 1600}, none, 0, 0, {1980, 1290, 1140, 780, 0, 0}},
+      // 1980 x 1290 does not fit: the largest size that does, the frame inside the work area.
+      {"1920 x 1080 at 150 %, taskbar 60", 1.5f, {0, 0, 1920, 1020}, windows150, 0, 0, {1896, 963, 1140, 780, 12, 45}},
+      {"1920 x 1080 at 125 %, taskbar 48", 1.25f, {0, 0, 1920, 1032}, none, 300, 200, {1650, 1032, 950, 650, 270, 0}},
+      {"1920 x 1080 at 150 %, no taskbar", 1.5f, {0, 0, 1920, 1080}, none, 0, 0, {1920, 1080, 1140, 780, 0, 0}},
+      {"1366 x 768 at 100 %, taskbar 40", 1.0f, {0, 0, 1366, 728}, none, 0, 0, {1320, 728, 760, 520, 0, 0}},
+      // A work area smaller than the minimum: the minimum shrinks to it too.
+      {"800 x 600 at 150 %", 1.5f, {0, 0, 800, 600}, none, 0, 0, {800, 600, 800, 600, 0, 0}},
+      // A second monitor to the right, its taskbar on top: moved in from its right and lower edges.
+      {"second monitor", 1.0f, {1920, 40, 1366, 728}, windows150, 3000, 500, {1320, 671, 760, 520, 1954, 85}},
+      // Unknown work area: nothing limited.
+      {"unknown work area", 1.5f, {0, 0, 0, 0}, none, 5, 7, {1980, 1290, 1140, 780, 5, 7}},
+  };
+  for (const auto& c : cases) {
+    const WindowFit fit = fit_window(options, c.scale, c.work, c.frame, c.x, c.y);
+    EXPECT_EQ(fit.width, c.fit.width) << c.setup;
+    EXPECT_EQ(fit.height, c.fit.height) << c.setup;
+    EXPECT_EQ(fit.min_width, c.fit.min_width) << c.setup;
+    EXPECT_EQ(fit.min_height, c.fit.min_height) << c.setup;
+    EXPECT_EQ(fit.x, c.fit.x) << c.setup;
+    EXPECT_EQ(fit.y, c.fit.y) << c.setup;
+    if (c.work.width == 0) continue;
+    // The whole window, frame included, lies inside the work area.
+    EXPECT_GE(fit.x - c.frame.left, c.work.x) << c.setup;
+    EXPECT_GE(fit.y - c.frame.top, c.work.y) << c.setup;
+    EXPECT_LE(fit.x + fit.width + c.frame.right, c.work.x + c.work.width) << c.setup;
+    EXPECT_LE(fit.y + fit.height + c.frame.bottom, c.work.y + c.work.height) << c.setup;
+  }
+}
 
 TEST(PageLayout, ColumnWidthAndMargin) {
   struct Case {

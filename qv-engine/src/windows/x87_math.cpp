@@ -1,7 +1,7 @@
 // The x87 evaluations and their error bounds. Every bound below is relative to the result and
-// counts, besides the one ulp (2^-63 relative) of each transcendental instruction, each rounding of
-// a long double operation (2^-64 relative) and of the constants; the rounding test then adds room
-// for its own two roundings.
+// counts, besides kInstruction for each transcendental instruction, each rounding of a long double
+// operation (2^-64 relative) and of the constants; the rounding test then adds room for its own two
+// roundings.
 #include "windows/x87_math.hpp"
 
 #include <cmath>
@@ -73,6 +73,13 @@ ld frndint(ld x) {
 }
 ld fabsl_(ld x) { return x < 0 ? -x : x; }
 
+// The error assumed of one transcendental instruction (fsin, fcos, fptan, fpatan, fyl2x, fyl2xp1,
+// f2xm1), relative to its result: twice the one ulp (2^-63) measured on one maker's processors, as
+// the two makers document their accuracy differently, so that a processor whose instructions are
+// a little worse still never gets a wrong last bit (it only falls back to MPFR a little more often).
+// fsqrt, fscale and frndint are exact or correctly rounded on every processor.
+constexpr ld kInstruction = 0x1p-62L;
+
 constexpr ld kLn2 = 0xb17217f7d1cf79acp-64L;
 constexpr ld kHalfLn2 = 0xb17217f7d1cf79acp-65L;
 constexpr ld kLog2e = 0xb8aa3b295c17f0bcp-63L;
@@ -106,11 +113,11 @@ std::optional<double> round_if_sure(ld v, ld eps) {
 // the caller adds.
 ld log1p_of(ld a, ld scale, ld& err) {
   if (a < kLog1pLimit) {
-    err = 0x1p-63L + 0x1p-64L;  // the instruction and the constant
+    err = kInstruction + 0x1p-64L;  // the instruction and the constant
     return fyl2xp1(a, scale);
   }
   // 1 + a rounded (2^-64 of 1 + a, at most 2^-61 of ln(1 + a) for a >= 0.29).
-  err = 0x1p-63L + 0x1p-64L + 0x1p-61L;
+  err = kInstruction + 0x1p-64L + 0x1p-61L;
   return fyl2x(1 + a, scale);
 }
 
@@ -153,7 +160,7 @@ ld reduction_error(const Reduced& red) {
   const long q = (red->quadrant + (cosine ? 1 : 0)) & 3;
   // sin(r) passes on r's relative error, cos(r) (|r| <= pi/4) at most as much.
   const ld v = (q & 1) ? fcos(red->r) : fsin(red->r);
-  return round_if_sure((q & 2) ? -v : v, 0x1p-63L + reduction_error(*red) + 0x1p-64L);
+  return round_if_sure((q & 2) ? -v : v, kInstruction + reduction_error(*red) + 0x1p-64L);
 }
 
 [[gnu::noinline]] std::optional<double> eval_tan(double x) {
@@ -162,7 +169,7 @@ ld reduction_error(const Reduced& red) {
   if (!red) return std::nullopt;
   ld v = ftan(red->r);
   // tan passes on r's relative error times r(1 + tan^2 r)/tan r <= 2 for |r| <= pi/4.
-  ld eps = 0x1p-63L + 2 * reduction_error(*red);
+  ld eps = kInstruction + 2 * reduction_error(*red);
   if (red->quadrant & 1) {
     v = -1 / v;
     eps += 0x1p-64L;
@@ -172,11 +179,11 @@ ld reduction_error(const Reduced& red) {
 
 [[gnu::noinline]] std::optional<double> eval_atan2(double y, double x) {
   if (!std::isfinite(x) || !std::isfinite(y) || y == 0 || x == 0) return std::nullopt;
-  return round_if_sure(fpatan(y, x), 0x1p-63L);
+  return round_if_sure(fpatan(y, x), kInstruction);
 }
 
 // asin and acos as angles of (s, x) with s = sqrt((1 - x)(1 + x)), whose error of 2.5 * 2^-64 the
-// angle passes on at most.
+// angle passes on at most; with the instruction's 4 * 2^-64, within 2^-61.
 [[gnu::noinline]] std::optional<double> eval_asin_acos(double x, bool cosine) {
   if (!(std::fabs(x) <= 1) || x == 0) return std::nullopt;
   const ld lx = x;
@@ -207,7 +214,7 @@ ld reduction_error(const Reduced& red) {
   } else {
     // ln(x + sqrt(x^2 - 1)) with x + sqrt(...) >= 3.7 within 2^-62: at most 2^-62 of its logarithm.
     v = fyl2x(lx + fsqrt(lx * lx - 1), kLn2);
-    err = 0x1p-63L + 0x1p-64L + 0x1p-62L;
+    err = kInstruction + 0x1p-64L + 0x1p-62L;
   }
   return round_if_sure(v, err);
 }
@@ -227,11 +234,13 @@ ld reduction_error(const Reduced& red) {
   const ld n = frndint(lx * kLog2e);
   if (n == 0) {
     // 2^t - 1 with t = x log2 e within 2^-63: the result within 2^-62.8 of that, and the
-    // instruction's ulp.
-    return round_if_sure(f2xm1(lx * kLog2e), 0x1p-63L + 0x1p-62L);
+    // instruction's error.
+    return round_if_sure(f2xm1(lx * kLog2e), kInstruction + 0x1p-62L);
   }
-  // x - n ln 2 in two steps, the first exact; then 2^(r log2 e) within 2^-63 of e^r, scaled
-  // exactly, and 1 taken away, which multiplies the relative error by at most 3.42 (|x| > 0.34).
+  // x - n ln 2 in two steps, the first exact; then 2^(r log2 e) within 2^-62 of e^r (t = r log2 e
+  // within 1.5 * 2^-64 absolutely: 0.52 * 2^-63 of 2^t; the instruction's error on 2^t - 1, at
+  // most 0.42 of 2^t: 0.83 * 2^-63; adding 1: 0.5 * 2^-63), scaled exactly, and 1 taken away, which
+  // multiplies the relative error by at most 3.42 (|x| > 0.34) and adds 2^-64: within 2^-60.
   const ld r = (lx - n * kLn2Hi) - n * kLn2Lo;
   const ld er = f2xm1(r * kLog2e) + 1;
   return round_if_sure(fscale(er, n) - 1, 0x1p-60L);
@@ -240,8 +249,10 @@ ld reduction_error(const Reduced& red) {
 [[gnu::noinline]] std::optional<double> eval_hypot(double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
   const ld lx = x, ly = y;
-  // Three roundings in the sum of squares (2^-63 of it), halved by the root, and the root's own.
-  return round_if_sure(fsqrt(lx * lx + ly * ly), 0x1p-63L);
+  // Each square rounded (2^-64 of it, so the two together 2^-64 of their sum, both being positive)
+  // and the sum rounded: 2^-63 of the sum of squares, halved by the root to 2^-64; the root's own
+  // rounding, 2^-64; and half of 2^-64 again for the products of these errors: 2.5 * 2^-64.
+  return round_if_sure(fsqrt(lx * lx + ly * ly), 0x1p-63L + 0x1p-65L);
 }
 
 [[gnu::noinline]] std::optional<double> eval_pow(double x, double y) {
@@ -273,15 +284,16 @@ ld reduction_error(const Reduced& red) {
   // large for the test to pass.
   if (!(fabsl_(A) < 0x1p20L) || !(fabsl_(B) < 0x1p20L)) return std::nullopt;
   // The exponent A + B as an integer n and a fraction g, |g| <= 1/2: A's fraction is exact, the
-  // sum with B rounded once. Its error: B's (log2 m within an ulp, the product rounded: 2^-62 of
-  // B) and the sum's 2^-64 of at most |B| + 1/2.
+  // sum with B rounded once. Its error: B's (log2 m within the instruction's error, the product
+  // rounded: 2.5 * 2^-63 of B) and the sum's 2^-64 of at most |B| + 1/2.
   const ld n1 = frndint(A);
   const ld f = (A - n1) + B;
   const ld n2 = frndint(f);
   const ld g = f - n2;
-  const ld exponent_error = fabsl_(B) * 0x1p-62L + (fabsl_(B) + 0.5L) * 0x1p-64L;
+  const ld exponent_error = fabsl_(B) * (kInstruction + 0x1p-64L) + (fabsl_(B) + 0.5L) * 0x1p-64L;
   const ld v = fscale(f2xm1(g) + 1, n1 + n2);
-  // 2^g within 2^-62 (instruction and sum); the exponent's error times ln 2 (below 0.7).
+  // 2^g within 2^-62 (the instruction's error on 2^g - 1, at most 0.42 of 2^g, and the sum's
+  // 2^-64); the exponent's error times ln 2 (below 0.7).
   return round_if_sure(v, 0x1p-62L + exponent_error * 0.7L);
 }
 

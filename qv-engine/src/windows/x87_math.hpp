@@ -1,6 +1,7 @@
 // Correctly rounded math functions, fast: each is evaluated in the x87 unit's 64-bit precision,
-// whose transcendental instructions are within one unit in the last place (of 64 bits) for the
-// arguments given them here, with a bound on the whole evaluation's error. When every value within
+// whose transcendental instructions are taken to be within two units in the last place (of 64 bits)
+// for the arguments given them here (twice what was measured), with a bound on the whole
+// evaluation's error. When every value within
 // that bound rounds to the same double, that double is the correctly rounded result; otherwise
 // (a result within the bound of a rounding boundary, about one call in a hundred) the function
 // answers nothing and the caller computes the value exactly (MPFR). Arguments whose result is zero,

@@ -8,6 +8,7 @@
 #include <mpfr.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -162,14 +163,21 @@ std::vector<Range> ranges() {
   };
 }
 
+// Also prints the share of each range left to MPFR, the price of the bounds.
 TEST(X87Math, RandomArgumentsAreCorrectlyRoundedAndMostlyAnswered) {
   Draw draw;
+  std::size_t all = 0;
+  double left = 0;
   for (const Range& range : ranges()) {
     std::vector<std::pair<double, double>> args(20000);
     for (auto& a : args) a = range.draw(draw);
     const double answered = check(named(range.function), args);
     EXPECT_GE(answered, range.answered_at_least) << range.function;
+    std::printf("%-6s left to MPFR: %.3f %%\n", range.function, 100 * (1 - answered));
+    left += (1 - answered) * static_cast<double>(args.size());
+    all += args.size();
   }
+  std::printf("all    left to MPFR: %.3f %%\n", 100 * left / static_cast<double>(all));
 }
 
 // Arguments next to which rounding is hardest.
