@@ -29,13 +29,29 @@ function(qv_test_support target)
   qv_pch_warnings(${target})
 endfunction()
 
-# qv_gtest(<target>): registers a GoogleTest program with CTest, one CTest per test case; under
-# Wine one per program, since starting a Windows program there costs far more than a test case (the
-# gtest output still names each case, and GTEST_FILTER in the environment leaves cases out).
+# qv_gtest(<target>): registers a GoogleTest program with CTest. In the normal build one CTest per
+# test case. Under Wine one per program, since starting a Windows program there costs far more than
+# a test case (the gtest output still names each case, and GTEST_FILTER in the environment leaves
+# cases out). In the sanitizer build, where each start of an instrumented program costs about a
+# quarter of a second, the program's cases are dealt out over a few CTests (GoogleTest's shards,
+# about one per test source, at most eight) that each run their share in one process.
 function(qv_gtest target)
   if(WIN32 AND CMAKE_CROSSCOMPILING)
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
     set_tests_properties(${target} PROPERTIES TIMEOUT 1500)
+  elseif(QV_SANITIZE)
+    get_target_property(srcs ${target} SOURCES)
+    list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+    list(LENGTH srcs shards)
+    if(shards GREATER 8)
+      set(shards 8)
+    endif()
+    math(EXPR last "${shards} - 1")
+    foreach(i RANGE ${last})
+      add_test(NAME ${target}:${i} COMMAND ${target} --gtest_brief=1)
+      set_tests_properties(${target}:${i} PROPERTIES TIMEOUT 1500
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
+    endforeach()
   else()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
   endif()
@@ -67,25 +83,48 @@ function(qv_module prefix name)
   endif()
 endfunction()
 
-# qv_fuzz_target(<name> <source> LINK <targets>...)
-# With clang and QV_FUZZ a libFuzzer program fuzz_<name>; always a replay program that runs every
-# file of corpus/<name>/ (beside the fuzz sources) through the same entry, so inputs that once found faults stay tests.
+# qv_fuzz_target(<name> <source> LINK <targets>... [DEFINITIONS <defs>...] [INCLUDES <dirs>...])
+# With clang and QV_FUZZ a libFuzzer program fuzz_<name>; always a replay test replay_<name> that
+# runs every file of corpus/<name>/ (beside the fuzz sources) through the same entry, so inputs that
+# once found faults stay tests. The replay entries of one folder share one program,
+# replay-<folder above fuzz/>, which takes the entry's name and the corpus folder: one link in place
+# of one per target. DEFINITIONS and INCLUDES apply to the target's source in both programs.
 function(qv_fuzz_target name source)
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINK;DEFINITIONS;INCLUDES" ${ARGN})
   set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+  get_filename_component(abs ${source} ABSOLUTE)
   if(QV_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    add_executable(fuzz_${name} ${source})
+    add_executable(fuzz_${name} ${abs})
     target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(fuzz_${name} PRIVATE ${ARG_LINK})
+    target_compile_definitions(fuzz_${name} PRIVATE ${ARG_DEFINITIONS})
+    target_include_directories(fuzz_${name} PRIVATE ${ARG_INCLUDES})
   endif()
-  # The replay main is the same for every target: compiled once.
-  if(NOT TARGET qv_fuzz_replay_main)
-    add_library(qv_fuzz_replay_main OBJECT ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
+  # In the shared program each entry gets a name of its own, registered with the replay main.
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+  get_filename_component(folder ${folder} NAME)
+  set(program replay-${folder})
+  if(NOT TARGET ${program})
+    add_executable(${program} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
   endif()
-  add_executable(replay_${name} ${source} $<TARGET_OBJECTS:qv_fuzz_replay_main>)
-  target_link_libraries(replay_${name} PRIVATE ${ARG_LINK})
-  add_test(NAME replay_${name} COMMAND replay_${name} ${corpus})
+  string(MAKE_C_IDENTIFIER "qv_replay_entry_${name}" entry)
+  set(wrapper ${CMAKE_CURRENT_BINARY_DIR}/replay/${name}.cpp)
+  file(WRITE ${wrapper}.tmp "// Generated: the fuzz entry of ${name} under a name of its own, registered with the replay main.
+#include <cstddef>
+#include <cstdint>
+#define LLVMFuzzerTestOneInput ${entry}
+#include \"${abs}\"
+#undef LLVMFuzzerTestOneInput
+int qv_replay_register(const char* name, int (*entry)(const std::uint8_t*, std::size_t));
+static const int qv_replay_registered = qv_replay_register(\"${name}\", ${entry});
+")
+  file(COPY_FILE ${wrapper}.tmp ${wrapper} ONLY_IF_DIFFERENT)
+  set_source_files_properties(${wrapper} PROPERTIES
+    COMPILE_DEFINITIONS "${ARG_DEFINITIONS}" INCLUDE_DIRECTORIES "${ARG_INCLUDES}")
+  target_sources(${program} PRIVATE ${wrapper})
+  target_link_libraries(${program} PRIVATE ${ARG_LINK})
+  add_test(NAME replay_${name} COMMAND ${program} ${name} ${corpus})
 endfunction()
 
 # qv_embed(<target> TABLE <function> FILES <files>...)
