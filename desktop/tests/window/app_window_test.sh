@@ -13,13 +13,14 @@
 # given as the second argument.
 #   app_window_test.sh <norvel-chemistry> <screenshot folder> <part>
 # The checks come in independent parts, each on a virtual display of its own, so that CTest runs
-# them side by side: home, questions, figures, minus, scaled, files, closes.
+# them side by side: home, questions, figures, minus, scaled, files, and the closes in four
+# quarters (closes-1 to closes-4).
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 program=$(realpath "$1")
 shots=$2
 part=${3:-}
-parts="home questions figures minus scaled files closes"
+parts="home questions figures minus scaled files closes-1 closes-2 closes-3 closes-4"
 if [[ " $parts " != *" $part "* ]]; then
   echo "usage: app_window_test.sh <program> <screenshot folder> <${parts// /|}>" >&2
   exit 2
@@ -229,14 +230,14 @@ part_files() {
   home_unset=0
 }
 
-# Twenty closes while a computation runs: the window opens on a capability, whose worked example
-# is computed at once; after a pause (0 to 0.45 s) Ctrl+Enter computes it again, so that a job is
-# in flight whenever the close comes, right after. Every run ends with 0 and writes nothing on
-# standard error.
+# Twenty closes while a computation runs, five in each quarter: the window opens on a capability,
+# whose worked example is computed at once; after a pause (0 to 0.45 s) Ctrl+Enter computes it
+# again, so that a job is in flight whenever the close comes, right after. Every run ends with 0
+# and writes nothing on standard error.
 window_shown() { true; }
-part_closes() {
+closes() {  # quarter 1 to 4
   local close_codes=""
-  for i in $(seq 0 19); do
+  for i in $(seq $(( ($1 - 1) * 5 )) $(( $1 * 5 - 1 ))); do
     start_app window_shown --theme light --open chemistry/buffer_ph || continue
     sleep "0.$(( (i * 7) % 10 / 2 ))$(( i % 2 * 5 ))"
     xdotool key --window "$window" ctrl+Return
@@ -245,8 +246,12 @@ part_closes() {
     [ -s "$scratch/err.txt" ] && fail "close $i: standard error: $(head -c 300 "$scratch/err.txt")"
     stop_app
   done
-  expect_eq "exit codes of twenty closes during a computation" "$(printf '0 %.0s' $(seq 20))" "$close_codes"
+  expect_eq "exit codes of five closes during a computation" "0 0 0 0 0 " "$close_codes"
 }
+part_closes-1() { closes 1; }
+part_closes-2() { closes 2; }
+part_closes-3() { closes 3; }
+part_closes-4() { closes 4; }
 
 "part_$part"
 

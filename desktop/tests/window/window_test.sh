@@ -5,16 +5,16 @@
 # waits for the line the check program prints, or for a shot, never for a fixed time. Screenshots
 # are kept in the folder given as the second argument.
 #   window_test.sh <program> <screenshot folder> <part>
-# The checks come in two independent parts, each on a virtual display of its own, so that CTest
-# runs them side by side: keys (the window, its keys and the theme button) and pages (the other
-# themes and pages).
+# The checks come in independent parts, each on a virtual display of its own, so that CTest runs
+# them side by side: keys (the window, its keys and the theme button), pages (the About window and
+# the page in both themes) and system (pasted characters and the system's theme).
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 program=$(realpath "$1")
 shots=$2
 part=${3:-}
-if [ "$part" != keys ] && [ "$part" != pages ]; then
-  echo "usage: window_test.sh <program> <screenshot folder> keys|pages" >&2
+if [ "$part" != keys ] && [ "$part" != pages ] && [ "$part" != system ]; then
+  echo "usage: window_test.sh <program> <screenshot folder> keys|pages|system" >&2
   exit 2
 fi
 
@@ -93,7 +93,9 @@ part_pages() {
     import -window "$window" "$shots/page-dark.png"
     stop_app
   }
+}
 
+part_system() {
   # Special characters pasted into the ask box (check marks, arrows, math signs), and one that no
   # face has (a CJK character, drawn as the replacement character): no "?" in place of any.
   pasted="Is 2 H2 + O2 \u27f6 2 H2O \u2713? \u2264 \u2265 \u00b1 \u00d7 \u00f7 \u221a \u221e \u2248 \u2260 \u2211 \u222b \u21cc \u2192 \u2103 \u00b5 \u00c5 \u4e2d"
