@@ -52,11 +52,16 @@ exec {display_fd}<> <(:)
 Xvfb -displayfd "$display_fd" -screen 0 2400x1600x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display_number=""
-read -r -t 10 display_number <&"$display_fd" || true
+# With many servers running it tries one display after another: on a busy machine that takes time.
+read -r -t "$patience" display_number <&"$display_fd" || true
 exec {display_fd}<&-
 [ -n "$display_number" ] || { echo "FAILED: Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
 export DISPLAY=":$display_number"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+display_end=$(( $(date +%s) + patience ))
+while [ "$(date +%s)" -lt "$display_end" ] && kill -0 "$xvfb_pid" 2>/dev/null; do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
 if ! xdpyinfo >/dev/null 2>&1 || ! kill -0 "$xvfb_pid" 2>/dev/null; then
   echo "FAILED: Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1
 fi
