@@ -13,14 +13,14 @@
 # given as the second argument.
 #   app_window_test.sh <norvel-chemistry> <screenshot folder> <part>
 # The checks come in independent parts, each on a virtual display of its own, so that CTest runs
-# them side by side: home, questions, figures, minus, scaled, files, and the closes in four
-# quarters (closes-1 to closes-4).
+# them side by side: home, questions, figures, minus, scaled (the window at 150 %), scaled-minus
+# (the figure's minus sign at 150 %), files, and the closes in four quarters (closes-1 to closes-4).
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 program=$(realpath "$1")
 shots=$2
 part=${3:-}
-parts="home questions figures minus scaled files closes-1 closes-2 closes-3 closes-4"
+parts="home questions figures minus scaled scaled-minus files closes-1 closes-2 closes-3 closes-4"
 if [[ " $parts " != *" $part "* ]]; then
   echo "usage: app_window_test.sh <program> <screenshot folder> <${parts// /|}>" >&2
   exit 2
@@ -175,7 +175,9 @@ part_minus() {
 }
 
 # At 150 %: X11 tells the display's scale as Xft.dpi in the screen's resources; 144 dots per inch
-# is 1.5 pixels per point. The brand's height at 100 % comes from a light home page's shot.
+# is 1.5 pixels per point (each part's display is its own). The brand's height at 100 % comes from
+# a light home page's shot.
+at_150_percent() { xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t144\n')"; }
 part_scaled() {
   start_app home_drawn --theme light && {
     rest_mouse
@@ -183,15 +185,17 @@ part_scaled() {
     stop_app
   }
   brand_height_100=$(brand_height "$shots/app-home-light-100.png" 200x50+0+0)
-  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t144\n')"
+  at_150_percent
   start_app scaled_drawn --theme light --open chemistry/buffer_ph && {
     check_scaled_window app-xft-dpi-144
     close_app
     expect_eq "at 150 %: exit code after the close" 0 "$closed_rc"
     stop_app
   }
+}
+part_scaled-minus() {
+  at_150_percent
   gibbs_minus_in_both_themes scaled_any_drawn -150 "1200 900" 1485x1215+495+75 "8 1267"
-  xprop -root -remove RESOURCE_MANAGER
 }
 
 # Files opened for writing, traced over a page with figures, a theme switch and the close: none
