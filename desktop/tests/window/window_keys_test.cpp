@@ -10,10 +10,11 @@ namespace {
 
 using Keys = WindowFrames;
 
-// Whether the search box holds the keyboard.
+// Whether the search box holds the keyboard: a text field of the side panel is being edited.
 bool search_box_typing() {
   const ImGuiWindow* side = ImGui::FindWindowByName("##side-panel");
-  return WindowFrames::typing() && side != nullptr && GImGui->ActiveIdWindow == side;
+  return GImGui->ActiveId != 0 && GImGui->InputTextState.ID == GImGui->ActiveId && side != nullptr &&
+         GImGui->ActiveIdWindow == side;
 }
 
 TEST_F(Keys, QuickDownPressesInOneFrameEachMoveOneRowAndEnterOpensThatRow) {
