@@ -30,6 +30,7 @@ struct CheckState {
   PanelLayout layout;
   int frames = 0;
   bool theme_button_reported = false;
+  bool typing = false;
   bool page = false;
   std::optional<Texture> textures[4];
   UiFonts fonts;
@@ -122,6 +123,11 @@ bool frame(CheckState& s) {
   end_central_panel();
 
   about_frame(s.fonts, kWindowTitle, std::span<const CatalogueModelCounts>(), p, s.about_open);
+  // Whether a text field held the keyboard focus in the last frame, whenever that changes, so that
+  // a test types only once the field takes the keys.
+  const bool typing = ImGui::GetIO().WantTextInput;
+  if (typing != s.typing) report("typing", typing ? "1" : "0");
+  s.typing = typing;
   // Three frames settle the layout (the top bar's height, the About window's size).
   if (++s.frames == 3) report("drawn", "1");
   return false;

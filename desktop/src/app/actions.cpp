@@ -1,5 +1,7 @@
 // The actions that change the app state in answer to the user. They run on the interface thread and
 // never wait for a computation.
+#include <algorithm>
+
 #include "app/app.hpp"
 #include "text/text.hpp"
 
@@ -136,6 +138,10 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
     }
     return nullptr;
   };
+  for (const auto& [row, input] : by_dimension) {
+    if (same && std::find(route.needs.begin(), route.needs.end(), row->key) != route.needs.end())
+      page->placed_by_unit.push_back(row->key);
+  }
   for (FormRow& row : form.rows) {
     if (is_target(row)) continue;
     if (const ReadInput* input = placed_for(row)) {

@@ -124,6 +124,9 @@ struct CapabilityPage {
   std::uint64_t answer_token = 0;
   // The request of the job the page waits for, so that a repeated request is not started again.
   std::optional<std::string> pending_request;
+  // On the page a question routed to: the inputs the reader still needed that the question's
+  // values filled by their unit, so that the readout no longer asks for them.
+  std::vector<std::string> placed_by_unit;
 };
 
 struct HomeScreen {};

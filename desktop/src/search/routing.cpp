@@ -45,11 +45,6 @@ std::string text_of(const Json* value) {
   return value != nullptr && value->is_string() ? value->as_string() : std::string();
 }
 
-bool is_capability(const Json& item) {
-  const Json* c = item.find("capability");
-  return c != nullptr && c->is_string();
-}
-
 std::optional<qv::UnitValue> row_dimension(const FormRow& row) {
   if (!unit_counts(row)) return std::nullopt;
   qv::UnitParse parsed = qv::parse_unit(row.kind_unit);
@@ -95,6 +90,111 @@ std::vector<StatedValue> stated_values(std::string_view question) {
     out.push_back(StatedValue{split_read_value({}, q.text), q.number, q.unit});
   }
   return out;
+}
+
+// ---- the steps of routing a question the reader read as one capability
+
+// The capability's score in a keyword search of the question; 0 when it is not among the hits.
+float routed_score(const SearchServices& engine, const std::string& question, const std::string& id) {
+  qv::JsonParse scored = qv::json_parse(engine.search(question, kScoringLimit));
+  if (!scored.ok() || !scored.value->is_array()) return 0.0f;
+  for (const Json& item : scored.value->as_array()) {
+    const Json* key = item.find("key");
+    if (key == nullptr || !key->is_string() || key->as_string() != id) continue;
+    const Json* score = item.find("score");
+    if (score == nullptr || !score->is_number()) return 0.0f;
+    const std::optional<double> d = score->as_double();
+    return d ? static_cast<float>(*d) : 0.0f;
+  }
+  return 0.0f;
+}
+
+// The values the reader placed: the request's inputs, else the result's own.
+std::vector<ReadInput> placed_inputs(const Json& result, const std::string& id, std::span<const StatedValue> stated) {
+  const Json* request = result.find("request");
+  const Json* inputs = request != nullptr ? request->find("inputs") : nullptr;
+  if (inputs == nullptr || !inputs->is_object()) inputs = result.find("inputs");
+  std::vector<ReadInput> read;
+  if (inputs == nullptr || !inputs->is_object()) return read;
+  const std::optional<CapabilityForm> form = capability_form_spec(id);
+  for (const auto& [name, value] : inputs->as_object()) {
+    read.push_back(value.is_number() && form ? placed_number(*form, name, value, stated) : read_input_from_json(name, value));
+  }
+  return read;
+}
+
+std::optional<std::string> request_target(const Json& result) {
+  const Json* request = result.find("request");
+  const Json* target = request != nullptr ? request->find("target") : nullptr;
+  if (target == nullptr || !target->is_string()) return std::nullopt;
+  return target->as_string();
+}
+
+// The reader's capabilities as hits, in its order.
+std::vector<SearchHit> alternative_hits(const Json& result) {
+  std::vector<SearchHit> hits;
+  const Json* alternatives = result.find("alternatives");
+  if (alternatives == nullptr || !alternatives->is_array()) return hits;
+  for (const Json& item : alternatives->as_array()) {
+    const Json* capability = item.find("capability");
+    if (capability == nullptr || !capability->is_string()) continue;
+    hits.push_back(make_hit(kChemistryId, capability->as_string(), text_of(item.find("name")), "", 0));
+  }
+  return hits;
+}
+
+// The other readings offered beside the routed one: without it and without repeats.
+std::vector<SearchHit> offered_alternatives(const Json& result, const SearchHit& routed) {
+  auto same = [](const SearchHit& a, const SearchHit& b) {
+    return a.model_id == b.model_id && a.capability_id == b.capability_id;
+  };
+  std::vector<SearchHit> offered;
+  for (SearchHit& hit : alternative_hits(result)) {
+    const bool repeat = same(hit, routed) || std::any_of(offered.begin(), offered.end(),
+                                                         [&](const SearchHit& kept) { return same(kept, hit); });
+    if (!repeat) offered.push_back(std::move(hit));
+  }
+  if (offered.size() > kMaxOffered) offered.resize(kMaxOffered);
+  return offered;
+}
+
+bool is_ambiguous(const Json& result) {
+  const Json* outcome = result.find("outcome");
+  return outcome != nullptr && outcome->is_string() && outcome->as_string() == qv::outcome_word(qv::Outcome::Ambiguous);
+}
+
+std::vector<std::string> text_items(const Json* list) {
+  std::vector<std::string> texts;
+  if (list == nullptr || !list->is_array()) return texts;
+  for (const Json& item : list->as_array()) {
+    if (item.is_string()) texts.push_back(item.as_string());
+  }
+  return texts;
+}
+
+AskRoute routed(const SearchServices& engine, const std::string& question, const Json& result, const std::string& id) {
+  AskRoute route;
+  route.hit = make_hit(kChemistryId, id, text_of(result.find("name")), "", routed_score(engine, question, id));
+  route.stated = stated_values(question);
+  route.inputs = placed_inputs(result, id, route.stated);
+  route.target = request_target(result);
+  route.alternatives = offered_alternatives(result, route.hit);
+  const Json* answer = result.find("answer");
+  route.answered = !is_ambiguous(result) && answer != nullptr && !answer->is_null();
+  route.message = text_of(result.find("message"));
+  route.needs = text_items(result.find("needs"));
+  return route;
+}
+
+// A question the reader read as no capability: its alternatives, else the keyword search's hits.
+AskFailure not_routed(const SearchServices& engine, const std::string& question, const Json& result) {
+  AskFailure failure;
+  failure.closest = alternative_hits(result);
+  const std::string message = text_of(result.find("message"));
+  failure.message = is_ambiguous(result) && !message.empty() ? message : std::string(kNotRead);
+  if (failure.closest.empty()) failure.closest = keyword_search(engine, question, kMaxOffered);
+  if (failure.closest.size() > kMaxOffered) failure.closest.resize(kMaxOffered);
+  return failure;
 }
 
 }  // namespace
@@ -182,81 +282,29 @@ AskOutcome route_question(const SearchServices& engine, std::string_view questio
   if (!engine.reader) return AskFailure{std::string(kReaderMissing), keyword_search(engine, trimmed, kMaxOffered)};
   const Json result = (*engine.reader)(trimmed);
   const Json* capability = result.find("capability");
-  const Json* alternatives = result.find("alternatives");
-  const Json* outcome = result.find("outcome");
-  const bool ambiguous = outcome != nullptr && outcome->is_string() && outcome->as_string() == qv::outcome_word(qv::Outcome::Ambiguous);
+  if (capability != nullptr && capability->is_string()) return routed(engine, trimmed, result, capability->as_string());
+  return not_routed(engine, trimmed, result);
+}
 
-  if (capability != nullptr && capability->is_string()) {
-    const std::string& id = capability->as_string();
-    AskRoute route;
-    float score = 0.0f;
-    qv::JsonParse scored = qv::json_parse(engine.search(trimmed, kScoringLimit));
-    if (scored.ok() && scored.value->is_array()) {
-      for (const Json& item : scored.value->as_array()) {
-        const Json* key = item.find("key");
-        if (key == nullptr || !key->is_string() || key->as_string() != id) continue;
-        const Json* s = item.find("score");
-        if (s != nullptr && s->is_number()) {
-          if (std::optional<double> d = s->as_double()) score = static_cast<float>(*d);
-        }
-        break;
-      }
-    }
-    route.hit = make_hit(kChemistryId, id, text_of(result.find("name")), "", score);
-
-    route.stated = stated_values(trimmed);
-    const Json* request = result.find("request");
-    const Json* inputs = request != nullptr ? request->find("inputs") : nullptr;
-    if (inputs == nullptr || !inputs->is_object()) inputs = result.find("inputs");
-    if (inputs != nullptr && inputs->is_object()) {
-      const std::optional<CapabilityForm> form = capability_form_spec(id);
-      for (const auto& [name, value] : inputs->as_object()) {
-        route.inputs.push_back(value.is_number() && form ? placed_number(*form, name, value, route.stated)
-                                                         : read_input_from_json(name, value));
-      }
-    }
-    if (request != nullptr) {
-      if (const Json* target = request->find("target"); target != nullptr && target->is_string()) {
-        route.target = target->as_string();
-      }
-    }
-    if (alternatives != nullptr && alternatives->is_array()) {
-      for (const Json& item : alternatives->as_array()) {
-        if (!is_capability(item)) continue;
-        SearchHit hit = make_hit(kChemistryId, item.find("capability")->as_string(), text_of(item.find("name")), "", 0);
-        bool repeat = hit.model_id == route.hit.model_id && hit.capability_id == route.hit.capability_id;
-        for (const SearchHit& kept : route.alternatives) {
-          repeat = repeat || (kept.model_id == hit.model_id && kept.capability_id == hit.capability_id);
-        }
-        if (!repeat) route.alternatives.push_back(std::move(hit));
-      }
-    }
-    if (route.alternatives.size() > kMaxOffered) route.alternatives.resize(kMaxOffered);
-    const Json* answer = result.find("answer");
-    route.answered = !ambiguous && answer != nullptr && !answer->is_null();
-    route.message = text_of(result.find("message"));
-    if (const Json* needs = result.find("needs"); needs != nullptr && needs->is_array()) {
-      for (const Json& n : needs->as_array()) {
-        if (n.is_string()) route.needs.push_back(n.as_string());
-      }
-    }
-    return route;
+std::string readout_message(std::string_view message, std::span<const std::string> needs,
+                            std::span<const std::string> placed_by_unit) {
+  if (needs.empty() || placed_by_unit.empty()) return std::string(message);
+  const std::string clause = "it needs: " + qv::text::join_texts(std::vector<std::string>(needs.begin(), needs.end()), ", ");
+  const std::size_t at = message.find(clause);
+  if (at == std::string_view::npos) return std::string(message);
+  std::vector<std::string> placed, empty;
+  for (const std::string& need : needs) {
+    const bool filled = std::find(placed_by_unit.begin(), placed_by_unit.end(), need) != placed_by_unit.end();
+    (filled ? placed : empty).push_back(need);
   }
-
-  AskFailure failure;
-  if (alternatives != nullptr && alternatives->is_array()) {
-    for (const Json& item : alternatives->as_array()) {
-      if (is_capability(item)) {
-        failure.closest.push_back(
-            make_hit(kChemistryId, item.find("capability")->as_string(), text_of(item.find("name")), "", 0));
-      }
-    }
+  std::vector<std::string> parts;
+  if (!placed.empty()) {
+    parts.push_back(qv::text::join_texts(placed, ", ") +
+                    (placed.size() == 1 ? " placed by its unit" : " placed by their units"));
   }
-  const std::string message = text_of(result.find("message"));
-  failure.message = ambiguous && !message.empty() ? message : std::string(kNotRead);
-  if (failure.closest.empty()) failure.closest = keyword_search(engine, trimmed, kMaxOffered);
-  if (failure.closest.size() > kMaxOffered) failure.closest.resize(kMaxOffered);
-  return failure;
+  if (!empty.empty()) parts.push_back("it needs: " + qv::text::join_texts(empty, ", "));
+  return std::string(message.substr(0, at)) + qv::text::join_texts(parts, "; ") +
+         std::string(message.substr(at + clause.size()));
 }
 
 }  // namespace desk

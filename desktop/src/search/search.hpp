@@ -124,4 +124,11 @@ std::vector<std::pair<const FormRow*, ReadInput>> place_by_dimension(std::span<c
                                                                      std::span<const StatedValue> stated);
 inline AskRoute clone_ask_route(const AskRoute& route) { return route; }
 
+// The reader's message for the page it routed to, once the page has filled some of the inputs the
+// reader still needed by the units of the question's values: its "it needs: ..." names only the
+// inputs still empty, and says which were placed by their unit. Unchanged when none was placed or
+// the message names no needs.
+std::string readout_message(std::string_view message, std::span<const std::string> needs,
+                            std::span<const std::string> placed_by_unit);
+
 }  // namespace desk

@@ -165,6 +165,7 @@ void key_callback(GLFWwindow* window, int key, int scancode, int action, int mod
   input_seen() = true;
   auto& pressed = pressed_since_frame();
   if (action == GLFW_PRESS) pressed.push_back(key);
+  if (action == GLFW_PRESS || action == GLFW_REPEAT) count_key_press(key);
   if (action == GLFW_RELEASE && !pressed.empty()) {
     held_releases().push_back(KeyEvent{key, scancode, mods});
     return;
@@ -175,6 +176,7 @@ void key_callback(GLFWwindow* window, int key, int scancode, int action, int mod
 // After a frame: the held-back releases reach ImGui; true when there were any.
 bool release_held_keys(GLFWwindow* window) {
   pressed_since_frame().clear();
+  forget_key_presses();
   auto events = std::move(held_releases());
   held_releases().clear();
   for (const KeyEvent& e : events) ImGui_ImplGlfw_KeyCallback(window, e.key, e.scancode, GLFW_RELEASE, e.mods);

@@ -30,6 +30,15 @@ inline constexpr int kKeyDown = 264;
 // The ImGui key map as the GLFW backend sets it, so synthetic input uses the same indices.
 void map_keys(ImGuiIO& io);
 
+// Presses of a key in the current frame, the system's key repeats included. ImGui 1.86 sees a key
+// only as held or not at the start of a frame, so quick presses between two frames would count
+// once: the back end counts each press it receives (`count_key_press`) and forgets them after the
+// frame (`forget_key_presses`). A press ImGui saw that nothing counted (its own repeat of a held
+// key, synthetic input) counts as one.
+int key_presses(int key);
+void count_key_press(int key);
+void forget_key_presses();
+
 // ---------------------------------------------------------------------------------------------
 // Back end: the window and its event loop
 

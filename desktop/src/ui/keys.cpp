@@ -1,5 +1,8 @@
 // The frame's global shortcuts. ImGui 1.86 keeps key state per native key index; a press is taken
 // out of the frame by marking the key up, so the widgets drawn after never see it.
+#include <algorithm>
+#include <array>
+
 #include "ui/backend.hpp"
 #include "ui/ui_internal.hpp"
 
@@ -13,6 +16,27 @@ bool consume_ctrl_press(int key) {
   io.KeysDownDuration[key] = -1.0f;
   return true;
 }
+
+namespace {
+
+// Presses counted for the current frame, by native key index.
+std::array<int, IM_ARRAYSIZE(ImGuiIO::KeysDown)>& counted_presses() {
+  static std::array<int, IM_ARRAYSIZE(ImGuiIO::KeysDown)> counts{};
+  return counts;
+}
+
+}  // namespace
+
+int key_presses(int key) {
+  if (key < 0 || key >= IM_ARRAYSIZE(ImGuiIO::KeysDown)) return 0;
+  return std::max(counted_presses()[static_cast<std::size_t>(key)], ImGui::IsKeyPressed(key, true) ? 1 : 0);
+}
+
+void count_key_press(int key) {
+  if (key >= 0 && key < IM_ARRAYSIZE(ImGuiIO::KeysDown)) ++counted_presses()[static_cast<std::size_t>(key)];
+}
+
+void forget_key_presses() { counted_presses().fill(0); }
 
 bool enter_pressed() { return ImGui::IsKeyPressed(kKeyEnter, true) || ImGui::IsKeyPressed(kKeyPadEnter, true); }
 

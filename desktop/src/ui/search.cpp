@@ -98,8 +98,11 @@ bool search_box(std::string& text, std::size_t& highlighted, std::size_t hits, b
       text_field("##search", hint.c_str(), text, -FLT_MIN, ImVec2(8, 5), take_focus, qv::ask::kQueryChars);
   if (field.changed) highlighted = 0;
   if (field.focused || had_focus) {
-    if (ImGui::IsKeyPressed(kKeyDown, true) && highlighted + 1 < hits) ++highlighted;
-    if (ImGui::IsKeyPressed(kKeyUp, true) && highlighted > 0) --highlighted;
+    // Every press moves one row, however many come in one frame.
+    const std::size_t down = static_cast<std::size_t>(key_presses(kKeyDown));
+    const std::size_t up = static_cast<std::size_t>(key_presses(kKeyUp));
+    if (hits > 0) highlighted = std::min(highlighted + down, std::max(hits - 1, highlighted));
+    highlighted -= std::min(up, highlighted);
     if (ImGui::IsKeyPressed(kKeyEscape, true)) {
       text.clear();
       highlighted = 0;

@@ -88,7 +88,11 @@ bool app_update(AppState& app, WindowState& window) {
   const ui::Palette& palette = ui::palette(app.dark);
 
   const ui::Shortcuts keys = ui::read_shortcuts(app.page() != nullptr);
-  if (keys.focus_search) app.focus_search = true;
+  if (keys.focus_search) {
+    // The key comes after whatever asked a field for the keys before this frame drew it.
+    app.focus_search = true;
+    app.focus_input.reset();
+  }
   if (keys.compute) start_compute(app);
 
   top_bar(app, window, palette);

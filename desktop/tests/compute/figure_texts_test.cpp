@@ -624,6 +624,7 @@ const std::vector<RealisticCase>& realistic_cases() {
        {{"equation", "Fe2O3 + CO -> Fe + CO2", ""}, {"reactant", "Fe2O3", ""}, {"m", "1000", "kg"}, {"product", "Fe", ""}}},
       {"equilibrium_ice", {{"equation", "N2 + 3 H2 ⇌ 2 NH3", ""}, {"initial", "1, 3, 0", ""}, {"K", "6e5", ""}}},
       {"equilibrium_ice", {{"equation", "H2 + I2 ⇌ 2 HI", ""}, {"initial", "0.5, 0.5, 0", ""}, {"K", "50", ""}}},
+      {"equilibrium_ice", {{"equation", "N2O4 ⇌ 2 NO2", ""}, {"initial", "0.1, 0", ""}, {"K", "0.0046", ""}}},
       {"reaction_enthalpy_from_formation",
        {{"equation", "C6H12O6 + 6 O2 -> 6 CO2 + 6 H2O", ""}, {"values", "-1273.3, 0, -393.5, -285.8", ""}}},
   };
@@ -667,6 +668,30 @@ TEST(FigureTexts, RealisticLargeNumbersReadRight) {
     }
   }
   EXPECT_GE(figures_seen, realistic_cases().size());
+}
+
+// An axis caption cut to its room keeps its unit: the ICE table's equilibrium concentrations in
+// mol/L as Dalton's partial pressures in Pa.
+TEST(FigureTexts, ShortenedCaptionsKeepTheirUnit) {
+  const RealisticCase cases[] = {
+      {"equilibrium_ice", {{"equation", "N2O4 ⇌ 2 NO2", ""}, {"initial", "0.1, 0", ""}, {"K", "0.0046", ""}}},
+      {"dalton_mixture", {{"moles", "2.0, 1.0, 0.5, 0.25", ""}, {"P_total", "354638", "Pa"}}},
+  };
+  for (const RealisticCase& c : cases) {
+    SCOPED_TRACE(c.id);
+    ComputeReply reply = compute_answer(chemistry_entry(), realistic_form(c));
+    ASSERT_TRUE(reply.solved) << reply.message;
+    std::size_t shortened = 0;
+    for (const DrawnFigure& f :
+         make_figures(engine_figure_maker(still_clock), chemistry_entry().model, reply.request_json, false, 1.0f)) {
+      for (const PlacedText& t : placed_texts(f.svg)) {
+        if (t.cls != "qvp-l" || t.text.find("...") == std::string::npos) continue;
+        ++shortened;
+        EXPECT_TRUE(t.text.ends_with(c.id == std::string("dalton_mixture") ? " (Pa)" : " (mol/L)")) << f.slug << ": " << t.text;
+      }
+    }
+    EXPECT_GE(shortened, 1u);
+  }
 }
 
 std::string plot_document(const qv::figures::LinePlot& plot) { return document(qv::figures::draw_line_plot(plot)); }

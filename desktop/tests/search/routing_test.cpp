@@ -135,6 +135,36 @@ TEST_F(Routing, FailureMessagesAndClosest) {
   EXPECT_EQ(std::get<AskFailure>(route_question(engine, "q2")).message.rfind("No model reads", 0), 0u);
 }
 
+// The routed page fills some of the inputs the reader needed by their unit: its message then asks
+// only for what is still empty.
+TEST(ReadoutMessage, NamesOnlyTheInputsStillEmpty) {
+  const std::string message =
+      "This looks like Ideal gas pressure, but the question could not be read completely (it needs: V, T; "
+      "1 stated value(s) could not be placed). Check the inputs and solve it from the form.";
+  const std::string head = "This looks like Ideal gas pressure, but the question could not be read completely (";
+  const std::string tail = "; 1 stated value(s) could not be placed). Check the inputs and solve it from the form.";
+  const std::vector<std::string> needs{"V", "T"};
+  struct Case {
+    std::vector<std::string> placed;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{}, message},
+      {{"V"}, head + "V placed by its unit; it needs: T" + tail},
+      {{"T"}, head + "T placed by its unit; it needs: V" + tail},
+      {{"V", "T"}, head + "V, T placed by their units" + tail},
+      {{"n"}, head + "it needs: V, T" + tail},  // a row the reader did not need
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(readout_message(message, needs, c.placed), c.expected) << c.placed.size() << " placed";
+  }
+  // A message that names no needs, or names others, is left as it is.
+  EXPECT_EQ(readout_message("Weak acid pH.", needs, std::vector<std::string>{"V"}), "Weak acid pH.");
+  EXPECT_EQ(readout_message("(it needs: V)", std::vector<std::string>{"V", "T"}, std::vector<std::string>{"V"}),
+            "(it needs: V)");
+  EXPECT_EQ(readout_message(message, {}, std::vector<std::string>{"V"}), message);
+}
+
 TEST_F(Routing, WithoutAReaderTheFailureSaysSo) {
   engine.reader.reset();
   search_answer = R"([{"key":"k1","score":1}])";

@@ -52,6 +52,36 @@ TEST(SearchBox, KeysMoveTheHighlightWithinTheHits) {
   EXPECT_EQ(opened, 1);
 }
 
+// Presses that all come between two frames each move one row, and Enter opens the row moved to.
+TEST(SearchBox, QuickPressesInOneFrameEachMoveOneRow) {
+  Panel panel;
+  std::string text = "gas";
+  std::size_t highlighted = 0;
+  bool focus = true;
+  int opened = 0;
+  std::size_t opened_row = 99;
+  auto draw = [&] {
+    if (search_box(text, highlighted, 5, focus)) {
+      ++opened;
+      opened_row = highlighted;
+    }
+  };
+  panel.frame(draw);
+  panel.frame(draw);
+  panel.presses(kKeyDown, 3, draw);
+  EXPECT_EQ(highlighted, 3u);
+  panel.presses(kKeyUp, 2, draw);
+  EXPECT_EQ(highlighted, 1u);
+  panel.presses(kKeyDown, 9, draw);  // no further than the last hit
+  EXPECT_EQ(highlighted, 4u);
+  panel.presses(kKeyUp, 9, draw);  // nor above the first
+  EXPECT_EQ(highlighted, 0u);
+  panel.presses(kKeyDown, 2, draw);
+  panel.tap(kKeyEnter, draw);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(opened_row, 2u);
+}
+
 TEST(SearchBox, EscEmptiesTheBoxWhateverItHeldWhenFocused) {
   Panel panel;
   std::string text = "ideal gas";  // already there when the box takes the focus

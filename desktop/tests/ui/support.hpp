@@ -37,6 +37,13 @@ struct UiHarness {
     ImGui::End();
     ImGui::Render();
     ImGui::GetIO().InputQueueCharacters.resize(0);
+    forget_key_presses();
+  }
+  // `count` presses of `key` that all reach the next frame, as quick presses between two frames
+  // do, and the release in the one after.
+  void presses(int key, int count, const std::function<void()>& body) {
+    for (int i = 0; i < count; ++i) count_key_press(key);
+    tap(key, body);
   }
   // One press of `key` in the next frame and its release in the one after.
   void tap(int key, const std::function<void()>& body) {

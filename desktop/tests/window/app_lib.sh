@@ -15,6 +15,11 @@ ask_box="420 22"
 rest="5 845"               # the bottom of the side panel: no widget, no hover text
 page="800 600"             # within the central page
 figure_plot="300x170+460+505"  # the first figure's plot, once the page is scrolled to its end
+# Regions that change when a box takes the keys (its text cursor appears) or shows typed text.
+search_cursor="330x50+0+40"    # the search box at the top of the side panel
+side_rows="310x400+10+100"     # the side panel below it: the topic tree or the search results
+ask_cursor="700x45+90+0"       # the question box in the top bar
+ask_text=$ask_cursor
 
 home_drawn() { [ "$(pixel_now 340 700)" == "$(rgb "$light_panel")" ] || [ "$(pixel_now 340 700)" == "$(rgb "$dark_panel")" ]; }
 pixel_now() {
@@ -48,7 +53,7 @@ panel_is() {  # hex, shot
 switch_theme_to() {  # what, panel hex
   xdotool mousemove --window "$window" $theme_button click --window "$window" 1
   rest_mouse
-  expect "$1" shoot_until "$scratch/theme.png" 15 panel_is "$2"
+  expect "$1" shoot_until "$scratch/theme.png" panel_is "$2"
 }
 
 expect() {  # what, command...
@@ -76,18 +81,18 @@ check_scaled_window() {  # tag [no-hints]
     expect_contains "$tag: minimum size at 150 %" "minimum size: 1140 by 780" "$(xprop -id "$window" WM_NORMAL_HINTS)"
   xdotool mousemove --window "$window" 8 1267
   sleep 0.2
-  expect "$tag: the worked example's answer shows" shoot_until "$shots/$tag-150.png" 30 has_colour "$light_good" 225
+  expect "$tag: the worked example's answer shows" shoot_until "$shots/$tag-150.png" has_colour "$light_good" 225
   height=$(brand_height "$shots/$tag-150.png" 300x75+0+0)
   expect "$tag: the brand text is 1.5 times as tall (${brand_height_100} px at 100 %, $height px)" \
     test $((height * 20)) -ge $((brand_height_100 * 28)) -a $((height * 20)) -le $((brand_height_100 * 32))
   xdotool mousemove --window "$window" 1200 900
   for _ in $(seq 25); do xdotool click --window "$window" 5; sleep 0.02; done
   xdotool mousemove --window "$window" 8 1267
-  expect "$tag: its figures show" shoot_until "$shots/$tag-150-figures.png" 20 scaled_plot_is light
+  expect "$tag: its figures show" shoot_until "$shots/$tag-150-figures.png" scaled_plot_is light
   xdotool mousemove --window "$window" 1822 33 click --window "$window" 1
   xdotool mousemove --window "$window" 8 1267
   expect "$tag: the theme button where it is at 150 % switches the theme" \
-    shoot_until "$shots/$tag-150-dark.png" 20 scaled_panel_is "$dark_panel"
+    shoot_until "$shots/$tag-150-dark.png" scaled_panel_is "$dark_panel"
 }
 scaled_plot_is() {  # light|dark, shot
   local b
@@ -115,12 +120,12 @@ check_figure_minus() {  # theme, tag, page point "x y", region, rest point "x y"
   good=$([ "$theme" = dark ] && echo "$dark_good" || echo "$light_good")
   xdotool mousemove --window "$window" $5
   sleep 0.2
-  expect "$tag: the worked example's answer shows" shoot_until "$shots/$tag.png" 30 has_colour "$good" 100
+  expect "$tag: the worked example's answer shows" shoot_until "$shots/$tag.png" has_colour "$good" 100
   xdotool mousemove --window "$window" $3
   for _ in $(seq 8); do xdotool click --window "$window" 5; sleep 0.02; done
   xdotool mousemove --window "$window" $5
   expect "$tag: a figure's minus sign keeps the ink of its digits" \
-    shoot_until "$shots/$tag.png" 20 minus_keeps_ink "$card" "$4"
+    shoot_until "$shots/$tag.png" minus_keeps_ink "$card" "$4"
   echo "$tag: $(python3 "$(dirname "${BASH_SOURCE[0]}")/glyph_contrast.py" "$shots/$tag.png" "$4" "$card" \
     "$figure_value_ink")"
 }

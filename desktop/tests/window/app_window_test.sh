@@ -8,110 +8,156 @@
 # program opens for writing, under strace, with HOME set and unset; closing the window while a
 # computation runs, twenty times, always with exit code 0. Whether an answer, a "Not read" card or a
 # figure shows is judged by the colours of the screenshot: the answer's heading in the theme's
-# green, the reader's message in its red, a figure's plot by its brightness. Screenshots are kept
-# in the folder given as the second argument.
-#   app_window_test.sh <norvel-chemistry> <screenshot folder>
+# green, the reader's message in its red, a figure's plot by its brightness. Every check waits for
+# what it looks for (up to `patience`), never for a fixed time. Screenshots are kept in the folder
+# given as the second argument.
+#   app_window_test.sh <norvel-chemistry> <screenshot folder> <part>
+# The checks come in independent parts, each on a virtual display of its own, so that CTest runs
+# them side by side: home, questions, figures, minus, scaled (the window at 150 %), scaled-minus
+# (the figure's minus sign at 150 %), files, and the closes in four quarters (closes-1 to closes-4).
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 program=$(realpath "$1")
 shots=$2
+part=${3:-}
+parts="home questions figures minus scaled scaled-minus files closes-1 closes-2 closes-3 closes-4"
+if [[ " $parts " != *" $part "* ]]; then
+  echo "usage: app_window_test.sh <program> <screenshot folder> <${parts// /|}>" >&2
+  exit 2
+fi
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/app_lib.sh"
 
-# Home in the light theme, then the search box from the keyboard.
-start_app home_drawn --theme light && {
-  check_window_properties
-  rest_mouse
-  import -window "$window" "$shots/app-home-light.png"
-  check_panels "$shots/app-home-light.png" light "$light_panel" "$light_faint"
-  expect "no answer on the home page" lacks_colour "$light_good" "$shots/app-home-light.png"
+part_home() {
+  # Home in the light theme, then the search box from the keyboard.
+  start_app home_drawn --theme light && {
+    check_window_properties
+    rest_mouse
+    import -window "$window" "$shots/app-home-light.png"
+    check_panels "$shots/app-home-light.png" light "$light_panel" "$light_faint"
+    expect "no answer on the home page" lacks_colour "$light_good" "$shots/app-home-light.png"
 
-  xdotool key --window "$window" ctrl+k
-  sleep 0.5
-  xdotool type --window "$window" --delay 30 "ideal gas"
-  sleep 0.5
-  import -window "$window" "$shots/app-search-ideal-gas.png"
-  xdotool key --window "$window" Return
-  expect "Enter in the search box opens the first hit with its answer" \
-    shoot_until "$shots/app-search-opened.png" 15 has_colour "$light_good" 100
-  stop_app
+    xdotool key --window "$window" ctrl+k
+    expect "Ctrl+K puts the text cursor into the search box" \
+      shoot_until "$scratch/search-focus.png" differs_from "$shots/app-home-light.png" "$search_cursor" 6
+    xdotool type --window "$window" --delay 30 "ideal gas"
+    expect "the typed text shows its search results" \
+      shoot_until "$shots/app-search-ideal-gas.png" differs_from "$shots/app-home-light.png" "$side_rows" 3000
+    xdotool key --window "$window" Return
+    expect "Enter in the search box opens the first hit with its answer" \
+      shoot_until "$shots/app-search-opened.png" has_colour "$light_good" 100
+    stop_app
+  }
+
+  # Home in the dark theme, then the About window.
+  start_app home_drawn --theme dark && {
+    rest_mouse
+    import -window "$window" "$shots/app-home-dark.png"
+    check_panels "$shots/app-home-dark.png" dark "$dark_panel" "$dark_faint"
+    xdotool mousemove --window "$window" $about_button click --window "$window" 1
+    rest_mouse
+    expect "the About window covers the page's centre" \
+      shoot_until "$shots/app-about-dark.png" differs_from "$shots/app-home-dark.png" 400x300+460+260 5000
+    stop_app
+  }
+
+  # The system's theme, GTK_THEME ending in :dark, without --theme.
+  GTK_THEME=Adwaita:dark start_app home_drawn && {
+    rest_mouse
+    import -window "$window" "$shots/app-home-system-dark.png"
+    check_panels "$shots/app-home-system-dark.png" "system dark" "$dark_panel" "$dark_faint"
+    stop_app
+  }
 }
 
-# Home in the dark theme, then the About window.
-start_app home_drawn --theme dark && {
-  rest_mouse
-  import -window "$window" "$shots/app-home-dark.png"
-  check_panels "$shots/app-home-dark.png" dark "$dark_panel" "$dark_faint"
-  xdotool mousemove --window "$window" $about_button
-  sleep 0.2
-  xdotool click --window "$window" 1
-  rest_mouse
-  sleep 0.5
-  import -window "$window" "$shots/app-about-dark.png"
-  expect "the About window covers the page's centre" \
-    test "$(differing_pixels "$shots/app-about-dark.png" "$shots/app-home-dark.png" 400x300+460+260)" -ge 5000
-  stop_app
+part_questions() {
+  # A question from the command line that the reader routes but cannot answer whole: its page with
+  # the readout and the reader's message in red.
+  start_app home_drawn --theme light --ask "What is the pH of a 0.10 M solution of HCl?" && {
+    rest_mouse
+    expect "the readout shows the reader's message" shoot_until "$shots/app-ask-routed.png" has_colour "$light_bad" 100
+    stop_app
+  }
+
+  # A question typed into the question box and asked with Enter.
+  start_app home_drawn --theme light && {
+    rest_mouse
+    import -window "$window" "$scratch/ask-unfocused.png"
+    xdotool mousemove --window "$window" $ask_box click --window "$window" 1
+    rest_mouse
+    expect "a click puts the text cursor into the question box" \
+      shoot_until "$scratch/ask-focus.png" differs_from "$scratch/ask-unfocused.png" "$ask_cursor" 6
+    xdotool type --window "$window" --delay 20 "What is the pH of a 0.010 M HCl solution?"
+    expect "the typed question shows" \
+      shoot_until "$shots/app-question-typed.png" differs_from "$scratch/ask-unfocused.png" "$ask_text" 400
+    expect "no answer before the question is asked" lacks_colour "$light_good" "$shots/app-question-typed.png"
+    xdotool key --window "$window" Return
+    expect "Enter in the question box asks and the answer shows" \
+      shoot_until "$shots/app-question-asked.png" has_colour "$light_good" 100
+    stop_app
+  }
+
+  # A question from the command line in a worked example's words: read, routed and answered.
+  start_app home_drawn --theme dark --ask "What is the pH of a 0.010 M HCl solution?" && {
+    rest_mouse
+    expect "the question's answer shows" shoot_until "$shots/app-ask-answered.png" has_colour "$dark_good" 100
+    stop_app
+  }
+
+  # A question no capability reads: the "Not read" card, in the reader's red, and no answer.
+  start_app home_drawn --theme light --ask "How tall is the tower in the park?" && {
+    rest_mouse
+    expect "the Not read card shows" shoot_until "$shots/app-ask-not-read.png" has_colour "$light_bad" 100
+    expect "no answer for a question not read" lacks_colour "$light_good" "$shots/app-ask-not-read.png"
+    stop_app
+  }
 }
 
-# A question from the command line that the reader routes but cannot answer whole: its page with
-# the readout and the reader's message in red.
-start_app home_drawn --theme light --ask "What is the pH of a 0.10 M solution of HCl?" && {
-  rest_mouse
-  expect "the readout shows the reader's message" shoot_until "$shots/app-ask-routed.png" 10 has_colour "$light_bad" 100
-  stop_app
-}
-
-# The system's theme, GTK_THEME ending in :dark, without --theme.
-GTK_THEME=Adwaita:dark start_app home_drawn && {
-  rest_mouse
-  import -window "$window" "$shots/app-home-system-dark.png"
-  check_panels "$shots/app-home-system-dark.png" "system dark" "$dark_panel" "$dark_faint"
-  stop_app
-}
-
-# A capability from the command line: its answer, its figures, and the figures redrawn dark.
-start_app home_drawn --theme light --open chemistry/buffer_ph && {
-  rest_mouse
-  expect "the worked example's answer shows" shoot_until "$shots/app-buffer-ph.png" 15 has_colour "$light_good" 100
-  scroll_page_to_end
-  expect "its figures show, drawn light" shoot_until "$shots/app-buffer-ph-figures.png" 10 plot_is_light
-  switch_theme_to "the theme button switches to dark" "$dark_panel"
-  expect "the theme switch redraws the figures dark" shoot_until "$shots/app-buffer-ph-figures-dark.png" 15 plot_is_dark
-  check_panels "$shots/app-buffer-ph-figures-dark.png" "switched to dark" "$dark_panel" "$dark_faint"
-  # Back to light, then the dark switch while the answer is computed again: the new answer arrives
-  # drawn light, after the switch, and is redrawn dark; the redraw of the answer it replaces never
-  # brings older figures back.
-  switch_theme_to "the theme button switches back to light" "$light_panel"
-  expect "switched back, the figures are light" shoot_until "$shots/app-buffer-ph-figures-light.png" 15 plot_is_light
-  # A click whose press, release and the pointer leaving all come before the program's next frame
-  # (the program stopped meanwhile, as a slow frame would hold it) still clicks the button it was
-  # made on.
-  kill -STOP "$app_pid"
-  xdotool mousemove --window "$window" $theme_button click --window "$window" 1 mousemove --window "$window" $rest
-  sleep 0.3
-  kill -CONT "$app_pid"
-  expect "a click made between two slow frames switches the theme" \
-    shoot_until "$shots/app-click-between-frames.png" 15 panel_is "$dark_panel"
-  switch_theme_to "and back to light" "$light_panel"
-  shoot_until "$scratch/light-again.png" 15 plot_is_light
-  xdotool mousemove --window "$window" $theme_button
-  sleep 0.2
-  xdotool key --window "$window" ctrl+Return
-  # The press and the release in frames of their own, so that a loaded machine cannot fold the
-  # click into the frame that starts the computation.
-  sleep 0.05
-  xdotool mousedown --window "$window" 1
-  sleep 0.05
-  xdotool mouseup --window "$window" 1
-  import -window "$window" "$shots/app-switch-computing.png"
-  rest_mouse
-  expect "the new answer's figures end dark" shoot_until "$shots/app-switch-computing-dark.png" 15 plot_is_dark
-  sleep 2
-  import -window "$window" "$shots/app-switch-computing-later.png"
-  expect "and stay dark" plot_is_dark "$shots/app-switch-computing-later.png"
-  close_app
-  expect_eq "exit code after the window is closed" 0 "$closed_rc"
-  stop_app
+part_figures() {
+  # A capability from the command line: its answer, its figures, and the figures redrawn dark.
+  start_app home_drawn --theme light --open chemistry/buffer_ph && {
+    rest_mouse
+    expect "the worked example's answer shows" shoot_until "$shots/app-buffer-ph.png" has_colour "$light_good" 100
+    scroll_page_to_end
+    expect "its figures show, drawn light" shoot_until "$shots/app-buffer-ph-figures.png" plot_is_light
+    switch_theme_to "the theme button switches to dark" "$dark_panel"
+    expect "the theme switch redraws the figures dark" shoot_until "$shots/app-buffer-ph-figures-dark.png" plot_is_dark
+    check_panels "$shots/app-buffer-ph-figures-dark.png" "switched to dark" "$dark_panel" "$dark_faint"
+    # Back to light, then the dark switch while the answer is computed again: the new answer arrives
+    # drawn light, after the switch, and is redrawn dark; the redraw of the answer it replaces never
+    # brings older figures back.
+    switch_theme_to "the theme button switches back to light" "$light_panel"
+    expect "switched back, the figures are light" shoot_until "$shots/app-buffer-ph-figures-light.png" plot_is_light
+    # A click whose press, release and the pointer leaving all come before the program's next frame
+    # (the program stopped meanwhile, as a slow frame would hold it) still clicks the button it was
+    # made on.
+    kill -STOP "$app_pid"
+    xdotool mousemove --window "$window" $theme_button click --window "$window" 1 mousemove --window "$window" $rest
+    sleep 0.3  # for the server to queue the events while the program stands
+    kill -CONT "$app_pid"
+    expect "a click made between two slow frames switches the theme" \
+      shoot_until "$shots/app-click-between-frames.png" panel_is "$dark_panel"
+    switch_theme_to "and back to light" "$light_panel"
+    shoot_until "$scratch/light-again.png" plot_is_light
+    xdotool mousemove --window "$window" $theme_button
+    xdotool key --window "$window" ctrl+Return
+    # The press and the release in frames of their own, so that a loaded machine cannot fold the
+    # click into the frame that starts the computation. (The pauses order the events; the program
+    # takes each button event in a frame of its own.)
+    sleep 0.05
+    xdotool mousedown --window "$window" 1
+    sleep 0.05
+    xdotool mouseup --window "$window" 1
+    import -window "$window" "$shots/app-switch-computing.png"
+    rest_mouse
+    expect "the new answer's figures end dark" shoot_until "$shots/app-switch-computing-dark.png" plot_is_dark
+    sleep 2  # a time during which nothing may change
+    import -window "$window" "$shots/app-switch-computing-later.png"
+    expect "and stay dark" plot_is_dark "$shots/app-switch-computing-later.png"
+    close_app
+    expect_eq "exit code after the window is closed" 0 "$closed_rc"
+    stop_app
+  }
 }
 
 # The minus sign of a figure's text keeps the ink of its digits, in both themes.
@@ -123,51 +169,34 @@ gibbs_minus_in_both_themes() {  # drawn check, shot suffix, page point, header c
     }
   done
 }
-gibbs_minus_in_both_themes home_drawn "" "$page" 990x810+330+50 "$rest"
 
-# A question typed into the question box and asked with Enter.
-start_app home_drawn --theme light && {
-  xdotool mousemove --window "$window" $ask_box
-  sleep 0.2
-  xdotool click --window "$window" 1
-  sleep 0.3
-  xdotool type --window "$window" --delay 20 "What is the pH of a 0.010 M HCl solution?"
-  rest_mouse
-  import -window "$window" "$shots/app-question-typed.png"
-  expect "no answer before the question is asked" lacks_colour "$light_good" "$shots/app-question-typed.png"
-  xdotool key --window "$window" Return
-  expect "Enter in the question box asks and the answer shows" \
-    shoot_until "$shots/app-question-asked.png" 15 has_colour "$light_good" 100
-  stop_app
-}
-
-# A question from the command line in a worked example's words: read, routed and answered.
-start_app home_drawn --theme dark --ask "What is the pH of a 0.010 M HCl solution?" && {
-  rest_mouse
-  expect "the question's answer shows" shoot_until "$shots/app-ask-answered.png" 15 has_colour "$dark_good" 100
-  stop_app
-}
-
-# A question no capability reads: the "Not read" card, in the reader's red, and no answer.
-start_app home_drawn --theme light --ask "How tall is the tower in the park?" && {
-  rest_mouse
-  expect "the Not read card shows" shoot_until "$shots/app-ask-not-read.png" 10 has_colour "$light_bad" 100
-  expect "no answer for a question not read" lacks_colour "$light_good" "$shots/app-ask-not-read.png"
-  stop_app
+part_minus() {
+  gibbs_minus_in_both_themes home_drawn "" "$page" 990x810+330+50 "$rest"
 }
 
 # At 150 %: X11 tells the display's scale as Xft.dpi in the screen's resources; 144 dots per inch
-# is 1.5 pixels per point. The brand's height at 100 % comes from the light home page's shot.
-brand_height_100=$(brand_height "$shots/app-home-light.png" 200x50+0+0)
-xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t144\n')"
-start_app scaled_drawn --theme light --open chemistry/buffer_ph && {
-  check_scaled_window app-xft-dpi-144
-  close_app
-  expect_eq "at 150 %: exit code after the close" 0 "$closed_rc"
-  stop_app
+# is 1.5 pixels per point (each part's display is its own). The brand's height at 100 % comes from
+# a light home page's shot.
+at_150_percent() { xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t144\n')"; }
+part_scaled() {
+  start_app home_drawn --theme light && {
+    rest_mouse
+    import -window "$window" "$shots/app-home-light-100.png"
+    stop_app
+  }
+  brand_height_100=$(brand_height "$shots/app-home-light-100.png" 200x50+0+0)
+  at_150_percent
+  start_app scaled_drawn --theme light --open chemistry/buffer_ph && {
+    check_scaled_window app-xft-dpi-144
+    close_app
+    expect_eq "at 150 %: exit code after the close" 0 "$closed_rc"
+    stop_app
+  }
 }
-gibbs_minus_in_both_themes scaled_any_drawn -150 "1200 900" 1485x1215+495+75 "8 1267"
-xprop -root -remove RESOURCE_MANAGER
+part_scaled-minus() {
+  at_150_percent
+  gibbs_minus_in_both_themes scaled_any_drawn -150 "1200 900" 1485x1215+495+75 "8 1267"
+}
 
 # Files opened for writing, traced over a page with figures, a theme switch and the close: none
 # outside /dev and /proc (the X server is reached through a socket, which is no file opened), with
@@ -176,19 +205,24 @@ writes_outside() {  # strace output -> the paths written, one a line
   grep -E '^[0-9]+ +((open|openat|openat2)\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)|(creat|mkdir|mkdirat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|unlink|unlinkat|truncate)\()' "$1" |
     grep -oE '"[^"]*"' | grep -vE '^"/(dev|proc)/' | sort -u
 }
-if strace -f -qq -o /dev/null -e trace=openat true 2>/dev/null; then
+part_files() {
+  if ! strace -f -qq -o /dev/null -e trace=openat true 2>/dev/null; then
+    echo "SKIPPED: strace cannot trace processes here (the check of files opened for writing)"
+    return
+  fi
+  # Only the traced calls stop the program where the kernel can filter them (seccomp).
+  local seccomp=()
+  strace -f -qq --seccomp-bpf -o /dev/null -e trace=openat true 2>/dev/null && seccomp=(--seccomp-bpf)
   for home_unset in 0 1; do
     home_case=$([ "$home_unset" -eq 1 ] && echo "HOME unset" || echo "HOME set")
-    launcher=(strace -f -qq -o "$scratch/trace.txt"
+    launcher=(strace -f -qq "${seccomp[@]}" -o "$scratch/trace.txt"
       -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,truncate)
     start_app home_drawn --theme light --open chemistry/buffer_ph && {
       rest_mouse
-      expect "traced, $home_case: the answer shows" shoot_until "$scratch/traced.png" 30 has_colour "$light_good" 100
-      xdotool mousemove --window "$window" $theme_button
-      sleep 0.2
-      xdotool click --window "$window" 1
+      expect "traced, $home_case: the answer shows" shoot_until "$scratch/traced.png" has_colour "$light_good" 100
+      xdotool mousemove --window "$window" $theme_button click --window "$window" 1
       rest_mouse
-      sleep 2
+      expect "traced, $home_case: the theme switches" shoot_until "$scratch/traced-dark.png" panel_is "$dark_panel"
       close_app
       expect_eq "traced, $home_case: exit code after the close" 0 "$closed_rc"
       expect_eq "traced, $home_case: files opened for writing" "" "$(writes_outside "$scratch/trace.txt" | head -5)"
@@ -198,26 +232,32 @@ if strace -f -qq -o /dev/null -e trace=openat true 2>/dev/null; then
   done
   launcher=()
   home_unset=0
-else
-  echo "SKIPPED: strace cannot trace processes here (the check of files opened for writing)"
-fi
+}
 
-# Twenty closes while a computation runs: the window opens on a capability, whose worked example
-# is computed at once; after a pause (0 to 0.45 s) Ctrl+Enter computes it again, so that a job is
-# in flight whenever the close comes, right after. Every run ends with 0 and writes nothing on
-# standard error.
+# Twenty closes while a computation runs, five in each quarter: the window opens on a capability,
+# whose worked example is computed at once; after a pause (0 to 0.45 s) Ctrl+Enter computes it
+# again, so that a job is in flight whenever the close comes, right after. Every run ends with 0
+# and writes nothing on standard error.
 window_shown() { true; }
-close_codes=""
-for i in $(seq 0 19); do
-  start_app window_shown --theme light --open chemistry/buffer_ph || continue
-  sleep "0.$(( (i * 7) % 10 / 2 ))$(( i % 2 * 5 ))"
-  xdotool key --window "$window" ctrl+Return
-  close_app
-  close_codes+="$closed_rc "
-  [ -s "$scratch/err.txt" ] && fail "close $i: standard error: $(head -c 300 "$scratch/err.txt")"
-  stop_app
-done
-expect_eq "exit codes of twenty closes during a computation" "$(printf '0 %.0s' $(seq 20))" "$close_codes"
+closes() {  # quarter 1 to 4
+  local close_codes=""
+  for i in $(seq $(( ($1 - 1) * 5 )) $(( $1 * 5 - 1 ))); do
+    start_app window_shown --theme light --open chemistry/buffer_ph || continue
+    sleep "0.$(( (i * 7) % 10 / 2 ))$(( i % 2 * 5 ))"
+    xdotool key --window "$window" ctrl+Return
+    close_app
+    close_codes+="$closed_rc "
+    [ -s "$scratch/err.txt" ] && fail "close $i: standard error: $(head -c 300 "$scratch/err.txt")"
+    stop_app
+  done
+  expect_eq "exit codes of five closes during a computation" "0 0 0 0 0 " "$close_codes"
+}
+part_closes-1() { closes 1; }
+part_closes-2() { closes 2; }
+part_closes-3() { closes 3; }
+part_closes-4() { closes 4; }
+
+"part_$part"
 
 echo "screenshots in $shots"
 [ "$failures" -eq 0 ] || { echo "$failures window check(s) failed"; exit 1; }

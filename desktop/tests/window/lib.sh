@@ -9,6 +9,9 @@ done
 
 mkdir -p "$shots"
 scratch=$(mktemp -d)
+# How long a wait for something the test expects may take before it counts as failed: long enough
+# for a machine busy on every core (a wait ends as soon as its condition holds).
+patience=180
 xvfb_pid=""
 app_pid=""
 failures=0
@@ -49,11 +52,16 @@ exec {display_fd}<> <(:)
 Xvfb -displayfd "$display_fd" -screen 0 2400x1600x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display_number=""
-read -r -t 10 display_number <&"$display_fd" || true
+# With many servers running it tries one display after another: on a busy machine that takes time.
+read -r -t "$patience" display_number <&"$display_fd" || true
 exec {display_fd}<&-
 [ -n "$display_number" ] || { echo "FAILED: Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
 export DISPLAY=":$display_number"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+display_end=$(( $(date +%s) + patience ))
+while [ "$(date +%s)" -lt "$display_end" ] && kill -0 "$xvfb_pid" 2>/dev/null; do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
 if ! xdpyinfo >/dev/null 2>&1 || ! kill -0 "$xvfb_pid" 2>/dev/null; then
   echo "FAILED: Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1
 fi
@@ -77,9 +85,11 @@ start_app() {  # ready, arguments...
      "${launcher[@]}" "$program" "$@" >"$scratch/out.txt" 2>"$scratch/err.txt") &
   app_pid=$!
   window=""
-  for _ in $(seq 300); do
+  local end=$(( $(date +%s) + patience ))
+  while [ "$(date +%s)" -lt "$end" ]; do
     window=$(xdotool search --name '^NORVEL Chemistry$' 2>/dev/null | head -1)
     [ -n "$window" ] && "$ready" && break
+    kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
   done
   if [ -z "$window" ] || ! "$ready"; then
@@ -105,13 +115,14 @@ check_window_properties() {
 }
 
 # Closes the window as its close button does and waits for the program to end; the exit code is in
-# `closed_rc` (124 when it did not end within 10 s, and then it is killed).
+# `closed_rc` (124 when it did not end within `patience`, and then it is killed).
 close_app() {
   python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$window" || fail "the window $window could not be asked to close"
   closed_rc=124
-  for _ in $(seq 100); do
+  local end=$(( $(date +%s) + patience ))
+  while [ "$(date +%s)" -lt "$end" ]; do
     kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
+    sleep 0.05
   done
   if kill -0 "$app_pid" 2>/dev/null; then
     kill "$app_pid" 2>/dev/null
@@ -140,6 +151,10 @@ pixel() {  # image x y -> "r,g,b"
 # hex -> "r,g,b"
 rgb() { printf '%d,%d,%d' "0x${1:0:2}" "0x${1:2:2}" "0x${1:4:2}"; }
 
+pixel_is() {  # x, y, hex, image
+  [ "$(pixel "$4" "$1" "$2")" == "$(rgb "$3")" ]
+}
+
 check_panels() {  # shot, theme, panel, faint
   local shot=$1
   expect_eq "$2: central panel" "$(rgb "$3")" "$(pixel "$shot" 340 700)"
@@ -160,16 +175,22 @@ brightness() {  # image, region
 }
 
 # Takes screenshots of the window into `shot` until the command `condition` (given the shot)
-# succeeds, for up to `seconds`; the last shot stays. Succeeds when the condition did.
-shoot_until() {  # shot, seconds, condition...
-  local shot=$1 seconds=$2
-  shift 2
-  local end=$(( $(date +%s) + seconds ))
+# succeeds, for up to `patience` seconds; the last shot stays. Succeeds when the condition did.
+shoot_until() {  # shot, condition...
+  local shot=$1
+  shift
+  local end=$(( $(date +%s) + patience ))
   while :; do
     import -window "$window" "$shot" 2>/dev/null && "$@" "$shot" && return 0
     [ "$(date +%s)" -ge "$end" ] && return 1
-    sleep 0.3
+    kill -0 "$app_pid" 2>/dev/null || return 1
+    sleep 0.2
   done
+}
+
+# Whether at least `count` pixels of a region differ between a reference image and a shot.
+differs_from() {  # reference, region, count, shot
+  [ "$(differing_pixels "$4" "$1" "$2")" -ge "$3" ]
 }
 
 # How many pixels of a region "WxH+X+Y" differ between two images.

@@ -80,6 +80,7 @@ class WindowFrames : public ::testing::Test {
     ImGui::Render();
     ImGuiIO& io = ImGui::GetIO();
     io.InputQueueCharacters.resize(0);
+    ui::forget_key_presses();
     return animating;
   }
   void frames(int n) {

@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # Window tests in a real window on a virtual display (Xvfb): the window's title, class, size,
 # minimum size and icon; the colours of the panels in both themes; typing into the search box and
-# the question box; the message without a display; and that a run writes no file. Screenshots
+# the question box; the message without a display; and that a run writes no file. Every check
+# waits for the line the check program prints, or for a shot, never for a fixed time. Screenshots
 # are kept in the folder given as the second argument.
-#   window_test.sh <program> <screenshot folder>
+#   window_test.sh <program> <screenshot folder> <part>
+# The checks come in independent parts, each on a virtual display of its own, so that CTest runs
+# them side by side: keys (the window, its keys and the theme button), pages (the About window and
+# the page in both themes) and system (pasted characters and the system's theme).
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 program=$(realpath "$1")
 shots=$2
+part=${3:-}
+if [ "$part" != keys ] && [ "$part" != pages ] && [ "$part" != system ]; then
+  echo "usage: window_test.sh <program> <screenshot folder> keys|pages|system" >&2
+  exit 2
+fi
 
 source "$(dirname "$0")/lib.sh"
 
@@ -18,86 +27,92 @@ last_line() {  # prefix
   grep "^$1=" "$scratch/out.txt" | tail -1
 }
 
-# Waits up to ten seconds for the program's last line of `prefix` to read `expected`; then checks it.
+# Waits up to `patience` for the program's last line of `prefix` to read `expected`; then checks it.
 expect_line() {  # what, prefix, expected
-  for _ in $(seq 100); do
+  local end=$(( $(date +%s) + patience ))
+  while [ "$(date +%s)" -lt "$end" ]; do
     [ "$(last_line "$2")" == "$3" ] && break
-    sleep 0.1
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
   done
   expect_eq "$1" "$3" "$(last_line "$2")"
 }
 
-# Home in the light theme: the window itself.
-start_app drawn --theme light && {
-  check_window_properties
-  import -window "$window" "$shots/home-light.png"
-  check_panels "$shots/home-light.png" light f5f4f8 eeecf3
+part_keys() {
+  # Home in the light theme: the window itself.
+  start_app drawn --theme light && {
+    check_window_properties
+    import -window "$window" "$shots/home-light.png"
+    check_panels "$shots/home-light.png" light f5f4f8 eeecf3
 
-  # Ctrl+K puts the keys into the search box; Esc clears it.
-  xdotool key --window "$window" ctrl+k
-  expect_line "Ctrl+K asks for the search box" focus-search "focus-search=1"
-  sleep 0.5
-  xdotool type --window "$window" --delay 30 "ideal gas"
-  expect_line "typed into the search box" search "search=ideal gas"
-  import -window "$window" "$shots/search-typed.png"
-  xdotool key --window "$window" Escape
-  expect_line "Esc clears the search box" search "search="
+    # Ctrl+K puts the keys into the search box; Esc clears it.
+    xdotool key --window "$window" ctrl+k
+    expect_line "Ctrl+K asks for the search box" focus-search "focus-search=1"
+    expect_line "the search box takes the keys" typing "typing=1"
+    xdotool type --window "$window" --delay 30 "ideal gas"
+    expect_line "typed into the search box" search "search=ideal gas"
+    import -window "$window" "$shots/search-typed.png"
+    xdotool key --window "$window" Escape
+    expect_line "Esc clears the search box" search "search="
+    expect_line "Esc leaves the search box" typing "typing=0"
 
-  # The question box, by a click into it.
-  xdotool mousemove --window "$window" 420 22
-  sleep 0.3
-  xdotool click --window "$window" 1
-  sleep 0.5
-  xdotool type --window "$window" --delay 20 "What is the pH of a 0.10 M solution of HCl?"
-  expect_line "typed into the question box" ask "ask=What is the pH of a 0.10 M solution of HCl?"
-  import -window "$window" "$shots/question-typed.png"
-  xdotool key --window "$window" Return
-  expect_line "Enter in the question box asks" asked "asked=What is the pH of a 0.10 M solution of HCl?"
+    # The question box, by a click into it.
+    xdotool mousemove --window "$window" 420 22 click --window "$window" 1
+    expect_line "a click puts the keys into the question box" typing "typing=1"
+    xdotool type --window "$window" --delay 20 "What is the pH of a 0.10 M solution of HCl?"
+    expect_line "typed into the question box" ask "ask=What is the pH of a 0.10 M solution of HCl?"
+    import -window "$window" "$shots/question-typed.png"
+    xdotool key --window "$window" Return
+    expect_line "Enter in the question box asks" asked "asked=What is the pH of a 0.10 M solution of HCl?"
 
-  # The theme button switches to the dark theme at once.
-  button=$(last_line theme-button); button=${button#theme-button=}
-  xdotool mousemove --window "$window" "${button%,*}" "${button#*,}"
-  sleep 0.3
-  xdotool click --window "$window" 1
-  expect_line "the theme button switches" dark "dark=1"
-  sleep 0.5
-  import -window "$window" "$shots/switched-dark.png"
-  check_panels "$shots/switched-dark.png" "switched to dark" 121117 17161d
-  stop_app
+    # The theme button switches to the dark theme at once.
+    button=$(last_line theme-button); button=${button#theme-button=}
+    xdotool mousemove --window "$window" "${button%,*}" "${button#*,}" click --window "$window" 1
+    expect_line "the theme button switches" dark "dark=1"
+    shoot_until "$shots/switched-dark.png" pixel_is 340 700 121117
+    check_panels "$shots/switched-dark.png" "switched to dark" 121117 17161d
+    stop_app
+  }
 }
 
-# Home in the dark theme, with the About window open.
-start_app drawn --theme dark --about && {
-  import -window "$window" "$shots/home-dark-about.png"
-  check_panels "$shots/home-dark-about.png" dark 121117 17161d
-  stop_app
+part_pages() {
+  # Home in the dark theme, with the About window open.
+  start_app drawn --theme dark --about && {
+    import -window "$window" "$shots/home-dark-about.png"
+    check_panels "$shots/home-dark-about.png" dark 121117 17161d
+    stop_app
+  }
+
+  # A page with an answer card and four figures (fixed sample data of the check program).
+  start_app drawn --page && {
+    import -window "$window" "$shots/page-light.png"
+    check_panels "$shots/page-light.png" "page light" f5f4f8 eeecf3
+    stop_app
+  }
+  start_app drawn --page --theme dark && {
+    import -window "$window" "$shots/page-dark.png"
+    stop_app
+  }
 }
 
-# A page with an answer card and four figures (fixed sample data of the check program).
-start_app drawn --page && {
-  import -window "$window" "$shots/page-light.png"
-  check_panels "$shots/page-light.png" "page light" f5f4f8 eeecf3
-  stop_app
-}
-start_app drawn --page --theme dark && {
-  import -window "$window" "$shots/page-dark.png"
-  stop_app
+part_system() {
+  # Special characters pasted into the ask box (check marks, arrows, math signs), and one that no
+  # face has (a CJK character, drawn as the replacement character): no "?" in place of any.
+  pasted="Is 2 H2 + O2 \u27f6 2 H2O \u2713? \u2264 \u2265 \u00b1 \u00d7 \u00f7 \u221a \u221e \u2248 \u2260 \u2211 \u222b \u21cc \u2192 \u2103 \u00b5 \u00c5 \u4e2d"
+  start_app drawn --page --paste "$(printf "$pasted")" && {
+    import -window "$window" "$shots/page-pasted.png"
+    stop_app
+  }
+
+  # The theme of the system: GTK_THEME ending in :dark.
+  GTK_THEME=Adwaita:dark start_app drawn && {
+    import -window "$window" "$shots/home-system-dark.png"
+    check_panels "$shots/home-system-dark.png" "system dark" 121117 17161d
+    stop_app
+  }
 }
 
-# Special characters pasted into the ask box (check marks, arrows, math signs), and one that no
-# face has (a CJK character, drawn as the replacement character): no "?" in place of any.
-pasted="Is 2 H2 + O2 \u27f6 2 H2O \u2713? \u2264 \u2265 \u00b1 \u00d7 \u00f7 \u221a \u221e \u2248 \u2260 \u2211 \u222b \u21cc \u2192 \u2103 \u00b5 \u00c5 \u4e2d"
-start_app drawn --page --paste "$(printf "$pasted")" && {
-  import -window "$window" "$shots/page-pasted.png"
-  stop_app
-}
-
-# The theme of the system: GTK_THEME ending in :dark.
-GTK_THEME=Adwaita:dark start_app drawn && {
-  import -window "$window" "$shots/home-system-dark.png"
-  check_panels "$shots/home-system-dark.png" "system dark" 121117 17161d
-  stop_app
-}
+"part_$part"
 
 echo "screenshots in $shots"
 [ "$failures" -eq 0 ] || { echo "$failures window check(s) failed"; exit 1; }

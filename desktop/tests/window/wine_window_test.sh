@@ -32,15 +32,15 @@ start_app home_drawn --theme light --open chemistry/buffer_ph && {
   expect_contains "width" "Width: 1320" "$info"
   expect_contains "height" "Height: 860" "$info"
   rest_mouse
-  expect "the worked example's answer shows" shoot_until "$shots/wine-buffer-ph.png" 30 has_colour "$light_good" 100
+  expect "the worked example's answer shows" shoot_until "$shots/wine-buffer-ph.png" has_colour "$light_good" 100
   check_panels "$shots/wine-buffer-ph.png" light "$light_panel" "$light_faint"
   scroll_page_to_end
-  expect "its figures show, drawn light" shoot_until "$shots/wine-buffer-ph-figures.png" 20 plot_is_light
+  expect "its figures show, drawn light" shoot_until "$shots/wine-buffer-ph-figures.png" plot_is_light
   xdotool mousemove --window "$window" $theme_button
   sleep 0.2
   xdotool click --window "$window" 1
   rest_mouse
-  expect "the theme switch redraws the figures dark" shoot_until "$shots/wine-buffer-ph-figures-dark.png" 30 plot_is_dark
+  expect "the theme switch redraws the figures dark" shoot_until "$shots/wine-buffer-ph-figures-dark.png" plot_is_dark
   check_panels "$shots/wine-buffer-ph-figures-dark.png" "switched to dark" "$dark_panel" "$dark_faint"
   close_app
   expect_eq "exit code after the window is closed" 0 "$closed_rc"
@@ -68,7 +68,7 @@ for setting in 0 1 unset; do
   start_app home_drawn && {
     rest_mouse
     expect "AppsUseLightTheme $setting: the window opens in its theme" \
-      shoot_until "$shots/wine-system-theme-$setting.png" 15 panel_is "$expected"
+      shoot_until "$shots/wine-system-theme-$setting.png" panel_is "$expected"
     close_app
     expect_eq "AppsUseLightTheme $setting: exit code after the close" 0 "$closed_rc"
     stop_app
@@ -78,7 +78,7 @@ done
 "${launcher[@]}" reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1
 start_app home_drawn --theme light && {
   rest_mouse
-  expect "--theme light over a dark setting" shoot_until "$shots/wine-theme-light-over-dark.png" 15 panel_is "$light_panel"
+  expect "--theme light over a dark setting" shoot_until "$shots/wine-theme-light-over-dark.png" panel_is "$light_panel"
   close_app
   stop_app
 }

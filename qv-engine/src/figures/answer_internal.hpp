@@ -27,6 +27,8 @@ struct AnswerQuantity {
   std::string unit;  // "" or "1" means none wherever a unit is written
   std::string description;
   Json value;
+  // The unit the model names for a plain number (mL for V_eq_mL), which its labels write; "" when none.
+  std::string customary_unit{};
 };
 
 // A followed output: the whole output `name`, or entry `entry` (0-based) of a list output.

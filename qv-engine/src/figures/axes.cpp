@@ -17,10 +17,7 @@ namespace {
 
 constexpr std::size_t kMaxLinearTicks = 12;
 
-// Texts keep this distance from the canvas edges, for the rounding of hinted advances; neighbouring
-// tick labels keep `kTickGap` between them.
-constexpr double kCanvasWidth = 520;
-constexpr double kEdge = 2;
+// Neighbouring tick labels keep `kTickGap` between them.
 constexpr double kTickGap = 3;
 constexpr double kTickSize = 14;     // tick texts: mono, 14 px
 constexpr double kNoteSize = 15;     // note and marker texts: mono, 15 px

@@ -7,6 +7,10 @@
 
 namespace qv::figures {
 
+// The canvas width; texts keep `kEdge` from its edges, for the rounding of hinted advances.
+inline constexpr double kCanvasWidth = 520;
+inline constexpr double kEdge = 2;
+
 inline constexpr double kPlotLeft = 96;
 inline constexpr double kPlotRight = 504;
 inline constexpr double kPlotBottom = 278;

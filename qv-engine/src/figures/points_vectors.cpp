@@ -10,6 +10,7 @@
 #include "figures/kinds_internal.hpp"
 #include "figures/plot_box_internal.hpp"
 #include "figures/svg_write_internal.hpp"
+#include "figures/text_widths_internal.hpp"
 #include "num/float_text.hpp"
 
 namespace qv::figures {
@@ -39,6 +40,16 @@ struct NamedPoints {
 
 bool two_columns(const std::vector<std::vector<double>>& rows) {
   return !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const std::vector<double>& r) { return r.size() == 2; });
+}
+
+// A point's label above it, to its right, or to its left where the canvas has no room on the right;
+// a label wider than either side starts where it ends at the canvas's edge. Bold 13 px (qvp-bt).
+void point_label(std::string& body, double px, double py, const std::string& label) {
+  constexpr double kGap = 7;
+  const double width = text_width(TextFace::bold, 13, label);
+  double x = px + kGap;
+  if (x + width > kCanvasWidth - kEdge) x = px - kGap - width >= kEdge ? px - kGap - width : kCanvasWidth - kEdge - width;
+  text_element(body, "text", {{"class", "qvp-bt"}, {"x", fixed1(std::max(x, kEdge))}, {"y", fixed1(py - kGap)}}, label);
 }
 
 std::vector<Point> as_points(const std::vector<std::vector<double>>& rows) {
@@ -248,7 +259,7 @@ std::optional<FigureDraft> vectors_figure(const FigureContext& context, std::vec
     const std::string dot_class = v.from_answer ? indexed_class("qvp-d", i % 3) : "qvp-d4";
     empty_element(body, "line", {{"class", line_class}, {"x1", fixed1(ox)}, {"y1", fixed1(oy)}, {"x2", fixed1(px)}, {"y2", fixed1(py)}});
     empty_element(body, "circle", {{"class", dot_class}, {"cx", fixed1(px)}, {"cy", fixed1(py)}, {"r", "4.5"}});
-    text_element(body, "text", {{"class", "qvp-bt"}, {"x", fixed1(px + 7)}, {"y", fixed1(py - 7)}}, v.name + " " + pair_text(v.x, v.y));
+    point_label(body, px, py, v.name + " " + pair_text(v.x, v.y));
     listed.push_back(v.name + " = " + pair_text(v.x, v.y));
   }
   FigureDraft draft;

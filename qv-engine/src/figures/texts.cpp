@@ -52,6 +52,7 @@ std::vector<AnswerQuantity> answer_quantities(const Model& model, std::string_vi
       for (const OutputSpec& o : procedure->outputs) {
         if (o.symbol == v.name) {
           q.description = o.meaning;
+          q.customary_unit = o.customary_unit;
           break;
         }
       }
@@ -223,7 +224,9 @@ std::string entry_label(const std::vector<AnswerQuantity>& quantities, const Out
   std::string base = q && !q->description.empty() ? q->description : ref.name;
   base = shorten_text(capitalize_first(base), 48);
   if (ref.entry) base += ", entry " + std::to_string(*ref.entry + 1);
-  return q ? with_unit(std::move(base), q->unit) : base;
+  if (!q) return base;
+  // A plain number's label names the unit the model gives it, as its answer does.
+  return with_unit(std::move(base), q->unit.empty() || q->unit == "1" ? q->customary_unit : q->unit);
 }
 
 std::string shorten_text(std::string_view text, std::size_t n) {
