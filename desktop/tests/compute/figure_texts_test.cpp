@@ -686,6 +686,8 @@ TEST(FigureTexts, ShortenedCaptionsKeepTheirUnit) {
          make_figures(engine_figure_maker(still_clock), chemistry_entry().model, reply.request_json, false, 1.0f)) {
       for (const PlacedText& t : placed_texts(f.svg)) {
         if (t.cls != "qvp-l" || t.text.find("...") == std::string::npos) continue;
+        // The initial concentrations are a list typed without a unit: their caption has none to keep.
+        if (t.text.starts_with("Initial")) continue;
         ++shortened;
         EXPECT_TRUE(t.text.ends_with(c.id == std::string("dalton_mixture") ? " (Pa)" : " (mol/L)")) << f.slug << ": " << t.text;
       }
