@@ -25,7 +25,8 @@
 // worse (DDT from "C 47.44, H 2.56, Cl 50.00", whose formula has five chlorines). Nor does an answer
 // stand beside a formula of up to 1.7 times its size, or one atom away from it, that fits about as
 // well: one decimal of simvastatin fits C15H23O3 and its own C25H38O5 alike, and whole percentages
-// with "H 1" fit one hydrogen more or less.
+// with "H 1" fit one hydrogen more or less. A refusal names what is true: two of the formulas the
+// data fit, one formula that agrees only within the analysis error, or none of the sizes tried.
 //
 // The numbers were chosen on tables of 213 and 285 real compounds (tests/data, printed to 2, 1 and
 // 0 decimals, to 1 decimal moved by 0.1 and as masses of a sample): 0.15 points finds nearly every
@@ -330,9 +331,7 @@ Py first_formula(const Search& s, const std::vector<const Candidate*>& found) {
   const auto& [first_exact_size, first] = exact.front();
   for (std::size_t i = 1; i < exact.size(); ++i) {
     if (exact[i].first > first_exact_size + 1) continue;
-    return value_error(fstr("the composition fits more than one small whole-number formula within its digits (",
-                            call(formula_from_counts, s.order, first), ", ",
-                            call(formula_from_counts, s.order, exact[i].second), "): give more digits"));
+    return ambiguous(s.order, first, exact[i].second);
   }
   return first;
 }
@@ -401,14 +400,20 @@ Py close_rival(const Py& order, const Py& answer, const Py& base, const Py& agre
   return kNone;
 }
 
-// The answer in lowest terms among the formulas found that a neutral molecule can have (with
-// `salts`, a salt of an amine with an acid too); None when none is chosen; a Value error when the
-// data fit more than one.
-Py chosen_formula(const Search& s, bool salts) {
+// The formulas found that a neutral molecule can have (with `salts`, a salt of an amine too).
+std::vector<const Candidate*> formulas_for(const Search& s, bool salts) {
   std::vector<const Candidate*> found;
   for (const Candidate& c : s.agreeing) {
     if (salts || c.neutral) found.push_back(&c);
   }
+  return found;
+}
+
+// The answer in lowest terms among the formulas found that a neutral molecule can have (with
+// `salts`, a salt of an amine with an acid too); None when none is chosen; a Value error when the
+// data fit more than one.
+Py chosen_formula(const Search& s, bool salts) {
+  const std::vector<const Candidate*> found = formulas_for(s, salts);
   Py simplest = PY_TRY(first_formula(s, found));
   Py agreeing = PY_TRY(distinct_formulas(found));
   simplest = PY_TRY(weighed_formula(s.order, simplest, agreeing));
@@ -418,6 +423,31 @@ Py chosen_formula(const Search& s, bool salts) {
   return simplest;
 }
 
+// Why no formula is the answer, from the formulas that agree (a neutral molecule's, else a salt's):
+// the data fit several (named: the smallest, and of the others the one that fits the digits best,
+// its fit scaled by its size as the weighing scales it), or only one and that not within the
+// digits, or none of the sizes tried.
+Py no_answer(const Search& s) {
+  Py agreeing = PY_TRY(distinct_formulas(formulas_for(s, false)));
+  if (!PY_TRUE(agreeing)) agreeing = PY_TRY(distinct_formulas(formulas_for(s, true)));
+  if (!PY_TRUE(agreeing)) return value_error(kNoFit);
+  auto [size, first, fit] = PY_TRY(unpack<3>(agreeing[0]));
+  if (PY_TRUE(len(agreeing) == 1)) {
+    return value_error(fstr("the composition agrees with ", call(formula_from_counts, s.order, first),
+                            " only within the usual error of an analysis, not within its digits"));
+  }
+  Py best = kNone, best_fit = kNone;
+  for (Py entry : PY_TRY(iterate(agreeing.slice(1, kNone)))) {
+    auto [k, f, t] = PY_TRY(unpack<3>(entry));
+    Py scaled = PY_TRY(t * k);
+    if (best.is(PyKind::None) || PY_TRUE(scaled < best_fit)) {
+      best = f;
+      best_fit = scaled;
+    }
+  }
+  return ambiguous(s.order, first, best);
+}
+
 }  // namespace
 
 // The formula of a neutral molecule or, when none fits, of a salt of an amine with an acid.
@@ -425,7 +455,7 @@ Py compute_empirical_formula(Py composition) {
   Search search = PY_TRY(search_sizes(composition));
   Py answer = PY_TRY(chosen_formula(search, false));
   if (answer.is(PyKind::None)) answer = PY_TRY(chosen_formula(search, true));
-  if (answer.is(PyKind::None)) return value_error(kNoFit);
+  if (answer.is(PyKind::None)) return no_answer(search);
   Py formula = PY_TRY(call(formula_from_counts, search.order, answer));
   Py listed = list_of({});
   for (Py element : PY_TRY(iterate(search.order))) PY_TRY(listed.method("append", float_(answer[element])));
