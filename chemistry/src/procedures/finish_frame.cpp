@@ -237,6 +237,14 @@ Py positive_outputs(Py outputs) {
   return range_outputs(std::move(outputs), *primary, true);
 }
 
+Py nonzero_primary_outputs(Py outputs) {
+  std::optional<std::string> primary = first_key(outputs);
+  if (!primary) return outputs;
+  Py value = PY_TRY(outputs[Py(*primary)]);
+  if (is_zero(value)) return value_error(below_range_text(*primary));
+  return finite_outputs(std::move(outputs), *primary);
+}
+
 bool is_infinity(const Py& x) { return x.ok() && x.is(PyKind::Float) && std::isinf(x.value().as_float()); }
 
 Py zero_as_absent(Py outputs, const char* key) {

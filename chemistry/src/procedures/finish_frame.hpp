@@ -106,6 +106,10 @@ Py finite_outputs(Py outputs, std::string_view primary);
 // inputs make it positive), so that 0.0 can only be an underflow: a primary of exactly 0.0 (or a list of them holding one) is
 // refused with below_range_text(key), and a secondary of 0.0 is absent like a subnormal one.
 Py positive_outputs(Py outputs);
+// finite_outputs for a capability whose primary output (the first) the inputs make nonzero while a
+// secondary may be zero as it should (a Celsius temperature): a primary of exactly 0.0 is refused
+// with below_range_text(key).
+Py nonzero_primary_outputs(Py outputs);
 // "the result {key} lies beyond the range of numbers that can be computed".
 std::string beyond_range_text(std::string_view key);
 // "the result {key} is below about 1e-308 in SI units, too small for the range of numbers that can

@@ -14,7 +14,7 @@ from gen_composition_limiting_ksp_kp_ka_values import ksp_molar_solubility
 from gen_toolkit_numeric import bisect_root
 from gen_toolkit_text import (ATOMIC_WEIGHTS, balanced_equation, format_equation, formula_mass, formula_mass_check,
                               net_element_counts, parse_equation, parse_formula, parse_formula_lenient)
-from procedure_reference import (absent_as_zero, check_finite, check_positive, exp_or_infinity, FARADAY, GAS_CONSTANT_R as R, AVOGADRO, Rejected, log_uniform, relative_residual,
+from procedure_reference import (absent_as_zero, check_finite, check_nonzero_primary, check_positive, exp_or_infinity, FARADAY, GAS_CONSTANT_R as R, AVOGADRO, Rejected, log_uniform, relative_residual,
                                  require_finite_inputs, require_positive_inputs, resolve_element, run_case, runtime_fsum,
                                  write_tables)
 
@@ -62,7 +62,7 @@ def crossover_temperature(dH, dS):
     require_finite_inputs({"dH": dH, "dS": dS})
     if dS == 0 or dH == 0 or (0 < dH) != (0 < dS):
         raise ValueError("dH and dS must have the same sign for a temperature where dG = 0 to exist")
-    return {"T": dH / dS, "T_C": (dH / dS) - 273.15}
+    return check_nonzero_primary({"T": dH / dS, "T_C": (dH / dS) - 273.15})
 
 
 def crossover_temperature_check(i, o):
@@ -477,6 +477,8 @@ def main():
         ("crossover_temperature", {"dH": inf, "dS": 1.0}),
         ("crossover_temperature", {"dH": 1.0, "dS": nan}),
         ("crossover_temperature", {"dH": 1e308, "dS": 1e-10}),
+        # T = dH / dS underflows to 0.0, and to a subnormal.
+        ("crossover_temperature", {"dH": 1e-300, "dS": 1e100}), ("crossover_temperature", {"dH": 1e-300, "dS": 1e10}),
         ("clausius_clapeyron_pressure", {"P1": 3173.0723684210525, "T1": 298.15, "T2": 323.15, "dH": 43900.0}),
         ("clausius_clapeyron_pressure", {"P1": 3173.07, "T1": 298.15, "T2": 323.15, "dH": 43900.0}),
         ("clausius_clapeyron_pressure", {"P1": 3000.0, "T1": 300.0, "T2": 300.0, "dH": 40000.0}),

@@ -322,10 +322,33 @@ def empirical_formula(composition):
     """The formula of a neutral molecule or, when none fits, of a salt of an amine with an acid."""
     try:
         return formula_search(composition, False)
-    except ValueError as error:
-        if str(error) != NO_FIT:
-            raise
-        return formula_search(composition, True)
+    except NoFormula as neutral:
+        try:
+            return formula_search(composition, True)
+        except NoFormula as salt:
+            raise ValueError(no_formula_text(neutral.order, neutral.agreeing or salt.agreeing))
+
+
+class NoFormula(ValueError):
+    """No formula is chosen; `agreeing` holds every formula of the sizes tried that agrees."""
+
+    def __init__(self, order, agreeing):
+        super().__init__(NO_FIT)
+        self.order, self.agreeing = order, agreeing
+
+
+def no_formula_text(order, agreeing):
+    """Why no formula is the answer: the data fit several (the smallest that agrees, and the one of
+    the others that fits the digits best, its fit scaled by its size as the weighing scales it), or
+    only one and that not within the digits, or none of the sizes tried."""
+    if not agreeing:
+        return NO_FIT
+    first = agreeing[0][1]
+    if len(agreeing) == 1:
+        return ("the composition agrees with " + formula_from_counts(order, first)
+                + " only within the usual error of an analysis, not within its digits")
+    best = min(agreeing[1:], key=lambda entry: entry[2] * entry[0])
+    return ambiguous(order, first, best[1])
 
 
 def formula_search(composition, salts):
@@ -373,9 +396,7 @@ def formula_search(composition, salts):
         first_k, first = exact[0]
         rivals = [f for k, f in exact[1:] if k <= first_k + 1]
         if rivals:
-            raise ValueError("the composition fits more than one small whole-number formula within its digits ("
-                             + formula_from_counts(order, first) + ", " + formula_from_counts(order, rivals[0])
-                             + "): give more digits")
+            raise ValueError(ambiguous(order, first, rivals[0]))
         simplest = first
     # Every formula of the sizes tried that agrees: a larger one has more counts to fit with, so
     # the answer stands only when each smaller one (or one of its size) fits clearly worse; with no
@@ -395,7 +416,7 @@ def formula_search(composition, salts):
                 raise ValueError(ambiguous(order, first, f))
         simplest = first
     if simplest is None:
-        raise ValueError(NO_FIT)
+        raise NoFormula(order, agreeing)
     rival = close_rival(order, simplest, base, agreeing, amounts, digits, tolerance, salts)
     if rival is not None:
         raise ValueError(ambiguous(order, *rival))

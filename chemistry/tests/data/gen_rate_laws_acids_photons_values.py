@@ -146,13 +146,13 @@ def ph_diprotic(Ka1, Ka2, c):
 def photon_energy(lam):
     require_positive_inputs({"lam": lam})
     E = (PLANCK * SPEED_OF_LIGHT) / lam
-    return check_finite({"E": E, "E_eV": E / ELEMENTARY_CHARGE, "E_molar": E * AVOGADRO, "nu": SPEED_OF_LIGHT / lam})
+    return check_positive({"E": E, "E_eV": E / ELEMENTARY_CHARGE, "E_molar": E * AVOGADRO, "nu": SPEED_OF_LIGHT / lam})
 
 
 def photon_wavelength(E):
     require_positive_inputs({"E": E})
     lam = (PLANCK * SPEED_OF_LIGHT) / E
-    return check_finite({"lam": lam, "lam_nm": lam * 1e9})
+    return check_positive({"lam": lam, "lam_nm": lam * 1e9})
 
 
 def vibrational(molecule, k, counts):
@@ -284,7 +284,9 @@ def main():
         ("ph_diprotic_acid", {"Ka1": 4.3e-07, "Ka2": 4.8e-11, "c": 1e-6}),
         ("ph_diprotic_acid", {"Ka1": 1000.0, "Ka2": 1000.0, "c": 100.0}),
         ("photon_energy", {"lam": 5e-07}), ("photon_energy", {"lam": 1e-301}), ("photon_energy", {"lam": 1e-290}),
-        ("photon_wavelength", {"E": 3e-19}), ("photon_wavelength", {"E": 5e-324}),
+        # E = h c / lam underflows to 0.0, and beyond about 9e282 m to a subnormal.
+        ("photon_energy", {"lam": 1e300}), ("photon_energy", {"lam": 1e290}),
+        ("photon_wavelength", {"E": 3e-19}), ("photon_wavelength", {"E": 5e-324}), ("photon_wavelength", {"E": 1e300}),
     ]
     for key, inputs in fixed:
         cases.append(case(key, inputs))

@@ -123,6 +123,15 @@ def check_positive(outputs):
     return check_finite(outputs, next(iter(outputs)), True)
 
 
+def check_nonzero_primary(outputs):
+    """check_finite for a capability whose primary output (the first) the inputs make nonzero while a
+    secondary may be zero as it should: a primary of exactly 0.0 is refused."""
+    primary = next(iter(outputs))
+    if isinstance(outputs[primary], float) and outputs[primary] == 0.0:
+        raise Rejected(below_range(primary))
+    return check_finite(outputs, primary)
+
+
 def zero_as_absent(outputs, key):
     """The outputs with a positive secondary output that underflowed to 0.0 made NaN (absent)."""
     if outputs[key] == 0.0:

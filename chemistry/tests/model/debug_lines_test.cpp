@@ -75,10 +75,11 @@ TEST(DebugLines, AFailedCheckOnlyWithQvDebugSet) {
   EXPECT_EQ(solve_chemistry("zero_order_concentration", numbers({{"A0", 5.0}, {"k", 1.0}, {"t", 10.0}})).outcome,
             qv::Outcome::InvalidInput);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  // A concentration whose mol/L value underflows to 0.0 divides 0.0 by 0.0 in the percent
-  // ionization: the inputs lie beyond the float range, which is a refusal and writes nothing.
+  // Inputs beyond the float range (a logarithm of a ratio that underflowed to 0.0) are a refusal,
+  // which writes nothing.
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(solve_chemistry("ph_weak_acid", numbers({{"Ka", 1.8e-5}, {"c", 2e-321}})).outcome, qv::Outcome::InvalidInput);
+  EXPECT_EQ(solve_chemistry("buffer_ph", numbers({{"Ka", 1e-5}, {"c_base", 1e-300}, {"c_acid", 1e300}})).outcome,
+            qv::Outcome::InvalidInput);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   unsetenv("QV_DEBUG");
   ::testing::internal::CaptureStderr();

@@ -139,6 +139,58 @@ TEST(RangeSweep, AllInputsAtOnceAndMixtures) {
   }
 }
 
+// A subnormal number holds fewer digits than were written, so no answer is computed from one: every
+// numeric input of every capability, of every kind, given 3e-320 in its SI unit (as text, and as a
+// JSON number in SI), or a list with one such entry, is refused with the sentence of 1e-400. A
+// whole-number input is refused as not whole.
+TEST(RangeSweep, SubnormalInputsAreRefusedOnEveryKind) {
+  const qv::Model& model = chemistry_model();
+  std::set<std::string> kinds_seen, kinds_declared;
+  int refused = 0;
+  for (const Json* form : first_requests()) {
+    const std::string key = form->find("key")->as_string();
+    const qv::Procedure* procedure = qv::find_procedure(model.procedures, key);
+    ASSERT_NE(procedure, nullptr) << key;
+    const Json& inputs = *form->find("inputs");
+    for (const qv::InputSpec& spec : procedure->inputs) {
+      const std::string type = spec.type.word();
+      if (type != "number" && type != "vector" && type != "integer") continue;
+      kinds_declared.insert(type + " " + spec.kind);
+      if (!inputs.find(spec.symbol)) continue;
+      kinds_seen.insert(type + " " + spec.kind);
+      const auto kind = model.kinds.find(spec.kind);
+      const bool si = kind != model.kinds.end();
+      const std::string written = si ? "3e-320 " + kind->second.unit : "3e-320";
+      const std::string sentence = std::string(" is too small: numbers below about 1e-308") + (si ? " (in SI units)" : "") +
+                                   " cannot be computed with.";
+      struct Given {
+        Json value;
+        std::string message;
+      };
+      std::vector<Given> given;
+      if (type == "number") {
+        given.push_back({Json::string(written), spec.symbol + "='" + written + "'" + sentence});
+        given.push_back({Json::number(3e-320), spec.symbol + "=3e-320" + sentence});
+      } else if (type == "integer") {
+        given.push_back({Json::string(written), spec.symbol + ": expected a whole number written exactly, got '" + written + "'."});
+      } else {
+        given.push_back({Json::string("1, 3e-320"), spec.symbol + "='1, 3e-320' holds a number that is too small: "
+                                                                "numbers below about 1e-308 cannot be computed with."});
+      }
+      for (const Given& g : given) {
+        Json changed = inputs;
+        changed.set(spec.symbol, g.value);
+        qv::SolveResult r = solve_json(key, changed);
+        EXPECT_EQ(qv::outcome_word(r.outcome), "INVALID_INPUT") << key << " " << changed.dump();
+        EXPECT_EQ(r.message, g.message) << key << " " << changed.dump();
+        ++refused;
+      }
+    }
+  }
+  EXPECT_EQ(kinds_seen, kinds_declared);
+  EXPECT_GT(refused, 400);
+}
+
 // The answers the range rule keeps: a finite primary beside a secondary output beyond the range.
 TEST(RangeSweep, FinitePrimaryKeptBesideAnAbsentSecondary) {
   struct Case {
@@ -171,8 +223,7 @@ TEST(RangeSweep, FinitePrimaryKeptBesideAnAbsentSecondary) {
 }
 
 // One out-of-range rule everywhere: a primary that falls below the float range, to a subnormal or to
-// an exact 0.0 that only an underflow explains (a subnormal input among them), is refused naming
-// it; a secondary that leaves the range, below or above, is absent from the answer beside the
+// an exact 0.0 that only an underflow explains, is refused naming it; a secondary that leaves the range, below or above, is absent from the answer beside the
 // primary, never null or 0.0; a value that overflows inside the computation is refused, never
 // left to make the answer a false 0.
 TEST(RangeSweep, OneOutOfRangeRule) {
@@ -191,14 +242,18 @@ TEST(RangeSweep, OneOutOfRangeRule) {
       {"consecutive_first_order", typed({{"A0", "1 mol/L"}, {"k1", "0.1 1/s"}, {"k2", "0.05 1/s"}, {"t", "5 h"}}),
        below("B")},
       {"combined_gas_final_temperature",
-       typed({{"P1", "1 atm"}, {"V1", "1 L"}, {"T1", "300 K"}, {"P2", "4.9e-324 Pa"}, {"V2", "1 L"}}), below("T2")},
-      {"dalton_mixture", typed({{"moles", "1, 0.75"}, {"P_total", "1e-308 Pa"}}), below("partial_pressures")},
-      {"boyle_final_volume", chem_ask::numbers({{"P1", 5e-324}, {"V1", 0.002}, {"P2", 303975.0}}), below("V2")},
-      {"dilution_volume", chem_ask::numbers({{"c1", 12000.0}, {"c2", 5e-324}, {"V2", 0.0005}}), below("V1")},
+       typed({{"P1", "1 atm"}, {"V1", "1 L"}, {"T1", "300 K"}, {"P2", "1e-300 Pa"}, {"V2", "1e-10 L"}}), below("T2")},
+      {"dalton_mixture", typed({{"moles", "1, 0.75"}, {"P_total", "3e-308 Pa"}}), below("partial_pressures")},
+      {"boyle_final_volume", chem_ask::numbers({{"P1", 1e-300}, {"V1", 0.002}, {"P2", 303975.0}}), below("V2")},
+      {"dilution_volume", chem_ask::numbers({{"c1", 12000.0}, {"c2", 1e-300}, {"V2", 1e-10}}), below("V1")},
       {"mole_fraction",
        typed({{"formula_solute", "H2O"}, {"m_solute", "1e-10 kg"}, {"formula_solvent", "H2O"}, {"m_solvent", "1e300 kg"}}),
        below("x_solute")},
-      {"calorimetry_heat", chem_ask::numbers({{"m", 0.05}, {"c", 5e-324}, {"T1", 293.15}, {"T2", 353.15}}), below("q")},
+      {"calorimetry_heat", chem_ask::numbers({{"m", 1e-10}, {"c", 1e-300}, {"T1", 293.15}, {"T2", 353.15}}), below("q")},
+      // E = h c / lam, lam = h c / E and T = dH / dS underflow to 0.0, which the inputs cannot make them.
+      {"photon_energy", typed({{"lam", "1e300 m"}}), below("E")},
+      {"photon_wavelength", typed({{"E", "1e300 J"}}), below("lam")},
+      {"crossover_temperature", chem_ask::numbers({{"dH", 1e-300}, {"dS", 1e100}}), below("T")},
       {"k_from_delta_g", chem_ask::numbers({{"dG", -33000.0}, {"T", 1e308}}),
        "the inputs lie beyond the range of numbers that can be computed: a value in the computation became too "
        "large."},
@@ -209,6 +264,25 @@ TEST(RangeSweep, OneOutOfRangeRule) {
     qv::SolveResult r = chem_ask::solve_chemistry(c.key, c.inputs);
     EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput) << c.key << ": " << r.message;
     EXPECT_EQ(r.message, procedure->name + ": " + c.text) << c.key;
+  }
+  // Subnormal inputs, which once reached the checks as values of a few bits, are refused as inputs.
+  const struct {
+    const char* key;
+    qv::RequestInputs inputs;
+    const char* text;
+  } subnormal_inputs[] = {
+      {"activation_energy", typed({{"k1", "1"}, {"T1", "4.9e-324 K"}, {"k2", "2"}, {"T2", "300 K"}}),
+       "T1='4.9e-324 K'"},
+      {"crossover_temperature", typed({{"dH", "4.9e-324 J/mol"}, {"dS", "100 J/(mol*K)"}}), "dH='4.9e-324 J/mol'"},
+      {"ksp_molar_solubility", typed({{"Ksp", "1e-320"}, {"x", "3"}, {"y", "3"}}), "Ksp='1e-320'"},
+      {"ph_from_hydronium", typed({{"h", "4.9e-324 mol/L"}}), "h='4.9e-324 mol/L'"},
+      {"ph_weak_acid", chem_ask::numbers({{"Ka", 5e-324}, {"c", 100.0}}), "Ka=5e-324"},
+  };
+  for (const auto& c : subnormal_inputs) {
+    qv::SolveResult r = chem_ask::solve_chemistry(c.key, c.inputs);
+    EXPECT_EQ(r.outcome, qv::Outcome::InvalidInput) << c.key << ": " << r.message;
+    EXPECT_TRUE(r.message.starts_with(std::string(c.text) + " is too small: numbers below about 1e-308"))
+        << c.key << ": " << r.message;
   }
   struct Kept {
     const char* key;
@@ -224,8 +298,6 @@ TEST(RangeSweep, OneOutOfRangeRule) {
        {"Ea"}},
       // An absorbance of 3e26: the transmittance underflows to 0.0 and is absent.
       {"beer_lambert_absorbance", chem_ask::numbers({{"eps", 1500.0}, {"l", 0.01}, {"c", 1e30}}), {"A"}},
-      // The weakest acid: its ionized percentage underflows.
-      {"ph_weak_acid", chem_ask::numbers({{"Ka", 5e-324}, {"c", 100.0}}), {"pH", "h"}},
   };
   for (const Kept& c : kept) {
     qv::SolveResult r = chem_ask::solve_chemistry(c.key, c.inputs);

@@ -610,6 +610,7 @@ TEST(AskProbe, RefusalsQuoteInputsAsTheQuestionWroteThem) {
       {"P1 = 2e308 torr" + boyle, "P1='2e308 torr' is too large"},
       {"P1 = 1.5e306 torr" + boyle, "P1='1.5e306 torr' is too large"},
       {"P1 = 1e308 torr" + boyle, "P1='1e308 torr' is too large"},
+      {"P1 = 1e-320 torr" + boyle, "P1='1e-320 torr' is too small"},
       {"Ka = 1.8e-5 and the acid concentration is 1e400 M. What is the hydronium ion concentration of this weak "
        "acid?",
        "c='1e400 M' is too large"},
@@ -619,6 +620,20 @@ TEST(AskProbe, RefusalsQuoteInputsAsTheQuestionWroteThem) {
     EXPECT_EQ(text_of(result, "outcome"), "INVALID_INPUT") << result.dump();
     EXPECT_EQ(text_of(result, "message").rfind(c.quoted, 0), 0u) << result.dump();
     EXPECT_EQ(text_of(*result.find("answer"), "message").rfind(c.quoted, 0), 0u) << result.dump();
+  }
+}
+
+// A subnormal number holds fewer digits than were written: a question stating one is refused,
+// whichever reading places it (a documented question's form, or the reader).
+TEST(AskProbe, SubnormalValuesAreRefused) {
+  for (const std::string question :
+       {"What is the pH of a solution with [H3O+] = 4.9e-324 M?", "What is the pH of a solution with [H3O+] = 1e-320 M?",
+        "P1 = 1e-320 torr, V1 = 5.0 L, P2 = 1900 torr. Find the final volume (constant temperature)."}) {
+    const Json result = ask(question);
+    EXPECT_EQ(text_of(result, "outcome"), "INVALID_INPUT") << result.dump();
+    EXPECT_TRUE(text_of(result, "message")
+                    .ends_with(" is too small: numbers below about 1e-308 (in SI units) cannot be computed with."))
+        << result.dump();
   }
 }
 

@@ -122,9 +122,9 @@ TEST(KineticsProbe, RejectionsInOrder) {
        "Half-life of a first-order reaction: k must be a positive number."},
       {R"j({"key":"first_order_concentration","inputs":{"A0":"1 mol/L","k":"1 1/s","t":"0 s"}})j",
        "First-order integrated rate law: t must be a positive number."},
+      // No rate constant the float range holds makes ln 2 / k overflow; a subnormal one is refused.
       {R"j({"key":"first_order_half_life","inputs":{"k":"5e-324 1/s"}})j",
-       "Half-life of a first-order reaction: the result t_half lies beyond the range of numbers that can be "
-       "computed."},
+       "k='5e-324 1/s' is too small: numbers below about 1e-308 (in SI units) cannot be computed with."},
   };
   chem_probe::expect_refusal_messages(cases);
 }

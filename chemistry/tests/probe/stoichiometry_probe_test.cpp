@@ -189,16 +189,18 @@ TEST(StoichiometryProbe, RefusalMessages) {
       // One written digit of hydrogen cannot fix a subscript near 839.
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 10, H 0.001"}})j",
        "Empirical formula from percent composition: the composition does not fit a small whole-number formula."},
-      // C159O would agree, but no subscript goes beyond 150.
+      // C159O matches the digits, but no subscript goes beyond 150; with the analysis error oxygen
+      // leaves C125O to C150O, and the best of them fits no better than the smallest.
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 71.82,O 0.602"}})j",
-       "Empirical formula from percent composition: the composition does not fit a small whole-number formula."},
+       "Empirical formula from percent composition: the data fit more than one formula (C135O, C150O); give more "
+       "digits."},
       // CH12 agrees with the composition, but no neutral molecule has twelve hydrogens to a carbon.
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 50, H 50"}})j",
        "Empirical formula from percent composition: the composition does not fit a small whole-number formula."},
       // Whole percentages: C3H7 and C4H9 both match the digits.
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 84, H 16"}})j",
-       "Empirical formula from percent composition: the composition fits more than one small whole-number formula "
-       "within its digits (C3H7, C4H9): give more digits."},
+       "Empirical formula from percent composition: the data fit more than one formula (C3H7, C4H9); give more "
+       "digits."},
       {R"j({"key":"empirical_formula","inputs":{"composition":"C 2.40 g, H 6.71, O 3.20 g"}})j",
        "Empirical formula from percent composition: give every element as a percentage or every element as a mass "
        "in g or mg."},

@@ -117,7 +117,7 @@ TEST(ThermochemistryProbe, RejectionTextsInOrder) {
 TEST(ThermochemistryProbe, ResultsBeyondRangeAreRefused) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j({"key":"gibbs_free_energy","inputs":{"dH":"1 J/mol","dS":"-1e300 J/(mol*K)","T":"1e10 K"}})j", "dG"},
-      {R"j({"key":"enthalpy_from_calorimetry","inputs":{"m":"1 kg","c":"4184 J/(kg*K)","T1":"300 K","T2":"310 K","n":"1e-320 mol"}})j",
+      {R"j({"key":"enthalpy_from_calorimetry","inputs":{"m":"1 kg","c":"4184 J/(kg*K)","T1":"300 K","T2":"310 K","n":"1e-305 mol"}})j",
        "dH"},
   };
   chem_probe::expect_results_beyond_range(cases);

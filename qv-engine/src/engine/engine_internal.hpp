@@ -87,12 +87,17 @@ struct QuantityReading {
 // another dimension than the kind's.
 std::variant<QuantityReading, SolveResult> read_quantity(std::string_view name, const RawInput& input,
                                                          const QuantityKind& kind);
-// INVALID_INPUT for a number typed as text that the float range cannot hold once read (and, with
-// `si`, converted to SI): "{name}={repr} is too large: numbers beyond about 1.8e308 [(in SI units)]
-// cannot be computed with." when it is not finite, "... is too small: numbers below about 1e-308
-// ... " when digits other than 0 were written and it reads as 0 (1e-400). Nothing for any other
-// input or value ("inf" and "nan" given to a plain input included).
+// INVALID_INPUT for a number the float range cannot hold once read (and, with `si`, converted to
+// SI): "{name}={repr} is too small: numbers below about 1e-308 [(in SI units)] cannot be computed
+// with." when it is subnormal, in whatever form it came (it holds fewer digits than were written),
+// or typed as text with digits other than 0 and reads as 0 (1e-400); "... is too large: numbers
+// beyond about 1.8e308 ..." when typed as text and not finite. Nothing for any other input or value
+// ("inf" and "nan" given to a plain input included).
 std::optional<SolveResult> out_of_range_text(std::string_view name, const RawInput& input, double value, bool si);
+// INVALID_INPUT "{name}={repr} holds a number that is too small: numbers below about 1e-308 cannot
+// be computed with." for a typed list, matrix or edge list holding a subnormal number; nothing
+// otherwise.
+std::optional<SolveResult> subnormal_entry_refusal(std::string_view name, const RawInput& input, const InputValue& typed);
 
 void set_symbol_value(SymbolValues& values, std::string_view name, double value);
 const SymbolSpec* find_symbol(const std::vector<SymbolSpec>& symbols, std::string_view name);

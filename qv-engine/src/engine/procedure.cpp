@@ -185,6 +185,9 @@ std::optional<SolveResult> read_procedure_inputs(const Model& model, const Proce
         return solve_failure(Outcome::InvalidInput,
                              name + ": expected a " + spec->type.word() + ", got " + raw_input_repr(raw) + ".");
       }
+      if (std::optional<SolveResult> refusal = subnormal_entry_refusal(name, raw, typed_value.value())) {
+        return std::move(*refusal);
+      }
       if (const auto* text = std::get_if<InputText>(&typed_value.value())) {
         inputs.texts.insert_or_assign(name, text->value);
       }

@@ -156,13 +156,24 @@ std::variant<QuantityReading, SolveResult> read_quantity(std::string_view name, 
   return QuantityReading{std::move(*split), si};
 }
 
+namespace {
+SolveResult too_small_refusal(std::string_view name, const RawInput& input, std::string_view units) {
+  return solve_failure(Outcome::InvalidInput, std::string(name) + "=" + raw_input_repr(input) +
+                                                  " is too small: numbers below about 1e-308" + std::string(units) +
+                                                  " cannot be computed with.");
+}
+}  // namespace
+
 std::optional<SolveResult> out_of_range_text(std::string_view name, const RawInput& input, double value, bool si) {
+  const std::string units = si ? " (in SI units)" : "";
+  // A subnormal number keeps only a few significant bits, fewer than the digits it was written
+  // with, so no answer computed from it could show the digits it claims; in whatever form it came.
+  if (std::fpclassify(value) == FP_SUBNORMAL) return too_small_refusal(name, input, units);
   if (input.form() != RawInput::Form::Text) return std::nullopt;
   // "inf" and "nan" are numbers a plain input may be given as, and the procedure judges them; a
   // quantity's number is written in digits only.
   const std::string& text = input.as_text();
   if (!si && text.find_first_of("iInN") != std::string::npos) return std::nullopt;
-  const std::string units = si ? " (in SI units)" : "";
   // A text holds only digits, so a value that is not finite is a number beyond the float range
   // (1e400, or 1e307 km^3 in m^3), not the "not positive" the procedure would call it.
   if (!std::isfinite(value)) {
@@ -180,9 +191,27 @@ std::optional<SolveResult> out_of_range_text(std::string_view name, const RawInp
     if (c >= '1' && c <= '9') written_nonzero = true;
   }
   if (!written_nonzero) return std::nullopt;
+  return too_small_refusal(name, input, units);
+}
+
+std::optional<SolveResult> subnormal_entry_refusal(std::string_view name, const RawInput& input, const InputValue& typed) {
+  bool subnormal = false;
+  const auto look = [&](double x) { subnormal = subnormal || std::fpclassify(x) == FP_SUBNORMAL; };
+  if (const auto* numbers = std::get_if<InputNumbers>(&typed)) {
+    for (double x : numbers->values) look(x);
+  } else if (const auto* rows = std::get_if<InputRows>(&typed)) {
+    for (const std::vector<double>& row : rows->rows) {
+      for (double x : row) look(x);
+    }
+  } else if (const auto* edges = std::get_if<InputEdges>(&typed)) {
+    for (const auto& edge : edges->edges) {
+      if (edge.weight) look(*edge.weight);
+    }
+  }
+  if (!subnormal) return std::nullopt;
   return solve_failure(Outcome::InvalidInput, std::string(name) + "=" + raw_input_repr(input) +
-                                                  " is too small: numbers below about 1e-308" + units +
-                                                  " cannot be computed with.");
+                                                  " holds a number that is too small: numbers below about 1e-308 "
+                                                  "cannot be computed with.");
 }
 
 void set_symbol_value(SymbolValues& values, std::string_view name, double value) {

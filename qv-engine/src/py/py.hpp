@@ -579,10 +579,12 @@ Json py_to_json(const PyValue& v);
 // ---------------------------------------------------------------------------------------------
 // Arithmetic
 
-// Largest result of a str or list repetition, in bytes (256 MiB) or items (8,388,608), before it
-// is refused with Unsupported "repetition result too large".
-inline constexpr std::size_t kMaxRepeatBytes = std::size_t(1) << 28;
+// Largest result of a list repetition, in items, and of a text that an operation builds larger
+// than what it was given (str repetition, replace, join and translate, re.sub), in bytes: 8,388,608
+// of either. Beyond it a repetition is refused with Unsupported "repetition result too large", the
+// others with Unsupported "str.{name} result too large" or "re.sub result too large".
 inline constexpr std::size_t kMaxRepeatItems = std::size_t(1) << 23;
+inline constexpr std::size_t kMaxRepeatBytes = kMaxRepeatItems;
 
 PyValue py_int_from_bigint(mpz_class n);
 PyValue py_fraction_new(mpq_class q);  // q in lowest terms (mpq canonical form)

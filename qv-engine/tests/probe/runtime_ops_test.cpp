@@ -97,6 +97,44 @@ TEST(RuntimeOps, RepliesAndRefusals) {
   for (const auto& c : cases) EXPECT_EQ(handle_line(c.line, nullptr), c.reply) << c.line;
 }
 
+// A text that one operation multiplies is bounded as a list repetition is (8,388,608 bytes or
+// items), and refused before it is built: a line asking for a hundred million characters is
+// answered at once.
+TEST(RuntimeOps, TextsThatGrowAreBoundedAsListRepetition) {
+  auto str = [](const std::string& text) { return R"({"str":")" + text + R"("})"; };
+  std::string abab;
+  for (int i = 0; i < 1000; ++i) abab += "ab";
+  const std::string wide(100000, 'b');
+  std::string hundreds = "[";
+  for (int i = 0; i < 300; ++i) hundreds += (i ? "," : "") + str(std::string(100000, 'x'));
+  hundreds += "]";
+  struct Case {
+    std::string line;
+    std::string message;
+  };
+  const Case cases[] = {
+      {R"({"op":"method","recv":)" + str(abab) + R"(,"name":"replace","args":[)" + str("a") + "," + str(wide) + "]}",
+       "str.replace result too large"},
+      {R"({"op":"binop","operator":"*","left":)" + str("ab") + R"(,"right":{"int":"100000000"}})",
+       "repetition result too large"},
+      {R"({"op":"binop","operator":"*","left":{"int":"4194305"},"right":)" + str("ab") + "}",
+       "repetition result too large"},
+      {R"({"op":"method","recv":)" + str("ab") + R"(,"name":"join","args":[{"list":)" + hundreds + "}]}",
+       "str.join result too large"},
+      {R"({"op":"call","fn":"re.sub","args":[)" + str("a") + "," + str(wide) + "," + str(abab) + "]}",
+       "re.sub result too large"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(handle_line(c.line, nullptr), R"({"error":{"kind":"Unsupported","message":")" + c.message + R"("}})")
+        << c.line.substr(0, 120);
+  }
+  // At the bound itself the text is built.
+  const Json at_bound =
+      reply_to(R"({"op":"binop","operator":"*","left":)" + str("ab") + R"(,"right":{"int":"4194304"}})");
+  ASSERT_TRUE(at_bound.find("repr")) << at_bound.dump().substr(0, 200);
+  EXPECT_EQ(at_bound.find("repr")->as_string().size(), 8388608u + 2);
+}
+
 TEST(RuntimeOps, DeepAndHugeValuesAreAnsweredWithoutCrashing) {
   std::string deep;
   for (int i = 0; i < 100000; ++i) deep += R"({"list":[)";

@@ -52,6 +52,10 @@ TEST(PyArith, RepetitionIsBoundedBeforeAllocating) {
   const std::string refused = "Unsupported(\"repetition result too large\")";
   EXPECT_EQ(outcome(py_mul(S("ab"), I(INT64_MAX))), refused);
   EXPECT_EQ(outcome(py_mul(I(std::int64_t(1) << 40), L({I(1)}))), refused);
+  // A str and a list share one bound: 8,388,608 bytes or items.
+  EXPECT_EQ(outcome(py_mul(S("ab"), I(4194305))), refused);
+  EXPECT_EQ(outcome(py_mul(L({I(1), I(2)}), I(4194305))), refused);
+  EXPECT_EQ(py_mul(S("ab"), I(4194304)).value().str().size(), 8388608u);
   EXPECT_EQ(outcome(py_mul(S("ab"), I(-5))), "''");
   EXPECT_EQ(outcome(py_mul(S(""), I(INT64_MAX))), "''");
   EXPECT_EQ(outcome(py_mul(L({}), I(INT64_MAX))), "[]");

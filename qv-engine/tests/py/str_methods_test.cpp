@@ -341,6 +341,19 @@ TEST(StrMethods, ResultsBeyondTheTextLimitAreRefused) {
             "Unsupported(\"str.replace result too large\")");
   std::vector<PyValue> many(2048, S("x"));
   EXPECT_EQ(call(S(big), "join", {py_list_new(many)}), "Unsupported(\"str.join result too large\")");
+  // The bound is that of a list repetition, 8,388,608 bytes: at it a result is built.
+  std::vector<PyValue> eight(8, S(big));
+  PyResult at_bound = py_call_method(S(""), "join", std::vector<PyValue>{py_list_new(eight)});
+  ASSERT_TRUE(at_bound.ok());
+  EXPECT_EQ(at_bound.value().str().size(), 8388608u);
+  EXPECT_EQ(call(S("-"), "join", {py_list_new(eight)}), "Unsupported(\"str.join result too large\")");
+  // A text longer than the bound may keep its length, never grow.
+  std::string longer(8388608 + 10, 'a');
+  PyResult same = py_call_method(S(longer), "replace", std::vector<PyValue>{S("a"), S("b")});
+  ASSERT_TRUE(same.ok());
+  EXPECT_EQ(same.value().str().size(), longer.size());
+  EXPECT_EQ(call(S(longer), "replace", {S("a"), S("bb")}), "Unsupported(\"str.replace result too large\")");
+  EXPECT_EQ(call(S(longer), "replace", {S(""), S("b")}), "Unsupported(\"str.replace result too large\")");
 }
 
 TEST(StrMethods, CaseMapping) {

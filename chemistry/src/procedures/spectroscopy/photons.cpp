@@ -20,7 +20,7 @@ Py compute_photon_energy(Py lam) {
   Py E_eV = E / get_elementary_charge();
   Py E_molar = E * get_avogadro();
   Py nu = get_speed_of_light() / lam;
-  return finite_outputs(dict_of({{"E", E}, {"E_eV", E_eV}, {"E_molar", E_molar}, {"nu", nu}}));
+  return positive_outputs(dict_of({{"E", E}, {"E_eV", E_eV}, {"E_molar", E_molar}, {"nu", nu}}));
 }
 
 Py check_photon_energy(const Py& in, const Py& o) {
@@ -31,7 +31,7 @@ Py check_photon_energy(const Py& in, const Py& o) {
 Py compute_photon_wavelength(Py E) {
   PY_TRY(call(require_positive_inputs, dict_of({{"E", E}})));
   Py lam = (get_planck() * get_speed_of_light()) / E;
-  return finite_outputs(dict_of({{"lam", lam}, {"lam_nm", lam * 1e9}}));
+  return positive_outputs(dict_of({{"lam", lam}, {"lam_nm", lam * 1e9}}));
 }
 
 Py check_photon_wavelength(const Py& in, const Py& o) {

@@ -25,7 +25,8 @@
 // worse (DDT from "C 47.44, H 2.56, Cl 50.00", whose formula has five chlorines). Nor does an answer
 // stand beside a formula of up to 1.7 times its size, or one atom away from it, that fits about as
 // well: one decimal of simvastatin fits C15H23O3 and its own C25H38O5 alike, and whole percentages
-// with "H 1" fit one hydrogen more or less.
+// with "H 1" fit one hydrogen more or less. A refusal names what is true: two of the formulas the
+// data fit, one formula that agrees only within the analysis error, or none of the sizes tried.
 //
 // The numbers were chosen on tables of 213 and 285 real compounds (tests/data, printed to 2, 1 and
 // 0 decimals, to 1 decimal moved by 0.1 and as masses of a sample): 0.15 points finds nearly every
@@ -234,30 +235,143 @@ Py too_large(const Py& order, const Py& moles, const Py& smallest, const Py& k) 
   return Py(beyond);
 }
 
-// (size, formula in lowest terms, fit in digits) of every formula of the sizes tried that agrees
-// within the tolerance, by size, each formula once.
-Py agreeing_formulas(const Py& order, const Py& moles, const Py& base, const Py& smallest, const Py& amounts,
-                     const Py& digits, const Py& tolerance, bool salts) {
-  Py found = list_of({}), seen = list_of({});
-  for (int size = 1; size <= kLargestSize; ++size) {
-    Py k = size;
-    if (PY_TRUE(too_large(order, moles, smallest, k))) break;
-    for (Py counts : PY_TRY(iterate(formula_candidates(order, moles, base, k)))) {
-      if (!PY_TRUE(neutral_molecule_possible(counts, salts))) continue;
-      Py shares = PY_TRY(mass_shares(counts));
-      if (!PY_TRUE(agrees(shares, amounts, tolerance))) continue;
-      Py reduced = PY_TRY(lowest_terms(counts));
-      if (PY_TRUE(in(reduced, seen))) continue;
-      PY_TRY(seen.method("append", reduced));
-      PY_TRY(found.method("append", tuple_of({k, reduced, fit_in_digits(shares, amounts, digits)})));
+// A formula of the sizes tried that agrees with the composition within the tolerance.
+struct Candidate {
+  int size = 0;  // the atoms of the base element
+  Py counts;     // as the search rounded them at that size
+  Py reduced;    // in lowest terms
+  Py fit;        // fit_in_digits
+  bool matches = false;  // within the written digits alone
+  bool neutral = false;  // a neutral molecule can have it; otherwise only a salt of an amine can
+};
+
+// The composition as the search reads it, and every formula the search met that agrees, by size,
+// in the order met (a formula in lowest terms may be met again at a multiple of its size).
+struct Search {
+  Py amounts, digits, tolerance;
+  Py order;  // the elements in the order of the text
+  Py base;   // the first element with the fewest moles
+  std::vector<Candidate> agreeing;
+};
+
+// Tries every size once, keeping each formula that agrees whether it suits a neutral molecule or
+// only a salt; the choice for either is then made from what it kept.
+qv::PyResultOf<Search> search_sizes(const Py& composition) {
+  Search s;
+  auto [amounts, digits, tolerance, given] = PY_TRY(unpack<4>(composition_bounds(composition)));
+  s.amounts = amounts;
+  s.digits = digits;
+  s.tolerance = tolerance;
+  s.order = list_of({});
+  for (Py element : PY_TRY(iterate(amounts))) PY_TRY(s.order.method("append", element));
+  Py weights = get_atomic_weights();
+  Py moles = dict_of({});
+  for (Py element : PY_TRY(iterate(s.order))) PY_TRY(setitem(moles, element, amounts[element] / weights[element]));
+  Py smallest = PY_TRY(min(moles.method("values")));
+  for (Py element : PY_TRY(iterate(s.order))) {
+    if (PY_TRUE(moles[element] == smallest)) {
+      s.base = element;
+      break;
     }
   }
-  return found;
+  for (int size = 1; size <= kLargestSize; ++size) {
+    Py k = size;
+    if (PY_TRUE(too_large(s.order, moles, smallest, k))) break;
+    for (Py counts : PY_TRY(iterate(formula_candidates(s.order, moles, s.base, k)))) {
+      const bool neutral = PY_TRUE(neutral_molecule_possible(counts, false));
+      if (!neutral && !PY_TRUE(neutral_molecule_possible(counts, true))) continue;
+      Py shares = PY_TRY(mass_shares(counts));
+      if (!PY_TRUE(agrees(shares, amounts, tolerance))) continue;
+      // The digits are narrower than the tolerance, so only a formula that agrees can match them.
+      const bool matches = PY_TRUE(agrees(shares, amounts, digits));
+      Py reduced = PY_TRY(lowest_terms(counts));
+      Py fit = PY_TRY(fit_in_digits(shares, amounts, digits));
+      s.agreeing.push_back({size, counts, reduced, fit, matches, neutral});
+    }
+  }
+  return s;
 }
 
 Py ambiguous(const Py& order, const Py& smaller, const Py& larger) {
   return value_error(fstr("the data fit more than one formula (", call(formula_from_counts, order, smaller), ", ",
                           call(formula_from_counts, order, larger), "); give more digits"));
+}
+
+// The simplest formula before any is weighed against the others: the one formula that agrees at the
+// first size up to 4 at which any does (none when several do), unless formulas match the written
+// digits at that size or one above it, or at any size where the digits fix each of their counts:
+// then the first of those, and a refusal when another is at most a size larger. The sizes looked
+// at end after the simplest's and one above it (at 4 when none agrees by then, at the first size
+// that agrees when several do), unless the digits still fix the base element's count k.
+Py first_formula(const Search& s, const std::vector<const Candidate*>& found) {
+  int first_size = 0, at_first_size = 0;
+  for (const Candidate* c : found) {
+    if (c->size > kLargestAgreeingSize || (first_size != 0 && c->size != first_size)) break;
+    first_size = c->size;
+    ++at_first_size;
+  }
+  const bool alone = at_first_size == 1;
+  Py simplest = alone ? found.front()->reduced : kNone;
+  const int near = alone ? first_size + 1 : 0;
+  const int open = first_size == 0 ? kLargestAgreeingSize : (alone ? near : first_size);
+  Py base_part = PY_TRY((s.digits[s.base] / s.amounts[s.base]) * 2.0);
+
+  // (size, formula in lowest terms) of the formulas that match the written digits, by size.
+  std::vector<std::pair<int, Py>> exact;
+  Py exact_formulas = list_of({});
+  for (const Candidate* c : found) {
+    if (c->size > open && !PY_TRUE(Py(c->size) * base_part < Py(kDigitsFixCounts))) break;
+    if (!c->matches) continue;
+    if (c->size > near && !PY_TRUE(determinate(c->counts, s.amounts, s.digits, s.base, kDigitsFixCounts))) continue;
+    if (PY_TRUE(in(c->reduced, exact_formulas))) continue;
+    PY_TRY(exact_formulas.method("append", c->reduced));
+    exact.emplace_back(c->size, c->reduced);
+  }
+  if (exact.empty()) return simplest;
+  const auto& [first_exact_size, first] = exact.front();
+  for (std::size_t i = 1; i < exact.size(); ++i) {
+    if (exact[i].first > first_exact_size + 1) continue;
+    return ambiguous(s.order, first, exact[i].second);
+  }
+  return first;
+}
+
+// (size, formula in lowest terms, fit in digits) of every formula found, each formula once.
+Py distinct_formulas(const std::vector<const Candidate*>& found) {
+  Py agreeing = list_of({}), seen = list_of({});
+  for (const Candidate* c : found) {
+    if (PY_TRUE(in(c->reduced, seen))) continue;
+    PY_TRY(seen.method("append", c->reduced));
+    PY_TRY(agreeing.method("append", tuple_of({c->size, c->reduced, c->fit})));
+  }
+  return agreeing;
+}
+
+// The simplest weighed against every formula that agrees: it stands only when each smaller one
+// (or one of its size) fits clearly worse, scaled by the ratio of the sizes. Without a simplest,
+// the smallest that agrees is taken when it fits about as well as the digits and every other
+// clearly worse. None when neither gives an answer.
+Py weighed_formula(const Py& order, const Py& simplest, const Py& agreeing) {
+  if (!simplest.is(PyKind::None)) {
+    for (Py entry : PY_TRY(iterate(agreeing))) {
+      auto [size, f, fit] = PY_TRY(unpack<3>(entry));
+      if (!PY_TRUE(f == simplest)) continue;
+      for (Py other : PY_TRY(iterate(agreeing))) {
+        auto [k, rival, t] = PY_TRY(unpack<3>(other));
+        if (PY_TRUE(rival != simplest) && PY_TRUE(k <= size) && !PY_TRUE(t * k > Py(kClearlyWorse) * size))
+          return ambiguous(order, rival, simplest);
+      }
+      break;
+    }
+    return simplest;
+  }
+  if (!PY_TRUE(len(agreeing) > 0) || !PY_TRUE(agreeing[0][2] <= Py(kNearDigits))) return kNone;
+  auto [size, first, fit] = PY_TRY(unpack<3>(agreeing[0]));
+  for (Py other : PY_TRY(iterate(agreeing.slice(1, kNone)))) {
+    auto [k, rival, t] = PY_TRY(unpack<3>(other));
+    if (!PY_TRUE(t > Py(kClearlyWorse) * max(fit, 1.0))) return ambiguous(order, first, rival);
+  }
+  return first;
 }
 
 // (smaller, larger) of the answer and a formula that agrees about as well, or None: one of up to
@@ -286,111 +400,66 @@ Py close_rival(const Py& order, const Py& answer, const Py& base, const Py& agre
   return kNone;
 }
 
-Py formula_search(const Py& composition, bool salts) {
-  auto [amounts, digits, tolerance, given] = PY_TRY(unpack<4>(composition_bounds(composition)));
-  Py order = list_of({});
-  for (Py element : PY_TRY(iterate(amounts))) PY_TRY(order.method("append", element));
-  Py weights = get_atomic_weights();
-  Py moles = dict_of({});
-  for (Py element : PY_TRY(iterate(order))) PY_TRY(setitem(moles, element, amounts[element] / weights[element]));
-  Py smallest = PY_TRY(min(moles.method("values")));
-  Py base;
-  for (Py element : PY_TRY(iterate(order))) {
-    if (PY_TRUE(moles[element] == smallest)) {
-      base = element;
-      break;
-    }
+// The formulas found that a neutral molecule can have (with `salts`, a salt of an amine too).
+std::vector<const Candidate*> formulas_for(const Search& s, bool salts) {
+  std::vector<const Candidate*> found;
+  for (const Candidate& c : s.agreeing) {
+    if (salts || c.neutral) found.push_back(&c);
   }
+  return found;
+}
 
-  Py simplest = kNone;
-  bool closed = false;
-  int near = 0;
-  // (size, formula in lowest terms) of the formulas that match the written digits, by size.
-  std::vector<std::pair<int, Py>> exact;
-  Py exact_formulas = list_of({});
-  for (int size = 1; size <= kLargestSize; ++size) {
-    Py k = size;
-    if (PY_TRUE(too_large(order, moles, smallest, k))) break;
-    // Past the simplest's search and its window, only a formula whose counts the digits fix can
-    // still count, and none can once the base element's own count k is not fixed.
-    const bool open = (simplest.is(PyKind::None) && !closed && size <= kLargestAgreeingSize) ||
-                      (!simplest.is(PyKind::None) && size <= near);
-    if (!open && !PY_TRUE(k * ((digits[base] / amounts[base]) * 2.0) < Py(kDigitsFixCounts))) break;
-    {
-      const bool searching = simplest.is(PyKind::None) && !closed && size <= kLargestAgreeingSize;
-      Py agreeing = list_of({}), matching = list_of({});
-      for (Py counts : PY_TRY(iterate(formula_candidates(order, moles, base, k)))) {
-        if (!PY_TRUE(neutral_molecule_possible(counts, salts))) continue;
-        Py shares = PY_TRY(mass_shares(counts));
-        if (PY_TRUE(agrees(shares, amounts, digits))) PY_TRY(matching.method("append", counts));
-        if (searching && PY_TRUE(agrees(shares, amounts, tolerance))) PY_TRY(agreeing.method("append", counts));
-      }
-      // The first size with a formula that agrees gives the simplest, when that formula is the
-      // only one of its size; several mean the tolerance cannot fix the formula.
-      if (searching && PY_TRUE(len(agreeing) > 0)) {
-        closed = true;
-        if (PY_TRUE(len(agreeing) == 1)) {
-          simplest = PY_TRY(lowest_terms(agreeing[0]));
-          near = size + 1;
-        }
-      }
-      for (Py counts : PY_TRY(iterate(matching))) {
-        const bool near_simplest = !simplest.is(PyKind::None) && size <= near;
-        if (!near_simplest && !PY_TRUE(determinate(counts, amounts, digits, base, kDigitsFixCounts))) continue;
-        Py reduced = PY_TRY(lowest_terms(counts));
-        if (PY_TRUE(in(reduced, exact_formulas))) continue;
-        PY_TRY(exact_formulas.method("append", reduced));
-        exact.emplace_back(size, reduced);
-      }
-    }
-  }
-  if (!exact.empty()) {
-    const auto& [first_size, first] = exact.front();
-    for (std::size_t i = 1; i < exact.size(); ++i) {
-      if (exact[i].first > first_size + 1) continue;
-      return value_error(fstr("the composition fits more than one small whole-number formula within its digits (",
-                              call(formula_from_counts, order, first), ", ",
-                              call(formula_from_counts, order, exact[i].second), "): give more digits"));
-    }
-    simplest = first;
-  }
-  Py agreeing = PY_TRY(agreeing_formulas(order, moles, base, smallest, amounts, digits, tolerance, salts));
-  if (!simplest.is(PyKind::None)) {
-    for (Py entry : PY_TRY(iterate(agreeing))) {
-      auto [size, f, fit] = PY_TRY(unpack<3>(entry));
-      if (!PY_TRUE(f == simplest)) continue;
-      for (Py other : PY_TRY(iterate(agreeing))) {
-        auto [k, rival, t] = PY_TRY(unpack<3>(other));
-        if (PY_TRUE(rival != simplest) && PY_TRUE(k <= size) && !PY_TRUE(t * k > Py(kClearlyWorse) * size))
-          return ambiguous(order, rival, simplest);
-      }
-      break;
-    }
-  } else if (PY_TRUE(len(agreeing) > 0) && PY_TRUE(agreeing[0][2] <= Py(kNearDigits))) {
-    auto [size, first, fit] = PY_TRY(unpack<3>(agreeing[0]));
-    for (Py other : PY_TRY(iterate(agreeing.slice(1, kNone)))) {
-      auto [k, rival, t] = PY_TRY(unpack<3>(other));
-      if (!PY_TRUE(t > Py(kClearlyWorse) * max(fit, 1.0))) return ambiguous(order, first, rival);
-    }
-    simplest = first;
-  }
-  if (simplest.is(PyKind::None)) return value_error(kNoFit);
-  Py rival = PY_TRY(close_rival(order, simplest, base, agreeing, amounts, digits, tolerance, salts));
-  if (!rival.is(PyKind::None)) return ambiguous(order, rival[0], rival[1]);
+// The answer in lowest terms among the formulas found that a neutral molecule can have (with
+// `salts`, a salt of an amine with an acid too); None when none is chosen; a Value error when the
+// data fit more than one.
+Py chosen_formula(const Search& s, bool salts) {
+  const std::vector<const Candidate*> found = formulas_for(s, salts);
+  Py simplest = PY_TRY(first_formula(s, found));
+  Py agreeing = PY_TRY(distinct_formulas(found));
+  simplest = PY_TRY(weighed_formula(s.order, simplest, agreeing));
+  if (simplest.is(PyKind::None)) return kNone;
+  Py rival = PY_TRY(close_rival(s.order, simplest, s.base, agreeing, s.amounts, s.digits, s.tolerance, salts));
+  if (!rival.is(PyKind::None)) return ambiguous(s.order, rival[0], rival[1]);
+  return simplest;
+}
 
-  Py formula = PY_TRY(call(formula_from_counts, order, simplest));
-  Py listed = list_of({});
-  for (Py element : PY_TRY(iterate(order))) PY_TRY(listed.method("append", float_(simplest[element])));
-  return finite_outputs(dict_of({{"formula", formula}, {"counts", listed}}));
+// Why no formula is the answer, from the formulas that agree (a neutral molecule's, else a salt's):
+// the data fit several (named: the smallest, and of the others the one that fits the digits best,
+// its fit scaled by its size as the weighing scales it), or only one and that not within the
+// digits, or none of the sizes tried.
+Py no_answer(const Search& s) {
+  Py agreeing = PY_TRY(distinct_formulas(formulas_for(s, false)));
+  if (!PY_TRUE(agreeing)) agreeing = PY_TRY(distinct_formulas(formulas_for(s, true)));
+  if (!PY_TRUE(agreeing)) return value_error(kNoFit);
+  auto [size, first, fit] = PY_TRY(unpack<3>(agreeing[0]));
+  if (PY_TRUE(len(agreeing) == 1)) {
+    return value_error(fstr("the composition agrees with ", call(formula_from_counts, s.order, first),
+                            " only within the usual error of an analysis, not within its digits"));
+  }
+  Py best = kNone, best_fit = kNone;
+  for (Py entry : PY_TRY(iterate(agreeing.slice(1, kNone)))) {
+    auto [k, f, t] = PY_TRY(unpack<3>(entry));
+    Py scaled = PY_TRY(t * k);
+    if (best.is(PyKind::None) || PY_TRUE(scaled < best_fit)) {
+      best = f;
+      best_fit = scaled;
+    }
+  }
+  return ambiguous(s.order, first, best);
 }
 
 }  // namespace
 
 // The formula of a neutral molecule or, when none fits, of a salt of an amine with an acid.
 Py compute_empirical_formula(Py composition) {
-  Py found = formula_search(composition, false);
-  if (found.ok() || found.error().kind != qv::PyErrorKind::Value || found.error().message != kNoFit) return found;
-  return formula_search(composition, true);
+  Search search = PY_TRY(search_sizes(composition));
+  Py answer = PY_TRY(chosen_formula(search, false));
+  if (answer.is(PyKind::None)) answer = PY_TRY(chosen_formula(search, true));
+  if (answer.is(PyKind::None)) return no_answer(search);
+  Py formula = PY_TRY(call(formula_from_counts, search.order, answer));
+  Py listed = list_of({});
+  for (Py element : PY_TRY(iterate(search.order))) PY_TRY(listed.method("append", float_(answer[element])));
+  return finite_outputs(dict_of({{"formula", formula}, {"counts", listed}}));
 }
 
 Py check_empirical_formula(const Py& in, const Py& o) {

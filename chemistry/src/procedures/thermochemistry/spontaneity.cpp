@@ -11,7 +11,8 @@ Py compute_crossover_temperature(Py dH, Py dS) {
   }
   Py T = PY_TRY(dH / dS);
   Py T_C = PY_TRY((dH / dS) - 273.15);
-  return finite_outputs(dict_of({{"T", T}, {"T_C", T_C}}));
+  // T has the sign of dH / dS, so 0.0 is an underflow; T_C is 0 at the freezing point of water.
+  return nonzero_primary_outputs(dict_of({{"T", T}, {"T_C", T_C}}));
 }
 
 Py check_crossover_temperature(const Py& in, const Py& o) {

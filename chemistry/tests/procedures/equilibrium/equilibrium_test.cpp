@@ -66,7 +66,8 @@ TEST(EquilibriumProcedures, TypedRejectionTexts) {
   const chem_ask::TypedRejection cases[] = {
       {"ksp_molar_solubility", {{"Ksp", "0"}, {"x", "1"}, {"y", "2"}}, "Ksp must be a positive number"},
       {"ksp_molar_solubility", {{"Ksp", "-3.9e-11"}, {"x", "1"}, {"y", "2"}}, "Ksp must be a positive number"},
-      {"ksp_molar_solubility", {{"Ksp", "5e-324"}, {"x", "4"}, {"y", "4"}}, kRangeOutsideDomain.data()},
+      {"ksp_molar_solubility", {{"Ksp", "5e-324"}, {"x", "4"}, {"y", "4"}},
+       "numbers below about 1e-308 cannot be computed with"},
       {"ksp_from_solubility", {{"s", "0 mol/L"}, {"x", "1"}, {"y", "2"}}, "s must be a positive number"},
       {"ksp_from_solubility", {{"s", "1e-100 mol/m^3"}, {"x", "2"}, {"y", "2"}}, kRangeOutsideDomain.data()},
       {"kp_from_kc", {{"Kc", "0"}, {"T", "0 K"}, {"dn", "1"}}, "Kc must be a positive number"},

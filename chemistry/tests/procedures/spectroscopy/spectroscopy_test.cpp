@@ -80,8 +80,8 @@ TEST(SpectroscopyProcedures, OverflowingOutputs) {
   SolveResult energy = solve_chemistry("photon_energy", numbers({{"lam", 1e-301}}));
   ASSERT_EQ(energy.outcome, qv::Outcome::Solved) << energy.message;
   EXPECT_EQ(chem_ask::output_names(energy), (std::vector<std::string>{"E", "E_eV", "E_molar"}));
-  // The smallest energy gives a wavelength near 4e298 m, which the float range still holds.
-  EXPECT_EQ(solve_chemistry("photon_wavelength", numbers({{"E", 5e-324}})).outcome, qv::Outcome::Solved);
+  // The smallest normal energy gives a wavelength near 9e282 m, which the float range still holds.
+  EXPECT_EQ(solve_chemistry("photon_wavelength", numbers({{"E", 2.2250738585072014e-308}})).outcome, qv::Outcome::Solved);
   // A tiny wavelength whose outputs all stay finite still solves.
   EXPECT_EQ(solve_chemistry("photon_energy", numbers({{"lam", 1e-290}})).outcome, qv::Outcome::Solved);
 }

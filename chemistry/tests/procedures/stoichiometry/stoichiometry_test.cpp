@@ -461,6 +461,24 @@ TEST(StoichiometryProcedures, EmpiricalFormulaSaltsAndAmbiguousData) {
       {"Ca 28, S 22, O 50, H 1", nullptr,  // calcium sulfate hemihydrate, Ca2S2O9H2: H 1 fits 2 to 4
        "the data fit more than one formula (Ca2S2O9H3, Ca2S2O9H4); give more digits"},
       {"C 71.74, H 9.15, O 19.11", "C25H38O5", nullptr},  // simvastatin from two decimals
+      // One decimal of larger molecules: the formula matches the digits, but so do others within the
+      // analysis error, and the smallest of them fits worse (cholesterol, atorvastatin); two
+      // decimals fix each.
+      {"C 83.9, H 12.0, O 4.1", nullptr, "the data fit more than one formula (C26H44O, C27H46O); give more digits"},
+      {"C 83.87, H 11.99, O 4.14", "C27H46O", nullptr},
+      {"C 71.0, H 6.3, F 3.4, N 5.0, O 14.3", nullptr,
+       "the data fit more than one formula (C33H34FN2O5, C33H35FN2O5); give more digits"},
+      {"C 71.04, H 6.33, F 3.39, N 5.00, O 14.27", "C33H35FN2O5", nullptr},
+      // Indene, C9H8: C8H7 lies 0.06 points from each value, within the analysis error, and fits
+      // not clearly worse; two decimals tell them apart.
+      {"C 93.1, H 6.9", nullptr, "the data fit more than one formula (C8H7, C9H8); give more digits"},
+      {"C 93.06, H 6.94", "C9H8", nullptr},
+      // Two formulas that match the digits a size apart get the same sentence.
+      {"C 84, H 16", nullptr, "the data fit more than one formula (C3H7, C4H9); give more digits"},
+      // Glucose monohydrate moved by 0.1: its formula is the only one that agrees, and not within
+      // the digits.
+      {"C 36.5, H 7.0, O 56.4", nullptr,
+       "the composition agrees with C6H14O7 only within the usual error of an analysis, not within its digits"},
   };
   for (const auto& c : cases) {
     SolveResult r = ask("empirical_formula", {{"composition", c.composition}});

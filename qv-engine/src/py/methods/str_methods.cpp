@@ -257,10 +257,13 @@ PyResult str_replace(std::string_view text, Args args) {
   if (!new_arg.ok()) return std::move(new_arg).error();
   std::string_view old_text = old_arg.value();
   std::string_view new_text = new_arg.value();
+  // Replacing can multiply a text, so the result is bounded as a repetition is; a text already
+  // longer may keep its own length.
+  const std::size_t limit = std::max(kMaxRepeatBytes, text.size());
   if (old_text.empty()) {
     std::string out;
     auto slots = static_cast<std::size_t>(count_chars(text)) + 1;
-    if (new_text.size() > 0 && slots > (kMaxRepeatBytes - text.size()) / new_text.size()) {
+    if (new_text.size() > 0 && slots > (limit - text.size()) / new_text.size()) {
       return result_too_large(name);
     }
     out.reserve(text.size() + slots * new_text.size());
@@ -280,7 +283,7 @@ PyResult str_replace(std::string_view text, Args args) {
   const std::size_t hits = for_each_occurrence(text, old_text, [&, kept = std::size_t(0)](std::size_t at) mutable {
     if (kept < kKeptPlaces) places[kept++] = at;
   });
-  if (new_text.size() > old_text.size() && hits > (kMaxRepeatBytes - text.size()) / (new_text.size() - old_text.size())) {
+  if (new_text.size() > old_text.size() && hits > (limit - text.size()) / (new_text.size() - old_text.size())) {
     return result_too_large(name);
   }
   char* bytes = nullptr;
