@@ -16,7 +16,7 @@ set -uo pipefail
 here=$(dirname "$0")
 launcher=()
 if [ "$1" = --wine ]; then
-  launcher=("$2")
+  launcher=("$(realpath "$2")")
   shift 2
   # A prefix of this test's own, so that its LogPixels reach no other test.
   export WINEPREFIX="$(dirname "$(realpath "${launcher[0]}")")/wine-screen-fit"
