@@ -16,7 +16,7 @@ set -uo pipefail
 here=$(dirname "$0")
 launcher=()
 if [ "$1" = --wine ]; then
-  launcher=("$2")
+  launcher=("$(realpath "$2")")
   shift 2
   # A prefix of this test's own, so that its LogPixels reach no other test.
   export WINEPREFIX="$(dirname "$(realpath "${launcher[0]}")")/wine-screen-fit"
@@ -180,9 +180,10 @@ wine_case() {  # tag width height dpi expected-width|fill expected-height|fill
     check "$tag: a title bar above it and a frame on its left" test "$y" -ge 20 -a "$x" -ge 1
     check "$tag: a frame on its right and below it" test $((x + w)) -le $((width - 1)) -a $((y + h)) -le $((height - 1))
     [ "$want_w" = fill ] && check "$tag: as wide as the desktop less the frame ($w)" test "$w" -ge $((width - 40))
-    [ "$want_w" = fill ] || check "$tag: width $want_w" test "$w" -eq "$want_w"
+    # The panels' colour stops short of the inner area's edges by their borders, a few pixels.
+    [ "$want_w" = fill ] || check "$tag: width $want_w ($w, less the panels' borders)" test "$w" -le "$want_w" -a "$w" -ge $((want_w - 6))
     [ "$want_h" = fill ] && check "$tag: as tall as the desktop less the frame ($h)" test "$h" -ge $((height - 100))
-    [ "$want_h" = fill ] || check "$tag: height $want_h" test "$h" -eq "$want_h"
+    [ "$want_h" = fill ] || check "$tag: height $want_h ($h, less the panels' borders)" test "$h" -le "$want_h" -a "$h" -ge $((want_h - 6))
   fi
   "$wineserver" -k 2>/dev/null
   "$wineserver" -w 2>/dev/null
