@@ -18,14 +18,27 @@ endfunction()
 # all test programs share (cmake/test_pch.hpp: GoogleTest, the standard library and, on Windows,
 # the POSIX environment calls the tests use). Test programs therefore keep to the same compile
 # options; what differs between them (test data folders) are macros the header never reads.
+#
+# The Debian builds compile the test programs' own code without optimization: they call the
+# libraries as optimized for the build, while optimizing their long tables and GoogleTest's
+# expansions took more than half of a test unit's compile time. Floating point gives the same bits
+# either way (no contraction, SSE arithmetic). The Windows build keeps them optimized: there the
+# script runtime's dict methods went missing in two chemistry test programs built so, a fault not
+# yet understood that the optimized build does not show.
+set(QV_TEST_CODE_OPTIONS "")
+if(NOT WIN32)
+  set(QV_TEST_CODE_OPTIONS -O0)
+endif()
 function(qv_test_support target)
   if(NOT TARGET qv_test_pch)
     add_library(qv_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
     target_link_libraries(qv_test_pch PRIVATE GTest::gtest)
     target_precompile_headers(qv_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/test_pch.hpp)
+    target_compile_options(qv_test_pch PRIVATE ${QV_TEST_CODE_OPTIONS})
     qv_pch_warnings(qv_test_pch)
   endif()
   target_precompile_headers(${target} REUSE_FROM qv_test_pch)
+  target_compile_options(${target} PRIVATE ${QV_TEST_CODE_OPTIONS})
   qv_pch_warnings(${target})
 endfunction()
 

@@ -21,7 +21,11 @@ side_rows="310x400+10+100"     # the side panel below it: the topic tree or the 
 ask_cursor="700x45+90+0"       # the question box in the top bar
 ask_text=$ask_cursor
 
-home_drawn() { [ "$(pixel_now 340 700)" == "$(rgb "$light_panel")" ] || [ "$(pixel_now 340 700)" == "$(rgb "$dark_panel")" ]; }
+home_drawn() {
+  local at
+  at=$(pixel_now 340 700)
+  [ "$at" == "$(rgb "$light_panel")" ] || [ "$at" == "$(rgb "$dark_panel")" ]
+}
 pixel_now() {
   import -window "$window" "$scratch/now.png" 2>/dev/null && pixel "$scratch/now.png" "$1" "$2"
 }

@@ -72,6 +72,16 @@ home_unset=0  # 1: the program runs without HOME
 # its window and until the command `ready` succeeds. The driver's shader cache is left as the
 # environment has it: the program turns it off itself. In a sanitizer build the leak check at exit
 # is off: the GL driver, unloaded when the window closes, leaves blocks that it cannot attribute.
+# Waits before a poll's next try: at least `least` seconds and at least as long as the try took
+# (screenshots and image tools are costly), so that polling never keeps more than about half a
+# processor from the program it waits for on a two-core machine.
+poll_pause() {  # the try's start (date +%s%N), least
+  local took=$(( ($(date +%s%N) - $1) / 1000000 )) least_ms
+  least_ms=$(awk -v s="$2" 'BEGIN { printf "%d", s * 1000 }')
+  [ "$took" -ge "$least_ms" ] || took=$least_ms
+  sleep "$(( took / 1000 )).$(printf '%03d' $(( took % 1000 )))"
+}
+
 start_app() {  # ready, arguments...
   local ready=$1
   shift
@@ -85,12 +95,13 @@ start_app() {  # ready, arguments...
      "${launcher[@]}" "$program" "$@" >"$scratch/out.txt" 2>"$scratch/err.txt") &
   app_pid=$!
   window=""
-  local end=$(( $(date +%s) + patience ))
+  local end=$(( $(date +%s) + patience )) try
   while [ "$(date +%s)" -lt "$end" ]; do
+    try=$(date +%s%N)
     window=$(xdotool search --name '^NORVEL Chemistry$' 2>/dev/null | head -1)
     [ -n "$window" ] && "$ready" && break
     kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
+    poll_pause "$try" 0.1
   done
   if [ -z "$window" ] || ! "$ready"; then
     local state="still running"
@@ -99,7 +110,7 @@ start_app() {  # ready, arguments...
     cat "$scratch/out.txt" "$scratch/err.txt"
     return 1
   fi
-  echo "launch to a drawn window ($*): $(( ($(date +%s%N) - started) / 1000000 )) ms (software GL, polled every 0.1 s)"
+  echo "launch to a drawn window ($*): $(( ($(date +%s%N) - started) / 1000000 )) ms (software GL, polled every 0.1 s or as long as a try takes)"
 }
 
 # The window's title, X11 class, size, minimum size and icon.
@@ -179,12 +190,13 @@ brightness() {  # image, region
 shoot_until() {  # shot, condition...
   local shot=$1
   shift
-  local end=$(( $(date +%s) + patience ))
+  local end=$(( $(date +%s) + patience )) try
   while :; do
+    try=$(date +%s%N)
     import -window "$window" "$shot" 2>/dev/null && "$@" "$shot" && return 0
     [ "$(date +%s)" -ge "$end" ] && return 1
     kill -0 "$app_pid" 2>/dev/null || return 1
-    sleep 0.2
+    poll_pause "$try" 0.2
   done
 }
 
