@@ -16,7 +16,8 @@ namespace qv {
 namespace {
 
 using chem_tests::kCapabilityCount;
-constexpr std::size_t kCompleteFormCount = 223;
+using chem_tests::kCheckCount;
+using chem_tests::kCompleteFormCount;
 
 // An embedded document as JSON; null when it is missing or does not parse.
 Json embedded_json(const char* name) {
@@ -498,8 +499,8 @@ TEST(ChemistryPack, DocumentedQuestionTotalsOfTheCompletePack) {
     checks += n;
     if (n == 0) unchecked[f.find("key")->as_string()]++;
   }
-  EXPECT_EQ(answered, 195u);
-  EXPECT_EQ(checks, 450u);
+  EXPECT_EQ(answered, kCompleteFormCount - std::size(unanswered));
+  EXPECT_EQ(checks, kCheckCount);
   EXPECT_EQ(unchecked, (std::map<std::string, int>{{"balance_equation", 3}, {"degree_of_unsaturation", 2},
                                                    {"graham_rate_ratio", 2}, {"hydronium_from_ph", 1},
                                                    {"mass_percent", 3}, {"molar_mass", 1}}));
