@@ -47,6 +47,7 @@ inline constexpr Capability kEquilibriumCapabilities[] = {
     {"delta_g_from_k", {"K", "T"}, compute_delta_g_from_k, check_delta_g_from_k},
     {"common_ion_solubility", {"Ksp", "x", "y", "c_common", "common"},
      compute_common_ion_solubility, check_common_ion_solubility, {{"s_molL", "mol/L"}}},
+    // The extent and the equilibrium concentrations are in mol/L, as the ICE table's figure says.
     {"equilibrium_ice", {"equation", "initial", "K"}, compute_equilibrium_ice, check_equilibrium_ice,
      {{"x", "mol/L"}, {"equilibrium", "mol/L"}}},
 };
