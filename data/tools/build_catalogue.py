@@ -29,7 +29,7 @@ PROCEDURES = os.path.join(os.path.dirname(DATA), "chemistry", "src", "procedures
 def topic_tables():
     """The topics as the chemistry model's topic tables give them, in order of name: each topic
     folder's header opens with the topic's name ("// Acids and bases: ...") and ends with its table
-    of capabilities, whose entries begin with their ids."""
+    of capabilities, whose entries begin with their ids and input symbols."""
     topics = []
     for folder in sorted(os.listdir(PROCEDURES)):
         header = os.path.join(PROCEDURES, folder, folder + ".hpp")
@@ -41,7 +41,7 @@ def topic_tables():
         table = re.search(r"inline constexpr Capability k\w+Capabilities\[\] = \{(.*?)\n\};", text, re.S)
         if not name or not table:
             sys.exit(header + ": no topic name in its opening comment or no table of capabilities")
-        topics.append((name.group(1), re.findall(r'^\s*\{"(\w+)",', table.group(1), re.M)))
+        topics.append((name.group(1), re.findall(r'^\s*\{"(\w+)", \{', table.group(1), re.M)))
     return sorted(topics)
 
 

@@ -128,6 +128,16 @@ std::optional<std::vector<std::string_view>> dispatch_input_symbols(std::string_
   return std::vector<std::string_view>(entry->symbols.begin(), entry->symbols.begin() + entry->arity());
 }
 
+std::vector<std::pair<std::string_view, std::string_view>> dispatch_customary_units(std::string_view id) {
+  std::vector<std::pair<std::string_view, std::string_view>> units;
+  if (const Capability* entry = find_entry(id)) {
+    for (const CustomaryUnit& unit : entry->customary_units) {
+      if (!unit.symbol.empty()) units.emplace_back(unit.symbol, unit.unit);
+    }
+  }
+  return units;
+}
+
 // Every entry names both steps, so every id of the table has them.
 bool dispatch_has_steps(std::string_view id) { return find_entry(id) != nullptr; }
 

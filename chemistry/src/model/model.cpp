@@ -35,6 +35,16 @@ qv::Model build_chemistry_model(std::string_view pack_text) {
   return model;
 }
 
+void set_customary_units(qv::Model& model) {
+  for (qv::Procedure& procedure : model.procedures) {
+    for (const auto& [symbol, unit] : dispatch_customary_units(procedure.key)) {
+      for (qv::OutputSpec& output : procedure.outputs) {
+        if (output.symbol == symbol) output.customary_unit = std::string(unit);
+      }
+    }
+  }
+}
+
 void init_chemistry_model() {
   std::optional<std::string_view> text = qv::data::embedded_document("chemistry-pack.json");
   // A pack left out of the build reads as an empty document, which the loader refuses.

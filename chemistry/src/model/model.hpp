@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pack/pack.hpp"
@@ -21,7 +22,7 @@ void init_chemistry_model();
 // {error as a quoted string}" when the text does not load.
 qv::Model build_chemistry_model(std::string_view pack_text);
 // Names the customary unit of every output the procedures give as a plain number in one (P_atm in
-// atm, the ICE table's x in mol/L).
+// atm, the ICE table's x in mol/L), as its capability's entry in the topic tables gives it.
 void set_customary_units(qv::Model& model);
 
 // The chemistry model's native function: converts the inputs named by the capability's entry, in
@@ -31,9 +32,11 @@ void set_customary_units(qv::Model& model);
 void dispatch_native_procedure(qv::NativeOutcome& out, std::string_view id, const qv::TypedInputs& inputs);
 
 // The dispatcher's table, for checks against the pack: every id in byte order; the input symbols
-// of an id in passing order (nothing for an unknown id); whether the id has its steps.
+// of an id in passing order (nothing for an unknown id); the customary units its entry gives its
+// outputs, as (symbol, unit) (none for an unknown id); whether the id has its steps.
 std::vector<std::string_view> dispatch_ids();
 std::optional<std::vector<std::string_view>> dispatch_input_symbols(std::string_view id);
+std::vector<std::pair<std::string_view, std::string_view>> dispatch_customary_units(std::string_view id);
 bool dispatch_has_steps(std::string_view id);
 
 }  // namespace chem

@@ -1,5 +1,6 @@
 // The chemistry model and its dispatcher: one model per process with the dispatcher attached, the
-// table of every capability and its input order, exact matching of ids and missing inputs.
+// table of every capability, its input order and its customary units, exact matching of ids and
+// missing inputs.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -9,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "capability_count.hpp"
+#include "engine/engine.hpp"
 #include "model/model.hpp"
 #include "panic/panic.hpp"
+#include "units/units.hpp"
 
 namespace chem {
 namespace {
@@ -72,6 +75,58 @@ TEST(DispatchTable, AgreesWithThePack) {
     EXPECT_EQ(*symbols, declared) << p.key;
     EXPECT_TRUE(dispatch_has_steps(p.key)) << p.key;
   }
+}
+
+// Whether a symbol ends in a customary unit's suffix: what follows its last "_" reads as a unit
+// ("kJ", "atm", "C", "kPa"), or as two with the slash left out ("molL" for mol/L).
+bool has_unit_suffix(std::string_view symbol) {
+  const std::size_t underscore = symbol.rfind('_');
+  if (underscore == std::string_view::npos) return false;
+  const std::string suffix(symbol.substr(underscore + 1));
+  if (suffix.empty()) return false;
+  if (qv::parse_unit(suffix).ok()) return true;
+  for (std::size_t cut = 1; cut < suffix.size(); ++cut) {
+    if (qv::parse_unit(suffix.substr(0, cut) + "/" + suffix.substr(cut)).ok()) return true;
+  }
+  return false;
+}
+
+// The customary units come from the topic tables: every plain-number output whose symbol ends in a
+// unit has one there, whatever the unit (a new suffix without an entry shows a bare number
+// otherwise), an output whose kind has a unit of its own never gets a second one, and every symbol
+// a table gives a unit is an output of that capability in the pack, given its unit.
+TEST(DispatchTable, CustomaryUnitsAgreeWithThePack) {
+  const qv::Model& model = chemistry_model();
+  std::size_t suffixed = 0;
+  for (const qv::Procedure& p : model.procedures) {
+    for (const qv::OutputSpec& output : p.outputs) {
+      const std::string kind_unit = qv::kind_unit_text(model, output.kind);
+      const bool plain = kind_unit == "1" || kind_unit.empty();
+      if (plain && has_unit_suffix(output.symbol)) {
+        ++suffixed;
+        EXPECT_FALSE(output.customary_unit.empty()) << p.key << " " << output.symbol;
+      }
+      if (!plain) {
+        EXPECT_TRUE(output.customary_unit.empty()) << p.key << " " << output.symbol;
+      }
+    }
+    for (const auto& [symbol, unit] : dispatch_customary_units(p.key)) {
+      auto output = std::find_if(p.outputs.begin(), p.outputs.end(),
+                                 [&](const qv::OutputSpec& o) { return o.symbol == symbol; });
+      ASSERT_NE(output, p.outputs.end()) << p.key << " has no output " << symbol;
+      EXPECT_EQ(output->customary_unit, unit) << p.key << " " << symbol;
+      EXPECT_TRUE(qv::parse_unit(std::string(unit)).ok()) << p.key << " " << unit;
+    }
+  }
+  EXPECT_GE(suffixed, 30u);
+  EXPECT_TRUE(has_unit_suffix("P_kPa"));
+  EXPECT_TRUE(has_unit_suffix("c_molL"));
+  EXPECT_FALSE(has_unit_suffix("percent_yield"));
+  EXPECT_FALSE(has_unit_suffix("x_solute"));
+  EXPECT_EQ(dispatch_customary_units("equilibrium_ice"),
+            (std::vector<std::pair<std::string_view, std::string_view>>{{"x", "mol/L"}, {"equilibrium", "mol/L"}}));
+  EXPECT_TRUE(dispatch_customary_units("mole_fraction").empty());
+  EXPECT_TRUE(dispatch_customary_units("no_such_capability").empty());
 }
 
 qv::NativeOutcome dispatch(std::string_view id, const qv::TypedInputs& inputs) {

@@ -11,6 +11,7 @@
 #include "ask/ask.hpp"
 #include "engine/engine.hpp"
 #include "ask_chemistry.hpp"
+#include "capability_count.hpp"
 #include "model/model.hpp"
 
 namespace chem {
@@ -66,7 +67,7 @@ TEST(DocumentedQuestionsAsOne, EachVariantRewritesOneTokenAndAtMostOneInput) {
       if (changed == 0) changing_no_input.push_back(variant);
     }
   }
-  EXPECT_EQ(variants, 450u);
+  EXPECT_EQ(variants, chem_tests::kCheckCount);
   EXPECT_EQ(changing_no_input,
             (std::vector<std::string>{
                 "What is the molar solubility of PbI2 in 0.050 M Pb(NO3)3 (Ksp = 9.8e-9)?",
@@ -92,9 +93,10 @@ TEST(DocumentedQuestionsAsOne, EveryCapabilityHasOneToThreeAnsweredQuestions) {
 }
 
 TEST(DocumentedQuestionsAsOne, EveryRequestSolves) {
-  std::size_t solved = 0;
+  std::size_t solved = 0, answered = 0;
   for (const qv::Json& form : chemistry_model().forms) {
     if (form.find("outcome")->as_string() != "SOLVED") continue;
+    ++answered;
     const std::string& key = form.find("key")->as_string();
     std::vector<const qv::Json*> requests{form.find("inputs")};
     for (const qv::Json& check : form.find("checks")->as_array()) requests.push_back(check.find("inputs"));
@@ -104,7 +106,7 @@ TEST(DocumentedQuestionsAsOne, EveryRequestSolves) {
       ++solved;
     }
   }
-  EXPECT_EQ(solved, 195u + 450u);
+  EXPECT_EQ(solved, answered + chem_tests::kCheckCount);
 }
 
 // The request each unanswered question states, with nothing it leaves out: a value the question

@@ -16,7 +16,8 @@ namespace qv {
 namespace {
 
 using chem_tests::kCapabilityCount;
-constexpr std::size_t kCompleteFormCount = 223;
+using chem_tests::kCheckCount;
+using chem_tests::kCompleteFormCount;
 
 // An embedded document as JSON; null when it is missing or does not parse.
 Json embedded_json(const char* name) {
@@ -63,7 +64,18 @@ TEST(ChemistryPack, LoadsWithItsTopLevel) {
 
 TEST(ChemistryPack, Kinds) {
   const Model& m = pack_model();
-  ASSERT_EQ(m.kinds.size(), 66u);
+  // Every kind of the document was loaded, with its unit and whether it is a difference.
+  const Json::Object& document_kinds = pack_json().find("kinds")->as_object();
+  ASSERT_EQ(m.kinds.size(), document_kinds.size());
+  for (const auto& [name, kind] : document_kinds) {
+    auto loaded = m.kinds.find(name);
+    ASSERT_NE(loaded, m.kinds.end()) << name;
+    const Json* unit = kind.find("unit");
+    const Json* difference = kind.find("difference");
+    ASSERT_TRUE(unit && unit->is_string() && difference && difference->is_bool()) << name;
+    EXPECT_EQ(loaded->second.unit, unit->as_string()) << name;
+    EXPECT_EQ(loaded->second.difference, difference->as_bool()) << name;
+  }
   struct Case {
     const char* name;
     const char* unit;
@@ -102,7 +114,8 @@ TEST(ChemistryPack, Kinds) {
 
 TEST(ChemistryPack, Labels) {
   const Model& m = pack_model();
-  ASSERT_EQ(m.labels.size(), 317u);
+  const Json::Object& document_labels = pack_json().find("labels")->as_object();
+  ASSERT_EQ(m.labels.size(), document_labels.size());
   std::map<std::string, int> roles;
   std::set<std::string> kinds;
   for (const auto& [phrase, label] : m.labels) {
@@ -112,41 +125,53 @@ TEST(ChemistryPack, Labels) {
     roles[label.role]++;
     kinds.insert(label.kind);
   }
-  EXPECT_EQ(roles.size(), 72u);
-  EXPECT_EQ(kinds.size(), 45u);
-  EXPECT_EQ(roles["plain"], 92);
-  EXPECT_EQ(roles["radius"], 15);
-  EXPECT_EQ(roles["period"], 12);
   EXPECT_EQ(m.labels.at("a rod of length").role, "wire_length");
   EXPECT_EQ(m.labels.at("absolute pressure").kind, "pressure");
   EXPECT_EQ(m.labels.at("absolute pressure").role, "absolute");
   EXPECT_EQ(m.labels.at("amount of substance").role, "plain");
-  // Every label in the document is an array of two strings, so none was passed over.
-  for (const auto& [phrase, value] : pack_json().find("labels")->as_object()) {
+  // Every label in the document is an array of two strings (kind, role), so none was passed over,
+  // and every one was loaded with its kind and role.
+  std::map<std::string, int> document_roles;
+  std::set<std::string> document_kinds;
+  for (const auto& [phrase, value] : document_labels) {
     ASSERT_TRUE(value.is_array()) << phrase;
     ASSERT_EQ(value.as_array().size(), 2u) << phrase;
-    EXPECT_TRUE(value.as_array()[0].is_string() && value.as_array()[1].is_string()) << phrase;
+    ASSERT_TRUE(value.as_array()[0].is_string() && value.as_array()[1].is_string()) << phrase;
+    document_kinds.insert(value.as_array()[0].as_string());
+    document_roles[value.as_array()[1].as_string()]++;
+    auto loaded = m.labels.find(phrase);
+    ASSERT_NE(loaded, m.labels.end()) << phrase;
+    EXPECT_EQ(loaded->second.kind, value.as_array()[0].as_string()) << phrase;
+    EXPECT_EQ(loaded->second.role, value.as_array()[1].as_string()) << phrase;
   }
+  EXPECT_EQ(roles, document_roles);
+  EXPECT_EQ(kinds, document_kinds);
 }
 
 TEST(ChemistryPack, Terms) {
   const Json& terms = pack_model().terms;
   ASSERT_TRUE(terms.is_object());
-  ASSERT_EQ(terms.as_object().size(), 7u);
+  // The question reader's word lists are the document's, whole.
+  EXPECT_EQ(terms.dump(), pack_json().find("terms")->dump());
+  std::set<std::string> lists;
+  for (const auto& [name, list] : terms.as_object()) lists.insert(name);
+  EXPECT_EQ(lists, (std::set<std::string>{"context", "implied", "kind_tags", "refine", "role_default_tags", "sign",
+                                          "unsupported"}));
+  for (const char* list : {"context", "implied", "refine", "role_default_tags", "sign", "unsupported"}) {
+    ASSERT_TRUE(terms.find(list)->is_array()) << list;
+  }
   const Json& context = *terms.find("context");
-  ASSERT_EQ(context.as_array().size(), 442u);
-  std::set<std::string> tags;
+  ASSERT_FALSE(context.as_array().empty());
   for (const Json& e : context.as_array()) {
     ASSERT_TRUE(e.find("phrase") && e.find("phrase")->is_string());
-    tags.insert(e.find("tag")->as_string());
+    ASSERT_TRUE(e.find("tag") && e.find("tag")->is_string()) << e.dump();
     const std::size_t n = e.find("phrase")->as_string().size();
     EXPECT_TRUE(n >= 2 && n <= 32) << e.dump();
   }
-  EXPECT_EQ(tags.size(), 57u);
   EXPECT_EQ(context.as_array()[0].dump(), R"({"phrase":"moon","tag":"non_earth"})");
 
   const Json& implied = *terms.find("implied");
-  ASSERT_EQ(implied.as_array().size(), 20u);
+  ASSERT_GE(implied.as_array().size(), 20u);
   EXPECT_EQ(implied.as_array()[0].dump(),
             R"({"kind":"speed","phrase":"from rest","role":"initial","unit":"m/s","value":0})");
   EXPECT_EQ(implied.as_array()[6].find("value")->number_text(), "9.80665");
@@ -156,9 +181,7 @@ TEST(ChemistryPack, Terms) {
   EXPECT_EQ(terms.find("kind_tags")->dump(),
             R"({"angle":"oblique_force","angular_acceleration":"rotating","angular_momentum":"rotating",)"
             R"("flow_rate":"flow","force":"force_stated","moment_of_inertia":"rotating"})");
-  EXPECT_EQ(terms.find("refine")->as_array().size(), 46u);
-  EXPECT_EQ(terms.find("role_default_tags")->as_array().size(), 16u);
-  EXPECT_EQ(terms.find("sign")->as_array().size(), 7u);
+  ASSERT_GE(terms.find("sign")->as_array().size(), 2u);
   EXPECT_EQ(terms.find("sign")->as_array()[1].as_string(), "decelerat");
   EXPECT_EQ(terms.find("unsupported")->dump(), "[]");
 }
@@ -379,8 +402,15 @@ TEST(ChemistryPack, TotalsOfTheCompletePack) {
     card_outputs += card.find("outputs")->as_array().size();
   }
   EXPECT_EQ(outputs, card_outputs);
-  EXPECT_EQ(types, (std::map<std::string, int>{{"choice", 1}, {"integer", 9}, {"number", 245}, {"text", 44}, {"vector", 3}}));
-  EXPECT_EQ(topics.size(), 45u);
+  // The input types and the topics (area / subtopic) are the document's records', each loaded.
+  std::map<std::string, int> document_types;
+  std::set<std::string> document_topics;
+  for (const Json& record : pack_json().find("procedures")->as_array()) {
+    for (const Json& in : record.find("inputs")->as_array()) document_types[in.find("type")->as_string()]++;
+    document_topics.insert(record.find("topic")->as_string());
+  }
+  EXPECT_EQ(types, document_types);
+  EXPECT_EQ(topics, document_topics);
   // Each topic of the pack holds the capabilities of its topic table, as the catalogue lists them.
   std::map<std::string, int> catalogue_areas;
   const Json catalogue = embedded_json("model-catalogue.json");
@@ -469,8 +499,8 @@ TEST(ChemistryPack, DocumentedQuestionTotalsOfTheCompletePack) {
     checks += n;
     if (n == 0) unchecked[f.find("key")->as_string()]++;
   }
-  EXPECT_EQ(answered, 195u);
-  EXPECT_EQ(checks, 450u);
+  EXPECT_EQ(answered, kCompleteFormCount - std::size(unanswered));
+  EXPECT_EQ(checks, kCheckCount);
   EXPECT_EQ(unchecked, (std::map<std::string, int>{{"balance_equation", 3}, {"degree_of_unsaturation", 2},
                                                    {"graham_rate_ratio", 2}, {"hydronium_from_ph", 1},
                                                    {"mass_percent", 3}, {"molar_mass", 1}}));

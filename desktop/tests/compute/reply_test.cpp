@@ -5,9 +5,7 @@
 #include <string_view>
 
 #include "compute/compute.hpp"
-#include "engine/engine.hpp"
 #include "model/model.hpp"
-#include "units/units.hpp"
 
 namespace desk {
 namespace {
@@ -124,45 +122,22 @@ TEST(ComputeReply, CustomaryUnitsBesideTheirValues) {
   EXPECT_EQ(r.values.at(1).unit, "mol/L");
 }
 
-// Whether a symbol ends in a customary unit's suffix: what follows its last "_" reads as a unit
-// ("kJ", "atm", "C", "kPa"), or as two with the slash left out ("molL" for mol/L).
-bool has_unit_suffix(std::string_view symbol) {
-  const std::size_t underscore = symbol.rfind('_');
-  if (underscore == std::string_view::npos) return false;
-  const std::string suffix(symbol.substr(underscore + 1));
-  if (suffix.empty()) return false;
-  if (qv::parse_unit(suffix).ok()) return true;
-  for (std::size_t cut = 1; cut < suffix.size(); ++cut) {
-    if (qv::parse_unit(suffix.substr(0, cut) + "/" + suffix.substr(cut)).ok()) return true;
-  }
-  return false;
-}
-
-// Every plain-number output whose symbol ends in a unit has its customary unit, whatever the unit
-// (a new suffix without an entry shows a bare number otherwise); an output whose kind has a unit of
-// its own never gets a second one.
-TEST(ComputeReply, CustomaryUnitsCoverThePack) {
+// The unit shown beside an output is the model's customary unit of that output of that capability
+// (the chemistry model's tests hold those to the topic tables and the pack).
+TEST(ComputeReply, CustomaryUnitsAreTheModels) {
   const qv::Model& model = chem::chemistry_model();
-  std::size_t suffixed = 0;
+  std::size_t with_unit = 0;
   for (const qv::Procedure& procedure : model.procedures) {
     for (const qv::OutputSpec& output : procedure.outputs) {
-      const bool plain = qv::kind_unit_text(model, output.kind) == "1" || qv::kind_unit_text(model, output.kind).empty();
-      if (plain && has_unit_suffix(output.symbol)) {
-        ++suffixed;
-        EXPECT_FALSE(customary_unit(procedure.key, output.symbol).empty()) << procedure.key << " " << output.symbol;
-      }
-      if (!plain) {
-        EXPECT_TRUE(customary_unit(procedure.key, output.symbol).empty()) << procedure.key << " " << output.symbol;
-      }
+      EXPECT_EQ(customary_unit(procedure.key, output.symbol), output.customary_unit)
+          << procedure.key << " " << output.symbol;
+      with_unit += output.customary_unit.empty() ? 0 : 1;
     }
   }
-  EXPECT_GE(suffixed, 30u);
-  EXPECT_TRUE(has_unit_suffix("P_kPa"));
-  EXPECT_TRUE(has_unit_suffix("c_molL"));
-  EXPECT_FALSE(has_unit_suffix("percent_yield"));
-  EXPECT_FALSE(has_unit_suffix("x_solute"));
+  EXPECT_GT(with_unit, 0u);
   EXPECT_EQ(customary_unit("equilibrium_ice", "x"), "mol/L");
   EXPECT_EQ(customary_unit("mole_fraction", "x"), "");
+  EXPECT_EQ(customary_unit("no_such_capability", "P_atm"), "");
 }
 
 }  // namespace

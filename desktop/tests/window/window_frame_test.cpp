@@ -381,7 +381,10 @@ TEST_F(Frames, TheBrandLeadsHomeAndDropsTheRouteButNotTheFailure) {
   EXPECT_TRUE(std::holds_alternative<HomeScreen>(app.screen));
   EXPECT_FALSE(app.ask_route);
   EXPECT_TRUE(app.ask_failure);
-  EXPECT_TRUE(drew("103 capabilities in 10 topics"));
+  // The home page counts the catalogue's capabilities and topics.
+  const IndexModel& model = catalogue().at(0);
+  EXPECT_TRUE(drew(std::to_string(capability_count(model)) + " capabilities in " + std::to_string(model.topics.size()) +
+                   " topics"));
 }
 
 }  // namespace

@@ -120,7 +120,9 @@ TEST_F(Keys, TheRoutedPageAsksOnlyForTheInputsStillEmpty) {
       const std::size_t comma = std::min(named.find(", ", at), named.size());
       const std::string key = named.substr(at, comma - at);
       for (const FormRow& row : app.page()->form.rows) {
-        if (row.key == key) EXPECT_TRUE(ui::is_blank(row.value)) << key << " is asked for but holds " << row.value;
+        if (row.key == key) {
+          EXPECT_TRUE(ui::is_blank(row.value)) << key << " is asked for but holds " << row.value;
+        }
       }
       at = comma + 2;
     }

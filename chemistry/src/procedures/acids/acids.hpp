@@ -39,8 +39,8 @@ Py check_ka_from_ph(const Py& in, const Py& o);
 Py compute_buffer_ph(Py Ka, Py c_base, Py c_acid);
 Py check_buffer_ph(const Py& in, const Py& o);
 
-// The acid-base capabilities: id, input symbols in passing order (the pack's), compute step and
-// self-check.
+// The acid-base capabilities: id, input symbols in passing order (the pack's), compute step,
+// self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kAcidsCapabilities[] = {
     {"ph_from_hydronium", {"h"}, compute_ph_from_hydronium, check_ph_from_hydronium},
     {"ph_from_hydroxide", {"oh"}, compute_ph_from_hydroxide, check_ph_from_hydroxide},
@@ -54,9 +54,9 @@ inline constexpr Capability kAcidsCapabilities[] = {
     {"titration_ph_strong_acid_strong_base", {"c_a", "V_a", "c_b", "V_b"},
      compute_titration_ph_strong_acid_strong_base, check_titration_ph_strong_acid_strong_base},
     {"titration_equivalence_volume", {"c_t", "V_a", "c_a", "ratio"},
-     compute_titration_equivalence_volume, check_titration_equivalence_volume},
+     compute_titration_equivalence_volume, check_titration_equivalence_volume, {{"V_eq_mL", "mL"}}},
     {"ph_diprotic_acid", {"Ka1", "Ka2", "c"}, compute_ph_diprotic_acid, check_ph_diprotic_acid},
-    {"hydronium_from_ph", {"pH"}, compute_hydronium_from_ph, check_hydronium_from_ph},
+    {"hydronium_from_ph", {"pH"}, compute_hydronium_from_ph, check_hydronium_from_ph, {{"h_molL", "mol/L"}}},
     {"ka_from_ph", {"pH", "c"}, compute_ka_from_ph, check_ka_from_ph},
     {"buffer_ph", {"Ka", "c_base", "c_acid"}, compute_buffer_ph, check_buffer_ph},
 };

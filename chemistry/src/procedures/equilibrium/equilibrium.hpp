@@ -33,20 +33,23 @@ Py check_common_ion_solubility(const Py& in, const Py& o);
 Py compute_equilibrium_ice(Py equation, Py initial, Py K);
 Py check_equilibrium_ice(const Py& in, const Py& o);
 
-// The equilibrium capabilities: id, input symbols in passing order (the pack's), compute step and
-// self-check.
+// The equilibrium capabilities: id, input symbols in passing order (the pack's), compute step,
+// self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kEquilibriumCapabilities[] = {
     {"vant_hoff_k2", {"K1", "T1", "T2", "dH"}, compute_vant_hoff_k2, check_vant_hoff_k2},
     {"k_from_delta_g", {"dG", "T"}, compute_k_from_delta_g, check_k_from_delta_g},
-    {"ksp_molar_solubility", {"Ksp", "x", "y"}, compute_ksp_molar_solubility, check_ksp_molar_solubility},
+    {"ksp_molar_solubility", {"Ksp", "x", "y"}, compute_ksp_molar_solubility, check_ksp_molar_solubility,
+     {{"s_molL", "mol/L"}}},
     {"ksp_from_solubility", {"s", "x", "y"}, compute_ksp_from_solubility, check_ksp_from_solubility},
     {"kp_from_kc", {"Kc", "T", "dn"}, compute_kp_from_kc, check_kp_from_kc},
     {"kc_from_kp", {"Kp", "T", "dn"}, compute_kc_from_kp, check_kc_from_kp},
     {"delta_g_nonstandard", {"dG0", "T", "Q"}, compute_delta_g_nonstandard, check_delta_g_nonstandard},
     {"delta_g_from_k", {"K", "T"}, compute_delta_g_from_k, check_delta_g_from_k},
     {"common_ion_solubility", {"Ksp", "x", "y", "c_common", "common"},
-     compute_common_ion_solubility, check_common_ion_solubility},
-    {"equilibrium_ice", {"equation", "initial", "K"}, compute_equilibrium_ice, check_equilibrium_ice},
+     compute_common_ion_solubility, check_common_ion_solubility, {{"s_molL", "mol/L"}}},
+    // The extent and the equilibrium concentrations are in mol/L, as the ICE table's figure says.
+    {"equilibrium_ice", {"equation", "initial", "K"}, compute_equilibrium_ice, check_equilibrium_ice,
+     {{"x", "mol/L"}, {"equilibrium", "mol/L"}}},
 };
 
 }  // namespace chem

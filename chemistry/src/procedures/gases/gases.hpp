@@ -53,24 +53,27 @@ Py check_gay_lussac_final_pressure(const Py& in, const Py& o);
 Py compute_gas_density(Py formula, Py P, Py T);
 Py check_gas_density(const Py& in, const Py& o);
 
-// The gas capabilities: id, input symbols in passing order (the pack's), compute step and
-// self-check.
+// The gas capabilities: id, input symbols in passing order (the pack's), compute step,
+// self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kGasesCapabilities[] = {
-    {"van_der_waals_pressure", {"n", "V", "T", "a", "b"}, compute_van_der_waals_pressure, check_van_der_waals_pressure},
+    {"van_der_waals_pressure", {"n", "V", "T", "a", "b"}, compute_van_der_waals_pressure, check_van_der_waals_pressure,
+     {{"P_atm", "atm"}}},
     {"rms_speed", {"formula", "T"}, compute_rms_speed, check_rms_speed},
     {"partial_pressure", {"x", "P_total"}, compute_partial_pressure, check_partial_pressure},
     {"molar_mass_from_gas_sample", {"m", "V", "P", "T"},
-     compute_molar_mass_from_gas_sample, check_molar_mass_from_gas_sample},
+     compute_molar_mass_from_gas_sample, check_molar_mass_from_gas_sample, {{"M_g", "g/mol"}}},
     {"molar_mass_from_gas_density", {"rho", "P", "T"},
-     compute_molar_mass_from_gas_density, check_molar_mass_from_gas_density},
+     compute_molar_mass_from_gas_density, check_molar_mass_from_gas_density, {{"M_g", "g/mol"}}},
     {"mean_speed", {"formula", "T"}, compute_mean_speed, check_mean_speed},
-    {"ideal_gas_volume", {"n", "P", "T"}, compute_ideal_gas_volume, check_ideal_gas_volume},
-    {"ideal_gas_temperature", {"P", "V", "n"}, compute_ideal_gas_temperature, check_ideal_gas_temperature},
-    {"ideal_gas_pressure", {"n", "V", "T"}, compute_ideal_gas_pressure, check_ideal_gas_pressure},
+    {"ideal_gas_volume", {"n", "P", "T"}, compute_ideal_gas_volume, check_ideal_gas_volume, {{"V_L", "L"}}},
+    {"ideal_gas_temperature", {"P", "V", "n"}, compute_ideal_gas_temperature, check_ideal_gas_temperature,
+     {{"T_C", "\u00B0C"}}},
+    {"ideal_gas_pressure", {"n", "V", "T"}, compute_ideal_gas_pressure, check_ideal_gas_pressure, {{"P_atm", "atm"}}},
     {"ideal_gas_moles", {"P", "V", "T"}, compute_ideal_gas_moles, check_ideal_gas_moles},
     {"ideal_gas_mass", {"formula", "P", "V", "T"}, compute_ideal_gas_mass, check_ideal_gas_mass},
     {"graham_rate_ratio", {"formula_1", "formula_2"}, compute_graham_rate_ratio, check_graham_rate_ratio},
-    {"graham_molar_mass", {"ratio", "formula_known"}, compute_graham_molar_mass, check_graham_molar_mass},
+    {"graham_molar_mass", {"ratio", "formula_known"}, compute_graham_molar_mass, check_graham_molar_mass,
+     {{"M_g", "g/mol"}}},
     {"combined_gas_final_volume", {"P1", "V1", "T1", "P2", "T2"},
      compute_combined_gas_final_volume, check_combined_gas_final_volume},
     {"combined_gas_final_temperature", {"P1", "V1", "T1", "P2", "V2"},

@@ -28,22 +28,25 @@ Py check_first_order_half_life(const Py& in, const Py& o);
 Py compute_first_order_concentration(Py A0, Py k, Py t);
 Py check_first_order_concentration(const Py& in, const Py& o);
 
-// The kinetics capabilities: id, input symbols in passing order (the pack's), compute step and
-// self-check.
+// The kinetics capabilities: id, input symbols in passing order (the pack's), compute step,
+// self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kKineticsCapabilities[] = {
-    {"zero_order_concentration", {"A0", "k", "t"}, compute_zero_order_concentration, check_zero_order_concentration},
+    {"zero_order_concentration", {"A0", "k", "t"}, compute_zero_order_concentration, check_zero_order_concentration,
+     {{"A_molL", "mol/L"}}},
     {"second_order_concentration", {"A0", "k", "t"},
-     compute_second_order_concentration, check_second_order_concentration},
+     compute_second_order_concentration, check_second_order_concentration, {{"A_molL", "mol/L"}}},
     {"reaction_order_from_rates", {"c1", "r1", "c2", "r2"},
      compute_reaction_order_from_rates, check_reaction_order_from_rates},
     {"consecutive_first_order", {"A0", "k1", "k2", "t"},
      compute_consecutive_first_order, check_consecutive_first_order},
     {"arrhenius_rate_constant", {"A", "Ea", "T"}, compute_arrhenius_rate_constant, check_arrhenius_rate_constant},
     {"arrhenius_k2", {"k1", "T1", "T2", "Ea"}, compute_arrhenius_k2, check_arrhenius_k2},
-    {"activation_energy", {"k1", "T1", "k2", "T2"}, compute_activation_energy, check_activation_energy},
+    {"activation_energy", {"k1", "T1", "k2", "T2"}, compute_activation_energy, check_activation_energy,
+     {{"Ea_kJ", "kJ/mol"}}},
     {"first_order_time", {"A0", "A", "k"}, compute_first_order_time, check_first_order_time},
     {"first_order_half_life", {"k"}, compute_first_order_half_life, check_first_order_half_life},
-    {"first_order_concentration", {"A0", "k", "t"}, compute_first_order_concentration, check_first_order_concentration},
+    {"first_order_concentration", {"A0", "k", "t"}, compute_first_order_concentration, check_first_order_concentration,
+     {{"A_molL", "mol/L"}}},
 };
 
 }  // namespace chem

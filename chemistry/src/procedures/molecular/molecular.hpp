@@ -10,8 +10,8 @@ namespace chem {
 Py compute_degree_of_unsaturation(Py formula);
 Py check_degree_of_unsaturation(const Py& in, const Py& o);
 
-// The molecular-property capabilities: id, input symbols in passing order (the pack's), compute step and
-// self-check.
+// The molecular-property capabilities: id, input symbols in passing order (the pack's), compute step,
+// self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kMolecularCapabilities[] = {
     {"degree_of_unsaturation", {"formula"}, compute_degree_of_unsaturation, check_degree_of_unsaturation},
 };

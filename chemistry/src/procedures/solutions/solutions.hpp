@@ -35,27 +35,28 @@ Py check_dilution_volume(const Py& in, const Py& o);
 Py compute_dilution_final_concentration(Py c1, Py V1, Py V2);
 Py check_dilution_final_concentration(const Py& in, const Py& o);
 
-// The solution capabilities: id, input symbols in passing order (the pack's), compute step and
-// self-check.
+// The solution capabilities: id, input symbols in passing order (the pack's), compute step,
+// self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kSolutionsCapabilities[] = {
     {"mole_fraction", {"formula_solute", "m_solute", "formula_solvent", "m_solvent"},
      compute_mole_fraction, check_mole_fraction},
     {"solute_mass_for_solution", {"formula", "c", "V"},
-     compute_solute_mass_for_solution, check_solute_mass_for_solution},
+     compute_solute_mass_for_solution, check_solute_mass_for_solution, {{"m_g", "g"}}},
     {"raoult_vapor_pressure", {"formula_solute", "m_solute", "formula_solvent", "m_solvent", "P0"},
      compute_raoult_vapor_pressure, check_raoult_vapor_pressure},
-    {"molarity_from_mass", {"formula", "m", "V"}, compute_molarity_from_mass, check_molarity_from_mass},
+    {"molarity_from_mass", {"formula", "m", "V"}, compute_molarity_from_mass, check_molarity_from_mass,
+     {{"c_molL", "mol/L"}}},
     {"molality", {"formula", "m_solute", "m_solvent"}, compute_molality, check_molality},
-    {"osmotic_pressure", {"i", "c", "T"}, compute_osmotic_pressure, check_osmotic_pressure},
+    {"osmotic_pressure", {"i", "c", "T"}, compute_osmotic_pressure, check_osmotic_pressure, {{"Pi_atm", "atm"}}},
     {"molar_mass_from_osmotic_pressure", {"m", "V", "Pi", "T", "i"},
-     compute_molar_mass_from_osmotic_pressure, check_molar_mass_from_osmotic_pressure},
+     compute_molar_mass_from_osmotic_pressure, check_molar_mass_from_osmotic_pressure, {{"M_g", "g/mol"}}},
     {"molar_mass_from_freezing_point", {"m_solute", "m_solvent", "K", "dT", "i"},
-     compute_molar_mass_from_freezing_point, check_molar_mass_from_freezing_point},
+     compute_molar_mass_from_freezing_point, check_molar_mass_from_freezing_point, {{"M_g", "g/mol"}}},
     {"boiling_point_elevation", {"i", "K", "b"}, compute_boiling_point_elevation, check_boiling_point_elevation},
     {"freezing_point_depression", {"i", "K", "b"}, compute_boiling_point_elevation, check_boiling_point_elevation},
-    {"dilution_volume", {"c1", "c2", "V2"}, compute_dilution_volume, check_dilution_volume},
+    {"dilution_volume", {"c1", "c2", "V2"}, compute_dilution_volume, check_dilution_volume, {{"V1_mL", "mL"}}},
     {"dilution_final_concentration", {"c1", "V1", "V2"},
-     compute_dilution_final_concentration, check_dilution_final_concentration},
+     compute_dilution_final_concentration, check_dilution_final_concentration, {{"c2_molL", "mol/L"}}},
 };
 
 }  // namespace chem

@@ -23,16 +23,17 @@ Py check_beer_lambert_concentration(const Py& in, const Py& o);
 Py compute_beer_lambert_absorbance(Py eps, Py l, Py c);
 Py check_beer_lambert_absorbance(const Py& in, const Py& o);
 
-// The spectroscopy capabilities: id, input symbols in passing order (the pack's), compute step and
-// self-check.
+// The spectroscopy capabilities: id, input symbols in passing order (the pack's), compute step,
+// self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kSpectroscopyCapabilities[] = {
-    {"photon_energy", {"lam"}, compute_photon_energy, check_photon_energy},
-    {"photon_wavelength", {"E"}, compute_photon_wavelength, check_photon_wavelength},
-    {"vibrational_wavenumber", {"molecule", "k"}, compute_vibrational_wavenumber, check_vibrational_wavenumber},
+    {"photon_energy", {"lam"}, compute_photon_energy, check_photon_energy, {{"E_eV", "eV"}}},
+    {"photon_wavelength", {"E"}, compute_photon_wavelength, check_photon_wavelength, {{"lam_nm", "nm"}}},
+    {"vibrational_wavenumber", {"molecule", "k"}, compute_vibrational_wavenumber, check_vibrational_wavenumber,
+     {{"wavenumber_cm", "cm^-1"}}},
     {"hydrogen_transition_wavelength", {"n_upper", "n_lower"},
-     compute_hydrogen_transition_wavelength, check_hydrogen_transition_wavelength},
+     compute_hydrogen_transition_wavelength, check_hydrogen_transition_wavelength, {{"lam_nm", "nm"}}},
     {"beer_lambert_concentration", {"A", "eps", "l"},
-     compute_beer_lambert_concentration, check_beer_lambert_concentration},
+     compute_beer_lambert_concentration, check_beer_lambert_concentration, {{"c_molL", "mol/L"}}},
     {"beer_lambert_absorbance", {"eps", "l", "c"}, compute_beer_lambert_absorbance, check_beer_lambert_absorbance},
 };
 

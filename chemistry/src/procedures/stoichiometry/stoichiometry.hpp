@@ -41,15 +41,15 @@ Py check_mass_from_moles(const Py& in, const Py& o);
 Py compute_limiting_reagent(Py equation, Py reactant_a, Py m_a, Py reactant_b, Py m_b, Py product);
 Py check_limiting_reagent(const Py& in, const Py& o);
 
-// The stoichiometry capabilities: id, input symbols in passing order (the pack's), compute step and
-// self-check.
+// The stoichiometry capabilities: id, input symbols in passing order (the pack's), compute step,
+// self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kStoichiometryCapabilities[] = {
     {"theoretical_yield", {"equation", "reactant", "m", "product"}, compute_theoretical_yield, check_theoretical_yield},
     {"particles_from_moles", {"n"}, compute_particles_from_moles, check_particles_from_moles},
     {"particles_from_mass", {"formula", "m"}, compute_particles_from_mass, check_particles_from_mass},
     {"moles_from_particles", {"N"}, compute_moles_from_particles, check_moles_from_particles},
     {"moles_from_mass", {"formula", "m"}, compute_moles_from_mass, check_moles_from_mass},
-    {"molar_mass", {"formula"}, compute_molar_mass, check_molar_mass},
+    {"molar_mass", {"formula"}, compute_molar_mass, check_molar_mass, {{"M_g", "g/mol"}}},
     {"molecular_formula", {"empirical", "M"}, compute_molecular_formula, check_molecular_formula},
     {"percent_yield", {"equation", "reactant", "m", "product", "actual"}, compute_percent_yield, check_percent_yield},
     {"balance_equation", {"equation"}, compute_balance_equation, check_balance_equation},
@@ -57,7 +57,7 @@ inline constexpr Capability kStoichiometryCapabilities[] = {
     {"empirical_formula", {"composition"}, compute_empirical_formula, check_empirical_formula},
     {"mass_percent", {"formula", "element"}, compute_mass_percent, check_mass_percent},
     {"mass_of_element", {"formula", "element", "m"}, compute_mass_of_element, check_mass_of_element},
-    {"mass_from_moles", {"formula", "n"}, compute_mass_from_moles, check_mass_from_moles},
+    {"mass_from_moles", {"formula", "n"}, compute_mass_from_moles, check_mass_from_moles, {{"m_g", "g"}}},
     {"limiting_reagent", {"equation", "reactant_a", "m_a", "reactant_b", "m_b", "product"},
      compute_limiting_reagent, check_limiting_reagent},
 };

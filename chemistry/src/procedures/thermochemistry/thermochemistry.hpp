@@ -24,16 +24,17 @@ Py check_clausius_clapeyron_enthalpy(const Py& in, const Py& o);
 Py compute_calorimetry_heat(Py m, Py c, Py T1, Py T2);
 Py check_calorimetry_heat(const Py& in, const Py& o);
 
-// The thermochemistry capabilities: id, input symbols in passing order (the pack's), compute step and
-// self-check.
+// The thermochemistry capabilities: id, input symbols in passing order (the pack's), compute step,
+// self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kThermochemistryCapabilities[] = {
     {"reaction_enthalpy_from_formation", {"equation", "values"},
-     compute_reaction_enthalpy_from_formation, check_reaction_enthalpy_from_formation},
+     compute_reaction_enthalpy_from_formation, check_reaction_enthalpy_from_formation, {{"dH_kJ", "kJ/mol"}}},
     {"heat_from_reaction_mass", {"formula", "m", "dH"}, compute_heat_from_reaction_mass, check_heat_from_reaction_mass},
-    {"gibbs_free_energy", {"dH", "dS", "T"}, compute_gibbs_free_energy, check_gibbs_free_energy},
+    {"gibbs_free_energy", {"dH", "dS", "T"}, compute_gibbs_free_energy, check_gibbs_free_energy, {{"dG_kJ", "kJ/mol"}}},
     {"enthalpy_from_calorimetry", {"m", "c", "T1", "T2", "n"},
-     compute_enthalpy_from_calorimetry, check_enthalpy_from_calorimetry},
-    {"crossover_temperature", {"dH", "dS"}, compute_crossover_temperature, check_crossover_temperature},
+     compute_enthalpy_from_calorimetry, check_enthalpy_from_calorimetry, {{"dH_kJ", "kJ/mol"}}},
+    {"crossover_temperature", {"dH", "dS"}, compute_crossover_temperature, check_crossover_temperature,
+     {{"T_C", "\u00B0C"}}},
     {"clausius_clapeyron_pressure", {"P1", "T1", "T2", "dH"},
      compute_clausius_clapeyron_pressure, check_clausius_clapeyron_pressure},
     {"clausius_clapeyron_enthalpy", {"P1", "T1", "P2", "T2"},
