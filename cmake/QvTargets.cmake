@@ -29,6 +29,12 @@ set(QV_TEST_CODE_OPTIONS "")
 if(NOT WIN32)
   set(QV_TEST_CODE_OPTIONS -O0)
 endif()
+# Each test program is compiled as one unit: its sources share one parse of the project's headers
+# and one copy of each GoogleTest and standard template they use, which took three quarters of a
+# test program's compile time when each source was a unit of its own. Helpers the sources of one
+# program share live in a header beside them, so that no two sources define one name.
+# -DQV_UNITY_TESTS=OFF compiles each source apart, for quicker rebuilds while editing one test.
+option(QV_UNITY_TESTS "Compile each test program as one unit" ON)
 function(qv_test_support target)
   if(NOT TARGET qv_test_pch)
     add_library(qv_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
@@ -39,6 +45,9 @@ function(qv_test_support target)
   endif()
   target_precompile_headers(${target} REUSE_FROM qv_test_pch)
   target_compile_options(${target} PRIVATE ${QV_TEST_CODE_OPTIONS})
+  if(QV_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+  endif()
   qv_pch_warnings(${target})
 endfunction()
 

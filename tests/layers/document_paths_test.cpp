@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "file_text.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -81,12 +83,7 @@ bool exists_in_tree(const std::string& path, const fs::path& top, const fs::path
   return false;
 }
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using layers_test::read_file;
 
 TEST(DocumentPaths, EveryNamedPathExists) {
   const fs::path top = QV_SOURCE_DIR;

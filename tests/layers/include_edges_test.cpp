@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "file_text.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -418,12 +420,7 @@ std::vector<std::string> map_differences(const EdgeTable& map, const EdgeTable& 
   return out;
 }
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using layers_test::read_file;
 
 std::string joined(const std::vector<std::string>& lines) {
   std::string out;

@@ -112,7 +112,7 @@ TEST(DispatchTable, CustomaryUnitsAgreeWithThePack) {
     }
     for (const auto& [symbol, unit] : dispatch_customary_units(p.key)) {
       auto output = std::find_if(p.outputs.begin(), p.outputs.end(),
-                                 [&](const qv::OutputSpec& o) { return o.symbol == symbol; });
+                                 [&](const qv::OutputSpec& o) { return std::string_view(o.symbol) == symbol; });
       ASSERT_NE(output, p.outputs.end()) << p.key << " has no output " << symbol;
       EXPECT_EQ(output->customary_unit, unit) << p.key << " " << symbol;
       EXPECT_TRUE(qv::parse_unit(std::string(unit)).ok()) << p.key << " " << unit;

@@ -7,20 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ask_chemistry.hpp"
+#include "solve_test_helpers.hpp"
 #include "engine/engine.hpp"
 #include "model/model.hpp"
 #include "procedures/finish_frame.hpp"
 
 namespace chem {
 namespace {
-
-using qv::RawInput;
-using qv::RequestInputs;
-using qv::SolveResult;
-using chem_ask::find_output;
-using chem_ask::numbers;
-using chem_ask::solve_chemistry;
 
 // The request of a structured example: solve('id', a=1.5, b='2 m^3').
 std::pair<std::string, RequestInputs> parse_example(const std::string& text) {
@@ -47,11 +40,6 @@ std::pair<std::string, RequestInputs> parse_example(const std::string& text) {
     }
   }
   return {key, inputs};
-}
-
-double number_of(const SolveResult& r, std::string_view name) {
-  const qv::OutputValue* v = find_output(r, name);
-  return v && v->value.is_number() ? *qv::read_decimal_float(v->value.number_text()) : std::nan("");
 }
 
 TEST(WorkedExamples, EveryExampleOfThePackIsSolved) {

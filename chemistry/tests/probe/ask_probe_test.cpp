@@ -285,7 +285,7 @@ TEST(AskProbe, AQuestionIsReadAsItsTwinWrittenInTheSolversUnits) {
 }
 
 // The answer's value of one output, from its [name, value, unit] entries.
-std::optional<double> answer_value(const Json& result, std::string_view name) {
+std::optional<double> asked_value(const Json& result, std::string_view name) {
   const Json* answer = result.find("answer");
   const Json* values = answer ? answer->find("values") : nullptr;
   if (!values || !values->is_array()) return std::nullopt;
@@ -313,7 +313,7 @@ void expect_table_read(std::string_view table, std::size_t at_least) {
     if (outcome != "SOLVED") continue;
     ++solved;
     EXPECT_EQ(text_of(result, "capability"), text_of(*row.value, "key")) << question;
-    const std::optional<double> value = answer_value(result, text_of(*row.value, "output"));
+    const std::optional<double> value = asked_value(result, text_of(*row.value, "output"));
     ASSERT_TRUE(value) << question << "\n" << result.dump();
     const std::optional<double> expected = row.value->find("value")->as_double();
     ASSERT_TRUE(expected) << question;
@@ -467,7 +467,7 @@ TEST(AskProbe, AnOutputAndItsTwinInCustomaryUnitsAreOneResult) {
     const Json result = ask(c.question);
     ASSERT_EQ(text_of(result, "outcome"), "SOLVED") << result.dump();
     EXPECT_EQ(text_of(result, "target"), c.output) << result.dump();
-    const std::optional<double> value = answer_value(result, c.output);
+    const std::optional<double> value = asked_value(result, c.output);
     ASSERT_TRUE(value) << result.dump();
     EXPECT_NEAR(*value, c.value, std::fabs(c.value) * 1e-12) << c.question;
   }
@@ -587,9 +587,9 @@ TEST(AskProbe, AUnitReadAfterANumberIsNoForeignWord) {
     const Json result = ask(head + pressure);
     EXPECT_EQ(text_of(result, "outcome"), "SOLVED") << result.dump();
     EXPECT_EQ(text_of(result, "capability"), text_of(atm, "capability")) << pressure;
-    const std::optional<double> p = answer_value(result, "p");
+    const std::optional<double> p = asked_value(result, "p");
     ASSERT_TRUE(p) << result.dump();
-    EXPECT_NEAR(*p, *answer_value(atm, "p"), 1e-6 * *p) << pressure;  // a mmHg is not quite a torr
+    EXPECT_NEAR(*p, *asked_value(atm, "p"), 1e-6 * *p) << pressure;  // a mmHg is not quite a torr
   }
   // "mol/L" after the verb no longer counts as the foreign word "/"; the question stays unsolved
   // for its other doubts.

@@ -4,18 +4,19 @@
 
 #include <string>
 
+#include "step_repr.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace chem {
 namespace {
 
-std::string repr(const Py& r) { return r.ok() ? qv::py_repr(r.value()) : "error: " + qv::pyerror_debug_text(r.error()); }
+using test::repr;
 
 PyValue text(std::string_view s) { return qv::py_str_new(s); }
 
-// The work steps one call takes.
+// The work steps one call takes, which must succeed.
 template <class F>
-std::uint64_t steps(F f) {
+std::uint64_t steps_of_success(F f) {
   std::uint64_t before = qv::work_count();
   Py r = f();
   EXPECT_TRUE(r.ok()) << repr(r);
@@ -47,11 +48,11 @@ TEST(FormulaReaders, DeepNesting) {
 }
 
 TEST(FormulaReaders, WorkStepsAreStable) {
-  EXPECT_EQ(steps([] { return formula_mass(text("H2O")); }), 12u);
-  EXPECT_EQ(steps([] { return formula_mass_check(text("H2O")); }), 24u);
-  EXPECT_EQ(steps([] { return formula_mass(text("CuSO4·5H2O")); }), 28u);
-  EXPECT_EQ(steps([] { return balanced_equation(text("KMnO4 + HCl -> KCl + MnCl2 + H2O + Cl2")); }), 397u);
-  EXPECT_EQ(steps([] { return relative_residual(PyValue::floating(1.0), PyValue::floating(2.0)); }), 3u);
+  EXPECT_EQ(steps_of_success([] { return formula_mass(text("H2O")); }), 12u);
+  EXPECT_EQ(steps_of_success([] { return formula_mass_check(text("H2O")); }), 24u);
+  EXPECT_EQ(steps_of_success([] { return formula_mass(text("CuSO4·5H2O")); }), 28u);
+  EXPECT_EQ(steps_of_success([] { return balanced_equation(text("KMnO4 + HCl -> KCl + MnCl2 + H2O + Cl2")); }), 397u);
+  EXPECT_EQ(steps_of_success([] { return relative_residual(PyValue::floating(1.0), PyValue::floating(2.0)); }), 3u);
 }
 
 TEST(FormulaReaders, WorkLimitPassesThrough) {

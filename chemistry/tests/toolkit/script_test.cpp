@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "py/py.hpp"
+#include "step_repr.hpp"
 
 namespace chem {
 namespace {
@@ -16,8 +17,7 @@ void expect_error(const Py& r, qv::PyErrorKind kind, std::string_view message) {
   EXPECT_EQ(r.error().message, message);
 }
 
-// A step whose result reads back through repr.
-std::string repr(const Py& r) { return r.ok() ? qv::py_repr(r.value()) : "error: " + qv::pyerror_debug_text(r.error()); }
+using test::repr;
 
 TEST(ScriptOperators, FollowPythonPromotionAndCountOneStepEach) {
   struct Case {

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <thread>
 
+#include "step_repr.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace chem {
 namespace {
 
-std::string repr(const Py& r) { return r.ok() ? qv::py_repr(r.value()) : "error: " + qv::pyerror_debug_text(r.error()); }
+using test::repr;
 
 Py big_int_with_digits(int digits) { return int_(Py(std::string(digits, '7'))); }
 

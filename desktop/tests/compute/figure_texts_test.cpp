@@ -24,13 +24,12 @@
 #include "data/data.hpp"
 #include "figures/figures.hpp"
 #include "fonts/fonts.hpp"
+#include "real_model.hpp"
 
 namespace desk {
 namespace {
 
-// The figure maker's time wall reads a clock that stands still, so that the figures made are the
-// same however busy the machine is.
-std::uint64_t still_clock() { return 0; }
+using test::still_clock;
 
 constexpr double kCanvasWidth = 520;
 constexpr double kCanvasHeight = 340;

@@ -5,13 +5,13 @@
 
 #include "compute/compute.hpp"
 #include "model/model.hpp"
+#include "real_model.hpp"
 
 namespace desk {
 namespace {
 
-// The figure maker's time wall reads a clock that stands still, so that the figures made are the
-// same however busy the machine is.
-std::uint64_t still_clock() { return 0; }
+using test::real_model;
+using test::still_clock;
 
 struct Seen {
   int calls = 0;
@@ -20,8 +20,6 @@ struct Seen {
   std::optional<std::string> target;
   bool cached = false;
 };
-
-const qv::Model& real_model() { return chem::chemistry_model(); }
 
 // A form of the real model with the given (key, kind unit, value) rows, units as the kinds give.
 CapabilityForm real_form(std::string id, std::vector<std::array<std::string, 3>> rows) {

@@ -3,6 +3,7 @@
 
 #include "compute/compute.hpp"
 #include "model/model.hpp"
+#include "real_model.hpp"
 
 namespace desk {
 namespace {
@@ -91,7 +92,7 @@ TEST(Classify, Table) {
   for (const Case& c : cases) EXPECT_EQ(classify(c.value, c.type).dump(), c.json) << c.value;
 }
 
-const qv::Model& real_model() { return chem::chemistry_model(); }
+using test::real_model;
 
 TEST(ComputeAnswer, SolvesAndCachesOnlySolvedRequests) {
   const ComputableModel entry{"chemistry", &real_model, "none"};

@@ -13,7 +13,7 @@
 namespace desk::ui {
 namespace {
 
-struct Page {
+struct LoggedPage {
   HeadlessContext context;
   // One frame of a page window `width` wide; what it drew as text.
   std::string frame(float width, const std::function<void()>& body, bool log = true) {
@@ -38,7 +38,7 @@ const ValueView kValues[] = {{"pH", "acidity", "4.93609", "4.936090431", ""},
                              {"c", "", "0.1", "0.1000000000000000055511", "mol/L"}};
 
 TEST(AnswerCard, SolvedAndUnsolved) {
-  Page page;
+  LoggedPage page;
   const std::vector<std::string> assumptions{"ideal solution", "25 degrees"};
   const std::string solved = page.frame(800, [&] {
     outcome_view(AnswerView{"SOLVED", "", kValues, "buffer equation", assumptions, 0.5, true}, page.context.fonts,
@@ -66,7 +66,7 @@ TEST(AnswerCard, CopyTakesEveryDigitAndTheUnit) {
   };
   const Case cases[] = {{0, "4.936090431"}, {1, "0.1000000000000000055511 mol/L"}};
   for (const Case& c : cases) {
-    Page page;
+    LoggedPage page;
     auto draw = [&] {
       ImGui::PushID(static_cast<int>(c.value));
       value_line(kValues[c.value], page.context.fonts, light_palette());
@@ -90,7 +90,7 @@ TEST(AnswerCard, CopyTakesEveryDigitAndTheUnit) {
 }
 
 TEST(AnswerCard, LongValuesAreCutAndWrapped) {
-  Page page;
+  LoggedPage page;
   const std::string digits(1501, '7');
   const ValueView long_value{"x", "", digits, digits, "m"};
   ImVec2 size;
@@ -110,7 +110,7 @@ TEST(AnswerCard, LongValuesAreCutAndWrapped) {
 }
 
 TEST(Spacing, VerticalSpaceIsExactEvenBelowTheItemSpacing) {
-  Page page;
+  LoggedPage page;
   for (float points : {0.0f, 2.0f, 6.0f, 10.0f, 24.0f}) {
     float gap = 0;
     page.frame(400, [&] {
@@ -125,7 +125,7 @@ TEST(Spacing, VerticalSpaceIsExactEvenBelowTheItemSpacing) {
 }
 
 TEST(Spacing, TwoPointsAfterEachValueBox) {
-  Page page;
+  LoggedPage page;
   std::vector<float> fill_ys;  // the value boxes' fill, opaque `field`
   page.frame(800, [&] {
     ImDrawList* list = ImGui::GetWindowDrawList();
@@ -159,7 +159,7 @@ TEST(FigureGrid, ColumnsByWidthAndTheNoteOfAMissingImage) {
   const Case cases[] = {{899 + 2 * 14, 3, 3}, {900 + 2 * 14, 3, 2}, {900 + 2 * 14, 4, 2}, {1200, 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
-    Page page;
+    LoggedPage page;
     std::vector<FigureView> figures;
     for (std::size_t i = 0; i < c.figures; ++i) figures.push_back(FigureView{"Figure", "caption", nullptr, 0, 0});
     const std::string text = page.frame(c.width, [&] {
@@ -205,7 +205,7 @@ TEST(FigureGrid, AnImageOfTheShownWidthLandsPixelForPixel) {
   for (const float pixel_scale : {1.0f, 1.5f}) {
     for (const float width : {1000.0f, 700.0f, 1300.0f}) {
       SCOPED_TRACE(std::to_string(pixel_scale) + " pixels a point, page " + std::to_string(width));
-      Page page;
+      LoggedPage page;
       ImGui::GetIO().DisplayFramebufferScale = ImVec2(pixel_scale, pixel_scale);
       FigureGridDrawn drawn;
       const FigureView large{"Figure", "caption", texture, 1040, 680, 2.0f};
@@ -232,7 +232,7 @@ TEST(FigureGrid, AnImageOfTheShownWidthLandsPixelForPixel) {
 
 TEST(ButtonLine, ComputeIsDisabledWhileBusy) {
   for (bool busy : {false, true}) {
-    Page page;
+    LoggedPage page;
     ButtonPresses presses;
     auto draw = [&] { presses = compute_buttons(busy, page.context.fonts, light_palette()); };
     const std::string text = page.frame(800, draw);

@@ -135,7 +135,7 @@ TEST(WrapLines, TitlesEndInAnEllipsisAfterAWholeWord) {
 }
 
 // Headless frames with the window's fonts.
-struct Frames {
+struct PageWindow {
   HeadlessContext context;
   void frame(float width, const std::function<void()>& body) {
     ImGui::NewFrame();
@@ -149,7 +149,7 @@ struct Frames {
 };
 
 TEST(WrappedText, LabelsInTheWindowFontsKeepNumbersWhole) {
-  Frames f;
+  PageWindow f;
   const std::string caption = "Pressure against volume at n = 1.000 mol, T = 298.15 K; P = 4.989e+05 Pa at V = 0.005 m3.";
   for (float width = 120; width <= 420; width += 7) {
     std::vector<std::string_view> lines;
@@ -180,7 +180,7 @@ TEST(WrappedText, LabelsInTheWindowFontsKeepNumbersWhole) {
 }
 
 TEST(WrappedText, OneItemAsHighAsItsLinesAndLoggedWhole) {
-  Frames f;
+  PageWindow f;
   std::vector<std::string_view> lines;
   ImVec2 size, after;
   std::string logged;
@@ -204,7 +204,7 @@ TEST(WrappedText, OneItemAsHighAsItsLinesAndLoggedWhole) {
 }
 
 TEST(WrappedText, AnswerValueWrapsAtBlanksWithItsUnit) {
-  Frames f;
+  PageWindow f;
   const UiFonts& fonts = f.context.fonts;
   const Palette& p = light_palette();
   // The value's text is one number; at a width where the number and unit do not fit beside the
@@ -228,7 +228,7 @@ TEST(WrappedText, AnswerValueWrapsAtBlanksWithItsUnit) {
 }
 
 TEST(WrappedText, EquationFallbackWrapsAtTheAvailableWidth) {
-  Frames f;
+  PageWindow f;
   // A long span list: no math tree, so the view shows the spans, wrapped at the view's width.
   std::vector<math::EquationSpan> spans;
   for (int i = 0; i < 12; ++i) {

@@ -24,7 +24,7 @@ struct FormulaRead {
 };
 
 // The question read for every formula of the pack, as the keyword search would rank them all.
-FormulaRead read(std::string_view question) {
+FormulaRead read_formulas(std::string_view question) {
   const auto index = build_search_index(formula_pack());
   std::vector<SearchHit> hits;
   for (std::size_t k = 0; k < index->entries.size(); ++k) hits.push_back({k, 1.0f});
@@ -63,7 +63,7 @@ TEST(FormulaReader, ReadsTheAskedSymbolStatedValuesAndImpliedValues) {
        R"({"u":"0.0 m/s","g":"9.80665 m/s^2","t":"2.0 s"})", {}, {"the asked 'orbital' is not part of final speed"}},
   };
   for (const Case& c : cases) {
-    const FormulaRead r = read(c.question);
+    const FormulaRead r = read_formulas(c.question);
     const auto found = std::find_if(r.readings.begin(), r.readings.end(), [&](const Reading& x) { return x.key == c.key; });
     ASSERT_NE(found, r.readings.end()) << c.question;
     EXPECT_EQ(found->target, c.target) << c.question;
@@ -77,18 +77,18 @@ TEST(FormulaReader, ReadsTheAskedSymbolStatedValuesAndImpliedValues) {
 
 TEST(FormulaReader, NoReadingWithoutALabelOrWithAnExcludingSituation) {
   // Two labels of one length and of different kinds: the asked quantity is not named.
-  const FormulaRead tie = read("What is the distance height of 2 m?");
+  const FormulaRead tie = read_formulas("What is the distance height of 2 m?");
   EXPECT_TRUE(tie.readings.empty());
   ASSERT_FALSE(tie.notes.empty());
   EXPECT_EQ(tie.notes.back(), "the asked quantity is not named");
 
   // A ramp tags the question as inclined, which excludes the circuit formula and is a role tag.
-  const FormulaRead ramp = read("On a ramp, what is the current with 6 V across a resistance of 3 ohm?");
+  const FormulaRead ramp = read_formulas("On a ramp, what is the current with 6 V across a resistance of 3 ohm?");
   for (const Reading& r : ramp.readings) EXPECT_NE(r.key, "ohm_circuit");
   EXPECT_EQ(std::count(ramp.notes.begin(), ramp.notes.end(), "the wording sets which state a stated quantity belongs to"), 1);
 
   // A number that no symbol takes leaves the formula unread.
-  const FormulaRead extra = read("A stone is dropped. What is its final speed after 2.0 s and 3.0 s?");
+  const FormulaRead extra = read_formulas("A stone is dropped. What is its final speed after 2.0 s and 3.0 s?");
   for (const Reading& r : extra.readings) EXPECT_NE(r.key, "falling_speed");
 }
 

@@ -30,7 +30,7 @@ std::vector<std::string> set_items(const std::string& repr) {
 }
 
 // A message for a reply that does not match the expectation, or nothing.
-std::string mismatch(const Json& reply, const Json& expect) {
+std::string method_mismatch(const Json& reply, const Json& expect) {
   const Json* got_repr = reply.find("repr");
   const Json* got_error = reply.find("error");
   if (const Json* kind = expect.find("error")) {
@@ -61,7 +61,7 @@ TEST(ProbeMethods, AgreeWithCPython) {
     std::string reply_text = qv::probe::handle_line(c.find("request")->dump(), nullptr);
     qv::JsonParse reply = qv::json_parse(reply_text);
     ASSERT_TRUE(reply.value) << reply_text;
-    std::string m = mismatch(*reply.value, *c.find("expect"));
+    std::string m = method_mismatch(*reply.value, *c.find("expect"));
     if (!m.empty() && ++failures <= 40) {
       ADD_FAILURE() << c.find("request")->dump() << "\n  " << m << " " << c.find("expect")->dump() << ", got "
                     << reply_text;

@@ -5,21 +5,18 @@
 
 #include "json/json.hpp"
 #include "probe/probe.hpp"
+#include "probe_reply.hpp"
 
 namespace {
 
 using qv::Json;
 using qv::probe::handle_line;
 
-Json reply_to(const std::string& line) {
-  auto parsed = qv::json_parse(handle_line(line, nullptr), qv::DuplicateKeys::Reject);
-  EXPECT_TRUE(parsed.ok()) << line;
-  return parsed.ok() ? *parsed.value : Json();
-}
+using qv::probe::testing::reply_to;
 
 // What is wrong with a reply, or nothing: the repr must match exactly; an error must have the kind,
 // and the message too when the table gives one (null for the kinds without text).
-std::string mismatch(const Json& got, const Json& expected) {
+std::string operation_mismatch(const Json& got, const Json& expected) {
   if (const Json* repr = expected.find("repr")) {
     return got == expected ? std::string() : "expected " + repr->dump() + ", got " + got.dump();
   }
@@ -44,7 +41,7 @@ void expect_table_agrees(const std::string& name) {
     auto parsed = qv::json_parse(line, qv::DuplicateKeys::Reject);
     ASSERT_TRUE(parsed.ok());
     const Json& request = *parsed.value->find("request");
-    std::string problem = mismatch(reply_to(request.dump()), *parsed.value->find("reply"));
+    std::string problem = operation_mismatch(reply_to(request.dump()), *parsed.value->find("reply"));
     if (!problem.empty() && ++failures <= 40) ADD_FAILURE() << request.dump().substr(0, 300) << ": " << problem;
     ++count;
   }

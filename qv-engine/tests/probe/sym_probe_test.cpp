@@ -7,6 +7,7 @@
 
 #include "json/json.hpp"
 #include "probe/probe.hpp"
+#include "probe_reply.hpp"
 #include "py/methods/methods.hpp"
 #include "pysym/pysym.hpp"
 #include "symparse/symparse.hpp"
@@ -18,11 +19,7 @@ using qv::Json;
 using qv::probe::handle_line;
 using qv::sym::Expr;
 
-Json reply_to(const std::string& line) {
-  auto parsed = qv::json_parse(handle_line(line, nullptr), qv::DuplicateKeys::Reject);
-  EXPECT_TRUE(parsed.ok()) << line;
-  return parsed.ok() ? *parsed.value : Json();
-}
+using qv::probe::testing::reply_to;
 
 // An expression as printed (by sympy or by the runtime) read back without the reader's length and
 // size limits; E is sympy's name for e.

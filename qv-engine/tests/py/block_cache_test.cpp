@@ -6,13 +6,14 @@
 #include <thread>
 
 #include "py/methods/methods.hpp"
+#include "method_test_values.hpp"
 #include "py/py.hpp"
 #include "py/values_internal.hpp"
 
 namespace qv {
 namespace {
 
-PyValue I(std::int64_t i) { return PyValue::integer(i); }
+using method_test::I;
 
 TEST(PyBlockCache, ReusedBlocksStartClean) {
   for (int round = 0; round < 3; ++round) {

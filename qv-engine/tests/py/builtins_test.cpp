@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "method_test_values.hpp"
 #include "py/py.hpp"
 
 namespace {
 
 using namespace qv;
 
-PyValue I(std::int64_t n) { return PyValue::integer(n); }
+using qv::method_test::I;
 PyValue B(bool b) { return PyValue::boolean(b); }
 PyValue F(double x) { return PyValue::floating(x); }
 PyValue C(double re, double im) { return PyValue::complex(re, im); }

@@ -9,17 +9,18 @@
 
 #include "py/compare_internal.hpp"
 #include "py/numbers_internal.hpp"
+#include "method_test_values.hpp"
 #include "py/py.hpp"
 #include "py/values_internal.hpp"
 
 namespace qv {
 namespace {
 
-PyValue I(std::int64_t i) { return PyValue::integer(i); }
-PyValue F(double x) { return PyValue::floating(x); }
-PyValue S(std::string_view s) { return py_str_new(s); }
-PyValue L(std::vector<PyValue> items) { return py_list_new(std::move(items)); }
-PyValue Big(const char* digits) { return py_int_from_bigint(mpz_class(digits)); }
+using method_test::Big;
+using method_test::F;
+using method_test::I;
+using method_test::L;
+using method_test::S;
 PyValue Pow2(unsigned long bits) {
   mpz_class n;
   mpz_ui_pow_ui(n.get_mpz_t(), 2, bits);

@@ -8,8 +8,8 @@ namespace {
 using namespace qv::sym;
 using qv::sym::testing::read;
 
-Expr num(std::int64_t p, std::uint64_t q = 1) { return expr_number(make_rational(p, q)); }
-Expr sym(const char* n) { return expr_symbol(n); }
+using qv::sym::testing::num;
+using qv::sym::testing::sym;
 
 TEST(ExprOrder, KindsThenValues) {
   struct Case {

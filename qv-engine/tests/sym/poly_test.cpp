@@ -15,7 +15,7 @@ using namespace qv::sym;
 using qv::sym::testing::read;
 
 Poly P(std::vector<BigRational> c) { return make_poly(std::move(c), "x"); }
-BigRational Q(std::int64_t p, std::uint64_t q = 1) { return make_rational(p, q); }
+using qv::sym::testing::Q;
 
 // Ascending coefficients as exact rationals separated by spaces, "-" for zero.
 Poly parse_poly(const std::string& text) {

@@ -30,8 +30,8 @@ TEST(ExprText, AgreesWithGeneratedTable) {
   EXPECT_GT(count, 200);
 }
 
-Expr sym(const char* n) { return expr_symbol(n); }
-Expr num(long p, unsigned long q = 1) { return expr_number(make_rational(p, q)); }
+using qv::sym::testing::num;
+using qv::sym::testing::sym;
 
 // Products and powers as the builders leave them, including the direct products of leftover
 // roots that exact powers make.

@@ -3,12 +3,13 @@
 #include <limits>
 
 #include "sym/sym.hpp"
+#include "test_reader.hpp"
 
 namespace {
 
 using namespace qv::sym;
 
-BigRational Q(std::int64_t p, std::uint64_t q = 1) { return make_rational(p, q); }
+using qv::sym::testing::Q;
 
 std::string power_text(const BigRational& a, const BigRational& e) {
   auto v = rational_power(a, e);

@@ -1,8 +1,10 @@
 // A small reader of Python-syntax expressions for the tests: it builds through the canonical
-// builders, so a table can state a case as sympy would read it.
+// builders, so a table can state a case as sympy would read it. Also the short makers of rationals,
+// numbers and symbols the tests share.
 #pragma once
 
 #include <cctype>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -111,5 +113,9 @@ class TestReader {
 
 inline Expr read(const std::string& text) { return TestReader(text).read(); }
 inline std::string text(const std::string& expression) { return expr_to_text(read(expression)); }
+
+inline BigRational Q(std::int64_t p, std::uint64_t q = 1) { return make_rational(p, q); }
+inline Expr num(std::int64_t p, std::uint64_t q = 1) { return expr_number(make_rational(p, q)); }
+inline Expr sym(const char* n) { return expr_symbol(n); }
 
 }  // namespace qv::sym::testing
