@@ -155,8 +155,19 @@ stop_app() {
   rm -rf "$scratch/home" "$scratch/work"
 }
 
+# The colours of points of an image, one "r,g,b" line per point, read by one process.
+pixels() {  # image x y [x y]...
+  local image=$1 format=""
+  shift
+  while [ $# -ge 2 ]; do
+    format+='%[fx:int(255*p{'"$1,$2"'}.r)],%[fx:int(255*p{'"$1,$2"'}.g)],%[fx:int(255*p{'"$1,$2"'}.b)]\n'
+    shift 2
+  done
+  convert "$image" -format "$format" info:
+}
+
 pixel() {  # image x y -> "r,g,b"
-  convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
+  pixels "$1" "$2" "$3"
 }
 
 # hex -> "r,g,b"
@@ -167,10 +178,11 @@ pixel_is() {  # x, y, hex, image
 }
 
 check_panels() {  # shot, theme, panel, faint
-  local shot=$1
-  expect_eq "$2: central panel" "$(rgb "$3")" "$(pixel "$shot" 340 700)"
-  expect_eq "$2: side panel" "$(rgb "$4")" "$(pixel "$shot" 40 820)"
-  expect_eq "$2: top bar" "$(rgb "$4")" "$(pixel "$shot" 1250 4)"
+  local seen
+  mapfile -t seen < <(pixels "$1" 340 700 40 820 1250 4)
+  expect_eq "$2: central panel" "$(rgb "$3")" "${seen[0]-}"
+  expect_eq "$2: side panel" "$(rgb "$4")" "${seen[1]-}"
+  expect_eq "$2: top bar" "$(rgb "$4")" "${seen[2]-}"
 }
 
 
@@ -205,9 +217,7 @@ differs_from() {  # reference, region, count, shot
   [ "$(differing_pixels "$4" "$1" "$2")" -ge "$3" ]
 }
 
-# How many pixels of a region "WxH+X+Y" differ between two images.
+# How many pixels of a region "WxH+X+Y" differ between two images (cropped as they are read).
 differing_pixels() {  # image, image, region
-  convert "$1" -crop "$3" +repage "$scratch/first.png"
-  convert "$2" -crop "$3" +repage "$scratch/second.png"
-  compare -metric AE "$scratch/first.png" "$scratch/second.png" null: 2>&1 | cut -d' ' -f1
+  compare -metric AE "$1[$3]" "$2[$3]" null: 2>&1 | cut -d' ' -f1
 }
