@@ -186,8 +186,8 @@ std::vector<std::pair<std::string, std::pair<double, double>>> hard_cases() {
   auto add = [&](const char* f, double x, double y = 0) { out.push_back({f, {x, y}}); };
   // The doubles next to multiples of pi/2, where the reduced argument is tiny.
   for (int k = 1; k < 2000; k += 7) {
-    const double near = static_cast<double>(k) * 1.5707963267948966;
-    for (double v : {std::nextafter(near, 0.0), near, std::nextafter(near, 1e9)})
+    const double multiple = static_cast<double>(k) * 1.5707963267948966;
+    for (double v : {std::nextafter(multiple, 0.0), multiple, std::nextafter(multiple, 1e9)})
       for (const char* f : {"sin", "cos", "tan"}) add(f, v), add(f, -v);
   }
   for (double x : {0x1.921fb54442d18p+0, 0x1.921fb54442d18p+1, 0x1.921fb54442d18p-1, 0x1.921fb54442d19p-1,
