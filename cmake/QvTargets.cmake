@@ -4,6 +4,14 @@
 #   <target>/fuzz/<name>.cpp         -> libFuzzer target (clang + QV_FUZZ) and a replay test of
 #                                      <target>/fuzz/corpus/<name>/
 
+# Unity builds: a module library compiles its sources in groups of eight, a test program as one
+# unit, so that the sources of a group share one parse of the headers and one copy of each template
+# they use; each source as a unit of its own took about four times as long. So no two sources of
+# one library or test program define one name, even in an unnamed namespace: what they share lives
+# in a header beside them. -DQV_UNITY_BUILD=OFF compiles each source apart, for quicker rebuilds
+# while editing one file.
+option(QV_UNITY_BUILD "Compile the module libraries and test programs in unity groups" ON)
+
 # qv_pch_warnings(<target>): GCC 12 reports std::string's own inlined copies as out of bounds
 # (-Warray-bounds, -Wstringop-overflow, -Wstringop-overread) when libstdc++ comes from a
 # precompiled header, in code that has no such warning without one; targets that use a precompiled
@@ -29,12 +37,6 @@ set(QV_TEST_CODE_OPTIONS "")
 if(NOT WIN32)
   set(QV_TEST_CODE_OPTIONS -O0)
 endif()
-# Each test program is compiled as one unit: its sources share one parse of the project's headers
-# and one copy of each GoogleTest and standard template they use, which took three quarters of a
-# test program's compile time when each source was a unit of its own. Helpers the sources of one
-# program share live in a header beside them, so that no two sources define one name.
-# -DQV_UNITY_TESTS=OFF compiles each source apart, for quicker rebuilds while editing one test.
-option(QV_UNITY_TESTS "Compile each test program as one unit" ON)
 function(qv_test_support target)
   if(NOT TARGET qv_test_pch)
     add_library(qv_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
@@ -45,7 +47,7 @@ function(qv_test_support target)
   endif()
   target_precompile_headers(${target} REUSE_FROM qv_test_pch)
   target_compile_options(${target} PRIVATE ${QV_TEST_CODE_OPTIONS})
-  if(QV_UNITY_TESTS)
+  if(QV_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   endif()
   qv_pch_warnings(${target})
@@ -86,6 +88,9 @@ function(qv_module prefix name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/${name}/*.cpp)
   if(srcs)
     add_library(${target} STATIC ${srcs})
+    if(QV_UNITY_BUILD)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
   else()

@@ -39,7 +39,7 @@ void set_customary_units(qv::Model& model) {
   for (qv::Procedure& procedure : model.procedures) {
     for (const auto& [symbol, unit] : dispatch_customary_units(procedure.key)) {
       for (qv::OutputSpec& output : procedure.outputs) {
-        if (output.symbol == symbol) output.customary_unit = std::string(unit);
+        if (std::string_view(output.symbol) == symbol) output.customary_unit = std::string(unit);
       }
     }
   }

@@ -40,7 +40,7 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
   return a;
 }
 
-IndexEntry formula_entry(const Relation& r) {
+IndexEntry formula_entry(const qv::Relation& r) {
   IndexEntry e;
   e.key = r.key;
   e.name = r.name;
@@ -153,7 +153,7 @@ std::uint64_t model_fingerprint(const Model& model) {
   put_text(bytes, model.model);
   put_text(bytes, model.version);
   put_count(bytes, model.forms.size());
-  for (const Relation& r : model.relations) put_text(bytes, r.key);
+  for (const qv::Relation& r : model.relations) put_text(bytes, r.key);
   for (const Procedure& p : model.procedures) {
     put_text(bytes, p.key);
     put_text(bytes, p.name);
@@ -175,7 +175,7 @@ InputSignature input_signature(const std::vector<InputSpec>& inputs, bool requir
 
 std::shared_ptr<const SearchIndex> build_search_index(const Model& model) {
   auto index = std::make_shared<SearchIndex>();
-  for (const Relation& r : model.relations) index->entries.push_back(formula_entry(r));
+  for (const qv::Relation& r : model.relations) index->entries.push_back(formula_entry(r));
   for (const Procedure& p : model.procedures) index->entries.push_back(procedure_entry(p));
   for (IndexEntry& e : index->entries) {
     for (const std::string& text : e.texts) {
@@ -202,7 +202,7 @@ std::shared_ptr<const SearchIndex> build_search_index(const Model& model) {
     if (std::optional<DocumentedExample> example = read_documented_examples(record, model))
       index->documented.push_back(std::move(*example));
 
-  for (const Relation& r : model.relations)
+  for (const qv::Relation& r : model.relations)
     for (const SymbolSpec& s : r.symbols) index->input_symbols.insert(text::lower_case(s.name));
   for (const Procedure& p : model.procedures)
     for (const InputSpec& in : p.inputs) index->input_symbols.insert(text::lower_case(in.symbol));

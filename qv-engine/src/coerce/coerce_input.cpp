@@ -21,7 +21,6 @@ constexpr double kLargestExactWhole = 9007199254740992.0;  // 2^53
 CoerceFailure message(const InputSpec& spec, std::string_view text) {
   return CoerceFailure{spec.symbol + ": " + std::string(text)};
 }
-CoerceFailure bare_failure() { return CoerceFailure{}; }
 
 std::optional<CoerceFailure> check_length(const InputSpec& spec, std::uint64_t count) {
   if (spec.min_length && count < *spec.min_length) {

@@ -22,7 +22,7 @@ constexpr std::string_view kEdgeDashPattern =
 constexpr std::string_view kEdgeSpacePattern =
     "\\s*(\\S+)\\s+(\\S+)(?:\\s+([-+\xE2\x88\x92]?[\\d.]+(?:[eE][-+]?\\d+)?))?\\s*";
 
-CoerceFailure bare_failure() { return CoerceFailure{}; }
+using coerce_detail::bare_failure;
 
 // The texts of the groups that took part in a match.
 std::optional<std::vector<std::string>> matched_groups(const PyValue& match) {

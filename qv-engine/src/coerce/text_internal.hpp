@@ -1,10 +1,12 @@
-// Private to the coerce module: the few character-level helpers its readers share.
+// Private to the coerce module: the few character-level helpers its readers share, and the failure
+// without a message of their own.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "coerce/coerce.hpp"
 #include "text/text.hpp"
 
 namespace qv::coerce_detail {
@@ -14,5 +16,8 @@ namespace qv::coerce_detail {
 // reads as its value (form fields are checked for well-formed UTF-8 where it matters).
 std::string_view trim_unicode_white_space(std::string_view text);
 std::size_t skip_unicode_white_space(std::string_view text, std::size_t pos);
+
+// A failure the caller words (the form names the field), or that has no words at all.
+inline CoerceFailure bare_failure() { return CoerceFailure{}; }
 
 }  // namespace qv::coerce_detail

@@ -106,6 +106,8 @@ const InputSlot* input_slot_named(const FigureContext& context, std::string_view
 std::optional<InputValue> coerced_input(const FigureContext& context, const std::string& name, const RawInput& raw);
 // " Your inputs: a = 1, b = 2." or "" for no inputs.
 std::string inputs_suffix(const RequestInputs& inputs);
+// " mol/L" after a value, or "" for a number without a unit (empty or "1").
+std::string unit_part(std::string_view unit);
 
 // ---------------------------------------------------------------------------------------------
 // The user's units

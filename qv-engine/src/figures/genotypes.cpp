@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::size_t kMinGenotypeLetters = 2;
 constexpr std::size_t kMaxGenotypeLetters = 16;
-constexpr std::size_t kMinGridCells = 4;
 
 // Allele letters are ASCII: their case never follows a locale.
 char upper(char c) { return text::ascii_upper(c); }

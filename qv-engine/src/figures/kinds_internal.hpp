@@ -21,6 +21,9 @@
 
 namespace qv::figures {
 
+// The fewest cells a grid figure (genotypes, text prefixes) is drawn with.
+inline constexpr std::size_t kMinGridCells = 4;
+
 // Computed lists. A list answer of 2 to 400 finite numbers, with the quantity it belongs to.
 struct NamedList {
   const AnswerQuantity* quantity = nullptr;

@@ -22,7 +22,6 @@ constexpr std::size_t kMaxLetterText = 400;
 constexpr std::size_t kMaxShiftBars = 40;
 constexpr std::uint64_t kMaxPrefixLinePoints = 40;
 constexpr std::uint64_t kMaxPrefixGridSide = 10;
-constexpr std::size_t kMinGridCells = 4;
 
 std::vector<char32_t> letters_of(std::string_view text) {
   std::vector<char32_t> out;

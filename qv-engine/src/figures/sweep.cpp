@@ -35,11 +35,6 @@ std::string output_short_name(const OutputRef& ref) {
   return ref.entry ? ref.name + "[" + std::to_string(*ref.entry + 1) + "]" : ref.name;
 }
 
-std::string unit_part(std::string_view unit) {
-  if (unit.empty() || unit == "1") return {};
-  return " " + std::string(unit);
-}
-
 class Sweep {
  public:
   Sweep(FigureBudget& budget, const FigureContext& context, const SweptInput& input)

@@ -20,11 +20,6 @@ const AnswerQuantity* find_quantity(const std::vector<AnswerQuantity>& quantitie
   return nullptr;
 }
 
-std::string unit_part(std::string_view unit) {
-  if (unit.empty() || unit == "1") return {};
-  return " " + std::string(unit);
-}
-
 // Byte length of the first `n` characters.
 std::size_t prefix_bytes(std::string_view text, std::size_t n) {
   std::size_t pos = 0;
@@ -33,6 +28,11 @@ std::size_t prefix_bytes(std::string_view text, std::size_t n) {
 }
 
 }  // namespace
+
+std::string unit_part(std::string_view unit) {
+  if (unit.empty() || unit == "1") return {};
+  return " " + std::string(unit);
+}
 
 std::string first_chars(std::string_view text, std::size_t n) { return std::string(text.substr(0, prefix_bytes(text, n))); }
 

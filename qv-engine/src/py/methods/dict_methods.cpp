@@ -11,7 +11,7 @@ namespace qv::methods {
 
 namespace {
 
-PyDictTable snapshot(const PyValue& dict) {
+PyDictTable dict_snapshot(const PyValue& dict) {
   PyReadBorrow borrow(dict);
   return dict.dict().table;
 }
@@ -72,7 +72,7 @@ PyResult dict_items(const PyValue& dict, Args, std::string_view) {
 }
 
 PyResult dict_copy(const PyValue& dict, Args, std::string_view) {
-  return py_dict_new(snapshot(dict).take_entries());
+  return py_dict_new(dict_snapshot(dict).take_entries());
 }
 
 PyResult dict_clear(const PyValue& dict, Args, std::string_view) {
@@ -89,13 +89,13 @@ PyResult dict_update(const PyValue& dict, Args args, std::string_view name) {
   PyResult other = method_arg(args, 0, name);
   if (!other.ok()) return other;
   if (!other.value().is(PyKind::Dict)) return PyError::unsupported("dict.update with a non-dict");
-  std::vector<PyDictEntry> updates = snapshot(other.value()).take_entries();
+  std::vector<PyDictEntry> updates = dict_snapshot(other.value()).take_entries();
   for (const PyDictEntry& u : updates) {
     for (const PyValue* v : {&u.key, &u.value}) {
       if (PyStatus refused = methods::refuse_self_insertion(dict, *v)) return std::move(*refused);
     }
   }
-  PyDictTable entries = snapshot(dict);
+  PyDictTable entries = dict_snapshot(dict);
   for (PyDictEntry& u : updates) entries.assign(u.key, std::move(u.value));
   {
     PyWriteBorrow borrow(dict);

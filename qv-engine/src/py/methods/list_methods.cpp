@@ -12,7 +12,7 @@ namespace qv::methods {
 
 namespace {
 
-std::vector<PyValue> snapshot(const PyValue& list) {
+std::vector<PyValue> list_snapshot(const PyValue& list) {
   PyReadBorrow borrow(list);
   return list.seq().items;
 }
@@ -162,7 +162,7 @@ PyResult list_clear(const PyValue& list, Args, std::string_view) {
   return PyValue::none();
 }
 
-PyResult list_copy(const PyValue& list, Args, std::string_view) { return py_list_new(snapshot(list)); }
+PyResult list_copy(const PyValue& list, Args, std::string_view) { return py_list_new(list_snapshot(list)); }
 
 PyResult list_reverse(const PyValue& list, Args, std::string_view) {
   PyWriteBorrow borrow(list);
