@@ -134,6 +134,9 @@ function(qv_fuzz_target name source)
   set(program replay-${folder})
   if(NOT TARGET ${program})
     add_executable(${program} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
+    if(QV_UNITY_BUILD)
+      set_target_properties(${program} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
   endif()
   string(MAKE_C_IDENTIFIER "qv_replay_entry_${name}" entry)
   set(wrapper ${CMAKE_CURRENT_BINARY_DIR}/replay/${name}.cpp)
@@ -144,11 +147,14 @@ function(qv_fuzz_target name source)
 #include \"${abs}\"
 #undef LLVMFuzzerTestOneInput
 int qv_replay_register(const char* name, int (*entry)(const std::uint8_t*, std::size_t));
-static const int qv_replay_registered = qv_replay_register(\"${name}\", ${entry});
+static const int ${entry}_registered = qv_replay_register(\"${name}\", ${entry});
 ")
   file(COPY_FILE ${wrapper}.tmp ${wrapper} ONLY_IF_DIFFERENT)
-  set_source_files_properties(${wrapper} PROPERTIES
-    COMPILE_DEFINITIONS "${ARG_DEFINITIONS}" INCLUDE_DIRECTORIES "${ARG_INCLUDES}")
+  # A wrapper with properties of its own is compiled apart; the others share unity groups.
+  if(ARG_DEFINITIONS OR ARG_INCLUDES)
+    set_source_files_properties(${wrapper} PROPERTIES
+      COMPILE_DEFINITIONS "${ARG_DEFINITIONS}" INCLUDE_DIRECTORIES "${ARG_INCLUDES}")
+  endif()
   target_sources(${program} PRIVATE ${wrapper})
   target_link_libraries(${program} PRIVATE ${ARG_LINK})
   add_test(NAME replay_${name} COMMAND ${program} ${name} ${corpus})

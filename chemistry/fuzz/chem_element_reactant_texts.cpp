@@ -21,7 +21,7 @@
 
 namespace {
 
-const TextCapability kCapabilities[] = {
+const TextCapability kElementReactantCapabilities[] = {
     {"mass_percent", {"formula", "element"}, {}},
     {"mass_of_element", {"formula", "element"}, {{"m", "25 g"}}},
     {"limiting_reagent", {"equation", "reactant_a", "reactant_b", "product"}, {{"m_a", "4 g"}, {"m_b", "16 g"}}},
@@ -30,7 +30,7 @@ const TextCapability kCapabilities[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::optional<TextRequest> request = solve_text_request(kCapabilities, data, size);
+  const std::optional<TextRequest> request = solve_text_request(kElementReactantCapabilities, data, size);
   if (!request || request->result.outcome != qv::Outcome::Solved) return 0;
   const TextCapability& c = *request->capability;
   const qv::SolveResult& r = request->result;

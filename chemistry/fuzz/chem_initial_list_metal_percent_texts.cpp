@@ -19,7 +19,7 @@
 
 namespace {
 
-const TextCapability kCapabilities[] = {
+const TextCapability kListMetalPercentCapabilities[] = {
     {"gas_density", {"formula"}, {{"P", "1 atm"}, {"T", "300 K"}}},
     {"equilibrium_ice", {"equation", "initial"}, {{"K", "0.5"}}},
     {"electrolysis_time", {"metal"}, {{"m", "1 g"}, {"I", "2 A"}, {"n", "2"}}},
@@ -82,7 +82,7 @@ void check_solved(std::string_view key, const qv::SolveResult& r) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::optional<TextRequest> request = solve_text_request(kCapabilities, data, size);
+  const std::optional<TextRequest> request = solve_text_request(kListMetalPercentCapabilities, data, size);
   if (request && request->result.outcome == qv::Outcome::Solved) check_solved(request->capability->key, request->result);
   return 0;
 }

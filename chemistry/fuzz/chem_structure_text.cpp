@@ -19,7 +19,7 @@
 
 namespace {
 
-const TextCapability kCapabilities[] = {
+const TextCapability kStructureCapabilities[] = {
     {"balance_equation", {"equation"}, {}},
     {"atoms_of_element", {"formula", "element"}, {{"m", "10 g"}}},
     {"degree_of_unsaturation", {"formula"}, {}},
@@ -29,7 +29,7 @@ const TextCapability kCapabilities[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::optional<TextRequest> request = solve_text_request(kCapabilities, data, size);
+  const std::optional<TextRequest> request = solve_text_request(kStructureCapabilities, data, size);
   if (!request || request->result.outcome != qv::Outcome::Solved) return 0;
   const TextCapability& c = *request->capability;
   const qv::SolveResult& r = request->result;

@@ -20,7 +20,7 @@
 
 namespace {
 
-const TextCapability kCapabilities[] = {
+const TextCapability kTextCapabilities[] = {
     {"theoretical_yield", {"equation", "reactant", "product"}, {{"m", "1 g"}}},
     {"reaction_enthalpy_from_formation", {"equation", "values"}, {}},
     {"solute_mass_for_solution", {"formula"}, {{"c", "0.1 mol/L"}, {"V", "250 mL"}}},
@@ -32,7 +32,7 @@ const TextCapability kCapabilities[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::optional<TextRequest> request = solve_text_request(kCapabilities, data, size);
+  const std::optional<TextRequest> request = solve_text_request(kTextCapabilities, data, size);
   if (!request || request->result.outcome != qv::Outcome::Solved) return 0;
   const TextCapability& c = *request->capability;
   const qv::SolveResult& r = request->result;
