@@ -40,8 +40,8 @@ class SubstringFinder {
   std::string_view needle_;
   std::vector<std::size_t> border_;  // long needles only
 #if defined(__SSE2__)
-  __m128i first_;  // short needles: their first byte in every byte
-  __m128i last_;   // and their last
+  __m128i first_{};  // short needles: their first byte in every byte
+  __m128i last_{};   // and their last
 #endif
 };
 
