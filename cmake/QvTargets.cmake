@@ -27,26 +27,18 @@ endfunction()
 # the POSIX environment calls the tests use). Test programs therefore keep to the same compile
 # options; what differs between them (test data folders) are macros the header never reads.
 #
-# The Debian builds compile the test programs' own code without optimization: they call the
-# libraries as optimized for the build, while optimizing their long tables and GoogleTest's
-# expansions took more than half of a test unit's compile time. Floating point gives the same bits
-# either way (no contraction, SSE arithmetic). The Windows build keeps them optimized: there the
-# script runtime's dict methods went missing in two chemistry test programs built so, a fault not
-# yet understood that the optimized build does not show.
-set(QV_TEST_CODE_OPTIONS "")
-if(NOT WIN32)
-  set(QV_TEST_CODE_OPTIONS -O0)
-endif()
+# Test code is compiled with the options of the libraries it tests: an inline function of a
+# library header that a test also uses is linked once, and the test's copy may be the one every
+# caller in the program gets, so test code built without optimization would run parts of the
+# libraries unoptimized too.
 function(qv_test_support target)
   if(NOT TARGET qv_test_pch)
     add_library(qv_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
     target_link_libraries(qv_test_pch PRIVATE GTest::gtest)
     target_precompile_headers(qv_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/test_pch.hpp)
-    target_compile_options(qv_test_pch PRIVATE ${QV_TEST_CODE_OPTIONS})
     qv_pch_warnings(qv_test_pch)
   endif()
   target_precompile_headers(${target} REUSE_FROM qv_test_pch)
-  target_compile_options(${target} PRIVATE ${QV_TEST_CODE_OPTIONS})
   if(QV_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   endif()
