@@ -10,6 +10,8 @@
 
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/stated_values_internal.hpp"
+#include "ask/value_words_internal.hpp"
+#include "ask/word_tables_internal.hpp"
 #include "ask/words_internal.hpp"
 #include "text/text.hpp"
 
@@ -19,70 +21,47 @@ namespace {
 
 using namespace std::string_view_literals;
 
-// Verbs (and comparatives) that make the amount after "by" a change: "is raised by", "goes up by",
+// The word classes come from the one generated table (value_words_internal.hpp).
+std::optional<ValueWord> word_class(const Token& t) {
+  if (t.kind != TokenKind::Word) return std::nullopt;
+  return value_word(t.lower);
+}
+
+bool is_class(const Token& t, ValueWordClass kind) {
+  const std::optional<ValueWord> w = word_class(t);
+  return w && w->kind == kind;
+}
+
+// Verbs and comparatives that make the amount after "by" a change: "is raised by", "goes up by",
 // "is higher by".
-constexpr auto kChangeWords = std::to_array<std::string_view>({
-    "raise", "raised", "raises", "raising", "increase", "increased", "increases", "increasing", "lower",
-    "lowered", "lowers", "lowering", "reduce", "reduced", "reduces", "reducing", "decrease", "decreased",
-    "decreases", "decreasing", "rise", "rises", "rose", "risen", "rising", "drop", "drops", "dropped",
-    "dropping", "fall", "falls", "fell", "fallen", "falling", "go", "goes", "went", "gone", "going", "climb",
-    "climbs", "climbed", "climbing", "change", "changed", "changes", "changing", "heat", "heated", "heats",
-    "heating", "cool", "cooled", "cools", "cooling", "warm", "warmed", "warms", "warming", "expand",
-    "expanded", "expands", "expanding", "compress", "compressed", "compresses", "compressing", "dilute",
-    "diluted", "dilutes", "diluting", "grow", "grows", "grew", "grown", "growing", "shrink", "shrinks",
-    "shrank", "shrunk", "shrinking", "shift", "shifted", "shifts", "shifting", "gain", "gained", "gains",
-    "gaining", "lose", "loses", "lost", "losing", "exceed", "exceeds", "exceeded", "exceeding", "differ",
-    "differs", "differed", "differing", "jump", "jumps", "jumped", "jumping", "elevate", "elevated",
-    "elevates", "depress", "depressed", "depresses", "decline", "declined", "declines", "declining",
-    "boost", "boosted", "boosts", "extend", "extended", "extends", "higher", "lower", "more", "less",
-    "larger", "smaller", "greater", "bigger", "warmer", "colder", "hotter", "cooler", "longer", "shorter",
-    "later", "earlier", "up", "down"});
+bool changes_by(const Token& t) {
+  const std::optional<ValueWord> w = word_class(t);
+  return w && ((w->kind == ValueWordClass::Change && (w->verb || !w->noun)) || w->kind == ValueWordClass::Comparative);
+}
 
 // Verbs of motion that make the amount right after them a change: "rises 20 K", "goes up 20 %".
-constexpr auto kMotionWords = std::to_array<std::string_view>({
-    "rise", "rises", "rose", "risen", "drop", "drops", "dropped", "fall", "falls", "fell", "fallen", "climb",
-    "climbs", "climbed", "increase", "increases", "increased", "decrease", "decreases", "decreased", "jump",
-    "jumps", "jumped", "grow", "grows", "grew", "decline", "declines", "declined", "up", "down"});
+bool moves(const Token& t) {
+  const std::optional<ValueWord> w = word_class(t);
+  return w && w->motion;
+}
 
 // Nouns that make the amount after "of" a change: "an increase of 20 K", "a rise in temperature of".
-constexpr auto kChangeNouns = std::to_array<std::string_view>({
-    "increase", "decrease", "rise", "drop", "fall", "change", "reduction", "gain", "loss", "difference",
-    "increment", "decline", "jump", "elevation", "depression", "lowering", "shift"});
+bool change_noun(const Token& t) {
+  const std::optional<ValueWord> w = word_class(t);
+  return w && w->kind == ValueWordClass::Change && w->noun;
+}
 
-// Comparatives after a value: "30 K lower", "2.0 L more", "10 degrees higher", "30 s later".
-constexpr auto kComparatives = std::to_array<std::string_view>({
-    "higher", "lower", "more", "less", "larger", "smaller", "greater", "bigger", "warmer", "colder", "hotter",
-    "cooler", "longer", "shorter", "later", "earlier", "above", "below", "fewer", "lesser", "sooner"});
+bool downward(const Token& t) {
+  const std::optional<ValueWord> w = word_class(t);
+  return w && w->downward;
+}
 
 // What "above", "below", "over" or "under" a value may name as a place rather than a reference.
 constexpr auto kPlaceWords = std::to_array<std::string_view>({"above", "below", "over", "under"});
-constexpr auto kPlaceNouns = std::to_array<std::string_view>({
-    "liquid", "solution", "solvent", "water", "surface", "mixture", "sample", "melt", "solid", "pure", "ice",
-    "substance", "container", "flask", "vessel", "beaker", "piston", "lake", "sea", "ground"});
-constexpr auto kPlaceArticles = std::to_array<std::string_view>({"the", "a", "an", "its", "their"});
-
-// Words before a value that make it an amount added to another: "another 30 s", "a further 200 mL".
-constexpr auto kFurtherWords = std::to_array<std::string_view>({"another", "further", "additional", "extra"});
-
-constexpr auto kAddWords = std::to_array<std::string_view>({"add", "adds", "added", "adding"});
-
-// Multipliers before a value: "twice 300 K", "half of 2.0 L".
-constexpr auto kMultipliers = std::to_array<std::string_view>({
-    "twice", "thrice", "double", "doubled", "doubles", "doubling", "triple", "tripled", "triples",
-    "quadruple", "quadrupled", "half", "halved", "halve", "halves", "times"});
-
 // Words a multiplier may stand apart from its value by: "twice the 300 K", "half as much as 2.0 L".
 constexpr auto kMultiplierFillers = std::to_array<std::string_view>({
     "the", "of", "as", "a", "an", "that", "its", "much", "many", "large", "high", "big", "great"});
 
-// The words of a change down; the amount then is the size of a decrease.
-constexpr auto kDownwardWords = std::to_array<std::string_view>({
-    "lower", "lowered", "lowers", "lowering", "reduce", "reduced", "reduces", "reducing", "decrease", "decreased",
-    "decreases", "decreasing", "drop", "drops", "dropped", "dropping", "fall", "falls", "fell", "fallen",
-    "falling", "cool", "cooled", "cools", "cooling", "compress", "compressed", "compresses", "compressing",
-    "shrink", "shrinks", "shrank", "shrunk", "shrinking", "lose", "loses", "lost", "losing", "depress",
-    "depressed", "depresses", "decline", "declined", "declines", "declining", "less", "smaller", "colder",
-    "cooler", "shorter", "earlier", "below", "fewer", "lesser", "down", "reduction", "loss", "depression"});
 // Words of an input's meaning that make it a decrease.
 constexpr auto kDownwardMeaningWords = std::to_array<std::string_view>({"depression", "lowering", "decrease", "drop"});
 
@@ -97,13 +76,6 @@ constexpr auto kFractionMeaningWords = std::to_array<std::string_view>({"fractio
 // Characters written before a digit that look like a sign but are not read as one.
 constexpr auto kSignLike = std::to_array<char32_t>({U'\u2796', U'\u2795', U'\u02D7', U'\u2053', U'\u208B',
                                                     U'\u208A', U'\uFE62', U'\uFF0B', U'\u2E3A', U'\u2E3B'});
-
-template <std::size_t N>
-bool among(const std::array<std::string_view, N>& table, std::string_view word) {
-  return std::find(table.begin(), table.end(), word) != table.end();
-}
-
-bool word_among(const Token& t, auto& table) { return t.kind == TokenKind::Word && among(table, t.lower); }
 
 class RelativeReader {
  public:
@@ -128,7 +100,7 @@ class RelativeReader {
       out_[q] = relation_of(q);
       if (out_[q] && out_[q]->relation == Relation::Change)
         for (std::size_t k = out_[q]->first; k <= out_[q]->last && k < tokens_.size(); ++k)
-          if (word_among(tokens_[k], kDownwardWords)) out_[q]->downward = true;
+          if (downward(tokens_[k])) out_[q]->downward = true;
     }
     return std::move(out_);
   }
@@ -210,11 +182,11 @@ class RelativeReader {
         return make(Relation::Fraction, q, percent ? end + 1 : end + 2);
       if (end == q && next->kind == TokenKind::Word && (next->lower == "times" || next->lower == "fold"))
         return make(Relation::Multiple, q, end + 1);
-      if ((word_among(*next, kComparatives) && !names_a_place(tokens_, end + 1)) || word_among(*next, kChangeNouns))
+      if ((is_class(*next, ValueWordClass::Comparative) && !names_a_place(tokens_, end + 1)) || change_noun(*next))
         return make(Relation::Change, q, end + 1);
       // A unit word the unit reader does not take: "10 degrees higher".
       if (end == q && next->kind == TokenKind::Word && !is_stop_word(next->lower) && end + 2 < tokens_.size() &&
-          word_among(tokens_[end + 2], kComparatives))
+          is_class(tokens_[end + 2], ValueWordClass::Comparative))
         return RelativeNumber{Relation::Change, q, end + 2, true};
       if (const std::optional<std::size_t> added = added_after(end)) return make(Relation::Change, q, *added);
     }
@@ -224,7 +196,7 @@ class RelativeReader {
     const Token& before = tokens_[q - 1];
     if (before.kind == TokenKind::Word) {
       if (before.lower == "by") {
-        if (const std::optional<std::size_t> verb = word_back(q - 1, kChangeWords, 3))
+        if (const std::optional<std::size_t> verb = word_back(q - 1, changes_by, 3))
           return make(Relation::Change, *verb, end);
       }
       if (before.lower == "of") {
@@ -233,16 +205,16 @@ class RelativeReader {
           const std::size_t first = q >= 4 && is_word(q - 4, "by") ? q - 4 : q - 3;
           return make(Relation::Multiple, first, end);
         }
-        if (const std::optional<std::size_t> noun = word_back(q - 1, kChangeNouns, 3))
+        if (const std::optional<std::size_t> noun = word_back(q - 1, change_noun, 3))
           return make(Relation::Change, *noun, end);
       }
-      if (word_among(before, kFurtherWords)) {
+      // "another 30 s", "add a further 200 mL", "remove 20 mL".
+      if (is_class(before, ValueWordClass::Amount)) {
         std::size_t first = q - 1;
-        if (first > 0 && word_among(tokens_[first - 1], kAddWords)) --first;
+        if (!word_class(before)->verb && first > 0 && is_class(tokens_[first - 1], ValueWordClass::Amount)) --first;
         return make(Relation::Change, first, end);
       }
-      if (word_among(before, kAddWords)) return make(Relation::Change, q - 1, end);
-      if (word_among(before, kMotionWords)) {
+      if (moves(before)) {
         std::size_t first = q - 1;
         if ((before.lower == "up" || before.lower == "down") && first > 0 && tokens_[first - 1].kind == TokenKind::Word)
           --first;
@@ -253,7 +225,7 @@ class RelativeReader {
     for (std::size_t k = q; k-- > 0 && q - k <= 3;) {
       const Token& t = tokens_[k];
       if (t.kind != TokenKind::Word) break;
-      if (among(kMultipliers, t.lower)) {
+      if (is_class(t, ValueWordClass::Multiplier)) {
         std::size_t first = k;
         if (t.lower == "times" && k > 0 && tokens_[k - 1].kind == TokenKind::Number) first = k - 1;
         return make(Relation::Expression, first, end);
@@ -263,15 +235,13 @@ class RelativeReader {
     return std::nullopt;
   }
 
-  // A word of `table` among the `limit` words before position `from`, walking back over words only.
-  template <std::size_t N>
-  std::optional<std::size_t> word_back(std::size_t from, const std::array<std::string_view, N>& table,
-                                       std::size_t limit) const {
+  // A word of a class among the `limit` words before position `from`, walking back over words only.
+  std::optional<std::size_t> word_back(std::size_t from, bool (*of_class)(const Token&), std::size_t limit) const {
     for (std::size_t k = from; k-- > 0 && from - k <= limit;) {
       if (tokens_[k].kind != TokenKind::Word) return std::nullopt;
-      if (!among(table, tokens_[k].lower)) continue;
+      if (!of_class(tokens_[k])) continue;
       // "goes up by", "is lowered by": the whole verb.
-      while (k > 0 && word_among(tokens_[k - 1], table)) --k;
+      while (k > 0 && of_class(tokens_[k - 1])) --k;
       return k;
     }
     return std::nullopt;
@@ -288,7 +258,8 @@ class RelativeReader {
     } else {
       return std::nullopt;
     }
-    if (is_word(k, "added")) return k;
+    // "is added", "is removed", "is withdrawn": an amount verb's participle.
+    if (k < tokens_.size() && is_class(tokens_[k], ValueWordClass::Amount) && word_class(tokens_[k])->verb) return k;
     return std::nullopt;
   }
 };
@@ -322,8 +293,8 @@ bool input_takes_relative(const InputSpec& input, const RelativeNumber& number) 
 bool names_a_place(const Tokens& tokens, std::size_t k) {
   if (k >= tokens.size() || !word_among(tokens[k], kPlaceWords)) return false;
   std::size_t n = k + 1;
-  while (n < tokens.size() && word_among(tokens[n], kPlaceArticles)) ++n;
-  return n < tokens.size() && word_among(tokens[n], kPlaceNouns);
+  while (n < tokens.size() && word_among(tokens[n], kArticles)) ++n;
+  return n < tokens.size() && word_among(tokens[n], kPlaces);
 }
 
 std::string quoted_tokens(const Tokens& tokens, std::size_t first, std::size_t last) {

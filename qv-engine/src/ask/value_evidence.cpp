@@ -11,6 +11,7 @@
 #include "ask/stated_values_internal.hpp"
 #include "ask/value_evidence_internal.hpp"
 #include "ask/value_words_internal.hpp"
+#include "ask/word_tables_internal.hpp"
 #include "chars_internal.hpp"
 #include "text/text.hpp"
 
@@ -41,22 +42,6 @@ constexpr auto kOpeningMarks = std::to_array<std::string_view>({"=", ":", "~", "
 // Dashes a range is written with ("20–25 °C").
 constexpr auto kRangeDashes = std::to_array<std::string_view>({"-", "\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2212"});
 
-// Words after which the words of another statement begin.
-constexpr auto kClauseWords = std::to_array<std::string_view>({
-    "and", "when", "while", "until", "then", "but", "where", "if", "whereas", "so", "after", "before"});
-
-
-constexpr auto kArticles = std::to_array<std::string_view>({"the", "a", "an", "its", "their"});
-
-template <std::size_t N>
-bool among(const std::array<std::string_view, N>& table, std::string_view word) {
-  return std::find(table.begin(), table.end(), word) != table.end();
-}
-
-bool is_word(const Tokens& tokens, std::size_t k, std::string_view w) {
-  return k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].lower == w;
-}
-
 // Whether the word at `k` is part of the unit written after a number ("0.372 K"): a unit names no
 // input.
 bool in_unit_of_number(const Tokens& tokens, std::size_t k) {
@@ -82,7 +67,7 @@ bool names_input(const Token& t, const WordSet& words) {
 bool changes(const Token& t) {
   if (t.kind != TokenKind::Word) return false;
   const std::optional<ValueWordClass> c = value_word_class(t.lower);
-  return c == ValueWordClass::Change || c == ValueWordClass::Multiplier || t.lower == "up" || t.lower == "down";
+  return c == ValueWordClass::Change || c == ValueWordClass::Multiplier || c == ValueWordClass::Amount;
 }
 
 // A word that makes a number other than a value wherever it stands in the number's phrase.

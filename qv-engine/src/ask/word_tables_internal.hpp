@@ -1,0 +1,41 @@
+// Tests of a question's tokens against the small word tables the readers keep beside their code.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "ask/ask.hpp"
+
+namespace qv::ask {
+
+// Words that only point at what follows them: "the flask", "its volume".
+inline constexpr auto kArticles = std::to_array<std::string_view>({"the", "a", "an", "its", "their"});
+
+// Places, containers and the matter a value is measured in: "in a flask", "above the liquid".
+inline constexpr auto kPlaces = std::to_array<std::string_view>({
+    "liquid", "solution", "solvent", "water", "surface", "mixture", "sample", "melt", "solid", "pure", "ice",
+    "substance", "container", "flask", "vessel", "beaker", "piston", "lake", "sea", "ground", "cylinder", "tank",
+    "bulb", "balloon", "syringe", "bottle", "tube", "jar", "room", "air", "lab", "laboratory", "chamber",
+    "reactor", "calorimeter", "cup", "atmosphere", "box", "sphere", "apparatus", "tire", "tyre"});
+
+// Words before which the words of another statement begin.
+inline constexpr auto kClauseWords = std::to_array<std::string_view>({
+    "and", "when", "while", "until", "then", "but", "where", "if", "whereas", "so", "after", "before"});
+
+template <std::size_t N>
+bool among(const std::array<std::string_view, N>& table, std::string_view word) {
+  return std::find(table.begin(), table.end(), word) != table.end();
+}
+
+template <std::size_t N>
+bool word_among(const Token& t, const std::array<std::string_view, N>& table) {
+  return t.kind == TokenKind::Word && among(table, t.lower);
+}
+
+inline bool is_word(const Tokens& tokens, std::size_t k, std::string_view w) {
+  return k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].lower == w;
+}
+
+}  // namespace qv::ask
