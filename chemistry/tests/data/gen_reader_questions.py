@@ -211,7 +211,7 @@ QUESTIONS = [
     ("P1 = 200. kPa and V1 = 3.0 L, P2 = 100. kPa. Find the final volume (constant temperature).",
      "boyle_final_volume", "V2", {"P1": 200000.0, "V1": 3.0 * L, "P2": 100000.0}, S),
     ("m = 50.0 g of water is warmed from T1 = 20. \u00b0C and T2 = 80. \u00b0C with c = 4.184 J/(g\u00b7K). How much "
-     "heat is needed?", "calorimetry_heat", "q", {"m": 0.050, "c": 4184.0, "T1": 293.15, "T2": 353.15}, N),
+     "heat is needed?", "calorimetry_heat", "q", {"m": 0.050, "c": 4184.0, "T1": 293.15, "T2": 353.15}, S),
     # Other capabilities, written plainly.
     ("What is the pH of a solution with [H3O+] = 1.0e-3 M?", "ph_from_hydronium", "pH", {"h": 1.0}, S),
     ("What is the pH of a solution with [OH-] = 1.0e-4 M?", "ph_from_hydroxide", "pH", {"oh": 0.1}, S),

@@ -188,11 +188,9 @@ TEMPERATURE_PLAIN = ["the gas is heated to {v}", "the gas is brought to {v}", "t
 # Plain statements the reader leaves to the form, with the reason: capabilities whose questions it
 # does not read in these words, and wordings that name no input.
 NOT_READ_KEYS = {
-    # "K1" and "P1" and "T1" written in the first state are words the capabilities' names lack, or
-    # a sibling capability is named by the same words: the reader asks which.
+    # "K1" written in the first state is a word of another capability's, or a sibling capability is
+    # named by the same words: the reader asks which.
     "vant_hoff_k2": "K1 is read as a word of the Arrhenius capability's",
-    "clausius_clapeyron_pressure": "the symbol P1 is not a word of the capability",
-    "calorimetry_heat": "the symbol T1 is not a word of the capability",
     "arrhenius_rate_constant": "read as the two-temperature Arrhenius capability",
     "mean_speed": "the mean and root-mean-square speeds are told apart only by the words 'root mean square'",
     "ph_strong_acid": "a strong acid's pH is told from the hydroxide capability only by 'hydronium'",

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 
+#include "ask/clauses_internal.hpp"
 #include "ask/question_words_internal.hpp"
 #include "ask/readings_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
@@ -94,7 +95,8 @@ class ProcedureReader {
  public:
   ProcedureReader(const SearchIndex& index, const Model& model, const Procedure& procedure, const Tokens& tokens)
       : index_(index), model_(model), procedure_(procedure), tokens_(tokens), used_(tokens.size(), false),
-        in_unit_(tokens.size(), false), relative_(relative_numbers(tokens)) {
+        in_unit_(tokens.size(), false), stated_(tokens.size(), false), doubted_(tokens.size(), false),
+        relative_(relative_numbers(tokens)) {
     reading_.key = procedure.key;
     for (std::size_t q = 0; q < tokens.size(); ++q) {
       if (tokens[q].kind != TokenKind::Number) continue;
@@ -119,6 +121,7 @@ class ProcedureReader {
     foreign_words();
     siblings();
     asked_phrase();
+    account_for_clauses();
     return std::move(reading_);
   }
 
@@ -129,6 +132,8 @@ class ProcedureReader {
   const Tokens& tokens_;
   std::vector<bool> used_;
   std::vector<bool> in_unit_;  // tokens of a unit read after a number
+  std::vector<bool> stated_;   // tokens of a placed value's statement: its name, linking words, number and unit
+  std::vector<bool> doubted_;  // numbers set apart with a doubt of their own, or counted as not placed
   // Numbers that are a change, a multiple, a fraction or an expression term, not values.
   std::vector<std::optional<RelativeNumber>> relative_;
   std::map<std::string, RawInput> given_;
@@ -145,7 +150,7 @@ class ProcedureReader {
   void relative_doubt(const RelativeNumber& number, const std::string* symbol) {
     doubt(relative_number_doubt(tokens_, number, symbol));
     for (std::size_t k = number.first; k <= number.last && k < tokens_.size(); ++k)
-      if (tokens_[k].kind == TokenKind::Number) used_[k] = true;
+      if (tokens_[k].kind == TokenKind::Number) used_[k] = doubted_[k] = true;
   }
 
   WordSet filled() const {
@@ -188,7 +193,7 @@ class ProcedureReader {
       if (input == procedure_.inputs.end()) {
         if (index_.input_symbols.contains(tokens_[i].lower) &&
             (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List)) {
-          used_[v] = true;
+          used_[v] = doubted_[v] = true;
           ++reading_.unplaced;
         }
         continue;
@@ -198,6 +203,8 @@ class ProcedureReader {
       if (given_.contains(input->symbol)) doubt(input->symbol + " is given twice");
       given_.insert_or_assign(input->symbol, std::move(*value));
       used_[i] = used_[i + 1] = used_[v] = true;
+      for (std::size_t k = phrase_lead_start(tokens_, i, split_identifier_words(*input)); k < n && (k <= v || in_unit_[k]); ++k)
+        stated_[k] = true;
     }
   }
 
@@ -206,7 +213,7 @@ class ProcedureReader {
   std::optional<RawInput> with_evidence(const InputSpec& input, const ValuePhrase& phrase, RawInput value) {
     if (const std::optional<std::string> words = value_evidence_doubt(tokens_, phrase, input.symbol, input_words_)) {
       doubt(*words);
-      used_[phrase.number] = true;
+      used_[phrase.number] = doubted_[phrase.number] = true;
       return std::nullopt;
     }
     return value;
@@ -436,8 +443,23 @@ class ProcedureReader {
         }
       }
     }
-    for (const auto& [row, column] : matching.pairs) given_.insert_or_assign(open[column]->symbol, number_value(stated[row], *open[column]));
+    for (const auto& [row, column] : matching.pairs) {
+      given_.insert_or_assign(open[column]->symbol, number_value(stated[row], *open[column]));
+      mark_statement(stated[row], *open[column]);
+    }
     reading_.unplaced += matching.open_rows.size();
+    for (std::size_t row : matching.open_rows) doubted_[stated[row].position] = true;
+  }
+
+  // The tokens of a placed number's statement: the word that names its input, the words that link
+  // or lead to it, the number and its unit.
+  void mark_statement(const StatedValue& s, const InputSpec& in) {
+    const std::size_t end = s.position + (s.percent ? 1 : s.unit ? s.unit->token_count : 0);
+    const WordSet words = split_identifier_words(in);
+    const std::optional<std::size_t> name = naming_token(tokens_, s.position, end, words);
+    const std::size_t first = phrase_lead_start(tokens_, name ? std::min(*name, s.position) : s.position, words);
+    const std::size_t last = name ? std::max(*name, end) : end;
+    for (std::size_t k = first; k <= last && k < tokens_.size(); ++k) stated_[k] = true;
   }
 
   // One number left without word evidence goes on the one required pure-number input left, when
@@ -516,7 +538,7 @@ class ProcedureReader {
       const std::optional<std::string> words = value_evidence_doubt(tokens_, phrase, in.symbol, input_words_);
       if (!words) return false;
       doubt(*words);
-      used_[s.position] = true;
+      used_[s.position] = doubted_[s.position] = true;
       return true;
     });
   }
@@ -605,6 +627,12 @@ class ProcedureReader {
     }
   }
 
+  bool names_own_symbol(const Token& t) const {
+    const auto same = [&](const std::string& symbol) { return text::lower_case(symbol) == t.lower; };
+    return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const InputSpec& in) { return same(in.symbol); }) ||
+           std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const OutputSpec& o) { return same(o.symbol); });
+  }
+
   void foreign_words() {
     const auto entry = std::find_if(index_.entries.begin(), index_.entries.end(),
                                     [&](const IndexEntry& e) { return e.key == procedure_.key; });
@@ -619,6 +647,8 @@ class ProcedureReader {
       const Token& t = tokens_[k];
       if (in_unit_[k] || !written_in_capitals(t)) continue;
       const std::string w = normalize_token(t.lower);
+      // "T2 = T1 + 15 °C" names this capability's own input, however the value is written.
+      if (names_own_symbol(t)) continue;
       if (index_.idf.contains(w) && !own(w)) return foreign(w);
     }
     const VerbRange range = last_question_verb(tokens_);
@@ -667,6 +697,19 @@ class ProcedureReader {
         return;
       }
     }
+  }
+
+  // Every clause is a placed statement, the asked clause, or words that change nothing.
+  void account_for_clauses() {
+    std::vector<bool> accounted = stated_;
+    for (std::size_t k = 0; k < tokens_.size(); ++k)
+      if (used_[k] || in_unit_[k]) accounted[k] = true;
+    const VerbRange range = last_question_verb(tokens_);
+    const bool verb = !tokens_.empty() && tokens_[range.verb].kind == TokenKind::Word &&
+                      std::find(QUESTION_VERBS.begin(), QUESTION_VERBS.end(), tokens_[range.verb].lower) != QUESTION_VERBS.end();
+    for (std::string& d : clause_doubts(tokens_, accounted, doubted_, capability_terms(procedure_, model_),
+                                        verb ? std::optional<std::size_t>(range.verb) : std::nullopt))
+      doubt(std::move(d));
   }
 
   void asked_phrase() {

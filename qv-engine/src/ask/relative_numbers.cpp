@@ -8,6 +8,7 @@
 #include <array>
 #include <string_view>
 
+#include "ask/question_words_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/value_words_internal.hpp"
@@ -98,7 +99,7 @@ class RelativeReader {
     for (std::size_t q = 0; q < tokens_.size(); ++q) {
       if (!is_value(q)) continue;
       out_[q] = relation_of(q);
-      if (out_[q] && out_[q]->relation == Relation::Change)
+      if (out_[q] && out_[q]->relation == RelativeKind::Change)
         for (std::size_t k = out_[q]->first; k <= out_[q]->last && k < tokens_.size(); ++k)
           if (downward(tokens_[k])) out_[q]->downward = true;
     }
@@ -153,42 +154,42 @@ class RelativeReader {
 
   std::optional<RelativeNumber> relation_of(std::size_t q) const {
     const std::size_t end = end_[q];
-    const auto make = [](Relation r, std::size_t first, std::size_t last) {
+    const auto make = [](RelativeKind r, std::size_t first, std::size_t last) {
       return RelativeNumber{r, first, last};
     };
 
     // "5-fold" before the "-" reads as an operator.
     if (end == q && end + 2 < tokens_.size() && tokens_[end + 1].written == "-" && !tokens_[end + 1].after_space &&
         is_word(end + 2, "fold"))
-      return make(Relation::Multiple, q, end + 2);
+      return make(RelativeKind::Multiple, q, end + 2);
     // Terms of an arithmetic expression.
     if (q >= 2 && is_operator(q - 1) && is_operand_before(q - 2))
-      return make(Relation::Expression, operand_start(q - 2), end);
+      return make(RelativeKind::Expression, operand_start(q - 2), end);
     if (end + 2 < tokens_.size() && is_operator(end + 1) && is_operand_after(end + 2, tokens_[end + 1].written))
-      return make(Relation::Expression, q, operand_end(end + 2));
+      return make(RelativeKind::Expression, q, operand_end(end + 2));
     // A symbol stated inside an expression: "T2 - T1 = 60 K".
     if (q >= 4 && (tokens_[q - 1].written == "=" || tokens_[q - 1].written == ":") &&
         tokens_[q - 2].kind == TokenKind::Word && is_operator(q - 3) && is_operand_before(q - 4))
-      return make(Relation::Expression, operand_start(q - 4), end);
+      return make(RelativeKind::Expression, operand_start(q - 4), end);
     // A signed number written right after a symbol's name: "T2 = T1 -60 K".
     if (q >= 2 && (tokens_[q].written.front() == '-' || tokens_[q].written.front() == '+') &&
         tokens_[q - 1].kind == TokenKind::Word && (tokens_[q - 2].written == "=" || tokens_[q - 2].written == ":"))
-      return make(Relation::Expression, q - 1, end);
+      return make(RelativeKind::Expression, q - 1, end);
 
     // After the value: a fraction of another value, a multiple, a comparative.
     if (const Token* next = at(end + 1)) {
       const bool percent = end > q && tokens_[end].written == "%";
       if ((percent && is_word(end + 1, "of")) || (next->lower == "percent" && is_word(end + 2, "of")))
-        return make(Relation::Fraction, q, percent ? end + 1 : end + 2);
+        return make(RelativeKind::Fraction, q, percent ? end + 1 : end + 2);
       if (end == q && next->kind == TokenKind::Word && (next->lower == "times" || next->lower == "fold"))
-        return make(Relation::Multiple, q, end + 1);
+        return make(RelativeKind::Multiple, q, end + 1);
       if ((is_class(*next, ValueWordClass::Comparative) && !names_a_place(tokens_, end + 1)) || change_noun(*next))
-        return make(Relation::Change, q, end + 1);
+        return make(RelativeKind::Change, q, end + 1);
       // A unit word the unit reader does not take: "10 degrees higher".
       if (end == q && next->kind == TokenKind::Word && !is_stop_word(next->lower) && end + 2 < tokens_.size() &&
           is_class(tokens_[end + 2], ValueWordClass::Comparative))
-        return RelativeNumber{Relation::Change, q, end + 2, true};
-      if (const std::optional<std::size_t> added = added_after(end)) return make(Relation::Change, q, *added);
+        return RelativeNumber{RelativeKind::Change, q, end + 2, true};
+      if (const std::optional<std::size_t> added = added_after(end)) return make(RelativeKind::Change, q, *added);
     }
     if (q == 0) return std::nullopt;
 
@@ -197,28 +198,28 @@ class RelativeReader {
     if (before.kind == TokenKind::Word) {
       if (before.lower == "by") {
         if (const std::optional<std::size_t> verb = word_back(q - 1, changes_by, 3))
-          return make(Relation::Change, *verb, end);
+          return make(RelativeKind::Change, *verb, end);
       }
       if (before.lower == "of") {
         // "by a factor of 2", "a factor of 2" (not "a pre-exponential factor of 1e13").
         if (is_word(q - 2, "factor") && q >= 3 && (is_word(q - 3, "a") || is_word(q - 3, "the") || is_word(q - 3, "by"))) {
           const std::size_t first = q >= 4 && is_word(q - 4, "by") ? q - 4 : q - 3;
-          return make(Relation::Multiple, first, end);
+          return make(RelativeKind::Multiple, first, end);
         }
-        if (const std::optional<std::size_t> noun = word_back(q - 1, change_noun, 3))
-          return make(Relation::Change, *noun, end);
+        if (const std::optional<std::size_t> noun = word_back(q - 1, change_noun, 3); noun && !asked_for(*noun))
+          return make(RelativeKind::Change, *noun, end);
       }
       // "another 30 s", "add a further 200 mL", "remove 20 mL".
       if (is_class(before, ValueWordClass::Amount)) {
         std::size_t first = q - 1;
         if (!word_class(before)->verb && first > 0 && is_class(tokens_[first - 1], ValueWordClass::Amount)) --first;
-        return make(Relation::Change, first, end);
+        return make(RelativeKind::Change, first, end);
       }
       if (moves(before)) {
         std::size_t first = q - 1;
         if ((before.lower == "up" || before.lower == "down") && first > 0 && tokens_[first - 1].kind == TokenKind::Word)
           --first;
-        return make(Relation::Change, first, end);
+        return make(RelativeKind::Change, first, end);
       }
     }
     // A multiplier before the value: "twice 300 K", "half of 2.0 L", "3 times 300 K".
@@ -228,7 +229,7 @@ class RelativeReader {
       if (is_class(t, ValueWordClass::Multiplier)) {
         std::size_t first = k;
         if (t.lower == "times" && k > 0 && tokens_[k - 1].kind == TokenKind::Number) first = k - 1;
-        return make(Relation::Expression, first, end);
+        return make(RelativeKind::Expression, first, end);
       }
       if (!among(kMultiplierFillers, t.lower)) break;
     }
@@ -245,6 +246,17 @@ class RelativeReader {
       return k;
     }
     return std::nullopt;
+  }
+
+  // Whether the word at `k` is the quantity a question verb asks for ("Find the boiling point
+  // elevation of 0.30 mol/kg CaCl2"): the value after it is then what the asked result is of.
+  bool asked_for(std::size_t k) const {
+    for (std::size_t j = k; j-- > 0 && k - j <= 6;) {
+      const Token& t = tokens_[j];
+      if (t.kind != TokenKind::Word || among(kClauseWords, t.lower)) return false;
+      if (std::find(QUESTION_VERBS.begin(), QUESTION_VERBS.end(), t.lower) != QUESTION_VERBS.end()) return true;
+    }
+    return false;
   }
 
   // "200 mL of water is added", "30.0 mL of base has been added": the last token of the words.
@@ -279,13 +291,13 @@ std::vector<std::optional<RelativeNumber>> relative_numbers(const Tokens& tokens
 
 bool input_takes_relative(const InputSpec& input, const RelativeNumber& number) {
   switch (number.relation) {
-    case Relation::Change:
+    case RelativeKind::Change:
       return (input.kind == "temperature_difference" || meaning_has(input, kChangeMeaningWords) ||
               meaning_has(input, kDownwardMeaningWords)) &&
              number.downward == meaning_has(input, kDownwardMeaningWords);
-    case Relation::Multiple: return meaning_has(input, kRatioMeaningWords);
-    case Relation::Fraction: return meaning_has(input, kFractionMeaningWords);
-    case Relation::Expression: return false;
+    case RelativeKind::Multiple: return meaning_has(input, kRatioMeaningWords);
+    case RelativeKind::Fraction: return meaning_has(input, kFractionMeaningWords);
+    case RelativeKind::Expression: return false;
   }
   return false;
 }
@@ -308,14 +320,14 @@ std::string quoted_tokens(const Tokens& tokens, std::size_t first, std::size_t l
 
 std::string relative_number_doubt(const Tokens& tokens, const RelativeNumber& number, const std::string* symbol) {
   const std::string quote = "('" + quoted_tokens(tokens, number.first, number.last) + "')";
-  if (number.relation == Relation::Change) {
+  if (number.relation == RelativeKind::Change) {
     if (symbol) return "the question gives a change of " + *symbol + " " + quote + ", not its value; give " + *symbol;
     return "the question gives a change " + quote + ", not a value; give the value itself";
   }
   std::string_view as;
   switch (number.relation) {
-    case Relation::Multiple: as = "a multiple"; break;
-    case Relation::Fraction: as = "a fraction of another value"; break;
+    case RelativeKind::Multiple: as = "a multiple"; break;
+    case RelativeKind::Fraction: as = "a fraction of another value"; break;
     default: as = "an expression"; break;
   }
   if (symbol)

@@ -15,10 +15,10 @@
 
 namespace qv::ask {
 
-enum class Relation : std::uint8_t { Change, Multiple, Fraction, Expression };
+enum class RelativeKind : std::uint8_t { Change, Multiple, Fraction, Expression };
 
 struct RelativeNumber {
-  Relation relation;
+  RelativeKind relation;
   std::size_t first;  // the tokens that make it relative, quoted in the message (inclusive)
   std::size_t last;
   bool unit_word = false;  // a word the unit reader does not take stands after the number ("10 degrees")

@@ -268,6 +268,21 @@ std::optional<std::size_t> naming_token(const Tokens& tokens, std::size_t number
   return std::nullopt;
 }
 
+std::size_t phrase_lead_start(const Tokens& tokens, std::size_t first, const WordSet& input_words) {
+  std::size_t k = first;
+  bool led = false;  // a "to", "from" or "by" was passed, after which a verb of change leads to the value
+  while (k > 0) {
+    const Token& t = tokens[k - 1];
+    if (is_word(tokens, k - 1, "to") || is_word(tokens, k - 1, "from") || is_word(tokens, k - 1, "by")) {
+      led = true;
+    } else if (!linking(t) && !(led && changes(t)) && !names_input(t, input_words)) {
+      break;
+    }
+    --k;
+  }
+  return k;
+}
+
 std::optional<std::string> value_evidence_doubt(const Tokens& tokens, const ValuePhrase& phrase,
                                                 const std::string& symbol, const WordSet& own_words) {
   const std::size_t number = phrase.number;

@@ -40,4 +40,10 @@ std::optional<std::size_t> naming_token(const Tokens& tokens, std::size_t number
 std::optional<std::string> value_evidence_doubt(const Tokens& tokens, const ValuePhrase& phrase,
                                                 const std::string& symbol, const WordSet& own_words);
 
+// The first token of the words that lead up to a value whose phrase begins at `first`: the words
+// that name its input (`input_words`: "the final rate constant"), linking words ("is", "of the",
+// "="), and a verb of change with "to", "from" or "by" ("is heated to", "warmed from"). They belong
+// to the value's own phrase.
+std::size_t phrase_lead_start(const Tokens& tokens, std::size_t first, const WordSet& input_words);
+
 }  // namespace qv::ask

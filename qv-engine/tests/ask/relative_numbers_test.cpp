@@ -12,7 +12,7 @@ namespace {
 
 // The relation and the quoted words of the number whose written text is `number` in `text`.
 struct Found {
-  std::optional<Relation> relation;
+  std::optional<RelativeKind> relation;
   std::string quote;
   bool downward = false;
 };
@@ -33,34 +33,34 @@ TEST(RelativeNumbers, ChangesMultiplesFractionsAndTermsAreTold) {
   struct Case {
     std::string text;
     std::string number;
-    Relation relation;
+    RelativeKind relation;
     std::string quote;
     bool downward;
   };
   const Case cases[] = {
-      {"the temperature is raised by 60 K.", "60", Relation::Change, "raised by 60 K", false},
-      {"the pressure goes down by 20 kPa", "20", Relation::Change, "goes down by 20 kPa", true},
-      {"T2 is 30 K lower than T1", "30", Relation::Change, "30 K lower", true},
-      {"What is k at 10 degrees higher?", "10", Relation::Change, "10 degrees higher", false},
-      {"an increase in temperature of 20 K", "20", Relation::Change, "increase in temperature of 20 K", false},
-      {"after another 30 s", "30", Relation::Change, "another 30 s", false},
-      {"after adding 200 mL of water", "200", Relation::Change, "adding 200 mL", false},
-      {"200 mL of water is added", "200", Relation::Change, "200 mL of water is added", false},
-      {"the temperature rises 20 K", "20", Relation::Change, "rises 20 K", false},
-      {"it is diluted by a factor of 5", "5", Relation::Multiple, "by a factor of 5", false},
-      {"diluted 5-fold", "5", Relation::Multiple, "5-fold", false},
-      {"effuses 1.25 times as fast", "1.25", Relation::Multiple, "1.25 times", false},
-      {"T2 is 150 % of T1", "150", Relation::Fraction, "150 % of", false},
-      {"T2 = T1 + 60 K", "60", Relation::Expression, "T1 + 60 K", false},
-      {"t = 60 s + 30 s", "60", Relation::Expression, "60 s + 30 s", false},
-      {"t = 60 s + 30 s", "30", Relation::Expression, "60 s + 30 s", false},
-      {"T2 = 2 \u00D7 300 K", "2", Relation::Expression, "2 * 300 K", false},
-      {"T2 = 600 K / 2", "2", Relation::Expression, "600 K / 2", false},
-      {"T2 = T1 -60 K", "-60", Relation::Expression, "T1 -60 K", false},
-      {"twice 300 K", "300", Relation::Expression, "twice 300 K", false},
-      {"3 times 300 K", "300", Relation::Expression, "3 times 300 K", false},
-      {"T2 - T1 = 60 K", "60", Relation::Expression, "T2 - T1 = 60 K", false},
-      {"a 60 K drop in temperature", "60", Relation::Change, "60 K drop", true},
+      {"the temperature is raised by 60 K.", "60", RelativeKind::Change, "raised by 60 K", false},
+      {"the pressure goes down by 20 kPa", "20", RelativeKind::Change, "goes down by 20 kPa", true},
+      {"T2 is 30 K lower than T1", "30", RelativeKind::Change, "30 K lower", true},
+      {"What is k at 10 degrees higher?", "10", RelativeKind::Change, "10 degrees higher", false},
+      {"an increase in temperature of 20 K", "20", RelativeKind::Change, "increase in temperature of 20 K", false},
+      {"after another 30 s", "30", RelativeKind::Change, "another 30 s", false},
+      {"after adding 200 mL of water", "200", RelativeKind::Change, "adding 200 mL", false},
+      {"200 mL of water is added", "200", RelativeKind::Change, "200 mL of water is added", false},
+      {"the temperature rises 20 K", "20", RelativeKind::Change, "rises 20 K", false},
+      {"it is diluted by a factor of 5", "5", RelativeKind::Multiple, "by a factor of 5", false},
+      {"diluted 5-fold", "5", RelativeKind::Multiple, "5-fold", false},
+      {"effuses 1.25 times as fast", "1.25", RelativeKind::Multiple, "1.25 times", false},
+      {"T2 is 150 % of T1", "150", RelativeKind::Fraction, "150 % of", false},
+      {"T2 = T1 + 60 K", "60", RelativeKind::Expression, "T1 + 60 K", false},
+      {"t = 60 s + 30 s", "60", RelativeKind::Expression, "60 s + 30 s", false},
+      {"t = 60 s + 30 s", "30", RelativeKind::Expression, "60 s + 30 s", false},
+      {"T2 = 2 \u00D7 300 K", "2", RelativeKind::Expression, "2 * 300 K", false},
+      {"T2 = 600 K / 2", "2", RelativeKind::Expression, "600 K / 2", false},
+      {"T2 = T1 -60 K", "-60", RelativeKind::Expression, "T1 -60 K", false},
+      {"twice 300 K", "300", RelativeKind::Expression, "twice 300 K", false},
+      {"3 times 300 K", "300", RelativeKind::Expression, "3 times 300 K", false},
+      {"T2 - T1 = 60 K", "60", RelativeKind::Expression, "T2 - T1 = 60 K", false},
+      {"a 60 K drop in temperature", "60", RelativeKind::Change, "60 K drop", true},
   };
   for (const Case& c : cases) {
     const Found found = relation_of(c.text, c.number);
@@ -102,8 +102,8 @@ TEST(RelativeNumbers, InputsTakeChangesOfTheirOwnSense) {
     in.meaning = std::move(meaning);
     return in;
   };
-  const RelativeNumber up{Relation::Change, 0, 0, false, false};
-  const RelativeNumber down{Relation::Change, 0, 0, false, true};
+  const RelativeNumber up{RelativeKind::Change, 0, 0, false, false};
+  const RelativeNumber down{RelativeKind::Change, 0, 0, false, true};
   const InputSpec depression = input("dT", "temperature_difference", "freezing-point depression");
   const InputSpec moles = input("dn", "number", "change in moles of gas (products - reactants)");
   const InputSpec added = input("V_b", "volume", "volume of base added");
@@ -116,9 +116,9 @@ TEST(RelativeNumbers, InputsTakeChangesOfTheirOwnSense) {
   EXPECT_TRUE(input_takes_relative(added, up));
   EXPECT_FALSE(input_takes_relative(final_temperature, up));
   EXPECT_FALSE(input_takes_relative(final_temperature, down));
-  EXPECT_TRUE(input_takes_relative(ratio, RelativeNumber{Relation::Multiple, 0, 0}));
-  EXPECT_FALSE(input_takes_relative(ratio, RelativeNumber{Relation::Expression, 0, 0}));
-  EXPECT_FALSE(input_takes_relative(final_temperature, RelativeNumber{Relation::Multiple, 0, 0}));
+  EXPECT_TRUE(input_takes_relative(ratio, RelativeNumber{RelativeKind::Multiple, 0, 0}));
+  EXPECT_FALSE(input_takes_relative(ratio, RelativeNumber{RelativeKind::Expression, 0, 0}));
+  EXPECT_FALSE(input_takes_relative(final_temperature, RelativeNumber{RelativeKind::Multiple, 0, 0}));
 }
 
 TEST(RelativeNumbers, SignLikeCharactersBeforeADigitAreReported) {

@@ -1,0 +1,345 @@
+// The clauses of a question, each accounted for: a number's own phrase is checked where it is
+// placed (value_evidence.cpp); here every other word of every clause must be of a few kinds that
+// change nothing: stop words, the capability's own words, substances and formulas, places and
+// containers, the verbs that state a value ("holds", "occupies"), units, and conditions that agree
+// with the capability. A word of no such kind, or of a class of the generated word table (a change,
+// a multiple, an amount added or removed, a sign by meaning, a qualifier such as "gauge"), makes a
+// doubt that quotes its clause: the reading is then never solved.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "ask/clauses_internal.hpp"
+#include "ask/relative_numbers_internal.hpp"
+#include "ask/stated_values_internal.hpp"
+#include "ask/value_words_internal.hpp"
+#include "ask/word_tables_internal.hpp"
+#include "chars_internal.hpp"
+#include "text/text.hpp"
+
+namespace qv::ask {
+
+namespace {
+
+// Words that hold a quantity constant, with the kind a word holds by itself ("rigid": the volume).
+struct ConditionWord {
+  std::string_view word;
+  std::string_view holds;
+};
+constexpr auto kConditionWords = std::to_array<ConditionWord>({
+    {"constant", ""},       {"fixed", ""},         {"unchanged", ""},     {"unchanging", ""},
+    {"same", ""},           {"steady", ""},        {"rigid", "volume"},   {"sealed", "amount"},
+    {"closed", "amount"},   {"isothermal", "temperature"}, {"isobaric", "pressure"}, {"isochoric", "volume"},
+    {"isothermally", "temperature"}, {"isobarically", "pressure"}});
+
+const ConditionWord* condition_word(std::string_view w) {
+  const auto it = std::find_if(kConditionWords.begin(), kConditionWords.end(),
+                               [&](const ConditionWord& c) { return c.word == w; });
+  return it == kConditionWords.end() ? nullptr : &*it;
+}
+
+// Words between a quantity and the condition that holds it: "the pressure is held constant".
+constexpr auto kHoldingWords = std::to_array<std::string_view>({
+    "is", "are", "was", "were", "be", "being", "been", "held", "kept", "maintained", "remains", "remain",
+    "remained", "stays", "stay", "stayed", "both", "all", "also"});
+
+// Verbs and words that state a situation without changing it: "a balloon holds 2.50 L", "the gas
+// is kept at 300 K", "measured at 25 °C", "assume ideal behaviour".
+constexpr auto kStatingWords = std::to_array<std::string_view>({
+    "has", "have", "had", "having", "hold", "holds", "holding", "held", "contain", "contains", "containing",
+    "contained", "occupy", "occupies", "occupying", "occupied", "fill", "fills", "filled", "filling", "exert",
+    "exerts", "exerted", "exerting", "measure", "measures", "measured", "measuring", "read", "reads", "reading",
+    "show", "shows", "showed", "shown", "weigh", "weighs", "weighed", "weighing", "dissolve", "dissolves",
+    "dissolved", "dissolving", "prepare", "prepares", "prepared", "preparing", "place", "placed", "keep",
+    "keeps", "kept", "maintain", "maintains", "maintained", "remain", "remains", "remained", "stay", "stays",
+    "stayed", "store", "stores", "stored", "collect", "collected", "confine", "confined", "trap", "trapped",
+    "enclose", "enclosed", "find", "found", "observe", "observed", "know", "known", "take", "taken", "use",
+    "used", "record", "recorded", "determine", "determined", "begin", "begins", "start", "starts", "starting",
+    "initially", "originally", "first", "second", "ideal", "ideally", "behave", "behaves", "behaviour",
+    "behavior", "assume", "assuming", "treat", "treated", "standard", "room", "conditions", "condition",
+    "state", "states", "system", "process", "experiment", "note", "study", "studied", "examine", "examined",
+    "investigate", "investigated", "meter", "instrument", "sensor", "thermometer", "barometer", "probe",
+    "spectrometer", "spectrophotometer", "balance", "scale", "exactly", "approximately", "roughly",
+    "nearly", "certain", "particular", "following", "here", "information", "question", "problem", "aqueous",
+    "pure", "dry"});
+
+// Matter and substances: what a quantity is a quantity of.
+constexpr auto kSubstanceWords = std::to_array<std::string_view>({
+    "gas", "gases", "vapor", "vapour", "steam", "solute", "compound", "molecule", "molecules", "atom",
+    "atoms", "ion", "ions", "acid", "acids", "base", "bases", "salt", "salts", "metal", "element", "reaction",
+    "reactions", "reactant", "reactants", "product", "products", "species", "buffer", "electrolyte",
+    "helium", "neon", "argon", "krypton", "xenon", "radon", "hydrogen", "oxygen", "nitrogen", "fluorine",
+    "chlorine", "bromine", "iodine", "carbon", "sulfur", "sulphur", "sodium", "potassium", "calcium",
+    "magnesium", "copper", "silver", "gold", "zinc", "iron", "aluminum", "aluminium", "lead", "mercury",
+    "nickel", "tin", "methane", "ethane", "propane", "butane", "ethanol", "methanol", "glucose", "sucrose",
+    "urea", "benzene", "ammonia", "dioxide", "monoxide", "chloride", "hydroxide", "oxide", "sulfate",
+    "nitrate", "carbonate", "acetate", "acetic", "hydrochloric", "sulfuric", "nitric", "phosphoric",
+    "formic", "benzoic", "hydrofluoric", "ethylene", "glycol", "air", "stock"});
+
+bool is_value_class_word(std::string_view lower) { return value_word_class(lower).has_value(); }
+
+// A word written as a formula: element symbols (a capital, perhaps a small letter) with counts, as
+// in "CaCl2", "H3O", "He", "NH4".
+bool formula_like(std::string_view written) {
+  std::size_t k = 0;
+  bool any = false;
+  while (k < written.size()) {
+    const char c = written[k];
+    if (c >= 'A' && c <= 'Z') {
+      ++k;
+      if (k < written.size() && written[k] >= 'a' && written[k] <= 'z') ++k;
+      any = true;
+    } else if ((c >= '0' && c <= '9') || c == '(' || c == ')' || c == '[' || c == ']') {
+      ++k;
+    } else {
+      return false;
+    }
+  }
+  return any;
+}
+
+bool unit_word(const Token& t) { return !is_stop_word(t.lower) && parse_question_unit(t.written).ok(); }
+
+struct Clause {
+  std::size_t first;  // its first token after the words that join it to the one before
+  std::size_t end;    // one past its last token
+};
+
+bool splits(const Token& t) {
+  if (t.kind != TokenKind::Punct) return false;
+  static constexpr auto kMarks = std::to_array<std::string_view>({",", ";", ":", ".", "?", "!", "(", ")"});
+  return among(kMarks, t.written);
+}
+
+// The clauses: cut at the marks and before the clause words, except inside a placed value's tokens
+// (a unit "J/(g·K)").
+std::vector<Clause> clauses_of(const Tokens& tokens, const std::vector<bool>& accounted) {
+  std::vector<Clause> out;
+  std::size_t start = 0;
+  const auto close = [&](std::size_t end) {
+    std::size_t first = start;
+    while (first < end && tokens[first].kind == TokenKind::Word && among(kClauseWords, tokens[first].lower)) ++first;
+    if (first < end) out.push_back({first, end});
+  };
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const Token& t = tokens[k];
+    if (accounted[k]) continue;
+    if (splits(t)) {
+      close(k);
+      start = k + 1;
+    } else if (t.kind == TokenKind::Word && among(kClauseWords, t.lower) && k > start) {
+      close(k);
+      start = k;
+    }
+  }
+  close(tokens.size());
+  return out;
+}
+
+class ClauseChecker {
+ public:
+  ClauseChecker(const Tokens& tokens, const std::vector<bool>& accounted, const std::vector<bool>& doubted,
+                const CapabilityTerms& terms)
+      : tokens_(tokens), accounted_(accounted), doubted_(doubted), terms_(terms) {}
+
+  std::vector<std::string> check(std::optional<std::size_t> asked) {
+    const std::vector<Clause> clauses = clauses_of(tokens_, accounted_);
+    std::vector<std::string> doubts = contradicted_conditions();
+    for (const Clause& clause : clauses) {
+      const bool is_asked = asked && *asked >= clause.first && *asked < clause.end;
+      if (is_asked || holds_doubted(clause) || accounted_for(clause)) continue;
+      doubts.push_back("the question says '" + quoted_tokens(tokens_, clause.first, clause.end - 1) +
+                       "', which changes a stated value or the conditions; check the inputs");
+    }
+    return doubts;
+  }
+
+ private:
+  const Tokens& tokens_;
+  const std::vector<bool>& accounted_;
+  const std::vector<bool>& doubted_;
+  const CapabilityTerms& terms_;
+
+  // The kind a word names: the model's words for its quantities ("moles", "pressure") and its
+  // kinds' own names ("amount", "concentration").
+  std::optional<std::string> kind_named(const std::string& w) const {
+    for (const auto& [word, kind] : terms_.kind_words)
+      if (word == w) return kind;
+    return std::nullopt;
+  }
+
+  // The words next to a condition word that name what it holds: after it ("at constant pressure and
+  // amount"), or before it across the verbs that hold ("the pressure is held constant").
+  struct Held {
+    std::vector<std::string> kinds;
+    std::size_t first;
+    std::size_t last;
+  };
+
+  bool joins(std::size_t k) const {
+    return k < tokens_.size() && ((tokens_[k].kind == TokenKind::Word && (tokens_[k].lower == "and" || tokens_[k].lower == "or")) ||
+                                  tokens_[k].written == ",");
+  }
+
+  std::optional<std::string> kind_at(std::size_t k) const {
+    if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return std::nullopt;
+    return kind_named(normalize_token(tokens_[k].lower));
+  }
+
+  Held held_by(std::size_t k) const {
+    Held held{{}, k, k};
+    if (const std::string_view holds = condition_word(tokens_[k].lower)->holds; !holds.empty()) {
+      held.kinds.emplace_back(holds);
+      // "rigid steel can": the words of what it is.
+      while (held.last + 1 < tokens_.size() && held.last < k + 3 && tokens_[held.last + 1].kind == TokenKind::Word &&
+             !among(kClauseWords, tokens_[held.last + 1].lower) && !is_stop_word(tokens_[held.last + 1].lower))
+        ++held.last;
+    }
+    std::size_t j = k + 1;
+    while (true) {
+      while (j < tokens_.size() && word_among(tokens_[j], kArticles)) ++j;
+      const std::optional<std::string> kind = kind_at(j);
+      if (!kind) break;
+      held.kinds.push_back(*kind);
+      held.last = j++;
+      if (!joins(j)) break;
+      ++j;
+    }
+    j = k;
+    while (j > 0 && (word_among(tokens_[j - 1], kHoldingWords) || word_among(tokens_[j - 1], kArticles))) --j;
+    while (j > 0) {
+      const std::optional<std::string> kind = kind_at(j - 1);
+      if (!kind) break;
+      held.kinds.push_back(*kind);
+      held.first = --j;
+      while (j > 0 && word_among(tokens_[j - 1], kArticles)) --j;
+      if (j == 0 || !joins(j - 1)) break;
+      --j;
+      while (j > 0 && word_among(tokens_[j - 1], kArticles)) --j;
+    }
+    return held;
+  }
+
+  // Every condition that holds constant a kind the capability takes in two states.
+  std::vector<std::string> contradicted_conditions() const {
+    std::vector<std::string> doubts;
+    for (std::size_t k = 0; k < tokens_.size(); ++k) {
+      if (tokens_[k].kind != TokenKind::Word || !condition_word(tokens_[k].lower)) continue;
+      const Held held = held_by(k);
+      for (const std::string& kind : held.kinds) {
+        if (std::find(terms_.two_state_kinds.begin(), terms_.two_state_kinds.end(), kind) == terms_.two_state_kinds.end())
+          continue;
+        doubts.push_back("the question holds the " + kind + " constant ('" + quoted_tokens(tokens_, held.first, held.last) +
+                         "'), which this capability changes; check the inputs");
+        break;
+      }
+    }
+    return doubts;
+  }
+
+  // Whether a clause states a quantity: a number, a placed value or a word that names a kind.
+  bool has_quantity(const Clause& clause) const {
+    for (std::size_t k = clause.first; k < clause.end; ++k)
+      if (accounted_[k] || tokens_[k].kind == TokenKind::Number || kind_at(k)) return true;
+    return false;
+  }
+
+  bool word_accounted(const Token& t, bool quantity) const {
+    if (t.kind != TokenKind::Word) return true;
+    if (formula_like(t.written) && !is_value_class_word(t.lower)) return true;
+    for (std::string_view part : split_at(t.lower, '-')) {
+      const std::string piece(without_apostrophes(part));
+      if (piece.empty()) continue;
+      const std::string w = normalize_token(piece);
+      if (terms_.own.contains(w)) continue;
+      // "a photon is emitted" gives no sign: a verb of sign gives one to a quantity of its clause.
+      if (const std::optional<ValueWord> v = value_word(piece)) {
+        if (v->kind == ValueWordClass::SignByMeaning && v->verb && !quantity) continue;
+        return false;
+      }
+      if (is_stop_word(piece) || is_stop_word(w) || is_data_list_noun(w) || among(kArticles, piece)) continue;
+      if (among(kStatingWords, piece) || among(kSubstanceWords, piece) || among(kPlaces, piece) ||
+          among(kPlaces, w) || among(kSubstanceWords, w))
+        continue;
+      if (condition_word(piece) || kind_named(w)) continue;
+      if (char_count(piece) == t.lower.size() && unit_word(t)) continue;
+      return false;
+    }
+    return true;
+  }
+
+  bool accounted_for(const Clause& clause) const {
+    const bool quantity = has_quantity(clause);
+    for (std::size_t k = clause.first; k < clause.end; ++k)
+      if (!accounted_[k] && !word_accounted(tokens_[k], quantity)) return false;
+    return true;
+  }
+
+  bool holds_doubted(const Clause& clause) const {
+    for (std::size_t k = clause.first; k < clause.end; ++k)
+      if (doubted_[k]) return true;
+    return false;
+  }
+};
+
+}  // namespace
+
+CapabilityTerms capability_terms(const Procedure& procedure, const Model& model) {
+  CapabilityTerms terms;
+  const auto add_words = [&](std::string_view text) {
+    for (std::string& w : content_words(text)) terms.own.insert(std::move(w));
+  };
+  const auto add_symbol = [&](const std::string& symbol) {
+    const std::string lower = text::lower_case(symbol);
+    terms.own.insert(normalize_token(lower));
+    for (std::string_view piece : split_at(lower, '_'))
+      if (!piece.empty()) terms.own.insert(normalize_token(piece));
+  };
+  add_words(procedure.name);
+  add_words(procedure.topic);
+  for (const std::string& keyword : procedure.keywords) add_words(keyword);
+  std::vector<std::string> kinds;
+  const auto add_kind = [&](const std::string& kind) {
+    if (model.kinds.contains(kind)) kinds.push_back(kind);
+  };
+  for (const InputSpec& in : procedure.inputs) {
+    add_words(in.meaning);
+    for (const std::string& choice : in.choices) add_words(choice);
+    add_symbol(in.symbol);
+    add_kind(in.kind);
+  }
+  for (const OutputSpec& out : procedure.outputs) {
+    add_words(out.meaning);
+    add_symbol(out.symbol);
+    add_kind(out.kind);
+  }
+  // The model's words for a quantity ("moles", "pressure") and its kinds' own names.
+  for (const auto& [phrase, label] : model.labels)
+    if (phrase.find(' ') == std::string::npos) terms.kind_words.emplace_back(normalize_token(phrase), label.kind);
+  // A kind's last word names it when no other kind ends in it ("concentration", not "constant").
+  std::map<std::string, std::vector<std::string>> by_last_word;
+  for (const auto& [name, kind] : model.kinds) {
+    terms.kind_words.emplace_back(name, name);
+    const std::size_t cut = name.rfind('_');
+    if (cut != std::string::npos) by_last_word[name.substr(cut + 1)].push_back(name);
+  }
+  for (const auto& [word, names] : by_last_word)
+    if (names.size() == 1 && char_count(word) >= 4 && !model.kinds.contains(word)) terms.kind_words.emplace_back(word, names.front());
+  std::sort(kinds.begin(), kinds.end());
+  for (std::size_t k = 0; k + 1 < kinds.size(); ++k)
+    if (kinds[k] == kinds[k + 1] && (terms.two_state_kinds.empty() || terms.two_state_kinds.back() != kinds[k]))
+      terms.two_state_kinds.push_back(kinds[k]);
+  kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+  terms.kinds = std::move(kinds);
+  return terms;
+}
+
+std::vector<std::string> clause_doubts(const Tokens& tokens, const std::vector<bool>& accounted,
+                                       const std::vector<bool>& doubted, const CapabilityTerms& terms,
+                                       std::optional<std::size_t> asked) {
+  return ClauseChecker(tokens, accounted, doubted, terms).check(asked);
+}
+
+}  // namespace qv::ask
