@@ -6,61 +6,33 @@
 PROBE is a built qv-probe (build/tools/qv-probe). The pack's documented questions are
 the procedures' questions in key order; the unanswered ones (no key) must stand at fixed positions
 of that list, with the answered ones between them. This script drops, adds and reorders questions
-so that every position holds, adds the check variants listed below and writes the pack back in its
-one-record-per-line form. Every check value is the SI value that the engine's unit reader gives
-for the check's own text, read back from the probe's solve op, which also confirms that the
-variant solves. Running it again on a laid-out pack changes nothing.
+so that every position of chemistry/tests/data/documented_question_layout.json holds, adds the
+check variants listed below and writes the pack back in its one-record-per-line form. Every check
+value is the SI value that the engine's unit reader gives for the check's own text, read back from
+the probe's solve op, which also confirms that the variant solves. Running it again on a laid-out
+pack changes nothing.
 """
 import json
+import os
 import subprocess
 import sys
 
 from merge_pack_records import write_pack
 
-# Position (from 1) of every unanswered question in the laid-out list, with its outcome.
-UNANSWERED = [
-    (7, "INVALID_INPUT", "How many atoms of N are in 10.0 g of CO2?"),
-    (11, "INVALID_INPUT", "Balance the equation H2 + O2 -> NaCl."),
-    (16, "NEEDS_INPUT", "What is the boiling point change of a 0.50 mol/kg solution with Kb = 0.512 K·kg/mol?"),
-    (21, "UNRECOGNIZED_FORMAT", "A gas at 1.00 atm and 2.00 atm occupies 2.00 L. What is its volume?"),
-    (41, "INVALID_INPUT",
-     "ΔH = -50 kJ/mol and ΔS = 100 J/(mol·K). At what temperature does the reaction become spontaneous?"),
-    (46, "INVALID_INPUT", "What is the degree of unsaturation of C2H7?"),
-    (48, "NEEDS_INPUT", "A cell has E° = 1.10 V. What is ΔG°?"),
-    (66, "NEEDS_INPUT",
-     "For N2O4 ⇌ 2 NO2, Kc = 4.6e-3. Initially [N2O4] = 0.10 M. What are the equilibrium concentrations?"),
-    (74, "NEEDS_INPUT", "What is the freezing point change of a 0.50 mol/kg solution with Kf = 1.86 K·kg/mol?"),
-    (85, "UNRECOGNIZED_FORMAT", "How many times slower does O2 effuse than H2?"),
-    (97, "UNRECOGNIZED_FORMAT", "What is the pressure of 2.0 mol of gas in 10.0 L?"),
-    (111, "NEEDS_INPUT", "Kc = 4.0 at 500 K. Find Kp."),
-    (117, "UNRECOGNIZED_FORMAT", "What is the molar solubility of CaF2?"),
-    (120, "NEEDS_INPUT",
-     "For H2 + O2 -> H2O, 4.0 g of H2 react with oxygen. Which is the limiting reagent and what mass of H2O forms?"),
-    (129, "INVALID_INPUT", "What is the mass percent of Cl in H2SO4?"),
-    (137, "NEEDS_INPUT", "What is the molar mass of Xy2O?"),
-    (139, "UNRECOGNIZED_FORMAT",
-     "A solution of 1.00 g of a nonelectrolyte in 50.0 g of water freezes at -0.200 °C (Kf = 1.86 K·kg/mol). "
-     "What is the molar mass of the solute?"),
-    (151, "INVALID_INPUT", "The empirical formula is CH2O and the molar mass is 100 g/mol. Find the molecular formula."),
-    (155, "INVALID_INPUT", "How many moles are in -5 g of H2O?"),
-    (162, "NEEDS_INPUT", "What is the osmotic pressure of 0.150 M NaCl at 310 K?"),
-    (164, "INVALID_INPUT", "A gas has mole fraction 1.5 in a mixture at 2.0 atm. What is its partial pressure?"),
-    (184, "NEEDS_INPUT", "What is the pH of a 0.020 M strong base?"),
-    (188, "UNRECOGNIZED_FORMAT", "What is the pH of HF (Ka = 6.8e-4)?"),
-    (197, "INVALID_INPUT",
-     "Using enthalpies of formation CH4 = -74.8, O2 = 0, CO2 = -393.5, H2O = -285.8 (kJ/mol), "
-     "find ΔH° for CH4 + O2 -> CO2 + H2O."),
-    (206, "NEEDS_INPUT", "For CH4 + O2 -> CO2 + H2O, what mass of CO2 is produced from methane?"),
-    (212, "NEEDS_INPUT", "25.0 mL of 0.100 M HCl is titrated with 0.100 M NaOH. What is the pH?"),
-    (217, "UNRECOGNIZED_FORMAT",
-     "Using the van der Waals equation, find the pressure of 2.00 mol of CO2 in 5.00 L at 300 K."),
-    (223, "INVALID_INPUT",
-     "A zero-order reaction has k = 0.0020 M/s. If [A]0 = 0.50 M, what is the concentration after 1000 s?"),
-]
-FORM_COUNT = 223
-CHECK_COUNT = 450
-EMPTY_CHECKS = {"balance_equation": 3, "mass_percent": 3, "degree_of_unsaturation": 2, "graham_rate_ratio": 2,
-                "hydronium_from_ph": 1, "molar_mass": 1}
+# Where the unanswered questions stand and the totals of the laid-out list: the one copy, which the
+# model tests read too. "unanswered": each unanswered question's position (from 1), outcome and
+# text; "forms" the questions, "checks" the check variants, "empty_checks" the answered questions
+# left without variants, by capability.
+LAYOUT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests", "data",
+                      "documented_question_layout.json")
+
+
+def read_layout():
+    with open(LAYOUT, encoding="utf-8") as f:
+        layout = json.load(f)
+    layout["unanswered"] = [(u["position"], u["outcome"], u["q"]) for u in layout["unanswered"]]
+    return layout
+
 
 # Unanswered questions that a capability documents in addition: (capability, question).
 ADDED_UNANSWERED = [
@@ -221,6 +193,8 @@ def find_form(forms, start):
 
 
 def main():
+    layout = read_layout()
+    unanswered_at = layout["unanswered"]
     probe = Probe(sys.argv[1])
     path = sys.argv[2] if len(sys.argv) > 2 else "data/chemistry-pack.json"
     text = open(path, encoding="utf-8").read()
@@ -229,7 +203,7 @@ def main():
     by_key = {p["key"]: p for p in procedures}
     forms = {f["q"]: f for f in pack["forms"]}
 
-    outcomes = {q: outcome for _, outcome, q in UNANSWERED}
+    outcomes = {q: outcome for _, outcome, q in unanswered_at}
     for key, q in ADDED_UNANSWERED:
         forms[q] = {"outcome": outcomes[q], "q": q}
         if q not in by_key[key]["questions"]:
@@ -279,17 +253,17 @@ def main():
             probe.si_values(f["key"], request)
 
     positions = [(i + 1, f["outcome"], f["q"]) for i, f in enumerate(laid_out) if f["outcome"] != "SOLVED"]
-    if positions != UNANSWERED:
-        for got, want in zip(positions, UNANSWERED):
+    if positions != unanswered_at:
+        for got, want in zip(positions, unanswered_at):
             if got != want:
                 sys.exit("unanswered question at %d, wanted at %d: %s" % (got[0], want[0], want[2]))
-        sys.exit("unanswered questions: %d, wanted %d" % (len(positions), len(UNANSWERED)))
+        sys.exit("unanswered questions: %d, wanted %d" % (len(positions), len(unanswered_at)))
     checks = sum(len(f.get("checks", [])) for f in laid_out)
     empty = {}
     for f in laid_out:
         if f["outcome"] == "SOLVED" and not f["checks"]:
             empty[f["key"]] = empty.get(f["key"], 0) + 1
-    if len(laid_out) != FORM_COUNT or checks != CHECK_COUNT or empty != EMPTY_CHECKS:
+    if len(laid_out) != layout["forms"] or checks != layout["checks"] or empty != layout["empty_checks"]:
         sys.exit("%d questions, %d checks, empty check lists %s" % (len(laid_out), checks, empty))
     if any(len(f.get("checks", [])) > 6 for f in laid_out):
         sys.exit("a question with more than 6 checks")

@@ -28,8 +28,9 @@ PROCEDURES = os.path.join(os.path.dirname(DATA), "chemistry", "src", "procedures
 
 def topic_tables():
     """The topics as the chemistry model's topic tables give them, in order of name: each topic
-    folder's header opens with the topic's name ("// Acids and bases: ...") and ends with its table
-    of capabilities, whose entries begin with their ids and input symbols."""
+    folder's header declares the topic's name (`inline constexpr std::string_view kAcidsTopic =
+    "Acids and bases";`) and ends with its table of capabilities, whose entries begin with their ids
+    and input symbols."""
     topics = []
     for folder in sorted(os.listdir(PROCEDURES)):
         header = os.path.join(PROCEDURES, folder, folder + ".hpp")
@@ -37,10 +38,10 @@ def topic_tables():
             continue
         with open(header, encoding="utf-8") as f:
             text = f.read()
-        name = re.match(r"// ([^:\n]+):", text)
+        name = re.search(r'^inline constexpr std::string_view k\w+Topic = "([^"]+)";$', text, re.M)
         table = re.search(r"inline constexpr Capability k\w+Capabilities\[\] = \{(.*?)\n\};", text, re.S)
         if not name or not table:
-            sys.exit(header + ": no topic name in its opening comment or no table of capabilities")
+            sys.exit(header + ": no topic name (k<Topic>Topic) or no table of capabilities")
         topics.append((name.group(1), re.findall(r'^\s*\{"(\w+)", \{', table.group(1), re.M)))
     return sorted(topics)
 

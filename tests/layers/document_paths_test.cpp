@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 
 // The first folders that make a word a path: the tree's top folders and the folders every part has.
 const std::set<std::string> kPathStarts = {"qv-engine", "chemistry", "desktop", "data", "tools", "tests", "cmake",
-                                           "scripts",   ".ci",       "src",     "bench", "fuzz", "card"};
+                                           "scripts",   ".ci",       "src",     "bench", "fuzz", "card",
+                                           "docs"};
 const std::set<std::string> kSourceExtensions = {".cpp", ".hpp", ".h", ".py", ".sh", ".cmake"};
 
 // The words in backquotes of a Markdown text, outside fenced code blocks, that are paths.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -26,21 +27,38 @@ namespace chem {
 
 namespace {
 
-// Every capability, joined from the tables of the topic folders and put in byte order of the id
-// for the search.
-template <std::size_t... N>
-constexpr auto joined(const Capability (&... tables)[N]) {
-  std::array<Capability, (N + ...)> all;
-  std::size_t at = 0;
-  ((std::copy(std::begin(tables), std::end(tables), all.begin() + at), at += N), ...);
+// The topics, each its name and its table, in the order of the topic folders.
+struct Topic {
+  std::string_view name;
+  std::span<const Capability> capabilities;
+};
+constexpr Topic kTopics[] = {
+    {kAcidsTopic, kAcidsCapabilities},
+    {kElectrochemistryTopic, kElectrochemistryCapabilities},
+    {kEquilibriumTopic, kEquilibriumCapabilities},
+    {kGasesTopic, kGasesCapabilities},
+    {kKineticsTopic, kKineticsCapabilities},
+    {kMolecularTopic, kMolecularCapabilities},
+    {kSolutionsTopic, kSolutionsCapabilities},
+    {kSpectroscopyTopic, kSpectroscopyCapabilities},
+    {kStoichiometryTopic, kStoichiometryCapabilities},
+    {kThermochemistryTopic, kThermochemistryCapabilities},
+};
+
+constexpr std::size_t kCapabilityTotal = [] {
+  std::size_t n = 0;
+  for (const Topic& topic : kTopics) n += topic.capabilities.size();
+  return n;
+}();
+
+// Every capability, joined from the topics' tables and put in byte order of the id for the search.
+constexpr auto kTable = [] {
+  std::array<Capability, kCapabilityTotal> all;
+  auto at = all.begin();
+  for (const Topic& topic : kTopics) at = std::copy(topic.capabilities.begin(), topic.capabilities.end(), at);
   std::sort(all.begin(), all.end(), [](const Capability& a, const Capability& b) { return a.id < b.id; });
   return all;
-}
-
-constexpr auto kTable = joined(kAcidsCapabilities, kElectrochemistryCapabilities, kEquilibriumCapabilities,
-                               kGasesCapabilities, kKineticsCapabilities, kMolecularCapabilities,
-                               kSolutionsCapabilities, kSpectroscopyCapabilities, kStoichiometryCapabilities,
-                               kThermochemistryCapabilities);
+}();
 static_assert(std::adjacent_find(kTable.begin(), kTable.end(), [](const Capability& a, const Capability& b) {
                 return a.id == b.id;
               }) == kTable.end(),
@@ -120,6 +138,15 @@ std::vector<std::string_view> dispatch_ids() {
   std::vector<std::string_view> ids;
   for (const Capability& e : kTable) ids.push_back(e.id);
   return ids;
+}
+
+std::vector<DispatchTopic> dispatch_topics() {
+  std::vector<DispatchTopic> topics;
+  for (const Topic& topic : kTopics) {
+    DispatchTopic& listed = topics.emplace_back(DispatchTopic{topic.name, {}});
+    for (const Capability& e : topic.capabilities) listed.ids.push_back(e.id);
+  }
+  return topics;
 }
 
 std::optional<std::vector<std::string_view>> dispatch_input_symbols(std::string_view id) {

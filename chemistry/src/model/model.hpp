@@ -38,5 +38,12 @@ std::vector<std::string_view> dispatch_ids();
 std::optional<std::vector<std::string_view>> dispatch_input_symbols(std::string_view id);
 std::vector<std::pair<std::string_view, std::string_view>> dispatch_customary_units(std::string_view id);
 bool dispatch_has_steps(std::string_view id);
+// The topics of the table in the order of their folders: each topic's name (its header's
+// k<Topic>Topic, which the catalogue lists it under) and the ids of its capabilities.
+struct DispatchTopic {
+  std::string_view name;
+  std::vector<std::string_view> ids;
+};
+std::vector<DispatchTopic> dispatch_topics();
 
 }  // namespace chem

@@ -170,6 +170,8 @@ void finish_frame(NativeOutcome& out, Py result, const TypedInputs& inputs, cons
 
 Py p_function(Py x) { return -math("log10", x); }
 
+Py reciprocal_gap(const Py& a, const Py& b) { return (Py(1) / a) - (Py(1) / b); }
+
 std::string beyond_range_text(std::string_view key) {
   return "the result " + std::string(key) + " lies beyond the range of numbers that can be computed";
 }

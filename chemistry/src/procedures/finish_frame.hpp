@@ -104,6 +104,9 @@ std::string positional_text(double x);
 
 // -log10(x) of a concentration in mol/L: the pH and pOH of every acid-base procedure.
 Py p_function(Py x);
+// 1/a - 1/b, the reciprocal of a formed first: the temperature term of the two-temperature forms of
+// the Arrhenius and Clausius-Clapeyron equations.
+Py reciprocal_gap(const Py& a, const Py& b);
 
 // The outputs dict, or a refusal when its primary output (the first key, or the one named) cannot
 // be shown as a number: Value "the result {key} lies beyond the range of numbers that can be

@@ -121,6 +121,25 @@ TEST(ChemistryCatalogue, RecordIsTheChemistryModel) {
   EXPECT_EQ(topics, expected_topics);
 }
 
+// The catalogue's topics are the topic tables' declared names, each over the ids of its table, and
+// the pack's topic of every capability starts with its table's name in lower case: a topic is named
+// by its constant, never by a comment.
+TEST(ChemistryCatalogue, TopicsAreTheTopicTables) {
+  std::map<std::string, std::set<std::string>> tables, listed;
+  for (const chem::DispatchTopic& topic : chem::dispatch_topics()) {
+    std::string area(topic.name);
+    std::transform(area.begin(), area.end(), area.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (std::string_view id : topic.ids) {
+      tables[std::string(topic.name)].insert(std::string(id));
+      const qv::Procedure* p = procedure(id);
+      ASSERT_NE(p, nullptr) << id;
+      EXPECT_EQ(p->topic.substr(0, p->topic.find(" / ")), area) << id;
+    }
+  }
+  for (const Row& row : catalogue_rows()) listed[row.topic].insert(row.id);
+  EXPECT_EQ(listed, tables);
+}
+
 TEST(ChemistryCatalogue, RowsAreThePackProcedures) {
   const std::vector<Row> rows = catalogue_rows();
   ASSERT_EQ(rows.size(), kCapabilityCount);

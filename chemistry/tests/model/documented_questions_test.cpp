@@ -11,8 +11,8 @@
 #include "ask/ask.hpp"
 #include "engine/engine.hpp"
 #include "ask_chemistry.hpp"
-#include "capability_count.hpp"
 #include "model/model.hpp"
+#include "question_layout.hpp"
 
 namespace chem {
 namespace {
@@ -67,7 +67,7 @@ TEST(DocumentedQuestionsAsOne, EachVariantRewritesOneTokenAndAtMostOneInput) {
       if (changed == 0) changing_no_input.push_back(variant);
     }
   }
-  EXPECT_EQ(variants, chem_tests::kCheckCount);
+  EXPECT_EQ(variants, chem_tests::question_layout().checks);
   EXPECT_EQ(changing_no_input,
             (std::vector<std::string>{
                 "What is the molar solubility of PbI2 in 0.050 M Pb(NO3)3 (Ksp = 9.8e-9)?",
@@ -106,7 +106,7 @@ TEST(DocumentedQuestionsAsOne, EveryRequestSolves) {
       ++solved;
     }
   }
-  EXPECT_EQ(solved, answered + chem_tests::kCheckCount);
+  EXPECT_EQ(solved, answered + chem_tests::question_layout().checks);
 }
 
 // The request each unanswered question states, with nothing it leaves out: a value the question

@@ -11,13 +11,15 @@
 #include "embedded.hpp"
 #include "model/model.hpp"
 #include "pack/pack.hpp"
+#include "question_layout.hpp"
 
 namespace qv {
 namespace {
 
 using chem_tests::kCapabilityCount;
-using chem_tests::kCheckCount;
-using chem_tests::kCompleteFormCount;
+using chem_tests::question_layout;
+using chem_tests::QuestionLayout;
+using chem_tests::UnansweredQuestion;
 
 // An embedded document as JSON; null when it is missing or does not parse.
 Json embedded_json(const char* name) {
@@ -424,65 +426,25 @@ TEST(ChemistryPack, TotalsOfTheCompletePack) {
 }
 
 // The documented questions in their final places: the procedures' questions in key order, with the
-// unanswered ones at fixed positions and every answered one checked by at most six variants.
+// unanswered ones at the positions of the layout file and every answered one checked by at most six
+// variants.
 TEST(ChemistryPack, DocumentedQuestionTotalsOfTheCompletePack) {
   const Model& m = pack_model();
+  const QuestionLayout& layout = question_layout();
   ASSERT_EQ(m.procedures.size(), kCapabilityCount);
+  ASSERT_FALSE(layout.unanswered.empty()) << "the layout file does not read";
   std::size_t questions = 0;
   for (const Procedure& p : m.procedures) questions += p.questions.size();
-  EXPECT_EQ(questions, kCompleteFormCount);
-  ASSERT_EQ(m.forms.size(), kCompleteFormCount);
+  EXPECT_EQ(questions, layout.forms);
+  ASSERT_EQ(m.forms.size(), layout.forms);
 
-  struct Unanswered {
-    std::size_t position;  // from 1
-    const char* outcome;
-    const char* q;
-  };
-  const Unanswered unanswered[] = {
-      {7, "INVALID_INPUT", "How many atoms of N are in 10.0 g of CO2?"},
-      {11, "INVALID_INPUT", "Balance the equation H2 + O2 -> NaCl."},
-      {16, "NEEDS_INPUT", "What is the boiling point change of a 0.50 mol/kg solution with Kb = 0.512 K·kg/mol?"},
-      {21, "UNRECOGNIZED_FORMAT", "A gas at 1.00 atm and 2.00 atm occupies 2.00 L. What is its volume?"},
-      {41, "INVALID_INPUT",
-       "ΔH = -50 kJ/mol and ΔS = 100 J/(mol·K). At what temperature does the reaction become spontaneous?"},
-      {46, "INVALID_INPUT", "What is the degree of unsaturation of C2H7?"},
-      {48, "NEEDS_INPUT", "A cell has E° = 1.10 V. What is ΔG°?"},
-      {66, "NEEDS_INPUT",
-       "For N2O4 ⇌ 2 NO2, Kc = 4.6e-3. Initially [N2O4] = 0.10 M. What are the equilibrium concentrations?"},
-      {74, "NEEDS_INPUT", "What is the freezing point change of a 0.50 mol/kg solution with Kf = 1.86 K·kg/mol?"},
-      {85, "UNRECOGNIZED_FORMAT", "How many times slower does O2 effuse than H2?"},
-      {97, "UNRECOGNIZED_FORMAT", "What is the pressure of 2.0 mol of gas in 10.0 L?"},
-      {111, "NEEDS_INPUT", "Kc = 4.0 at 500 K. Find Kp."},
-      {117, "UNRECOGNIZED_FORMAT", "What is the molar solubility of CaF2?"},
-      {120, "NEEDS_INPUT",
-       "For H2 + O2 -> H2O, 4.0 g of H2 react with oxygen. Which is the limiting reagent and what mass of H2O forms?"},
-      {129, "INVALID_INPUT", "What is the mass percent of Cl in H2SO4?"},
-      {137, "NEEDS_INPUT", "What is the molar mass of Xy2O?"},
-      {139, "UNRECOGNIZED_FORMAT",
-       "A solution of 1.00 g of a nonelectrolyte in 50.0 g of water freezes at -0.200 °C (Kf = 1.86 K·kg/mol). "
-       "What is the molar mass of the solute?"},
-      {151, "INVALID_INPUT", "The empirical formula is CH2O and the molar mass is 100 g/mol. Find the molecular formula."},
-      {155, "INVALID_INPUT", "How many moles are in -5 g of H2O?"},
-      {162, "NEEDS_INPUT", "What is the osmotic pressure of 0.150 M NaCl at 310 K?"},
-      {164, "INVALID_INPUT", "A gas has mole fraction 1.5 in a mixture at 2.0 atm. What is its partial pressure?"},
-      {184, "NEEDS_INPUT", "What is the pH of a 0.020 M strong base?"},
-      {188, "UNRECOGNIZED_FORMAT", "What is the pH of HF (Ka = 6.8e-4)?"},
-      {197, "INVALID_INPUT",
-       "Using enthalpies of formation CH4 = -74.8, O2 = 0, CO2 = -393.5, H2O = -285.8 (kJ/mol), "
-       "find ΔH° for CH4 + O2 -> CO2 + H2O."},
-      {206, "NEEDS_INPUT", "For CH4 + O2 -> CO2 + H2O, what mass of CO2 is produced from methane?"},
-      {212, "NEEDS_INPUT", "25.0 mL of 0.100 M HCl is titrated with 0.100 M NaOH. What is the pH?"},
-      {217, "UNRECOGNIZED_FORMAT",
-       "Using the van der Waals equation, find the pressure of 2.00 mol of CO2 in 5.00 L at 300 K."},
-      {223, "INVALID_INPUT",
-       "A zero-order reaction has k = 0.0020 M/s. If [A]0 = 0.50 M, what is the concentration after 1000 s?"},
-  };
   std::vector<std::size_t> positions;
   for (std::size_t i = 0; i < m.forms.size(); ++i) {
     if (m.forms[i].find("outcome")->as_string() != "SOLVED") positions.push_back(i + 1);
   }
-  ASSERT_EQ(positions.size(), std::size(unanswered));
-  for (const Unanswered& u : unanswered) {
+  ASSERT_EQ(positions.size(), layout.unanswered.size());
+  for (const UnansweredQuestion& u : layout.unanswered) {
+    ASSERT_TRUE(u.position >= 1 && u.position <= m.forms.size()) << u.position;
     const Json& f = m.forms[u.position - 1];
     EXPECT_EQ(f.find("q")->as_string(), u.q) << u.position;
     EXPECT_EQ(f.find("outcome")->as_string(), u.outcome) << u.position;
@@ -499,11 +461,9 @@ TEST(ChemistryPack, DocumentedQuestionTotalsOfTheCompletePack) {
     checks += n;
     if (n == 0) unchecked[f.find("key")->as_string()]++;
   }
-  EXPECT_EQ(answered, kCompleteFormCount - std::size(unanswered));
-  EXPECT_EQ(checks, kCheckCount);
-  EXPECT_EQ(unchecked, (std::map<std::string, int>{{"balance_equation", 3}, {"degree_of_unsaturation", 2},
-                                                   {"graham_rate_ratio", 2}, {"hydronium_from_ph", 1},
-                                                   {"mass_percent", 3}, {"molar_mass", 1}}));
+  EXPECT_EQ(answered, layout.forms - layout.unanswered.size());
+  EXPECT_EQ(checks, layout.checks);
+  EXPECT_EQ(unchecked, layout.empty_checks);
 }
 
 }  // namespace

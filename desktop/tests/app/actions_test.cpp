@@ -661,7 +661,8 @@ namespace {
 
 TEST_F(App, TheEnginesReaderRoutesAWorkedExampleQuestion) {
   const CapData* card = chemistry_card().card("buffer_ph");
-  if (card == nullptr || card->question.empty()) GTEST_SKIP() << "the card has no buffer question";
+  ASSERT_NE(card, nullptr) << "the card has no buffer_ph";
+  ASSERT_FALSE(card->question.empty()) << "the buffer_ph card has no question";
   AppState app = make_app();
   app.ask_text = card->question;
   ask_question(app);

@@ -102,16 +102,15 @@ qv::Model buffer_model() {
 
 class BufferForm : public ::testing::TestWithParam<bool> {};
 
-// The declaration above, and the model pack's own when it carries the capability.
+// The declaration above, and the model pack's own, which carries the capability.
 TEST_P(BufferForm, RowsFromTheWorkedExample) {
   CardRead read = read_model_card(card_with(kBufferCard));
   ASSERT_TRUE(read.data);
   qv::Model model = buffer_model();
   if (GetParam()) {
     chem::force_chemistry_model();
-    if (qv::find_procedure(chem::chemistry_model().procedures, "buffer_ph") == nullptr) {
-      GTEST_SKIP() << "the model pack has no buffer capability";
-    }
+    ASSERT_NE(qv::find_procedure(chem::chemistry_model().procedures, "buffer_ph"), nullptr)
+        << "the model pack has no buffer_ph";
   }
   std::optional<CapabilityForm> form =
       build_capability_form(GetParam() ? chem::chemistry_model() : model, read.data->card("buffer_ph"), "buffer_ph");

@@ -20,7 +20,7 @@ namespace qv::ask {
 namespace {
 
 constexpr std::size_t kDocumentedMatchesKept = 17;
-constexpr std::size_t kQueryWords = 60;
+constexpr std::size_t kQuestionQueryWords = 60;  // the question's words that rank capabilities
 constexpr float kCut = 0.3f;
 constexpr std::size_t kHitsExamined = 12;
 constexpr float kLead = 1.5f;
@@ -128,7 +128,7 @@ std::optional<Json> documented_pass(const Model& model, const SearchIndex& index
 std::vector<QueryWord> query_words(const Tokens& tokens, TokenRange range) {
   std::vector<QueryWord> query;
   WordSet taken;
-  for (std::size_t k = range.start; k < range.end && query.size() < kQueryWords; ++k) {
+  for (std::size_t k = range.start; k < range.end && query.size() < kQuestionQueryWords; ++k) {
     if (tokens[k].kind != TokenKind::Word) continue;
     std::string word = normalize_token(without_apostrophes(tokens[k].lower));
     if (is_stop_word(word) || taken.contains(word)) continue;

@@ -11,7 +11,6 @@ namespace qv::figures {
 namespace {
 
 constexpr std::size_t kMaxBooleanText = 400;
-constexpr std::size_t kMaxVariables = 6;
 
 using text::is_ascii_digit;
 bool word_char(char32_t c) { return text::is_ascii_letter(c) || is_ascii_digit(c) || c == '_'; }
@@ -75,7 +74,7 @@ std::optional<std::vector<AssignmentPair>> read_truth_assignment(std::string_vie
     const std::size_t value_start = pos;
     while (pos < n && (text::is_ascii_letter(static_cast<unsigned char>(text[pos])) || is_ascii_digit(static_cast<unsigned char>(text[pos])))) ++pos;
     if (pos == value_start || !value_word(text.substr(value_start, pos - value_start))) return std::nullopt;
-    if (pairs.size() >= kMaxVariables) return std::nullopt;
+    if (pairs.size() >= kMaxTruthVariables) return std::nullopt;
     for (const AssignmentPair& p : pairs) {
       if (p.name == name) return std::nullopt;
     }
@@ -131,7 +130,7 @@ std::optional<BooleanFormula> read_boolean_formula(std::string_view text) {
   for (const VariableOccurrence& o : formula.occurrences) formula.variables.push_back(o.name);
   std::sort(formula.variables.begin(), formula.variables.end());
   formula.variables.erase(std::unique(formula.variables.begin(), formula.variables.end()), formula.variables.end());
-  if (operators == 0 || formula.variables.empty() || formula.variables.size() > kMaxVariables) return std::nullopt;
+  if (operators == 0 || formula.variables.empty() || formula.variables.size() > kMaxTruthVariables) return std::nullopt;
   return formula;
 }
 

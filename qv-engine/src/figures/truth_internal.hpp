@@ -17,6 +17,10 @@
 
 namespace qv::figures {
 
+// The most variables a truth assignment or boolean formula may hold: 2^6 rows, drawn as a Karnaugh
+// map of 8 x 8 cells.
+inline constexpr std::size_t kMaxTruthVariables = 6;
+
 // One "name = value" of an assignment list; the value word's byte range.
 struct AssignmentPair {
   std::string name;

@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::size_t kMaxFormulaInputs = 3;
 constexpr std::size_t kMaxTableVariables = 4;
-constexpr std::size_t kMaxVariables = 6;
 
 struct FormulaInput {
   std::string name;
@@ -165,7 +164,7 @@ std::optional<FormulaSet> read_formulas(const std::vector<std::pair<std::string,
   if (set.formulas.empty()) return std::nullopt;
   std::sort(set.variables.begin(), set.variables.end());
   set.variables.erase(std::unique(set.variables.begin(), set.variables.end()), set.variables.end());
-  if (set.variables.size() > kMaxVariables) return std::nullopt;
+  if (set.variables.size() > kMaxTruthVariables) return std::nullopt;
   return set;
 }
 

@@ -39,6 +39,9 @@ Py check_ka_from_ph(const Py& in, const Py& o);
 Py compute_buffer_ph(Py Ka, Py c_base, Py c_acid);
 Py check_buffer_ph(const Py& in, const Py& o);
 
+// The topic's name, which the catalogue and the card list the table under.
+inline constexpr std::string_view kAcidsTopic = "Acids and bases";
+
 // The acid-base capabilities: id, input symbols in passing order (the pack's), compute step,
 // self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kAcidsCapabilities[] = {

@@ -18,6 +18,9 @@ Py check_electrolysis_time(const Py& in, const Py& o);
 Py compute_electrolysis_mass(Py metal, Py I, Py t, Py n);
 Py check_electrolysis_mass(const Py& in, const Py& o);
 
+// The topic's name, which the catalogue and the card list the table under.
+inline constexpr std::string_view kElectrochemistryTopic = "Electrochemistry";
+
 // The electrochemistry capabilities: id, input symbols in passing order (the pack's), compute step,
 // self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kElectrochemistryCapabilities[] = {

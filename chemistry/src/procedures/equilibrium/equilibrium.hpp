@@ -33,6 +33,9 @@ Py check_common_ion_solubility(const Py& in, const Py& o);
 Py compute_equilibrium_ice(Py equation, Py initial, Py K);
 Py check_equilibrium_ice(const Py& in, const Py& o);
 
+// The topic's name, which the catalogue and the card list the table under.
+inline constexpr std::string_view kEquilibriumTopic = "Equilibrium";
+
 // The equilibrium capabilities: id, input symbols in passing order (the pack's), compute step,
 // self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kEquilibriumCapabilities[] = {

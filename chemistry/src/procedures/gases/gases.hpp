@@ -53,6 +53,9 @@ Py check_gay_lussac_final_pressure(const Py& in, const Py& o);
 Py compute_gas_density(Py formula, Py P, Py T);
 Py check_gas_density(const Py& in, const Py& o);
 
+// The topic's name, which the catalogue and the card list the table under.
+inline constexpr std::string_view kGasesTopic = "Gases";
+
 // The gas capabilities: id, input symbols in passing order (the pack's), compute step,
 // self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kGasesCapabilities[] = {

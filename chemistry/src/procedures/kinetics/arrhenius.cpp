@@ -5,11 +5,6 @@
 
 namespace chem {
 
-namespace {
-// 1/a - 1/b, the reciprocal of a formed first.
-Py reciprocal_gap(const Py& a, const Py& b) { return (Py(1) / a) - (Py(1) / b); }
-}  // namespace
-
 Py compute_arrhenius_rate_constant(Py A, Py Ea, Py T) {
   PY_TRY(call(require_positive_inputs, dict_of({{"A", A}, {"Ea", Ea}, {"T", T}})));
   Py n = PY_TRY(-Ea);

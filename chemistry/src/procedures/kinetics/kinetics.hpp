@@ -28,6 +28,9 @@ Py check_first_order_half_life(const Py& in, const Py& o);
 Py compute_first_order_concentration(Py A0, Py k, Py t);
 Py check_first_order_concentration(const Py& in, const Py& o);
 
+// The topic's name, which the catalogue and the card list the table under.
+inline constexpr std::string_view kKineticsTopic = "Kinetics";
+
 // The kinetics capabilities: id, input symbols in passing order (the pack's), compute step,
 // self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kKineticsCapabilities[] = {

@@ -35,6 +35,9 @@ Py check_dilution_volume(const Py& in, const Py& o);
 Py compute_dilution_final_concentration(Py c1, Py V1, Py V2);
 Py check_dilution_final_concentration(const Py& in, const Py& o);
 
+// The topic's name, which the catalogue and the card list the table under.
+inline constexpr std::string_view kSolutionsTopic = "Solutions";
+
 // The solution capabilities: id, input symbols in passing order (the pack's), compute step,
 // self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kSolutionsCapabilities[] = {

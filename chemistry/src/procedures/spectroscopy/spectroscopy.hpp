@@ -23,6 +23,9 @@ Py check_beer_lambert_concentration(const Py& in, const Py& o);
 Py compute_beer_lambert_absorbance(Py eps, Py l, Py c);
 Py check_beer_lambert_absorbance(const Py& in, const Py& o);
 
+// The topic's name, which the catalogue and the card list the table under.
+inline constexpr std::string_view kSpectroscopyTopic = "Spectroscopy";
+
 // The spectroscopy capabilities: id, input symbols in passing order (the pack's), compute step,
 // self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kSpectroscopyCapabilities[] = {

@@ -41,6 +41,9 @@ Py check_mass_from_moles(const Py& in, const Py& o);
 Py compute_limiting_reagent(Py equation, Py reactant_a, Py m_a, Py reactant_b, Py m_b, Py product);
 Py check_limiting_reagent(const Py& in, const Py& o);
 
+// The topic's name, which the catalogue and the card list the table under.
+inline constexpr std::string_view kStoichiometryTopic = "Stoichiometry";
+
 // The stoichiometry capabilities: id, input symbols in passing order (the pack's), compute step,
 // self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kStoichiometryCapabilities[] = {

@@ -4,11 +4,6 @@
 
 namespace chem {
 
-namespace {
-// 1/a - 1/b, the reciprocal of a formed first.
-Py reciprocal_gap(const Py& a, const Py& b) { return (Py(1) / a) - (Py(1) / b); }
-}  // namespace
-
 Py compute_clausius_clapeyron_pressure(Py P1, Py T1, Py T2, Py dH) {
   PY_TRY(call(require_positive_inputs, dict_of({{"P1", P1}, {"T1", T1}, {"T2", T2}, {"dH", dH}})));
   Py R = PY_TRY(get_gas_constant_r());

@@ -24,6 +24,9 @@ Py check_clausius_clapeyron_enthalpy(const Py& in, const Py& o);
 Py compute_calorimetry_heat(Py m, Py c, Py T1, Py T2);
 Py check_calorimetry_heat(const Py& in, const Py& o);
 
+// The topic's name, which the catalogue and the card list the table under.
+inline constexpr std::string_view kThermochemistryTopic = "Thermochemistry";
+
 // The thermochemistry capabilities: id, input symbols in passing order (the pack's), compute step,
 // self-check and the customary units of the outputs it gives as plain numbers.
 inline constexpr Capability kThermochemistryCapabilities[] = {
