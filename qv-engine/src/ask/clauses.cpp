@@ -113,6 +113,13 @@ bool splits(const Token& t) {
   return among(kMarks, t.written);
 }
 
+// "then" and "so" open a clause only after "and" or "but" ("and then the pressure is doubled"); inside
+// one they are adverbs ("the flask is then shaken").
+bool opens_clause(const Tokens& tokens, std::size_t k) {
+  if (tokens[k].lower != "then" && tokens[k].lower != "so") return true;
+  return k > 0 && tokens[k - 1].kind == TokenKind::Word && among(kClauseWords, tokens[k - 1].lower);
+}
+
 // The clauses: cut at the marks and before the clause words, except inside a placed value's tokens
 // (a unit "J/(g·K)").
 std::vector<Clause> clauses_of(const Tokens& tokens, const std::vector<bool>& accounted) {
@@ -129,7 +136,7 @@ std::vector<Clause> clauses_of(const Tokens& tokens, const std::vector<bool>& ac
     if (splits(t)) {
       close(k);
       start = k + 1;
-    } else if (t.kind == TokenKind::Word && among(kClauseWords, t.lower) && k > start) {
+    } else if (t.kind == TokenKind::Word && among(kClauseWords, t.lower) && k > start && opens_clause(tokens, k)) {
       close(k);
       start = k;
     }

@@ -28,6 +28,12 @@ inline const Model& search_pack() {
   return model;
 }
 
+// Two-state gas laws with their conditions, a one-state gas law and a signed energy.
+inline const Model& clause_pack() {
+  static const Model model = load_test_pack("clause_pack.json");
+  return model;
+}
+
 inline const Model& reader_pack() {
   static const Model model = load_test_pack("reader_pack.json");
   return model;

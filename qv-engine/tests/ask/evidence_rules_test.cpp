@@ -1,0 +1,122 @@
+// The evidence a reading needs before it is solved, as one table: each phrase of a question and the
+// doubt it gives (or none). The doubts' wordings are written once here, so that rewording one is one
+// edit of this file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ask/readings_internal.hpp"
+#include "search_pack.hpp"
+
+namespace qv::ask {
+namespace {
+
+std::string not_plain(const std::string& symbol, const std::string& words) {
+  return "the question does not plainly state the value of " + symbol + " ('" + words + "'); give " + symbol;
+}
+std::string change_of(const std::string& symbol, const std::string& words) {
+  return "the question gives a change of " + symbol + " ('" + words + "'), not its value; give " + symbol;
+}
+std::string clause_says(const std::string& words) {
+  return "the question says '" + words + "', which changes a stated value or the conditions; check the inputs";
+}
+std::string holds_constant(const std::string& kind, const std::string& words) {
+  return "the question holds the " + kind + " constant ('" + words + "'), which this capability changes; check the inputs";
+}
+
+Reading read_in_clause_pack(std::string_view key, std::string_view question) {
+  const Model& model = clause_pack();
+  const auto index = build_search_index(model);
+  const Procedure* procedure = find_procedure(model.procedures, key);
+  EXPECT_TRUE(procedure) << key;
+  if (!procedure) return {};
+  return read_procedure_question(*index, model, *procedure, tokenize_text(question));
+}
+
+struct Case {
+  std::string key;
+  std::string question;
+  std::string doubt;  // empty: the reading is complete
+};
+
+void expect_doubts(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    const Reading r = read_in_clause_pack(c.key, c.question);
+    if (c.doubt.empty()) {
+      EXPECT_TRUE(r.complete()) << c.question << "\n doubts: " << ::testing::PrintToString(r.doubts)
+                                << "\n needs: " << ::testing::PrintToString(r.needs) << "\n unplaced: " << r.unplaced;
+      continue;
+    }
+    EXPECT_FALSE(r.complete()) << c.question;
+    EXPECT_NE(std::find(r.doubts.begin(), r.doubts.end(), c.doubt), r.doubts.end())
+        << c.question << "\n wanted: " << c.doubt << "\n doubts: " << ::testing::PrintToString(r.doubts);
+  }
+}
+
+const std::string kBoyle = "boyle_final_volume";
+const std::string kCharles = "charles_final_volume";
+const std::string kIdeal = "ideal_gas_pressure";
+const std::string kGibbs = "gibbs_free_energy";
+
+TEST(EvidenceRules, ANumbersOwnPhrase) {
+  expect_doubts({
+      {kCharles, "V1 = 4.0 L, T1 = 300 K, T2 > 360 K. Find the final volume.", not_plain("T2", "T2 > 360 K")},
+      {kCharles, "V1 = 4.0 L, T1 = minus 10 K, T2 = 360 K. Find the final volume.", not_plain("T1", "T1 = minus 10 K")},
+      {kCharles, "V1 = 4.0 L, T1 = 300 K, T2 = 300 K doubled. Find the final volume.", not_plain("T2", "300 K doubled")},
+      {kGibbs, "dH = 92.2 kJ/mol released, dS = -198.7 J/mol/K, T = 298 K. What is the Gibbs free energy change?",
+       not_plain("dH", "92.2 kJ/mol released")},
+      {kBoyle, "P1 = 1.0 atm, V1 = 4.0 L, P2 = 2.0 atm gauge. Find the final volume.", not_plain("P2", "2.0 atm gauge")},
+      {kCharles, "V1 = 4.0 L, T1 = 300 K, and the temperature rises by 60 K. Find the final volume.",
+       change_of("T2", "rises by 60 K")},
+      // Every verb of the generated table reads alike.
+      {kCharles, "V1 = 4.0 L, T1 = 300 K, and the temperature soars by 60 K. Find the final volume.",
+       change_of("T2", "soars by 60 K")},
+      {kCharles, "V1 = 4.0 L, T1 = 300 K, and the temperature sank by 60 K. Find the final volume.",
+       change_of("T2", "sank by 60 K")},
+      // Plain statements.
+      {kCharles, "V1 = 4.0 L, T1 = 300 K, and the temperature is raised to 360 K. Find the final volume.", ""},
+      {kIdeal, "The amount of gas is 2.0 mol as given by the meter, V = 10 L and T = 300 K. What is the pressure of the gas?",
+       ""},
+  });
+}
+
+TEST(EvidenceRules, EveryClauseIsAccountedFor) {
+  expect_doubts({
+      {kBoyle, "P1 = 1.0 atm, V1 = 4.0 L, P2 = 2.0 atm, and then the pressure is doubled again. Find the final volume.",
+       clause_says("the pressure is doubled again")},
+      {kIdeal, "n = 2.0 mol, V = 10.0 L, T = 300 K, but half of the gas leaks out. What is the pressure of the gas?",
+       clause_says("half of the gas leaks out")},
+      {kBoyle, "P1 = 1.0 atm, V1 = 4.0 L, P2 = 2.0 atm (gauge). Find the final volume.", clause_says("gauge")},
+      {kGibbs, "The reaction releases dH = 92.2 kJ/mol, dS = -198.7 J/mol/K, T = 298 K. What is the Gibbs free energy change?",
+       clause_says("The reaction releases dH = 92.2 kJ/mol")},
+      {kGibbs, "dH = 92.2 kJ/mol, exothermic, dS = -198.7 J/mol/K, T = 298 K. What is the Gibbs free energy change?",
+       clause_says("exothermic")},
+      {kIdeal, "n = 2.0 mol, V = 10.0 L, T = 300 K, while some of the gas escapes. What is the pressure of the gas?",
+       clause_says("some of the gas escapes")},
+      {kIdeal, "n = 2.0 mol, V = 10.0 L, T = 300 K; the flask is then shaken. What is the pressure of the gas?",
+       clause_says("the flask is then shaken")},
+      // Words that change nothing: a place, a substance, a verb that states.
+      {kIdeal, "A flask of helium holds n = 2.0 mol at T = 300 K in V = 10.0 L. What is the pressure of the gas?", ""},
+      {kIdeal, "n = 2.0 mol of CO2, V = 10.0 L and T = 300 K, measured in the laboratory. What is the pressure of the gas?",
+       ""},
+  });
+}
+
+TEST(EvidenceRules, ConditionsAgreeOrContradict) {
+  expect_doubts({
+      {kCharles, "V1 = 2.0 L, T1 = 300 K, T2 = 360 K at constant pressure. Find the final volume.", ""},
+      {kCharles, "V1 = 2.0 L, T1 = 300 K, T2 = 360 K, with the pressure and amount held constant. Find the final volume.", ""},
+      {kBoyle, "P1 = 1.0 atm, V1 = 4.0 L, P2 = 2.0 atm at constant temperature in a sealed syringe. Find the final volume.",
+       ""},
+      {kCharles, "V1 = 2.0 L, T1 = 300 K, T2 = 360 K at constant temperature. Find the final volume.",
+       holds_constant("temperature", "constant temperature")},
+      {kCharles, "V1 = 2.0 L, T1 = 300 K, T2 = 360 K in a rigid container. Find the final volume.",
+       holds_constant("volume", "rigid container")},
+      {kBoyle, "P1 = 1.0 atm, V1 = 4.0 L, P2 = 2.0 atm, and the volume is kept constant. Find the final volume.",
+       holds_constant("volume", "volume is kept constant")},
+  });
+}
+
+}  // namespace
+}  // namespace qv::ask
