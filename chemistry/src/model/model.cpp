@@ -41,6 +41,9 @@ void set_customary_units(qv::Model& model) {
       for (qv::OutputSpec& output : procedure.outputs) {
         if (std::string_view(output.symbol) == symbol) output.customary_unit = std::string(unit);
       }
+      for (const qv::InputSpec& input : procedure.inputs) {
+        if (std::string_view(input.symbol) == symbol) procedure.input_customary_units.emplace_back(symbol, unit);
+      }
     }
   }
 }

@@ -22,7 +22,8 @@ void init_chemistry_model();
 // {error as a quoted string}" when the text does not load.
 qv::Model build_chemistry_model(std::string_view pack_text);
 // Names the customary unit of every output the procedures give as a plain number in one (P_atm in
-// atm, the ICE table's x in mol/L), as its capability's entry in the topic tables gives it.
+// atm, the ICE table's x in mol/L) and of every input they read as plain numbers in one (the ICE
+// table's initial concentrations in mol/L), as its capability's entry in the topic tables gives it.
 void set_customary_units(qv::Model& model);
 
 // The chemistry model's native function: converts the inputs named by the capability's entry, in
@@ -33,7 +34,7 @@ void dispatch_native_procedure(qv::NativeOutcome& out, std::string_view id, cons
 
 // The dispatcher's table, for checks against the pack: every id in byte order; the input symbols
 // of an id in passing order (nothing for an unknown id); the customary units its entry gives its
-// outputs, as (symbol, unit) (none for an unknown id); whether the id has its steps.
+// outputs and inputs, as (symbol, unit) (none for an unknown id); whether the id has its steps.
 std::vector<std::string_view> dispatch_ids();
 std::optional<std::vector<std::string_view>> dispatch_input_symbols(std::string_view id);
 std::vector<std::pair<std::string_view, std::string_view>> dispatch_customary_units(std::string_view id);

@@ -34,8 +34,9 @@ using ComputeStep = std::variant<Py (*)(Py), Py (*)(Py, Py), Py (*)(Py, Py, Py),
 // A self-check as a capability's entry names it.
 using CheckStep = Py (*)(const Py& in, const Py& out);
 
-// The unit an output given as a plain number is in (P_atm in atm, the ICE table's x in mol/L): the
-// engine writes such an output without a unit, and answers and figures show this one beside it.
+// The unit an output given as a plain number is in (P_atm in atm, the ICE table's x in mol/L), or
+// an input read as plain numbers (the ICE table's initial concentrations): the engine writes such a
+// value without a unit, and answers and figures show this one beside it.
 struct CustomaryUnit {
   std::string_view symbol;
   std::string_view unit;
@@ -43,7 +44,7 @@ struct CustomaryUnit {
 
 // One capability as the dispatcher runs it: the id, the input symbols in the order in which its
 // compute step takes them (the pack's order; unused places empty), the compute step, the self-check
-// of its finish step and the customary units of its outputs (unused places empty). Entries are made
+// of its finish step and the customary units of its outputs and inputs (unused places empty). Entries are made
 // only at compile time, and one whose symbols are not as many as its compute step's parameters does
 // not compile.
 struct Capability {
@@ -51,14 +52,14 @@ struct Capability {
   std::array<std::string_view, 6> symbols;
   ComputeStep compute;
   CheckStep check = nullptr;
-  std::array<CustomaryUnit, 2> customary_units = {};
+  std::array<CustomaryUnit, 3> customary_units = {};
 
   constexpr Capability() = default;
   consteval Capability(std::string_view id, std::array<std::string_view, 6> symbols, ComputeStep compute,
                        CheckStep check, std::initializer_list<CustomaryUnit> units = {})
       : id(id), symbols(symbols), compute(compute), check(check) {
     if (arity() != compute.index() + 1) throw "the input symbols of a capability are its compute step's parameters";
-    if (units.size() > customary_units.size()) throw "a capability has room for two customary units";
+    if (units.size() > customary_units.size()) throw "a capability has room for three customary units";
     std::size_t at = 0;
     for (const CustomaryUnit& unit : units) customary_units[at++] = unit;
   }

@@ -94,7 +94,8 @@ bool has_unit_suffix(std::string_view symbol) {
 // The customary units come from the topic tables: every plain-number output whose symbol ends in a
 // unit has one there, whatever the unit (a new suffix without an entry shows a bare number
 // otherwise), an output whose kind has a unit of its own never gets a second one, and every symbol
-// a table gives a unit is an output of that capability in the pack, given its unit.
+// a table gives a unit is an output of that capability in the pack, given its unit, or an input it
+// reads as plain numbers, whose unit the figures write.
 TEST(DispatchTable, CustomaryUnitsAgreeWithThePack) {
   const qv::Model& model = chemistry_model();
   std::size_t suffixed = 0;
@@ -110,13 +111,25 @@ TEST(DispatchTable, CustomaryUnitsAgreeWithThePack) {
         EXPECT_TRUE(output.customary_unit.empty()) << p.key << " " << output.symbol;
       }
     }
+    std::size_t inputs_named = 0;
     for (const auto& [symbol, unit] : dispatch_customary_units(p.key)) {
+      EXPECT_TRUE(qv::parse_unit(std::string(unit)).ok()) << p.key << " " << unit;
       auto output = std::find_if(p.outputs.begin(), p.outputs.end(),
                                  [&](const qv::OutputSpec& o) { return std::string_view(o.symbol) == symbol; });
-      ASSERT_NE(output, p.outputs.end()) << p.key << " has no output " << symbol;
-      EXPECT_EQ(output->customary_unit, unit) << p.key << " " << symbol;
-      EXPECT_TRUE(qv::parse_unit(std::string(unit)).ok()) << p.key << " " << unit;
+      if (output != p.outputs.end()) {
+        EXPECT_EQ(output->customary_unit, unit) << p.key << " " << symbol;
+        continue;
+      }
+      auto input = std::find_if(p.inputs.begin(), p.inputs.end(),
+                                [&](const qv::InputSpec& in) { return std::string_view(in.symbol) == symbol; });
+      ASSERT_NE(input, p.inputs.end()) << p.key << " has no output or input " << symbol;
+      const std::string input_unit = qv::kind_unit_text(model, input->kind);
+      EXPECT_TRUE(input_unit.empty() || input_unit == "1") << p.key << " " << symbol << " has a unit of its own";
+      ++inputs_named;
+      EXPECT_EQ(p.input_customary_units.size(), inputs_named) << p.key;
+      EXPECT_EQ(p.input_customary_units.back(), (std::pair<std::string, std::string>(symbol, unit))) << p.key;
     }
+    EXPECT_EQ(p.input_customary_units.size(), inputs_named) << p.key;
   }
   EXPECT_GE(suffixed, 30u);
   EXPECT_TRUE(has_unit_suffix("P_kPa"));
@@ -124,7 +137,8 @@ TEST(DispatchTable, CustomaryUnitsAgreeWithThePack) {
   EXPECT_FALSE(has_unit_suffix("percent_yield"));
   EXPECT_FALSE(has_unit_suffix("x_solute"));
   EXPECT_EQ(dispatch_customary_units("equilibrium_ice"),
-            (std::vector<std::pair<std::string_view, std::string_view>>{{"x", "mol/L"}, {"equilibrium", "mol/L"}}));
+            (std::vector<std::pair<std::string_view, std::string_view>>{
+                {"x", "mol/L"}, {"equilibrium", "mol/L"}, {"initial", "mol/L"}}));
   EXPECT_TRUE(dispatch_customary_units("mole_fraction").empty());
   EXPECT_TRUE(dispatch_customary_units("no_such_capability").empty());
 }

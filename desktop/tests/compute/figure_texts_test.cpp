@@ -685,14 +685,39 @@ TEST(FigureTexts, ShortenedCaptionsKeepTheirUnit) {
          make_figures(engine_figure_maker(still_clock), chemistry_entry().model, reply.request_json, false, 1.0f)) {
       for (const PlacedText& t : placed_texts(f.svg)) {
         if (t.cls != "qvp-l" || t.text.find("...") == std::string::npos) continue;
-        // The initial concentrations are a list typed without a unit: their caption has none to keep.
-        if (t.text.starts_with("Initial")) continue;
         ++shortened;
         EXPECT_TRUE(t.text.ends_with(c.id == std::string("dalton_mixture") ? " (Pa)" : " (mol/L)")) << f.slug << ": " << t.text;
       }
     }
     EXPECT_GE(shortened, 1u);
   }
+}
+
+// The ICE answer's figures name one unit: the sweep over an initial concentration, typed as plain
+// numbers, is captioned in mol/L as the bar chart of the equilibrium concentrations is.
+TEST(FigureTexts, IceFiguresNameOneUnit) {
+  const RealisticCase c{"equilibrium_ice", {{"equation", "H2 + I2 ⇌ 2 HI", ""}, {"initial", "0.5, 0.5, 0", ""}, {"K", "50", ""}}};
+  ComputeReply reply = compute_answer(chemistry_entry(), realistic_form(c));
+  ASSERT_TRUE(reply.solved) << reply.message;
+  std::size_t initial = 0;
+  std::size_t equilibrium = 0;
+  for (const DrawnFigure& f :
+       make_figures(engine_figure_maker(still_clock), chemistry_entry().model, reply.request_json, false, 1.0f)) {
+    for (const PlacedText& t : placed_texts(f.svg)) {
+      if (t.cls != "qvp-l") continue;
+      if (t.text.starts_with("Initial")) {
+        ++initial;
+        EXPECT_NE(t.text.find(", entry "), std::string::npos) << f.slug << ": " << t.text;
+        EXPECT_TRUE(t.text.ends_with(" (mol/L)")) << f.slug << ": " << t.text;
+        EXPECT_NE(f.caption.find(" mol/L, every other input"), std::string::npos) << f.caption;
+      } else if (t.text.starts_with("Equilibrium")) {
+        ++equilibrium;
+        EXPECT_TRUE(t.text.ends_with(" (mol/L)")) << f.slug << ": " << t.text;
+      }
+    }
+  }
+  EXPECT_GE(initial, 1u);
+  EXPECT_GE(equilibrium, 1u);
 }
 
 std::string plot_document(const qv::figures::LinePlot& plot) { return document(qv::figures::draw_line_plot(plot)); }

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 #include "embedded.hpp"
 #include "fonts/fonts.hpp"
@@ -204,6 +205,18 @@ TEST(Widgets, FramesNestWithinTheirMargins) {
   EXPECT_GT(text_max.y, inner_min.y + 40);         // so it takes several lines
 }
 
+// The text of ImGui's log with its line breaks read as spaces: the log writes a line break as
+// "\n", and as "\r\n" in the Windows build (IM_NEWLINE), where the notices' wrapped sentences
+// would otherwise read "word\r next".
+std::string log_line_breaks_as_spaces(std::string_view text) {
+  std::string flat;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    flat += text[i] == '\n' || text[i] == '\r' ? ' ' : text[i];
+  }
+  return flat;
+}
+
 // Every text the frames draw, through ImGui's log.
 std::string drawn_text(Frames& f, const std::function<void()>& body) {
   std::string text;
@@ -230,8 +243,7 @@ TEST(About, WindowShowsEveryLine) {
                                 std::string_view("103 capabilities in 10 topics (model version 1.0.3)."),
                                 kOfflineLine, kKeyboardLine, std::string_view("Fonts: DejaVu (Bitstream Vera licence).")}) {
     // Lines wrap at the window's width: compare with the line breaks taken out.
-    std::string flat;
-    for (char ch : text) flat += ch == '\n' ? ' ' : ch;
+    const std::string flat = log_line_breaks_as_spaces(text);
     std::string words(line);
     EXPECT_NE(flat.find(words.substr(0, 30)), std::string::npos) << line << "\nin:\n" << text;
   }
@@ -306,9 +318,7 @@ TEST(About, NoticesOpenAndScrollThroughEveryLicence) {
   io.MousePos = child->Rect().GetCenter();
   std::vector<std::string> seen;
   const auto keep = [&] {
-    std::string flat;
-    for (char ch : text) flat += ch == '\n' ? ' ' : ch;
-    seen.push_back(flat);
+    seen.push_back(log_line_breaks_as_spaces(text));
   };
   keep();
   float last = -1;
@@ -342,13 +352,37 @@ TEST(About, NoticesOpenAndScrollThroughEveryLicence) {
            "GNU LESSER GENERAL PUBLIC LICENSE Version 2.1, February 1999",
            "GNU LESSER GENERAL PUBLIC LICENSE Version 3, 29 June 2007",
            "GNU GENERAL PUBLIC LICENSE Version 3, 29 June 2007",
-           "PCRE2: 10.42-1; 10.42-1+deb12u2;",
+           "PCRE2 in the Windows program: 10.42-1, in the Debian build: 10.42-1+deb12u2.",
        }) {
     const bool found = std::any_of(seen.begin(), seen.end(), [&](const std::string& shown) {
       return shown.find(sentence) != std::string::npos;
     });
     EXPECT_TRUE(found) << sentence;
   }
+}
+
+// The Windows program's revisions that differ from the Debian build's read one part at a time, each
+// naming which revision is whose: the notices' view leaves a table's header out.
+TEST(About, NoticesNameWhoseRevisionIsWhose) {
+  std::size_t revisions = 0;
+  for (const NoticeBlock& block : third_party_notices()) {
+    if (block.text.find("in the Windows program: ") == std::string::npos) continue;
+    ++revisions;
+    EXPECT_NE(block.text.find(", in the Debian build: "), std::string::npos) << block.text;
+    EXPECT_NE(block.text.find("The Windows program lacks "), std::string::npos) << block.text;
+  }
+  EXPECT_GE(revisions, 1u);  // 4 in December 2026
+  // A Debian revision is named only in those sentences.
+  for (const NoticeBlock& block : third_party_notices()) {
+    if (block.text.find("+deb12u") == std::string::npos) continue;
+    EXPECT_NE(block.text.find("in the Debian build: "), std::string::npos) << block.text;
+  }
+}
+
+// The log's line breaks of either kind read as one space each.
+TEST(About, LogLineBreaksReadAsSpaces) {
+  EXPECT_EQ(log_line_breaks_as_spaces("one\ntwo\r\nthree\rfour\r\n"), "one two three four ");
+  EXPECT_EQ(log_line_breaks_as_spaces(""), "");
 }
 
 TEST(About, NoticesReadAsParagraphs) {

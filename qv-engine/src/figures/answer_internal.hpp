@@ -77,6 +77,10 @@ struct InputSlot {
   InputType type = InputType::Number;  // the declared type
   std::string unit;
   std::vector<std::string> choices;
+  std::string customary_unit;  // of an input read as plain numbers, when the model names one
+  // The unit a figure writes beside the input's values: its kind's, or for a plain number the
+  // customary one.
+  const std::string& shown_unit() const { return unit.empty() || unit == "1" ? customary_unit : unit; }
 };
 
 struct FigureContext {

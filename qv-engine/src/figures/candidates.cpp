@@ -307,7 +307,7 @@ std::vector<SweptInput> collect_sweep_candidates(const FigureContext& context) {
         c.integer = true;
       } else {
         c.entered_unit = read->unit;
-        c.unit = read->unit.empty() ? slot->unit : read->unit;
+        c.unit = read->unit.empty() ? slot->shown_unit() : read->unit;
       }
       whole.push_back(std::move(c));
     } else if ((slot->type == InputType::Vector || slot->type == InputType::Matrix) && slot->spec) {
@@ -322,7 +322,7 @@ std::vector<SweptInput> collect_sweep_candidates(const FigureContext& context) {
           c.entry = i;
           c.name = name;
           c.description = list_label(*slot) + ", entry " + std::to_string(i + 1);
-          c.unit = slot->unit;
+          c.unit = slot->shown_unit();
           c.entries = values;
           c.value = values[i];
           texts.push_back(std::move(c));
@@ -342,7 +342,7 @@ std::vector<SweptInput> collect_sweep_candidates(const FigureContext& context) {
           c.name = name;
           c.description = list_label(*slot) + ", row " + std::to_string(i / columns + 1) + " column " +
                           std::to_string(i % columns + 1);
-          c.unit = slot->unit;
+          c.unit = slot->shown_unit();
           c.entries = flat;
           c.value = flat[i];
           cells.push_back(std::move(c));

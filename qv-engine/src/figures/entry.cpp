@@ -200,6 +200,9 @@ std::vector<InputSlot> input_slots_of(const Model& model, std::string_view key) 
       slot.type = spec.type.tag();
       slot.unit = kind_unit_text(model, spec.kind);
       slot.choices = slot.type == InputType::Boolean ? std::vector<std::string>{"true", "false"} : spec.choices;
+      for (const auto& [symbol, unit] : p->input_customary_units) {
+        if (symbol == spec.symbol) slot.customary_unit = unit;
+      }
       slots.push_back(std::move(slot));
     }
     return slots;

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -80,6 +81,10 @@ struct Procedure {
   std::vector<std::string> templates;
   std::vector<std::string> questions;
   bool native = false;
+  // The unit an input read as plain numbers is given in (the ICE table's initial concentrations in
+  // mol/L), as (input symbol, unit), for figures to write beside it as they write an output's
+  // customary unit; empty unless the model's owner names one after loading.
+  std::vector<std::pair<std::string, std::string>> input_customary_units = {};
 };
 
 struct SymbolDefault {

@@ -164,6 +164,31 @@ TEST(SweepCandidates, Collection) {
   EXPECT_EQ(collect_sweep_candidates(context_of(many, solved({number_output("y", 1)}), twelve)).size(), 10u);
 }
 
+// An input read as plain numbers is captioned in the unit the model names for it (the ICE table's
+// initial concentrations in mol/L), as its answer's outputs are; an input whose kind has a unit
+// keeps that one.
+TEST(SweepCandidates, CustomaryUnitOfAPlainInput) {
+  Model m = testing::fake_model({input_spec("c", "vector", "number", "initial concentrations"),
+                                 input_spec("k", "number", "number", "constant"),
+                                 input_spec("v", "vector", "length", "values")});
+  m.procedures[0].input_customary_units = {{"c", "mol/L"}, {"k", "1/s"}, {"v", "km"}};
+  const std::vector<InputSlot> slots = input_slots_of(m, "cap");
+  ASSERT_EQ(slots.size(), 3u);
+  EXPECT_EQ(slots[0].unit, "");
+  EXPECT_EQ(slots[0].shown_unit(), "mol/L");
+  EXPECT_EQ(slots[2].shown_unit(), "m");
+  const auto candidates = collect_sweep_candidates(context_of(
+      m, solved({number_output("y", 1)}),
+      {{"c", RawInput::text("0.5, 0.5, 0")}, {"k", RawInput::text("2")}, {"v", RawInput::text("1, 2")}}));
+  ASSERT_EQ(candidates.size(), 6u);
+  EXPECT_EQ(candidates[0].description, "constant");
+  EXPECT_EQ(candidates[0].unit, "1/s");
+  EXPECT_EQ(candidates[2].description, "initial concentrations, entry 2");
+  EXPECT_EQ(candidates[2].unit, "mol/L");
+  EXPECT_EQ(swept_input_label(candidates[2]), "Initial concentrations, entry 2 (mol/L)");
+  EXPECT_EQ(candidates[5].unit, "m");
+}
+
 // A capability with three inputs: y = a * b^2 moves with a and b; c moves nothing.
 struct RankingFixture : ::testing::Test {
   Model model = testing::fake_model({input_spec("a", "number", "number", "first"), input_spec("b", "number", "number", "second"),

@@ -50,9 +50,11 @@ inline constexpr Capability kEquilibriumCapabilities[] = {
     {"delta_g_from_k", {"K", "T"}, compute_delta_g_from_k, check_delta_g_from_k},
     {"common_ion_solubility", {"Ksp", "x", "y", "c_common", "common"},
      compute_common_ion_solubility, check_common_ion_solubility, {{"s_molL", "mol/L"}}},
-    // The extent and the equilibrium concentrations are in mol/L, as the ICE table's figure says.
+    // The initial concentrations, the extent and the equilibrium concentrations are in mol/L, as the
+    // ICE table's figure says: a sweep over an initial concentration and the bar chart of the
+    // equilibrium ones name the same unit.
     {"equilibrium_ice", {"equation", "initial", "K"}, compute_equilibrium_ice, check_equilibrium_ice,
-     {{"x", "mol/L"}, {"equilibrium", "mol/L"}}},
+     {{"x", "mol/L"}, {"equilibrium", "mol/L"}, {"initial", "mol/L"}}},
 };
 
 }  // namespace chem
