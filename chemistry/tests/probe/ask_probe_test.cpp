@@ -394,6 +394,16 @@ TEST(AskProbe, NumbersAreReadAsValuesOnlyWhereTheirWordsPlainlySaySo) {
   expect_table_read("reader_wordings.jsonl", 1500);
 }
 
+TEST(AskProbe, EveryClauseOfAQuestionIsAccountedFor) {
+  // reader_clauses.jsonl: a later clause that changes a stated value ("and then the pressure is
+  // doubled again", "but half of the gas leaks out", "and k doubles when a catalyst is added"), a
+  // condition that breaks the capability's ("at constant temperature" or "in a rigid container" for
+  // Charles's law), a gauge or vacuum pressure and a sign given by meaning outside the number's
+  // phrase: never SOLVED; conditions that agree ("at constant pressure" for Charles's law) and
+  // harmless words ("of helium", "in the cylinder", "2.0 atm absolute"): SOLVED with CPython's value.
+  expect_table_read("reader_clauses.jsonl", 1500);
+}
+
 TEST(AskProbe, WordsThatDoNotPlainlyStateAValueAreQuoted) {
   const std::string gas = "V1 = 4.0 L, T1 = 300 K at constant pressure, and ";
   const QuotedDoubt cases[] = {
