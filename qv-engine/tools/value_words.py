@@ -73,21 +73,23 @@ MULTIPLIER_WORDS = [
     "quarter", "quarters", "tenth", "tenths",
 ]
 # Amounts added to or removed from what was stated ("another 30 s", "200 mL is added", "leaks out").
-AMOUNT_VERBS = ["add", "remove", "withdraw", "leak", "escape", "drain", "pump", "inject", "evacuate", "bleed", "vent"]
+AMOUNT_VERBS = ["add", "remove", "withdraw", "leak", "escape", "drain", "pump", "inject", "evacuate", "bleed", "vent",
+                "lose"]
 AMOUNT_IRREGULAR = {
+    "lose": ["lose", "loses", "lost", "losing"],
     "withdraw": ["withdraw", "withdraws", "withdrew", "withdrawn", "withdrawing"],
     "bleed": ["bleed", "bleeds", "bled", "bleeding"],
 }
 AMOUNT_WORDS = ["another", "further", "additional", "extra", "again", "out"]
 # Words that give a number's sign by its meaning ("92.2 kJ/mol released", "exothermic", "gives off").
-SIGN_BY_MEANING_VERBS = ["release", "evolve", "liberate", "emit", "lose", "dissipate", "radiate", "absorb"]
-SIGN_BY_MEANING_IRREGULAR = {"lose": ["lose", "loses", "lost", "losing"]}
+SIGN_BY_MEANING_VERBS = ["release", "evolve", "liberate", "emit", "dissipate", "radiate", "absorb"]
+SIGN_BY_MEANING_IRREGULAR = {}
 SIGN_BY_MEANING_WORDS = [
     "exothermic", "endothermic", "exergonic", "endergonic", "negative", "positive", "minus", "plus", "neg",
     "opposite", "reversed", "off", "nonspontaneous",
 ]
 # Words that change what a measured value measures: "2.0 atm gauge", "a vacuum of 0.5 atm".
-QUALIFIERS = ["gauge", "vacuum", "psig", "barg", "differential", "overpressure", "underpressure"]
+QUALIFIERS = ["gauge", "gage", "vacuum", "psig", "barg", "differential", "overpressure", "underpressure"]
 # Words of a change down; the amount is then the size of a decrease.
 DOWNWARD = [
     "lower", "reduce", "decrease", "drop", "fall", "cool", "chill", "compress", "shrink", "sink", "depress",
@@ -96,7 +98,7 @@ DOWNWARD = [
     "shorten", "reduction", "loss", "decrement", "lowering", "depression", "compression", "contraction",
     "subtraction", "shortfall", "less", "smaller", "colder", "cooler", "shorter", "earlier", "below", "fewer",
     "lesser", "slower", "lighter", "shallower", "weaker", "thinner", "narrower", "down", "remove", "withdraw",
-    "leak", "escape", "drain", "evacuate", "bleed", "vent",
+    "leak", "escape", "drain", "evacuate", "bleed", "vent", "lose",
 ]
 
 

@@ -35,7 +35,7 @@ The groups (the first word of each row's group in table()):
              ("of helium", "in the cylinder", "in aqueous solution"): SOLVED.
   unused     a harmless clause that carries a number the capability does not take ("measured at
              25 °C" where temperature is no input, "in a 5.0 L flask" under Gay-Lussac's law):
-             SOLVED.
+             NEEDS_INPUT, since a number that no input takes is not accounted for; value: the output.
   absolute   a pressure stated as absolute ("2.0 atm absolute"): SOLVED.
 
 Usage: python3 gen_reader_clauses.py (from this folder).
@@ -499,7 +499,8 @@ def rows_of_base(b):
     rows = []
 
     def add(group, clause, value, outcome):
-        rows.append(("%s %s %s" % (group, b.key, b.style), b.with_clause(clause), b.key, b.output, value, outcome))
+        rows.append(("%s %s %s" % (group, b.key, b.style), b.with_clause(clause), b.key, b.output, value,
+                     read_outcome(b, clause, outcome)))
 
     add("plain", "", b.value(), S)
     # Later clauses: they follow the statements.
@@ -549,13 +550,43 @@ def rows_of_base(b):
     return rows + condition_rows(b)
 
 
+# Harmless clauses the reader still asks about (NEEDS_INPUT, never a wrong answer), by the words
+# that make it ask:
+# - a negation ("with no change in", "does not change", "without a catalyst"): no reading of the
+#   reader reads a "no", "not" or "without";
+# - a catalyst or a mixing, which may well change a value: the reader does not tell which do not;
+# - in the asking sentence, a word rare among the capabilities that this one does not name ("kept",
+#   "same", "in a cylinder"): the reader asks whether the question is about this capability at all.
+NEGATIONS = {"no", "not", "without", "nor", "never"}
+MAY_CHANGE = {"catalyst", "mixing"}
+# (Words a capability's own documented questions write are its own: "in a flask" for the ideal gas
+# pressure, "in air" for partial pressures.)
+RARE_WHERE_ASKED = {"kept", "same", "remaining", "rigid", "sealed", "cylinder", "experiment", "change"}
+RARE_WHERE_ASKED_BY_KEY = {"flask": {"ideal_gas_volume", "partial_pressure"}, "air": {"ideal_gas_pressure", "ideal_gas_volume"}}
+
+
+def words_of(text):
+    return {w.strip(".,?;:()").lower() for w in text.split()}
+
+
+def read_outcome(b, clause, outcome):
+    if outcome != S:
+        return outcome
+    words = words_of(clause)
+    rare = RARE_WHERE_ASKED | {w for w, keys in RARE_WHERE_ASKED_BY_KEY.items() if b.key in keys}
+    if words & NEGATIONS or words & MAY_CHANGE or (b.in_ask and words & rare):
+        return N
+    return S
+
+
 def condition_rows(b):
     """Conditions that break the capability's and that agree with it, measurement qualifiers and
     harmless words."""
     rows = []
 
     def add(group, clause, value, outcome):
-        rows.append(("%s %s %s" % (group, b.key, b.style), b.with_clause(clause), b.key, b.output, value, outcome))
+        rows.append(("%s %s %s" % (group, b.key, b.style), b.with_clause(clause), b.key, b.output, value,
+                     read_outcome(b, clause, outcome)))
 
     # Each wording of a condition is written once per base, for its quantities in turn.
     for i, wording in enumerate(CONDITIONS if b.two_state else []):
@@ -582,7 +613,7 @@ def condition_rows(b):
         if not (b.in_ask and wording.startswith((" of ", ", for", " for ", " treated"))):
             add("harmless", wording, b.value(), S)
     for wording in b.unused:
-        add("unused", wording, b.value(), S)
+        add("unused", wording, b.value(), N)
     return rows
 
 

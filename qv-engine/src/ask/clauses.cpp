@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "ask/clauses_internal.hpp"
+#include "ask/question_words_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/value_words_internal.hpp"
@@ -32,7 +33,8 @@ constexpr auto kConditionWords = std::to_array<ConditionWord>({
     {"constant", ""},       {"fixed", ""},         {"unchanged", ""},     {"unchanging", ""},
     {"same", ""},           {"steady", ""},        {"rigid", "volume"},   {"sealed", "amount"},
     {"closed", "amount"},   {"isothermal", "temperature"}, {"isobaric", "pressure"}, {"isochoric", "volume"},
-    {"isothermally", "temperature"}, {"isobarically", "pressure"}});
+    {"isothermally", "temperature"}, {"isobarically", "pressure"}, {"thermostat", "temperature"},
+    {"thermostatted", "temperature"}, {"thermostated", "temperature"}, {"isochorically", "volume"}});
 
 const ConditionWord* condition_word(std::string_view w) {
   const auto it = std::find_if(kConditionWords.begin(), kConditionWords.end(),
@@ -43,7 +45,17 @@ const ConditionWord* condition_word(std::string_view w) {
 // Words between a quantity and the condition that holds it: "the pressure is held constant".
 constexpr auto kHoldingWords = std::to_array<std::string_view>({
     "is", "are", "was", "were", "be", "being", "been", "held", "kept", "maintained", "remains", "remain",
-    "remained", "stays", "stay", "stayed", "both", "all", "also"});
+    "remained", "remaining", "stays", "stay", "stayed", "staying", "both", "all", "also"});
+
+// Words of where a held quantity is measured: "at a constant external pressure".
+constexpr auto kSurroundings = std::to_array<std::string_view>({"external", "ambient", "surrounding", "outside"});
+
+// Words for a quantity beside the model's own: "a flask of fixed size".
+struct QuantityWord {
+  std::string_view word;
+  std::string_view kind;
+};
+constexpr auto kQuantityWords = std::to_array<QuantityWord>({{"size", "volume"}, {"capacity", "volume"}});
 
 // Verbs and words that state a situation without changing it: "a balloon holds 2.50 L", "the gas
 // is kept at 300 K", "measured at 25 °C", "assume ideal behaviour".
@@ -51,8 +63,7 @@ constexpr auto kStatingWords = std::to_array<std::string_view>({
     "has", "have", "had", "having", "hold", "holds", "holding", "held", "contain", "contains", "containing",
     "contained", "occupy", "occupies", "occupying", "occupied", "fill", "fills", "filled", "filling", "exert",
     "exerts", "exerted", "exerting", "measure", "measures", "measured", "measuring", "read", "reads", "reading",
-    "show", "shows", "showed", "shown", "weigh", "weighs", "weighed", "weighing", "dissolve", "dissolves",
-    "dissolved", "dissolving", "prepare", "prepares", "prepared", "preparing", "place", "placed", "keep",
+    "show", "shows", "showed", "shown", "weigh", "weighs", "weighed", "weighing", "dissolved", "dissolving", "prepare", "prepares", "prepared", "preparing", "place", "placed", "keep",
     "keeps", "kept", "maintain", "maintains", "maintained", "remain", "remains", "remained", "stay", "stays",
     "stayed", "store", "stores", "stored", "collect", "collected", "confine", "confined", "trap", "trapped",
     "enclose", "enclosed", "find", "found", "observe", "observed", "know", "known", "take", "taken", "use",
@@ -63,7 +74,12 @@ constexpr auto kStatingWords = std::to_array<std::string_view>({
     "investigate", "investigated", "meter", "instrument", "sensor", "thermometer", "barometer", "probe",
     "spectrometer", "spectrophotometer", "balance", "scale", "exactly", "approximately", "roughly",
     "nearly", "certain", "particular", "following", "here", "information", "question", "problem", "aqueous",
-    "pure", "dry"});
+    "pure", "dry", "absolute", "abs", "needed", "required", "necessary", "throughout", "keeping", "holding",
+    "maintaining", "stirred", "spectrophotometry", "spectroscopy", "textbook", "written", "bench", "bath",
+    "hood", "fume", "glass", "phase", "decomposition", "external", "surrounding", "ambient", "outside", "steel", "plastic",
+    "ampoule", "volumetric", "conical", "stoppered", "clean", "distilled", "deionized", "deionised",
+    "careful", "carefully", "test", "analysis", "coffee", "insulated", "open", "well", "stirring", "table",
+    "tables", "study", "data", "literature", "handbook", "calorimeter"});
 
 // Matter and substances: what a quantity is a quantity of.
 constexpr auto kSubstanceWords = std::to_array<std::string_view>({
@@ -79,6 +95,10 @@ constexpr auto kSubstanceWords = std::to_array<std::string_view>({
     "formic", "benzoic", "hydrofluoric", "ethylene", "glycol", "air", "stock"});
 
 bool is_value_class_word(std::string_view lower) { return value_word_class(lower).has_value(); }
+
+bool is_question_verb_word(std::string_view w) {
+  return std::find(QUESTION_VERBS.begin(), QUESTION_VERBS.end(), w) != QUESTION_VERBS.end();
+}
 
 // A word written as a formula: element symbols (a capital, perhaps a small letter) with counts, as
 // in "CaCl2", "H3O", "He", "NH4".
@@ -151,12 +171,11 @@ class ClauseChecker {
                 const CapabilityTerms& terms)
       : tokens_(tokens), accounted_(accounted), doubted_(doubted), terms_(terms) {}
 
-  std::vector<std::string> check(std::optional<std::size_t> asked) {
+  std::vector<std::string> check() {
     const std::vector<Clause> clauses = clauses_of(tokens_, accounted_);
     std::vector<std::string> doubts = contradicted_conditions();
     for (const Clause& clause : clauses) {
-      const bool is_asked = asked && *asked >= clause.first && *asked < clause.end;
-      if (is_asked || holds_doubted(clause) || accounted_for(clause)) continue;
+      if (holds_doubted(clause) || accounted_for(clause)) continue;
       doubts.push_back("the question says '" + quoted_tokens(tokens_, clause.first, clause.end - 1) +
                        "', which changes a stated value or the conditions; check the inputs");
     }
@@ -177,28 +196,45 @@ class ClauseChecker {
     return std::nullopt;
   }
 
-  // The words next to a condition word that name what it holds: after it ("at constant pressure and
-  // amount"), or before it across the verbs that hold ("the pressure is held constant").
-  struct Held {
-    std::vector<std::string> kinds;
-    std::size_t first;
-    std::size_t last;
+  // What the word at `k` names that a condition may hold: a kind of quantity, or a word the
+  // capability's declarations of one kind share across two states ("rate constant": k1 and k2).
+  struct Named {
+    std::string what;
+    bool two_state;
   };
+
+  std::optional<Named> named_at(std::size_t k) const {
+    if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return std::nullopt;
+    const std::string w = normalize_token(tokens_[k].lower);
+    if (const std::optional<std::string> kind = kind_named(w)) {
+      const bool two = std::find(terms_.two_state_kinds.begin(), terms_.two_state_kinds.end(), *kind) !=
+                       terms_.two_state_kinds.end();
+      return Named{*kind, two};
+    }
+    if (terms_.two_state_words.contains(w)) return Named{w, true};
+    return std::nullopt;
+  }
 
   bool joins(std::size_t k) const {
     return k < tokens_.size() && ((tokens_[k].kind == TokenKind::Word && (tokens_[k].lower == "and" || tokens_[k].lower == "or")) ||
                                   tokens_[k].written == ",");
   }
 
-  std::optional<std::string> kind_at(std::size_t k) const {
-    if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return std::nullopt;
-    return kind_named(normalize_token(tokens_[k].lower));
-  }
+  // What a condition word holds: its own kind ("rigid": the volume), the quantities after it ("at
+  // constant pressure and amount", "at a constant rate constant") or before it across the verbs that
+  // hold ("the rate constant is held constant", "with pressure and amount constant"). A word before
+  // it without such a verb holds only a kind: "the rate constant" names no condition.
+  struct Held {
+    std::vector<Named> named;
+    std::size_t first;
+    std::size_t last;
+  };
 
   Held held_by(std::size_t k) const {
     Held held{{}, k, k};
     if (const std::string_view holds = condition_word(tokens_[k].lower)->holds; !holds.empty()) {
-      held.kinds.emplace_back(holds);
+      held.named.push_back({std::string(holds), std::find(terms_.two_state_kinds.begin(), terms_.two_state_kinds.end(),
+                                                          holds) != terms_.two_state_kinds.end()});
       // "rigid steel can": the words of what it is.
       while (held.last + 1 < tokens_.size() && held.last < k + 3 && tokens_[held.last + 1].kind == TokenKind::Word &&
              !among(kClauseWords, tokens_[held.last + 1].lower) && !is_stop_word(tokens_[held.last + 1].lower))
@@ -206,21 +242,32 @@ class ClauseChecker {
     }
     std::size_t j = k + 1;
     while (true) {
-      while (j < tokens_.size() && word_among(tokens_[j], kArticles)) ++j;
-      const std::optional<std::string> kind = kind_at(j);
-      if (!kind) break;
-      held.kinds.push_back(*kind);
-      held.last = j++;
+      while (j < tokens_.size() && (word_among(tokens_[j], kArticles) || word_among(tokens_[j], kSurroundings))) ++j;
+      if (!named_at(j)) break;
+      while (const std::optional<Named> named = named_at(j)) {
+        held.named.push_back(*named);
+        held.last = j++;
+      }
       if (!joins(j)) break;
       ++j;
     }
     j = k;
-    while (j > 0 && (word_among(tokens_[j - 1], kHoldingWords) || word_among(tokens_[j - 1], kArticles))) --j;
+    bool holding = false;
+    while (j > 0 && (word_among(tokens_[j - 1], kHoldingWords) || word_among(tokens_[j - 1], kArticles))) {
+      holding = holding || word_among(tokens_[j - 1], kHoldingWords);
+      --j;
+    }
     while (j > 0) {
-      const std::optional<std::string> kind = kind_at(j - 1);
-      if (!kind) break;
-      held.kinds.push_back(*kind);
+      const std::optional<Named> named = named_at(j - 1);
+      // "the rate constant" names no condition; "the rate constant fixed", "pressure constant" do.
+      if (!named || (!holding && tokens_[k].lower == "constant" && named->what != named_kind(j - 1))) break;
+      held.named.push_back(*named);
       held.first = --j;
+      // "rate constant": the words of a compound name.
+      while (j > 0 && named_at(j - 1)) {
+        held.named.push_back(*named_at(j - 1));
+        held.first = --j;
+      }
       while (j > 0 && word_among(tokens_[j - 1], kArticles)) --j;
       if (j == 0 || !joins(j - 1)) break;
       --j;
@@ -229,19 +276,20 @@ class ClauseChecker {
     return held;
   }
 
-  // Every condition that holds constant a kind the capability takes in two states.
+  std::string named_kind(std::size_t k) const {
+    return kind_named(normalize_token(tokens_[k].lower)).value_or(std::string());
+  }
+
+  // Every condition that holds constant what the capability takes in two states.
   std::vector<std::string> contradicted_conditions() const {
     std::vector<std::string> doubts;
     for (std::size_t k = 0; k < tokens_.size(); ++k) {
       if (tokens_[k].kind != TokenKind::Word || !condition_word(tokens_[k].lower)) continue;
       const Held held = held_by(k);
-      for (const std::string& kind : held.kinds) {
-        if (std::find(terms_.two_state_kinds.begin(), terms_.two_state_kinds.end(), kind) == terms_.two_state_kinds.end())
-          continue;
-        doubts.push_back("the question holds the " + kind + " constant ('" + quoted_tokens(tokens_, held.first, held.last) +
-                         "'), which this capability changes; check the inputs");
-        break;
-      }
+      const auto two = std::find_if(held.named.begin(), held.named.end(), [](const Named& n) { return n.two_state; });
+      if (two == held.named.end()) continue;
+      doubts.push_back("the question holds the " + two->what + " constant ('" +
+                       quoted_tokens(tokens_, held.first, held.last) + "'), which this capability changes; check the inputs");
     }
     return doubts;
   }
@@ -249,7 +297,7 @@ class ClauseChecker {
   // Whether a clause states a quantity: a number, a placed value or a word that names a kind.
   bool has_quantity(const Clause& clause) const {
     for (std::size_t k = clause.first; k < clause.end; ++k)
-      if (accounted_[k] || tokens_[k].kind == TokenKind::Number || kind_at(k)) return true;
+      if (accounted_[k] || tokens_[k].kind == TokenKind::Number || named_at(k)) return true;
     return false;
   }
 
@@ -260,21 +308,31 @@ class ClauseChecker {
       const std::string piece(without_apostrophes(part));
       if (piece.empty()) continue;
       const std::string w = normalize_token(piece);
-      if (terms_.own.contains(w)) continue;
+      // A word of a class below is the capability's own only as written there: "the enthalpy
+      // change", not "the temperature changes".
+      if (terms_.own.contains(w) && (w == piece || !value_word(piece))) continue;
       // "a photon is emitted" gives no sign: a verb of sign gives one to a quantity of its clause.
       if (const std::optional<ValueWord> v = value_word(piece)) {
+        if (under_conditions(t)) continue;
         if (v->kind == ValueWordClass::SignByMeaning && v->verb && !quantity) continue;
         return false;
       }
+      // The words of the capability's documented questions ("Above what temperature is the reaction
+      // spontaneous?"), but for those of a class above.
+      if (terms_.entry_words.contains(w)) continue;
       if (is_stop_word(piece) || is_stop_word(w) || is_data_list_noun(w) || among(kArticles, piece)) continue;
-      if (among(kStatingWords, piece) || among(kSubstanceWords, piece) || among(kPlaces, piece) ||
+      if (among(kStatingWords, piece) || among(kHoldingWords, piece) || among(kSubstanceWords, piece) || among(kPlaces, piece) ||
           among(kPlaces, w) || among(kSubstanceWords, w))
         continue;
-      if (condition_word(piece) || kind_named(w)) continue;
+      if (condition_word(piece) || kind_named(w) || is_question_verb_word(piece)) continue;
       if (char_count(piece) == t.lower.size() && unit_word(t)) continue;
       return false;
     }
     return true;
+  }
+
+  bool under_conditions(const Token& t) const {
+    return names_conditions(tokens_, static_cast<std::size_t>(&t - tokens_.data()));
   }
 
   bool accounted_for(const Clause& clause) const {
@@ -292,6 +350,17 @@ class ClauseChecker {
 };
 
 }  // namespace
+
+bool names_conditions(const Tokens& tokens, std::size_t k) {
+  if (!is_word(tokens, k, "under")) return false;
+  std::size_t j = k + 1;
+  while (j < tokens.size() && tokens[j].kind == TokenKind::Word &&
+         (among(kArticles, tokens[j].lower) || tokens[j].lower == "these" || tokens[j].lower == "those" ||
+          tokens[j].lower == "standard"))
+    ++j;
+  return is_word(tokens, j, "conditions") || is_word(tokens, j, "condition") ||
+         (j < tokens.size() && tokens[j].kind == TokenKind::Word && condition_word(tokens[j].lower));
+}
 
 CapabilityTerms capability_terms(const Procedure& procedure, const Model& model) {
   CapabilityTerms terms;
@@ -323,6 +392,8 @@ CapabilityTerms capability_terms(const Procedure& procedure, const Model& model)
     add_kind(out.kind);
   }
   // The model's words for a quantity ("moles", "pressure") and its kinds' own names.
+  for (const QuantityWord& q : kQuantityWords)
+    if (model.kinds.contains(std::string(q.kind))) terms.kind_words.emplace_back(q.word, q.kind);
   for (const auto& [phrase, label] : model.labels)
     if (phrase.find(' ') == std::string::npos) terms.kind_words.emplace_back(normalize_token(phrase), label.kind);
   // A kind's last word names it when no other kind ends in it ("concentration", not "constant").
@@ -334,6 +405,20 @@ CapabilityTerms capability_terms(const Procedure& procedure, const Model& model)
   }
   for (const auto& [word, names] : by_last_word)
     if (names.size() == 1 && char_count(word) >= 4 && !model.kinds.contains(word)) terms.kind_words.emplace_back(word, names.front());
+  // Words that declarations of one kind share across two states: "rate constant at T1", "rate
+  // constant at T2".
+  std::map<std::string, std::vector<std::string>> kinds_of_word;
+  const auto count_words = [&](const std::string& meaning, const std::string& kind) {
+    std::vector<std::string> words = content_words(meaning);
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    for (std::string& w : words) kinds_of_word[std::move(w)].push_back(kind);
+  };
+  for (const InputSpec& in : procedure.inputs) count_words(in.meaning, in.kind);
+  for (const OutputSpec& out : procedure.outputs) count_words(out.meaning, out.kind);
+  for (const auto& [word, word_kinds] : kinds_of_word)
+    if (word_kinds.size() >= 2 && std::all_of(word_kinds.begin(), word_kinds.end(), [&](const std::string& k) { return k == word_kinds.front(); }))
+      terms.two_state_words.insert(word);
   std::sort(kinds.begin(), kinds.end());
   for (std::size_t k = 0; k + 1 < kinds.size(); ++k)
     if (kinds[k] == kinds[k + 1] && (terms.two_state_kinds.empty() || terms.two_state_kinds.back() != kinds[k]))
@@ -344,9 +429,8 @@ CapabilityTerms capability_terms(const Procedure& procedure, const Model& model)
 }
 
 std::vector<std::string> clause_doubts(const Tokens& tokens, const std::vector<bool>& accounted,
-                                       const std::vector<bool>& doubted, const CapabilityTerms& terms,
-                                       std::optional<std::size_t> asked) {
-  return ClauseChecker(tokens, accounted, doubted, terms).check(asked);
+                                       const std::vector<bool>& doubted, const CapabilityTerms& terms) {
+  return ClauseChecker(tokens, accounted, doubted, terms).check();
 }
 
 }  // namespace qv::ask

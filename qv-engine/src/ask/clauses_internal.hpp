@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,21 +20,25 @@ namespace qv::ask {
 // What a capability declares of itself, for telling its own words and conditions.
 struct CapabilityTerms {
   WordSet own;                              // normalised words of its name, topic, keywords, inputs and outputs
+  WordSet entry_words;                      // the words its search entry holds (its documented questions')
   std::vector<std::string> kinds;           // the quantity kinds of its inputs and outputs
   std::vector<std::string> two_state_kinds; // kinds it takes in two states (V1 and V2)
+  WordSet two_state_words;                  // words its declarations of one kind share ("rate constant")
   std::vector<std::pair<std::string, std::string>> kind_words;  // (a word of the model for a quantity, its kind)
 };
 
+// Whether the word at `k` opens a statement of conditions rather than a bound: "under these
+// conditions", "under constant pressure".
+bool names_conditions(const Tokens& tokens, std::size_t k);
+
 CapabilityTerms capability_terms(const Procedure& procedure, const Model& model);
 
-// The doubts of the clauses that hold a word of no listed kind, or a condition that holds constant
-// a quantity the capability takes in two states. `accounted` marks the tokens of the values placed,
-// with the words of their own phrase; a clause with a token of `doubted` (a number already set
-// apart with a doubt of its own) is not quoted again. `asked` is the position of the question verb,
-// in whose clause only the conditions are checked (the asked quantity has checks of its own); none
-// when the question has no question verb.
+// The doubts of the clauses that hold a word of no listed kind, and of the conditions that hold
+// constant a quantity the capability takes in two states. `accounted` marks the tokens of the values
+// placed, with the words of their own phrase, and of the asked quantity (which has checks of its
+// own); a clause with a token of `doubted` (a number already set apart with a doubt of its own, or
+// counted as not placed) is not quoted again.
 std::vector<std::string> clause_doubts(const Tokens& tokens, const std::vector<bool>& accounted,
-                                       const std::vector<bool>& doubted, const CapabilityTerms& terms,
-                                       std::optional<std::size_t> asked);
+                                       const std::vector<bool>& doubted, const CapabilityTerms& terms);
 
 }  // namespace qv::ask

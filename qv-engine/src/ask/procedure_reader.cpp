@@ -16,6 +16,7 @@
 #include "ask/slots_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/value_evidence_internal.hpp"
+#include "ask/word_tables_internal.hpp"
 #include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
 #include "text/text.hpp"
@@ -699,17 +700,29 @@ class ProcedureReader {
     }
   }
 
-  // Every clause is a placed statement, the asked clause, or words that change nothing.
+  // Every clause is a placed statement, the asked quantity, or words that change nothing.
   void account_for_clauses() {
     std::vector<bool> accounted = stated_;
     for (std::size_t k = 0; k < tokens_.size(); ++k)
       if (used_[k] || in_unit_[k]) accounted[k] = true;
     const VerbRange range = last_question_verb(tokens_);
-    const bool verb = !tokens_.empty() && tokens_[range.verb].kind == TokenKind::Word &&
-                      std::find(QUESTION_VERBS.begin(), QUESTION_VERBS.end(), tokens_[range.verb].lower) != QUESTION_VERBS.end();
-    for (std::string& d : clause_doubts(tokens_, accounted, doubted_, capability_terms(procedure_, model_),
-                                        verb ? std::optional<std::size_t>(range.verb) : std::nullopt))
-      doubt(std::move(d));
+    if (!tokens_.empty() && tokens_[range.verb].kind == TokenKind::Word &&
+        std::find(QUESTION_VERBS.begin(), QUESTION_VERBS.end(), tokens_[range.verb].lower) != QUESTION_VERBS.end()) {
+      const QuantityPhrase asked = quantity_phrase_words(tokens_, range.verb + 1, range.end);
+      // "Above what temperature ...", "At what pressure ...": a word or two that open the asking.
+      std::size_t first = range.verb;
+      while (first > 0 && range.verb - first < 2 && tokens_[first - 1].kind == TokenKind::Word &&
+             !among(kClauseWords, tokens_[first - 1].lower))
+        --first;
+      if (first > 0 && tokens_[first - 1].kind == TokenKind::Word) first = range.verb;
+      for (std::size_t k = first; k < std::max(asked.end, range.verb + 1) && k < tokens_.size(); ++k) accounted[k] = true;
+    }
+    CapabilityTerms terms = capability_terms(procedure_, model_);
+    const auto entry = std::find_if(index_.entries.begin(), index_.entries.end(),
+                                    [&](const IndexEntry& e) { return e.key == procedure_.key; });
+    if (entry != index_.entries.end())
+      for (const WeightedWords& field : entry->fields) terms.entry_words.insert(field.words.begin(), field.words.end());
+    for (std::string& d : clause_doubts(tokens_, accounted, doubted_, terms)) doubt(std::move(d));
   }
 
   void asked_phrase() {

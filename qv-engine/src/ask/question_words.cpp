@@ -100,8 +100,10 @@ QuantityPhrase quantity_phrase_words(const Tokens& tokens, std::size_t start, st
       break;
     }
   }
+  phrase.end = p;
   if (p < end && in_table(kPhrasePrepositions, tokens[p].lower)) {
-    for (std::size_t k = p + 1; k < end && phrase.qualifier.size() < 6; ++k) {
+    std::size_t k = p + 1;
+    for (; k < end && phrase.qualifier.size() < 6; ++k) {
       const Token& t = tokens[k];
       if (t.kind != TokenKind::Word) break;
       std::string w = without_apostrophes(t.lower);
@@ -109,6 +111,7 @@ QuantityPhrase quantity_phrase_words(const Tokens& tokens, std::size_t start, st
       if (in_table(kConnectorWords, w)) break;
       phrase.qualifier.push_back(std::move(w));
     }
+    if (!phrase.qualifier.empty()) phrase.end = k;
   }
   return phrase;
 }

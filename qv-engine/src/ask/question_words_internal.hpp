@@ -23,6 +23,7 @@ extern const std::span<const std::string_view> QUESTION_VERBS;
 struct QuantityPhrase {
   std::vector<std::string> words;      // at most 8, lower-cased, apostrophes removed
   std::vector<std::string> qualifier;  // at most 6: the words of an "of ..." phrase after them
+  std::size_t end = 0;                 // one past the last token read
 };
 
 struct VerbRange {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "ask/clauses_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/slots_internal.hpp"
 #include "ask/stated_values_internal.hpp"
@@ -230,7 +231,7 @@ std::optional<std::size_t> word_after(const Tokens& tokens, std::size_t end, con
     if (among(kClauseWords, t.lower)) return std::nullopt;
     if (!unplain_word(t) && !among(kSignWords, t.lower)) continue;
     if (own_words.contains(normalize_token(t.lower))) continue;
-    if (names_a_place(tokens, k)) continue;
+    if (names_a_place(tokens, k) || names_conditions(tokens, k)) continue;
     if (changes(t)) {
       // "at 300 K is heated to 400 K": the verb leads to the next value.
       std::size_t j = k;

@@ -10,17 +10,16 @@
 //   SignByMeaning:
 //     absorb absorbed absorbing absorbs dissipate dissipated dissipates dissipating emit emits emitted
 //     emitting endergonic endothermic evolve evolved evolves evolving exergonic exothermic liberate
-//     liberated liberates liberating lose loses losing lost minus neg negative nonspontaneous off
-//     opposite plus positive radiate radiated radiates radiating release released releases releasing
-//     reversed
+//     liberated liberates liberating minus neg negative nonspontaneous off opposite plus positive
+//     radiate radiated radiates radiating release released releases releasing reversed
 //   Qualifier:
-//     barg differential gauge overpressure psig underpressure vacuum
+//     barg differential gage gauge overpressure psig underpressure vacuum
 //   Amount:
 //     add added adding additional adds again another bled bleed bleeding bleeds drain drained draining
 //     drains escape escaped escapes escaping evacuate evacuated evacuates evacuating extra further
-//     inject injected injecting injects leak leaked leaking leaks out pump pumped pumping pumps remove
-//     removed removes removing vent vented venting vents withdraw withdrawing withdrawn withdraws
-//     withdrew
+//     inject injected injecting injects leak leaked leaking leaks lose loses losing lost out pump
+//     pumped pumping pumps remove removed removes removing vent vented venting vents withdraw
+//     withdrawing withdrawn withdraws withdrew
 //   Comparative:
 //     above below bigger colder cooler deeper denser earlier faster fewer greater heavier higher
 //     hotter larger later less lesser lighter longer lower more narrower shallower shorter slower
@@ -330,6 +329,7 @@ constexpr auto kValueWords = std::to_array<ValueWordRow>({
     {"fold", {ValueWordClass::Multiplier, false, false, false, false}},
     {"fourfold", {ValueWordClass::Multiplier, false, false, false, false}},
     {"further", {ValueWordClass::Amount, false, false, false, false}},
+    {"gage", {ValueWordClass::Qualifier, false, false, false, false}},
     {"gain", {ValueWordClass::Change, false, false, true, true}},
     {"gained", {ValueWordClass::Change, false, false, false, true}},
     {"gaining", {ValueWordClass::Change, false, false, false, true}},
@@ -418,12 +418,12 @@ constexpr auto kValueWords = std::to_array<ValueWordRow>({
     {"lighter", {ValueWordClass::Comparative, true, false, false, false}},
     {"limit", {ValueWordClass::Bound, false, false, false, false}},
     {"longer", {ValueWordClass::Comparative, false, false, false, false}},
-    {"lose", {ValueWordClass::SignByMeaning, false, false, false, true}},
-    {"loses", {ValueWordClass::SignByMeaning, false, false, false, true}},
-    {"losing", {ValueWordClass::SignByMeaning, false, false, false, true}},
+    {"lose", {ValueWordClass::Amount, true, false, false, true}},
+    {"loses", {ValueWordClass::Amount, true, false, false, true}},
+    {"losing", {ValueWordClass::Amount, true, false, false, true}},
     {"loss", {ValueWordClass::Change, true, false, true, false}},
     {"losses", {ValueWordClass::Change, true, false, true, false}},
-    {"lost", {ValueWordClass::SignByMeaning, false, false, false, true}},
+    {"lost", {ValueWordClass::Amount, true, false, false, true}},
     {"lower", {ValueWordClass::Comparative, true, false, false, false}},
     {"lowered", {ValueWordClass::Change, true, false, false, true}},
     {"lowering", {ValueWordClass::Change, true, false, true, true}},

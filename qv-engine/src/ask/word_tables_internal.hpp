@@ -18,7 +18,7 @@ inline constexpr auto kPlaces = std::to_array<std::string_view>({
     "liquid", "solution", "solvent", "water", "surface", "mixture", "sample", "melt", "solid", "pure", "ice",
     "substance", "container", "flask", "vessel", "beaker", "piston", "lake", "sea", "ground", "cylinder", "tank",
     "bulb", "balloon", "syringe", "bottle", "tube", "jar", "room", "air", "lab", "laboratory", "chamber",
-    "reactor", "calorimeter", "cup", "atmosphere", "box", "sphere", "apparatus", "tire", "tyre"});
+    "reactor", "calorimeter", "cup", "box", "sphere", "apparatus", "tire", "tyre"});
 
 // Words before which the words of another statement begin.
 inline constexpr auto kClauseWords = std::to_array<std::string_view>({
