@@ -46,7 +46,9 @@ TEST(AskReasons, AnIncompleteReadingsReasonsRebuildItsMessage) {
       continue;
     }
     ++incomplete;
-    EXPECT_EQ(incomplete_reading_message(text_of(read.result, "name"), read.reasons), message) << question;
+    std::vector<std::string> texts;
+    for (const AskReason& reason : read.reasons) texts.push_back(reason.text);
+    EXPECT_EQ(incomplete_reading_message(text_of(read.result, "name"), texts), message) << question;
   }
   EXPECT_GE(incomplete, 4u);
 

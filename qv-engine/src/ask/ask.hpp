@@ -84,8 +84,9 @@ struct AskReason {
 
 AskReason needs_reason(std::vector<std::string> needs);
 AskReason unplaced_reason(std::uint64_t count);
-// The NEEDS_INPUT message of a reading of the capability named `name`, with its reasons in order.
-std::string incomplete_reading_message(std::string_view name, const std::vector<AskReason>& reasons);
+// The NEEDS_INPUT message of a reading of the capability named `name`: the texts of its reasons, in
+// order, or of the reasons a caller gives in their place.
+std::string incomplete_reading_message(std::string_view name, const std::vector<std::string>& reasons);
 
 // The AskResult object with the reasons its message joins, for a caller that writes its own text
 // once it has placed values itself: empty unless the object is a NEEDS_INPUT reading.

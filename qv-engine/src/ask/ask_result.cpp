@@ -37,11 +37,9 @@ AskReason unplaced_reason(std::uint64_t count) {
   return AskReason{ReasonKind::Unplaced, {}, count, std::to_string(count) + " stated value(s) could not be placed"};
 }
 
-std::string incomplete_reading_message(std::string_view name, const std::vector<AskReason>& reasons) {
-  std::vector<std::string> texts;
-  for (const AskReason& reason : reasons) texts.push_back(reason.text);
+std::string incomplete_reading_message(std::string_view name, const std::vector<std::string>& reasons) {
   return "This looks like " + std::string(name) + ", but the question could not be read completely (" +
-         text::join_texts(texts, "; ") + "). Check the inputs and solve it from the form.";
+         text::join_texts(reasons, "; ") + "). Check the inputs and solve it from the form.";
 }
 
 std::vector<AskReason> reading_reasons(const Reading& reading) {
@@ -114,7 +112,9 @@ Json build_ask_answer(const Model& model, const Reading& reading, std::string_vi
   if (!reading.complete()) {
     result.set("outcome", Json::string(std::string(outcome_word(Outcome::NeedsInput))));
     result.set("needs", words_to_json(reading.needs));
-    result.set("message", Json::string(incomplete_reading_message(capability.name, reading_reasons(reading))));
+    std::vector<std::string> reasons;
+    for (AskReason& reason : reading_reasons(reading)) reasons.push_back(std::move(reason.text));
+    result.set("message", Json::string(incomplete_reading_message(capability.name, reasons)));
     return result;
   }
   SolveResult solved;

@@ -87,8 +87,10 @@ TEST(AskResult, AnIncompleteReadingCarriesItsReasonsAsAList) {
   }
   EXPECT_EQ(reasons[2].text, r.doubts[0]);
   const Json result = build_ask_answer(search_pack(), r, "reader", Json::array());
-  EXPECT_EQ(result.find("message")->as_string(), incomplete_reading_message("Ideal gas law: volume", reasons));
-  EXPECT_EQ(incomplete_reading_message("Ideal gas law: volume", {needs_reason({"T"}), unplaced_reason(1)}),
+  std::vector<std::string> texts;
+  for (const AskReason& reason : reasons) texts.push_back(reason.text);
+  EXPECT_EQ(result.find("message")->as_string(), incomplete_reading_message("Ideal gas law: volume", texts));
+  EXPECT_EQ(incomplete_reading_message("Ideal gas law: volume", {needs_reason({"T"}).text, unplaced_reason(1).text}),
             "This looks like Ideal gas law: volume, but the question could not be read completely (it needs: T; 1 "
             "stated value(s) could not be placed). Check the inputs and solve it from the form.");
   EXPECT_TRUE(reading_reasons(Reading{}).empty());
