@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ask/ask.hpp"
 #include "json/json.hpp"
@@ -43,11 +44,29 @@ void check(const qv::Json& result) {
   (void)qv::json_parse(result.dump());
 }
 
+// The reasons come with an incomplete reading alone, and its message is theirs joined.
+void check(const qv::ask::ReadAnswer& read) {
+  check(read.result);
+  const qv::Json* needs = read.result.find("needs");
+  if (read.reasons.empty()) {
+    if (needs && read.result.find("outcome")->as_string() == "NEEDS_INPUT") std::abort();
+    return;
+  }
+  if (!needs) std::abort();
+  std::vector<std::string> texts;
+  for (const qv::ask::AskReason& reason : read.reasons) texts.push_back(reason.text);
+  const qv::Json* name = read.result.find("name");
+  const qv::Json* message = read.result.find("message");
+  if (!name || !name->is_string() || !message || !message->is_string() ||
+      qv::ask::incomplete_reading_message(name->as_string(), texts) != message->as_string())
+    std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view question(reinterpret_cast<const char*>(data), size);
-  check(qv::ask::read_question(question, chem::chemistry_model()));
-  check(qv::ask::read_question(question, formula_pack()));
+  check(qv::ask::read_question_with_reasons(question, chem::chemistry_model()));
+  check(qv::ask::read_question_with_reasons(question, formula_pack()));
   return 0;
 }

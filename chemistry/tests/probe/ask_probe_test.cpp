@@ -136,6 +136,88 @@ TEST(AskProbe, CheckVariantsAreReadAsTheirOwnCapabilityOrNotSolvedAtAll) {
   EXPECT_GE(read * 100, checks * 94) << read << " of " << checks << " check variants read";
 }
 
+// The question with every e-number ("1.0e-3", not one inside a word or a list) written with its power
+// of ten: "1.0 × 10^-3", or with the exponent in superscripts.
+std::string with_powers_of_ten(std::string_view question, std::string_view times, bool superscript) {
+  static const char* const kSuperscripts[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                               "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+  auto digit = [&](std::size_t i) { return i < question.size() && question[i] >= '0' && question[i] <= '9'; };
+  auto word_char = [&](std::size_t i) {
+    const char c = question[i];
+    return digit(i) || c == '.' || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  };
+  std::string out;
+  int depth = 0;
+  for (std::size_t i = 0; i < question.size();) {
+    depth += question[i] == '[' ? 1 : question[i] == ']' ? -1 : 0;
+    std::size_t j = i;
+    while (digit(j) || (j < question.size() && question[j] == '.')) ++j;
+    const std::size_t mantissa_end = j;
+    bool number = depth == 0 && j > i && (i == 0 || !word_char(i - 1)) && j < question.size() &&
+                  (question[j] == 'e' || question[j] == 'E');
+    std::size_t exponent = j + 1;
+    if (number && exponent < question.size() && (question[exponent] == '-' || question[exponent] == '+')) ++exponent;
+    std::size_t end = exponent;
+    while (digit(end)) ++end;
+    number = number && end > exponent && (end == question.size() || question[end] == '.' || !word_char(end)) &&
+             !(end + 1 < question.size() && question[end] == '.' && digit(end + 1));
+    if (!number) {
+      out += question[i++];
+      continue;
+    }
+    out += std::string(question.substr(i, mantissa_end - i)) + " " + std::string(times) + " 10";
+    const std::string_view power = question.substr(mantissa_end + 1, end - mantissa_end - 1);
+    if (!superscript) {
+      out += "^" + std::string(power);
+    } else {
+      for (char c : power) out += c == '-' ? "\u207B" : c == '+' ? "\u207A" : kSuperscripts[c - '0'];
+    }
+    i = end;
+  }
+  return out;
+}
+
+TEST(AskProbe, APowerOfTenWrittenOutIsReadAsItsENumber) {
+  // Every documented question and check variant that writes an e-number gets the same outcome,
+  // reading and value with the number written in each form the number readers join.
+  struct Form {
+    std::string_view times;
+    bool superscript;
+  };
+  const Form forms[] = {{"\u00D7", false}, {"x", false}, {"*", false}, {"\u00D7", true}};
+  std::size_t rewritten = 0;
+  std::size_t answered = 0;
+  for (const Json& form : chem::chemistry_model().forms) {
+    std::vector<std::string> questions{form.find("q")->as_string()};
+    if (const Json* checks = form.find("checks"); checks && checks->is_array()) {
+      for (const Json& check : checks->as_array()) questions.push_back(check.find("q")->as_string());
+    }
+    for (const std::string& question : questions) {
+      if (with_powers_of_ten(question, "\u00D7", false) == question) continue;
+      ++rewritten;
+      const Json plain = ask(question);
+      answered += text_of(plain, "outcome") == "SOLVED";
+      for (const Form& f : forms) {
+        const std::string written = with_powers_of_ten(question, f.times, f.superscript);
+        const Json result = ask(written);
+        SCOPED_TRACE(written);
+        EXPECT_EQ(text_of(result, "outcome"), text_of(plain, "outcome")) << result.dump();
+        EXPECT_EQ(text_of(result, "capability"), text_of(plain, "capability"));
+        EXPECT_EQ(text_of(result, "reading"), text_of(plain, "reading"));
+        EXPECT_EQ(text_of(result, "inputs"), text_of(plain, "inputs"));
+        const Json* answer = result.find("answer");
+        const Json* plain_answer = plain.find("answer");
+        ASSERT_EQ(answer == nullptr, plain_answer == nullptr);
+        if (answer) {
+          EXPECT_EQ(text_of(*answer, "value"), text_of(*plain_answer, "value"));
+        }
+      }
+    }
+  }
+  EXPECT_GE(rewritten, 100u);
+  EXPECT_GE(answered, 30u);
+}
+
 TEST(AskProbe, SizeLimitsAndEmptyQuestions) {
   struct Case {
     std::string question;

@@ -138,9 +138,18 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
     }
     return nullptr;
   };
-  for (const auto& [row, input] : by_dimension) {
-    if (same && std::find(route.needs.begin(), route.needs.end(), row->key) != route.needs.end())
-      page->placed_by_unit.push_back(row->key);
+  if (same) {
+    for (const auto& [row, input] : by_dimension) page->placed_by_unit.push_back(row->key);
+    // The rows the units alone fill, whatever the words: the only row of a dimension and the only
+    // value of it.
+    std::vector<const FormRow*> rows;
+    for (const FormRow& row : form.rows) {
+      if (!is_target(row)) rows.push_back(&row);
+    }
+    for (const auto& [row, input] : place_by_dimension(rows, {}, route.stated)) {
+      const ReadInput* read = read_for(*row);
+      if (read != nullptr && read->value == input.value && read->unit == input.unit) page->given_by_unit.push_back(row->key);
+    }
   }
   for (FormRow& row : form.rows) {
     if (is_target(row)) continue;

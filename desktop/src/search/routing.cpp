@@ -172,7 +172,9 @@ std::vector<std::string> text_items(const Json* list) {
   return texts;
 }
 
-AskRoute routed(const SearchServices& engine, const std::string& question, const Json& result, const std::string& id) {
+AskRoute routed(const SearchServices& engine, const std::string& question, qv::ask::ReadAnswer read,
+                const std::string& id) {
+  const Json& result = read.result;
   AskRoute route;
   route.hit = make_hit(kChemistryId, id, text_of(result.find("name")), "", routed_score(engine, question, id));
   route.stated = stated_values(question);
@@ -183,6 +185,8 @@ AskRoute routed(const SearchServices& engine, const std::string& question, const
   route.answered = !is_ambiguous(result) && answer != nullptr && !answer->is_null();
   route.message = text_of(result.find("message"));
   route.needs = text_items(result.find("needs"));
+  route.name = text_of(result.find("name"));
+  route.reasons = std::move(read.reasons);
   return route;
 }
 
@@ -200,7 +204,7 @@ AskFailure not_routed(const SearchServices& engine, const std::string& question,
 }  // namespace
 
 QuestionReader engine_question_reader() {
-  return [](std::string_view question) { return qv::ask::read_question(question, chem::chemistry_model()); };
+  return [](std::string_view question) { return qv::ask::read_question_with_reasons(question, chem::chemistry_model()); };
 }
 
 ReadInput split_read_value(std::string name, std::string_view text) {
@@ -280,31 +284,53 @@ AskOutcome route_question(const SearchServices& engine, std::string_view questio
   if (trimmed.empty()) return AskFailure{std::string(kEmptyQuestion), {}};
   chem::force_chemistry_model();
   if (!engine.reader) return AskFailure{std::string(kReaderMissing), keyword_search(engine, trimmed, kMaxOffered)};
-  const Json result = (*engine.reader)(trimmed);
-  const Json* capability = result.find("capability");
-  if (capability != nullptr && capability->is_string()) return routed(engine, trimmed, result, capability->as_string());
-  return not_routed(engine, trimmed, result);
+  qv::ask::ReadAnswer read = (*engine.reader)(trimmed);
+  const Json* capability = read.result.find("capability");
+  if (capability != nullptr && capability->is_string()) {
+    const std::string id = capability->as_string();
+    return routed(engine, trimmed, std::move(read), id);
+  }
+  return not_routed(engine, trimmed, read.result);
 }
 
-std::string readout_message(std::string_view message, std::span<const std::string> needs,
-                            std::span<const std::string> placed_by_unit) {
-  if (needs.empty() || placed_by_unit.empty()) return std::string(message);
-  const std::string clause = "it needs: " + qv::text::join_texts(std::vector<std::string>(needs.begin(), needs.end()), ", ");
-  const std::size_t at = message.find(clause);
-  if (at == std::string_view::npos) return std::string(message);
-  std::vector<std::string> placed, empty;
-  for (const std::string& need : needs) {
-    const bool filled = std::find(placed_by_unit.begin(), placed_by_unit.end(), need) != placed_by_unit.end();
-    (filled ? placed : empty).push_back(need);
+std::string readout_message(const AskRoute& route, std::span<const std::string> placed_by_unit,
+                            std::span<const std::string> given_by_unit) {
+  if (placed_by_unit.empty() || route.reasons.empty()) return route.message;
+  auto among = [](std::span<const std::string> symbols, const std::string& symbol) {
+    return std::find(symbols.begin(), symbols.end(), symbol) != symbols.end();
+  };
+  using qv::ask::ReasonKind;
+  std::vector<std::string> reasons{qv::text::join_texts({placed_by_unit.begin(), placed_by_unit.end()}, ", ") +
+                                   (placed_by_unit.size() == 1 ? " placed by its unit" : " placed by their units")};
+  std::vector<std::string> still_empty;
+  std::uint64_t unplaced = 0;
+  std::vector<std::string> set_aside_then_placed;  // inputs whose value a doubt had kept off
+  std::vector<std::string> doubts;
+  for (const qv::ask::AskReason& reason : route.reasons) {
+    const bool about_one = reason.symbols.size() == 1;
+    switch (reason.kind) {
+      case ReasonKind::Needs:
+        for (const std::string& need : reason.symbols) {
+          if (!among(placed_by_unit, need)) still_empty.push_back(need);
+        }
+        break;
+      case ReasonKind::Unplaced: unplaced = reason.count; break;
+      case ReasonKind::ValueDoubt:
+        if (about_one && among(placed_by_unit, reason.symbols.front())) {
+          if (!among(set_aside_then_placed, reason.symbols.front())) set_aside_then_placed.push_back(reason.symbols.front());
+        } else if (!(about_one && among(given_by_unit, reason.symbols.front()))) {
+          doubts.push_back(reason.text);
+        }
+        break;
+      case ReasonKind::Doubt: doubts.push_back(reason.text); break;
+    }
   }
-  std::vector<std::string> parts;
-  if (!placed.empty()) {
-    parts.push_back(qv::text::join_texts(placed, ", ") +
-                    (placed.size() == 1 ? " placed by its unit" : " placed by their units"));
-  }
-  if (!empty.empty()) parts.push_back("it needs: " + qv::text::join_texts(empty, ", "));
-  return std::string(message.substr(0, at)) + qv::text::join_texts(parts, "; ") +
-         std::string(message.substr(at + clause.size()));
+  // Every other value placed was one the reader could not place.
+  unplaced -= std::min<std::uint64_t>(unplaced, placed_by_unit.size() - set_aside_then_placed.size());
+  if (!still_empty.empty()) reasons.push_back(qv::ask::needs_reason(std::move(still_empty)).text);
+  if (unplaced > 0) reasons.push_back(qv::ask::unplaced_reason(unplaced).text);
+  reasons.insert(reasons.end(), doubts.begin(), doubts.end());
+  return qv::ask::incomplete_reading_message(route.name, reasons);
 }
 
 }  // namespace desk

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "ask/ask.hpp"
 #include "data/data.hpp"
 #include "units/units.hpp"
 
@@ -22,8 +23,9 @@ namespace desk {
 
 // The engine's search: a JSON array text of hits ({"key","name","topic","score"}), best first.
 using CapabilitySearch = std::function<std::string(std::string_view query, std::size_t limit)>;
-// The engine's question reader: one AskResult object.
-using QuestionReader = std::function<Json(std::string_view question)>;
+// The engine's question reader: one AskResult object, with the reasons of an incomplete reading's
+// message.
+using QuestionReader = std::function<qv::ask::ReadAnswer(std::string_view question)>;
 
 // The engine's search and reader over the chemistry model.
 CapabilitySearch engine_capability_search();
@@ -95,6 +97,10 @@ struct AskRoute {
   std::vector<std::string> needs;
   std::optional<std::string> target;
   bool answered = false;
+  // The reader's name of the capability and the reasons its message joins (none when the message is
+  // not an incomplete reading's), from which the routed page writes its own.
+  std::string name;
+  std::vector<qv::ask::AskReason> reasons;
 };
 
 struct AskFailure {
@@ -124,11 +130,13 @@ std::vector<std::pair<const FormRow*, ReadInput>> place_by_dimension(std::span<c
                                                                      std::span<const StatedValue> stated);
 inline AskRoute clone_ask_route(const AskRoute& route) { return route; }
 
-// The reader's message for the page it routed to, once the page has filled some of the inputs the
-// reader still needed by the units of the question's values: its "it needs: ..." names only the
-// inputs still empty, and says which were placed by their unit. Unchanged when none was placed or
-// the message names no needs.
-std::string readout_message(std::string_view message, std::span<const std::string> needs,
-                            std::span<const std::string> placed_by_unit);
+// The reader's message for the page it routed to, once the page has placed values of the question on
+// the inputs `placed_by_unit` by their units: written again from the reader's reasons, it says which
+// inputs were placed so, asks only for the needed inputs still empty, counts only the values still
+// unplaced, and leaves out the doubts about the words of a value the page placed, or of one that the
+// units alone give to the input it is on (`given_by_unit`). The reader's message as it is when
+// nothing was placed by a unit or the reader gave no reasons.
+std::string readout_message(const AskRoute& route, std::span<const std::string> placed_by_unit,
+                            std::span<const std::string> given_by_unit);
 
 }  // namespace desk

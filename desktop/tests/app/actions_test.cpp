@@ -434,7 +434,7 @@ QuestionReader reader_of(std::string capability, std::string inputs, bool answer
     Json n = Json::array();
     for (const std::string& s : needs) n.push_back(Json::string(s));
     result.set("needs", n);
-    return result;
+    return qv::ask::ReadAnswer{std::move(result), {}};
   };
 }
 
@@ -641,7 +641,7 @@ TEST_F(App, FailedQuestionKeepsTheScreen) {
   app.services.search.reader = [](std::string_view) {
     Json result = Json::object();
     result.set("outcome", Json::string("OUT_OF_SCOPE"));
-    return result;
+    return qv::ask::ReadAnswer{std::move(result), {}};
   };
   app.ask_text = "tell me a joke";
   ask_question(app);

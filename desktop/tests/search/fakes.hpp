@@ -21,7 +21,7 @@ class FakeEngine : public ::testing::Test {
     };
     engine.reader = [this](std::string_view question) {
       questions.emplace_back(question);
-      return reader_answer;
+      return qv::ask::ReadAnswer{reader_answer, reader_reasons};
     };
   }
   void TearDown() override { clear_search_cache(); }
@@ -29,6 +29,7 @@ class FakeEngine : public ::testing::Test {
   SearchServices engine;
   std::string search_answer = "[]";
   Json reader_answer;
+  std::vector<qv::ask::AskReason> reader_reasons;
   std::vector<std::pair<std::string, std::size_t>> searches;
   std::vector<std::string> questions;
 };

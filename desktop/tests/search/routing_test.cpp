@@ -95,6 +95,17 @@ TEST_F(Routing, AnsweredFlagAndInputsFallback) {
   EXPECT_TRUE(std::get<AskRoute>(route_question(engine, "q")).answered);
 }
 
+TEST_F(Routing, TheRouteKeepsTheReadersNameAndReasons) {
+  reader_answer = parse(R"({"capability":"x","name":"Ideal gas law: pressure","outcome":"NEEDS_INPUT","needs":["T"]})");
+  reader_reasons = {qv::ask::needs_reason({"T"}), qv::ask::unplaced_reason(1)};
+  const AskRoute route = std::get<AskRoute>(route_question(engine, "q"));
+  EXPECT_EQ(route.name, "Ideal gas law: pressure");
+  ASSERT_EQ(route.reasons.size(), 2u);
+  EXPECT_EQ(route.reasons[0].symbols, (std::vector<std::string>{"T"}));
+  EXPECT_EQ(route.reasons[1].count, 1u);
+  EXPECT_EQ(clone_ask_route(route).reasons.size(), 2u);
+}
+
 TEST_F(Routing, NumbersOnDimensionedInputsAreShownWithTheSiUnitOfTheirKind) {
   // The reader's bare numbers are SI values (a documented question's 0.10 M is c_acid = 100.0):
   // without the unit a chemist would read 100 M.
@@ -135,34 +146,63 @@ TEST_F(Routing, FailureMessagesAndClosest) {
   EXPECT_EQ(std::get<AskFailure>(route_question(engine, "q2")).message.rfind("No model reads", 0), 0u);
 }
 
-// The routed page fills some of the inputs the reader needed by their unit: its message then asks
-// only for what is still empty.
-TEST(ReadoutMessage, NamesOnlyTheInputsStillEmpty) {
-  const std::string message =
-      "This looks like Ideal gas pressure, but the question could not be read completely (it needs: V, T; "
-      "1 stated value(s) could not be placed). Check the inputs and solve it from the form.";
-  const std::string head = "This looks like Ideal gas pressure, but the question could not be read completely (";
-  const std::string tail = "; 1 stated value(s) could not be placed). Check the inputs and solve it from the form.";
-  const std::vector<std::string> needs{"V", "T"};
+// The routed page fills some of the inputs by the units of the question's values: its message, written
+// again from the reader's reasons, then asks only for what is still empty, counts only the values
+// still unplaced and drops the doubts about values the units settled. It goes by the kinds of the
+// reasons and the inputs they name, never by their words.
+TEST(ReadoutMessage, SaysNothingOfTheValuesTheUnitsPlaced) {
+  using qv::ask::AskReason;
+  using qv::ask::ReasonKind;
+  const AskReason about_n{ReasonKind::ValueDoubt, {"n"}, 0, "the words before 2 describe a result, not n"};
+  const AskReason about_v{ReasonKind::ValueDoubt, {"V"}, 0, "the question does not plainly state the value of V"};
+  const AskReason other{ReasonKind::Doubt, {}, 0, "the question does not say which quantity it asks for"};
+  const std::string needs_vt = qv::ask::needs_reason({"V", "T"}).text;
+  const std::string needs_t = qv::ask::needs_reason({"T"}).text;
+  const std::string needs_v = qv::ask::needs_reason({"V"}).text;
+  const std::string one_unplaced = qv::ask::unplaced_reason(1).text;
   struct Case {
+    std::vector<AskReason> reasons;
     std::vector<std::string> placed;
-    std::string expected;
+    std::vector<std::string> given;
+    std::vector<std::string> expected;  // the reasons of the page's message; empty: the reader's message
   };
+  const AskReason needs = qv::ask::needs_reason({"V", "T"});
+  const AskReason unplaced = qv::ask::unplaced_reason(1);
+  const AskReason two_unplaced = qv::ask::unplaced_reason(2);
   const Case cases[] = {
-      {{}, message},
-      {{"V"}, head + "V placed by its unit; it needs: T" + tail},
-      {{"T"}, head + "T placed by its unit; it needs: V" + tail},
-      {{"V", "T"}, head + "V, T placed by their units" + tail},
-      {{"n"}, head + "it needs: V, T" + tail},  // a row the reader did not need
+      // The reader's own: nothing placed by a unit.
+      {{needs, unplaced}, {}, {}, {}},
+      // The unplaced value is the one placed.
+      {{needs, unplaced}, {"V"}, {}, {"V placed by its unit", needs_t}},
+      {{needs, unplaced}, {"T"}, {}, {"T placed by its unit", needs_v}},
+      {{needs, two_unplaced}, {"V", "T"}, {}, {"V, T placed by their units"}},
+      // A row the reader did not need, filled by a value it could not place.
+      {{needs, two_unplaced}, {"n"}, {}, {"n placed by its unit", needs_vt, one_unplaced}},
+      // The question of the gas: n's value is the only amount, on the only row of amount.
+      {{needs, unplaced, about_n, other}, {"V"}, {"n"}, {"V placed by its unit", needs_t, other.text}},
+      // The same value with words the units do not settle keeps its doubt.
+      {{needs, unplaced, about_n}, {"V"}, {}, {"V placed by its unit", needs_t, about_n.text}},
+      // A value set aside for its words is the one the page placed: it was never counted unplaced.
+      {{needs, unplaced, about_v}, {"V"}, {}, {"V placed by its unit", needs_t, one_unplaced}},
+      // Reasons of any wording: the page reads their kinds and inputs only.
+      {{AskReason{ReasonKind::Needs, {"V", "T"}, 0, "needs worded anew"}, AskReason{ReasonKind::Unplaced, {}, 1, "x"},
+        AskReason{ReasonKind::ValueDoubt, {"n"}, 0, "y"}, AskReason{ReasonKind::Doubt, {}, 0, "it needs: V, T"}},
+       {"V"},
+       {"n"},
+       {"V placed by its unit", needs_t, "it needs: V, T"}},
+      // A complete reading's message has no reasons: it stays.
+      {{}, {"V"}, {}, {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(readout_message(message, needs, c.placed), c.expected) << c.placed.size() << " placed";
+    AskRoute route;
+    route.name = "Ideal gas law: pressure";
+    route.reasons = c.reasons;
+    route.message = "the reader's own message";
+    const std::string expected =
+        c.expected.empty() ? route.message : qv::ask::incomplete_reading_message(route.name, c.expected);
+    EXPECT_EQ(readout_message(route, c.placed, c.given), expected)
+        << c.reasons.size() << " reasons, " << c.placed.size() << " placed";
   }
-  // A message that names no needs, or names others, is left as it is.
-  EXPECT_EQ(readout_message("Weak acid pH.", needs, std::vector<std::string>{"V"}), "Weak acid pH.");
-  EXPECT_EQ(readout_message("(it needs: V)", std::vector<std::string>{"V", "T"}, std::vector<std::string>{"V"}),
-            "(it needs: V)");
-  EXPECT_EQ(readout_message(message, {}, std::vector<std::string>{"V"}), message);
 }
 
 TEST_F(Routing, WithoutAReaderTheFailureSaysSo) {

@@ -315,7 +315,7 @@ TEST_F(Frames, TheAskBoxHintAsksAQuestionTheReaderAnswersWithItsValuesInUnits) {
   constexpr std::string_view kLead = "Ask in words, e.g. ";
   ASSERT_TRUE(ui::kAskHint.starts_with(kLead));
   const std::string_view question = ui::kAskHint.substr(kLead.size());
-  const qv::Json result = (*app.services.search.reader)(question);
+  const qv::Json result = (*app.services.search.reader)(question).result;
   EXPECT_EQ(result.find("outcome")->as_string(), "SOLVED") << result.dump();
   app.ask_text = std::string(question);
   ask_question(app);
@@ -333,9 +333,52 @@ TEST_F(Frames, TheAskBoxHintAsksAQuestionTheReaderAnswersWithItsValuesInUnits) {
   }
 }
 
+// The reader could not place every value; the page places the rest by their units. Its readout then
+// names what the units placed, asks only for what is still empty, and keeps no reason about a value
+// it placed or one the units alone give (the gas's 2 mol, the only amount, on n, the only amount).
+TEST_F(Frames, AfterPlacingByUnitTheReadoutSaysNothingUntrueOfThePlacedValues) {
+  struct Case {
+    const char* question;
+    std::vector<std::string> placed;  // in the form's order
+    std::vector<std::string> still_needed;
+  };
+  const Case cases[] = {
+      {"What is the pressure of 2 mol of gas in 10 L?", {"V"}, {"T"}},
+      {"What is the pressure of 2 mol of gas in 10 L at 300 K?", {"V", "T"}, {}},
+      {"What is the osmotic pressure of a 0.10 M solution at 298 K?", {"c", "T"}, {"i"}},
+      {"What mass of NaCl is needed for 250 mL of solution at 0.10 M?", {"c"}, {"formula"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    app.ask_text = c.question;
+    ask_question(app);
+    ASSERT_TRUE(app.ask_route);
+    ASSERT_FALSE(app.ask_route->answered);
+    ASSERT_NE(app.page(), nullptr);
+    const CapabilityPage& page = *app.page();
+    EXPECT_EQ(page.placed_by_unit, c.placed);
+    for (const FormRow& row : page.form.rows) {
+      const bool empty = std::find(c.still_needed.begin(), c.still_needed.end(), row.key) != c.still_needed.end();
+      if (row.required) {
+        EXPECT_EQ(ui::trimmed(row.value).empty(), empty) << row.key;
+      }
+    }
+    std::vector<std::string> reasons{qv::text::join_texts(c.placed, ", ") +
+                                     (c.placed.size() == 1 ? " placed by its unit" : " placed by their units")};
+    if (!c.still_needed.empty()) reasons.push_back(qv::ask::needs_reason(c.still_needed).text);
+    const std::string expected = qv::ask::incomplete_reading_message(app.ask_route->name, reasons);
+    EXPECT_EQ(readout_message(*app.ask_route, page.placed_by_unit, page.given_by_unit), expected)
+        << app.ask_route->message;
+    frame();
+    EXPECT_TRUE(drew(reasons.front())) << log;
+    EXPECT_FALSE(drew("could not be placed")) << log;
+    EXPECT_FALSE(drew("describe a result")) << log;
+  }
+}
+
 TEST_F(Frames, AQuestionNotReadShowsItsCardOnEveryScreenUntilAPick) {
   app.services.search.reader = [](std::string_view) {
-    return qv::json_parse(R"({"capability":null,"outcome":"OUT_OF_SCOPE"})").value.value();
+    return qv::ask::ReadAnswer{qv::json_parse(R"({"capability":null,"outcome":"OUT_OF_SCOPE"})").value.value(), {}};
   };
   app.ask_text = "How tall is the tower?";
   ask_question(app);

@@ -67,6 +67,35 @@ std::string search_capabilities(const SearchIndex& index, std::string_view query
 // The question reader's one entry: a question in words in, one AskResult object out. Never fails.
 Json read_question(std::string_view question, const Model& model);
 
+// Why a reading of a question was not solved: one reason of its NEEDS_INPUT message.
+enum class ReasonKind : std::uint8_t {
+  Needs,       // the inputs still missing, in `symbols`
+  Unplaced,    // `count` stated values that went on no input
+  ValueDoubt,  // the words of a value placed on, or set aside from, the one input in `symbols`
+  Doubt,       // anything else seen and not read
+};
+
+struct AskReason {
+  ReasonKind kind;
+  std::vector<std::string> symbols;
+  std::uint64_t count = 0;
+  std::string text;
+};
+
+AskReason needs_reason(std::vector<std::string> needs);
+AskReason unplaced_reason(std::uint64_t count);
+// The NEEDS_INPUT message of a reading of the capability named `name`: the texts of its reasons, in
+// order, or of the reasons a caller gives in their place.
+std::string incomplete_reading_message(std::string_view name, const std::vector<std::string>& reasons);
+
+// The AskResult object with the reasons its message joins, for a caller that writes its own text
+// once it has placed values itself: empty unless the object is a NEEDS_INPUT reading.
+struct ReadAnswer {
+  Json result;
+  std::vector<AskReason> reasons;
+};
+ReadAnswer read_question_with_reasons(std::string_view question, const Model& model);
+
 // A number the question writes with a unit of some dimension after it, as the reader reads it.
 struct StatedQuantity {
   std::string text;  // as an input text: the number as written, a blank and the unit the reader

@@ -10,16 +10,6 @@ namespace qv::ask {
 
 namespace {
 
-
-// Why an incomplete reading was not solved, in the order the message gives them.
-std::vector<std::string> incomplete_reasons(const Reading& reading) {
-  std::vector<std::string> reasons;
-  if (!reading.needs.empty()) reasons.push_back("it needs: " + text::join_texts(reading.needs, ", "));
-  if (reading.unplaced > 0) reasons.push_back(std::to_string(reading.unplaced) + " stated value(s) could not be placed");
-  reasons.insert(reasons.end(), reading.doubts.begin(), reading.doubts.end());
-  return reasons;
-}
-
 // A refusal quotes an input as the solver received it ("P1='2e308 Pa'"); an input the reader
 // rewrote is quoted as the question wrote it ("P1='2e308 torr'").
 std::string quoting_written_inputs(std::string message, const Reading& reading) {
@@ -37,6 +27,37 @@ std::string quoting_written_inputs(std::string message, const Reading& reading) 
 }
 
 }  // namespace
+
+AskReason needs_reason(std::vector<std::string> needs) {
+  std::string text = "it needs: " + text::join_texts(needs, ", ");
+  return AskReason{ReasonKind::Needs, std::move(needs), 0, std::move(text)};
+}
+
+AskReason unplaced_reason(std::uint64_t count) {
+  return AskReason{ReasonKind::Unplaced, {}, count, std::to_string(count) + " stated value(s) could not be placed"};
+}
+
+std::string incomplete_reading_message(std::string_view name, const std::vector<std::string>& reasons) {
+  return "This looks like " + std::string(name) + ", but the question could not be read completely (" +
+         text::join_texts(reasons, "; ") + "). Check the inputs and solve it from the form.";
+}
+
+std::vector<AskReason> reading_reasons(const Reading& reading) {
+  std::vector<AskReason> reasons;
+  if (!reading.needs.empty()) reasons.push_back(needs_reason(reading.needs));
+  if (reading.unplaced > 0) reasons.push_back(unplaced_reason(reading.unplaced));
+  for (const std::string& doubt : reading.doubts) {
+    AskReason reason{ReasonKind::Doubt, {}, 0, doubt};
+    for (const auto& [text, symbol] : reading.value_doubts) {
+      if (text != doubt) continue;
+      reason.kind = ReasonKind::ValueDoubt;
+      reason.symbols = {symbol};
+      break;
+    }
+    reasons.push_back(std::move(reason));
+  }
+  return reasons;
+}
 
 Json ask_failure(Outcome outcome, std::string_view message) { return ask_failure(outcome_word(outcome), message); }
 
@@ -91,10 +112,9 @@ Json build_ask_answer(const Model& model, const Reading& reading, std::string_vi
   if (!reading.complete()) {
     result.set("outcome", Json::string(std::string(outcome_word(Outcome::NeedsInput))));
     result.set("needs", words_to_json(reading.needs));
-    result.set("message", Json::string("This looks like " + capability.name +
-                                       ", but the question could not be read completely (" +
-                                       text::join_texts(incomplete_reasons(reading), "; ") +
-                                       "). Check the inputs and solve it from the form."));
+    std::vector<std::string> reasons;
+    for (AskReason& reason : reading_reasons(reading)) reasons.push_back(std::move(reason.text));
+    result.set("message", Json::string(incomplete_reading_message(capability.name, reasons)));
     return result;
   }
   SolveResult solved;

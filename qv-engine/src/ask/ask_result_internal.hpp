@@ -24,6 +24,8 @@ Json ask_failure(Outcome outcome, std::string_view message);
 Json ask_failure(std::string_view outcome, std::string_view message);
 // The reading form: the request, then NEEDS_INPUT with what is missing, or the solved answer.
 Json build_ask_answer(const Model& model, const Reading& reading, std::string_view how, const Json& alternatives);
+// The reasons of an incomplete reading, in the order its message gives them.
+std::vector<AskReason> reading_reasons(const Reading& reading);
 Json alternatives_json(const Model& model, const std::vector<std::string>& keys);
 BoundInputs clone_input_pairs(const BoundInputs& inputs);
 

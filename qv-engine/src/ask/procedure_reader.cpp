@@ -146,6 +146,11 @@ class ProcedureReader {
   Reading reading_;
 
   void doubt(std::string text) { reading_.doubts.push_back(std::move(text)); }
+  // A doubt about the words of a value placed on, or set aside from, `symbol`.
+  void value_doubt(std::string text, const std::string& symbol) {
+    reading_.value_doubts.emplace_back(text, symbol);
+    doubt(std::move(text));
+  }
 
   // Asks for the value itself once for the words of a relative number; its numbers are then read.
   void relative_doubt(const RelativeNumber& number, const std::string* symbol) {
@@ -213,7 +218,7 @@ class ProcedureReader {
   // a doubt that quotes them, and the number is set aside as read.
   std::optional<RawInput> with_evidence(const InputSpec& input, const ValuePhrase& phrase, RawInput value) {
     if (const std::optional<std::string> words = value_evidence_doubt(tokens_, phrase, input.symbol, input_words_)) {
-      doubt(*words);
+      value_doubt(*words, input.symbol);
       used_[phrase.number] = doubted_[phrase.number] = true;
       return std::nullopt;
     }
@@ -439,7 +444,7 @@ class ProcedureReader {
       const float own = overlap_score(s.context, split_identifier_words(in), index_.idf);
       for (const OutputSpec& out : procedure_.outputs) {
         if (overlap_score(s.context, output_word_set(out), index_.idf) > own) {
-          doubt("the words before " + tokens_[s.position].written + " describe a result, not " + in.symbol);
+          value_doubt("the words before " + tokens_[s.position].written + " describe a result, not " + in.symbol, in.symbol);
           break;
         }
       }
@@ -538,7 +543,7 @@ class ProcedureReader {
       const ValuePhrase phrase{s.position, end, naming_token(tokens_, s.position, end, split_identifier_words(in))};
       const std::optional<std::string> words = value_evidence_doubt(tokens_, phrase, in.symbol, input_words_);
       if (!words) return false;
-      doubt(*words);
+      value_doubt(*words, in.symbol);
       used_[s.position] = doubted_[s.position] = true;
       return true;
     });

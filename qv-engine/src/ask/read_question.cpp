@@ -171,8 +171,9 @@ Json ambiguous(Json result, std::string message) {
   return result;
 }
 
-// The choice among the readings: one solved, several near ones, or what the best one still needs.
-Json choose_reading(const Model& model, const std::vector<Reading>& readings) {
+// The choice among the readings: one solved, several near ones, or what the best one still needs
+// (and `reasons`, the reasons of its message).
+Json choose_reading(const Model& model, const std::vector<Reading>& readings, std::vector<AskReason>& reasons) {
   std::vector<const Reading*> complete;
   for (const Reading& r : readings)
     if (r.complete()) complete.push_back(&r);
@@ -180,6 +181,7 @@ Json choose_reading(const Model& model, const std::vector<Reading>& readings) {
     std::vector<std::string> keys;
     for (std::size_t k = 1; k < readings.size() && keys.size() < kAlternativesOfUnread; ++k)
       if (readings[k].key != readings.front().key) keys.push_back(readings[k].key);
+    reasons = reading_reasons(readings.front());
     return build_ask_answer(model, readings.front(), "reader", alternatives_json(model, keys));
   }
   const Reading& best = *complete.front();
@@ -203,9 +205,7 @@ Json choose_reading(const Model& model, const std::vector<Reading>& readings) {
                        resolve_model_name(model, best.key).name + ": choose one.");
 }
 
-}  // namespace
-
-Json read_question(std::string_view question, const Model& model) {
+Json read(std::string_view question, const Model& model, std::vector<AskReason>& reasons) {
   if (char_count(question) > kLongestQuestion) {
     return ask_failure(Outcome::InvalidInput, "The question is longer than " + std::to_string(kLongestQuestion) + " characters.");
   }
@@ -216,6 +216,13 @@ Json read_question(std::string_view question, const Model& model) {
   const std::shared_ptr<const SearchIndex> index = search_index(model);
   const TokenRange range = strip_lead_in(tokens);
   if (std::optional<Json> documented = documented_pass(model, *index, tokens, range)) return std::move(*documented);
+  // A number written with its power of ten ("1.0 × 10^-3") fills a documented question's number slot
+  // as the same number written "1.0e-3" does.
+  const Tokens numbers_joined = join_powers_of_ten(tokens);
+  if (numbers_joined.size() != tokens.size()) {
+    if (std::optional<Json> documented = documented_pass(model, *index, numbers_joined, strip_lead_in(numbers_joined)))
+      return std::move(*documented);
+  }
 
   const std::vector<SearchHit> hits = score_capabilities(*index, query_words(tokens, range));
   if (hits.empty()) {
@@ -225,7 +232,6 @@ Json read_question(std::string_view question, const Model& model) {
   }
   std::vector<Reading> readings;
   std::vector<std::string> notes;
-  const Tokens numbers_joined = join_powers_of_ten(tokens);
   if (!model.relations.empty()) readings = read_formula_candidates(model, *index, tokens, hits, notes);
   const float cut = kCut * hits.front().score;
   for (std::size_t k = 0; k < hits.size() && k < kHitsExamined; ++k) {
@@ -263,7 +269,17 @@ Json read_question(std::string_view question, const Model& model) {
     result.set("alternatives", alternatives_json(model, ranked_keys(hits, kAlternativesOfUnread, *index)));
     return result;
   }
-  return choose_reading(model, readings);
+  return choose_reading(model, readings, reasons);
+}
+
+}  // namespace
+
+Json read_question(std::string_view question, const Model& model) { return read_question_with_reasons(question, model).result; }
+
+ReadAnswer read_question_with_reasons(std::string_view question, const Model& model) {
+  ReadAnswer answer;
+  answer.result = read(question, model, answer.reasons);
+  return answer;
 }
 
 }  // namespace qv::ask

@@ -29,6 +29,8 @@ struct Reading {
   std::vector<std::pair<std::string, RawInput>> inputs;
   std::vector<std::string> needs;
   std::vector<std::string> doubts;
+  // The doubts about the value of one input (its words, not its kind): (the doubt, the input's symbol).
+  std::vector<std::pair<std::string, std::string>> value_doubts;
   std::optional<std::string> target;
   // Inputs placed as a text other than the question's own words ("760 torr" sent in pascals):
   // the symbol and the value as written, which a refusal quotes.

@@ -60,6 +60,42 @@ TEST(AskResult, IncompleteReadingsSayWhatIsMissing) {
   }
 }
 
+// The message's reasons as a list: a reader of the list rebuilds the message byte for byte, and finds
+// the inputs each reason is about without reading its words.
+TEST(AskResult, AnIncompleteReadingCarriesItsReasonsAsAList) {
+  Reading r;
+  r.key = "ideal_gas_volume";
+  r.needs = {"P", "T"};
+  r.unplaced = 2;
+  r.doubts = {"the words before 2 describe a result, not n", "the question does not say which quantity it asks for"};
+  r.value_doubts = {{"the words before 2 describe a result, not n", "n"}};
+  const std::vector<AskReason> reasons = reading_reasons(r);
+  struct Expected {
+    ReasonKind kind;
+    std::vector<std::string> symbols;
+    std::uint64_t count;
+  };
+  const Expected expected[] = {{ReasonKind::Needs, {"P", "T"}, 0},
+                               {ReasonKind::Unplaced, {}, 2},
+                               {ReasonKind::ValueDoubt, {"n"}, 0},
+                               {ReasonKind::Doubt, {}, 0}};
+  ASSERT_EQ(reasons.size(), std::size(expected));
+  for (std::size_t k = 0; k < reasons.size(); ++k) {
+    EXPECT_EQ(reasons[k].kind, expected[k].kind) << k;
+    EXPECT_EQ(reasons[k].symbols, expected[k].symbols) << k;
+    EXPECT_EQ(reasons[k].count, expected[k].count) << k;
+  }
+  EXPECT_EQ(reasons[2].text, r.doubts[0]);
+  const Json result = build_ask_answer(search_pack(), r, "reader", Json::array());
+  std::vector<std::string> texts;
+  for (const AskReason& reason : reasons) texts.push_back(reason.text);
+  EXPECT_EQ(result.find("message")->as_string(), incomplete_reading_message("Ideal gas law: volume", texts));
+  EXPECT_EQ(incomplete_reading_message("Ideal gas law: volume", {needs_reason({"T"}).text, unplaced_reason(1).text}),
+            "This looks like Ideal gas law: volume, but the question could not be read completely (it needs: T; 1 "
+            "stated value(s) could not be placed). Check the inputs and solve it from the form.");
+  EXPECT_TRUE(reading_reasons(Reading{}).empty());
+}
+
 TEST(AskResult, AFormulaReadingCarriesItsTargetInTheRequest) {
   Reading r;
   r.key = "gas_density_formula";
