@@ -134,7 +134,8 @@ TEST(RuntimeOps, TextsThatGrowAreBoundedAsListRepetition) {
 
 // A list built from a text holds at most as many items as a list repetition (8,388,608), and a
 // concatenation is bounded as the texts above: each call just past its bound is refused at once,
-// before any of its items is built.
+// before any of its items is built. (The other forms: str_methods_test.cpp
+// and pyre_test.cpp.)
 TEST(RuntimeOps, ListsFromATextAndConcatenationsAreBounded) {
   constexpr std::size_t kBound = 8388608;
   auto str = [](const std::string& text) { return R"({"str":")" + text + R"("})"; };
@@ -144,19 +145,13 @@ TEST(RuntimeOps, ListsFromATextAndConcatenationsAreBounded) {
   auto split = [&](const std::string& text, const std::string& args) {
     return R"({"op":"method","recv":)" + str(text) + R"(,"name":"split","args":[)" + args + "]}";
   };
-  std::string words;
-  for (std::size_t i = 0; i <= kBound; ++i) words += "a ";
   struct Case {
     std::string line;
     std::string message;
   };
   const Case cases[] = {
       {re_call("findall", ".", std::string(kBound + 1, 'a')), "re.findall result too large"},
-      {re_call("findall", "", std::string(kBound, 'a')), "re.findall result too large"},  // one at the end too
-      {re_call("split", "", std::string(kBound - 1, 'a')), "re.split result too large"},  // and one before
       {split(std::string(kBound, ','), str(",")), "str.split result too large"},
-      {split(std::string(kBound - 1, 'a'), str("")), "str.split result too large"},
-      {split(words, ""), "str.split result too large"},
       {R"({"op":"binop","operator":"+","left":)" + str(std::string(kBound / 2, 'a')) + R"(,"right":)" +
            str(std::string(kBound / 2 + 1, 'b')) + "}",
        "concatenation result too large"},

@@ -574,6 +574,8 @@ TEST(ReLimit, ListResultsAreRefusedPastTheBoundBeforeBuilding) {
       // findall from a later start scans without passing over empty matches: one per character
       // from there and one at the end (the bound itself is that of split, shared).
       {"findall", "", {str(std::string(kBound + 1, 'a')), num(1)}, "error Unsupported(\"re.findall result too large\")"},
+      // The whole-text scan of an empty pattern: one match before each character and one at the end.
+      {"split", "", {str(std::string(kBound - 1, 'a'))}, refused_split},
       // A long text is refused for the items it gives, not for its length.
       {"findall", "b", {str(std::string(kBound + 1, 'a'))}, "0"},
       {"split", ",", {str(std::string(kBound + 1, 'a'))}, "1"},
