@@ -67,4 +67,14 @@ void BM_ReSearchSpendsItsSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_ReSearchSpendsItsSteps)->Unit(benchmark::kMillisecond);
 
+// findall over a text with one more match than a list result may hold: the matches are counted
+// without building any item, and the call is refused (CPython builds the list: no counterpart in
+// pyre_bench.py).
+void BM_ReFindallRefusedPastTheListBound(benchmark::State& state) {
+  PyValue pattern = qv::py_str_new("");
+  std::vector<PyValue> args{qv::py_str_new(std::string(qv::kMaxRepeatItems, 'a'))};
+  for (auto _ : state) benchmark::DoNotOptimize(qv::re_call("findall", pattern, args));
+}
+BENCHMARK(BM_ReFindallRefusedPastTheListBound)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -324,6 +324,18 @@ std::optional<PyResult> numeric_rules(Op op, const PyValue& a, const PyValue& b)
 
 PyError repeat_too_large() { return PyError::unsupported("repetition result too large"); }
 
+// Concatenation at most doubles a text, but a loop doubles it again at every step, so the result is
+// bounded as a repetition is; an operand already longer may be kept whole beside an empty one.
+PyResult concat_str(std::string_view x, std::string_view y) {
+  if (x.size() + y.size() > std::max({kMaxRepeatBytes, x.size(), y.size()})) {
+    return PyError::unsupported("concatenation result too large");
+  }
+  char* out = nullptr;
+  PyValue sum = py_str_alloc(x.size() + y.size(), &out);
+  std::copy(y.begin(), y.end(), std::copy(x.begin(), x.end(), out));
+  return sum;
+}
+
 PyResult repeat_str(std::string_view text, std::int64_t count) {
   if (count <= 0 || text.empty()) return py_str_new("");
   if (static_cast<std::uint64_t>(count) > kMaxRepeatBytes / text.size()) return repeat_too_large();
@@ -388,13 +400,7 @@ PyResult py_add_general(const PyValue& a, const PyValue& b) {
   if (a.is(PyKind::Float) && b.is(PyKind::Float)) return PyValue::floating(a.as_float() + b.as_float());
   if (auto r = ask_hooks(a, b, "+")) return std::move(*r);
   if (auto r = numeric_rules(Op::Add, a, b)) return std::move(*r);
-  if (a.is(PyKind::Str) && b.is(PyKind::Str)) {
-    std::string_view x = a.str(), y = b.str();
-    char* out = nullptr;
-    PyValue sum = py_str_alloc(x.size() + y.size(), &out);
-    std::copy(y.begin(), y.end(), std::copy(x.begin(), x.end(), out));
-    return sum;
-  }
+  if (a.is(PyKind::Str) && b.is(PyKind::Str)) return concat_str(a.str(), b.str());
   if (a.is(PyKind::List) && b.is(PyKind::List)) return py_list_new(concat_items(a, b));
   if (a.is(PyKind::Tuple) && b.is(PyKind::Tuple)) return py_tuple_new(concat_items(a, b));
   return unsupported_operand("+");

@@ -579,10 +579,12 @@ Json py_to_json(const PyValue& v);
 // ---------------------------------------------------------------------------------------------
 // Arithmetic
 
-// Largest result of a list repetition, in items, and of a text that an operation builds larger
-// than what it was given (str repetition, replace, join and translate, re.sub), in bytes: 8,388,608
-// of either. Beyond it a repetition is refused with Unsupported "repetition result too large", the
-// others with Unsupported "str.{name} result too large" or "re.sub result too large".
+// Largest result of a list repetition and of a list that a method builds from a text (str.split,
+// re.split, re.findall), in items, and of a text that an operation builds larger than what it was
+// given (str repetition and concatenation, replace, join and translate, re.sub), in bytes: 8,388,608
+// of either. Beyond it a repetition is refused with Unsupported "repetition result too large", a
+// concatenation with "concatenation result too large", the others with "str.{name} result too
+// large" or "re.{name} result too large", before the result is built.
 inline constexpr std::size_t kMaxRepeatItems = std::size_t(1) << 23;
 inline constexpr std::size_t kMaxRepeatBytes = kMaxRepeatItems;
 

@@ -285,13 +285,15 @@ ReGroupSpan Searcher::whole() const {
 }
 
 ReGroups Searcher::groups(std::int64_t group_count) const {
-  const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data_);
   ReGroups spans(static_cast<std::size_t>(group_count) + 1);
-  for (std::size_t i = 0; i < spans.size(); ++i) {
-    if (ov[2 * i] == PCRE2_UNSET) continue;
-    spans[i] = {true, ov[2 * i], ov[2 * i + 1]};
-  }
+  for (std::size_t i = 0; i < spans.size(); ++i) spans[i] = group(i);
   return spans;
+}
+
+ReGroupSpan Searcher::group(std::size_t number) const {
+  const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data_);
+  if (ov[2 * number] == PCRE2_UNSET) return {};
+  return {true, ov[2 * number], ov[2 * number + 1]};
 }
 
 std::string PatternRecord::repr(const PyValue&) const { return "re.compile(" + str_repr(text) + ")"; }

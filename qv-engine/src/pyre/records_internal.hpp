@@ -87,8 +87,9 @@ class Searcher {
   PyResultOf<bool> find(std::string_view text, std::size_t start, bool at_start_only = false);
   // Group 0 of the last match.
   ReGroupSpan whole() const;
-  // Groups 0 to group_count of the last match.
+  // Groups 0 to group_count of the last match, and one of them.
   ReGroups groups(std::int64_t group_count) const;
+  ReGroupSpan group(std::size_t number) const;
 
  private:
   const PatternRecord& pattern_;

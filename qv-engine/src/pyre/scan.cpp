@@ -26,19 +26,47 @@ std::size_t next_start(std::string_view text, std::size_t search_start, const Re
   return next > search_start ? next : search_start + 1;
 }
 
-// The scan that findall uses from a later start: every match is kept, empty ones included.
-PyResultOf<std::vector<ReGroups>> captures_from(const PatternRecord& p, std::string_view text, std::size_t start) {
-  std::vector<ReGroups> found;
+// Runs the scan over the matches from byte offset `start`, calling `found` with the searcher
+// holding each match until it returns false. The scan of the whole text passes over an empty match
+// where the previous match ended; the one that findall uses from a later start keeps every match.
+template <class Found>
+PyStatus scan_matches(const PatternRecord& p, std::string_view text, std::size_t start, bool whole_text, Found found) {
   Searcher searcher(p, Variant::Search);
+  std::optional<std::size_t> previous_end;
   while (start <= text.size()) {
     auto hit = searcher.find(text, start);
     if (!hit.ok()) return std::move(hit).error();
     if (!hit.value()) break;
-    found.push_back(searcher.groups(p.group_count));
-    start = next_start(text, start, searcher.whole());
+    const ReGroupSpan whole = searcher.whole();
+    const std::size_t next = next_start(text, start, whole);
+    const bool passed_over = whole_text && whole.end == whole.start && previous_end == whole.end;
+    if (!passed_over) {
+      if (!found(searcher)) break;
+      previous_end = whole.end;
+    }
+    start = next;
   }
-  return found;
+  return std::nullopt;
 }
+
+// A list result holds at most as many items as a list repetition may make.
+PyError list_too_large(std::string_view name) {
+  return PyError::unsupported("re." + std::string(name) + " result too large");
+}
+
+// Whether the scan from `start` finds more than `most` matches; it stops at the first past them,
+// and nothing is kept, so that an oversized list is refused before any of it is built.
+PyResultOf<bool> more_matches_than(const PatternRecord& p, std::string_view text, std::size_t start,
+                                   std::size_t most) {
+  std::size_t count = 0;
+  if (PyStatus failed = scan_matches(p, text, start, start == 0, [&](const Searcher&) { return ++count <= most; })) {
+    return std::move(*failed);
+  }
+  return count > most;
+}
+
+// An upper bound on the matches of any pattern from `start`: one per character and one at the end.
+std::size_t most_possible_matches(std::string_view text, std::size_t start) { return text.size() - start + 1; }
 
 PyValue str_of(std::string_view text, std::size_t from, std::size_t to) { return py_str_new(text.substr(from, to - from)); }
 
@@ -176,42 +204,43 @@ void expand_template(const std::vector<TemplatePiece>& pieces, std::string_view 
 PyResultOf<std::vector<ReGroups>> pattern_captures_all(const PyValue& pattern, std::string_view text) {
   const PatternRecord& p = pattern_record(pattern);
   std::vector<ReGroups> found;
-  Searcher searcher(p, Variant::Search);
-  std::size_t start = 0;
-  std::optional<std::size_t> previous_end;
-  while (start <= text.size()) {
-    auto hit = searcher.find(text, start);
-    if (!hit.ok()) return std::move(hit).error();
-    if (!hit.value()) break;
-    ReGroupSpan whole = searcher.whole();
-    std::size_t next = next_start(text, start, whole);
-    // An empty match where the previous match ended is passed over.
-    bool passed_over = whole.end == whole.start && previous_end == whole.end;
-    if (!passed_over) {
-      found.push_back(searcher.groups(p.group_count));
-      previous_end = whole.end;
-    }
-    start = next;
-  }
+  PyStatus failed = scan_matches(p, text, 0, true, [&](const Searcher& searcher) {
+    found.push_back(searcher.groups(p.group_count));
+    return true;
+  });
+  if (failed) return std::move(*failed);
   return found;
 }
 
 PyResult pattern_split(const PyValue& pattern, const PyValue& subject, std::int64_t maxsplit) {
+  const PatternRecord& p = pattern_record(pattern);
   std::string_view text = subject.str();
-  auto matches = pattern_captures_all(pattern, text);
-  if (!matches.ok()) return std::move(matches).error();
+  // Each split adds its piece and one item per group, and the rest of the text comes last.
+  const auto items_per_split = static_cast<std::uint64_t>(p.group_count) + 1;
+  const std::size_t most_splits = (kMaxRepeatItems - 1) / items_per_split;
+  std::size_t possible = most_possible_matches(text, 0);
+  if (maxsplit > 0) possible = std::min(possible, static_cast<std::size_t>(maxsplit));
+  if (possible > most_splits) {
+    auto more = more_matches_than(p, text, 0, most_splits);
+    if (!more.ok()) return std::move(more).error();
+    if (more.value()) return list_too_large("split");  // maxsplit, when given, is past them too
+  }
   std::vector<PyValue> parts;
   std::size_t last = 0;
   std::int64_t splits = 0;
-  for (const ReGroups& groups : matches.value()) {
-    if (maxsplit > 0 && splits >= maxsplit) break;
-    parts.push_back(str_of(text, last, groups[0].start));
-    for (std::size_t g = 1; g < groups.size(); ++g) {
-      parts.push_back(groups[g].matched ? py_str_new(group_text(text, groups[g])) : PyValue::none());
+  PyStatus failed = scan_matches(p, text, 0, true, [&](const Searcher& searcher) {
+    if (maxsplit > 0 && splits >= maxsplit) return true;  // the scan goes on for its errors
+    const ReGroupSpan whole = searcher.whole();
+    parts.push_back(str_of(text, last, whole.start));
+    for (std::size_t g = 1; g < items_per_split; ++g) {
+      const ReGroupSpan group = searcher.group(g);
+      parts.push_back(group.matched ? py_str_new(group_text(text, group)) : PyValue::none());
     }
-    last = groups[0].end;
+    last = whole.end;
     ++splits;
-  }
+    return true;
+  });
+  if (failed) return std::move(*failed);
   parts.push_back(str_of(text, last, text.size()));
   return py_list_new(std::move(parts));
 }
@@ -220,22 +249,26 @@ PyResult pattern_findall(const PyValue& pattern, const PyValue& subject, std::in
   const PatternRecord& p = pattern_record(pattern);
   std::string_view text = subject.str();
   std::size_t start = char_index(text, pos);
-  auto matches = start == 0 ? pattern_captures_all(pattern, text) : captures_from(p, text, start);
-  if (!matches.ok()) return std::move(matches).error();
-  std::vector<PyValue> items;
-  items.reserve(matches.value().size());
-  for (const ReGroups& groups : matches.value()) {
-    if (p.group_count == 0) {
-      items.push_back(py_str_new(group_text(text, groups[0])));
-    } else if (p.group_count == 1) {
-      items.push_back(py_str_new(group_text(text, groups[1])));
-    } else {
-      std::vector<PyValue> fields;
-      fields.reserve(groups.size() - 1);
-      for (std::size_t g = 1; g < groups.size(); ++g) fields.push_back(py_str_new(group_text(text, groups[g])));
-      items.push_back(py_tuple_new(std::move(fields)));
-    }
+  if (most_possible_matches(text, start) > kMaxRepeatItems) {
+    auto more = more_matches_than(p, text, start, kMaxRepeatItems);
+    if (!more.ok()) return std::move(more).error();
+    if (more.value()) return list_too_large("findall");
   }
+  std::vector<PyValue> items;
+  PyStatus failed = scan_matches(p, text, start, start == 0, [&](const Searcher& searcher) {
+    if (p.group_count <= 1) {
+      items.push_back(py_str_new(group_text(text, searcher.group(static_cast<std::size_t>(p.group_count)))));
+      return true;
+    }
+    std::vector<PyValue> fields;
+    fields.reserve(static_cast<std::size_t>(p.group_count));
+    for (std::int64_t g = 1; g <= p.group_count; ++g) {
+      fields.push_back(py_str_new(group_text(text, searcher.group(static_cast<std::size_t>(g)))));
+    }
+    items.push_back(py_tuple_new(std::move(fields)));
+    return true;
+  });
+  if (failed) return std::move(*failed);
   return py_list_new(std::move(items));
 }
 

@@ -132,6 +132,36 @@ TEST(RuntimeOps, TextsThatGrowAreBoundedAsListRepetition) {
   EXPECT_EQ(at_bound.find("repr")->as_string().size(), 8388608u + 2);
 }
 
+// A list built from a text holds at most as many items as a list repetition (8,388,608), and a
+// concatenation is bounded as the texts above: each call just past its bound is refused at once,
+// before any of its items is built. (The other forms: str_methods_test.cpp
+// and pyre_test.cpp.)
+TEST(RuntimeOps, ListsFromATextAndConcatenationsAreBounded) {
+  constexpr std::size_t kBound = 8388608;
+  auto str = [](const std::string& text) { return R"({"str":")" + text + R"("})"; };
+  auto re_call = [&](const std::string& fn, const std::string& pattern, const std::string& text) {
+    return R"({"op":"call","fn":"re.)" + fn + R"(","args":[)" + str(pattern) + "," + str(text) + "]}";
+  };
+  auto split = [&](const std::string& text, const std::string& args) {
+    return R"({"op":"method","recv":)" + str(text) + R"(,"name":"split","args":[)" + args + "]}";
+  };
+  struct Case {
+    std::string line;
+    std::string message;
+  };
+  const Case cases[] = {
+      {re_call("findall", ".", std::string(kBound + 1, 'a')), "re.findall result too large"},
+      {split(std::string(kBound, ','), str(",")), "str.split result too large"},
+      {R"({"op":"binop","operator":"+","left":)" + str(std::string(kBound / 2, 'a')) + R"(,"right":)" +
+           str(std::string(kBound / 2 + 1, 'b')) + "}",
+       "concatenation result too large"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(handle_line(c.line, nullptr), R"({"error":{"kind":"Unsupported","message":")" + c.message + R"("}})")
+        << c.line.substr(0, 120);
+  }
+}
+
 TEST(RuntimeOps, DeepAndHugeValuesAreAnsweredWithoutCrashing) {
   std::string deep;
   for (int i = 0; i < 100000; ++i) deep += R"({"list":[)";

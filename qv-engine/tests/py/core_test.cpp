@@ -65,6 +65,42 @@ TEST(PyArith, RepetitionIsBoundedBeforeAllocating) {
   EXPECT_EQ(outcome(py_mul(py_tuple_new({I(1)}), I(2))), "Type(\"unsupported operand for *\")");
 }
 
+// A concatenation at most doubles a text, but a loop doubles it at every step: it is bounded as a
+// repetition is, 8,388,608 bytes, and an operand already longer may only be kept whole.
+TEST(PyArith, ConcatenationIsBoundedAsRepetition) {
+  constexpr std::size_t kBound = 8388608;
+  const std::string refused = "Unsupported(\"concatenation result too large\")";
+  const std::string half(kBound / 2, 'a');
+  const std::string longer(kBound + 10, 'b');
+  struct Case {
+    PyValue a, b;
+    std::string expected;  // the error, or the length of the result
+  };
+  const Case cases[] = {
+      {S(half), S(half), std::to_string(kBound)},
+      {S(half), S(half + "a"), refused},
+      {S(longer), S(""), std::to_string(longer.size())},
+      {S(""), S(longer), std::to_string(longer.size())},
+      {S(longer), S("x"), refused},
+      {S("x"), S(longer), refused},
+  };
+  for (const Case& c : cases) {
+    PyResult r = py_add(c.a, c.b);
+    EXPECT_EQ(r.ok() ? std::to_string(r.value().str().size()) : outcome(r), c.expected)
+        << c.a.str().size() << " + " << c.b.str().size();
+  }
+  // s = s + s from "ab" reaches the bound in 22 steps and is refused at the next.
+  PyValue s = S("ab");
+  int steps = 0;
+  for (PyResult next = py_add(s, s); next.ok(); next = py_add(s, s)) {
+    s = next.value();
+    ++steps;
+  }
+  EXPECT_EQ(steps, 22);
+  EXPECT_EQ(s.str().size(), kBound);
+  EXPECT_EQ(outcome(py_add(s, s)), refused);
+}
+
 TEST(PyArith, ListsSubtractAsSets) {
   PyResult r = py_sub(L({I(3), I(1), I(3), I(2)}), L({I(2)}));
   ASSERT_TRUE(r.ok());

@@ -356,6 +356,32 @@ TEST(StrMethods, ResultsBeyondTheTextLimitAreRefused) {
   EXPECT_EQ(call(S(longer), "replace", {S(""), S("b")}), "Unsupported(\"str.replace result too large\")");
 }
 
+// A split holds at most 8,388,608 pieces, as a list repetition does; the pieces are counted before
+// any is built, and a long text with few pieces is split as before.
+TEST(StrMethods, SplitIsRefusedPastTheListBound) {
+  constexpr std::size_t kBound = 8388608;
+  const std::string refused = "Unsupported(\"str.split result too large\")";
+  std::string spaced;
+  for (std::size_t i = 0; i <= kBound; ++i) spaced += i % 2 ? "\u00e9\u3000" : "a\t";
+  struct Case {
+    std::string text;
+    std::vector<PyValue> args;
+    std::string expected;  // the error, or the number of pieces
+  };
+  const Case cases[] = {
+      {spaced, {}, refused},  // words between Unicode white space
+      {std::string(kBound - 1, 'a'), {S("")}, refused},  // every character, and both ends
+      {std::string(kBound, ','), {S(",")}, refused},
+      {std::string(2 * kBound, ','), {S(",,")}, refused},
+      {std::string(kBound + 10, 'a'), {}, "1"},
+      {std::string(kBound + 10, 'a'), {S(",")}, "1"},
+  };
+  for (const Case& c : cases) {
+    PyResult r = py_call_method(S(c.text), "split", c.args);
+    EXPECT_EQ(r.ok() ? std::to_string(r.value().seq().items.size()) : show(r), c.expected) << c.text.size();
+  }
+}
+
 TEST(StrMethods, CaseMapping) {
   run_cases({
       {S("ß"), "upper", {}, "'SS'"},

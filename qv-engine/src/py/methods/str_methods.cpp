@@ -58,6 +58,8 @@ std::size_t occurrence_count(std::string_view hay, std::string_view needle) {
   return for_each_occurrence(hay, needle, [](std::size_t) {});
 }
 
+// A list result holds at most as many items as a list repetition may make; str results are
+// bounded in bytes the same way.
 PyError result_too_large(std::string_view name) {
   return PyError::unsupported(std::string("str.") + std::string(name) + " result too large");
 }
@@ -199,6 +201,7 @@ PyResult str_join(std::string_view sep, Args args) {
 
 // Flattened, as are the other methods that append to fresh containers: their appends stay in line.
 [[gnu::flatten]] PyResult str_split(std::string_view text, Args args) {
+  constexpr std::string_view name = "split";
   if (args.empty()) {
     // The places of the first words are kept while the text is read, so that a text of a few
     // words is read once; with more, the words are counted first and the text read again, so
@@ -214,6 +217,7 @@ PyResult str_join(std::string_view sep, Args args) {
       }
       ++count;
     });
+    if (count > kMaxRepeatItems) return result_too_large(name);
     PyValue list = py_seq_with_room(PyKind::List, count);
     std::vector<PyValue>& words = list.seq().items;
     if (count <= kKeptWords) {
@@ -227,7 +231,10 @@ PyResult str_join(std::string_view sep, Args args) {
   if (!sep.ok()) return std::move(sep).error();
   std::string_view s = sep.value();
   if (s.empty()) {
+    const auto count = static_cast<std::size_t>(count_chars(text)) + 2;
+    if (count > kMaxRepeatItems) return result_too_large(name);
     std::vector<PyValue> pieces;
+    pieces.reserve(count);
     pieces.push_back(str_copy(""));
     for (std::size_t pos = 0; pos < text.size();) {
       std::size_t n = text::utf8_char_length(static_cast<unsigned char>(text[pos]));
@@ -236,6 +243,10 @@ PyResult str_join(std::string_view sep, Args args) {
     }
     pieces.push_back(str_copy(""));
     return py_list_new(std::move(pieces));
+  }
+  // Only a text with room for more pieces than the bound has its separators counted first.
+  if (text.size() / s.size() >= kMaxRepeatItems && occurrence_count(text, s) >= kMaxRepeatItems) {
+    return result_too_large(name);
   }
   // Built in place: the list's head and room come from a released short list.
   PyValue list = py_seq_with_room(PyKind::List, 8);
