@@ -236,7 +236,9 @@ std::string stated_quantity_text(const Token& number, const UnitReading& unit) {
   if (!is_torr(unit.text)) return written + unit.text;
   // The torr has no name the unit reader knows: the same pressure in pascals, converted exactly as
   // the question's unit reads it; in atmospheres when that overflows, and as written when even the
-  // number does, so that the solver refuses the value and not its unit.
+  // number does, or lies below the float range, so that the solver refuses the value and not its
+  // unit.
+  if (below_float_range(number)) return written + "Pa";
   const double si = number.value * unit.unit.scale;
   if (std::isfinite(si)) return Json::number(si).number_text() + " Pa";
   const double atm = number.value / kTorrPerAtm;
@@ -438,12 +440,9 @@ bool unread_unit_after(const Tokens& tokens, std::size_t position, const std::op
 }
 
 bool below_float_range(const Token& number) {
-  if (number.kind != TokenKind::Number || number.value != 0.0) return false;
-  for (char c : number.written) {
-    if (c == 'e' || c == 'E') break;
-    if (c >= '1' && c <= '9') return true;
-  }
-  return false;
+  if (number.kind != TokenKind::Number) return false;
+  if (std::fpclassify(number.value) == FP_SUBNORMAL) return true;
+  return number.value == 0.0 && text::written_nonzero(number.written);
 }
 
 bool same_dimension(const UnitValue& a, const UnitValue& b) { return a.exponents == b.exponents; }
