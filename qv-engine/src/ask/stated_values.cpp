@@ -54,9 +54,14 @@ std::optional<Json> read_lenient_list(std::string_view text, std::size_t& pos, i
     } else {
       const std::size_t start = pos;
       while (pos < text.size() && std::string_view("0123456789+-.eE").find(text[pos]) != std::string_view::npos) ++pos;
-      const std::optional<double> x = read_decimal_float(text.substr(start, pos - start));
+      const std::string_view run = text.substr(start, pos - start);
+      const std::optional<double> x = read_decimal_float(run);
       if (!x || !std::isfinite(*x)) return std::nullopt;
-      list.push_back(Json::number(*x));
+      // A number below the float range keeps its literal, for the refusal that quotes it.
+      std::optional<Json> literal;
+      if ((*x == 0.0 || std::fpclassify(*x) == FP_SUBNORMAL) && text::written_nonzero(run))
+        literal = Json::number_literal(run.starts_with('+') ? run.substr(1) : run);
+      list.push_back(literal ? std::move(*literal) : Json::number(*x));
     }
     if (list.as_array().size() > kMaxListElements) return std::nullopt;
     skip_space();
