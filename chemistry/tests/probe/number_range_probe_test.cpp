@@ -34,6 +34,8 @@ TEST(NumberRangeProbe, NumbersBelowTheRangeAreTooSmallByEveryPath) {
   const std::string charles = R"({"V1":"2.50 L","T1":"3e-320 °C","T2":"75 °C"})";
   const std::string balloon = " at constant pressure?";
   const std::string titration = "50.0 mL of 0.100 M HCl is titrated with 0.200 M NaOH. What is the pH after ";
+  const std::string ice = "For H2 + I2 ⇌ 2 HI with K = 50.0, the initial concentrations are ";
+  const std::string ice_end = ". What are the equilibrium concentrations?";
   const Case cases[] = {
       // Typed text whose unit scales a subnormal number back into range: judged as typed.
       {solve_line("boyle_final_pressure", R"({"P1":"1e-322 GN/nm^2","V1":"1 L","V2":"2 L"})"),
@@ -76,6 +78,10 @@ TEST(NumberRangeProbe, NumbersBelowTheRangeAreTooSmallByEveryPath) {
        "P1='4.9e-324 torr'" + kTooSmallSI},
       {ask_line("What wavelength of light does a hydrogen atom emit when its electron falls from n = 1e-400 to n = 2?"),
        "n_upper='1e-400'" + kTooSmall},
+      // List entries in a question, in JSON and as people write lists.
+      {ask_line(ice + "[0.40, 1e-400, 0.0]" + ice_end), "initial=[0.4, 1e-400, 0.0]" + kEntryTooSmall},
+      {ask_line(ice + "[1e-400, 0.50, 0.0,]" + ice_end), "initial=[1e-400, 0.5, 0.0]" + kEntryTooSmall},
+      {ask_line(ice + "[+4.9e-324, 0.50, 0.0,]" + ice_end), "initial=[4.9e-324, 0.5, 0.0]" + kEntryTooSmall},
   };
   for (const Case& c : cases) {
     qv::JsonParse reply = qv::json_parse(probe_line(c.line));
