@@ -169,9 +169,10 @@ CAPABILITIES = {
     "molecular_formula": (molecular_formula, ["empirical", "M"], molecular_formula_check),
     "percent_yield": (percent_yield, ["equation", "reactant", "m", "product", "actual"], percent_yield_check),
     "mole_fraction": (lambda *a: check_positive(mole_fraction(*a)), ["formula_solute", "m_solute", "formula_solvent", "m_solvent"],
-                      lambda i, o: R(o["x_solute"] / (1 - o["x_solute"]),
-                                     (i["m_solute"] / formula_mass_check(i["formula_solute"]))
-                                     / (i["m_solvent"] / formula_mass_check(i["formula_solvent"])))),
+                      lambda i, o: max(R(o["x_solute"] / o["x_solvent"],
+                                         (i["m_solute"] / formula_mass_check(i["formula_solute"]))
+                                         / (i["m_solvent"] / formula_mass_check(i["formula_solvent"]))),
+                                       R(o["x_solute"] + o["x_solvent"], 1.0))),
     "molarity_from_mass": (molarity_from_mass, ["formula", "m", "V"],
                            lambda i, o: R(((o["c"] * i["V"]) * formula_mass_check(i["formula"])) / 1000.0, i["m"])),
     "molality": (molality, ["formula", "m_solute", "m_solvent"],

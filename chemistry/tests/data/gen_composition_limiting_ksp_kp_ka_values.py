@@ -151,7 +151,7 @@ def ka_from_ph(pH, c):
     require_positive_inputs({"c": c})
     c_L = c / 1000.0
     h = 10.0 ** (-pH)
-    a = h - KW / h
+    a = 0.0 if h == 0.0 else h - KW / h
     if a <= 0 or c_L <= a:
         raise ValueError("this pH is not possible for a weak acid of that concentration")
     if c_L - a <= c_L * 1e-6:

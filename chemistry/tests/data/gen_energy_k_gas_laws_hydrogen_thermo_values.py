@@ -118,6 +118,8 @@ def graham_molar_mass(ratio, formula_known):
 def hydronium_from_ph(pH):
     require_finite_inputs({"pH": pH})
     x = 10.0 ** (-pH)
+    if x == 0.0:
+        raise Rejected(below_range("h"))
     return {"h": x * 1000.0, "h_molL": x, "pOH": 14.0 - pH, "oh": (KW / x) * 1000.0}
 
 

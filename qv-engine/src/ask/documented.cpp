@@ -125,8 +125,8 @@ const SlotSource::Stated* stated_of(const ExampleSlot& slot) { return std::get_i
 std::optional<RawInput> read_slot(const SlotMode& mode, const Token& q, const Token& t) {
   if (const auto* m = std::get_if<SlotMode::Number>(&mode.mode)) {
     if (q.kind != TokenKind::Number || !std::isfinite(q.value)) return std::nullopt;
-    if (m->integer) return whole_input(q.value);
     if (below_float_range(q)) return RawInput::text(q.written);
+    if (m->integer) return whole_input(q.value);
     return RawInput::floating(q.value);
   }
   if (std::holds_alternative<SlotMode::Percent>(mode.mode)) {
@@ -270,6 +270,22 @@ std::optional<BoundInputs> match_documented_example(const DocumentedExample& exa
     bound.emplace_back(slot.input, std::move(*value));
   }
   return bound;
+}
+
+std::vector<std::pair<std::string, std::string>> documented_written_inputs(const DocumentedExample& example,
+                                                                           std::span<const Token> question,
+                                                                           const BoundInputs& bound) {
+  std::vector<std::pair<std::string, std::string>> written;
+  for (const ExampleSlot& slot : example.slots) {
+    const SlotSource::Stated* stated = stated_of(slot);
+    const auto* unit = stated ? std::get_if<SlotMode::Unit>(&stated->mode.mode) : nullptr;
+    if (!unit || stated->position >= question.size()) continue;
+    const std::string wording = question[stated->position].written + " " + unit->unit;
+    for (const auto& [name, value] : bound) {
+      if (name == slot.input && value.is_text() && value.as_text() != wording) written.emplace_back(name, wording);
+    }
+  }
+  return written;
 }
 
 bool json_same(const Json& a, const Json& b) {

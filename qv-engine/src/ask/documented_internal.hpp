@@ -86,6 +86,12 @@ std::optional<DocumentedExample> read_documented_examples(const Json& record, co
 // The values of the slots when the question has the example's words (values free in the slots).
 std::optional<BoundInputs> match_documented_example(const DocumentedExample& example,
                                                     std::span<const Token> question);
+// The inputs of a matched example that go to the solver as a text other than the question's words
+// ("3e-320 M" as "3e-320 mol/L", a torr value in pascals): the symbol and the question's wording,
+// which a refusal quotes. Only numbers below the float range go as texts from a unit slot.
+std::vector<std::pair<std::string, std::string>> documented_written_inputs(const DocumentedExample& example,
+                                                                           std::span<const Token> question,
+                                                                           const BoundInputs& bound);
 // Whether two documented values state the same input value (numbers to one part in a million).
 bool slot_values_equal(const Json& expected, const Json& found, bool formula);
 // JSON equality with objects compared as sets of keys and numbers by their written digits.

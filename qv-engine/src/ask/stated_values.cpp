@@ -54,9 +54,14 @@ std::optional<Json> read_lenient_list(std::string_view text, std::size_t& pos, i
     } else {
       const std::size_t start = pos;
       while (pos < text.size() && std::string_view("0123456789+-.eE").find(text[pos]) != std::string_view::npos) ++pos;
-      const std::optional<double> x = read_decimal_float(text.substr(start, pos - start));
+      const std::string_view run = text.substr(start, pos - start);
+      const std::optional<double> x = read_decimal_float(run);
       if (!x || !std::isfinite(*x)) return std::nullopt;
-      list.push_back(Json::number(*x));
+      // A number below the float range keeps its literal, for the refusal that quotes it.
+      std::optional<Json> literal;
+      if ((*x == 0.0 || std::fpclassify(*x) == FP_SUBNORMAL) && text::written_nonzero(run))
+        literal = Json::number_literal(run.starts_with('+') ? run.substr(1) : run);
+      list.push_back(literal ? std::move(*literal) : Json::number(*x));
     }
     if (list.as_array().size() > kMaxListElements) return std::nullopt;
     skip_space();
@@ -236,7 +241,9 @@ std::string stated_quantity_text(const Token& number, const UnitReading& unit) {
   if (!is_torr(unit.text)) return written + unit.text;
   // The torr has no name the unit reader knows: the same pressure in pascals, converted exactly as
   // the question's unit reads it; in atmospheres when that overflows, and as written when even the
-  // number does, so that the solver refuses the value and not its unit.
+  // number does, or lies below the float range, so that the solver refuses the value and not its
+  // unit.
+  if (below_float_range(number)) return written + "Pa";
   const double si = number.value * unit.unit.scale;
   if (std::isfinite(si)) return Json::number(si).number_text() + " Pa";
   const double atm = number.value / kTorrPerAtm;
@@ -438,12 +445,9 @@ bool unread_unit_after(const Tokens& tokens, std::size_t position, const std::op
 }
 
 bool below_float_range(const Token& number) {
-  if (number.kind != TokenKind::Number || number.value != 0.0) return false;
-  for (char c : number.written) {
-    if (c == 'e' || c == 'E') break;
-    if (c >= '1' && c <= '9') return true;
-  }
-  return false;
+  if (number.kind != TokenKind::Number) return false;
+  if (std::fpclassify(number.value) == FP_SUBNORMAL) return true;
+  return number.value == 0.0 && text::written_nonzero(number.written);
 }
 
 bool same_dimension(const UnitValue& a, const UnitValue& b) { return a.exponents == b.exponents; }

@@ -41,9 +41,10 @@ bool unit_exponent_digit(const Tokens& tokens, std::size_t position);
 // Whether a unit with an exponent is written after the number at `position` (after the unit read
 // there, if any) that the unit reader could not read: the number's unit is then not known.
 bool unread_unit_after(const Tokens& tokens, std::size_t position, const std::optional<UnitReading>& unit);
-// Whether a number token reads as 0 while its digits are not all zero ("1e-400"): its value lies
-// below the float range. Readers pass such a number on as written, so that the solver refuses it as
-// too small rather than as the zero it is not.
+// Whether a number token is subnormal ("3e-320"), or reads as 0 while its digits are not all zero
+// ("1e-400"): its value lies below the range of full-precision floats. Readers pass such a number on
+// as written, never scaled to SI first, so that the solver refuses it as too small, quoting what the
+// question wrote, rather than as a zero or a number it was not.
 bool below_float_range(const Token& number);
 // The tokens with every power of ten written out after a number's digits ("6.8 × 10^-4", "2.5*10^(3)",
 // "1.0 × 10⁻¹⁴") joined into one number token written in e-notation ("6.8e-4"), so that the readers

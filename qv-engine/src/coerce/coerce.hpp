@@ -35,6 +35,11 @@ class RawInput {
   static RawInput text(std::string value) { return RawInput(Value(std::in_place_index<1>, std::move(value))); }
   static RawInput integer(std::int64_t value) { return RawInput(Value(std::in_place_index<2>, value)); }
   static RawInput floating(double value) { return RawInput(Value(std::in_place_index<3>, value)); }
+  // The Float of a JSON number below the range of full-precision floats, subnormal ("3e-320") or
+  // written with digits other than 0 and read as 0.0 ("1e-400"), which keeps its literal: the
+  // solver refuses such a number as too small, quoting it as written, rather than as the zero or
+  // the rounded number it reads as.
+  static RawInput below_range(std::string literal, double value);
 
   Form form() const { return static_cast<Form>(value_.index()); }
   bool is_json() const { return form() == Form::Json; }
@@ -45,16 +50,20 @@ class RawInput {
   const std::string& as_text() const { return std::get<1>(value_); }
   std::int64_t as_int() const { return std::get<2>(value_); }
   double as_float() const { return std::get<3>(value_); }
+  // The literal of a `below_range` number; empty for every other input.
+  const std::string& below_range_literal() const { return below_range_literal_; }
 
  private:
   using Value = std::variant<Json, std::string, std::int64_t, double>;
   explicit RawInput(Value value) : value_(std::move(value)) {}
   Value value_;
+  std::string below_range_literal_;
 };
 
 // A JSON value as an input: null, booleans, arrays and objects stay JSON; a string is Text; a
 // number written as an integer that fits 64 bits is Int ("-0" is Int 0); every other number is
-// Float, NaN when it lies beyond the double range (1e400).
+// Float, NaN when it lies beyond the double range (1e400), `below_range` when it is subnormal or
+// reads as 0.0 while written with digits other than 0 (1e-400).
 RawInput json_to_input(const Json& value);
 
 // Python's repr of a JSON value: None, True, False, integers in decimal, other numbers by float
@@ -62,6 +71,10 @@ RawInput json_to_input(const Json& value);
 std::string input_value_repr(const Json& value);
 // Python's repr of an input, for messages: a Text quoted, numbers as Python prints them.
 std::string raw_input_repr(const RawInput& input);
+// raw_input_repr, but with every JSON number below the range of full-precision floats (4.9e-324,
+// 1e-400) written as the request wrote it rather than as the number it reads as (5e-324, 0.0): for
+// the refusals of such numbers.
+std::string raw_input_written_repr(const RawInput& input);
 // The plain text of an input: a Text as it stands, any other form as its repr.
 std::string raw_input_text(const RawInput& input);
 // "[" + the items' reprs joined with ", " + "]".
@@ -115,9 +128,13 @@ struct InputSpec {
 // ---------------------------------------------------------------------------------------------
 // Results
 
-// A refusal: a message, or none (a bare failure, which the caller words itself).
+// A refusal: a message, or none (a bare failure, which the caller words itself). An integer, list,
+// matrix or edge list that is or holds a number written with digits other than 0 that reads as 0
+// ("1e-400", "1, 1e-400") is a bare failure marked `below_range`: the solver refuses it as too
+// small, as it does a subnormal number.
 struct CoerceFailure {
   std::optional<std::string> message;
+  bool below_range = false;
   bool operator==(const CoerceFailure&) const = default;
 };
 
@@ -175,7 +192,8 @@ std::vector<std::string> split_vector_text(std::string_view text);
 // The rows of a matrix text: "[[1, 2], [3, 4]]" or "1 2; 3 4", each row cut as a vector text.
 std::vector<std::vector<std::string>> split_matrix_text(std::string_view text);
 
-// Every row's items through `read_number`, in order; the first failure is the result.
+// Every row's items through `read_number`, in order; the first failure is the result, and a number
+// written with digits other than 0 that reads as 0 is one (`CoerceFailure::below_range`).
 CoerceResultOf<std::vector<std::vector<double>>> read_number_rows(const std::vector<std::vector<RawInput>>& rows,
                                                                   std::string_view symbol);
 

@@ -58,7 +58,7 @@ CoerceResultOf<InputValue> coerce_integer(const InputSpec& spec, const RawInput&
     if (!read) return not_exact();
     n = *read;
   } else {
-    auto x = read_number(input, spec.symbol);
+    auto x = read_entry(input, spec.symbol);
     if (!x.ok()) return std::move(x).failure();
     const double v = x.value();
     if (std::trunc(v) != v || std::fabs(v) > kLargestExactWhole) return not_exact();
@@ -107,7 +107,7 @@ CoerceResultOf<InputValue> coerce_vector(const InputSpec& spec, const RawInput& 
   std::vector<double> numbers;
   numbers.reserve(items.size());
   for (const RawInput& item : items) {
-    auto x = read_number(item, spec.symbol);
+    auto x = read_entry(item, spec.symbol);
     if (!x.ok()) return std::move(x).failure();
     numbers.push_back(x.value());
   }
@@ -183,7 +183,7 @@ CoerceResultOf<InputValue> coerce_edges(const InputSpec& spec, const RawInput& i
       return message(spec, "an edge needs two node names; got " + raw_input_list_repr(parts));
     }
     if (parts.size() == 3) {
-      auto weight = read_number(parts[2], spec.symbol);
+      auto weight = read_entry(parts[2], spec.symbol);
       if (!weight.ok()) return std::move(weight).failure();
       edge.weight = weight.value();
       ++weighted;

@@ -7,6 +7,7 @@
 #include "panic/panic.hpp"
 #include "num/float_text.hpp"
 #include "py/py.hpp"
+#include "text/text.hpp"
 
 namespace qv {
 
@@ -19,7 +20,16 @@ double json_number_as_double(const Json& number) {
   return *x;
 }
 
-void append_json_repr(const Json& value, std::string& out) {
+// Whether a JSON number is subnormal or reads as 0.0 while written with digits other than 0
+// (1e-400): it holds fewer digits than were written.
+bool below_range(const Json& number) {
+  std::optional<double> x = number.as_double();
+  if (!x) return false;
+  return std::fpclassify(*x) == FP_SUBNORMAL || (*x == 0.0 && text::written_nonzero(number.number_text()));
+}
+
+// With `as_written`, a number below the float range shows its literal.
+void append_json_repr(const Json& value, std::string& out, bool as_written = false) {
   switch (value.kind()) {
     case Json::Kind::Null:
       out += "None";
@@ -30,6 +40,8 @@ void append_json_repr(const Json& value, std::string& out) {
     case Json::Kind::Number:
       if (auto i = value.as_int64()) {
         out += int_to_decimal(*i);
+      } else if (as_written && below_range(value)) {
+        out += value.number_text();
       } else {
         out += float_repr(json_number_as_double(value));
       }
@@ -43,7 +55,7 @@ void append_json_repr(const Json& value, std::string& out) {
       for (const Json& item : value.as_array()) {
         if (!first) out += ", ";
         first = false;
-        append_json_repr(item, out);
+        append_json_repr(item, out, as_written);
       }
       out += ']';
       return;
@@ -56,7 +68,7 @@ void append_json_repr(const Json& value, std::string& out) {
         first = false;
         out += str_repr(key);
         out += ": ";
-        append_json_repr(item, out);
+        append_json_repr(item, out, as_written);
       }
       out += '}';
       return;
@@ -71,12 +83,19 @@ RawInput RawInput::json(Json value) {
   return RawInput(Value(std::in_place_index<0>, std::move(value)));
 }
 
+RawInput RawInput::below_range(std::string literal, double value) {
+  RawInput input = floating(value);
+  input.below_range_literal_ = std::move(literal);
+  return input;
+}
+
 RawInput json_to_input(const Json& value) {
   switch (value.kind()) {
     case Json::Kind::String:
       return RawInput::text(value.as_string());
     case Json::Kind::Number:
       if (auto i = value.as_int64()) return RawInput::integer(*i);
+      if (below_range(value)) return RawInput::below_range(value.number_text(), *value.as_double());
       return RawInput::floating(json_number_as_double(value));
     default:
       return RawInput::json(value);
@@ -101,6 +120,14 @@ std::string raw_input_repr(const RawInput& input) {
       break;
   }
   return input_value_repr(input.as_json());
+}
+
+std::string raw_input_written_repr(const RawInput& input) {
+  if (!input.below_range_literal().empty()) return input.below_range_literal();
+  if (!input.is_json()) return raw_input_repr(input);
+  std::string out;
+  append_json_repr(input.as_json(), out, true);
+  return out;
 }
 
 std::string raw_input_text(const RawInput& input) {

@@ -109,6 +109,17 @@ CoerceResultOf<double> read_number(const RawInput& input, std::string_view symbo
   return x;
 }
 
+CoerceResultOf<double> coerce_detail::read_entry(const RawInput& item, std::string_view symbol) {
+  auto x = read_number(item, symbol);
+  if (x.ok() && x.value() == 0.0 &&
+      (!item.below_range_literal().empty() || (item.is_text() && text::written_nonzero(item.as_text())))) {
+    CoerceFailure below = bare_failure();
+    below.below_range = true;
+    return below;
+  }
+  return x;
+}
+
 bool is_integer_text(std::string_view text) {
   text = trim_unicode_white_space(text);
   if (text.starts_with('+') || text.starts_with('-')) {
@@ -245,7 +256,7 @@ CoerceResultOf<std::vector<std::vector<double>>> read_number_rows(const std::vec
     std::vector<double>& numbers = out.emplace_back();
     numbers.reserve(row.size());
     for (const RawInput& item : row) {
-      auto x = read_number(item, symbol);
+      auto x = read_entry(item, symbol);
       if (!x.ok()) return std::move(x).failure();
       numbers.push_back(x.value());
     }

@@ -30,8 +30,9 @@ SolveResult solve_relation(const Model& model, const Relation& relation, const R
 // INVALID_INPUT "cannot read {name}={repr}: give a number and a unit of {kind words} (e.g. '3 {unit}')."
 SolveResult unreadable_quantity_message(std::string_view name, const RawInput& input, const QuantityKind& kind);
 
-// A plain number input (no quantity kind): white space removed; "a/b" divided; otherwise no
-// letters but "e"/"E"; nothing when it is not a number. true is 1, false 0.
+// A plain number input (no quantity kind): white space removed; "a/b" divided (a subnormal part
+// is the value, so that the range check refuses it); otherwise no letters but "e"/"E"; nothing when
+// it is not a number. true is 1, false 0.
 std::optional<double> read_plain_number(const RawInput& input);
 
 // ---------------------------------------------------------------------------------------------
@@ -90,12 +91,18 @@ std::variant<QuantityReading, SolveResult> read_quantity(std::string_view name, 
 // INVALID_INPUT for a number the float range cannot hold once read (and, with `si`, converted to
 // SI): "{name}={repr} is too small: numbers below about 1e-308 [(in SI units)] cannot be computed
 // with." when it is subnormal, in whatever form it came (it holds fewer digits than were written),
-// or typed as text with digits other than 0 and reads as 0 (1e-400); "... is too large: numbers
-// beyond about 1.8e308 ..." when typed as text and not finite. Nothing for any other input or value
-// ("inf" and "nan" given to a plain input included).
+// or written with digits other than 0 and reads as 0 (the text or JSON number 1e-400, quoted as
+// written); "... is too large: numbers beyond about 1.8e308 ..." when typed as text and not finite.
+// Nothing for any other input or value ("inf" and "nan" given to a plain input included). A
+// quantity is judged both as typed and in SI.
 std::optional<SolveResult> out_of_range_text(std::string_view name, const RawInput& input, double value, bool si);
+// The "is too small" refusal of out_of_range_text.
+SolveResult too_small_refusal(std::string_view name, const RawInput& input, bool si);
 // INVALID_INPUT "{name}={repr} holds a number that is too small: numbers below about 1e-308 cannot
-// be computed with." for a typed list, matrix or edge list holding a subnormal number; nothing
+// be computed with.", the repr showing a JSON number below the range as written: for a list,
+// matrix or edge list holding a subnormal number or one that reads as 0 from digits other than 0.
+SolveResult too_small_entry_refusal(std::string_view name, const RawInput& input);
+// too_small_entry_refusal for a typed list, matrix or edge list holding a subnormal number; nothing
 // otherwise.
 std::optional<SolveResult> subnormal_entry_refusal(std::string_view name, const RawInput& input, const InputValue& typed);
 

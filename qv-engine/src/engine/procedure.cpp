@@ -146,6 +146,11 @@ std::optional<double> read_plain_number(const RawInput& input) {
     std::optional<double> a = read_decimal_float(std::string_view(text).substr(0, slash));
     std::optional<double> b = read_decimal_float(std::string_view(text).substr(slash + 1));
     if (!a || !b || *b == 0.0) return std::nullopt;
+    // A subnormal part has lost digits that the quotient would seem to bring back (1e-322/1e-20):
+    // that part is the number the range check judges.
+    for (const double part : {*a, *b}) {
+      if (std::fpclassify(part) == FP_SUBNORMAL) return part;
+    }
     return *a / *b;
   }
   if (has_letter) return std::nullopt;
@@ -181,6 +186,10 @@ std::optional<SolveResult> read_procedure_inputs(const Model& model, const Proce
       CoerceResultOf<InputValue> typed_value = coerce_input(*spec, raw);
       if (!typed_value.ok()) {
         const CoerceFailure& failure = typed_value.failure();
+        if (failure.below_range) {
+          return spec->type.tag() == InputType::Integer ? too_small_refusal(name, raw, false)
+                                                        : too_small_entry_refusal(name, raw);
+        }
         if (failure.message) return solve_failure(Outcome::InvalidInput, *failure.message + ".");
         return solve_failure(Outcome::InvalidInput,
                              name + ": expected a " + spec->type.word() + ", got " + raw_input_repr(raw) + ".");

@@ -148,6 +148,9 @@ std::variant<QuantityReading, SolveResult> read_quantity(std::string_view name, 
     return solve_failure(Outcome::InvalidInput, std::string(name) + " is " + with_article(display_name(kind.name)) +
                                                     ": its unit must be like " + kind.unit + ", not '" + split->unit + "'.");
   }
+  // The number as typed first: a subnormal one has already lost digits that a large unit would
+  // seem to bring back (1e-322 GN/nm^2 is a normal number of pascals).
+  if (std::optional<SolveResult> refusal = out_of_range_text(name, input, split->number, true)) return std::move(*refusal);
   const double scaled = split->number * unit.value->scale;
   // Judged before the offset: -273.15 degC is a zero temperature, not a number out of range.
   if (std::optional<SolveResult> refusal = out_of_range_text(name, input, scaled, true)) return std::move(*refusal);
@@ -156,19 +159,19 @@ std::variant<QuantityReading, SolveResult> read_quantity(std::string_view name, 
   return QuantityReading{std::move(*split), si};
 }
 
-namespace {
-SolveResult too_small_refusal(std::string_view name, const RawInput& input, std::string_view units) {
-  return solve_failure(Outcome::InvalidInput, std::string(name) + "=" + raw_input_repr(input) +
-                                                  " is too small: numbers below about 1e-308" + std::string(units) +
-                                                  " cannot be computed with.");
+SolveResult too_small_refusal(std::string_view name, const RawInput& input, bool si) {
+  return solve_failure(Outcome::InvalidInput, std::string(name) + "=" + raw_input_written_repr(input) +
+                                                  " is too small: numbers below about 1e-308" +
+                                                  (si ? " (in SI units)" : "") + " cannot be computed with.");
 }
-}  // namespace
 
 std::optional<SolveResult> out_of_range_text(std::string_view name, const RawInput& input, double value, bool si) {
   const std::string units = si ? " (in SI units)" : "";
   // A subnormal number keeps only a few significant bits, fewer than the digits it was written
   // with, so no answer computed from it could show the digits it claims; in whatever form it came.
-  if (std::fpclassify(value) == FP_SUBNORMAL) return too_small_refusal(name, input, units);
+  if (std::fpclassify(value) == FP_SUBNORMAL) return too_small_refusal(name, input, si);
+  // A JSON number that lost its digits to the range (1e-400) is no zero either.
+  if (!input.below_range_literal().empty()) return too_small_refusal(name, input, si);
   if (input.form() != RawInput::Form::Text) return std::nullopt;
   // "inf" and "nan" are numbers a plain input may be given as, and the procedure judges them; a
   // quantity's number is written in digits only.
@@ -183,15 +186,14 @@ std::optional<SolveResult> out_of_range_text(std::string_view name, const RawInp
   }
   // Likewise a non-zero number that reads as 0 (1e-400) lost its digits to the range, and is not
   // the zero the procedure would refuse.
-  if (value != 0.0) return std::nullopt;
-  // The digits of the number before its exponent (and before any unit).
-  bool written_nonzero = false;
-  for (char c : text) {
-    if (std::string_view("0123456789.,+-_").find(c) == std::string_view::npos) break;
-    if (c >= '1' && c <= '9') written_nonzero = true;
-  }
-  if (!written_nonzero) return std::nullopt;
-  return too_small_refusal(name, input, units);
+  if (value != 0.0 || !text::written_nonzero(text)) return std::nullopt;
+  return too_small_refusal(name, input, si);
+}
+
+SolveResult too_small_entry_refusal(std::string_view name, const RawInput& input) {
+  return solve_failure(Outcome::InvalidInput, std::string(name) + "=" + raw_input_written_repr(input) +
+                                                  " holds a number that is too small: numbers below about 1e-308 "
+                                                  "cannot be computed with.");
 }
 
 std::optional<SolveResult> subnormal_entry_refusal(std::string_view name, const RawInput& input, const InputValue& typed) {
@@ -209,9 +211,7 @@ std::optional<SolveResult> subnormal_entry_refusal(std::string_view name, const 
     }
   }
   if (!subnormal) return std::nullopt;
-  return solve_failure(Outcome::InvalidInput, std::string(name) + "=" + raw_input_repr(input) +
-                                                  " holds a number that is too small: numbers below about 1e-308 "
-                                                  "cannot be computed with.");
+  return too_small_entry_refusal(name, input);
 }
 
 void set_symbol_value(SymbolValues& values, std::string_view name, double value) {

@@ -41,4 +41,14 @@ std::size_t printed_minus_length(std::string_view text, std::size_t pos) {
   }
 }
 
+bool written_nonzero(std::string_view number_text) {
+  const std::string_view text = trim_white_space(number_text);
+  for (std::size_t pos = printed_minus_length(text); pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (c >= '1' && c <= '9') return true;
+    if (std::string_view("0.,_+-").find(c) == std::string_view::npos) return false;
+  }
+  return false;
+}
+
 }  // namespace qv::text

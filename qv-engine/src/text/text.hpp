@@ -268,6 +268,11 @@ enum class GeneralCategory : std::uint8_t {
 // (U+2010 to U+2014, U+2212, U+FE63 and U+FF0D: hyphens, dashes and the minus sign that word
 // processors and documents print); 0 for any other character, the ASCII "-" included.
 [[nodiscard]] std::size_t printed_minus_length(std::string_view text, std::size_t pos = 0);
+// Whether the number a typed text starts with (after white space and a sign, "-", "+" or a printed
+// minus) has a digit other than 0 before its exponent, its grouping marks and decimal point passed
+// over: "1e-400" has, "0.000e5" and "-0" have not. Such a number that reads as 0 lies below the
+// float range and is not the zero it reads as.
+[[nodiscard]] bool written_nonzero(std::string_view number_text);
 // C's strtod as the "C" locale reads it, whatever locale is set: for readers of machine-written
 // text (SVG numbers) that take the longest number at the start of NUL-terminated text.
 [[nodiscard]] double strtod_c_locale(const char* text, char** end);

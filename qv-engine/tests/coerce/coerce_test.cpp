@@ -206,6 +206,70 @@ TEST(RawInputs, ReprsFollowPython) {
   EXPECT_EQ(qv::raw_input_list_repr({}), "[]");
 }
 
+// A JSON number below the range of full-precision floats reads as Python reads it, keeps its
+// literal for the refusal that quotes it, and shows it in the written repr only.
+TEST(RawInputs, NumbersBelowTheRangeKeepTheirLiteral) {
+  struct Case {
+    const char* json;
+    const char* literal;  // kept by the input, "" for none
+    const char* repr;
+    const char* written_repr;
+  };
+  const Case cases[] = {
+      {"1e-400", "1e-400", "0.0", "1e-400"},
+      {"-1e-400", "-1e-400", "-0.0", "-1e-400"},
+      {"4.9e-324", "4.9e-324", "5e-324", "4.9e-324"},
+      {"3e-320", "3e-320", "3e-320", "3e-320"},
+      {"0.0", "", "0.0", "0.0"},
+      {"0e-400", "", "0.0", "0.0"},
+      {"2.2250738585072014e-308", "", "2.2250738585072014e-308", "2.2250738585072014e-308"},
+      {"[2.0, 1e-400, 4.9e-324]", "", "[2.0, 0.0, 5e-324]", "[2.0, 1e-400, 4.9e-324]"},
+      {R"({"k": [1e-400]})", "", "{'k': [0.0]}", "{'k': [1e-400]}"},
+  };
+  for (const Case& c : cases) {
+    const RawInput in = input_of(c.json);
+    EXPECT_EQ(in.below_range_literal(), c.literal) << c.json;
+    EXPECT_EQ(qv::raw_input_repr(in), c.repr) << c.json;
+    EXPECT_EQ(qv::raw_input_written_repr(in), c.written_repr) << c.json;
+  }
+  EXPECT_EQ(input_of("1e-400").form(), RawInput::Form::Float);
+  EXPECT_TRUE(std::signbit(input_of("-1e-400").as_float()));
+  EXPECT_EQ(input_of("4.9e-324").as_float(), 5e-324);
+}
+
+// A list, matrix, edge list or integer holding a number written with digits other than 0 that
+// reads as 0 is a bare failure marked below the range, whichever way it was given; a zero is a zero.
+TEST(CoerceInput, EntriesBelowTheRangeAreMarked) {
+  struct Case {
+    const char* type;
+    const char* json;
+    bool below_range;
+  };
+  const Case cases[] = {
+      {"vector", R"("2.0, 1e-400, 0.5")", true},
+      {"vector", R"([2.0, 1e-400])", true},
+      {"vector", R"(["2.0", "-1e-400"])", true},
+      {"vector", R"("2.0, 0, 0.000e-400")", false},
+      {"vector", R"([2.0, 0.0, 4.9e-324])", false},  // subnormal: the solver's to refuse
+      {"matrix", R"("1 2; 3 1e-400")", true},
+      {"matrix", R"([[1, 2], [3, 1e-400]])", true},
+      {"edges", R"("A-B 4; B-C 1e-400")", true},
+      {"edges", R"([["A", "B", 1e-400]])", true},
+      {"edges", R"("A-B 4; B-C 0")", false},
+      {"integer", R"("1e-400")", true},
+      {"integer", R"(1e-400)", true},
+      {"integer", R"("0")", false},
+      {"integer", R"("3e-320")", false},  // not a whole number
+  };
+  for (const Case& c : cases) {
+    const auto typed = qv::coerce_input(spec_named("x", c.type), input_of(c.json));
+    EXPECT_EQ(!typed.ok() && typed.failure().below_range, c.below_range) << c.type << " " << c.json;
+    if (!typed.ok() && typed.failure().below_range) {
+      EXPECT_FALSE(typed.failure().message) << c.json;
+    }
+  }
+}
+
 TEST(RawInputs, JsonFormNeverHoldsNumbersOrStrings) {
   EXPECT_THROW(RawInput::json(Json::integer(3)), qv::Panic);
   EXPECT_THROW(RawInput::json(Json::string("3")), qv::Panic);

@@ -245,6 +245,22 @@ TEST(Numbers, DecimalTextsReadAsCDoes) {
   EXPECT_TRUE(std::signbit(tiny));
 }
 
+// Whether a number that reads as 0 was written as one: only a digit other than 0 before the
+// exponent says it was not.
+TEST(Numbers, WrittenNonzeroLooksAtTheDigitsBeforeTheExponent) {
+  struct Case {
+    const char* text;
+    bool nonzero;
+  };
+  const Case cases[] = {
+      {"1e-400", true},     {"-1e-400", true},  {"\u2212" "1e-400", true}, {" +0.001e-400 mol", true},
+      {"1,000e-999", true}, {"0_1e-400", true}, {"0", false},               {"-0.000", false},
+      {"0e5", false},       {"0.0e-1", false},  {"0 mol", false},           {"", false},
+      {"e1", false},        {"x1", false},      {"\u2003" "2e-400", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qv::text::written_nonzero(c.text), c.nonzero) << c.text;
+}
+
 TEST(Numbers, DecimalPointIgnoresACommaLocale) {
   qv::test_support::CommaDecimalLocale comma;
   if (!comma.apply()) GTEST_SKIP() << comma.why_missing();

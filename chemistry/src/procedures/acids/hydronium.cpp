@@ -5,9 +5,11 @@ namespace chem {
 
 Py compute_hydronium_from_ph(Py pH) {
   PY_TRY(call(require_finite_inputs, dict_of({{"pH", pH}})));
-  // 10 ** -pH raises Overflow below a pH of about -308 and gives 0.0 above about 324, where the
-  // hydroxide's division raises ZeroDivision: both decline as runtime errors.
+  // 10 ** -pH raises Overflow below a pH of about -308, which declines as a runtime error. Above a
+  // pH of about 323 it gives 0.0: h lies below the float range, as it does (subnormal) from about
+  // 311, and is refused alike rather than by the hydroxide's division by zero.
   Py x = PY_TRY(pow(Py(10.0), -pH));
+  if (PY_TRUE(x == 0.0)) return value_error(below_range_text("h"));
   return finite_outputs(dict_of({{"h", x * 1000.0},
                                  {"h_molL", x},
                                  {"pOH", Py(14.0) - pH},

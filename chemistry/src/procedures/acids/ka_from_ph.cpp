@@ -10,7 +10,10 @@ Py compute_ka_from_ph(Py pH, Py c) {
   PY_TRY(call(require_positive_inputs, dict_of({{"c", c}})));
   Py c_L = PY_TRY(c / 1000.0);
   Py h = PY_TRY(pow(Py(10.0), -pH));
-  Py a = PY_TRY(h - get_kw() / h);
+  // [A-] is negative at every pH above 7. Above about 323, where [H3O+] underflows to 0.0 and
+  // Kw/[H3O+] cannot be formed, it is taken as 0, and that pH is refused as those are.
+  Py a = Py(0.0);
+  if (!PY_TRUE(h == 0.0)) a = PY_TRY(h - get_kw() / h);
   if (PY_TRUE(a <= 0) || PY_TRUE(c_L <= a))
     return value_error("this pH is not possible for a weak acid of that concentration");
   // With less than a millionth of the acid left whole, c - [A-] is rounding noise and Ka would be a

@@ -5,12 +5,15 @@
 namespace chem {
 
 Py check_mole_fraction(const Py& in, const Py& o) {
-  Py x_solute = o["x_solute"];
-  // The amount ratio solute : solvent, from the fraction and again from the masses.
-  Py left = PY_TRY(x_solute / (Py(1) - x_solute));
+  // The amount ratio solute : solvent, from the two fractions and again from the masses, and the
+  // fractions' sum. The ratio of the fractions keeps their digits where 1 - x_solute, for a solute
+  // far in excess, would keep only a few.
+  Py left = PY_TRY(o["x_solute"] / o["x_solvent"]);
   Py n_solute = PY_TRY(in["m_solute"] / call(formula_mass_check, in["formula_solute"]));
   Py n_solvent = PY_TRY(in["m_solvent"] / call(formula_mass_check, in["formula_solvent"]));
-  return call(relative_residual, left, n_solute / n_solvent);
+  Py ratio = PY_TRY(call(relative_residual, left, n_solute / n_solvent));
+  Py sum = PY_TRY(call(relative_residual, o["x_solute"] + o["x_solvent"], Py(1.0)));
+  return max(ratio, sum);
 }
 
 Py compute_molarity_from_mass(Py formula, Py m, Py V) {
