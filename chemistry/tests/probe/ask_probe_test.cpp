@@ -486,6 +486,49 @@ TEST(AskProbe, EveryClauseOfAQuestionIsAccountedFor) {
   expect_table_read("reader_clauses.jsonl", 1500);
 }
 
+TEST(AskProbe, AClauseThatChangesAValueOrBreaksAConditionIsQuoted) {
+  const auto says = [](const std::string& words) {
+    return "the question says '" + words + "', which changes a stated value or the conditions; check the inputs";
+  };
+  const auto holds = [](const std::string& kind, const std::string& words) {
+    return "the question holds the " + kind + " constant ('" + words + "'), which this capability changes";
+  };
+  const std::string charles = "V1 = 2.0 L, T1 = 300 K, T2 = 360 K";
+  const QuotedDoubt cases[] = {
+      {"P1 = 1.0 atm, V1 = 4.0 L, P2 = 2.0 atm, and then the pressure is doubled again at constant temperature. Find "
+       "the final volume.",
+       says("the pressure is doubled again at constant temperature")},
+      {"n = 2.0 mol, V = 10.0 L, T = 300 K, but half of the gas leaks out. What is the pressure?",
+       says("half of the gas leaks out")},
+      {"A0 = 0.8 M and k = 0.015 s^-1, and k doubles when a catalyst is added. What is the concentration after t = 60 "
+       "s?",
+       says("k doubles")},
+      {"c1 = 2.0 mol/L, V1 = 50 mL, V2 = 250 mL, and the result is mixed with an equal volume of water. What is the "
+       "final concentration?",
+       says("the result is mixed with an equal volume of water")},
+      {charles + ", and the pressure is halved. Find the final volume.", says("the pressure is halved")},
+      {charles + " while some of the gas escapes. Find the final volume.", says("some of the gas escapes")},
+      {charles + " at constant temperature. Find the final volume.", holds("temperature", "constant temperature")},
+      {charles + " in a sealed rigid steel can. Find the final volume.", holds("volume", "rigid steel")},
+      {"P1 = 1.0 atm, V1 = 4.0 L, P2 = 2.0 atm (gauge). Find the final volume.", says("gauge")},
+      {"dH = 92.2 kJ/mol, exothermic, dS = -198.7 J/mol/K, T = 298 K. What is the Gibbs energy change?",
+       says("exothermic")},
+      {"Combustion releases dH = 890 kJ/mol, dS = -242 J/mol/K, T = 298 K. What is the Gibbs energy change?",
+       says("Combustion releases dH = 890 kJ/mol")},
+      {"E = 0.44 V, n = 2, for the non-spontaneous direction. What is the Gibbs energy change?",
+       says("for the non-spontaneous direction")},
+  };
+  for (const QuotedDoubt& c : cases) expect_quoted_doubt(c);
+  // The same questions with the clause that agrees, or changes nothing, are answered.
+  for (const std::string& question :
+       {charles + " at constant pressure. Find the final volume.",
+        std::string("A sample of helium at P1 = 1.0 atm occupies V1 = 4.0 L in a sealed syringe. The pressure is raised to P2 = 2.0 "
+        "atm at constant temperature. Find the final volume.")}) {
+    const Json result = ask(question);
+    EXPECT_EQ(text_of(result, "outcome"), "SOLVED") << question << "\n" << result.dump();
+  }
+}
+
 TEST(AskProbe, WordsThatDoNotPlainlyStateAValueAreQuoted) {
   const std::string gas = "V1 = 4.0 L, T1 = 300 K at constant pressure, and ";
   const QuotedDoubt cases[] = {

@@ -191,9 +191,9 @@ class ClauseChecker {
   // The kind a word names: the model's words for its quantities ("moles", "pressure") and its
   // kinds' own names ("amount", "concentration").
   std::optional<std::string> kind_named(const std::string& w) const {
-    for (const auto& [word, kind] : terms_.kind_words)
-      if (word == w) return kind;
-    return std::nullopt;
+    const auto it = terms_.kind_words.find(w);
+    if (it == terms_.kind_words.end()) return std::nullopt;
+    return it->second;
   }
 
   // What the word at `k` names that a condition may hold: a kind of quantity, or a word the
@@ -391,20 +391,22 @@ CapabilityTerms capability_terms(const Procedure& procedure, const Model& model)
     add_symbol(out.symbol);
     add_kind(out.kind);
   }
-  // The model's words for a quantity ("moles", "pressure") and its kinds' own names.
-  for (const QuantityWord& q : kQuantityWords)
-    if (model.kinds.contains(std::string(q.kind))) terms.kind_words.emplace_back(q.word, q.kind);
-  for (const auto& [phrase, label] : model.labels)
-    if (phrase.find(' ') == std::string::npos) terms.kind_words.emplace_back(normalize_token(phrase), label.kind);
-  // A kind's last word names it when no other kind ends in it ("concentration", not "constant").
+  // The kinds' own names first, then the model's words for a quantity ("moles", "pressure"), then a
+  // kind's last word where no other kind ends in it ("concentration", not "constant").
   std::map<std::string, std::vector<std::string>> by_last_word;
   for (const auto& [name, kind] : model.kinds) {
-    terms.kind_words.emplace_back(name, name);
+    terms.kind_words.try_emplace(name, name);
     const std::size_t cut = name.rfind('_');
     if (cut != std::string::npos) by_last_word[name.substr(cut + 1)].push_back(name);
   }
+  for (const QuantityWord& q : kQuantityWords)
+    if (model.kinds.contains(std::string(q.kind))) terms.kind_words.try_emplace(std::string(q.word), std::string(q.kind));
+  std::map<std::string, std::string> labels;  // in the order of their phrases, whatever the map's
+  for (const auto& [phrase, label] : model.labels)
+    if (phrase.find(' ') == std::string::npos) labels.emplace(phrase, label.kind);
+  for (const auto& [phrase, kind] : labels) terms.kind_words.try_emplace(normalize_token(phrase), kind);
   for (const auto& [word, names] : by_last_word)
-    if (names.size() == 1 && char_count(word) >= 4 && !model.kinds.contains(word)) terms.kind_words.emplace_back(word, names.front());
+    if (names.size() == 1 && char_count(word) >= 4) terms.kind_words.try_emplace(word, names.front());
   // Words that declarations of one kind share across two states: "rate constant at T1", "rate
   // constant at T2".
   std::map<std::string, std::vector<std::string>> kinds_of_word;
@@ -416,15 +418,15 @@ CapabilityTerms capability_terms(const Procedure& procedure, const Model& model)
   };
   for (const InputSpec& in : procedure.inputs) count_words(in.meaning, in.kind);
   for (const OutputSpec& out : procedure.outputs) count_words(out.meaning, out.kind);
-  for (const auto& [word, word_kinds] : kinds_of_word)
-    if (word_kinds.size() >= 2 && std::all_of(word_kinds.begin(), word_kinds.end(), [&](const std::string& k) { return k == word_kinds.front(); }))
-      terms.two_state_words.insert(word);
+  for (const auto& entry : kinds_of_word) {
+    const std::vector<std::string>& of = entry.second;
+    if (of.size() >= 2 && std::all_of(of.begin(), of.end(), [&](const std::string& k) { return k == of.front(); }))
+      terms.two_state_words.insert(entry.first);
+  }
   std::sort(kinds.begin(), kinds.end());
   for (std::size_t k = 0; k + 1 < kinds.size(); ++k)
     if (kinds[k] == kinds[k + 1] && (terms.two_state_kinds.empty() || terms.two_state_kinds.back() != kinds[k]))
       terms.two_state_kinds.push_back(kinds[k]);
-  kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
-  terms.kinds = std::move(kinds);
   return terms;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,10 +22,9 @@ namespace qv::ask {
 struct CapabilityTerms {
   WordSet own;                              // normalised words of its name, topic, keywords, inputs and outputs
   WordSet entry_words;                      // the words its search entry holds (its documented questions')
-  std::vector<std::string> kinds;           // the quantity kinds of its inputs and outputs
   std::vector<std::string> two_state_kinds; // kinds it takes in two states (V1 and V2)
   WordSet two_state_words;                  // words its declarations of one kind share ("rate constant")
-  std::vector<std::pair<std::string, std::string>> kind_words;  // (a word of the model for a quantity, its kind)
+  std::unordered_map<std::string, std::string> kind_words;  // a word of the model for a quantity: its kind
 };
 
 // Whether the word at `k` opens a statement of conditions rather than a bound: "under these
