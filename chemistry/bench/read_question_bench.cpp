@@ -1,6 +1,7 @@
 // The question reader over every documented question of the chemistry pack and every check variant
 // of them: the median and worst time of one `read_question` call (reading and, for a complete
-// reading, solving), and a question of 2000 characters of random words and numbers.
+// reading, solving), a question of 2000 characters of random words and numbers, and one of as many
+// characters of clauses.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -76,5 +77,25 @@ void BM_ReadRandomLongQuestion(benchmark::State& state) {
   state.counters["worst_us"] = calls.back();
 }
 BENCHMARK(BM_ReadRandomLongQuestion)->Unit(benchmark::kMillisecond);
+
+// 2000 characters of statements and clauses the reader must account for one by one: conditions,
+// places and changes after the values.
+void BM_ReadLongQuestionOfClauses(benchmark::State& state) {
+  const char* clauses[] = {", and the gas is kept in a sealed steel tank at constant temperature",
+                           " while the pressure and amount of gas are held constant", ", and then it is doubled again",
+                           ", measured in the laboratory with a gauge", " in a flask of helium in air"};
+  std::vector<std::string> questions;
+  for (std::size_t first = 0; first < std::size(clauses); ++first) {
+    std::string text = "P1 = 1.0 atm, V1 = 4.0 L, P2 = 2.0 atm";
+    const std::string ask = ". Find the final volume.";
+    for (std::size_t k = first; text.size() + ask.size() + 80 < 2000; ++k) text += clauses[k % std::size(clauses)];
+    questions.push_back(text + ask);
+  }
+  const std::vector<double> calls = timed_calls(state, questions);
+  state.counters["tokens"] = static_cast<double>(qv::ask::tokenize_text(questions.front()).size());
+  state.counters["median_us"] = calls[calls.size() / 2];
+  state.counters["worst_us"] = calls.back();
+}
+BENCHMARK(BM_ReadLongQuestionOfClauses)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -529,6 +529,28 @@ TEST(AskProbe, AClauseThatChangesAValueOrBreaksAConditionIsQuoted) {
   }
 }
 
+TEST(AskProbe, DoubtsSayNothingUntrue) {
+  struct Case {
+    std::string question;
+    std::string doubt;   // what the message says
+    std::string untrue;  // what it must not say
+  };
+  const Case cases[] = {
+      // An input's own symbol inside an expression is no foreign word.
+      {"m = 50.0 g, c = 4.184 J/(g\u00B7K), T1 = 20.0 \u00B0C, T2 = T1 + 15.0 \u00B0C. How much heat is needed?",
+       "the question gives T2 as an expression ('T1 + 15.0 \u00B0C'), not its value; give T2", "'t1'"},
+      // The elevation is what the question asks for, not a change of the molality after it.
+      {"Find the boiling point elevation of 0.30 mol/kg CaCl2 with i = 3 and K = 0.512 K kg/mol.", "",
+       "gives a change of b"},
+  };
+  for (const Case& c : cases) {
+    const Json result = ask(c.question);
+    const std::string message = text_of(result, "message");
+    EXPECT_NE(message.find(c.doubt), std::string::npos) << c.question << "\n" << message;
+    EXPECT_EQ(message.find(c.untrue), std::string::npos) << c.question << "\n" << message;
+  }
+}
+
 TEST(AskProbe, WordsThatDoNotPlainlyStateAValueAreQuoted) {
   const std::string gas = "V1 = 4.0 L, T1 = 300 K at constant pressure, and ";
   const QuotedDoubt cases[] = {

@@ -313,7 +313,9 @@ class ClauseChecker {
       if (terms_.own.contains(w) && (w == piece || !value_word(piece))) continue;
       // "a photon is emitted" gives no sign: a verb of sign gives one to a quantity of its clause.
       if (const std::optional<ValueWord> v = value_word(piece)) {
-        if (under_conditions(t)) continue;
+        const std::size_t k = static_cast<std::size_t>(&t - tokens_.data());
+        // "under these conditions", "the vapour over the liquid": no bound.
+        if (names_conditions(tokens_, k) || names_a_place(tokens_, k)) continue;
         if (v->kind == ValueWordClass::SignByMeaning && v->verb && !quantity) continue;
         return false;
       }
@@ -329,10 +331,6 @@ class ClauseChecker {
       return false;
     }
     return true;
-  }
-
-  bool under_conditions(const Token& t) const {
-    return names_conditions(tokens_, static_cast<std::size_t>(&t - tokens_.data()));
   }
 
   bool accounted_for(const Clause& clause) const {
