@@ -88,7 +88,12 @@ void BM_ReadLongQuestionOfClauses(benchmark::State& state) {
   for (std::size_t first = 0; first < std::size(clauses); ++first) {
     std::string text = "P1 = 1.0 atm, V1 = 4.0 L, P2 = 2.0 atm";
     const std::string ask = ". Find the final volume.";
-    for (std::size_t k = first; text.size() + ask.size() + 80 < 2000; ++k) text += clauses[k % std::size(clauses)];
+    // As many clauses as the limits take: 2000 characters, fewer than 400 tokens.
+    for (std::size_t k = first;; ++k) {
+      const std::string longer = text + clauses[k % std::size(clauses)];
+      if (longer.size() + ask.size() > 2000 || qv::ask::tokenize_text(longer + ask).size() >= 399) break;
+      text = longer;
+    }
     questions.push_back(text + ask);
   }
   const std::vector<double> calls = timed_calls(state, questions);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <unordered_set>
 #include <optional>
 #include <string_view>
 
@@ -66,7 +67,7 @@ constexpr auto kStatingWords = std::to_array<std::string_view>({
     "show", "shows", "showed", "shown", "weigh", "weighs", "weighed", "weighing", "dissolved", "dissolving", "prepare", "prepares", "prepared", "preparing", "place", "placed", "keep",
     "keeps", "kept", "maintain", "maintains", "maintained", "remain", "remains", "remained", "stay", "stays",
     "stayed", "store", "stores", "stored", "collect", "collected", "confine", "confined", "trap", "trapped",
-    "enclose", "enclosed", "find", "found", "observe", "observed", "know", "known", "take", "taken", "use",
+    "enclose", "enclosed", "find", "found", "observe", "observed", "know", "known", "use",
     "used", "record", "recorded", "determine", "determined", "begin", "begins", "start", "starts", "starting",
     "initially", "originally", "first", "second", "ideal", "ideally", "behave", "behaves", "behaviour",
     "behavior", "assume", "assuming", "treat", "treated", "standard", "room", "conditions", "condition",
@@ -93,6 +94,20 @@ constexpr auto kSubstanceWords = std::to_array<std::string_view>({
     "urea", "benzene", "ammonia", "dioxide", "monoxide", "chloride", "hydroxide", "oxide", "sulfate",
     "nitrate", "carbonate", "acetate", "acetic", "hydrochloric", "sulfuric", "nitric", "phosphoric",
     "formic", "benzoic", "hydrofluoric", "ethylene", "glycol", "air", "stock"});
+
+// The words of a clause that change nothing, as one set: verbs that state or hold, substances,
+// places and containers.
+bool neutral_word(std::string_view w) {
+  static const std::unordered_set<std::string_view> words = [] {
+    std::unordered_set<std::string_view> set;
+    set.insert(kStatingWords.begin(), kStatingWords.end());
+    set.insert(kHoldingWords.begin(), kHoldingWords.end());
+    set.insert(kSubstanceWords.begin(), kSubstanceWords.end());
+    set.insert(kPlaces.begin(), kPlaces.end());
+    return set;
+  }();
+  return words.contains(w);
+}
 
 bool is_value_class_word(std::string_view lower) { return value_word_class(lower).has_value(); }
 
@@ -311,26 +326,35 @@ class ClauseChecker {
       // A word of a class below is the capability's own only as written there: "the enthalpy
       // change", not "the temperature changes".
       if (terms_.own.contains(w) && (w == piece || !value_word(piece))) continue;
-      // "a photon is emitted" gives no sign: a verb of sign gives one to a quantity of its clause.
       if (const std::optional<ValueWord> v = value_word(piece)) {
         const std::size_t k = static_cast<std::size_t>(&t - tokens_.data());
         // "under these conditions", "the vapour over the liquid": no bound.
         if (names_conditions(tokens_, k) || names_a_place(tokens_, k)) continue;
-        if (v->kind == ValueWordClass::SignByMeaning && v->verb && !quantity) continue;
+        // "a photon is emitted" gives no sign: a verb of sign gives one to a quantity of its clause,
+        // or, with no subject of its own ("absorbed from the surroundings"), to the value before it.
+        if (v->kind == ValueWordClass::SignByMeaning && v->verb && !quantity && has_subject_before(k)) continue;
         return false;
       }
       // The words of the capability's documented questions ("Above what temperature is the reaction
       // spontaneous?"), but for those of a class above.
       if (terms_.entry_words.contains(w)) continue;
       if (is_stop_word(piece) || is_stop_word(w) || is_data_list_noun(w) || among(kArticles, piece)) continue;
-      if (among(kStatingWords, piece) || among(kHoldingWords, piece) || among(kSubstanceWords, piece) || among(kPlaces, piece) ||
-          among(kPlaces, w) || among(kSubstanceWords, w))
-        continue;
+      if (neutral_word(piece) || neutral_word(w)) continue;
       if (condition_word(piece) || kind_named(w) || is_question_verb_word(piece)) continue;
       if (char_count(piece) == t.lower.size() && unit_word(t)) continue;
       return false;
     }
     return true;
+  }
+
+  // Whether a word other than a stop word stands before the word at `k` in its clause.
+  bool has_subject_before(std::size_t k) const {
+    for (std::size_t j = k; j-- > 0;) {
+      const Token& t = tokens_[j];
+      if (splits(t) || (t.kind == TokenKind::Word && among(kClauseWords, t.lower))) return false;
+      if (t.kind == TokenKind::Word && !is_stop_word(t.lower) && !among(kArticles, t.lower)) return true;
+    }
+    return false;
   }
 
   bool accounted_for(const Clause& clause) const {

@@ -722,11 +722,10 @@ class ProcedureReader {
       if (first > 0 && tokens_[first - 1].kind == TokenKind::Word) first = range.verb;
       for (std::size_t k = first; k < std::max(asked.end, range.verb + 1) && k < tokens_.size(); ++k) accounted[k] = true;
     }
-    CapabilityTerms terms = capability_terms(procedure_, model_);
-    const auto entry = std::find_if(index_.entries.begin(), index_.entries.end(),
-                                    [&](const IndexEntry& e) { return e.key == procedure_.key; });
-    if (entry != index_.entries.end())
-      for (const WeightedWords& field : entry->fields) terms.entry_words.insert(field.words.begin(), field.words.end());
+    // The index holds the terms of the model's procedures; another procedure's are made here.
+    const auto held = index_.clause_terms.find(procedure_.key);
+    const CapabilityTerms made = held == index_.clause_terms.end() ? capability_terms(procedure_, model_) : CapabilityTerms{};
+    const CapabilityTerms& terms = held == index_.clause_terms.end() ? made : held->second;
     for (std::string& d : clause_doubts(tokens_, accounted, doubted_, terms)) doubt(std::move(d));
   }
 

@@ -219,6 +219,13 @@ std::shared_ptr<const SearchIndex> build_search_index(const Model& model) {
     index->name_words.push_back(std::move(nw));
   }
 
+  for (std::size_t k = 0; k < model.procedures.size(); ++k) {
+    const Procedure& p = model.procedures[k];
+    CapabilityTerms terms = capability_terms(p, model);
+    for (const WeightedWords& field : index->entries[model.relations.size() + k].fields)
+      terms.entry_words.insert(field.words.begin(), field.words.end());
+    index->clause_terms.emplace(p.key, std::move(terms));
+  }
   for (const Procedure& p : model.procedures) {
     index->procedures_by_signature[input_signature(p.inputs, true)].push_back(p.key);
     InputSignature all = input_signature(p.inputs, false);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ask/ask.hpp"
+#include "ask/clauses_internal.hpp"
 #include "ask/documented_internal.hpp"
 #include "ask/words_internal.hpp"
 #include "pack/pack.hpp"
@@ -53,6 +54,8 @@ struct SearchIndex {
   std::unordered_map<std::string, float> idf;
   WordSet input_symbols;
   std::map<InputSignature, std::vector<std::string>> procedures_by_signature;
+  // What each procedure declares of itself for the clause rule, its entry's words among them.
+  std::unordered_map<std::string, CapabilityTerms> clause_terms;
 };
 
 // Whether the word is among the words of the entry's own fields.
