@@ -72,7 +72,7 @@ BENCHMARK(BM_ReSearchSpendsItsSteps)->Unit(benchmark::kMillisecond);
 // pyre_bench.py).
 void BM_ReFindallRefusedPastTheListBound(benchmark::State& state) {
   PyValue pattern = qv::py_str_new("");
-  std::vector<PyValue> args{qv::py_str_new(std::string(qv::kMaxRepeatItems, 'a'))};
+  std::vector<PyValue> args{qv::py_str_new(std::string(qv::kMaxTextListItems, 'a'))};
   for (auto _ : state) benchmark::DoNotOptimize(qv::re_call("findall", pattern, args));
 }
 BENCHMARK(BM_ReFindallRefusedPastTheListBound)->Unit(benchmark::kMillisecond);

@@ -579,14 +579,18 @@ Json py_to_json(const PyValue& v);
 // ---------------------------------------------------------------------------------------------
 // Arithmetic
 
-// Largest result of a list repetition and of a list that a method builds from a text (str.split,
-// re.split, re.findall), in items, and of a text that an operation builds larger than what it was
-// given (str repetition and concatenation, replace, join and translate, re.sub), in bytes: 8,388,608
-// of either. Beyond it a repetition is refused with Unsupported "repetition result too large", a
-// concatenation with "concatenation result too large", the others with "str.{name} result too
-// large" or "re.{name} result too large", before the result is built.
+// Largest result of a list repetition, in items, and of a text that an operation builds larger than
+// what it was given (str repetition and concatenation, replace, join and translate, re.sub), in
+// bytes: 8,388,608 of either. Beyond it a repetition is refused with Unsupported "repetition result
+// too large", a concatenation with "concatenation result too large", the others with "str.{name}
+// result too large" or "re.{name} result too large", before the result is built.
 inline constexpr std::size_t kMaxRepeatItems = std::size_t(1) << 23;
 inline constexpr std::size_t kMaxRepeatBytes = kMaxRepeatItems;
+// Largest list a method builds from a text (str.split, re.split, re.findall), in items: 1,048,576.
+// Each item is a text of its own, some ten times the memory of a repeated item, so a list of
+// 8,388,608 of them would take gigabytes; beyond it the call is refused with "str.{name} result too
+// large" or "re.{name} result too large" before any item is built.
+inline constexpr std::size_t kMaxTextListItems = std::size_t(1) << 20;
 
 PyValue py_int_from_bigint(mpz_class n);
 PyValue py_fraction_new(mpq_class q);  // q in lowest terms (mpq canonical form)

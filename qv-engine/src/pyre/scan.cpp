@@ -217,7 +217,7 @@ PyResult pattern_split(const PyValue& pattern, const PyValue& subject, std::int6
   std::string_view text = subject.str();
   // Each split adds its piece and one item per group, and the rest of the text comes last.
   const auto items_per_split = static_cast<std::uint64_t>(p.group_count) + 1;
-  const std::size_t most_splits = (kMaxRepeatItems - 1) / items_per_split;
+  const std::size_t most_splits = (kMaxTextListItems - 1) / items_per_split;
   std::size_t possible = most_possible_matches(text, 0);
   if (maxsplit > 0) possible = std::min(possible, static_cast<std::size_t>(maxsplit));
   if (possible > most_splits) {
@@ -249,8 +249,8 @@ PyResult pattern_findall(const PyValue& pattern, const PyValue& subject, std::in
   const PatternRecord& p = pattern_record(pattern);
   std::string_view text = subject.str();
   std::size_t start = char_index(text, pos);
-  if (most_possible_matches(text, start) > kMaxRepeatItems) {
-    auto more = more_matches_than(p, text, start, kMaxRepeatItems);
+  if (most_possible_matches(text, start) > kMaxTextListItems) {
+    auto more = more_matches_than(p, text, start, kMaxTextListItems);
     if (!more.ok()) return std::move(more).error();
     if (more.value()) return list_too_large("findall");
   }

@@ -132,11 +132,11 @@ TEST(RuntimeOps, TextsThatGrowAreBoundedAsListRepetition) {
   EXPECT_EQ(at_bound.find("repr")->as_string().size(), 8388608u + 2);
 }
 
-// A list built from a text holds at most as many items as a list repetition (8,388,608), and a
-// concatenation is bounded as the texts above: each call just past its bound is refused at once,
-// before any of its items is built. (The other forms: str_methods_test.cpp
-// and pyre_test.cpp.)
+// A list built from a text holds at most 1,048,576 items, and a concatenation is bounded as the
+// texts above (8,388,608 bytes): each call just past its bound is refused at once, before any of
+// its items is built. (The other forms: str_methods_test.cpp and pyre_test.cpp.)
 TEST(RuntimeOps, ListsFromATextAndConcatenationsAreBounded) {
+  constexpr std::size_t kListBound = 1048576;
   constexpr std::size_t kBound = 8388608;
   auto str = [](const std::string& text) { return R"({"str":")" + text + R"("})"; };
   auto re_call = [&](const std::string& fn, const std::string& pattern, const std::string& text) {
@@ -150,8 +150,12 @@ TEST(RuntimeOps, ListsFromATextAndConcatenationsAreBounded) {
     std::string message;
   };
   const Case cases[] = {
-      {re_call("findall", ".", std::string(kBound + 1, 'a')), "re.findall result too large"},
-      {split(std::string(kBound, ','), str(",")), "str.split result too large"},
+      {re_call("findall", ".", std::string(kListBound + 1, 'a')), "re.findall result too large"},
+      {re_call("findall", "", std::string(kListBound, 'a')), "re.findall result too large"},
+      {re_call("split", "", std::string(kListBound, 'a')), "re.split result too large"},
+      // Five million pieces, fewer than a repeated list may hold.
+      {split(std::string(5000000, ' '), str(" ")), "str.split result too large"},
+      {split(std::string(kListBound, ','), str(",")), "str.split result too large"},
       {R"({"op":"binop","operator":"+","left":)" + str(std::string(kBound / 2, 'a')) + R"(,"right":)" +
            str(std::string(kBound / 2 + 1, 'b')) + "}",
        "concatenation result too large"},

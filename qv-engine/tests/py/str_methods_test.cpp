@@ -356,10 +356,10 @@ TEST(StrMethods, ResultsBeyondTheTextLimitAreRefused) {
   EXPECT_EQ(call(S(longer), "replace", {S(""), S("b")}), "Unsupported(\"str.replace result too large\")");
 }
 
-// A split holds at most 8,388,608 pieces, as a list repetition does; the pieces are counted before
-// any is built, and a long text with few pieces is split as before.
+// A split holds at most 1,048,576 pieces; the pieces are counted before any is built, and a long
+// text with few pieces is split as before.
 TEST(StrMethods, SplitIsRefusedPastTheListBound) {
-  constexpr std::size_t kBound = 8388608;
+  constexpr std::size_t kBound = 1048576;
   const std::string refused = "Unsupported(\"str.split result too large\")";
   std::string spaced;
   for (std::size_t i = 0; i <= kBound; ++i) spaced += i % 2 ? "\u00e9\u3000" : "a\t";

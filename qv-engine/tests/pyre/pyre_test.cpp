@@ -547,16 +547,16 @@ TEST(ReLimit, SubRefusesAResultTooLargeBeforeBuildingIt) {
   EXPECT_EQ(fits.size(), std::string("ok ''").size() + 600000);
 }
 
-// A list result holds at most 8,388,608 items. A split adds one item per group besides its piece, so
-// with 1,023 groups (1,024 items a split, all but the piece None) the bound falls after 8,191
-// splits: (8,191 * 1,024 + 1) items fit, one split more does not.
+// A list result holds at most 1,048,576 items. A split adds one item per group besides its piece, so
+// with 1,023 groups (1,024 items a split, all but the piece None) the bound falls after 1,023
+// splits: (1,023 * 1,024 + 1) items fit, one split more does not.
 TEST(ReLimit, ListResultsAreRefusedPastTheBoundBeforeBuilding) {
-  constexpr std::size_t kBound = 8388608;
+  constexpr std::size_t kBound = 1048576;
   std::string many_groups = "a|";
   for (int i = 0; i < 1023; ++i) many_groups += "(x)";
-  const std::string fits = std::string(8191, 'a');
-  const std::string one_split_more = std::string(8192, 'a');
-  const std::string longer = std::string(9000, 'a');
+  const std::string fits = std::string(1023, 'a');
+  const std::string one_split_more = std::string(1024, 'a');
+  const std::string longer = std::string(2000, 'a');
   const std::string refused_split = "error Unsupported(\"re.split result too large\")";
   struct Case {
     std::string fn;
@@ -565,11 +565,11 @@ TEST(ReLimit, ListResultsAreRefusedPastTheBoundBeforeBuilding) {
     std::string expected;  // the error, or the number of items
   };
   const Case cases[] = {
-      {"split", many_groups, {str(fits)}, "8387585"},
+      {"split", many_groups, {str(fits)}, "1047553"},
       {"split", many_groups, {str(one_split_more)}, refused_split},
       // Splits past maxsplit are dropped, so only maxsplit counts.
-      {"split", many_groups, {str(longer), num(8191)}, "8387585"},
-      {"split", many_groups, {str(longer), num(8192)}, refused_split},
+      {"split", many_groups, {str(longer), num(1023)}, "1047553"},
+      {"split", many_groups, {str(longer), num(1024)}, refused_split},
       {"split", many_groups, {str(longer), num(0)}, refused_split},
       // findall from a later start scans without passing over empty matches: one per character
       // from there and one at the end (the bound itself is that of split, shared).

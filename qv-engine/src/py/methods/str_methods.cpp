@@ -217,7 +217,7 @@ PyResult str_join(std::string_view sep, Args args) {
       }
       ++count;
     });
-    if (count > kMaxRepeatItems) return result_too_large(name);
+    if (count > kMaxTextListItems) return result_too_large(name);
     PyValue list = py_seq_with_room(PyKind::List, count);
     std::vector<PyValue>& words = list.seq().items;
     if (count <= kKeptWords) {
@@ -232,7 +232,7 @@ PyResult str_join(std::string_view sep, Args args) {
   std::string_view s = sep.value();
   if (s.empty()) {
     const auto count = static_cast<std::size_t>(count_chars(text)) + 2;
-    if (count > kMaxRepeatItems) return result_too_large(name);
+    if (count > kMaxTextListItems) return result_too_large(name);
     std::vector<PyValue> pieces;
     pieces.reserve(count);
     pieces.push_back(str_copy(""));
@@ -245,7 +245,7 @@ PyResult str_join(std::string_view sep, Args args) {
     return py_list_new(std::move(pieces));
   }
   // Only a text with room for more pieces than the bound has its separators counted first.
-  if (text.size() / s.size() >= kMaxRepeatItems && occurrence_count(text, s) >= kMaxRepeatItems) {
+  if (text.size() / s.size() >= kMaxTextListItems && occurrence_count(text, s) >= kMaxTextListItems) {
     return result_too_large(name);
   }
   // Built in place: the list's head and room come from a released short list.
