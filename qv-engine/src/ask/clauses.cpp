@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <unordered_set>
 #include <optional>
+#include <unordered_set>
 #include <string_view>
 
 #include "ask/clauses_internal.hpp"
@@ -111,9 +111,6 @@ bool neutral_word(std::string_view w) {
 
 bool is_value_class_word(std::string_view lower) { return value_word_class(lower).has_value(); }
 
-bool is_question_verb_word(std::string_view w) {
-  return std::find(QUESTION_VERBS.begin(), QUESTION_VERBS.end(), w) != QUESTION_VERBS.end();
-}
 
 // A word written as a formula: element symbols (a capital, perhaps a small letter) with counts, as
 // in "CaCl2", "H3O", "He", "NH4".
@@ -340,7 +337,7 @@ class ClauseChecker {
       if (terms_.entry_words.contains(w)) continue;
       if (is_stop_word(piece) || is_stop_word(w) || is_data_list_noun(w) || among(kArticles, piece)) continue;
       if (neutral_word(piece) || neutral_word(w)) continue;
-      if (condition_word(piece) || kind_named(w) || is_question_verb_word(piece)) continue;
+      if (condition_word(piece) || kind_named(w) || is_question_verb(t)) continue;
       if (char_count(piece) == t.lower.size() && unit_word(t)) continue;
       return false;
     }

@@ -711,8 +711,7 @@ class ProcedureReader {
     for (std::size_t k = 0; k < tokens_.size(); ++k)
       if (used_[k] || in_unit_[k]) accounted[k] = true;
     const VerbRange range = last_question_verb(tokens_);
-    if (!tokens_.empty() && tokens_[range.verb].kind == TokenKind::Word &&
-        std::find(QUESTION_VERBS.begin(), QUESTION_VERBS.end(), tokens_[range.verb].lower) != QUESTION_VERBS.end()) {
+    if (!tokens_.empty() && is_question_verb(tokens_[range.verb])) {
       const QuantityPhrase asked = quantity_phrase_words(tokens_, range.verb + 1, range.end);
       // "Above what temperature ...", "At what pressure ...": a word or two that open the asking.
       std::size_t first = range.verb;
@@ -731,8 +730,7 @@ class ProcedureReader {
 
   void asked_phrase() {
     const VerbRange range = last_question_verb(tokens_);
-    const bool verb = !tokens_.empty() && tokens_[range.verb].kind == TokenKind::Word &&
-                      std::find(QUESTION_VERBS.begin(), QUESTION_VERBS.end(), tokens_[range.verb].lower) != QUESTION_VERBS.end();
+    const bool verb = !tokens_.empty() && is_question_verb(tokens_[range.verb]);
     QuantityPhrase phrase;
     if (!asked_quantity_words(tokens_).empty())
       phrase = quantity_phrase_words(tokens_, verb ? range.verb + 1 : range.verb, range.end);

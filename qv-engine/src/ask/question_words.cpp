@@ -49,8 +49,6 @@ bool is_sentence_end(const Token& t) {
   return t.kind == TokenKind::Punct && (t.written == "." || t.written == "?" || t.written == "!" || t.written == ";");
 }
 
-bool is_question_verb(const Token& t) { return t.kind == TokenKind::Word && in_table(kQuestionVerbs, t.lower); }
-
 std::size_t sentence_end_after(const Tokens& tokens, std::size_t from) {
   for (std::size_t k = from + 1; k < tokens.size(); ++k)
     if (is_sentence_end(tokens[k])) return k;
@@ -68,6 +66,8 @@ std::optional<std::string> meaning_head_word(std::string_view meaning) {
 }  // namespace
 
 const std::span<const std::string_view> QUESTION_VERBS(kQuestionVerbs);
+
+bool is_question_verb(const Token& t) { return t.kind == TokenKind::Word && in_table(kQuestionVerbs, t.lower); }
 
 VerbRange last_question_verb(const Tokens& tokens) {
   std::size_t verb = 0;

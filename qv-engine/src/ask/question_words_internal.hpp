@@ -31,6 +31,8 @@ struct VerbRange {
   std::size_t end;   // the first sentence end after it, or the token count
 };
 
+// Whether the token is one of the question verbs ("what", "find", "calculate").
+bool is_question_verb(const Token& t);
 VerbRange last_question_verb(const Tokens& tokens);
 QuantityPhrase quantity_phrase_words(const Tokens& tokens, std::size_t start, std::size_t end);
 std::vector<std::string> asked_quantity_words(const Tokens& tokens);

@@ -254,7 +254,7 @@ class RelativeReader {
     for (std::size_t j = k; j-- > 0 && k - j <= 6;) {
       const Token& t = tokens_[j];
       if (t.kind != TokenKind::Word || among(kClauseWords, t.lower)) return false;
-      if (std::find(QUESTION_VERBS.begin(), QUESTION_VERBS.end(), t.lower) != QUESTION_VERBS.end()) return true;
+      if (is_question_verb(t)) return true;
     }
     return false;
   }
