@@ -58,11 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)qv::ask::content_words_before(tokens, k, 1);
     }
   }
-  // Every quantity stated with a unit is a number, a blank and a unit the solver reads.
-  for (const qv::ask::StatedQuantity& q : qv::ask::stated_quantities(text)) {
-    const std::size_t blank = q.text.find(' ');
-    if (blank == std::string::npos || !qv::parse_unit(q.text.substr(blank + 1)).ok()) std::abort();
-  }
   (void)qv::ask::content_words(text);
   (void)qv::ask::asked_quantity_words(tokens);
   if (const auto list = qv::ask::read_stated_value(text)) {

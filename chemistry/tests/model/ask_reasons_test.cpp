@@ -52,21 +52,75 @@ TEST(AskReasons, AnIncompleteReadingsReasonsRebuildItsMessage) {
   }
   EXPECT_GE(incomplete, 4u);
 
+  // The asked quantity's words before the 2 mol ("What is the pressure of") say nothing of it.
   const ReadAnswer gas = read_question_with_reasons(questions.front(), chemistry_model());
-  ASSERT_EQ(gas.reasons.size(), 3u) << gas.result.dump();
+  ASSERT_EQ(gas.reasons.size(), 2u) << gas.result.dump();
   EXPECT_EQ(gas.reasons[0].kind, ReasonKind::Needs);
   EXPECT_EQ(gas.reasons[0].symbols, (std::vector<std::string>{"V", "T"}));
   EXPECT_EQ(gas.reasons[1].kind, ReasonKind::Unplaced);
   EXPECT_EQ(gas.reasons[1].count, 1u);
-  EXPECT_EQ(gas.reasons[2].kind, ReasonKind::ValueDoubt);
-  EXPECT_EQ(gas.reasons[2].symbols, (std::vector<std::string>{"n"}));
-  // A value set aside for its words is a doubt about the input it would have gone on.
-  for (const auto& [question, symbol] : {std::pair{questions[4], "T2"}, std::pair{questions[5], "dH"}}) {
+  // A value set aside for its words, or given as a change, is a doubt about the input it would have
+  // gone on.
+  for (const auto& [question, symbol] :
+       {std::pair<std::string, std::string>{questions[4], "T2"}, std::pair<std::string, std::string>{questions[5], "dH"},
+        std::pair<std::string, std::string>{"V1 = 4.0 L, T1 = 300 K at constant pressure, and the temperature is raised by "
+                                            "60 K. Find the final volume.",
+                                            "T2"}}) {
     const ReadAnswer read = read_question_with_reasons(question, chemistry_model());
     EXPECT_TRUE(std::any_of(read.reasons.begin(), read.reasons.end(), [&](const AskReason& r) {
       return r.kind == ReasonKind::ValueDoubt && r.symbols == std::vector<std::string>{symbol};
     })) << read.result.dump();
   }
+}
+
+// What the reader made of each number with a unit: the one judgement a caller that places values
+// itself takes. Only a plain number placed on no input may go on a row by its unit.
+TEST(AskReasons, EveryNumberWithAUnitIsJudgedOnce) {
+  using U = NumberUse;
+  struct Judged {
+    std::string text;
+    NumberUse use;
+    std::string symbol;
+  };
+  struct Case {
+    std::string question;
+    std::vector<Judged> numbers;
+  };
+  const Case cases[] = {
+      {"What is the pressure of 2 mol of gas in 10 L?", {{"2 mol", U::Placed, "n"}, {"10 L", U::Plain, ""}}},
+      // A sign in words, a bound, the value of something else, a change: never plain.
+      {"V1 = 2.0 L, T1 = minus 10 \u00B0C, T2 = 50 \u00B0C. Find the final volume at constant pressure.",
+       {{"2.0 L", U::Placed, "V1"}, {"10 \u00B0C", U::Doubted, ""}, {"50 \u00B0C", U::Placed, "T2"}}},
+      {"V1 = 4.0 L, T1 = 300 K at constant pressure; \u0394T = 60 K. Find the final volume.",
+       {{"4.0 L", U::Placed, "V1"}, {"300 K", U::Placed, "T1"}, {"60 K", U::Doubted, ""}}},
+      {"An ideal gas has n = 0.500 mol, V = 8.00 L, and the temperature swing is 60 K. What is the pressure of the gas?",
+       {{"0.500 mol", U::Placed, "n"}, {"8.00 L", U::Placed, "V"}, {"60 K", U::Doubted, ""}}},
+      {"More than 2.0 mol of gas at 300 K is in a 10.0 L vessel. What is the pressure?",
+       {{"2.0 mol", U::Doubted, ""}, {"300 K", U::Doubted, ""}, {"10.0 L", U::Doubted, ""}}},
+      {"What is the pressure of 2 mol of gas at 300 K in a flask? The room is 50 m^3.",
+       {{"2 mol", U::Placed, "n"}, {"300 K", U::Plain, ""}, {"50 m^3", U::Doubted, ""}}},
+      {"What is the pressure of 2 mol of gas in a 10 L flask that is 30 K warmer than 270 K?",
+       {{"2 mol", U::Placed, "n"}, {"10 L", U::Doubted, ""}, {"30 K", U::Doubted, ""}, {"270 K", U::Doubted, ""}}},
+      // A number only counted as not placed, in a clause that changes something: the clause is quoted.
+      {"A 0.10 M glucose solution (i = 1) at 25 \u00B0C is concentrated to three times its molarity. What is its "
+       "osmotic pressure?",
+       {{"0.10 mol/L", U::Plain, ""}, {"25 \u00B0C", U::Quoted, ""}}},
+  };
+  for (const Case& c : cases) {
+    const ReadAnswer read = read_question_with_reasons(c.question, chemistry_model());
+    std::vector<std::string> got;
+    for (const StatedNumber& n : read.numbers)
+      got.push_back(n.text + " " + std::to_string(static_cast<int>(n.use)) + " " + n.symbol);
+    std::vector<std::string> wanted;
+    for (const Judged& n : c.numbers) wanted.push_back(n.text + " " + std::to_string(static_cast<int>(n.use)) + " " + n.symbol);
+    EXPECT_EQ(got, wanted) << c.question << "\n" << read.result.dump();
+  }
+  // A clause that changes a value is a reason of its own kind, which a page puts first.
+  const ReadAnswer change = read_question_with_reasons(
+      "P1 = 1.0 atm, V1 = 4.0 L, P2 = 2.0 atm, and then the pressure is doubled. Find the final volume.", chemistry_model());
+  EXPECT_TRUE(std::any_of(change.reasons.begin(), change.reasons.end(),
+                          [](const AskReason& r) { return r.kind == ReasonKind::Change; }))
+      << change.result.dump();
 }
 
 }  // namespace

@@ -488,7 +488,7 @@ TEST(AskProbe, EveryClauseOfAQuestionIsAccountedFor) {
 
 TEST(AskProbe, AClauseThatChangesAValueOrBreaksAConditionIsQuoted) {
   const auto says = [](const std::string& words) {
-    return "the question says '" + words + "', which changes a stated value or the conditions; check the inputs";
+    return "the question says '" + words + "', which changes a stated value or the conditions";
   };
   const auto holds = [](const std::string& kind, const std::string& words) {
     return "the question holds the " + kind + " constant ('" + words + "'), which this capability changes";

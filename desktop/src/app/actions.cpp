@@ -108,23 +108,28 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
     }
     return nullptr;
   };
-  // Another reading than the reader's, or the reader's own when it could not answer: the values read
-  // for it by name, then the question's stated values that only one open row can take by their
-  // dimension (never a change or a term of an expression, which the reader does not count as
-  // stated values).
+  // Another reading than the reader's, or the reader's own when it could not read it all: the values
+  // read for it by name, then the values that only one open row can take by their dimension. Which
+  // numbers are values is the reader's judgement alone: another reading takes those it placed or found
+  // plain; its own reading only the plain ones it placed on none, and never on a row its reasons doubt.
   std::vector<std::pair<const FormRow*, ReadInput>> by_dimension;
-  if (!same || !route.answered) {
+  if (!same || (!route.answered && !route.reasons.empty())) {
     std::vector<const FormRow*> open;
     std::vector<ReadInput> taken;
     for (const FormRow& row : form.rows) {
       if (is_target(row)) continue;
       if (const ReadInput* input = read_for(row)) {
         taken.push_back(*input);
-      } else {
+      } else if (!same || !reason_names(route, row.key, false)) {
         open.push_back(&row);
       }
     }
-    by_dimension = place_by_dimension(open, taken, route.stated);
+    std::vector<StatedValue> candidates;
+    for (const StatedValue& value : route.stated) {
+      if (!same || !value.placed) candidates.push_back(value);
+    }
+    by_dimension = place_by_dimension(open, same ? std::span<const ReadInput>() : std::span<const ReadInput>(taken),
+                                      candidates);
     // Nothing of the question fits another reading: the form keeps its worked example.
     if (!same && (form.rows.empty() || (taken.empty() && by_dimension.empty()))) {
       start_compute(app);
@@ -140,16 +145,6 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
   };
   if (same) {
     for (const auto& [row, input] : by_dimension) page->placed_by_unit.push_back(row->key);
-    // The rows the units alone fill, whatever the words: the only row of a dimension and the only
-    // value of it.
-    std::vector<const FormRow*> rows;
-    for (const FormRow& row : form.rows) {
-      if (!is_target(row)) rows.push_back(&row);
-    }
-    for (const auto& [row, input] : place_by_dimension(rows, {}, route.stated)) {
-      const ReadInput* read = read_for(*row);
-      if (read != nullptr && read->value == input.value && read->unit == input.unit) page->given_by_unit.push_back(row->key);
-    }
   }
   for (FormRow& row : form.rows) {
     if (is_target(row)) continue;

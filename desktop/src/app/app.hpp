@@ -124,12 +124,10 @@ struct CapabilityPage {
   std::uint64_t answer_token = 0;
   // The request of the job the page waits for, so that a repeated request is not started again.
   std::optional<std::string> pending_request;
-  // On the page a question routed to: the inputs the question's values filled by their unit, so that
-  // the readout no longer asks for them nor counts those values as unplaced; and the inputs whose
-  // value from the reader is the one their unit alone gives, so that it drops the doubts about that
-  // value's words.
+  // On the page a question routed to: the inputs the question's plain values filled by their unit,
+  // so that the readout says so, no longer asks for them and no longer counts those values as
+  // unplaced.
   std::vector<std::string> placed_by_unit;
-  std::vector<std::string> given_by_unit;
 };
 
 struct HomeScreen {};

@@ -71,7 +71,7 @@ ReadInput placed_number(const CapabilityForm& form, std::string name, const Json
   if (!dimension) return input;
   const std::optional<double> si = value.as_double();
   for (const StatedValue& s : stated) {
-    if (!si || !same_dimension(s.unit, *dimension)) continue;
+    if (!si || !s.placed || !(s.symbol.empty() || s.symbol == input.name) || !same_dimension(s.unit, *dimension)) continue;
     const double scaled = s.number * s.unit.scale;
     // A temperature difference takes no offset.
     if (close_values(scaled + s.unit.offset, *si) || close_values(scaled, *si)) {
@@ -84,10 +84,12 @@ ReadInput placed_number(const CapabilityForm& form, std::string name, const Json
   return input;
 }
 
-std::vector<StatedValue> stated_values(std::string_view question) {
+// The numbers the reader judged values: those it placed and those plain but placed on none.
+std::vector<StatedValue> stated_values(std::span<const qv::ask::StatedNumber> numbers) {
   std::vector<StatedValue> out;
-  for (qv::ask::StatedQuantity& q : qv::ask::stated_quantities(question)) {
-    out.push_back(StatedValue{split_read_value({}, q.text), q.number, q.unit});
+  for (const qv::ask::StatedNumber& n : numbers) {
+    if (n.use != qv::ask::NumberUse::Placed && n.use != qv::ask::NumberUse::Plain) continue;
+    out.push_back(StatedValue{split_read_value({}, n.text), n.number, n.unit, n.use == qv::ask::NumberUse::Placed, n.symbol});
   }
   return out;
 }
@@ -177,7 +179,7 @@ AskRoute routed(const SearchServices& engine, const std::string& question, qv::a
   const Json& result = read.result;
   AskRoute route;
   route.hit = make_hit(kChemistryId, id, text_of(result.find("name")), "", routed_score(engine, question, id));
-  route.stated = stated_values(question);
+  route.stated = stated_values(read.numbers);
   route.inputs = placed_inputs(result, id, route.stated);
   route.target = request_target(result);
   route.alternatives = offered_alternatives(result, route.hit);
@@ -293,21 +295,31 @@ AskOutcome route_question(const SearchServices& engine, std::string_view questio
   return not_routed(engine, trimmed, read.result);
 }
 
-std::string readout_message(const AskRoute& route, std::span<const std::string> placed_by_unit,
-                            std::span<const std::string> given_by_unit) {
-  if (placed_by_unit.empty() || route.reasons.empty()) return route.message;
-  auto among = [](std::span<const std::string> symbols, const std::string& symbol) {
-    return std::find(symbols.begin(), symbols.end(), symbol) != symbols.end();
-  };
+bool reason_names(const AskRoute& route, std::string_view symbol, bool needs_too) {
   using qv::ask::ReasonKind;
-  std::vector<std::string> reasons{qv::text::join_texts({placed_by_unit.begin(), placed_by_unit.end()}, ", ") +
-                                   (placed_by_unit.size() == 1 ? " placed by its unit" : " placed by their units")};
+  return std::any_of(route.reasons.begin(), route.reasons.end(), [&](const qv::ask::AskReason& reason) {
+    if (reason.kind != ReasonKind::ValueDoubt && !(needs_too && reason.kind == ReasonKind::Needs)) return false;
+    return std::find(reason.symbols.begin(), reason.symbols.end(), symbol) != reason.symbols.end();
+  });
+}
+
+std::string readout_message(const AskRoute& route, std::span<const std::string> placed_by_unit) {
+  if (route.reasons.empty()) return route.message;
+  using qv::ask::ReasonKind;
+  auto among = [](std::span<const std::string> texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  // The doubt that matters first: what changes a value or the conditions, then a value's own words,
+  // then what is still missing, and last what the reader only did not know.
+  std::vector<std::string> changes;
+  std::vector<std::string> value_doubts;
   std::vector<std::string> still_empty;
   std::uint64_t unplaced = 0;
-  std::vector<std::string> set_aside_then_placed;  // inputs whose value a doubt had kept off
   std::vector<std::string> doubts;
+  auto add_once = [&](std::vector<std::string>& to, const std::string& text) {
+    if (!among(changes, text) && !among(value_doubts, text) && !among(doubts, text)) to.push_back(text);
+  };
   for (const qv::ask::AskReason& reason : route.reasons) {
-    const bool about_one = reason.symbols.size() == 1;
     switch (reason.kind) {
       case ReasonKind::Needs:
         for (const std::string& need : reason.symbols) {
@@ -315,19 +327,21 @@ std::string readout_message(const AskRoute& route, std::span<const std::string> 
         }
         break;
       case ReasonKind::Unplaced: unplaced = reason.count; break;
-      case ReasonKind::ValueDoubt:
-        if (about_one && among(placed_by_unit, reason.symbols.front())) {
-          if (!among(set_aside_then_placed, reason.symbols.front())) set_aside_then_placed.push_back(reason.symbols.front());
-        } else if (!(about_one && among(given_by_unit, reason.symbols.front()))) {
-          doubts.push_back(reason.text);
-        }
-        break;
-      case ReasonKind::Doubt: doubts.push_back(reason.text); break;
+      case ReasonKind::Change: add_once(changes, reason.text); break;
+      case ReasonKind::ValueDoubt: add_once(value_doubts, reason.text); break;
+      case ReasonKind::Doubt: add_once(doubts, reason.text); break;
     }
   }
-  // Every other value placed was one the reader could not place.
-  unplaced -= std::min<std::uint64_t>(unplaced, placed_by_unit.size() - set_aside_then_placed.size());
+  std::vector<std::string> reasons;
+  if (!placed_by_unit.empty()) {
+    reasons.push_back(qv::text::join_texts({placed_by_unit.begin(), placed_by_unit.end()}, ", ") +
+                      (placed_by_unit.size() == 1 ? " placed by its unit" : " placed by their units"));
+  }
+  reasons.insert(reasons.end(), changes.begin(), changes.end());
+  reasons.insert(reasons.end(), value_doubts.begin(), value_doubts.end());
   if (!still_empty.empty()) reasons.push_back(qv::ask::needs_reason(std::move(still_empty)).text);
+  // Each value placed by its unit was one the reader counted as not placed.
+  unplaced -= std::min<std::uint64_t>(unplaced, placed_by_unit.size());
   if (unplaced > 0) reasons.push_back(qv::ask::unplaced_reason(unplaced).text);
   reasons.insert(reasons.end(), doubts.begin(), doubts.end());
   return qv::ask::incomplete_reading_message(route.name, reasons);

@@ -80,18 +80,23 @@ struct ReadInput {
   bool operator==(const ReadInput&) const = default;
 };
 
-// A number the question writes with a unit: `input` (without a name) as a form row takes it, the
-// number and the unit as the question wrote them.
+// A number the question writes with a unit that the reader judged a value: `input` (without a name)
+// as a form row takes it, the number and the unit as the question wrote them, and whether the reader
+// placed it (on the input `symbol`, empty for a documented question) or only found it plain.
 struct StatedValue {
   ReadInput input;
   double number = 0;
   qv::UnitValue unit;
+  bool placed = false;
+  std::string symbol;
 };
 
 struct AskRoute {
   SearchHit hit;
   std::vector<ReadInput> inputs;
-  std::vector<StatedValue> stated;  // every number the question writes with a unit, in order
+  // The numbers with a unit the reader judged values, in order: never a change, a bound, a sign in
+  // words, the value of something else, nor one in a clause it quoted.
+  std::vector<StatedValue> stated;
   std::vector<SearchHit> alternatives;
   std::string message;
   std::vector<std::string> needs;
@@ -122,21 +127,23 @@ ReadInput read_input_from_json(std::string name, const Json& value);
 
 AskOutcome route_question(const SearchServices& engine, std::string_view question);
 
-// For a reading the reader did not make: the stated values that go on rows by their dimension
-// alone. An open row of a dimensioned kind takes a stated value when that value is the only one of
-// the row's dimension not already `taken` (placed by name) and the row the only open one of it.
+// The stated values that go on rows by their dimension alone: an open row of a dimensioned kind takes
+// a stated value when that value is the only one of the row's dimension not already `taken` (placed
+// by name) and the row the only open one of it. The routed reading itself passes only the values the
+// reader found plain and placed on none, and leaves out the rows its reasons doubt.
 std::vector<std::pair<const FormRow*, ReadInput>> place_by_dimension(std::span<const FormRow* const> open,
                                                                      std::span<const ReadInput> taken,
                                                                      std::span<const StatedValue> stated);
 inline AskRoute clone_ask_route(const AskRoute& route) { return route; }
 
-// The reader's message for the page it routed to, once the page has placed values of the question on
-// the inputs `placed_by_unit` by their units: written again from the reader's reasons, it says which
-// inputs were placed so, asks only for the needed inputs still empty, counts only the values still
-// unplaced, and leaves out the doubts about the words of a value the page placed, or of one that the
-// units alone give to the input it is on (`given_by_unit`). The reader's message as it is when
-// nothing was placed by a unit or the reader gave no reasons.
-std::string readout_message(const AskRoute& route, std::span<const std::string> placed_by_unit,
-                            std::span<const std::string> given_by_unit);
+// Whether a reason of the reader's is about the input `symbol`: a doubt of its value, or its need.
+bool reason_names(const AskRoute& route, std::string_view symbol, bool needs_too);
+
+// The reader's message for the page it routed to, written again from the reader's reasons once the
+// page has placed values of the question on the inputs `placed_by_unit` by their units: it says
+// which inputs were placed so, then the doubts of changes and conditions and of values, the needed
+// inputs still empty, the values still unplaced and the other doubts, each once. The reader's message
+// as it is when the reader gave no reasons.
+std::string readout_message(const AskRoute& route, std::span<const std::string> placed_by_unit);
 
 }  // namespace desk

@@ -70,7 +70,7 @@ std::optional<Pick> readout_card(const AppState& app, const CapabilityPage& page
     views.push_back(ui::HitView{hit->title, hit->model_display, hit->topic});
     same_model = same_model && hit->model_id == model_id;
   }
-  const std::string message = readout_message(route, page.placed_by_unit, page.given_by_unit);
+  const std::string message = readout_message(route, page.placed_by_unit);
   ui::begin_card("readout", palette);
   const std::optional<std::size_t> picked = ui::question_readout(
       ui::ReadoutView{page.title, app.ask_text, routed_page, route.answered, message, read, views, same_model,

@@ -419,8 +419,17 @@ TEST_F(App, StartUpOptions) {
 }
 
 // A reader fake: reads every question as `capability` with the given inputs.
+// A number of the question as the reader judged it, written as the reader writes an input: "0.10 mol/L".
+qv::ask::StatedNumber judged(const std::string& text, qv::ask::NumberUse use, std::string symbol = {}) {
+  const std::size_t blank = text.find(' ');
+  const qv::UnitParse unit = qv::parse_unit(text.substr(blank + 1));
+  EXPECT_TRUE(unit.ok()) << text;
+  return {text, std::stod(text.substr(0, blank)), unit.ok() ? *unit.value : qv::UnitValue{}, use, std::move(symbol)};
+}
+
 QuestionReader reader_of(std::string capability, std::string inputs, bool answered,
-                         std::vector<std::string> needs = {}, std::optional<std::string> target = std::nullopt) {
+                         std::vector<std::string> needs = {}, std::optional<std::string> target = std::nullopt,
+                         std::vector<qv::ask::StatedNumber> numbers = {}) {
   return [=](std::string_view) {
     Json result = Json::object();
     result.set("capability", Json::string(capability));
@@ -434,7 +443,7 @@ QuestionReader reader_of(std::string capability, std::string inputs, bool answer
     Json n = Json::array();
     for (const std::string& s : needs) n.push_back(Json::string(s));
     result.set("needs", n);
-    return qv::ask::ReadAnswer{std::move(result), {}};
+    return qv::ask::ReadAnswer{std::move(result), {}, numbers};
   };
 }
 
@@ -503,26 +512,39 @@ TEST_F(App, ReadValuesWithoutAUnitTakeTheSiUnitOfTheirKind) {
 // mol/L), in the readout and the form alike, as a value the reader placed as text does; one the
 // question did not write so keeps the SI unit.
 TEST_F(App, ReadNumbersShowTheUnitTheQuestionWrote) {
+  using qv::ask::NumberUse;
   struct Case {
     std::string capability, inputs, question;
+    std::vector<qv::ask::StatedNumber> numbers;  // as the reader judged them
     std::vector<ReadInput> read;
   };
   const Case cases[] = {
       {"buffer_ph", R"({"Ka":1.7e-5,"c_acid":100.0,"c_base":150.0})",
        "What is the pH of a buffer that is 0.10 M acetic acid and 150 mmol/L sodium acetate (pKa = 4.76)?",
+       {judged("0.10 mol/L", NumberUse::Placed, "c_acid"), judged("150 mmol/L", NumberUse::Placed, "c_base")},
        {{"Ka", "1.7e-5", ""}, {"c_acid", "0.10", "mol/L"}, {"c_base", "150", "mmol/L"}}},
       {"ideal_gas_pressure", R"({"n":3,"V":0.02,"T":298.15})", "3 mol of gas in 20 L at 25 \u00B0C",
+       {judged("3 mol", NumberUse::Placed, "n"), judged("20 L", NumberUse::Placed, "V"),
+        judged("25 \u00B0C", NumberUse::Placed, "T")},
        {{"n", "3", "mol"}, {"V", "20", "L"}, {"T", "25", "\u00B0C"}}},
       // 760 torr, which the unit reader does not know, as the reader writes it: in Pa.
       {"ideal_gas_volume", R"({"n":1,"P":101325.0,"T":300})", "1 mol at 760 torr and 300 K",
+       {judged("1 mol", NumberUse::Placed, "n"), judged("101325.0 Pa", NumberUse::Placed, "P"),
+        judged("300 K", NumberUse::Placed, "T")},
        {{"n", "1", "mol"}, {"P", "101325.0", "Pa"}, {"T", "300", "K"}}},
       // The question's 2 L is not the placed 0.005 m^3: the SI unit stays.
       {"ideal_gas_pressure", R"({"n":2,"V":0.005,"T":300})", "2 mol in 2 L at 300 K",
+       {judged("2 mol", NumberUse::Placed, "n"), judged("2 L", NumberUse::Placed, "V"), judged("300 K", NumberUse::Placed, "T")},
        {{"n", "2", "mol"}, {"V", "0.005", "m^3"}, {"T", "300", "K"}}},
+      // A number shows as written only on the input the reader placed it on: 25 °C was placed on
+      // neither temperature, 298.15 K stays in SI.
+      {"ideal_gas_pressure", R"({"n":2,"V":0.005,"T":298.15})", "2 mol in 5 L at 25 \u00B0C",
+       {judged("2 mol", NumberUse::Placed, "n"), judged("5 L", NumberUse::Placed, "V"), judged("25 \u00B0C", NumberUse::Doubted)},
+       {{"n", "2", "mol"}, {"V", "5", "L"}, {"T", "298.15", "K"}}},
   };
   for (const Case& c : cases) {
     AppState app = make_app();
-    app.services.search.reader = reader_of(c.capability, c.inputs, true);
+    app.services.search.reader = reader_of(c.capability, c.inputs, true, {}, std::nullopt, c.numbers);
     app.ask_text = c.question;
     ask_question(app);
     ASSERT_TRUE(app.ask_route) << c.question;
@@ -544,20 +566,35 @@ TEST_F(App, ReadNumbersShowTheUnitTheQuestionWrote) {
 // rows can take by dimension, and computes when that fills it; where a dimension is shared by two
 // values or two rows nothing is guessed.
 TEST_F(App, AnotherReadingTakesStatedValuesByTheirDimension) {
+  using qv::ask::NumberUse;
   struct Case {
     std::string question;
+    std::vector<qv::ask::StatedNumber> numbers;  // as the reader judged them
     std::vector<std::pair<std::string, std::string>> rows;  // key -> value and unit
     bool computes;
     std::optional<std::string> focus;
   };
   const Case cases[] = {
-      {"What is the pressure of 3 mol of gas in 20 L at 350 K?", {{"n", "3 mol"}, {"V", "20 L"}, {"T", "350 K"}}, true, {}},
-      {"3 mol of gas, first in 20 L then in 30 L, at 350 K", {{"n", "3 mol"}, {"V", " m^3"}, {"T", "350 K"}}, false, "V"},
-      {"0.5 mol at 25 \u00B0C in 2 L and 300 K", {{"n", "0.5 mol"}, {"V", "2 L"}, {"T", " K"}}, false, "T"},
+      {"What is the pressure of 3 mol of gas in 20 L at 350 K?",
+       {judged("3 mol", NumberUse::Plain), judged("20 L", NumberUse::Placed, "V1"), judged("350 K", NumberUse::Plain)},
+       {{"n", "3 mol"}, {"V", "20 L"}, {"T", "350 K"}}, true, {}},
+      {"3 mol of gas, first in 20 L then in 30 L, at 350 K",
+       {judged("3 mol", NumberUse::Plain), judged("20 L", NumberUse::Placed, "V1"), judged("30 L", NumberUse::Placed, "V2"),
+        judged("350 K", NumberUse::Plain)},
+       {{"n", "3 mol"}, {"V", " m^3"}, {"T", "350 K"}}, false, "V"},
+      {"0.5 mol at 25 \u00B0C in 2 L and 300 K",
+       {judged("0.5 mol", NumberUse::Plain), judged("25 \u00B0C", NumberUse::Plain), judged("2 L", NumberUse::Plain),
+        judged("300 K", NumberUse::Plain)},
+       {{"n", "0.5 mol"}, {"V", "2 L"}, {"T", " K"}}, false, "T"},
+      // A number the reader doubted or quoted goes on no row of any reading.
+      {"Over 3 mol of gas in 20 L at 350 K",
+       {judged("3 mol", NumberUse::Doubted), judged("20 L", NumberUse::Plain), judged("350 K", NumberUse::Quoted)},
+       {{"n", " mol"}, {"V", "20 L"}, {"T", " K"}}, false, "n"},
   };
   for (const Case& c : cases) {
     AppState app = make_app();
-    app.services.search.reader = reader_of("combined_gas_final_pressure", "{}", false, {"P1", "V1", "T1", "V2", "T2"});
+    app.services.search.reader =
+        reader_of("combined_gas_final_pressure", "{}", false, {"P1", "V1", "T1", "V2", "T2"}, std::nullopt, c.numbers);
     app.ask_text = c.question;
     ask_question(app);
     held.clear();

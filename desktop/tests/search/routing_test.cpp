@@ -146,16 +146,16 @@ TEST_F(Routing, FailureMessagesAndClosest) {
   EXPECT_EQ(std::get<AskFailure>(route_question(engine, "q2")).message.rfind("No model reads", 0), 0u);
 }
 
-// The routed page fills some of the inputs by the units of the question's values: its message, written
-// again from the reader's reasons, then asks only for what is still empty, counts only the values
-// still unplaced and drops the doubts about values the units settled. It goes by the kinds of the
-// reasons and the inputs they name, never by their words.
-TEST(ReadoutMessage, SaysNothingOfTheValuesTheUnitsPlaced) {
+// The routed page fills some of the inputs by the units of the question's plain values: its message,
+// written again from the reader's reasons, says so, asks only for what is still empty, counts only the
+// values still unplaced and keeps every doubt, each once, the doubt that matters first. It goes by
+// the kinds of the reasons and the inputs they name, never by their words.
+TEST(ReadoutMessage, SaysWhatTheUnitsPlacedAndKeepsEveryDoubtFirstThingsFirst) {
   using qv::ask::AskReason;
   using qv::ask::ReasonKind;
-  const AskReason about_n{ReasonKind::ValueDoubt, {"n"}, 0, "the words before 2 describe a result, not n"};
-  const AskReason about_v{ReasonKind::ValueDoubt, {"V"}, 0, "the question does not plainly state the value of V"};
-  const AskReason other{ReasonKind::Doubt, {}, 0, "the question does not say which quantity it asks for"};
+  const AskReason about_n{ReasonKind::ValueDoubt, {"n"}, 0, "the question does not plainly state the value of n"};
+  const AskReason change{ReasonKind::Change, {}, 0, "the question says 'then half of the gas leaks out', which changes"};
+  const AskReason other{ReasonKind::Doubt, {}, 0, "the reader does not know what 'a student records' says"};
   const std::string needs_vt = qv::ask::needs_reason({"V", "T"}).text;
   const std::string needs_t = qv::ask::needs_reason({"T"}).text;
   const std::string needs_v = qv::ask::needs_reason({"V"}).text;
@@ -163,35 +163,30 @@ TEST(ReadoutMessage, SaysNothingOfTheValuesTheUnitsPlaced) {
   struct Case {
     std::vector<AskReason> reasons;
     std::vector<std::string> placed;
-    std::vector<std::string> given;
     std::vector<std::string> expected;  // the reasons of the page's message; empty: the reader's message
   };
   const AskReason needs = qv::ask::needs_reason({"V", "T"});
   const AskReason unplaced = qv::ask::unplaced_reason(1);
   const AskReason two_unplaced = qv::ask::unplaced_reason(2);
   const Case cases[] = {
-      // The reader's own: nothing placed by a unit.
-      {{needs, unplaced}, {}, {}, {}},
+      // Nothing placed by a unit: the reader's reasons, in the page's order.
+      {{needs, unplaced}, {}, {needs_vt, one_unplaced}},
+      {{needs, unplaced, other, about_n, change}, {}, {change.text, about_n.text, needs_vt, one_unplaced, other.text}},
       // The unplaced value is the one placed.
-      {{needs, unplaced}, {"V"}, {}, {"V placed by its unit", needs_t}},
-      {{needs, unplaced}, {"T"}, {}, {"T placed by its unit", needs_v}},
-      {{needs, two_unplaced}, {"V", "T"}, {}, {"V, T placed by their units"}},
+      {{needs, unplaced}, {"V"}, {"V placed by its unit", needs_t}},
+      {{needs, unplaced}, {"T"}, {"T placed by its unit", needs_v}},
+      {{needs, two_unplaced}, {"V", "T"}, {"V, T placed by their units"}},
       // A row the reader did not need, filled by a value it could not place.
-      {{needs, two_unplaced}, {"n"}, {}, {"n placed by its unit", needs_vt, one_unplaced}},
-      // The question of the gas: n's value is the only amount, on the only row of amount.
-      {{needs, unplaced, about_n, other}, {"V"}, {"n"}, {"V placed by its unit", needs_t, other.text}},
-      // The same value with words the units do not settle keeps its doubt.
-      {{needs, unplaced, about_n}, {"V"}, {}, {"V placed by its unit", needs_t, about_n.text}},
-      // A value set aside for its words is the one the page placed: it was never counted unplaced.
-      {{needs, unplaced, about_v}, {"V"}, {}, {"V placed by its unit", needs_t, one_unplaced}},
+      {{needs, two_unplaced}, {"n"}, {"n placed by its unit", needs_vt, one_unplaced}},
+      // Every doubt stays, the change first; a doubt given twice is said once.
+      {{needs, unplaced, other, about_n, change, other}, {"V"}, {"V placed by its unit", change.text, about_n.text, needs_t, other.text}},
       // Reasons of any wording: the page reads their kinds and inputs only.
       {{AskReason{ReasonKind::Needs, {"V", "T"}, 0, "needs worded anew"}, AskReason{ReasonKind::Unplaced, {}, 1, "x"},
         AskReason{ReasonKind::ValueDoubt, {"n"}, 0, "y"}, AskReason{ReasonKind::Doubt, {}, 0, "it needs: V, T"}},
        {"V"},
-       {"n"},
-       {"V placed by its unit", needs_t, "it needs: V, T"}},
+       {"V placed by its unit", "y", needs_t, "it needs: V, T"}},
       // A complete reading's message has no reasons: it stays.
-      {{}, {"V"}, {}, {}},
+      {{}, {"V"}, {}},
   };
   for (const Case& c : cases) {
     AskRoute route;
@@ -200,9 +195,14 @@ TEST(ReadoutMessage, SaysNothingOfTheValuesTheUnitsPlaced) {
     route.message = "the reader's own message";
     const std::string expected =
         c.expected.empty() ? route.message : qv::ask::incomplete_reading_message(route.name, c.expected);
-    EXPECT_EQ(readout_message(route, c.placed, c.given), expected)
-        << c.reasons.size() << " reasons, " << c.placed.size() << " placed";
+    EXPECT_EQ(readout_message(route, c.placed), expected) << c.reasons.size() << " reasons, " << c.placed.size() << " placed";
   }
+  // What the reasons name: a doubt of a value, and with the needs, what is still missing.
+  AskRoute route;
+  route.reasons = {needs, about_n, change};
+  EXPECT_TRUE(reason_names(route, "n", false));
+  EXPECT_FALSE(reason_names(route, "V", false));
+  EXPECT_TRUE(reason_names(route, "V", true));
 }
 
 TEST_F(Routing, WithoutAReaderTheFailureSaysSo) {

@@ -367,7 +367,7 @@ TEST_F(Frames, AfterPlacingByUnitTheReadoutSaysNothingUntrueOfThePlacedValues) {
                                      (c.placed.size() == 1 ? " placed by its unit" : " placed by their units")};
     if (!c.still_needed.empty()) reasons.push_back(qv::ask::needs_reason(c.still_needed).text);
     const std::string expected = qv::ask::incomplete_reading_message(app.ask_route->name, reasons);
-    EXPECT_EQ(readout_message(*app.ask_route, page.placed_by_unit, page.given_by_unit), expected)
+    EXPECT_EQ(readout_message(*app.ask_route, page.placed_by_unit), expected)
         << app.ask_route->message;
     frame();
     EXPECT_TRUE(drew(reasons.front())) << log;

@@ -72,6 +72,7 @@ enum class ReasonKind : std::uint8_t {
   Needs,       // the inputs still missing, in `symbols`
   Unplaced,    // `count` stated values that went on no input
   ValueDoubt,  // the words of a value placed on, or set aside from, the one input in `symbols`
+  Change,      // a clause that changes a stated value or holds constant what the capability changes
   Doubt,       // anything else seen and not read
 };
 
@@ -88,23 +89,33 @@ AskReason unplaced_reason(std::uint64_t count);
 // order, or of the reasons a caller gives in their place.
 std::string incomplete_reading_message(std::string_view name, const std::vector<std::string>& reasons);
 
-// The AskResult object with the reasons its message joins, for a caller that writes its own text
-// once it has placed values itself: empty unless the object is a NEEDS_INPUT reading.
-struct ReadAnswer {
-  Json result;
-  std::vector<AskReason> reasons;
+// What the reader made of one number the question writes with a unit of some dimension. The one
+// judgement of what a number is: a caller that places values itself takes only the plain ones.
+enum class NumberUse : std::uint8_t {
+  Placed,   // the value of the input in `symbol`
+  Plain,    // plainly a value of its own, which the words tie to no input (counted as not placed)
+  Doubted,  // a change, a bound, a sign in words, the value of something else: set apart, with its reason
+  Quoted,   // in a clause the reader quoted
 };
-ReadAnswer read_question_with_reasons(std::string_view question, const Model& model);
 
-// A number the question writes with a unit of some dimension after it, as the reader reads it.
-struct StatedQuantity {
+struct StatedNumber {
   std::string text;  // as an input text: the number as written, a blank and the unit the reader
                      // reads (as written, M and mM as mol/L and mmol/L, a torr value in Pa)
   double number;     // the number as written
   UnitValue unit;    // the unit as written: number * scale (+ offset) is the value in SI
+  NumberUse use;
+  std::string symbol;  // the input of a placed number
 };
-// Every such number of the question, in order; pure numbers, dimensionless units and numbers that are
-// a change, a multiple or a term of an expression ("raised by 60 K", "T1 + 60 K") are left out.
-std::vector<StatedQuantity> stated_quantities(std::string_view question);
+
+// The AskResult object with the reasons its message joins and the reader's judgement of every
+// number with a unit, for a caller that writes its own text once it has placed values itself: the
+// reasons are empty unless the object is a NEEDS_INPUT reading, the numbers are those of the
+// reading the object reports (none for a documented question or a refusal).
+struct ReadAnswer {
+  Json result;
+  std::vector<AskReason> reasons;
+  std::vector<StatedNumber> numbers;
+};
+ReadAnswer read_question_with_reasons(std::string_view question, const Model& model);
 
 }  // namespace qv::ask

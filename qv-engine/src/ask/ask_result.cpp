@@ -1,5 +1,7 @@
 // The ask result: the one object the question reader returns, as a refusal, as a reading with what
 // it still needs, or as a reading solved.
+#include <algorithm>
+
 #include "ask/ask_result_internal.hpp"
 #include "ask/documented_internal.hpp"
 #include "ask/readings_internal.hpp"
@@ -48,6 +50,8 @@ std::vector<AskReason> reading_reasons(const Reading& reading) {
   if (reading.unplaced > 0) reasons.push_back(unplaced_reason(reading.unplaced));
   for (const std::string& doubt : reading.doubts) {
     AskReason reason{ReasonKind::Doubt, {}, 0, doubt};
+    if (std::find(reading.change_doubts.begin(), reading.change_doubts.end(), doubt) != reading.change_doubts.end())
+      reason.kind = ReasonKind::Change;
     for (const auto& [text, symbol] : reading.value_doubts) {
       if (text != doubt) continue;
       reason.kind = ReasonKind::ValueDoubt;

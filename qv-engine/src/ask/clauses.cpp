@@ -180,24 +180,36 @@ std::vector<Clause> clauses_of(const Tokens& tokens, const std::vector<bool>& ac
 class ClauseChecker {
  public:
   ClauseChecker(const Tokens& tokens, const std::vector<bool>& accounted, const std::vector<bool>& doubted,
-                const CapabilityTerms& terms)
-      : tokens_(tokens), accounted_(accounted), doubted_(doubted), terms_(terms) {}
+                const std::vector<bool>& unplaced, const CapabilityTerms& terms)
+      : tokens_(tokens), accounted_(accounted), doubted_(doubted), unplaced_(unplaced), terms_(terms) {}
 
-  std::vector<std::string> check() {
+  ClauseFindings check() {
     const std::vector<Clause> clauses = clauses_of(tokens_, accounted_);
-    std::vector<std::string> doubts = contradicted_conditions();
+    ClauseFindings found{contradicted_conditions(), std::vector<bool>(tokens_.size(), false),
+                         std::vector<bool>(tokens_.size(), false)};
     for (const Clause& clause : clauses) {
-      if (holds_doubted(clause) || accounted_for(clause)) continue;
-      doubts.push_back("the question says '" + quoted_tokens(tokens_, clause.first, clause.end - 1) +
-                       "', which changes a stated value or the conditions; check the inputs");
+      if (accounted_for(clause)) continue;
+      for (std::size_t k = clause.first; k < clause.end; ++k) found.unaccounted[k] = true;
+      // A number set apart has a doubt of its own that quotes its words. A number only counted as not
+      // placed has none: a change in its clause speaks of other values too.
+      const bool change = changes_something(clause);
+      if (holds_doubted(clause) && (!change || holds_set_apart(clause))) continue;
+      for (std::size_t k = clause.first; k < clause.end; ++k) found.quoted[k] = true;
+      const std::string quote = "'" + quoted_tokens(tokens_, clause.first, clause.end - 1) + "'";
+      if (change) {
+        found.doubts.push_back({"the question says " + quote + ", which changes a stated value or the conditions", true});
+      } else {
+        found.doubts.push_back({"the reader does not know what " + quote + " says about the values", false});
+      }
     }
-    return doubts;
+    return found;
   }
 
  private:
   const Tokens& tokens_;
   const std::vector<bool>& accounted_;
   const std::vector<bool>& doubted_;
+  const std::vector<bool>& unplaced_;
   const CapabilityTerms& terms_;
 
   // The kind a word names: the model's words for its quantities ("moles", "pressure") and its
@@ -293,15 +305,16 @@ class ClauseChecker {
   }
 
   // Every condition that holds constant what the capability takes in two states.
-  std::vector<std::string> contradicted_conditions() const {
-    std::vector<std::string> doubts;
+  std::vector<ClauseDoubt> contradicted_conditions() const {
+    std::vector<ClauseDoubt> doubts;
     for (std::size_t k = 0; k < tokens_.size(); ++k) {
       if (tokens_[k].kind != TokenKind::Word || !condition_word(tokens_[k].lower)) continue;
       const Held held = held_by(k);
       const auto two = std::find_if(held.named.begin(), held.named.end(), [](const Named& n) { return n.two_state; });
       if (two == held.named.end()) continue;
-      doubts.push_back("the question holds the " + two->what + " constant ('" +
-                       quoted_tokens(tokens_, held.first, held.last) + "'), which this capability changes; check the inputs");
+      doubts.push_back({"the question holds the " + two->what + " constant ('" +
+                            quoted_tokens(tokens_, held.first, held.last) + "'), which this capability changes",
+                        true});
     }
     return doubts;
   }
@@ -361,9 +374,32 @@ class ClauseChecker {
     return true;
   }
 
+  // Whether a clause the rule does not account for says that something changes: a word of a class
+  // of the generated table that the rule does not excuse, or a condition.
+  bool changes_something(const Clause& clause) const {
+    const bool quantity = has_quantity(clause);
+    for (std::size_t k = clause.first; k < clause.end; ++k) {
+      const Token& t = tokens_[k];
+      if (accounted_[k] || t.kind != TokenKind::Word) continue;
+      for (std::string_view part : split_at(t.lower, '-')) {
+        const std::string piece(without_apostrophes(part));
+        if (piece.empty()) continue;
+        if (condition_word(piece)) return true;
+        if (value_word(piece) && !word_accounted(t, quantity)) return true;
+      }
+    }
+    return false;
+  }
+
   bool holds_doubted(const Clause& clause) const {
     for (std::size_t k = clause.first; k < clause.end; ++k)
       if (doubted_[k]) return true;
+    return false;
+  }
+
+  bool holds_set_apart(const Clause& clause) const {
+    for (std::size_t k = clause.first; k < clause.end; ++k)
+      if (doubted_[k] && !unplaced_[k]) return true;
     return false;
   }
 };
@@ -449,9 +485,9 @@ CapabilityTerms capability_terms(const Procedure& procedure, const Model& model)
   return terms;
 }
 
-std::vector<std::string> clause_doubts(const Tokens& tokens, const std::vector<bool>& accounted,
-                                       const std::vector<bool>& doubted, const CapabilityTerms& terms) {
-  return ClauseChecker(tokens, accounted, doubted, terms).check();
+ClauseFindings clause_doubts(const Tokens& tokens, const std::vector<bool>& accounted, const std::vector<bool>& doubted,
+                             const std::vector<bool>& unplaced, const CapabilityTerms& terms) {
+  return ClauseChecker(tokens, accounted, doubted, unplaced, terms).check();
 }
 
 }  // namespace qv::ask

@@ -33,12 +33,29 @@ bool names_conditions(const Tokens& tokens, std::size_t k);
 
 CapabilityTerms capability_terms(const Procedure& procedure, const Model& model);
 
+// A clause's doubt: `change` when a word of a change class or a condition stands in it (the clause
+// changes a stated value or the conditions), not when the reader only does not know a word of it.
+struct ClauseDoubt {
+  std::string text;
+  bool change;
+};
+
+// What the clause rule found: the doubts, the tokens of the clauses they quote, and the tokens of
+// every clause that holds a word of no listed kind, quoted or not (a clause with a number set apart
+// is not quoted again, but its numbers are no plain values either).
+struct ClauseFindings {
+  std::vector<ClauseDoubt> doubts;
+  std::vector<bool> quoted;
+  std::vector<bool> unaccounted;
+};
+
 // The doubts of the clauses that hold a word of no listed kind, and of the conditions that hold
 // constant a quantity the capability takes in two states. `accounted` marks the tokens of the values
 // placed, with the words of their own phrase, and of the asked quantity (which has checks of its
 // own); a clause with a token of `doubted` (a number already set apart with a doubt of its own, or
-// counted as not placed) is not quoted again.
-std::vector<std::string> clause_doubts(const Tokens& tokens, const std::vector<bool>& accounted,
-                                       const std::vector<bool>& doubted, const CapabilityTerms& terms);
+// counted as not placed: `unplaced`) is not quoted again, unless its numbers are only unplaced and
+// it says that something changes.
+ClauseFindings clause_doubts(const Tokens& tokens, const std::vector<bool>& accounted, const std::vector<bool>& doubted,
+                             const std::vector<bool>& unplaced, const CapabilityTerms& terms);
 
 }  // namespace qv::ask

@@ -37,6 +37,12 @@ constexpr std::array<std::string_view, 30> kOperationWords = {
     "adding",  "add",      "subtract", "subtracting", "difference", "quotient", "reciprocal", "inverse",
     "percent", "percentage", "fraction", "proportion", "total",   "combined"};
 
+// Words that state a value of what stands before them, or lead to the value of a state.
+constexpr auto kStatesAValue = std::to_array<std::string_view>({
+    "is", "was", "are", "were", "be", "equals", "equal", "reaches", "becomes", "to", "from", "by"});
+constexpr auto kApproximately = std::to_array<std::string_view>({
+    "about", "approximately", "around", "roughly", "nearly", "some"});
+
 bool is_operation_word(std::string_view w) {
   return std::find(kOperationWords.begin(), kOperationWords.end(), w) != kOperationWords.end();
 }
@@ -123,6 +129,7 @@ class ProcedureReader {
     siblings();
     asked_phrase();
     account_for_clauses();
+    judge_numbers();
     return std::move(reading_);
   }
 
@@ -139,22 +146,36 @@ class ProcedureReader {
   std::vector<std::optional<RelativeNumber>> relative_;
   std::map<std::string, RawInput> given_;
   std::map<std::string, std::pair<std::string, std::string>> rewritten_;  // symbol: (sent text, as written)
+  std::map<std::size_t, std::string> placed_at_;  // number token: the input it was placed on
+  ClauseFindings clauses_;
   std::vector<std::pair<std::size_t, RawInput>> lists_;
   WordSet question_words_;
   WordSet input_words_;  // the words of the capability's own inputs ("added"), which describe no change
   float rarity_ = 0.0f;
   Reading reading_;
 
-  void doubt(std::string text) { reading_.doubts.push_back(std::move(text)); }
-  // A doubt about the words of a value placed on, or set aside from, `symbol`.
+  // The same doubt twice says nothing more ("a list that is not a list of numbers" of three lists).
+  void doubt(std::string text) {
+    if (std::find(reading_.doubts.begin(), reading_.doubts.end(), text) == reading_.doubts.end())
+      reading_.doubts.push_back(std::move(text));
+  }
+  // A doubt about the value of the one input `symbol`: the words of a value placed on it or set
+  // aside from it, or what keeps it empty. A caller that fills inputs itself leaves that one alone.
   void value_doubt(std::string text, const std::string& symbol) {
-    reading_.value_doubts.emplace_back(text, symbol);
+    const std::pair<std::string, std::string> entry(text, symbol);
+    if (std::find(reading_.value_doubts.begin(), reading_.value_doubts.end(), entry) == reading_.value_doubts.end())
+      reading_.value_doubts.push_back(entry);
     doubt(std::move(text));
   }
 
   // Asks for the value itself once for the words of a relative number; its numbers are then read.
   void relative_doubt(const RelativeNumber& number, const std::string* symbol) {
-    doubt(relative_number_doubt(tokens_, number, symbol));
+    std::string text = relative_number_doubt(tokens_, number, symbol);
+    if (symbol) {
+      value_doubt(std::move(text), *symbol);
+    } else {
+      doubt(std::move(text));
+    }
     for (std::size_t k = number.first; k <= number.last && k < tokens_.size(); ++k)
       if (tokens_[k].kind == TokenKind::Number) used_[k] = doubted_[k] = true;
   }
@@ -206,8 +227,9 @@ class ProcedureReader {
       }
       std::optional<RawInput> value = statement_value(*input, i, v);
       if (!value) continue;
-      if (given_.contains(input->symbol)) doubt(input->symbol + " is given twice");
+      if (given_.contains(input->symbol)) value_doubt(input->symbol + " is given twice", input->symbol);
       given_.insert_or_assign(input->symbol, std::move(*value));
+      if (value_token.kind == TokenKind::Number) placed_at_[v] = input->symbol;
       used_[i] = used_[i + 1] = used_[v] = true;
       for (std::size_t k = phrase_lead_start(tokens_, i, split_identifier_words(*input)); k < n && (k <= v || in_unit_[k]); ++k)
         stated_[k] = true;
@@ -242,7 +264,7 @@ class ProcedureReader {
             for (std::size_t k = 1; k <= unit->token_count; ++k) used_[v + k] = true;
             return with_evidence(input, {v, v + unit->token_count, i}, quantity_input(input, t, *unit));
           }
-          doubt(input.symbol + " needs a unit of its kind");
+          value_doubt(input.symbol + " needs a unit of its kind", input.symbol);
           return std::nullopt;
         }
         if (!unread && (!unit || is_dimensionless(unit->unit))) {
@@ -252,7 +274,7 @@ class ProcedureReader {
           if (below_float_range(t)) return with_evidence(input, phrase, RawInput::text(t.written));
           return with_evidence(input, phrase, RawInput::floating(percent ? t.value / 100.0 : t.value));
         }
-        doubt(input.symbol + " is a pure number, but a unit is written after it");
+        value_doubt(input.symbol + " is a pure number, but a unit is written after it", input.symbol);
         return std::nullopt;
       }
       case TokenKind::List:
@@ -268,7 +290,7 @@ class ProcedureReader {
                             tokens_[v + 1].written == ";" || tokens_[v + 1].written == "?" ||
                             tokens_[v + 1].written == "!"));
         if (ends) return RawInput::text(t.written);
-        doubt(input.symbol + " is written as an expression this reader does not read");
+        value_doubt(input.symbol + " is written as an expression this reader does not read", input.symbol);
         return std::nullopt;
       }
     }
@@ -438,12 +460,17 @@ class ProcedureReader {
     set_apart_relative_numbers(stated, open, matching);
     set_apart_unplain_values(stated, open, matching);
 
+    // The asked quantity's own words name the result, not the number after them ("What is the
+    // pressure of 2 mol of gas").
+    const TokenSpan asked = asked_span();
     for (const auto& [row, column] : matching.pairs) {
       const StatedValue& s = stated[row];
       const InputSpec& in = *open[column];
       const float own = overlap_score(s.context, split_identifier_words(in), index_.idf);
+      const std::size_t skip = s.percent ? 1 : s.unit ? s.unit->token_count : 0;
+      const std::vector<ContextWord> context = content_words_before(tokens_, s.position, skip, asked);
       for (const OutputSpec& out : procedure_.outputs) {
-        if (overlap_score(s.context, output_word_set(out), index_.idf) > own) {
+        if (overlap_score(context, output_word_set(out), index_.idf) > own) {
           value_doubt("the words before " + tokens_[s.position].written + " describe a result, not " + in.symbol, in.symbol);
           break;
         }
@@ -451,6 +478,7 @@ class ProcedureReader {
     }
     for (const auto& [row, column] : matching.pairs) {
       given_.insert_or_assign(open[column]->symbol, number_value(stated[row], *open[column]));
+      placed_at_[stated[row].position] = open[column]->symbol;
       mark_statement(stated[row], *open[column]);
     }
     reading_.unplaced += matching.open_rows.size();
@@ -587,7 +615,7 @@ class ProcedureReader {
       if (written.size() == 1) {
         given_.insert_or_assign(in->symbol, RawInput::text(*written.front()));
       } else if (written.size() >= 2) {
-        doubt("several values of " + in->symbol + " are written");
+        value_doubt("several values of " + in->symbol + " are written", in->symbol);
       }
     }
   }
@@ -605,7 +633,7 @@ class ProcedureReader {
       } else if (in.type.tag() != InputType::Choice) {
         for (const std::string& w : content_words(in.meaning)) {
           if (is_data_list_noun(w) || !question_words_.contains(w) || !(idf(w) >= rarity_)) continue;
-          doubt("the question mentions '" + w + "' of the optional input " + in.symbol + ", which is not read");
+          value_doubt("the question mentions '" + w + "' of the optional input " + in.symbol + ", which is not read", in.symbol);
           break;
         }
       }
@@ -705,27 +733,79 @@ class ProcedureReader {
     }
   }
 
+  // The tokens that ask for the result: the question verb, the asked quantity's words and a word
+  // or two that open the asking ("Above what temperature ...", "At what pressure ..."); empty when
+  // the question has no question verb.
+  TokenSpan asked_span() const {
+    const VerbRange range = last_question_verb(tokens_);
+    if (tokens_.empty() || !is_question_verb(tokens_[range.verb])) return {};
+    const QuantityPhrase asked = quantity_phrase_words(tokens_, range.verb + 1, range.end);
+    std::size_t first = range.verb;
+    while (first > 0 && range.verb - first < 2 && tokens_[first - 1].kind == TokenKind::Word &&
+           !among(kClauseWords, tokens_[first - 1].lower))
+      --first;
+    if (first > 0 && tokens_[first - 1].kind == TokenKind::Word) first = range.verb;
+    return {first, std::min(std::max(asked.end, range.verb + 1), tokens_.size())};
+  }
+
   // Every clause is a placed statement, the asked quantity, or words that change nothing.
   void account_for_clauses() {
     std::vector<bool> accounted = stated_;
     for (std::size_t k = 0; k < tokens_.size(); ++k)
       if (used_[k] || in_unit_[k]) accounted[k] = true;
-    const VerbRange range = last_question_verb(tokens_);
-    if (!tokens_.empty() && is_question_verb(tokens_[range.verb])) {
-      const QuantityPhrase asked = quantity_phrase_words(tokens_, range.verb + 1, range.end);
-      // "Above what temperature ...", "At what pressure ...": a word or two that open the asking.
-      std::size_t first = range.verb;
-      while (first > 0 && range.verb - first < 2 && tokens_[first - 1].kind == TokenKind::Word &&
-             !among(kClauseWords, tokens_[first - 1].lower))
-        --first;
-      if (first > 0 && tokens_[first - 1].kind == TokenKind::Word) first = range.verb;
-      for (std::size_t k = first; k < std::max(asked.end, range.verb + 1) && k < tokens_.size(); ++k) accounted[k] = true;
-    }
+    const TokenSpan asked = asked_span();
+    for (std::size_t k = asked.first; k < asked.end; ++k) accounted[k] = true;
     // The index holds the terms of the model's procedures; another procedure's are made here.
     const auto held = index_.clause_terms.find(procedure_.key);
     const CapabilityTerms made = held == index_.clause_terms.end() ? capability_terms(procedure_, model_) : CapabilityTerms{};
     const CapabilityTerms& terms = held == index_.clause_terms.end() ? made : held->second;
-    for (std::string& d : clause_doubts(tokens_, accounted, doubted_, terms)) doubt(std::move(d));
+    std::vector<bool> unplaced(tokens_.size(), false);
+    for (std::size_t k = 0; k < tokens_.size(); ++k) unplaced[k] = doubted_[k] && !used_[k];
+    clauses_ = clause_doubts(tokens_, accounted, doubted_, unplaced, terms);
+    for (const ClauseDoubt& d : clauses_.doubts) {
+      if (d.change) reading_.change_doubts.push_back(d.text);
+      doubt(d.text);
+    }
+  }
+
+  // ---- what each number with a unit is, for a caller that places values itself
+
+  void judge_numbers() {
+    for (std::size_t q = 0; q < tokens_.size(); ++q) {
+      if (tokens_[q].kind != TokenKind::Number || (q > 0 && tokens_[q - 1].written == "^") || in_unit_[q] ||
+          unit_exponent_digit(tokens_, q))
+        continue;
+      const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
+      if (!unit || is_dimensionless(unit->unit)) continue;
+      const auto placed = placed_at_.find(q);
+      NumberUse use = NumberUse::Doubted;
+      if (q < clauses_.quoted.size() && clauses_.quoted[q]) {
+        use = NumberUse::Quoted;
+      } else if (placed != placed_at_.end()) {
+        use = NumberUse::Placed;
+      } else if (plain_unplaced(q, *unit)) {
+        use = NumberUse::Plain;
+      }
+      reading_.numbers.push_back({q, use, use == NumberUse::Placed ? placed->second : std::string()});
+    }
+  }
+
+  // A number the words tie to no input is plainly a value of its own only when it was counted as not
+  // placed, is no change, bound, range or sign in words, stands in a clause of listed words only, and
+  // is not stated as the value of something ("The room is 50 m^3", "the swing is 60 K") or of a state
+  // ("heated to 360 K", "cooled from 360 K"): then no other words of the question speak of it.
+  bool plain_unplaced(std::size_t q, const UnitReading& unit) const {
+    if (!doubted_[q] || used_[q] || relative_[q] || unread_unit_after(tokens_, q, unit)) return false;
+    if (q < clauses_.unaccounted.size() && clauses_.unaccounted[q]) return false;
+    std::size_t before = q;
+    while (before > 0 && (word_among(tokens_[before - 1], kApproximately) || tokens_[before - 1].written == "~" ||
+                          tokens_[before - 1].written == "\u2248"))
+      --before;
+    if (before > 0) {
+      const Token& t = tokens_[before - 1];
+      if (t.written == "=" || t.written == ":" || word_among(t, kStatesAValue)) return false;
+    }
+    return !value_evidence_doubt(tokens_, ValuePhrase{q, q + unit.token_count, std::nullopt}, std::string(), input_words_);
   }
 
   void asked_phrase() {
@@ -754,7 +834,7 @@ class ProcedureReader {
     reading_.agreement = static_cast<float>(shared) + (*reading_.target == procedure_.primary ? kPrimaryAgreement : 0.0f);
     for (const InputSpec& in : procedure_.inputs) {
       if (count_shared_words(asked, split_identifier_words(in)) > shared) {
-        doubt("the asked quantity is the input " + in.symbol);
+        value_doubt("the asked quantity is the input " + in.symbol, in.symbol);
         return;
       }
     }

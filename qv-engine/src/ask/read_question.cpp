@@ -173,8 +173,9 @@ Json ambiguous(Json result, std::string message) {
 }
 
 // The choice among the readings: one solved, several near ones, or what the best one still needs
-// (and `reasons`, the reasons of its message).
-Json choose_reading(const Model& model, const std::vector<Reading>& readings, std::vector<AskReason>& reasons) {
+// (and `reasons`, the reasons of its message, and `reported`, the reading the result reports).
+Json choose_reading(const Model& model, const std::vector<Reading>& readings, std::vector<AskReason>& reasons,
+                    const Reading*& reported) {
   std::vector<const Reading*> complete;
   for (const Reading& r : readings)
     if (r.complete()) complete.push_back(&r);
@@ -183,9 +184,11 @@ Json choose_reading(const Model& model, const std::vector<Reading>& readings, st
     for (std::size_t k = 1; k < readings.size() && keys.size() < kAlternativesOfUnread; ++k)
       if (readings[k].key != readings.front().key) keys.push_back(readings[k].key);
     reasons = reading_reasons(readings.front());
+    reported = &readings.front();
     return build_ask_answer(model, readings.front(), "reader", alternatives_json(model, keys));
   }
   const Reading& best = *complete.front();
+  reported = &best;
   std::vector<Reading> rest;
   for (std::size_t k = 1; k < complete.size(); ++k) rest.push_back(*complete[k]);
   const std::vector<std::size_t> near = near_best_readings(rest, best, model);
@@ -201,12 +204,40 @@ Json choose_reading(const Model& model, const std::vector<Reading>& readings, st
   const Reading& lead = readings.front();
   if (lead.key == best.key || best.score * kLead > lead.score)
     return build_ask_answer(model, best, "reader", Json::array());
+  reported = &lead;
   return ambiguous(build_ask_answer(model, lead, "reader", alternatives_json(model, {best.key})),
                    "This could be " + resolve_model_name(model, lead.key).name + " or " +
                        resolve_model_name(model, best.key).name + ": choose one.");
 }
 
-Json read(std::string_view question, const Model& model, std::vector<AskReason>& reasons) {
+// The reader's judgement of the numbers with a unit of the reading it reports.
+std::vector<StatedNumber> stated_numbers(const Reading& reading, const Tokens& tokens) {
+  std::vector<StatedNumber> numbers;
+  for (const Reading::JudgedNumber& judged : reading.numbers) {
+    const Token& number = tokens.at(judged.position);
+    const std::optional<UnitReading> unit = read_unit_words(tokens, judged.position);
+    if (!unit) continue;
+    numbers.push_back({stated_quantity_text(number, *unit), number.value, unit->unit, judged.use, judged.symbol});
+  }
+  return numbers;
+}
+
+// A documented question's numbers fill its value slots: each is the value of an input.
+std::vector<StatedNumber> documented_numbers(const Tokens& tokens) {
+  std::vector<StatedNumber> numbers;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Number || (i > 0 && tokens[i - 1].written == "^") || unit_exponent_digit(tokens, i))
+      continue;
+    const std::optional<UnitReading> unit = read_unit_words(tokens, i);
+    if (!unit || is_dimensionless(unit->unit)) continue;
+    numbers.push_back({stated_quantity_text(tokens[i], *unit), tokens[i].value, unit->unit, NumberUse::Placed, {}});
+    i += unit->token_count;
+  }
+  return numbers;
+}
+
+Json read(std::string_view question, const Model& model, std::vector<AskReason>& reasons,
+          std::vector<StatedNumber>& numbers) {
   if (char_count(question) > kLongestQuestion) {
     return ask_failure(Outcome::InvalidInput, "The question is longer than " + std::to_string(kLongestQuestion) + " characters.");
   }
@@ -216,13 +247,18 @@ Json read(std::string_view question, const Model& model, std::vector<AskReason>&
 
   const std::shared_ptr<const SearchIndex> index = search_index(model);
   const TokenRange range = strip_lead_in(tokens);
-  if (std::optional<Json> documented = documented_pass(model, *index, tokens, range)) return std::move(*documented);
+  if (std::optional<Json> documented = documented_pass(model, *index, tokens, range)) {
+    numbers = documented_numbers(tokens);
+    return std::move(*documented);
+  }
   // A number written with its power of ten ("1.0 × 10^-3") fills a documented question's number slot
   // as the same number written "1.0e-3" does.
   const Tokens numbers_joined = join_powers_of_ten(tokens);
   if (numbers_joined.size() != tokens.size()) {
-    if (std::optional<Json> documented = documented_pass(model, *index, numbers_joined, strip_lead_in(numbers_joined)))
+    if (std::optional<Json> documented = documented_pass(model, *index, numbers_joined, strip_lead_in(numbers_joined))) {
+      numbers = documented_numbers(numbers_joined);
       return std::move(*documented);
+    }
   }
 
   const std::vector<SearchHit> hits = score_capabilities(*index, query_words(tokens, range));
@@ -270,7 +306,10 @@ Json read(std::string_view question, const Model& model, std::vector<AskReason>&
     result.set("alternatives", alternatives_json(model, ranked_keys(hits, kAlternativesOfUnread, *index)));
     return result;
   }
-  return choose_reading(model, readings, reasons);
+  const Reading* reported = nullptr;
+  Json result = choose_reading(model, readings, reasons, reported);
+  if (reported) numbers = stated_numbers(*reported, numbers_joined);
+  return result;
 }
 
 }  // namespace
@@ -279,7 +318,7 @@ Json read_question(std::string_view question, const Model& model) { return read_
 
 ReadAnswer read_question_with_reasons(std::string_view question, const Model& model) {
   ReadAnswer answer;
-  answer.result = read(question, model, answer.reasons);
+  answer.result = read(question, model, answer.reasons, answer.numbers);
   return answer;
 }
 

@@ -31,6 +31,16 @@ struct Reading {
   std::vector<std::string> doubts;
   // The doubts about the value of one input (its words, not its kind): (the doubt, the input's symbol).
   std::vector<std::pair<std::string, std::string>> value_doubts;
+  // The doubts of clauses that change a stated value or the conditions.
+  std::vector<std::string> change_doubts;
+  // What the reader made of each number written with a unit of some dimension, in the order of the
+  // tokens the reading was made from.
+  struct JudgedNumber {
+    std::size_t position;
+    NumberUse use;
+    std::string symbol;
+  };
+  std::vector<JudgedNumber> numbers;
   std::optional<std::string> target;
   // Inputs placed as a text other than the question's own words ("760 torr" sent in pascals):
   // the symbol and the value as written, which a refusal quotes.

@@ -54,9 +54,13 @@ ContextTokens context_tokens(const Tokens& tokens, std::size_t position, std::si
   return out;
 }
 
-std::vector<ContextWord> content_words_before(const Tokens& tokens, std::size_t position, std::size_t extra) {
+std::vector<ContextWord> content_words_before(const Tokens& tokens, std::size_t position, std::size_t extra,
+                                              TokenSpan skipped) {
   std::vector<ContextWord> out;
-  const ContextTokens context = context_tokens(tokens, position, extra);
+  ContextTokens context = context_tokens(tokens, position, extra);
+  const auto in_skipped = [&](std::size_t k) { return k >= skipped.first && k < skipped.end; };
+  std::erase_if(context.before, in_skipped);
+  std::erase_if(context.after, in_skipped);
   for (std::size_t i = 0; i < context.before.size(); ++i)
     add_context_words(out, tokens[context.before[i]], i < 2 ? 1.0f : 0.8f);
   for (std::size_t i = 0; i < context.after.size(); ++i)

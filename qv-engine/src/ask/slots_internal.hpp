@@ -36,8 +36,14 @@ struct ContextTokens {
   std::vector<std::size_t> after;
 };
 ContextTokens context_tokens(const Tokens& tokens, std::size_t position, std::size_t extra);
-// The weighted words around the value at `position` whose own tokens run `extra` further.
-std::vector<ContextWord> content_words_before(const Tokens& tokens, std::size_t position, std::size_t extra);
+// The weighted words around the value at `position` whose own tokens run `extra` further, but for
+// the tokens of `skipped`.
+struct TokenSpan {
+  std::size_t first = 0;
+  std::size_t end = 0;  // one past the last
+};
+std::vector<ContextWord> content_words_before(const Tokens& tokens, std::size_t position, std::size_t extra,
+                                              TokenSpan skipped = {});
 WordSet split_identifier_words(const InputSpec& input);
 float overlap_score(const std::vector<ContextWord>& context, const WordSet& words,
                     const std::unordered_map<std::string, float>& factors);

@@ -19,10 +19,13 @@ std::string change_of(const std::string& symbol, const std::string& words) {
   return "the question gives a change of " + symbol + " ('" + words + "'), not its value; give " + symbol;
 }
 std::string clause_says(const std::string& words) {
-  return "the question says '" + words + "', which changes a stated value or the conditions; check the inputs";
+  return "the question says '" + words + "', which changes a stated value or the conditions";
+}
+std::string unknown_words(const std::string& words) {
+  return "the reader does not know what '" + words + "' says about the values";
 }
 std::string holds_constant(const std::string& kind, const std::string& words) {
-  return "the question holds the " + kind + " constant ('" + words + "'), which this capability changes; check the inputs";
+  return "the question holds the " + kind + " constant ('" + words + "'), which this capability changes";
 }
 
 Reading read_in_clause_pack(std::string_view key, std::string_view question) {
@@ -95,7 +98,7 @@ TEST(EvidenceRules, EveryClauseIsAccountedFor) {
       {kIdeal, "n = 2.0 mol, V = 10.0 L, T = 300 K, while some of the gas escapes. What is the pressure of the gas?",
        clause_says("some of the gas escapes")},
       {kIdeal, "n = 2.0 mol, V = 10.0 L, T = 300 K; the flask is then shaken. What is the pressure of the gas?",
-       clause_says("the flask is then shaken")},
+       unknown_words("the flask is then shaken")},
       // Words that change nothing: a place, a substance, a verb that states.
       {kIdeal, "A flask of helium holds n = 2.0 mol at T = 300 K in V = 10.0 L. What is the pressure of the gas?", ""},
       {kIdeal, "n = 2.0 mol of CO2, V = 10.0 L and T = 300 K, measured in the laboratory. What is the pressure of the gas?",

@@ -99,7 +99,8 @@ TEST(ProcedureReader, TargetAgreementAndTheChecksOfTheAskedQuantity) {
   const Case cases[] = {
       {"ideal_gas_volume", "It is 2.0 mol at 300 K and 1.5 atm.", "the question does not name a result this capability gives"},
       {"ideal_gas_volume", "It is 2.0 mol at 300 K and 1.5 atm.", "the question does not say which quantity it asks for"},
-      {"ideal_gas_volume", "What volume does 2.0 mol of gas occupy at 300 K and 1.5 atm?",
+      // The words of a result before the number, outside the asked quantity's own words.
+      {"ideal_gas_volume", "A sample with the volume of 2.0 mol of gas at 300 K and 1.5 atm. What volume does it occupy?",
        "the words before 2.0 describe a result, not n"},
       {"ideal_gas_volume", "What is the ratio of 2.0 mol of gas at 300 K and 1.5 atm?",
        "the question asks about 'ratio', which this capability does not mention"},
@@ -141,11 +142,11 @@ TEST(ProcedureReader, ListsChoicesPercentsAndTheSingleLeftover) {
       // A bracketed list that holds no numbers.
       {"mixture_partials", "The amounts [a, b] are at a total pressure of 3 atm. Find the partial pressures.",
        R"({"P_total":"3 atm"})", {"moles"}, {"a list that is not a list of numbers"}, 0},
-      // Points written as pairs: the doubt once for each, and flat lists fit no matrix.
+      // Points written as pairs: the doubt said once, however many pairs; flat lists fit no matrix.
       {"mixture_partials", "Points (1, 2) and (3, 4) at a total pressure of 3 atm. Find the partial pressures.",
        R"({"moles":[1,2],"P_total":"3 atm"})",
        {},
-       {"points written as pairs are read only by a documented form", "points written as pairs are read only by a documented form"},
+       {"points written as pairs are read only by a documented form"},
        1},
       // Each list goes on the input its words name.
       {"two_series", "The concentrations of the reactant [5, 4, 3] at times [0, 10, 20]. Find the rate of the reaction.",
