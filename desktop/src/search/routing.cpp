@@ -303,6 +303,22 @@ bool reason_names(const AskRoute& route, std::string_view symbol, bool needs_too
   });
 }
 
+std::string row_reason(const AskRoute& route, std::span<const std::string> placed_by_unit, std::string_view symbol) {
+  using qv::ask::ReasonKind;
+  if (std::find(placed_by_unit.begin(), placed_by_unit.end(), symbol) != placed_by_unit.end()) return {};
+  std::vector<std::string> doubts;
+  bool needed = false;
+  for (const qv::ask::AskReason& reason : route.reasons) {
+    if (std::find(reason.symbols.begin(), reason.symbols.end(), symbol) == reason.symbols.end()) continue;
+    if (reason.kind == ReasonKind::ValueDoubt && std::find(doubts.begin(), doubts.end(), reason.text) == doubts.end()) {
+      doubts.push_back(reason.text);
+    }
+    needed = needed || reason.kind == ReasonKind::Needs;
+  }
+  if (!doubts.empty()) return qv::text::join_texts(doubts, "; ");
+  return needed ? "the question does not give " + std::string(symbol) : std::string();
+}
+
 std::string readout_message(const AskRoute& route, std::span<const std::string> placed_by_unit) {
   if (route.reasons.empty()) return route.message;
   using qv::ask::ReasonKind;

@@ -139,6 +139,11 @@ inline AskRoute clone_ask_route(const AskRoute& route) { return route; }
 // Whether a reason of the reader's is about the input `symbol`: a doubt of its value, or its need.
 bool reason_names(const AskRoute& route, std::string_view symbol, bool needs_too);
 
+// Why the routed reading left the input `symbol` to the user, for a note under its row: the reader's
+// doubts of its value, else, when it is still needed, that the question does not give it; empty for
+// an input the page filled or the reader does not speak of.
+std::string row_reason(const AskRoute& route, std::span<const std::string> placed_by_unit, std::string_view symbol);
+
 // The reader's message for the page it routed to, written again from the reader's reasons once the
 // page has placed values of the question on the inputs `placed_by_unit` by their units: it says
 // which inputs were placed so, then the doubts of changes and conditions and of values, the needed

@@ -1,6 +1,8 @@
 // The form card: the quantity to find, the input rows in columns and the button line.
 #include <algorithm>
 
+#include <imgui_internal.h>
+
 #include "ui/ui_internal.hpp"
 #include "units/units.hpp"
 
@@ -141,7 +143,15 @@ FormRequests form_view(std::string_view capability_id, std::span<const FormRowVi
                ImGui::PopFont();
                ImGui::SameLine();
                small_label(fonts, palette.weak, std::string(row.label) + (row.required ? "" : " (optional)"));
+               const ImVec2 top = ImGui::GetCursorScreenPos();
                if (row_editor(row, focus, unit_width, palette)) requests.compute = true;
+               if (!row.note.empty()) {
+                 small_label(fonts, palette.bad, readable_message(row.note, true));
+                 // The focused field comes into view with its reason, wherever the readout card is.
+                 if (focus && *focus == row.key) {
+                   ImGui::ScrollToRect(ImGui::GetCurrentWindow(), ImRect(top, ImGui::GetItemRectMax()));
+                 }
+               }
                end_frame();
                ImGui::PopID();
                ImGui::PopID();

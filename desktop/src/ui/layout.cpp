@@ -141,7 +141,7 @@ bool is_word_byte(char c) {
 
 }  // namespace
 
-std::string readable_message(std::string_view message) {
+std::string readable_message(std::string_view message, bool whole) {
   std::string out;
   std::size_t i = 0;
   while (i < message.size()) {
@@ -161,6 +161,7 @@ std::string readable_message(std::string_view message) {
     if (close != std::string_view::npos) out += quote;
     i = close == std::string_view::npos ? message.size() : close + 1;
   }
+  if (whole) return out;
   // Whatever the quotes, no message is longer than a few lines.
   const std::size_t cut = after_chars(out, 0, kMessageChars);
   if (cut != std::string_view::npos) out = out.substr(0, cut) + " \xE2\x80\xA6";

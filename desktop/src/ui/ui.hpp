@@ -337,6 +337,9 @@ struct FormRowView {
   bool required = true;
   std::string* value = nullptr;
   std::string* unit = nullptr;
+  // Why a question routed here left this row as it is, shown under it: the field the page focuses
+  // then keeps its reason in view.
+  std::string_view note;
 };
 
 struct FormRequests {

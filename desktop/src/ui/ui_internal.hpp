@@ -186,10 +186,14 @@ std::string time_line(double ms);     // "Computed in {} on this computer."
 std::string cut_value_text(std::string_view text);
 // A message as the window shows it: a quoted text (in ' or ", the quote after no letter or digit)
 // longer than kQuotedChars characters is cut there and ends in "…" before its closing quote, and
-// the whole message is cut after kMessageChars characters with " …". A pasted input that a message
-// quotes back stays readable.
+// the whole message is cut after kMessageChars characters with " …" unless `whole` (the readout's
+// reasons, which scroll: a cut must never hide one of them). A pasted input that a message quotes
+// back stays readable.
 inline constexpr std::size_t kQuotedChars = 60, kMessageChars = 600;
-std::string readable_message(std::string_view message);
+std::string readable_message(std::string_view message, bool whole = false);
+// A wrapped text of at most `max_lines` lines in view: a longer one scrolls in a region of its own.
+void scrolled_label(ImFont* font, Color color, std::string_view text, int max_lines);
+inline constexpr int kReadoutMessageLines = 6;
 // What "Copy every digit" copies: the exact text and, when there is one, a blank and the unit.
 std::string copy_text(std::string_view exact, std::string_view unit);
 std::string assumptions_line(std::span<const std::string> assumptions);  // "Assumes: a; b"

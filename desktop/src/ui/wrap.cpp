@@ -226,6 +226,23 @@ std::vector<std::string_view> wrapped_label(ImFont* font, std::optional<Color> c
   return lines;
 }
 
+void scrolled_label(ImFont* font, Color color, std::string_view text, int max_lines) {
+  ImGui::PushFont(font);
+  const float size = ImGui::GetFontSize();
+  auto measure = [&](std::size_t begin, std::size_t end) {
+    return font->CalcTextSizeA(size, FLT_MAX, 0, text.data() + begin, text.data() + end).x;
+  };
+  const std::size_t lines = wrap_lines(text, available_width(), measure).size();
+  ImGui::PopFont();
+  if (lines <= static_cast<std::size_t>(max_lines)) {
+    wrapped_label(font, color, text);
+    return;
+  }
+  ImGui::BeginChild("##scrolled", ImVec2(0, size * static_cast<float>(max_lines)), false);
+  wrapped_label(font, color, text);
+  ImGui::EndChild();
+}
+
 void vertical_space(float points) {
   ImGui::SetCursorPosY(ImGui::GetCursorPosY() + points - ImGui::GetStyle().ItemSpacing.y);
 }

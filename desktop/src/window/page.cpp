@@ -109,10 +109,21 @@ void open_page(AppState& app, WindowState& window, const ui::Palette& palette) {
   capability_header(page, window, palette);
   ui::end_card();
 
+  // On the routed page of a question it could not read whole, each row the reader left to the user
+  // says why, under the row.
+  const bool routed_unread = app.ask_route && app.routed && !app.ask_route->answered &&
+                             app.routed->first == page.form.model_id && app.routed->second == page.capability_id &&
+                             app.ask_route->hit.model_id == page.form.model_id &&
+                             app.ask_route->hit.capability_id == page.capability_id;
+  std::vector<std::string> notes;
+  for (const FormRow& row : page.form.rows) {
+    notes.push_back(routed_unread ? row_reason(*app.ask_route, page.placed_by_unit, row.key) : std::string());
+  }
   std::vector<ui::FormRowView> rows;
-  for (FormRow& row : page.form.rows) {
+  for (std::size_t i = 0; i < page.form.rows.size(); ++i) {
+    FormRow& row = page.form.rows[i];
     rows.push_back(ui::FormRowView{row.key, row.label, row.kind_unit, row.input_type, row.choices, row.required,
-                                   &row.value, &row.unit});
+                                   &row.value, &row.unit, notes[i]});
   }
   ui::begin_card("form", palette);
   const ui::FormRequests requests =

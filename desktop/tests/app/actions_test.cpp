@@ -678,7 +678,7 @@ TEST_F(App, FailedQuestionKeepsTheScreen) {
   app.services.search.reader = [](std::string_view) {
     Json result = Json::object();
     result.set("outcome", Json::string("OUT_OF_SCOPE"));
-    return qv::ask::ReadAnswer{std::move(result), {}};
+    return qv::ask::ReadAnswer{std::move(result), {}, {}};
   };
   app.ask_text = "tell me a joke";
   ask_question(app);

@@ -21,7 +21,7 @@ class FakeEngine : public ::testing::Test {
     };
     engine.reader = [this](std::string_view question) {
       questions.emplace_back(question);
-      return qv::ask::ReadAnswer{reader_answer, reader_reasons};
+      return qv::ask::ReadAnswer{reader_answer, reader_reasons, {}};
     };
   }
   void TearDown() override { clear_search_cache(); }

@@ -203,6 +203,14 @@ TEST(ReadoutMessage, SaysWhatTheUnitsPlacedAndKeepsEveryDoubtFirstThingsFirst) {
   EXPECT_TRUE(reason_names(route, "n", false));
   EXPECT_FALSE(reason_names(route, "V", false));
   EXPECT_TRUE(reason_names(route, "V", true));
+  // The note under a row: its doubts, else that the question does not give it, else nothing.
+  const AskReason n_needed = qv::ask::needs_reason({"n", "V"});
+  route.reasons = {n_needed, about_n, change, about_n};
+  const std::vector<std::string> placed{"V"};
+  EXPECT_EQ(row_reason(route, placed, "n"), about_n.text);
+  EXPECT_EQ(row_reason(route, {}, "V"), "the question does not give V");
+  EXPECT_EQ(row_reason(route, placed, "V"), "");
+  EXPECT_EQ(row_reason(route, placed, "T"), "");
 }
 
 TEST_F(Routing, WithoutAReaderTheFailureSaysSo) {

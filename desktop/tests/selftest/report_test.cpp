@@ -118,7 +118,7 @@ TEST(SelftestChecks, QuestionsAgainstAFakeReader) {
       alts.push_back(alt);
       result.set("alternatives", alts);
     }
-    return qv::ask::ReadAnswer{std::move(result), {}};
+    return qv::ask::ReadAnswer{std::move(result), {}, {}};
   };
   ModelData card;
   CapData a, b, c, d;

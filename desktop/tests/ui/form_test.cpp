@@ -19,10 +19,10 @@ struct FormFixture {
   std::vector<std::string> choices{"strong", "weak"};
   std::vector<FormRowView> rows() {
     return {
-        {"c_acid", "acid concentration", "mol/L", "number", {}, true, &values[0], &units[0]},
-        {"c_base", "base concentration", "mol/L", "number", {}, true, &values[1], &units[1]},
-        {"kind", "acid kind", "", "choice", choices, false, &values[2], &units[2]},
-        {"exact", "exact arithmetic", "1", "boolean", {}, true, &values[3], &units[3]},
+        {"c_acid", "acid concentration", "mol/L", "number", {}, true, &values[0], &units[0], {}},
+        {"c_base", "base concentration", "mol/L", "number", {}, true, &values[1], &units[1], {}},
+        {"kind", "acid kind", "", "choice", choices, false, &values[2], &units[2], {}},
+        {"exact", "exact arithmetic", "1", "boolean", {}, true, &values[3], &units[3], {}},
     };
   }
 };

@@ -179,6 +179,10 @@ TEST(AnswerTexts, MessagesCutTheirQuotedInputs) {
   };
   for (const Case& c : cases) EXPECT_EQ(readable_message(c.message), c.shown) << c.message.substr(0, 80);
   EXPECT_EQ(readable_message(std::string(700, 'w')), std::string(600, 'w') + " " + ellipsis);
+  // The readout's reasons scroll instead: none is cut off, but a long quote still is.
+  EXPECT_EQ(readable_message(std::string(700, 'w'), true), std::string(700, 'w'));
+  EXPECT_EQ(readable_message("'" + std::string(70, 'q') + "' " + std::string(700, 'w'), true),
+            "'" + std::string(60, 'q') + ellipsis + "' " + std::string(700, 'w'));
 }
 
 // A focused field's loop sleeps until its cursor shows or hides: shown for 0.8 s of each 1.2 s,

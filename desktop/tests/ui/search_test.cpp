@@ -300,7 +300,7 @@ TEST(TextFields, APasteIntoAFormFieldIsCutAtItsLimit) {
     std::string value, unit = "mol/L";
     std::optional<std::string> target;
     std::optional<std::string_view> focus = "c";  // the value field, then Tab to the unit field
-    const FormRowView rows[] = {{"c", "concentration", "mol/L", "number", {}, true, &value, &unit}};
+    const FormRowView rows[] = {{"c", "concentration", "mol/L", "number", {}, true, &value, &unit, {}}};
     auto draw = [&] {
       form_view("cap", rows, false, target, false, false, focus, panel.context.fonts, light_palette());
       focus.reset();

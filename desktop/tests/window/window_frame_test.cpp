@@ -376,9 +376,28 @@ TEST_F(Frames, AfterPlacingByUnitTheReadoutSaysNothingUntrueOfThePlacedValues) {
   }
 }
 
+// A row the reader left to the user says why under it, so that the field the page focuses keeps its
+// reason in view when the readout card has scrolled away; a row the units filled says nothing.
+TEST_F(Frames, EachRowTheReaderLeftSaysWhyUnderIt) {
+  app.ask_text = "What is the pressure of 2 mol of gas in a 10 L flask that is 30 K warmer than 270 K?";
+  ask_question(app);
+  ASSERT_NE(app.page(), nullptr);
+  EXPECT_EQ(app.focus_input, "V");
+  frame();
+  EXPECT_TRUE(drew("the question does not give V")) << log;
+  EXPECT_TRUE(drew("the question gives a change of T ('30 K warmer'), not its value; give T")) << log;
+  EXPECT_FALSE(drew("the question does not give n")) << log;
+
+  app.ask_text = "What is the pressure of 2 mol of gas in 10 L?";
+  ask_question(app);
+  frame();
+  EXPECT_TRUE(drew("the question does not give T")) << log;
+  EXPECT_FALSE(drew("the question does not give V")) << log;
+}
+
 TEST_F(Frames, AQuestionNotReadShowsItsCardOnEveryScreenUntilAPick) {
   app.services.search.reader = [](std::string_view) {
-    return qv::ask::ReadAnswer{qv::json_parse(R"({"capability":null,"outcome":"OUT_OF_SCOPE"})").value.value(), {}};
+    return qv::ask::ReadAnswer{qv::json_parse(R"({"capability":null,"outcome":"OUT_OF_SCOPE"})").value.value(), {}, {}};
   };
   app.ask_text = "How tall is the tower?";
   ask_question(app);

@@ -855,11 +855,13 @@ class ProcedureReader {
         if (!piece.empty()) capability.insert(normalize_token(piece));
       capability.insert(normalize_token(symbol));
     }
+    const std::string target_symbol = reading_.target ? normalize_token(text::lower_case(*reading_.target)) : std::string();
     for (const std::string& word : words) {
       const std::string w = normalize_token(word);
       if (is_stop_word(w) || is_data_list_noun(w)) continue;
-      if (char_count(w) < 3) {
-        doubt("the asked quantity is written as the symbol '" + w + "'");
+      // A short word is a symbol: the asked result's own ("the pH", "the Ka") names it.
+      if (char_count(w) < 3 && w != target_symbol) {
+        doubt("the asked quantity is written as the symbol '" + asked_as_written(w) + "'");
         return;
       }
       if (capability.contains(w)) continue;
@@ -873,6 +875,14 @@ class ProcedureReader {
       doubt("the asked '" + w + "' is not a word of this capability");
       return;
     }
+  }
+
+  // A word of the asked quantity as the question wrote it ("pH", not "ph").
+  std::string asked_as_written(const std::string& normalized) const {
+    const TokenSpan asked = asked_span();
+    for (std::size_t k = asked.first; k < asked.end; ++k)
+      if (tokens_[k].kind == TokenKind::Word && normalize_token(tokens_[k].lower) == normalized) return tokens_[k].written;
+    return normalized;
   }
 
   void qualifier_words(const std::vector<std::string>& words) {
