@@ -319,6 +319,13 @@ std::string row_reason(const AskRoute& route, std::span<const std::string> place
   return needed ? "the question does not give " + std::string(symbol) : std::string();
 }
 
+std::string leading_change(const AskRoute& route) {
+  const auto change = std::find_if(route.reasons.begin(), route.reasons.end(), [](const qv::ask::AskReason& reason) {
+    return reason.kind == qv::ask::ReasonKind::Change;
+  });
+  return change == route.reasons.end() ? std::string() : change->text;
+}
+
 std::string readout_message(const AskRoute& route, std::span<const std::string> placed_by_unit) {
   if (route.reasons.empty()) return route.message;
   using qv::ask::ReasonKind;

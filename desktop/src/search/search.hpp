@@ -144,6 +144,10 @@ bool reason_names(const AskRoute& route, std::string_view symbol, bool needs_too
 // an input the page filled or the reader does not speak of.
 std::string row_reason(const AskRoute& route, std::span<const std::string> placed_by_unit, std::string_view symbol);
 
+// The first doubt of the reader's about a clause that changes a value or the conditions; empty when
+// it gave none.
+std::string leading_change(const AskRoute& route);
+
 // The reader's message for the page it routed to, written again from the reader's reasons once the
 // page has placed values of the question on the inputs `placed_by_unit` by their units: it says
 // which inputs were placed so, then the doubts of changes and conditions and of values, the needed

@@ -119,6 +119,13 @@ void open_page(AppState& app, WindowState& window, const ui::Palette& palette) {
   for (const FormRow& row : page.form.rows) {
     notes.push_back(routed_unread ? row_reason(*app.ask_route, page.placed_by_unit, row.key) : std::string());
   }
+  // The first of them, where the page puts the focus, also carries the doubt that matters most when
+  // the question changes a value or the conditions: the readout card may be out of view.
+  if (routed_unread) {
+    const auto first = std::find_if(notes.begin(), notes.end(), [](const std::string& n) { return !n.empty(); });
+    const std::string lead = leading_change(*app.ask_route);
+    if (first != notes.end() && !lead.empty()) *first += "; " + lead;
+  }
   std::vector<ui::FormRowView> rows;
   for (std::size_t i = 0; i < page.form.rows.size(); ++i) {
     FormRow& row = page.form.rows[i];

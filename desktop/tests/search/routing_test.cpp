@@ -211,6 +211,9 @@ TEST(ReadoutMessage, SaysWhatTheUnitsPlacedAndKeepsEveryDoubtFirstThingsFirst) {
   EXPECT_EQ(row_reason(route, {}, "V"), "the question does not give V");
   EXPECT_EQ(row_reason(route, placed, "V"), "");
   EXPECT_EQ(row_reason(route, placed, "T"), "");
+  EXPECT_EQ(leading_change(route), change.text);
+  route.reasons = {n_needed, about_n};
+  EXPECT_EQ(leading_change(route), "");
 }
 
 TEST_F(Routing, WithoutAReaderTheFailureSaysSo) {
