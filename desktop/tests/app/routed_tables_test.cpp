@@ -188,6 +188,7 @@ std::vector<std::string> shown_reasons(const AskRoute& route, const std::string&
         if (rest.find(" could not be placed") != std::string::npos) shown.push_back("unplaced");
         break;
       case ReasonKind::ValueDoubt:
+      case ReasonKind::Change:
       case ReasonKind::Doubt:
         if (rest.find(reason.text) != std::string::npos) shown.push_back(reason.text);
         break;
@@ -338,7 +339,7 @@ void route_table(const std::string& table, Tally& tally) {
       continue;
     }
     const AskRoute& route = *app.ask_route;
-    const std::string message = readout_message(route, page->placed_by_unit, page->given_by_unit);
+    const std::string message = readout_message(route, page->placed_by_unit);
     const MessageParts parts = message_parts(route, message);
     const std::vector<std::string> reasons = shown_reasons(route, parts.rest);
     if (reasons.empty() && !parts.rest.empty()) ++tally.rest_without_reason;
@@ -442,11 +443,15 @@ TEST_P(RoutedTables, NoSilentlyWrongFormNorContradictoryMessage) {
   EXPECT_EQ(t.wrong_silent, 0u) << table << ": complete forms that solve to another value than the question's "
                                 << "while the message gives no reason but its placement note";
   EXPECT_EQ(t.contradiction, 0u) << table << ": messages that place a row and still ask for it or doubt it";
+  // A question that means no single value ("T2 > 360 K", "2.0 atm gauge"), or another capability's,
+  // never leaves a complete form with nothing said but the placement note.
+  EXPECT_EQ(t.no_value_silent, 0u) << table << ": complete forms of questions with no single value, without a reason";
+  EXPECT_EQ(t.other_capability_silent, 0u) << table << ": complete forms of another capability, without a reason";
 }
 
 INSTANTIATE_TEST_SUITE_P(ReaderTables, RoutedTables,
                          ::testing::Values("reader_questions.jsonl", "reader_changes.jsonl", "reader_wordings.jsonl",
-                                           "reader_clauses.jsonl"),
+                                           "reader_clauses.jsonl", "reader_harmless.jsonl", "reader_states.jsonl"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            std::string name(info.param);
                            name = name.substr(0, name.find('.'));
