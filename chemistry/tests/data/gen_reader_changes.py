@@ -307,8 +307,8 @@ def direction_rows():
         ("Kc = 0.50, T = 400 K and dn = -2. " + ask_kp, "kp_from_kc", "Kp", kp(-2.0), S),
         ("Kc = 0.50, T = 400 K and dn = \u22122. " + ask_kp, "kp_from_kc", "Kp", kp(-2.0), S),
     ]
-    # The reader reads the depression; which molar mass the question asks for (the capability
-    # gives it in kg/mol and in g/mol) is left to the form.
+    # The reader reads the depression; the asked symbol M names the molar mass in kg/mol (the
+    # capability also gives it in g/mol, as M_g).
     base = "m_solute = 2.00 g, m_solvent = 100 g, K = 1.86 K*kg/mol and i = 1; "
     rows += [
         (base + "the freezing point is raised by 0.372 K. What is the molar mass M?",
@@ -317,10 +317,12 @@ def direction_rows():
          "molar_mass_from_freezing_point", "M", None, N),
     ]
     for clause in ["the freezing point is lowered by 0.372 K", "the freezing point drops by 0.372 K",
-                   "the freezing point is depressed by 0.372 K", "the freezing point is 0.372 K lower",
-                   "dT = 0.372 K"]:
+                   "the freezing point is depressed by 0.372 K", "dT = 0.372 K"]:
         rows.append((base + clause + ". What is the molar mass M?", "molar_mass_from_freezing_point", "M",
-                     mm(0.372), N))
+                     mm(0.372), S))
+    # A comparative after the number reads as a change of the freezing point in its own clause.
+    rows.append((base + "the freezing point is 0.372 K lower. What is the molar mass M?",
+                 "molar_mass_from_freezing_point", "M", mm(0.372), N))
     return rows
 
 

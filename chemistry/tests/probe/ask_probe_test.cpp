@@ -493,6 +493,10 @@ TEST(AskProbe, AClauseThatChangesAValueOrBreaksAConditionIsQuoted) {
   const auto holds = [](const std::string& kind, const std::string& words) {
     return "the question holds the " + kind + " constant ('" + words + "'), which this capability changes";
   };
+  // No word of a change class stands there: the reader says only that it does not know the words.
+  const auto unknown = [](const std::string& words) {
+    return "the reader does not know what '" + words + "' says about the values";
+  };
   const std::string charles = "V1 = 2.0 L, T1 = 300 K, T2 = 360 K";
   const QuotedDoubt cases[] = {
       {"P1 = 1.0 atm, V1 = 4.0 L, P2 = 2.0 atm, and then the pressure is doubled again at constant temperature. Find "
@@ -505,7 +509,7 @@ TEST(AskProbe, AClauseThatChangesAValueOrBreaksAConditionIsQuoted) {
        says("k doubles")},
       {"c1 = 2.0 mol/L, V1 = 50 mL, V2 = 250 mL, and the result is mixed with an equal volume of water. What is the "
        "final concentration?",
-       says("the result is mixed with an equal volume of water")},
+       unknown("the result is mixed with an equal volume of water")},
       {charles + ", and the pressure is halved. Find the final volume.", says("the pressure is halved")},
       {charles + " while some of the gas escapes. Find the final volume.", says("some of the gas escapes")},
       {charles + " at constant temperature. Find the final volume.", holds("temperature", "constant temperature")},
@@ -516,7 +520,7 @@ TEST(AskProbe, AClauseThatChangesAValueOrBreaksAConditionIsQuoted) {
       {"Combustion releases dH = 890 kJ/mol, dS = -242 J/mol/K, T = 298 K. What is the Gibbs energy change?",
        says("Combustion releases dH = 890 kJ/mol")},
       {"E = 0.44 V, n = 2, for the non-spontaneous direction. What is the Gibbs energy change?",
-       says("for the non-spontaneous direction")},
+       unknown("for the non-spontaneous direction")},
   };
   for (const QuotedDoubt& c : cases) expect_quoted_doubt(c);
   // The same questions with the clause that agrees, or changes nothing, are answered.

@@ -106,14 +106,18 @@ TEST(ProcedureReader, TargetAgreementAndTheChecksOfTheAskedQuantity) {
        "the question asks about 'ratio', which this capability does not mention"},
       {"ideal_gas_volume", "What is the volume / 2 of 2.0 mol of gas at 300 K and 1.5 atm?",
        "the question asks about '/', which this capability does not mention"},
-      {"buffer_ph", "What is the pH of a buffer with pKa = 4.76, c_acid = 0.1 M and c_base = 0.2 M?",
-       "the asked quantity is written as the symbol 'ph'"},
+      // A short asked word other than the result's own symbol, quoted as the question wrote it.
+      {"buffer_ph", "What is the Q of a buffer with pKa = 4.76, c_acid = 0.1 M and c_base = 0.2 M?",
+       "the asked quantity is written as the symbol 'Q'"},
   };
   for (const Case& c : cases) {
     const Reading r = read_for(c.key, c.question);
     EXPECT_NE(std::find(r.doubts.begin(), r.doubts.end(), c.doubt), r.doubts.end())
         << c.question << "\n" << testing::PrintToString(r.doubts);
   }
+  // The asked result's own symbol names it: "the pH" of the buffer capability is no symbol to doubt.
+  const Reading ph = read_for("buffer_ph", "What is the pH of a buffer with pKa = 4.76, c_acid = 0.1 M and c_base = 0.2 M?");
+  for (const std::string& d : ph.doubts) EXPECT_EQ(d.find("written as the symbol"), std::string::npos) << d;
 }
 
 TEST(ProcedureReader, SiblingsWithTheSameInputsMustBeToldApart) {
