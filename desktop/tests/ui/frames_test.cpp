@@ -379,6 +379,60 @@ TEST(About, NoticesNameWhoseRevisionIsWhose) {
   }
 }
 
+// The notices' view reads a list item and a table row alike, as a paragraph, and leaves a table's
+// header out: a table reads as a table only under a heading of its own, with no list between the
+// two, or its rows read as more of the list. Every table of the notices, in order, by its heading and
+// its first row as the view shows it.
+TEST(About, NoticesTablesReadUnderHeadingsOfTheirOwn) {
+  struct Table {
+    std::string_view heading, first_row;
+  };
+  const Table tables[] = {
+      {"Compiled into the program", "DejaVu fonts (Sans, Sans Bold, "},
+      {"Shared libraries of the system", "cairo: drawing figures; libcairo.so.2; "},
+      {"Linked statically into the program", "DejaVu fonts: as in the Debian build, embedded as data; "},
+  };
+  // In the document: the heading above each table, and no list item between them.
+  const std::string_view markdown = qv::data::embedded_document("THIRD-PARTY-NOTICES.md").value_or("");
+  std::vector<std::string> headings;
+  std::string heading;
+  bool listed = false, in_table = false;
+  for (std::size_t at = 0; at < markdown.size();) {
+    std::size_t end = std::min(markdown.find('\n', at), markdown.size());
+    const std::string_view line = markdown.substr(at, end - at);
+    at = end + 1;
+    const bool row = line.starts_with("|");
+    if (row && !in_table) {
+      headings.push_back(heading);
+      EXPECT_FALSE(listed) << "a list runs into the table under \"" << heading << '"';
+    }
+    in_table = row;
+    if (line.starts_with("#")) {
+      heading = line.substr(line.find_first_not_of("# "));
+      listed = false;
+    } else if (line.starts_with("- ")) {
+      listed = true;
+    }
+  }
+  std::vector<std::string> expected;
+  for (const Table& table : tables) expected.emplace_back(table.heading);
+  EXPECT_EQ(headings, expected);
+  // In the program: the heading is the last one shown above the table's first row.
+  for (const Table& table : tables) {
+    const std::string* above = nullptr;
+    bool found = false;
+    for (const NoticeBlock& block : third_party_notices()) {
+      if (block.kind == NoticeBlock::Kind::heading) above = &block.text;
+      if (block.kind != NoticeBlock::Kind::text || !block.text.starts_with(table.first_row)) continue;
+      found = true;
+      ASSERT_NE(above, nullptr) << table.first_row;
+      EXPECT_EQ(*above, table.heading) << table.first_row;
+      break;
+    }
+    EXPECT_TRUE(found) << table.first_row;
+  }
+}
+
 // The log's line breaks of either kind read as one space each.
 TEST(About, LogLineBreaksReadAsSpaces) {
   EXPECT_EQ(log_line_breaks_as_spaces("one\ntwo\r\nthree\rfour\r\n"), "one two three four ");
@@ -388,12 +442,13 @@ TEST(About, LogLineBreaksReadAsSpaces) {
 TEST(About, NoticesReadAsParagraphs) {
   const std::vector<NoticeBlock> blocks = notice_blocks(
       "# Parts\n\nOne `part`, in\ntwo lines.\n\n| part | licence |\n|---|---|\n| zlib | zlib licence |\n"
-      "| GMP | LGPL 3 |\n\n> Quoted\n> text\n>\n> again\n- an item\n");
+      "| GMP | LGPL 3 |\n\n> Quoted\n> text\n>\n> again\n- an item\n  going on\n### Linked\n| part | licence |\n"
+      "|---|---|\n| ICU | Unicode |\n");
   using K = NoticeBlock::Kind;
   const std::vector<NoticeBlock> expected = {
-      {K::heading, "Parts"},      {K::text, "One part, in two lines."}, {K::text, "zlib: zlib licence"},
-      {K::text, "GMP: LGPL 3"},   {K::text, "Quoted text"},             {K::text, "again"},
-      {K::text, "an item"},
+      {K::heading, "Parts"},         {K::text, "One part, in two lines."}, {K::text, "zlib: zlib licence"},
+      {K::text, "GMP: LGPL 3"},      {K::text, "Quoted text"},             {K::text, "again"},
+      {K::text, "an item going on"}, {K::heading, "Linked"},               {K::text, "ICU: Unicode"},
   };
   EXPECT_EQ(blocks, expected);
   EXPECT_EQ(plain_text_blocks("Title", "  line one\nline two\n\n\npara\n"),
