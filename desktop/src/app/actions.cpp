@@ -111,9 +111,10 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
   // Another reading than the reader's, or the reader's own when it could not read it all: the values
   // read for it by name, then the values that only one open row can take by their dimension. Which
   // numbers are values is the reader's judgement alone: another reading takes those it placed or found
-  // plain; its own reading only the plain ones it placed on none, and never on a row its reasons doubt.
+  // plain; its own reading only the plain ones it placed on none, never on a row its reasons doubt,
+  // and none when a clause changes a stated value or the conditions (which value, it cannot tell).
   std::vector<std::pair<const FormRow*, ReadInput>> by_dimension;
-  if (!same || (!route.answered && !route.reasons.empty())) {
+  if (!same || (!route.answered && !route.reasons.empty() && leading_change(route).empty())) {
     std::vector<const FormRow*> open;
     std::vector<ReadInput> taken;
     for (const FormRow& row : form.rows) {

@@ -717,6 +717,49 @@ TEST_F(App, TheEnginesReaderRoutesAWorkedExampleQuestion) {
 namespace desk {
 namespace {
 
+// Each number the reader doubted stays off the form, and the page keeps the reader's doubt: the
+// doubted row is empty, or holds the reader's own value with the doubt shown.
+TEST_F(App, TheRoutedPageNeverPlacesWhatTheReaderDoubted) {
+  struct Case {
+    std::string question;
+    std::vector<std::string> empty;  // rows that must stay empty
+    std::string doubt;               // words the page's message must show
+  };
+  const Case cases[] = {
+      {"For a reaction \u0394H = minus 92.2 kJ/mol and \u0394S = minus 198.7 J/(mol\u00B7K). What is the Gibbs energy "
+       "change at 298 K?",
+       {"dH", "dS"}, "minus 92.2 kJ/mol"},
+      {"V1 = 2.0 L, T1 = minus 10 \u00B0C, T2 = 50 \u00B0C. Find the final volume at constant pressure.", {"T1"},
+       "minus 10 \u00B0C"},
+      {"V1 = 4.0 L, T1 = 300 K at constant pressure; \u0394T = 60 K. Find the final volume.", {"T2"},
+       "1 stated value(s) could not be placed"},
+      {"An ideal gas has n = 0.500 mol, V = 8.00 L, and the temperature swing is 60 K. What is the pressure of the gas?",
+       {"T"}, "temperature swing is 60 K"},
+      {"More than 2.0 mol of gas at 300 K is in a 10.0 L vessel. What is the pressure?", {"n", "V", "T"},
+       "More than 2.0 mol"},
+      {"A 0.10 M glucose solution (i = 1) at 25 \u00B0C is concentrated to three times its molarity. What is its "
+       "osmotic pressure?",
+       {"c", "T"}, "concentrated to three times its molarity"},
+      {"What is the pressure of 2 mol of gas at 300 K in a flask? The room is 50 m^3.", {"V"},
+       "1 stated value(s) could not be placed"},
+      {"What is the pressure of 2 mol of gas in a 10 L flask that is 30 K warmer than 270 K?", {"T"}, "'30 K warmer'"},
+  };
+  for (const Case& c : cases) {
+    AppState app = make_app();
+    app.ask_text = c.question;
+    ask_question(app);
+    ASSERT_NE(app.page(), nullptr) << c.question;
+    ASSERT_TRUE(app.ask_route) << c.question;
+    for (const FormRow& row : app.page()->form.rows) {
+      if (std::find(c.empty.begin(), c.empty.end(), row.key) != c.empty.end()) {
+        EXPECT_TRUE(row.value.empty()) << c.question << ": " << row.key << " = " << row.value;
+      }
+    }
+    const std::string message = readout_message(*app.ask_route, app.page()->placed_by_unit);
+    EXPECT_NE(message.find(c.doubt), std::string::npos) << c.question << "\n" << message;
+  }
+}
+
 // The reader's own reading, when it cannot answer, fills its open rows by dimension as another
 // reading would; a change the question states fills nothing.
 TEST_F(App, TheRoutedReadingFillsByDimensionButNeverWithAChange) {
