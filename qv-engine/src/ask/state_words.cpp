@@ -46,6 +46,7 @@ constexpr auto kDiluentWords = std::to_array<std::string_view>({"water", "solven
 constexpr auto kTyingWords = std::to_array<std::string_view>({
     "at", "when", "with", "in", "of", "for", "the", "a", "an", "its", "it", "is", "was", "are", "were", "measured",
     "where", "whereas", "while", "taken", "recorded", "found", "determined", "obtained", "corresponding", "("});
+constexpr std::size_t kTieReach = 12;  // tokens between two values tied in one statement, at most
 constexpr auto kSegmentWords = std::to_array<std::string_view>({"and", "but", "whereas", "while"});
 
 struct Mention {
@@ -101,6 +102,8 @@ class StateReader {
               const std::vector<bool>& skipped, const WordSet& own)
       : tokens_(tokens), inputs_(inputs), skipped_(skipped), own_(own), segment_(tokens.size(), 0) {
     for (const InputSpec& in : inputs) {
+      symbols_.push_back(text::lower_case(in.symbol));
+      states_.push_back(declared_state(in));
       for (std::string& w : content_words(in.meaning)) input_words_.insert(std::move(w));
       ++kind_count_[in.kind];
     }
@@ -128,6 +131,8 @@ class StateReader {
   std::vector<Mention> mentions_;
   WordSet input_words_;
   std::map<std::string, std::size_t> kind_count_;
+  std::vector<std::string> symbols_;  // the inputs' symbols, lower-cased
+  std::vector<State> states_;         // the state each input's meaning declares
   std::vector<StateDoubt> doubts_;
 
   void doubt(std::string text, std::vector<std::string> symbols) {
@@ -153,10 +158,12 @@ class StateReader {
   }
 
   const InputSpec* input_named(const Token& t) const {
-    for (const InputSpec& in : inputs_)
-      if (text::lower_case(in.symbol) == t.lower) return &in;
+    for (std::size_t i = 0; i < symbols_.size(); ++i)
+      if (symbols_[i] == t.lower) return &inputs_[i];
     return nullptr;
   }
+
+  State state_of(const InputSpec* in) const { return states_[static_cast<std::size_t>(in - inputs_.data())]; }
 
   void find_mentions(const std::map<std::size_t, std::string>& placed) {
     std::vector<bool> taken(tokens_.size(), false);
@@ -174,7 +181,7 @@ class StateReader {
         last = number + unit->token_count;
       }
       for (std::size_t k = first; k <= last; ++k) taken[k] = true;
-      mentions_.push_back({first, last, &*in, declared_state(*in), true});
+      mentions_.push_back({first, last, &*in, state_of(&*in), true});
     }
     // A symbol stated with a value that was not placed ("k1 = 0.055 1/s" for a pure number), and a
     // two-state symbol written without its value ("where k1 was measured at T2").
@@ -186,14 +193,14 @@ class StateReader {
           tokens_[k + 2].kind == TokenKind::Number) {
         std::size_t last = k + 2;
         if (const std::optional<UnitReading> unit = read_unit_words(tokens_, k + 2)) last += unit->token_count;
-        mentions_.push_back({k, last, in, declared_state(*in), true});
+        mentions_.push_back({k, last, in, state_of(in), true});
         for (std::size_t j = k; j <= last; ++j) taken[j] = true;
         continue;
       }
-      if (declared_state(*in) == State::None || char_count(tokens_[k].lower) < 2) continue;
+      if (state_of(in) == State::None || char_count(tokens_[k].lower) < 2) continue;
       // "k2/k1" is an expression of both states, not one of them.
       if ((k > 0 && operator_mark(tokens_[k - 1])) || (k + 1 < tokens_.size() && operator_mark(tokens_[k + 1]))) continue;
-      mentions_.push_back({k, k, in, declared_state(*in), false});
+      mentions_.push_back({k, k, in, state_of(in), false});
     }
     std::sort(mentions_.begin(), mentions_.end(), [](const Mention& a, const Mention& b) { return a.first < b.first; });
   }
@@ -348,6 +355,8 @@ class StateReader {
       for (std::size_t b = a + 1; b < mentions_.size(); ++b) {
         const Mention& x = mentions_[a];
         const Mention& y = mentions_[b];
+        // One statement ties values a few words apart; a long run of symbols is read in linear time.
+        if (y.first > x.last + kTieReach) break;
         if (segment_[x.last] != segment_[y.first] || x.state == State::None || y.state == State::None || x.state == y.state)
           continue;
         if (b == a + 1 && lists_pair(a)) {
