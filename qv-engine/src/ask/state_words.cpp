@@ -4,6 +4,7 @@
 // value they describe).
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -18,7 +19,7 @@ namespace qv::ask {
 
 namespace {
 
-enum class State : std::uint8_t { None, First, Second };
+enum class ValueState : std::uint8_t { None, First, Second };
 
 // Words that name one of two states.
 constexpr auto kFirstStateWords = std::to_array<std::string_view>({
@@ -53,7 +54,7 @@ struct Mention {
   std::size_t first;  // the symbol, or the number of a value placed by its words
   std::size_t last;   // the value's last token, or the symbol
   const InputSpec* input;
-  State state;
+  ValueState state;
   bool valued;        // a number is stated
 };
 
@@ -73,28 +74,28 @@ std::vector<std::string> meaning_words(std::string_view meaning) {
 }
 
 // The state an input's own meaning declares: "initial pressure", "rate constant at T1", "target volume".
-State declared_state(const InputSpec& in) {
+ValueState declared_state(const InputSpec& in) {
   const std::vector<std::string> words = meaning_words(in.meaning);
   const auto has = [&](std::initializer_list<std::string_view> list) {
     return std::any_of(words.begin(), words.end(),
                        [&](const std::string& w) { return std::find(list.begin(), list.end(), w) != list.end(); });
   };
   // "initial rate in experiment 1": experiments, not states.
-  if (has({"experiment"})) return State::None;
+  if (has({"experiment"})) return ValueState::None;
   const bool first = has({"initial", "first", "t1", "stock"});
   const bool second = has({"final", "second", "t2", "target"});
-  if (first == second) return State::None;
-  return first ? State::First : State::Second;
+  if (first == second) return ValueState::None;
+  return first ? ValueState::First : ValueState::Second;
 }
 
 // A unit after "per" makes a rate, not a multiple: "per second", "per mole of reaction".
-bool unit_word(const Token& t) { return t.lower == "mole" || t.lower == "moles" || parse_question_unit(t.lower).ok(); }
+bool rate_unit(const Token& t) { return t.lower == "mole" || t.lower == "moles" || parse_question_unit(t.lower).ok(); }
 
 bool operator_mark(const Token& t) {
   return t.kind == TokenKind::Punct && among(std::array<std::string_view, 5>{"/", "*", "+", "-", "^"}, t.written);
 }
 
-std::string_view state_name(State s) { return s == State::First ? "first" : "second"; }
+std::string_view state_name(ValueState s) { return s == ValueState::First ? "first" : "second"; }
 
 class StateReader {
  public:
@@ -132,7 +133,7 @@ class StateReader {
   WordSet input_words_;
   std::map<std::string, std::size_t> kind_count_;
   std::vector<std::string> symbols_;  // the inputs' symbols, lower-cased
-  std::vector<State> states_;         // the state each input's meaning declares
+  std::vector<ValueState> states_;         // the state each input's meaning declares
   std::vector<StateDoubt> doubts_;
 
   void doubt(std::string text, std::vector<std::string> symbols) {
@@ -163,11 +164,13 @@ class StateReader {
     return nullptr;
   }
 
-  State state_of(const InputSpec* in) const { return states_[static_cast<std::size_t>(in - inputs_.data())]; }
+  ValueState state_of(const InputSpec* in) const { return states_[static_cast<std::size_t>(in - inputs_.data())]; }
 
   void find_mentions(const std::map<std::size_t, std::string>& placed) {
     std::vector<bool> taken(tokens_.size(), false);
-    for (const auto& [number, symbol] : placed) {
+    for (const auto& entry : placed) {
+      const std::size_t number = entry.first;
+      const std::string& symbol = entry.second;
       const auto in = std::find_if(inputs_.begin(), inputs_.end(), [&](const InputSpec& i) { return i.symbol == symbol; });
       if (in == inputs_.end()) continue;
       std::size_t first = number;
@@ -197,7 +200,7 @@ class StateReader {
         for (std::size_t j = k; j <= last; ++j) taken[j] = true;
         continue;
       }
-      if (state_of(in) == State::None || char_count(tokens_[k].lower) < 2) continue;
+      if (state_of(in) == ValueState::None || char_count(tokens_[k].lower) < 2) continue;
       // "k2/k1" is an expression of both states, not one of them.
       if ((k > 0 && operator_mark(tokens_[k - 1])) || (k + 1 < tokens_.size() && operator_mark(tokens_[k + 1]))) continue;
       mentions_.push_back({k, k, in, state_of(in), false});
@@ -272,8 +275,8 @@ class StateReader {
     if (word_at(k + 1) && among(kNotStateAfter, tokens_[k + 1].lower)) return;
     const Mention* m = nearest(k);
     if (!m) return;
-    const State said = first_word ? State::First : State::Second;
-    if (m->state != State::None) {
+    const ValueState said = first_word ? ValueState::First : ValueState::Second;
+    if (m->state != ValueState::None) {
       if (m->state == said) return;
       doubt("the question names '" + state_phrase(k) + "' for " + m->input->symbol + ", a value of the " +
                 std::string(state_name(m->state)) + " state",
@@ -298,7 +301,7 @@ class StateReader {
     // "the total pressure" is the capability's own; "per mole" is a unit's.
     const bool multiplier = among(kMultiplierWords, t.lower) && !own_.contains(normalize_token(t.lower)) &&
                             !input_words_.contains(normalize_token(t.lower)) &&
-                            !(t.lower == "per" && word_at(k + 1) && unit_word(tokens_[k + 1]));
+                            !(t.lower == "per" && word_at(k + 1) && rate_unit(tokens_[k + 1]));
     const bool surroundings = among(kSurroundingWords, t.lower);
     if (!multiplier && !surroundings) return;
     if (surroundings) {
@@ -340,7 +343,7 @@ class StateReader {
     for (const auto& pair : pairs) {
       const Mention& x = *pair[0];
       const Mention& y = *pair[1];
-      if (x.state == State::None || y.state == State::None || x.state == y.state) continue;
+      if (x.state == ValueState::None || y.state == ValueState::None || x.state == y.state) continue;
       doubt("the question pairs " + x.input->symbol + ", a value of the " + std::string(state_name(x.state)) +
                 " state, with " + y.input->symbol + ", of the " + std::string(state_name(y.state)) + " ('" +
                 quoted_tokens(tokens_, mentions_[a - 1].first, listed_after(a + 1)->last) + "')",
@@ -357,7 +360,7 @@ class StateReader {
         const Mention& y = mentions_[b];
         // One statement ties values a few words apart; a long run of symbols is read in linear time.
         if (y.first > x.last + kTieReach) break;
-        if (segment_[x.last] != segment_[y.first] || x.state == State::None || y.state == State::None || x.state == y.state)
+        if (segment_[x.last] != segment_[y.first] || x.state == ValueState::None || y.state == ValueState::None || x.state == y.state)
           continue;
         if (b == a + 1 && lists_pair(a)) {
           list_pairs(a);
@@ -374,7 +377,7 @@ class StateReader {
         }
         const std::string quote = "'" + quoted_tokens(tokens_, x.first, y.last) + "'";
         if (change) {
-          if (x.input->kind == y.input->kind && x.state == State::Second)
+          if (x.input->kind == y.input->kind && x.state == ValueState::Second)
             doubt("the question goes from " + x.input->symbol + " to " + y.input->symbol + " (" + quote +
                       "), from the second state to the first",
                   {x.input->symbol, y.input->symbol});
