@@ -216,8 +216,11 @@ class StateReader {
   // ("After the change, P1 = …"), the first of the segment after its comma.
   const Mention* nearest(std::size_t k) const {
     if (const Mention* m = nearest_in(k, segment_[k])) return m;
+    // A phrase with a number of its own, placed or not, is no opening phrase.
     std::size_t j = k;
-    while (j < tokens_.size() && segment_[j] == segment_[k]) ++j;
+    while (j > 0 && segment_[j - 1] == segment_[k]) --j;
+    for (; j < tokens_.size() && segment_[j] == segment_[k]; ++j)
+      if (tokens_[j].kind == TokenKind::Number) return nullptr;
     if (j >= tokens_.size() || tokens_[j].written != ",") return nullptr;
     for (const Mention& m : mentions_)
       if (segment_[m.first] == segment_[j]) return &m;
