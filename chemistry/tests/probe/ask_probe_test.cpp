@@ -379,7 +379,8 @@ std::optional<double> asked_value(const Json& result, std::string_view name) {
 
 // Every question of a table of questions in words ({"q", "key", "output", "value", "outcome"}, one a
 // line) gets its outcome, and a SOLVED one CPython's value of the output by the capability named.
-void expect_table_read(std::string_view table, std::size_t at_least) {
+// A table of traps (`some_solved` false) has no row to solve.
+void expect_table_read(std::string_view table, std::size_t at_least, bool some_solved = true) {
   std::ifstream file(std::string(QV_CHEM_TEST_DATA_DIR) + "/" + std::string(table));
   ASSERT_TRUE(file) << table;
   std::size_t count = 0;
@@ -403,7 +404,11 @@ void expect_table_read(std::string_view table, std::size_t at_least) {
         << question << ": " << *value << " for " << *expected;
   }
   EXPECT_GE(count, at_least);
-  EXPECT_GT(solved, 0u);
+  if (some_solved) {
+    EXPECT_GT(solved, 0u);
+  } else {
+    EXPECT_EQ(solved, 0u) << table;
+  }
 }
 
 // A question that must end in NEEDS_INPUT with a doubt that quotes its words.
@@ -528,6 +533,65 @@ TEST(AskProbe, AClauseThatChangesAValueOrBreaksAConditionIsQuoted) {
        {charles + " at constant pressure. Find the final volume.",
         std::string("A sample of helium at P1 = 1.0 atm occupies V1 = 4.0 L in a sealed syringe. The pressure is raised to P2 = 2.0 "
         "atm at constant temperature. Find the final volume.")}) {
+    const Json result = ask(question);
+    EXPECT_EQ(text_of(result, "outcome"), "SOLVED") << question << "\n" << result.dump();
+  }
+}
+
+TEST(AskProbe, ValuesNamedAgainstTheirSymbolsStateTiedOrDescribedAsOtherQuantitiesAreNeverSolved) {
+  // reader_states.jsonl, written blind: a state named against the symbol ("T1 = 300 K is the final
+  // temperature"), symbols of two states tied in one clause ("k1 = 1.0e-3 at T2 = 320 K"), a
+  // description that makes a value another quantity ("V2 = 200 mL of water"), a multiplier or sum
+  // ("each", "per bottle") and the surroundings ("outside the flask"): no row is solved.
+  expect_table_read("reader_states.jsonl", 250, false);
+}
+
+TEST(AskProbe, TheWordsOfAStateOrAQuantityOtherThanTheSymbolsAreQuoted) {
+  const auto names = [](const std::string& words, const std::string& symbol, const std::string& state) {
+    return "the question names '" + words + "' for " + symbol + ", a value of the " + state + " state";
+  };
+  const QuotedDoubt cases[] = {
+      {"V1 = 2.0 L, T1 = 300 K is the final temperature and T2 = 360 K is the initial temperature. What is the final "
+       "volume?",
+       names("the final temperature", "T1", "first")},
+      {"V1 = 2.0 L, T1 = 300 K is the final temperature and T2 = 360 K is the initial temperature. What is the final "
+       "volume?",
+       names("the initial temperature", "T2", "second")},
+      {"P1 = 2.0 atm, V1 = 3.0 L, which is the final volume and V2 = 6.0 L, which was the starting volume. What is the "
+       "final pressure?",
+       names("the final volume", "V1", "first")},
+      {"V1 = 2.0 L, T1 = 300 K is the second and T2 = 450 K is the first temperature. What is the final volume?",
+       names("the second", "T1", "first")},
+      {"m = 50.0 g, c = 4.18 J/(g*K), T1 = 44 °C is the final temperature and T2 = 22 °C is the initial temperature. "
+       "What is q?",
+       names("the final temperature", "T1", "first")},
+      {"k1 = 1.0e-3 s^-1 at T2 = 320 K and k2 = 5.0e-3 s^-1 at T1 = 300 K. What is the activation energy?",
+       "the question ties k1, a value of the first state, to T2, of the second ('k1 = 1.0e-3 s^-1 at T2 = 320 K')"},
+      {"P1 = 23.8 torr at T2 = 298 K and P2 = 92.5 torr at T1 = 323 K. What is the enthalpy of vaporization?",
+       "the question ties P1, a value of the first state, to T2, of the second ('P1 = 23.8 torr at T2 = 298 K')"},
+      {"k1 = 1.0e-3 s^-1, k2 = 5.0e-3 s^-1, T1 = 300 K, T2 = 320 K, where k1 was measured at T2 and k2 at T1. What is "
+       "the activation energy?",
+       "the question ties k1, a value of the first state, to T2, of the second ('k1 was measured at T2')"},
+      {"c1 = 2.0 M, V1 = 25 mL, V2 = 200 mL (the volume of water used). What is the final concentration?",
+       "the question describes V2 as '(the volume of water used)', not as its final volume"},
+      {"c1 = 2.0 M, V1 = 25 mL and V2 = 200 mL of water. What is the final concentration?",
+       "the question describes V2 as 'of water', not as its final volume"},
+      {"n = 0.25 mol each of water and ethanol. How many particles are there?",
+       "the question says 'n = 0.25 mol each', which makes n a multiple or a sum of values"},
+      {"n = 0.150 mol of gas is at T = 300 K; P = 2.0 atm outside the flask. What is the volume of the gas?",
+       "the question states P of the surroundings ('P = 2.0 atm outside the flask'), not of what it asks about"},
+      {"T1 = 340 K outside the tank. The gas in the tank is at P1 = 8.0 bar and is heated to T2 = 350 K. Find the final "
+       "pressure.",
+       "the question states T1 of the surroundings ('T1 = 340 K outside the tank'), not of what it asks about"},
+  };
+  for (const QuotedDoubt& c : cases) expect_quoted_doubt(c);
+  // Words of the state a symbol names, its own pairs and a condition on the surroundings agree.
+  for (const std::string question : {
+           "V1 = 2.0 L, T1 = 300 K is the initial temperature and T2 = 360 K is the final temperature. What is the final "
+           "volume?",
+           "k1 = 1.0e-3 s^-1 at T1 = 300 K and k2 = 5.0e-3 s^-1 at T2 = 320 K. What is the activation energy?",
+           "k1 = 1.0e-3 and k2 = 5.0e-3 at T1 = 300 K and T2 = 320 K. What is the activation energy?",
+           "P1 = 1.0 atm, V1 = 4.0 L and P2 = 2.0 atm at a constant external temperature. Find the final volume."}) {
     const Json result = ask(question);
     EXPECT_EQ(text_of(result, "outcome"), "SOLVED") << question << "\n" << result.dump();
   }

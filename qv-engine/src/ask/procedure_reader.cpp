@@ -14,6 +14,7 @@
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/search_index_internal.hpp"
 #include "ask/slots_internal.hpp"
+#include "ask/state_words_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/value_evidence_internal.hpp"
 #include "ask/word_tables_internal.hpp"
@@ -128,6 +129,7 @@ class ProcedureReader {
     foreign_words();
     siblings();
     asked_phrase();
+    values_of_their_state();
     account_for_clauses();
     judge_numbers();
     return std::move(reading_);
@@ -746,6 +748,19 @@ class ProcedureReader {
       --first;
     if (first > 0 && tokens_[first - 1].kind == TokenKind::Word) first = range.verb;
     return {first, std::min(std::max(asked.end, range.verb + 1), tokens_.size())};
+  }
+
+  // The words around each value and two-state symbol agree with the state and the quantity its input
+  // takes (the asked quantity and the units are not read).
+  void values_of_their_state() {
+    std::vector<bool> skipped = in_unit_;
+    const TokenSpan asked = asked_span();
+    for (std::size_t k = asked.first; k < asked.end && k < skipped.size(); ++k) skipped[k] = true;
+    WordSet own = words_of(content_words(procedure_.name));
+    for (const OutputSpec& out : procedure_.outputs)
+      for (std::string& w : content_words(out.meaning)) own.insert(std::move(w));
+    for (const StateDoubt& d : state_word_doubts(tokens_, procedure_.inputs, placed_at_, skipped, own))
+      for (const std::string& symbol : d.symbols) value_doubt(d.text, symbol);
   }
 
   // Every clause is a placed statement, the asked quantity, or words that change nothing.

@@ -28,6 +28,30 @@ std::string holds_constant(const std::string& kind, const std::string& words) {
   return "the question holds the " + kind + " constant ('" + words + "'), which this capability changes";
 }
 
+std::string names_state(const std::string& words, const std::string& symbol, const std::string& state) {
+  return "the question names '" + words + "' for " + symbol + ", a value of the " + state + " state";
+}
+std::string one_state(const std::string& words, const std::string& symbol) {
+  return "the question names '" + words + "' for " + symbol + ", which this capability takes in one state only";
+}
+std::string ties(const std::string& a, const std::string& a_state, const std::string& b, const std::string& b_state,
+                 const std::string& words) {
+  return "the question ties " + a + ", a value of the " + a_state + " state, to " + b + ", of the " + b_state + " ('" +
+         words + "')";
+}
+std::string goes_back(const std::string& a, const std::string& b, const std::string& words) {
+  return "the question goes from " + a + " to " + b + " ('" + words + "'), from the second state to the first";
+}
+std::string describes(const std::string& symbol, const std::string& words, const std::string& meaning) {
+  return "the question describes " + symbol + " as '" + words + "', not as its " + meaning;
+}
+std::string multiple(const std::string& words, const std::string& symbol) {
+  return "the question says '" + words + "', which makes " + symbol + " a multiple or a sum of values";
+}
+std::string surroundings(const std::string& symbol, const std::string& words) {
+  return "the question states " + symbol + " of the surroundings ('" + words + "'), not of what it asks about";
+}
+
 Reading read_in_clause_pack(std::string_view key, std::string_view question) {
   const Model& model = clause_pack();
   const auto index = build_search_index(model);
@@ -118,6 +142,51 @@ TEST(EvidenceRules, ConditionsAgreeOrContradict) {
        holds_constant("volume", "rigid container")},
       {kBoyle, "P1 = 1.0 atm, V1 = 4.0 L, P2 = 2.0 atm, and the volume is kept constant. Find the final volume.",
        holds_constant("volume", "volume is kept constant")},
+  });
+}
+
+TEST(EvidenceRules, TheWordsAroundAValueAgreeWithTheStateAndQuantityOfItsSymbol) {
+  expect_doubts({
+      // A state named against the symbol, before or after it, or in an opening phrase.
+      {kCharles, "V1 = 2.0 L, T1 = 300 K is the final temperature and T2 = 360 K. Find the final volume.",
+       names_state("the final temperature", "T1", "first")},
+      {kCharles, "V1 = 2.0 L, T2 = 360 K, which was the starting temperature, and T1 = 300 K. Find the final volume.",
+       names_state("the starting temperature", "T2", "second")},
+      {kBoyle, "P1 = 1.0 atm at the end, V1 = 4.0 L and P2 = 2.0 atm. Find the final volume.",
+       names_state("at the end", "P1", "first")},
+      {kBoyle, "V1 = 4.0 L and P2 = 2.0 atm; before the change, P2 = 1.0 atm. Find the final volume.",
+       names_state("before", "P2", "second")},
+      // A state of a quantity the capability takes once, in a question that names both states.
+      {kIdeal, "n = 2.0 mol, the final volume is V = 10.0 L and the initial temperature is T = 300 K. What is the "
+               "pressure of the gas?",
+       one_state("the final volume", "V")},
+      // Two states tied in one statement; a change from the second state to the first.
+      {kCharles, "V1 = 2.0 L at T2 = 360 K, and T1 = 300 K. Find the final volume.",
+       ties("V1", "first", "T2", "second", "V1 = 2.0 L at T2 = 360 K")},
+      {kCharles, "V1 = 2.0 L, T2 and T1 are 360 K and 300 K, where V1 was measured at T2. Find the final volume.",
+       ties("V1", "first", "T2", "second", "V1 was measured at T2")},
+      {kCharles, "V1 = 2.0 L, and the gas is heated from T2 = 300 K to T1 = 360 K. Find the final volume.",
+       goes_back("T2", "T1", "T2 = 300 K to T1 = 360 K")},
+      // Other matter, a multiple or a sum, the surroundings.
+      {kCharles, "V1 = 2.0 L (the volume of water used), T1 = 300 K, T2 = 360 K. Find the final volume.",
+       describes("V1", "(the volume of water used)", "initial volume")},
+      {kIdeal, "n = 2.0 mol each of helium and neon, V = 10.0 L, T = 300 K. What is the pressure of the gas?",
+       multiple("n = 2.0 mol each", "n")},
+      {kIdeal, "n = 2.0 mol per flask, V = 10.0 L, T = 300 K. What is the pressure of the gas?",
+       multiple("n = 2.0 mol per", "n")},
+      {kIdeal, "n = 2.0 mol, V = 10.0 L; the surrounding air is at T = 300 K. What is the pressure of the gas?",
+       surroundings("T", "surrounding air is at T = 300 K")},
+      {kIdeal, "n = 2.0 mol, V = 10.0 L, T = 300 K outside the flask. What is the pressure of the gas?",
+       surroundings("T", "T = 300 K outside the flask")},
+      // Words that agree: the symbol's own state, a change from the first state to the second, the
+      // state words of a quantity named once, a condition on the surroundings.
+      {kCharles, "V1 = 2.0 L is the initial volume, T1 = 300 K the starting temperature and T2 = 360 K is the final "
+                 "temperature. Find the final volume.",
+       ""},
+      {kCharles, "At the start, V1 = 2.0 L; the gas is heated from T1 = 300 K to T2 = 360 K. Find the final volume.",
+       ""},
+      {kIdeal, "n = 2.0 mol, V = 10.0 L and the final temperature is T = 300 K. What is the pressure of the gas?", ""},
+      {kBoyle, "P1 = 1.0 atm, V1 = 4.0 L, P2 = 2.0 atm at a constant external temperature. Find the final volume.", ""},
   });
 }
 
