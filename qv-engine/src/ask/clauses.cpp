@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "ask/clauses_internal.hpp"
+#include "ask/harmless_words_internal.hpp"
 #include "ask/question_words_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/stated_values_internal.hpp"
@@ -187,6 +188,7 @@ class ClauseChecker {
     const std::vector<Clause> clauses = clauses_of(tokens_, accounted_);
     ClauseFindings found{contradicted_conditions(), std::vector<bool>(tokens_.size(), false),
                          std::vector<bool>(tokens_.size(), false)};
+    found.contradicts = !found.doubts.empty();
     for (const Clause& clause : clauses) {
       if (accounted_for(clause)) continue;
       for (std::size_t k = clause.first; k < clause.end; ++k) found.unaccounted[k] = true;
@@ -350,6 +352,7 @@ class ClauseChecker {
       if (terms_.entry_words.contains(w)) continue;
       if (is_stop_word(piece) || is_stop_word(w) || is_data_list_noun(w) || among(kArticles, piece)) continue;
       if (neutral_word(piece) || neutral_word(w)) continue;
+      if (harmless_word(tokens_, static_cast<std::size_t>(&t - tokens_.data()), piece)) continue;
       if (condition_word(piece) || kind_named(w) || is_question_verb(t)) continue;
       if (char_count(piece) == t.lower.size() && unit_word(t)) continue;
       return false;

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "ask/clauses_internal.hpp"
+#include "ask/harmless_words_internal.hpp"
 #include "ask/question_words_internal.hpp"
 #include "ask/readings_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
@@ -645,6 +646,7 @@ class ProcedureReader {
   void asked_target() {
     reading_.target = find_asked_output(procedure_, tokens_);
     if (!reading_.target) {
+      reading_.unfit = true;
       doubt("the question does not name a result this capability gives");
       return;
     }
@@ -653,12 +655,43 @@ class ProcedureReader {
     if (output == procedure_.outputs.end()) return;
     const Tokens meaning = tokenize_text(output->meaning);
     const std::vector<std::string> head = quantity_phrase_words(meaning, 0, meaning.size()).words;
+    // "Find P2": the asked symbol is the result of its own state.
+    if (asks_by_symbol(*reading_.target)) return;
     for (std::size_t k = 0; k + 1 < head.size(); ++k) {
       if (std::optional<std::string> piece = data_list_subject(split_normalized_words(head[k], '-'), question_words_)) {
+        reading_.unfit = true;
         doubt("the result is the '" + *piece + "' one, which the question does not say");
         return;
       }
     }
+  }
+
+  // Whether the tokens that ask for the result write the symbol `symbol` of a state itself ("What is
+  // P2?"), and no stated value is described as the water or solvent, which a dilution adds rather
+  // than makes up to (the state of such a question stays to be said).
+  bool asks_by_symbol(const std::string& symbol) const {
+    if (symbol.empty() || symbol.back() < '1' || symbol.back() > '9') return false;
+    for (std::size_t k = 0; k + 1 < tokens_.size(); ++k)
+      if (in_unit_[k] && !in_unit_[k + 1] && diluent_after(tokens_, k + 1)) return false;
+    const TokenSpan asked = asked_span();
+    const std::string lower = text::lower_case(symbol);
+    for (std::size_t k = asked.first; k < asked.end; ++k)
+      if (tokens_[k].kind == TokenKind::Word && tokens_[k].lower == lower) return true;
+    return false;
+  }
+
+  // Whether a word of the question, as `piece`, is of a harmless kind where it stands (a substance,
+  // the apparatus, a request about the answer, ...).
+  bool harmless_in_question(const std::string& piece, bool substance_only) const {
+    for (std::size_t k = 0; k < tokens_.size(); ++k) {
+      if (tokens_[k].kind != TokenKind::Word) continue;
+      for (std::string_view part : split_at(tokens_[k].lower, '-')) {
+        if (normalize_token(without_apostrophes(part)) != piece && part != piece) continue;
+        const std::string word(without_apostrophes(part));
+        if (substance_only ? substance_word(tokens_, k, word) : harmless_word(tokens_, k, word)) return true;
+      }
+    }
+    return false;
   }
 
   bool names_own_symbol(const Token& t) const {
@@ -696,6 +729,7 @@ class ProcedureReader {
       for (std::string_view part : split_at(t.lower, '-')) {
         const std::string piece = normalize_token(without_apostrophes(part));
         if (is_stop_word(piece) || char_count(piece) < 2) continue;
+        if (!capitals && !is_operation_word(piece) && harmless_in_question(piece, false)) continue;
         if ((capitals || is_operation_word(piece)) && !own(piece)) return foreign(piece);
         if (idf(piece) >= rarity_ && !own(piece)) return foreign(piece);
       }
@@ -762,6 +796,7 @@ class ProcedureReader {
     std::vector<bool> unplaced(tokens_.size(), false);
     for (std::size_t k = 0; k < tokens_.size(); ++k) unplaced[k] = doubted_[k] && !used_[k];
     clauses_ = clause_doubts(tokens_, accounted, doubted_, unplaced, terms);
+    if (clauses_.contradicts) reading_.unfit = true;
     for (const ClauseDoubt& d : clauses_.doubts) {
       if (d.change) reading_.change_doubts.push_back(d.text);
       doubt(d.text);
@@ -899,7 +934,8 @@ class ProcedureReader {
     for (const std::string& word : words) {
       for (const std::string& piece : split_normalized_words(word, '-')) {
         if (piece.empty() || is_stop_word(piece) || is_data_list_noun(piece)) continue;
-        if (!broad.contains(piece)) {
+        // "the final pressure of the gas", "the pH of the acetic acid solution": what it is of.
+        if (!broad.contains(piece) && !harmless_in_question(piece, true)) {
           doubt("the question asks about a result of '" + piece + "', which this capability does not name");
           return;
         }
