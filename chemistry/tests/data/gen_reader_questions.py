@@ -202,8 +202,9 @@ QUESTIONS = [
      "charles_final_volume", "V2", {"V1": 2.0 * L, "T1": 300.0, "T2": 450.0}, S),
     ("25.0 mL of 6.00 M NaOH is diluted to 500. mL. What is the new concentration?",
      "dilution_final_concentration", "c2", {"c1": 6.00 * M, "V1": 25.0 * mL, "V2": 500.0 * mL}, S),
+    # "the volume is noted": a recording verb, a harmless kind of word.
     ("c1 = 6.00 M and V1 = 25.0 mL are diluted to V2 = 500. mL and the volume is noted. What is the new "
-     "concentration?", "dilution_final_concentration", "c2", {"c1": 6.00 * M, "V1": 25.0 * mL, "V2": 500.0 * mL}, N),
+     "concentration?", "dilution_final_concentration", "c2", {"c1": 6.00 * M, "V1": 25.0 * mL, "V2": 500.0 * mL}, S),
     ("5.85 g of NaCl is dissolved in water to make 250. mL of solution. What is the molarity?",
      "molarity_from_mass", "c", {"formula": "NaCl", "m": 5.85e-3, "V": 250.0 * mL}, S),
     ("How many moles of CaCO3 are in a 250. g sample of CaCO3?", "moles_from_mass", "n",

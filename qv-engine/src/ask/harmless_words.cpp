@@ -9,8 +9,10 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "ask/stated_values_internal.hpp"
 #include "ask/value_words_internal.hpp"
 #include "ask/word_tables_internal.hpp"
+#include "ask/words_internal.hpp"
 
 namespace qv::ask {
 
@@ -191,6 +193,17 @@ bool request_phrase_word(const Tokens& tokens, std::size_t k, std::string_view w
   return false;
 }
 
+// A unit asked for: "in kPa", "in kJ mol^-1" (the unit of the answer, no quantity of its own).
+bool unit_asked(const Tokens& tokens, std::size_t k) {
+  return k > 0 && word_at(tokens, k - 1) == "in" && tokens[k].kind == TokenKind::Word && !is_stop_word(tokens[k].lower) &&
+         parse_question_unit(tokens[k].written).ok();
+}
+
+// Labels of a problem, written before its number at the start of the question.
+constexpr auto kLabelWords = std::to_array<std::string_view>({
+    "problem", "question", "exercise", "example", "task", "part", "no", "q"});
+constexpr std::size_t kLabelReach = 4;  // the tokens an opener may take before the label
+
 using WordTable = std::unordered_set<std::string_view>;
 
 template <std::size_t N>
@@ -232,8 +245,17 @@ bool substance_word(const Tokens& tokens, std::size_t k, std::string_view piece)
 
 bool harmless_word(const Tokens& tokens, std::size_t k, std::string_view piece) {
   if (piece.empty() || value_word_class(piece)) return false;
-  return other_kinds_table().contains(piece) || request_phrase_word(tokens, k, piece) ||
+  return other_kinds_table().contains(piece) || request_phrase_word(tokens, k, piece) || unit_asked(tokens, k) ||
          substance_word(tokens, k, piece);
+}
+
+bool request_number(const Tokens& tokens, std::size_t q) {
+  if (q >= tokens.size() || tokens[q].kind != TokenKind::Number) return false;
+  if (among(kRoundingWords, word_at(tokens, q + 1)) || word_at(tokens, q + 1) == "dp") return true;
+  if (q == 0 || q > kLabelReach || !among(kLabelWords, word_at(tokens, q - 1))) return false;
+  const bool closed = q + 1 < tokens.size() && tokens[q + 1].kind == TokenKind::Punct &&
+                      (tokens[q + 1].written == ":" || tokens[q + 1].written == ")" || tokens[q + 1].written == ".");
+  return closed;
 }
 
 bool diluent_after(const Tokens& tokens, std::size_t k) {

@@ -20,6 +20,10 @@ bool substance_word(const Tokens& tokens, std::size_t k, std::string_view piece)
 // Whether `piece` of the token at `k` is of any harmless kind above.
 bool harmless_word(const Tokens& tokens, std::size_t k, std::string_view piece);
 
+// Whether the number at `q` counts no quantity: the digits of a rounding ("to 3 significant
+// figures", "2 decimal places") or of a problem's label ("Problem 3:", "Question 5)").
+bool request_number(const Tokens& tokens, std::size_t q);
+
 // Whether the words from `k` say that a value is of the water or solvent ("of water", "of distilled
 // water"): a substance that is itself no harmless description of a solution's volume.
 bool diluent_after(const Tokens& tokens, std::size_t k);

@@ -434,7 +434,7 @@ class ProcedureReader {
     for (std::size_t q = 0; q < tokens_.size(); ++q) {
       // The digits of a unit's exponent ("m^2", "s-1", "M^-1 s^-1") are no values.
       if (tokens_[q].kind != TokenKind::Number || used_[q] || (q > 0 && tokens_[q - 1].written == "^") ||
-          in_unit_[q] || unit_exponent_digit(tokens_, q))
+          in_unit_[q] || unit_exponent_digit(tokens_, q) || request_number(tokens_, q))
         continue;
       StatedValue s{q, read_unit_words(tokens_, q), percent_after(q), {}};
       s.unit_unread = unread_unit_after(tokens_, q, s.unit);
@@ -657,8 +657,11 @@ class ProcedureReader {
     const std::vector<std::string> head = quantity_phrase_words(meaning, 0, meaning.size()).words;
     // "Find P2": the asked symbol is the result of its own state.
     if (asks_by_symbol(*reading_.target)) return;
+    // "the new volume", "the new concentration" say the final state.
+    const bool new_said = question_words_.contains("new");
     for (std::size_t k = 0; k + 1 < head.size(); ++k) {
       if (std::optional<std::string> piece = data_list_subject(split_normalized_words(head[k], '-'), question_words_)) {
+        if (*piece == "final" && new_said) continue;
         reading_.unfit = true;
         doubt("the result is the '" + *piece + "' one, which the question does not say");
         return;
@@ -730,6 +733,8 @@ class ProcedureReader {
         const std::string piece = normalize_token(without_apostrophes(part));
         if (is_stop_word(piece) || char_count(piece) < 2) continue;
         if (!capitals && !is_operation_word(piece) && harmless_in_question(piece, false)) continue;
+        // "the new volume": the final state, in the words of a capability of two states.
+        if (piece == "new" && own("final")) continue;
         if ((capitals || is_operation_word(piece)) && !own(piece)) return foreign(piece);
         if (idf(piece) >= rarity_ && !own(piece)) return foreign(piece);
       }
