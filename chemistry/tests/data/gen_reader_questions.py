@@ -145,12 +145,13 @@ QUESTIONS = [
      "partial_pressure", "p", {"x": 0.78, "P_total": 740 * TORR}, N),
     ("The mole fraction of CO2 is 0.040. Find its partial pressure at a total pressure of 250 kPa.",
      "partial_pressure", "p", {"x": 0.040, "P_total": 250000.0}, N),
+    # "0.025 mol/L acetic acid": the acid's name before "acid" links the value to its name.
     ("What is the pH of a 0.025 mol/L acetic acid solution (Ka = 1.8e-5)?", "ph_weak_acid", "pH",
-     {"Ka": 1.8e-5, "c": 0.025 * M}, N),
+     {"Ka": 1.8e-5, "c": 0.025 * M}, S),
     ("What is the pH of a 0.025 M acetic acid solution (Ka = 1.8e-5)?", "ph_weak_acid", "pH",
      {"Ka": 1.8e-5, "c": 0.025 * M}, S),
     ("What is the pH of a 0.10 mol/L acetic acid solution (Ka = 1.8e-5)?", "ph_weak_acid", "pH",
-     {"Ka": 1.8e-5, "c": 0.10 * M}, N),
+     {"Ka": 1.8e-5, "c": 0.10 * M}, S),
     ("Ka = 1.8e-5 and the acid concentration is 0.10 mol/L. What is the hydronium ion concentration of this weak "
      "acid?", "ph_weak_acid", "h", {"Ka": 1.8e-5, "c": 0.10 * M}, S),
     ("Ka = 1.8e-5 and the acid concentration is 0.10 M. What is the hydronium ion concentration of this weak "
