@@ -895,7 +895,9 @@ TEST(AskProbe, DebugLinesOnlyForTheValueOne) {
   };
   const std::string printed = lines("1");
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 8) << printed;
-  EXPECT_EQ(printed.substr(0, 40).find_first_of(' '), std::string("ka_from_ph").size()) << printed;
+  // The key, padded to 40 columns (the best reading's; an unfit rival of a complete one is left out).
+  EXPECT_EQ(printed.substr(0, 40).find_first_of(' '), std::string("ph_salt_of_weak_acid").size()) << printed;
+  EXPECT_EQ(printed.substr(40, 6), " score") << printed;
   EXPECT_NE(printed.find(" score  "), std::string::npos);
   EXPECT_NE(printed.find(" target Some(\"pH\")"), std::string::npos);
   EXPECT_EQ(lines("true"), "");
