@@ -683,15 +683,14 @@ class ProcedureReader {
     return false;
   }
 
-  // Whether a word of the question, as `piece`, is of a harmless kind where it stands (a substance,
-  // the apparatus, a request about the answer, ...).
-  bool harmless_in_question(const std::string& piece, bool substance_only) const {
+  // Whether a word of the question, as `piece`, names a substance where it stands ("of the gas", "of
+  // the acetic acid solution").
+  bool substance_in_question(const std::string& piece) const {
     for (std::size_t k = 0; k < tokens_.size(); ++k) {
       if (tokens_[k].kind != TokenKind::Word) continue;
       for (std::string_view part : split_at(tokens_[k].lower, '-')) {
-        if (normalize_token(without_apostrophes(part)) != piece && part != piece) continue;
         const std::string word(without_apostrophes(part));
-        if (substance_only ? substance_word(tokens_, k, word) : harmless_word(tokens_, k, word)) return true;
+        if ((word == piece || normalize_token(word) == piece) && substance_word(tokens_, k, word)) return true;
       }
     }
     return false;
@@ -732,7 +731,8 @@ class ProcedureReader {
       for (std::string_view part : split_at(t.lower, '-')) {
         const std::string piece = normalize_token(without_apostrophes(part));
         if (is_stop_word(piece) || char_count(piece) < 2) continue;
-        if (!capitals && !is_operation_word(piece) && harmless_in_question(piece, false)) continue;
+        if (!capitals && !is_operation_word(piece) && harmless_word(tokens_, k, std::string(without_apostrophes(part))))
+          continue;
         // "the new volume": the final state, in the words of a capability of two states.
         if (piece == "new" && own("final")) continue;
         if ((capitals || is_operation_word(piece)) && !own(piece)) return foreign(piece);
@@ -940,7 +940,7 @@ class ProcedureReader {
       for (const std::string& piece : split_normalized_words(word, '-')) {
         if (piece.empty() || is_stop_word(piece) || is_data_list_noun(piece)) continue;
         // "the final pressure of the gas", "the pH of the acetic acid solution": what it is of.
-        if (!broad.contains(piece) && !harmless_in_question(piece, true)) {
+        if (!broad.contains(piece) && !substance_in_question(piece)) {
           doubt("the question asks about a result of '" + piece + "', which this capability does not name");
           return;
         }
