@@ -73,7 +73,7 @@ constexpr auto kPeople = std::to_array<std::string_view>({
     "student", "students", "chemist", "chemists", "technician", "technicians", "teacher", "teachers",
     "researcher", "researchers", "scientist", "scientists", "class", "classmate", "classmates", "partner",
     "partners", "professor", "instructor", "tutor", "engineer", "engineers", "analyst", "pharmacist",
-    "group", "team", "friend", "colleague", "lab-partner", "i", "we", "you", "he", "she", "they", "someone",
+    "group", "team", "friend", "colleague", "assistant", "assistants", "demonstrator", "intern", "apprentice", "lab-partner", "i", "we", "you", "he", "she", "they", "someone",
     "somebody", "person", "worker", "operator", "pupil", "pupils", "undergraduate", "undergrad", "chemistry",
     "records", "recording", "notes", "noted", "noting", "writes", "wrote", "write", "writing", "reports",
     "reported", "reporting", "obtains", "obtained", "obtain", "obtaining", "finds", "finding", "pipettes",
@@ -193,12 +193,6 @@ bool request_phrase_word(const Tokens& tokens, std::size_t k, std::string_view w
   return false;
 }
 
-// A unit asked for: "in kPa", "in kJ mol^-1" (the unit of the answer, no quantity of its own).
-bool unit_asked(const Tokens& tokens, std::size_t k) {
-  return k > 0 && word_at(tokens, k - 1) == "in" && tokens[k].kind == TokenKind::Word && !is_stop_word(tokens[k].lower) &&
-         parse_question_unit(tokens[k].written).ok();
-}
-
 // Labels of a problem, written before its number at the start of the question.
 constexpr auto kLabelWords = std::to_array<std::string_view>({
     "problem", "question", "exercise", "example", "task", "part", "no", "q"});
@@ -247,6 +241,12 @@ bool harmless_word(const Tokens& tokens, std::size_t k, std::string_view piece) 
   if (piece.empty() || value_word_class(piece)) return false;
   return other_kinds_table().contains(piece) || request_phrase_word(tokens, k, piece) || unit_asked(tokens, k) ||
          substance_word(tokens, k, piece);
+}
+
+// The unit of the answer, no quantity of its own.
+bool unit_asked(const Tokens& tokens, std::size_t k) {
+  return k > 0 && k < tokens.size() && word_at(tokens, k - 1) == "in" && tokens[k].kind == TokenKind::Word &&
+         !is_stop_word(tokens[k].lower) && parse_question_unit(tokens[k].written).ok();
 }
 
 bool request_number(const Tokens& tokens, std::size_t q) {

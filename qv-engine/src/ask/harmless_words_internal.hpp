@@ -17,6 +17,9 @@ namespace qv::ask {
 // "sodium", "hypochlorous" before "acid"), or a description of a substance or reaction.
 bool substance_word(const Tokens& tokens, std::size_t k, std::string_view piece);
 
+// Whether the word at `k` is a unit the answer is asked in: "in kPa", "in atm".
+bool unit_asked(const Tokens& tokens, std::size_t k);
+
 // Whether `piece` of the token at `k` is of any harmless kind above.
 bool harmless_word(const Tokens& tokens, std::size_t k, std::string_view piece);
 

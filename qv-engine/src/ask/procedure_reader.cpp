@@ -657,8 +657,10 @@ class ProcedureReader {
     const std::vector<std::string> head = quantity_phrase_words(meaning, 0, meaning.size()).words;
     // "Find P2": the asked symbol is the result of its own state.
     if (asks_by_symbol(*reading_.target)) return;
-    // "the new volume", "the new concentration" say the final state.
-    const bool new_said = question_words_.contains("new");
+    // "the new volume", "the new concentration", "What volume does it now occupy?" say the final state.
+    bool new_said = question_words_.contains("new");
+    const TokenSpan asked = asked_span();
+    for (std::size_t k = asked.first; k < asked.end; ++k) new_said = new_said || is_word(tokens_, k, "now");
     for (std::size_t k = 0; k + 1 < head.size(); ++k) {
       if (std::optional<std::string> piece = data_list_subject(split_normalized_words(head[k], '-'), question_words_)) {
         if (*piece == "final" && new_said) continue;
@@ -684,13 +686,14 @@ class ProcedureReader {
   }
 
   // Whether a word of the question, as `piece`, names a substance where it stands ("of the gas", "of
-  // the acetic acid solution").
+  // the acetic acid solution") or the unit the answer is asked in ("the final pressure in kPa").
   bool substance_in_question(const std::string& piece) const {
     for (std::size_t k = 0; k < tokens_.size(); ++k) {
       if (tokens_[k].kind != TokenKind::Word) continue;
       for (std::string_view part : split_at(tokens_[k].lower, '-')) {
         const std::string word(without_apostrophes(part));
-        if ((word == piece || normalize_token(word) == piece) && substance_word(tokens_, k, word)) return true;
+        if ((word == piece || normalize_token(word) == piece) && (substance_word(tokens_, k, word) || unit_asked(tokens_, k)))
+          return true;
       }
     }
     return false;
