@@ -91,10 +91,15 @@ constexpr auto kRequests = std::to_array<std::string_view>({
     "results", "significant", "figures", "figure", "sig", "figs", "sf", "decimal", "places", "digits",
     "scientific", "notation", "form", "units", "unit", "working", "work", "workings", "explain", "explanation",
     "steps", "method", "reasoning", "show", "state", "write", "box", "final-answer", "appropriate",
-    "correct", "proper", "suitable", "sensible", "number",
-    "kilojoules", "joules", "kelvin", "kelvins", "celsius", "degrees", "pascals", "kilopascals",
-    "atmospheres", "liters", "litres", "millilitres", "milliliters", "moles", "grams", "seconds",
-    "minutes", "hours", "si"});
+    "correct", "proper", "suitable", "sensible", "number", "precision", "accuracy", "accurate", "si"});
+
+// Units named in words, as an answer is asked in them ("in litres", "in kilojoules per mole").
+constexpr auto kUnitNames = std::to_array<std::string_view>({
+    "kilojoules", "kilojoule", "joules", "joule", "kelvin", "kelvins", "celsius", "degrees", "pascals",
+    "pascal", "kilopascals", "kilopascal", "atmospheres", "atmosphere", "bars", "liters", "litres", "liter",
+    "litre", "millilitres", "milliliters", "millilitre", "milliliter", "moles", "grams", "gram",
+    "kilograms", "seconds", "minutes", "minute", "hours", "hour", "millimoles",
+    "torrs", "millimetres", "millimeters", "nanometres", "nanometers", "volts", "volt"});
 
 // Words of time and order that state no change ("later" is a comparative in the generated table).
 constexpr auto kTimeWords = std::to_array<std::string_view>({
@@ -221,6 +226,7 @@ const WordTable& other_kinds_table() {
     WordTable set;
     insert_all(set, kPeople);
     insert_all(set, kRequests);
+    insert_all(set, kUnitNames);
     insert_all(set, kTimeWords);
     insert_all(set, kApparatus);
     insert_all(set, kOpeners);
@@ -246,7 +252,7 @@ bool harmless_word(const Tokens& tokens, std::size_t k, std::string_view piece) 
 // The unit of the answer, no quantity of its own.
 bool unit_asked(const Tokens& tokens, std::size_t k) {
   return k > 0 && k < tokens.size() && word_at(tokens, k - 1) == "in" && tokens[k].kind == TokenKind::Word &&
-         !is_stop_word(tokens[k].lower) && parse_question_unit(tokens[k].written).ok();
+         !is_stop_word(tokens[k].lower) && (among(kUnitNames, tokens[k].lower) || parse_question_unit(tokens[k].written).ok());
 }
 
 bool request_number(const Tokens& tokens, std::size_t q) {

@@ -659,8 +659,9 @@ class ProcedureReader {
     if (asks_by_symbol(*reading_.target)) return;
     // "the new volume", "the new concentration", "What volume does it now occupy?" say the final state.
     bool new_said = question_words_.contains("new");
-    const TokenSpan asked = asked_span();
-    for (std::size_t k = asked.first; k < asked.end; ++k) new_said = new_said || is_word(tokens_, k, "now");
+    const VerbRange asking = last_question_verb(tokens_);
+    for (std::size_t k = asking.verb; k < asking.end && k < tokens_.size(); ++k)
+      new_said = new_said || is_word(tokens_, k, "now");
     for (std::size_t k = 0; k + 1 < head.size(); ++k) {
       if (std::optional<std::string> piece = data_list_subject(split_normalized_words(head[k], '-'), question_words_)) {
         if (*piece == "final" && new_said) continue;
