@@ -556,13 +556,13 @@ def rows_of_base(b):
 #   reader reads a "no", "not" or "without";
 # - a catalyst or a mixing, which may well change a value: the reader does not tell which do not;
 # - in the asking sentence, a word rare among the capabilities that this one does not name ("kept",
-#   "same", "in a cylinder"): the reader asks whether the question is about this capability at all.
+#   "remaining"): the reader asks whether the question is about this capability at all. (Apparatus,
+#   settings and a quantity held the same, "in a cylinder", "during the experiment", "at the same
+#   pressure", are harmless kinds of words the reader knows.)
 NEGATIONS = {"no", "not", "without", "nor", "never"}
 MAY_CHANGE = {"catalyst", "mixing"}
-# (Words a capability's own documented questions write are its own: "in a flask" for the ideal gas
-# pressure, "in air" for partial pressures.)
-RARE_WHERE_ASKED = {"kept", "same", "remaining", "rigid", "sealed", "cylinder", "experiment", "change"}
-RARE_WHERE_ASKED_BY_KEY = {"flask": {"ideal_gas_volume", "partial_pressure"}, "air": {"ideal_gas_pressure", "ideal_gas_volume"}}
+RARE_WHERE_ASKED = {"kept", "remaining", "rigid", "sealed", "change"}
+RARE_WHERE_ASKED_BY_KEY = {}
 
 
 def words_of(text):

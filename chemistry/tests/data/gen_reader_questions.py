@@ -145,12 +145,13 @@ QUESTIONS = [
      "partial_pressure", "p", {"x": 0.78, "P_total": 740 * TORR}, N),
     ("The mole fraction of CO2 is 0.040. Find its partial pressure at a total pressure of 250 kPa.",
      "partial_pressure", "p", {"x": 0.040, "P_total": 250000.0}, N),
+    # "0.025 mol/L acetic acid": the acid's name before "acid" links the value to its name.
     ("What is the pH of a 0.025 mol/L acetic acid solution (Ka = 1.8e-5)?", "ph_weak_acid", "pH",
-     {"Ka": 1.8e-5, "c": 0.025 * M}, N),
+     {"Ka": 1.8e-5, "c": 0.025 * M}, S),
     ("What is the pH of a 0.025 M acetic acid solution (Ka = 1.8e-5)?", "ph_weak_acid", "pH",
      {"Ka": 1.8e-5, "c": 0.025 * M}, S),
     ("What is the pH of a 0.10 mol/L acetic acid solution (Ka = 1.8e-5)?", "ph_weak_acid", "pH",
-     {"Ka": 1.8e-5, "c": 0.10 * M}, N),
+     {"Ka": 1.8e-5, "c": 0.10 * M}, S),
     ("Ka = 1.8e-5 and the acid concentration is 0.10 mol/L. What is the hydronium ion concentration of this weak "
      "acid?", "ph_weak_acid", "h", {"Ka": 1.8e-5, "c": 0.10 * M}, S),
     ("Ka = 1.8e-5 and the acid concentration is 0.10 M. What is the hydronium ion concentration of this weak "
@@ -202,8 +203,9 @@ QUESTIONS = [
      "charles_final_volume", "V2", {"V1": 2.0 * L, "T1": 300.0, "T2": 450.0}, S),
     ("25.0 mL of 6.00 M NaOH is diluted to 500. mL. What is the new concentration?",
      "dilution_final_concentration", "c2", {"c1": 6.00 * M, "V1": 25.0 * mL, "V2": 500.0 * mL}, S),
+    # "the volume is noted": a recording verb, a harmless kind of word.
     ("c1 = 6.00 M and V1 = 25.0 mL are diluted to V2 = 500. mL and the volume is noted. What is the new "
-     "concentration?", "dilution_final_concentration", "c2", {"c1": 6.00 * M, "V1": 25.0 * mL, "V2": 500.0 * mL}, N),
+     "concentration?", "dilution_final_concentration", "c2", {"c1": 6.00 * M, "V1": 25.0 * mL, "V2": 500.0 * mL}, S),
     ("5.85 g of NaCl is dissolved in water to make 250. mL of solution. What is the molarity?",
      "molarity_from_mass", "c", {"formula": "NaCl", "m": 5.85e-3, "V": 250.0 * mL}, S),
     ("How many moles of CaCO3 are in a 250. g sample of CaCO3?", "moles_from_mass", "n",

@@ -379,7 +379,8 @@ std::optional<double> asked_value(const Json& result, std::string_view name) {
 
 // Every question of a table of questions in words ({"q", "key", "output", "value", "outcome"}, one a
 // line) gets its outcome, and a SOLVED one CPython's value of the output by the capability named.
-// A table of traps (`some_solved` false) has no row to solve.
+// A table of traps (`some_solved` false) has no row to solve, but a row the reader reads as the
+// question means (another capability that gives the meant value) is no trap sprung.
 void expect_table_read(std::string_view table, std::size_t at_least, bool some_solved = true) {
   std::ifstream file(std::string(QV_CHEM_TEST_DATA_DIR) + "/" + std::string(table));
   ASSERT_TRUE(file) << table;
@@ -392,10 +393,15 @@ void expect_table_read(std::string_view table, std::size_t at_least, bool some_s
     const Json result = ask(question);
     ++count;
     const std::string outcome = text_of(result, "outcome");
-    EXPECT_EQ(outcome, text_of(*row.value, "outcome")) << question << "\n" << result.dump();
+    const bool read_as_meant = !some_solved && outcome == "SOLVED" && text_of(result, "capability") != text_of(*row.value, "key");
+    if (!read_as_meant) {
+      EXPECT_EQ(outcome, text_of(*row.value, "outcome")) << question << "\n" << result.dump();
+    }
     if (outcome != "SOLVED") continue;
-    ++solved;
-    EXPECT_EQ(text_of(result, "capability"), text_of(*row.value, "key")) << question;
+    if (!read_as_meant) {
+      ++solved;
+      EXPECT_EQ(text_of(result, "capability"), text_of(*row.value, "key")) << question;
+    }
     const std::optional<double> value = asked_value(result, text_of(*row.value, "output"));
     ASSERT_TRUE(value) << question << "\n" << result.dump();
     const std::optional<double> expected = row.value->find("value")->as_double();
@@ -489,6 +495,88 @@ TEST(AskProbe, EveryClauseOfAQuestionIsAccountedFor) {
   // phrase: never SOLVED; conditions that agree ("at constant pressure" for Charles's law) and
   // harmless words ("of helium", "in the cylinder", "2.0 atm absolute"): SOLVED with CPython's value.
   expect_table_read("reader_clauses.jsonl", 1500);
+}
+
+TEST(AskProbe, HarmlessQuestionsWrittenBlindAreSolvedRightOrRefused) {
+  // reader_harmless.jsonl: legitimate questions written apart from the reader's word lists (plain,
+  // substances, people, time, apparatus, process, requests, openers, choice), each with CPython's
+  // value. A SOLVED answer is always that value by that capability; the reader solves at least the
+  // count it reached, so that a lost harmless word shows.
+  std::ifstream file(std::string(QV_CHEM_TEST_DATA_DIR) + "/reader_harmless.jsonl");
+  ASSERT_TRUE(file);
+  std::size_t count = 0;
+  std::size_t right = 0;
+  for (std::string line; std::getline(file, line);) {
+    const qv::JsonParse row = qv::json_parse(line);
+    ASSERT_TRUE(row.ok()) << line;
+    const std::string question = text_of(*row.value, "q");
+    const Json result = ask(question);
+    ++count;
+    if (text_of(result, "outcome") != "SOLVED") continue;
+    EXPECT_EQ(text_of(result, "capability"), text_of(*row.value, "key")) << question;
+    const std::optional<double> value = asked_value(result, text_of(*row.value, "output"));
+    const std::optional<double> expected = row.value->find("value")->as_double();
+    ASSERT_TRUE(value && expected) << question << "\n" << result.dump();
+    const bool close = std::fabs(*value - *expected) <= std::max({std::fabs(*value), std::fabs(*expected), 1e-300}) * 1e-9;
+    EXPECT_TRUE(close) << question << ": " << *value << " for " << *expected;
+    if (close && text_of(result, "capability") == text_of(*row.value, "key")) ++right;
+  }
+  EXPECT_GE(count, 2000u);
+  EXPECT_GE(right, 292u);
+}
+
+TEST(AskProbe, HarmlessWordsAndTheChoiceOfCapability) {
+  // Each question is solved by the capability named; one written with an opener, a person or a
+  // request about the answer is answered as the plain one.
+  struct Case {
+    std::string question;
+    std::string key;
+    std::string plain;  // the same question without its harmless words, or empty
+  };
+  const Case cases[] = {
+      {"Quick question: P1 = 100 torr at T1 = 300 K and P2 = 400 torr at T2 = 340 K. What is the enthalpy of "
+       "vaporization?",
+       "clausius_clapeyron_enthalpy",
+       "P1 = 100 torr at T1 = 300 K and P2 = 400 torr at T2 = 340 K. What is the enthalpy of vaporization?"},
+      {"In the lab, a student records V1 = 2.0 L, T1 = 300 K and T2 = 360 K. What is the final volume?",
+       "charles_final_volume", "V1 = 2.0 L, T1 = 300 K and T2 = 360 K. What is the final volume?"},
+      {"Hi, P1 = 2.00 atm, V1 = 2.50 L and V2 = 1.0 L at constant temperature. Find P2. Give your answer in kPa.",
+       "boyle_final_pressure", "P1 = 2.00 atm, V1 = 2.50 L and V2 = 1.0 L at constant temperature. Find P2."},
+      {"Problem 3: P1 = 1.0 atm, V1 = 4.0 L and P2 = 2.0 atm. Find the new volume to 3 significant figures. Thanks!",
+       "boyle_final_volume", "P1 = 1.0 atm, V1 = 4.0 L and P2 = 2.0 atm. Find the final volume."},
+      {"Hypochlorous acid has Ka = 3.0e-8. A solution of it has a concentration of 0.050 mol/L. What percent of the "
+       "acid is ionized?",
+       "ph_weak_acid", ""},
+      {"A weak monoprotic acid solution has a concentration of 0.100 mol/L and a measured pH of 2.85. What is the acid "
+       "dissociation constant?",
+       "ka_from_ph", ""},
+      {"c1 = 2.0 M, V1 = 50 mL, and water is added to make V2 = 250 mL. What is the final concentration?",
+       "dilution_final_concentration", "c1 = 2.0 M, V1 = 50 mL and V2 = 250 mL. What is the final concentration?"},
+      {"V1 = 2.0 L. The gas is heated from T1 = 300 K to T2 = 360 K at constant pressure. Find the final volume.",
+       "charles_final_volume", "V1 = 2.0 L, T1 = 300 K, T2 = 360 K at constant pressure. Find the final volume."},
+      // A condition that contradicts a rival removes it; a capability that gives the asked quantity
+      // is chosen over one that takes it.
+      {"P1 = 2.00 atm, V1 = 2.50 L and V2 = 1.0 L at constant temperature. Find P2.", "boyle_final_pressure", ""},
+      {"What is the pH of 0.10 M acetic acid, Ka = 1.8e-5?", "ph_weak_acid", ""},
+      {"Ka = 1.8e-5, c = 0.10 M. Find the pH of the weak acid solution.", "ph_weak_acid", ""},
+  };
+  for (const Case& c : cases) {
+    const Json result = ask(c.question);
+    EXPECT_EQ(text_of(result, "outcome"), "SOLVED") << c.question << "\n" << result.dump();
+    EXPECT_EQ(text_of(result, "capability"), c.key) << c.question;
+    if (c.plain.empty()) continue;
+    const Json plain = ask(c.plain);
+    EXPECT_TRUE(solved_as_twin(result, plain)) << c.question;
+    EXPECT_EQ(text_of(*result.find("answer"), "values"), text_of(*plain.find("answer"), "values")) << c.question;
+  }
+  // Process words that lead to no value, and words of a change class beside harmless ones, still ask.
+  const std::string refused[] = {
+      "c1 = 2.0 M, V1 = 50 mL, and 200 mL of water is added. What is the final concentration?",
+      "A student records V1 = 2.0 L, T1 = 300 K and T2 = 360 K, and then the pressure is doubled. What is the final "
+      "volume?",
+      "Quick question: V1 = 2.0 L, T1 = 300 K, T2 = 360 K at constant temperature. What is the final volume?",
+  };
+  for (const std::string& q : refused) EXPECT_EQ(text_of(ask(q), "outcome"), "NEEDS_INPUT") << q;
 }
 
 TEST(AskProbe, AClauseThatChangesAValueOrBreaksAConditionIsQuoted) {
@@ -881,7 +969,9 @@ TEST(AskProbe, DebugLinesOnlyForTheValueOne) {
   };
   const std::string printed = lines("1");
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 8) << printed;
-  EXPECT_EQ(printed.substr(0, 40).find_first_of(' '), std::string("ka_from_ph").size()) << printed;
+  // The key, padded to 40 columns (the best reading's; an unfit rival of a complete one is left out).
+  EXPECT_EQ(printed.substr(0, 40).find_first_of(' '), std::string("ph_salt_of_weak_acid").size()) << printed;
+  EXPECT_EQ(printed.substr(40, 6), " score") << printed;
   EXPECT_NE(printed.find(" score  "), std::string::npos);
   EXPECT_NE(printed.find(" target Some(\"pH\")"), std::string::npos);
   EXPECT_EQ(lines("true"), "");

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "ask/clauses_internal.hpp"
+#include "ask/harmless_words_internal.hpp"
 #include "ask/question_words_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/stated_values_internal.hpp"
@@ -187,6 +188,7 @@ class ClauseChecker {
     const std::vector<Clause> clauses = clauses_of(tokens_, accounted_);
     ClauseFindings found{contradicted_conditions(), std::vector<bool>(tokens_.size(), false),
                          std::vector<bool>(tokens_.size(), false)};
+    found.contradicts = !found.doubts.empty();
     for (const Clause& clause : clauses) {
       if (accounted_for(clause)) continue;
       for (std::size_t k = clause.first; k < clause.end; ++k) found.unaccounted[k] = true;
@@ -338,6 +340,9 @@ class ClauseChecker {
       if (terms_.own.contains(w) && (w == piece || !value_word(piece))) continue;
       if (const std::optional<ValueWord> v = value_word(piece)) {
         const std::size_t k = static_cast<std::size_t>(&t - tokens_.data());
+        // "heated to T2 = 360 K", "water is added to make V2 = 250 mL": the process that makes the
+        // second state, leading to its stated value.
+        if (leads_to_second_state(k)) continue;
         // "under these conditions", "the vapour over the liquid": no bound.
         if (names_conditions(tokens_, k) || names_a_place(tokens_, k)) continue;
         // "a photon is emitted" gives no sign: a verb of sign gives one to a quantity of its clause,
@@ -350,11 +355,40 @@ class ClauseChecker {
       if (terms_.entry_words.contains(w)) continue;
       if (is_stop_word(piece) || is_stop_word(w) || is_data_list_noun(w) || among(kArticles, piece)) continue;
       if (neutral_word(piece) || neutral_word(w)) continue;
+      if (harmless_word(tokens_, static_cast<std::size_t>(&t - tokens_.data()), piece)) continue;
       if (condition_word(piece) || kind_named(w) || is_question_verb(t)) continue;
       if (char_count(piece) == t.lower.size() && unit_word(t)) continue;
       return false;
     }
     return true;
+  }
+
+  // Whether the verbs of change from `k` lead, through "to" (after "from" and a stated first value),
+  // to a placed symbol of the second state: "is heated from T1 = 300 K to T2 = 360 K", "is made up
+  // to V2 = 250 mL". "200 mL of water is added" leads to no value.
+  bool leads_to_second_state(std::size_t k) const {
+    const auto process_word = [&](const Token& t) {
+      if (t.kind != TokenKind::Word) return false;
+      const std::optional<ValueWordClass> c = value_word_class(t.lower);
+      return c == ValueWordClass::Change || c == ValueWordClass::Amount || among(kHoldingWords, t.lower) ||
+             t.lower == "up";
+    };
+    // "to make" goes on the process begun before it: start from its first verb.
+    while (k >= 2 && is_word(tokens_, k - 1, "to") && process_word(tokens_[k - 2])) {
+      k -= 2;
+      while (k > 0 && process_word(tokens_[k - 1])) --k;
+    }
+    std::size_t j = k;
+    while (j < tokens_.size() && process_word(tokens_[j])) ++j;
+    if (is_word(tokens_, j, "from")) {
+      ++j;
+      while (j < tokens_.size() && accounted_[j] && !is_word(tokens_, j, "to")) ++j;
+    }
+    if (!is_word(tokens_, j, "to")) return false;
+    ++j;
+    while (j < tokens_.size() && process_word(tokens_[j])) ++j;  // "to make", "to make up"
+    return j + 1 < tokens_.size() && accounted_[j] && tokens_[j].kind == TokenKind::Word && tokens_[j].lower.size() >= 2 &&
+           tokens_[j].lower.back() == '2' && tokens_[j + 1].written == "=";
   }
 
   // Whether a word other than a stop word stands before the word at `k` in its clause.

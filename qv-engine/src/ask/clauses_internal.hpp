@@ -47,6 +47,8 @@ struct ClauseFindings {
   std::vector<ClauseDoubt> doubts;
   std::vector<bool> quoted;
   std::vector<bool> unaccounted;
+  // A condition holds constant what the capability takes in two states: it is not this capability.
+  bool contradicts = false;
 };
 
 // The doubts of the clauses that hold a word of no listed kind, and of the conditions that hold

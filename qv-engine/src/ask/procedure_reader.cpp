@@ -9,6 +9,7 @@
 #include <map>
 
 #include "ask/clauses_internal.hpp"
+#include "ask/harmless_words_internal.hpp"
 #include "ask/question_words_internal.hpp"
 #include "ask/readings_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
@@ -435,7 +436,7 @@ class ProcedureReader {
     for (std::size_t q = 0; q < tokens_.size(); ++q) {
       // The digits of a unit's exponent ("m^2", "s-1", "M^-1 s^-1") are no values.
       if (tokens_[q].kind != TokenKind::Number || used_[q] || (q > 0 && tokens_[q - 1].written == "^") ||
-          in_unit_[q] || unit_exponent_digit(tokens_, q))
+          in_unit_[q] || unit_exponent_digit(tokens_, q) || request_number(tokens_, q))
         continue;
       StatedValue s{q, read_unit_words(tokens_, q), percent_after(q), {}};
       s.unit_unread = unread_unit_after(tokens_, q, s.unit);
@@ -647,6 +648,7 @@ class ProcedureReader {
   void asked_target() {
     reading_.target = find_asked_output(procedure_, tokens_);
     if (!reading_.target) {
+      reading_.unfit = true;
       doubt("the question does not name a result this capability gives");
       return;
     }
@@ -655,12 +657,49 @@ class ProcedureReader {
     if (output == procedure_.outputs.end()) return;
     const Tokens meaning = tokenize_text(output->meaning);
     const std::vector<std::string> head = quantity_phrase_words(meaning, 0, meaning.size()).words;
+    // "Find P2": the asked symbol is the result of its own state.
+    if (asks_by_symbol(*reading_.target)) return;
+    // "the new volume", "the new concentration", "What volume does it now occupy?" say the final state.
+    bool new_said = question_words_.contains("new");
+    const VerbRange asking = last_question_verb(tokens_);
+    for (std::size_t k = asking.verb; k < asking.end && k < tokens_.size(); ++k)
+      new_said = new_said || is_word(tokens_, k, "now");
     for (std::size_t k = 0; k + 1 < head.size(); ++k) {
       if (std::optional<std::string> piece = data_list_subject(split_normalized_words(head[k], '-'), question_words_)) {
+        if (*piece == "final" && new_said) continue;
+        reading_.unfit = true;
         doubt("the result is the '" + *piece + "' one, which the question does not say");
         return;
       }
     }
+  }
+
+  // Whether the tokens that ask for the result write the symbol `symbol` of a state itself ("What is
+  // P2?"), and no stated value is described as the water or solvent, which a dilution adds rather
+  // than makes up to (the state of such a question stays to be said).
+  bool asks_by_symbol(const std::string& symbol) const {
+    if (symbol.empty() || symbol.back() < '1' || symbol.back() > '9') return false;
+    for (std::size_t k = 0; k + 1 < tokens_.size(); ++k)
+      if (in_unit_[k] && !in_unit_[k + 1] && diluent_after(tokens_, k + 1)) return false;
+    const TokenSpan asked = asked_span();
+    const std::string lower = text::lower_case(symbol);
+    for (std::size_t k = asked.first; k < asked.end; ++k)
+      if (tokens_[k].kind == TokenKind::Word && tokens_[k].lower == lower) return true;
+    return false;
+  }
+
+  // Whether a word of the question, as `piece`, names a substance where it stands ("of the gas", "of
+  // the acetic acid solution") or the unit the answer is asked in ("the final pressure in kPa").
+  bool substance_in_question(const std::string& piece) const {
+    for (std::size_t k = 0; k < tokens_.size(); ++k) {
+      if (tokens_[k].kind != TokenKind::Word) continue;
+      for (std::string_view part : split_at(tokens_[k].lower, '-')) {
+        const std::string word(without_apostrophes(part));
+        if ((word == piece || normalize_token(word) == piece) && (substance_word(tokens_, k, word) || unit_asked(tokens_, k)))
+          return true;
+      }
+    }
+    return false;
   }
 
   bool names_own_symbol(const Token& t) const {
@@ -698,6 +737,10 @@ class ProcedureReader {
       for (std::string_view part : split_at(t.lower, '-')) {
         const std::string piece = normalize_token(without_apostrophes(part));
         if (is_stop_word(piece) || char_count(piece) < 2) continue;
+        if (!capitals && !is_operation_word(piece) && harmless_word(tokens_, k, std::string(without_apostrophes(part))))
+          continue;
+        // "the new volume": the final state, in the words of a capability of two states.
+        if (piece == "new" && own("final")) continue;
         if ((capitals || is_operation_word(piece)) && !own(piece)) return foreign(piece);
         if (idf(piece) >= rarity_ && !own(piece)) return foreign(piece);
       }
@@ -777,6 +820,7 @@ class ProcedureReader {
     std::vector<bool> unplaced(tokens_.size(), false);
     for (std::size_t k = 0; k < tokens_.size(); ++k) unplaced[k] = doubted_[k] && !used_[k];
     clauses_ = clause_doubts(tokens_, accounted, doubted_, unplaced, terms);
+    if (clauses_.contradicts) reading_.unfit = true;
     for (const ClauseDoubt& d : clauses_.doubts) {
       if (d.change) reading_.change_doubts.push_back(d.text);
       doubt(d.text);
@@ -914,7 +958,8 @@ class ProcedureReader {
     for (const std::string& word : words) {
       for (const std::string& piece : split_normalized_words(word, '-')) {
         if (piece.empty() || is_stop_word(piece) || is_data_list_noun(piece)) continue;
-        if (!broad.contains(piece)) {
+        // "the final pressure of the gas", "the pH of the acetic acid solution": what it is of.
+        if (!broad.contains(piece) && !substance_in_question(piece)) {
           doubt("the question asks about a result of '" + piece + "', which this capability does not name");
           return;
         }

@@ -69,10 +69,24 @@ const std::span<const std::string_view> QUESTION_VERBS(kQuestionVerbs);
 
 bool is_question_verb(const Token& t) { return t.kind == TokenKind::Word && in_table(kQuestionVerbs, t.lower); }
 
+// "Give your answer in atm", "Express the result to three significant figures", "State it in kPa": a
+// verb that asks about the form of the answer, not for a quantity.
+bool asks_about_the_answer(const Tokens& tokens, std::size_t k) {
+  static constexpr std::array<std::string_view, 4> kDeterminers = {"your", "the", "final", "this"};
+  static constexpr std::array<std::string_view, 6> kAnswer = {"answer", "answers", "result", "results", "working", "workings"};
+  const auto word = [&](std::size_t j) {
+    return j < tokens.size() && tokens[j].kind == TokenKind::Word ? std::string_view(tokens[j].lower) : std::string_view();
+  };
+  if (word(k + 1) == "it" && (word(k + 2) == "in" || word(k + 2) == "to" || word(k + 2) == "as")) return true;
+  std::size_t j = k + 1;
+  while (in_table(kDeterminers, word(j))) ++j;
+  return in_table(kAnswer, word(j));
+}
+
 VerbRange last_question_verb(const Tokens& tokens) {
   std::size_t verb = 0;
   for (std::size_t k = 0; k < tokens.size(); ++k)
-    if (is_question_verb(tokens[k])) verb = k;
+    if (is_question_verb(tokens[k]) && !asks_about_the_answer(tokens, k)) verb = k;
   return {verb, sentence_end_after(tokens, verb)};
 }
 

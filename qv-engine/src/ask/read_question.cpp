@@ -295,6 +295,7 @@ Json read(std::string_view question, const Model& model, std::vector<AskReason>&
       })) {
     keep_formula_readings(readings, model.relations);
   }
+  drop_unfit_readings(readings);
   print_debug_lines(readings);
 
   if (readings.empty()) {

@@ -16,6 +16,12 @@ bool reading_before(const Reading& a, const Reading& b) {
   return a.key < b.key;
 }
 
+void drop_unfit_readings(std::vector<Reading>& readings) {
+  // With no complete reading the best one's reasons are reported, the unfit one's included.
+  if (std::none_of(readings.begin(), readings.end(), [](const Reading& r) { return r.complete() && !r.unfit; })) return;
+  std::erase_if(readings, [](const Reading& r) { return r.unfit; });
+}
+
 std::optional<std::vector<std::string>> input_description_words(const Model& model, const Reading& reading) {
   const Procedure* procedure = find_procedure(model.procedures, reading.key);
   if (!procedure || procedure->outputs.empty() || !reading.target) return std::nullopt;

@@ -48,10 +48,16 @@ struct Reading {
   std::uint64_t unplaced = 0;
   float score = 0.0f;
   float agreement = 0.0f;
+  // The question contradicts the capability: a condition holds what it changes, or it names no
+  // result the capability gives as asked. Such a reading is no rival of one that fits.
+  bool unfit = false;
 
   // Only a complete reading is solved.
   bool complete() const { return needs.empty() && doubts.empty() && unplaced == 0; }
 };
+
+// Leaves out the unfit readings when a complete one that fits remains: they are no rivals in the choice.
+void drop_unfit_readings(std::vector<Reading>& readings);
 
 // Readings order: score descending, then key ascending by bytes.
 bool reading_before(const Reading& a, const Reading& b);

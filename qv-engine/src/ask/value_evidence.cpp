@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ask/clauses_internal.hpp"
+#include "ask/harmless_words_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/slots_internal.hpp"
 #include "ask/stated_values_internal.hpp"
@@ -91,6 +92,15 @@ std::optional<std::size_t> change_leading_to(const Tokens& tokens, std::size_t k
   return j;
 }
 
+// Whether the word at `k` is the first word of an acid's name ("acetic", "hypochlorous") written
+// right before the naming word "acid" at `limit`.
+bool acid_name_before(const Tokens& tokens, std::size_t k, std::size_t limit) {
+  if (k + 1 != limit || !is_word(tokens, limit, "acid") || tokens[k].kind != TokenKind::Word) return false;
+  const std::string_view w = tokens[k].lower;
+  const bool ending = (w.size() > 4 && w.ends_with("ic")) || (w.size() > 5 && w.ends_with("ous"));
+  return ending && substance_word(tokens, k, w);
+}
+
 // The first token, between `first` and `limit` (exclusive), that does not link a name to its value.
 std::optional<std::size_t> unlinked(const Tokens& tokens, std::size_t first, std::size_t limit, bool value_follows) {
   const auto stating = [&](std::size_t from) {
@@ -122,6 +132,8 @@ std::optional<std::size_t> unlinked(const Tokens& tokens, std::size_t first, std
       return k;
     }
     if (linking(t)) continue;
+    // "0.10 M acetic acid", "0.050 M hypochlorous acid": the acid's own name before the word "acid".
+    if (!value_follows && acid_name_before(tokens, k, limit)) continue;
     if (value_follows) {
       if (const std::optional<std::size_t> to = change_leading_to(tokens, k, limit, false)) {
         k = *to;

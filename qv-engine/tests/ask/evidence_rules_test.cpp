@@ -190,5 +190,37 @@ TEST(EvidenceRules, TheWordsAroundAValueAgreeWithTheStateAndQuantityOfItsSymbol)
   });
 }
 
+TEST(EvidenceRules, HarmlessWordsByKind) {
+  const std::string charles = "V1 = 2.0 L, T1 = 300 K, T2 = 360 K";
+  const std::string ideal = "n = 2.0 mol, V = 10.0 L, T = 300 K";
+  expect_doubts({
+      // Substances: an element by name, a name by its ending, a description.
+      {kIdeal, ideal + ", a sample of xenon. What is the pressure of the gas?", ""},
+      {kIdeal, ideal + " of sodium hydrogen carbonate vapour. What is the pressure of the gas?", ""},
+      {kIdeal, ideal + " of hypochlorous acid vapour. What is the pressure of the gas?", ""},
+      {kIdeal, ideal + " of propanol. What is the pressure of the gas?", ""},
+      {kIdeal, ideal + " of a weak diprotic acid. What is the pressure of the gas?", ""},
+      // People and what they do to record.
+      {kCharles, "A technician records " + charles + ". Find the final volume.", ""},
+      {kCharles, "In the lab, a student notes " + charles + ". Find the final volume.", ""},
+      // Requests about the answer.
+      {kCharles, charles + ". Find the final volume. Give your answer in mL.", ""},
+      {kCharles, charles + ". Find the final volume to 3 significant figures.", ""},
+      {kCharles, charles + ". Find the final volume to three significant figures and show your working.", ""},
+      // Time and order, apparatus and settings, openers and courtesy.
+      {kCharles, "Meanwhile, " + charles + " at constant pressure. Find the final volume.", ""},
+      {kCharles, "In a syringe on the bench, " + charles + ". Find the final volume.", ""},
+      {kCharles, "Problem 3: " + charles + ". Find the final volume. Thanks!", ""},
+      {kCharles, "Quick question: " + charles + ". Find the final volume.", ""},
+      // A word of a generated class stays a doubt beside harmless words.
+      {kCharles, "A student records " + charles + ", and the chemist doubles the pressure. Find the final volume.",
+       clause_says("the chemist doubles the pressure")},
+      {kIdeal, ideal + ", and a technician adds more of the acid. What is the pressure of the gas?",
+       clause_says("a technician adds more of the acid")},
+      // Where a count in words is no rounding, or a word is no harmless kind, the reader asks.
+      {kCharles, charles + " with three flasks. Find the final volume.", unknown_words("T2 = 360 K with three flasks")},
+  });
+}
+
 }  // namespace
 }  // namespace qv::ask
