@@ -522,7 +522,7 @@ TEST(AskProbe, HarmlessQuestionsWrittenBlindAreSolvedRightOrRefused) {
     if (close && text_of(result, "capability") == text_of(*row.value, "key")) ++right;
   }
   EXPECT_GE(count, 2000u);
-  EXPECT_GE(right, 292u);
+  EXPECT_GE(right, 298u);
 }
 
 TEST(AskProbe, HarmlessWordsAndTheChoiceOfCapability) {

@@ -342,7 +342,7 @@ class ClauseChecker {
         const std::size_t k = static_cast<std::size_t>(&t - tokens_.data());
         // "heated to T2 = 360 K", "water is added to make V2 = 250 mL": the process that makes the
         // second state, leading to its stated value.
-        if (leads_to_second_state(k)) continue;
+        if (leads_to_second_state(k) || time_word_opening_clause(tokens_, k)) continue;
         // "under these conditions", "the vapour over the liquid": no bound.
         if (names_conditions(tokens_, k) || names_a_place(tokens_, k)) continue;
         // "a photon is emitted" gives no sign: a verb of sign gives one to a quantity of its clause,

@@ -156,6 +156,7 @@ std::optional<std::size_t> unplain_before_name(const Tokens& tokens, std::size_t
     if (ends_context(t) || t.written == "(" || (t.kind == TokenKind::Word && among(kClauseWords, t.lower))) break;
     if (t.kind != TokenKind::Word) continue;
     ++counted;
+    if (time_word_opening_clause(tokens, k)) continue;
     if (unplain_word(t) || among(kSignWords, t.lower) || among(kBoundWords, t.lower)) found = k;
   }
   return found;

@@ -38,4 +38,18 @@ inline bool is_word(const Tokens& tokens, std::size_t k, std::string_view w) {
   return k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].lower == w;
 }
 
+// "Later, T2 = 360 K", "Later the volume is 5.00 L": a word of time that opens its clause says when a
+// value is stated, not by how much it differs; after a number ("30 s later") or before "than" it
+// stays a comparative.
+inline bool time_word_opening_clause(const Tokens& tokens, std::size_t k) {
+  static constexpr auto kTimeComparatives = std::to_array<std::string_view>({"later"});
+  if (k >= tokens.size() || tokens[k].kind != TokenKind::Word || !among(kTimeComparatives, tokens[k].lower)) return false;
+  if (is_word(tokens, k + 1, "than")) return false;
+  if (k == 0) return true;
+  const Token& before = tokens[k - 1];
+  if (before.kind == TokenKind::Punct) return before.written == "," || before.written == ";" || before.written == "." ||
+                                               before.written == ":";
+  return before.kind == TokenKind::Word && among(kClauseWords, before.lower);
+}
+
 }  // namespace qv::ask

@@ -209,6 +209,11 @@ TEST(EvidenceRules, HarmlessWordsByKind) {
       {kCharles, charles + ". Find the final volume to three significant figures and show your working.", ""},
       // Time and order, apparatus and settings, openers and courtesy.
       {kCharles, "Meanwhile, " + charles + " at constant pressure. Find the final volume.", ""},
+      // "later" opening its clause says when; before "than" it compares.
+      {kCharles, "V1 = 2.0 L at T1 = 300 K; later, T2 = 360 K. Find the final volume.", ""},
+      {kCharles, "V1 = 2.0 L at T1 = 300 K. Later the temperature is T2 = 360 K. Find the final volume.", ""},
+      {kCharles, "V1 = 2.0 L, T1 = 300 K, and later than that T2 = 360 K. Find the final volume.",
+       clause_says("later than that T2 = 360 K")},
       {kCharles, "In a syringe on the bench, " + charles + ". Find the final volume.", ""},
       {kCharles, "Problem 3: " + charles + ". Find the final volume. Thanks!", ""},
       {kCharles, "Quick question: " + charles + ". Find the final volume.", ""},
