@@ -282,10 +282,6 @@ def order_rows():
 
 # Twins that state the value and that the reader still leaves to the form, with the reason.
 NOT_READ = {
-    # Two temperatures in words without their symbols: which is which is left to the form.
-    "V1 = 4.0 L. The temperature is increased from 300 K to 360 K. Find the final volume.": N,
-    # Read as the consecutive reactions' intermediate, a result the question does not name.
-    "A first-order reaction has k = 0.020 s^-1 and A0 = 0.50 M. What is the concentration after 90 s?": N,
     # "diluted to 250 mL" names no final volume in words the reader knows.
     "c1 = 2.0 mol/L and V1 = 50 mL of a stock solution. It is diluted to 250 mL. What is the final concentration?": N,
 }

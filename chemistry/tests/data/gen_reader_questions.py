@@ -165,7 +165,7 @@ QUESTIONS = [
     ("P1 = 760 mmHg, V1 = 5.0 L, P2 = 1520 mmHg. Find the final volume (constant temperature).",
      "boyle_final_volume", "V2", {"P1": 760 * MMHG, "V1": 5.0 * L, "P2": 1520 * MMHG}, S),
     ("A gas occupies V1 = 2.0 L at P1 = 740 torr. What volume does it occupy at P2 = 1.5 atm?",
-     "boyle_final_volume", "V2", {"P1": 740 * TORR, "V1": 2.0 * L, "P2": 1.5 * ATM}, N),
+     "boyle_final_volume", "V2", {"P1": 740 * TORR, "V1": 2.0 * L, "P2": 1.5 * ATM}, S),
     ("P1 = 100 torr at T1 = 300 K and P2 = 400 torr at T2 = 340 K. What is the enthalpy of vaporization?",
      "clausius_clapeyron_enthalpy", "dH", {"P1": 100 * TORR, "T1": 300.0, "P2": 400 * TORR, "T2": 340.0}, S),
     ("P1 = 13.3 kPa at T1 = 300 K and P2 = 53.3 kPa at T2 = 340 K. What is the enthalpy of vaporization?",
@@ -248,21 +248,21 @@ QUESTIONS = [
     ("The equilibrium constant of a reaction is 1.8e-5 at 298 K and \u0394H\u00b0 = 50.0 kJ/mol. What is K at "
      "350 K?", "vant_hoff_k2", "lnK2", {"K1": 1.8e-5, "T1": 298.0, "T2": 350.0, "dH": 50000.0}, S),
     ("What is the osmotic pressure of a 0.10 M solution with i = 1 at T = 298 K?", "osmotic_pressure", "Pi",
-     {"i": 1.0, "c": 100.0, "T": 298.0}, N),
+     {"i": 1.0, "c": 100.0, "T": 298.0}, S),
     ("What is the osmotic pressure of a 0.10 mol/L solution with i = 1 at T = 298 K?", "osmotic_pressure", "Pi",
-     {"i": 1.0, "c": 100.0, "T": 298.0}, N),
+     {"i": 1.0, "c": 100.0, "T": 298.0}, S),
     ("A solution of 1.00 g of a protein (i = 1) in 100. mL has an osmotic pressure of 2.50 torr at 298.15 K. "
      "What is the molar mass of the protein?", "molar_mass_from_osmotic_pressure", "M",
      {"m": 1.0e-3, "V": 100.0 * mL, "Pi": 2.50 * TORR, "T": 298.15, "i": 1.0}, S),
     ("A solution of 1.00 g of a protein (i = 1) in 100. mL has an osmotic pressure of 0.333 kPa at 298.15 K. "
      "What is the molar mass of the protein?", "molar_mass_from_osmotic_pressure", "M",
-     {"m": 1.0e-3, "V": 100.0 * mL, "Pi": 333.0, "T": 298.15, "i": 1.0}, N),
+     {"m": 1.0e-3, "V": 100.0 * mL, "Pi": 333.0, "T": 298.15, "i": 1.0}, S),
     ("What is the absorbance of a 2.0e-5 M solution with molar absorptivity 15000 L mol^-1 cm^-1 in a 1.00 cm "
-     "cell?", "beer_lambert_absorbance", "A", {"eps": 1500.0, "l": 0.01, "c": 0.02}, N),
+     "cell?", "beer_lambert_absorbance", "A", {"eps": 1500.0, "l": 0.01, "c": 0.02}, S),
     ("A 1.00 cm cell holds a 2.0e-5 M solution with molar absorptivity 15000 L/(mol\u00b7cm). What is the "
      "absorbance?", "beer_lambert_absorbance", "A", {"eps": 1500.0, "l": 0.01, "c": 0.02}, S),
     ("A 1.00 cm cell holds a 2.0e-5 M solution with molar absorptivity 15000 L\u00b7mol\u207b\u00b9\u00b7cm\u207b\u00b9. "
-     "What is the absorbance?", "beer_lambert_absorbance", "A", {"eps": 1500.0, "l": 0.01, "c": 0.02}, N),
+     "What is the absorbance?", "beer_lambert_absorbance", "A", {"eps": 1500.0, "l": 0.01, "c": 0.02}, S),
     ("A solution has an absorbance of 0.450 in a 1.00 cm cell; \u03b5 = 1.25e4 L/(mol\u00b7cm). What is its "
      "concentration?", "beer_lambert_concentration", "c", {"A": 0.450, "eps": 1250.0, "l": 0.01}, S),
     ("A solution has an absorbance of 0.450 in a 1.00 cm cell; \u03b5 = 1.25e4 L mol^-1 cm^-1. What is its "
@@ -291,7 +291,7 @@ QUESTIONS = [
      {"n": 1.0, "V": 1.0 * L, "T": 273.0, "a": 1.370 * L * L * 1e5, "b": 0.0387 * L}, S),
     ("What is the van der Waals pressure of 1.00 mol of N2 in 1.00 L at 273 K with a = 1.370 L^2 bar mol^-2 and "
      "b = 0.0387 L mol^-1?", "van_der_waals_pressure", "P",
-     {"n": 1.0, "V": 1.0 * L, "T": 273.0, "a": 1.370 * L * L * 1e5, "b": 0.0387 * L}, N),
+     {"n": 1.0, "V": 1.0 * L, "T": 273.0, "a": 1.370 * L * L * 1e5, "b": 0.0387 * L}, S),
     ("n = 1.00 mol, V = 1.00 L, T = 273 K, a = 1.370 L^2 bar mol^-2 and b = 0.0387 L mol^-1. What is the van der "
      "Waals pressure?", "van_der_waals_pressure", "P",
      {"n": 1.0, "V": 1.0 * L, "T": 273.0, "a": 1.370 * L * L * 1e5, "b": 0.0387 * L}, S),

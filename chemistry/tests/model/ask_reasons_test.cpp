@@ -52,13 +52,20 @@ TEST(AskReasons, AnIncompleteReadingsReasonsRebuildItsMessage) {
   }
   EXPECT_GE(incomplete, 4u);
 
-  // The asked quantity's words before the 2 mol ("What is the pressure of") say nothing of it.
+  // The asked quantity's words before the 2 mol ("What is the pressure of") say nothing of it; the
+  // 10 L, the only volume, goes on V by its unit.
   const ReadAnswer gas = read_question_with_reasons(questions.front(), chemistry_model());
-  ASSERT_EQ(gas.reasons.size(), 2u) << gas.result.dump();
+  ASSERT_EQ(gas.reasons.size(), 1u) << gas.result.dump();
   EXPECT_EQ(gas.reasons[0].kind, ReasonKind::Needs);
-  EXPECT_EQ(gas.reasons[0].symbols, (std::vector<std::string>{"V", "T"}));
-  EXPECT_EQ(gas.reasons[1].kind, ReasonKind::Unplaced);
-  EXPECT_EQ(gas.reasons[1].count, 1u);
+  EXPECT_EQ(gas.reasons[0].symbols, (std::vector<std::string>{"T"}));
+  // Two temperatures for the one T: neither is placed, and both are counted.
+  const ReadAnswer two = read_question_with_reasons("What is the pressure of 2 mol of gas in 10 L at 300 K or 350 K?",
+                                                    chemistry_model());
+  ASSERT_EQ(two.reasons.size(), 2u) << two.result.dump();
+  EXPECT_EQ(two.reasons[0].kind, ReasonKind::Needs);
+  EXPECT_EQ(two.reasons[0].symbols, (std::vector<std::string>{"T"}));
+  EXPECT_EQ(two.reasons[1].kind, ReasonKind::Unplaced);
+  EXPECT_EQ(two.reasons[1].count, 2u);
   // A value set aside for its words, or given as a change, is a doubt about the input it would have
   // gone on.
   for (const auto& [question, symbol] :
@@ -87,7 +94,9 @@ TEST(AskReasons, EveryNumberWithAUnitIsJudgedOnce) {
     std::vector<Judged> numbers;
   };
   const Case cases[] = {
-      {"What is the pressure of 2 mol of gas in 10 L?", {{"2 mol", U::Placed, "n"}, {"10 L", U::Plain, ""}}},
+      {"What is the pressure of 2 mol of gas in 10 L?", {{"2 mol", U::Placed, "n"}, {"10 L", U::Placed, "V"}}},
+      {"What is the pressure of 2 mol of gas in 10 L at 300 K or 350 K?",
+       {{"2 mol", U::Placed, "n"}, {"10 L", U::Placed, "V"}, {"300 K", U::Plain, ""}, {"350 K", U::Plain, ""}}},
       // A sign in words, a bound, the value of something else, a change: never plain.
       {"V1 = 2.0 L, T1 = minus 10 \u00B0C, T2 = 50 \u00B0C. Find the final volume at constant pressure.",
        {{"2.0 L", U::Placed, "V1"}, {"10 \u00B0C", U::Doubted, ""}, {"50 \u00B0C", U::Placed, "T2"}}},
@@ -96,11 +105,11 @@ TEST(AskReasons, EveryNumberWithAUnitIsJudgedOnce) {
       {"An ideal gas has n = 0.500 mol, V = 8.00 L, and the temperature swing is 60 K. What is the pressure of the gas?",
        {{"0.500 mol", U::Placed, "n"}, {"8.00 L", U::Placed, "V"}, {"60 K", U::Doubted, ""}}},
       {"More than 2.0 mol of gas at 300 K is in a 10.0 L vessel. What is the pressure?",
-       {{"2.0 mol", U::Doubted, ""}, {"300 K", U::Doubted, ""}, {"10.0 L", U::Doubted, ""}}},
+       {{"2.0 mol", U::Doubted, ""}, {"300 K", U::Placed, "T"}, {"10.0 L", U::Placed, "V"}}},
       {"What is the pressure of 2 mol of gas at 300 K in a flask? The room is 50 m^3.",
-       {{"2 mol", U::Placed, "n"}, {"300 K", U::Plain, ""}, {"50 m^3", U::Doubted, ""}}},
+       {{"2 mol", U::Placed, "n"}, {"300 K", U::Placed, "T"}, {"50 m^3", U::Doubted, ""}}},
       {"What is the pressure of 2 mol of gas in a 10 L flask that is 30 K warmer than 270 K?",
-       {{"2 mol", U::Placed, "n"}, {"10 L", U::Doubted, ""}, {"30 K", U::Doubted, ""}, {"270 K", U::Doubted, ""}}},
+       {{"2 mol", U::Placed, "n"}, {"10 L", U::Placed, "V"}, {"30 K", U::Doubted, ""}, {"270 K", U::Doubted, ""}}},
       // A number only counted as not placed, in a clause that changes something: the clause is quoted.
       {"A 0.10 M glucose solution (i = 1) at 25 \u00B0C is concentrated to three times its molarity. What is its "
        "osmotic pressure?",

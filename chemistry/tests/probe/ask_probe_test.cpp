@@ -443,6 +443,47 @@ TEST(AskProbe, ChangesMultiplesAndExpressionsAreNeverReadAsValues) {
   expect_table_read("reader_changes.jsonl", 300);
 }
 
+// Values written without symbols go where their units put them: on the one open input of their kind,
+// or, for a quantity of two states, the earlier on the first state and the later on the second when
+// only the later stands in the sentence that asks ("What is its volume at 2.5 atm?") or "from … to"
+// orders them. Where the order is not said, or a change follows, they stay with the user.
+TEST(AskProbe, ValuesWithoutSymbolsGoWhereTheirUnitsAndStatesPutThem) {
+  struct Case {
+    const char* question;
+    const char* capability;  // and its inputs; not checked for a question left to the user
+    const char* inputs;
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {"A gas occupies 2.0 L at 1.0 atm. What is its volume at 2.5 atm at constant temperature?",
+       "boyle_final_volume", R"({"P1":"1.0 atm","V1":"2.0 L","P2":"2.5 atm"})", "SOLVED"},
+      {"A 2.0 L flask holds gas at 300 K. What is its volume at 450 K at constant pressure?", "charles_final_volume",
+       R"({"V1":"2.0 L","T1":"300 K","T2":"450 K"})", "SOLVED"},
+      {"V1 = 4.0 L. The gas is heated from 300 K to 360 K. Find the final volume.", "charles_final_volume",
+       R"({"V1":"4.0 L","T1":"300 K","T2":"360 K"})", "SOLVED"},
+      {"Acetic acid has Ka = 1.8e-5. What is the pH of a 0.10 M solution of it?", "ph_weak_acid",
+       R"({"Ka":1.8e-05,"c":"0.10 mol/L"})", "SOLVED"},
+      {"A first-order reaction with k = 0.010 s^-1 starts at 0.50 M. What is the concentration after 60 s?",
+       "first_order_concentration", R"({"A0":"0.50 mol/L","k":"0.010 s^-1","t":"60 s"})", "SOLVED"},
+      // Both pressures in the asking sentence, or the later one outside it: which is which is not said.
+      {"What is the volume at 2.5 atm of a gas that occupies 2.0 L at 1.0 atm and constant temperature?", nullptr,
+       nullptr, "NEEDS_INPUT"},
+      {"A gas occupies 2.0 L at 1.0 atm. It is then at 2.5 atm. What is its volume at constant temperature?", nullptr,
+       nullptr, "NEEDS_INPUT"},
+      // A clause that changes something: no value goes by its unit alone.
+      {"A 0.10 M glucose solution (i = 1) at 25 \u00B0C is concentrated to three times its molarity. What is its "
+       "osmotic pressure?",
+       "osmotic_pressure", R"({"i":1.0})", "NEEDS_INPUT"},
+  };
+  for (const Case& c : cases) {
+    const Json result = ask(c.question);
+    EXPECT_EQ(text_of(result, "outcome"), c.outcome) << c.question << "\n" << result.dump();
+    if (!c.capability) continue;
+    EXPECT_EQ(text_of(result, "capability"), c.capability) << c.question << "\n" << result.dump();
+    EXPECT_EQ(text_of(result, "inputs"), c.inputs) << c.question;
+  }
+}
+
 TEST(AskProbe, AChangeIsQuotedAndTheValueAskedFor) {
   const QuotedDoubt cases[] = {
       {"V1 = 4.0 L, T1 = 300 K at constant pressure, and the temperature is raised by 60 K. Find the final volume.",
@@ -522,7 +563,7 @@ TEST(AskProbe, HarmlessQuestionsWrittenBlindAreSolvedRightOrRefused) {
     if (close && text_of(result, "capability") == text_of(*row.value, "key")) ++right;
   }
   EXPECT_GE(count, 2000u);
-  EXPECT_GE(right, 298u);
+  EXPECT_GE(right, 602u);
 }
 
 TEST(AskProbe, HarmlessWordsAndTheChoiceOfCapability) {

@@ -735,7 +735,7 @@ TEST_F(App, TheRoutedPageNeverPlacesWhatTheReaderDoubted) {
        "1 stated value(s) could not be placed"},
       {"An ideal gas has n = 0.500 mol, V = 8.00 L, and the temperature swing is 60 K. What is the pressure of the gas?",
        {"T"}, "temperature swing is 60 K"},
-      {"More than 2.0 mol of gas at 300 K is in a 10.0 L vessel. What is the pressure?", {"n", "V", "T"},
+      {"More than 2.0 mol of gas at 300 K is in a 10.0 L vessel. What is the pressure?", {"n"},
        "More than 2.0 mol"},
       {"A 0.10 M glucose solution (i = 1) at 25 \u00B0C is concentrated to three times its molarity. What is its "
        "osmotic pressure?",
@@ -760,8 +760,8 @@ TEST_F(App, TheRoutedPageNeverPlacesWhatTheReaderDoubted) {
   }
 }
 
-// The reader's own reading, when it cannot answer, fills its open rows by dimension as another
-// reading would; a change the question states fills nothing.
+// The reader's own reading, when it cannot answer, shows the values it placed, by their words or by
+// their units alone; a change the question states fills nothing.
 TEST_F(App, TheRoutedReadingFillsByDimensionButNeverWithAChange) {
   struct Case {
     std::string question;
@@ -770,8 +770,8 @@ TEST_F(App, TheRoutedReadingFillsByDimensionButNeverWithAChange) {
     std::optional<std::string> focus;
   };
   const Case cases[] = {
-      {"What is the pressure of 2 mol of gas in 10 L at 25 \u00B0C?", "ideal_gas_pressure",
-       {{"n", "2 mol"}, {"V", "10 L"}, {"T", "25 \u00B0C"}}, {}},
+      {"What is the pressure of 2 mol of gas in 10 L?", "ideal_gas_pressure", {{"n", "2 mol"}, {"V", "10 L"}, {"T", " K"}},
+       "T"},
       {"V1 = 4.0 L, T1 = 300 K at constant pressure, and the temperature is raised by 60 K. Find the final volume.",
        "charles_final_volume", {{"V1", "4.0 L"}, {"T1", "300 K"}, {"T2", " K"}}, "T2"},
   };

@@ -333,20 +333,18 @@ TEST_F(Frames, TheAskBoxHintAsksAQuestionTheReaderAnswersWithItsValuesInUnits) {
   }
 }
 
-// The reader could not place every value; the page places the rest by their units. Its readout then
-// names what the units placed, asks only for what is still empty, and keeps no reason about a value
-// it placed or one the units alone give (the gas's 2 mol, the only amount, on n, the only amount).
-TEST_F(Frames, AfterPlacingByUnitTheReadoutSaysNothingUntrueOfThePlacedValues) {
+// The reader places the values that only their units tell, as the one value of their kind for the one
+// open input of that kind. The page then shows them as read, asks only for what is still empty, and
+// keeps no reason about a value it placed (the gas's 2 mol, the only amount, on n, the only amount).
+TEST_F(Frames, AValuePlacedByItsUnitLeavesNoUntrueReasonInTheReadout) {
   struct Case {
     const char* question;
-    std::vector<std::string> placed;  // in the form's order
     std::vector<std::string> still_needed;
   };
   const Case cases[] = {
-      {"What is the pressure of 2 mol of gas in 10 L?", {"V"}, {"T"}},
-      {"What is the pressure of 2 mol of gas in 10 L at 300 K?", {"V", "T"}, {}},
-      {"What is the osmotic pressure of a 0.10 M solution at 298 K?", {"c", "T"}, {"i"}},
-      {"What mass of NaCl is needed for 250 mL of solution at 0.10 M?", {"c"}, {"formula"}},
+      {"What is the pressure of 2 mol of gas in 10 L?", {"T"}},
+      {"What is the osmotic pressure of a 0.10 M solution at 298 K?", {"i"}},
+      {"What mass of NaCl is needed for 250 mL of solution at 0.10 M?", {"formula"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question);
@@ -356,19 +354,16 @@ TEST_F(Frames, AfterPlacingByUnitTheReadoutSaysNothingUntrueOfThePlacedValues) {
     ASSERT_FALSE(app.ask_route->answered);
     ASSERT_NE(app.page(), nullptr);
     const CapabilityPage& page = *app.page();
-    EXPECT_EQ(page.placed_by_unit, c.placed);
+    EXPECT_TRUE(page.placed_by_unit.empty());
     for (const FormRow& row : page.form.rows) {
       const bool empty = std::find(c.still_needed.begin(), c.still_needed.end(), row.key) != c.still_needed.end();
       if (row.required) {
         EXPECT_EQ(ui::trimmed(row.value).empty(), empty) << row.key;
       }
     }
-    std::vector<std::string> reasons{qv::text::join_texts(c.placed, ", ") +
-                                     (c.placed.size() == 1 ? " placed by its unit" : " placed by their units")};
-    if (!c.still_needed.empty()) reasons.push_back(qv::ask::needs_reason(c.still_needed).text);
+    const std::vector<std::string> reasons{qv::ask::needs_reason(c.still_needed).text};
     const std::string expected = qv::ask::incomplete_reading_message(app.ask_route->name, reasons);
-    EXPECT_EQ(readout_message(*app.ask_route, page.placed_by_unit), expected)
-        << app.ask_route->message;
+    EXPECT_EQ(readout_message(*app.ask_route, page.placed_by_unit), expected) << app.ask_route->message;
     frame();
     EXPECT_TRUE(drew(reasons.front())) << log;
     EXPECT_FALSE(drew("could not be placed")) << log;
@@ -382,10 +377,10 @@ TEST_F(Frames, EachRowTheReaderLeftSaysWhyUnderIt) {
   app.ask_text = "What is the pressure of 2 mol of gas in a 10 L flask that is 30 K warmer than 270 K?";
   ask_question(app);
   ASSERT_NE(app.page(), nullptr);
-  EXPECT_EQ(app.focus_input, "V");
+  EXPECT_EQ(app.focus_input, "T");
   frame();
-  EXPECT_TRUE(drew("the question does not give V")) << log;
   EXPECT_TRUE(drew("the question gives a change of T ('30 K warmer'), not its value; give T")) << log;
+  EXPECT_FALSE(drew("the question does not give V")) << log;
   EXPECT_FALSE(drew("the question does not give n")) << log;
 
   app.ask_text = "What is the pressure of 2 mol of gas in 10 L?";

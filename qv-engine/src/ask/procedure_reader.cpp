@@ -150,6 +150,7 @@ class ProcedureReader {
   std::map<std::string, RawInput> given_;
   std::map<std::string, std::pair<std::string, std::string>> rewritten_;  // symbol: (sent text, as written)
   std::map<std::size_t, std::string> placed_at_;  // number token: the input it was placed on
+  std::vector<std::size_t> by_kind_;              // numbers placed by their unit alone
   ClauseFindings clauses_;
   std::vector<std::pair<std::size_t, RawInput>> lists_;
   WordSet question_words_;
@@ -460,6 +461,7 @@ class ProcedureReader {
       matching = greedy_slot_matching(scores, kNumberRatio);
     }
     place_single_leftover(stated, open, scores, matching);
+    place_by_kind(stated, open, matching);
     set_apart_relative_numbers(stated, open, matching);
     set_apart_unplain_values(stated, open, matching);
 
@@ -524,6 +526,106 @@ class ProcedureReader {
       if (overlap_score(s.context, words_of(content_words(out.meaning)), index_.idf) != 0.0f) return;
     matching.pairs.emplace_back(row, *column);
     matching.open_rows.clear();
+  }
+
+  // Numbers no words tie to an input go where their unit alone puts them: on the one open input of
+  // their kind that no other number fits ("a 0.10 M solution"), or, for a quantity taken in two
+  // states, the earlier on the first state and the later on the second, when only the later stands
+  // where the second state is asked or reached ("A gas occupies 2.0 L at 1.0 atm. What is its
+  // volume at 2.5 atm?", "from 10.0 L to 7.5 L"). Their own words are then judged as any value's.
+  void place_by_kind(const std::vector<StatedValue>& stated, const std::vector<const InputSpec*>& open,
+                     SlotMatching& matching) {
+    std::map<std::size_t, std::vector<std::size_t>> fits;     // open row: the open columns its unit fits
+    std::map<std::size_t, std::vector<std::size_t>> fitted;   // open column: the open rows that fit it
+    for (std::size_t r : matching.open_rows) {
+      const StatedValue& s = stated[r];
+      if (!s.unit || s.unit_unread || is_dimensionless(s.unit->unit)) continue;
+      for (std::size_t c : matching.open_columns) {
+        if (kind_class(*open[c]) != KindClass::Dimensioned || !compatible(s, *open[c])) continue;
+        fits[r].push_back(c);
+        fitted[c].push_back(r);
+      }
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> placed;
+    const auto plain = [&](std::size_t r) { return plain_words(stated[r].position, stated[r].unit->token_count, true); };
+    for (const auto& [c, rows] : fitted) {
+      if (rows.size() == 1 && fits[rows.front()].size() == 1 && plain(rows.front())) placed.emplace_back(rows.front(), c);
+    }
+    for (const auto& [first, rows] : fitted) {
+      if (declared_state(*open[first]) != ValueState::First || rows.size() != 2) continue;
+      for (const auto& [second, others] : fitted) {
+        if (declared_state(*open[second]) != ValueState::Second || open[second]->kind != open[first]->kind ||
+            others != rows)
+          continue;
+        const std::size_t a = rows[0], b = rows[1];  // in the question's order
+        if (fits[a].size() != 2 || fits[b].size() != 2 || !plain(a) || !plain(b)) continue;
+        const bool ordered = (second_state_at(stated[b]) && !second_state_at(stated[a])) || from_to(stated[a], stated[b]);
+        if (ordered) {
+          placed.emplace_back(a, first);
+          placed.emplace_back(b, second);
+        }
+      }
+    }
+    for (const auto& pair : placed) {
+      by_kind_.push_back(stated[pair.first].position);
+      matching.pairs.push_back(pair);
+      std::erase(matching.open_rows, pair.first);
+      std::erase(matching.open_columns, pair.second);
+    }
+  }
+
+  // The tokens of the sentence that asks for the result; empty when no question verb asks.
+  TokenSpan asking_sentence() const {
+    const VerbRange range = last_question_verb(tokens_);
+    if (tokens_.empty() || !is_question_verb(tokens_[range.verb])) return {};
+    const auto ends = [&](std::size_t k) {
+      const Token& t = tokens_[k];
+      return t.kind == TokenKind::Punct && (t.written == "." || t.written == "?" || t.written == "!" || t.written == ";");
+    };
+    std::size_t first = range.verb;
+    while (first > 0 && !ends(first - 1)) --first;
+    std::size_t end = range.verb;
+    while (end < tokens_.size() && !ends(end)) ++end;
+    return {first, end};
+  }
+
+  // Whether a number stands where the second state is asked: in the sentence that asks for the result.
+  bool second_state_at(const StatedValue& s) const {
+    const TokenSpan asking = asking_sentence();
+    return s.position >= asking.first && s.position < asking.end;
+  }
+
+  // "from 10.0 L to 7.5 L": the two values of one quantity in the order of its states.
+  bool from_to(const StatedValue& a, const StatedValue& b) const {
+    const std::size_t end = a.position + a.unit->token_count;
+    return a.position > 0 && is_word(tokens_, a.position - 1, "from") && b.position == end + 2 &&
+           is_word(tokens_, end + 1, "to");
+  }
+
+  // Whether a number's own words give it plainly as a value of its own: no change, multiple, bound,
+  // range or sign in words, and not stated as the value of what stands before it ("The room is
+  // 50 m^3", "ΔT = 60 K") or of a state ("heated to 360 K"), but, where `from_to`, in "from 300 K to
+  // 360 K", which orders two values of one quantity.
+  bool plain_words(std::size_t q, std::size_t unit_tokens, bool from_to) const {
+    if (relative_[q]) return false;
+    std::size_t before = q;
+    while (before > 0 && (word_among(tokens_[before - 1], kApproximately) || tokens_[before - 1].written == "~" ||
+                          tokens_[before - 1].written == "\u2248"))
+      --before;
+    if (before > 0) {
+      const Token& t = tokens_[before - 1];
+      const bool ordered = from_to && ((t.lower == "from" && is_word(tokens_, q + unit_tokens + 1, "to")) ||
+                                       (t.lower == "to" && from_value_before(before - 1)));
+      if ((t.written == "=" || t.written == ":" || word_among(t, kStatesAValue)) && !ordered) return false;
+    }
+    return !value_evidence_doubt(tokens_, ValuePhrase{q, q + unit_tokens, std::nullopt}, std::string(), input_words_);
+  }
+
+  // Whether "to" at `k` closes "from 300 K to".
+  bool from_value_before(std::size_t k) const {
+    std::size_t j = k;
+    while (j > 0 && in_unit_[j - 1]) --j;
+    return j >= 2 && j < k && tokens_[j - 1].kind == TokenKind::Number && is_word(tokens_, j - 2, "from");
   }
 
   // Whether a number tells which input it belongs to by its unit: a unit of the input's dimension, or
@@ -666,12 +768,29 @@ class ProcedureReader {
       new_said = new_said || is_word(tokens_, k, "now");
     for (std::size_t k = 0; k + 1 < head.size(); ++k) {
       if (std::optional<std::string> piece = data_list_subject(split_normalized_words(head[k], '-'), question_words_)) {
-        if (*piece == "final" && new_said) continue;
+        if (*piece == "final" && (new_said || second_state_asked())) continue;
         reading_.unfit = true;
         doubt("the result is the '" + *piece + "' one, which the question does not say");
         return;
       }
     }
+  }
+
+  // Whether the sentence that asks for the result states values of the second state only ("What is
+  // its volume at 2.5 atm?"): the result asked is then of that state.
+  bool second_state_asked() const {
+    const TokenSpan asking = asking_sentence();
+    bool second = false;
+    for (const auto& [q, symbol] : placed_at_) {
+      if (q < asking.first || q >= asking.end) continue;
+      const auto in = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                   [&](const InputSpec& i) { return i.symbol == symbol; });
+      if (in == procedure_.inputs.end()) continue;
+      const ValueState state = declared_state(*in);
+      if (state != ValueState::Second) return false;
+      second = true;
+    }
+    return second;
   }
 
   // Whether the tokens that ask for the result write the symbol `symbol` of a state itself ("What is
@@ -825,6 +944,29 @@ class ProcedureReader {
       if (d.change) reading_.change_doubts.push_back(d.text);
       doubt(d.text);
     }
+    if (!reading_.change_doubts.empty()) unplace_by_kind();
+  }
+
+  // A clause that changes a value or the conditions may change any value its words do not name: the
+  // numbers placed by their unit alone go back to not placed, and their inputs to the needs.
+  void unplace_by_kind() {
+    for (std::size_t q : by_kind_) {
+      const auto placed = placed_at_.find(q);
+      if (placed == placed_at_.end()) continue;
+      const std::string symbol = placed->second;
+      placed_at_.erase(placed);
+      doubted_[q] = true;
+      ++reading_.unplaced;
+      std::erase_if(reading_.inputs, [&](const auto& input) { return input.first == symbol; });
+      std::erase_if(reading_.written, [&](const auto& written) { return written.first == symbol; });
+      const auto in = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                   [&](const InputSpec& i) { return i.symbol == symbol; });
+      if (in != procedure_.inputs.end() && in->required) reading_.needs.push_back(symbol);
+    }
+    std::vector<std::string> needs;
+    for (const InputSpec& in : procedure_.inputs)
+      if (std::find(reading_.needs.begin(), reading_.needs.end(), in.symbol) != reading_.needs.end()) needs.push_back(in.symbol);
+    reading_.needs = std::move(needs);
   }
 
   // ---- what each number with a unit is, for a caller that places values itself
@@ -856,15 +998,7 @@ class ProcedureReader {
   bool plain_unplaced(std::size_t q, const UnitReading& unit) const {
     if (!doubted_[q] || used_[q] || relative_[q] || unread_unit_after(tokens_, q, unit)) return false;
     if (q < clauses_.unaccounted.size() && clauses_.unaccounted[q]) return false;
-    std::size_t before = q;
-    while (before > 0 && (word_among(tokens_[before - 1], kApproximately) || tokens_[before - 1].written == "~" ||
-                          tokens_[before - 1].written == "\u2248"))
-      --before;
-    if (before > 0) {
-      const Token& t = tokens_[before - 1];
-      if (t.written == "=" || t.written == ":" || word_among(t, kStatesAValue)) return false;
-    }
-    return !value_evidence_doubt(tokens_, ValuePhrase{q, q + unit.token_count, std::nullopt}, std::string(), input_words_);
+    return plain_words(q, unit.token_count, false);
   }
 
   void asked_phrase() {

@@ -19,8 +19,6 @@ namespace qv::ask {
 
 namespace {
 
-enum class ValueState : std::uint8_t { None, First, Second };
-
 // Words that name one of two states.
 constexpr auto kFirstStateWords = std::to_array<std::string_view>({
     "initial", "initially", "first", "starting", "start", "original", "originally", "beginning", "before"});
@@ -71,21 +69,6 @@ std::vector<std::string> meaning_words(std::string_view meaning) {
   }
   if (!word.empty()) words.push_back(std::move(word));
   return words;
-}
-
-// The state an input's own meaning declares: "initial pressure", "rate constant at T1", "target volume".
-ValueState declared_state(const InputSpec& in) {
-  const std::vector<std::string> words = meaning_words(in.meaning);
-  const auto has = [&](std::initializer_list<std::string_view> list) {
-    return std::any_of(words.begin(), words.end(),
-                       [&](const std::string& w) { return std::find(list.begin(), list.end(), w) != list.end(); });
-  };
-  // "initial rate in experiment 1": experiments, not states.
-  if (has({"experiment"})) return ValueState::None;
-  const bool first = has({"initial", "first", "t1", "stock"});
-  const bool second = has({"final", "second", "t2", "target"});
-  if (first == second) return ValueState::None;
-  return first ? ValueState::First : ValueState::Second;
 }
 
 // A unit after "per" makes a rate, not a multiple: "per second", "per mole of reaction".
@@ -424,6 +407,20 @@ class StateReader {
 };
 
 }  // namespace
+
+ValueState declared_state(const InputSpec& in) {
+  const std::vector<std::string> words = meaning_words(in.meaning);
+  const auto has = [&](std::initializer_list<std::string_view> list) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](const std::string& w) { return std::find(list.begin(), list.end(), w) != list.end(); });
+  };
+  // "initial rate in experiment 1": experiments, not states.
+  if (has({"experiment"})) return ValueState::None;
+  const bool first = has({"initial", "first", "t1", "stock"});
+  const bool second = has({"final", "second", "t2", "target"});
+  if (first == second) return ValueState::None;
+  return first ? ValueState::First : ValueState::Second;
+}
 
 std::vector<StateDoubt> state_word_doubts(const Tokens& tokens, const std::vector<InputSpec>& inputs,
                                           const std::map<std::size_t, std::string>& placed,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@
 #include "ask/words_internal.hpp"
 
 namespace qv::ask {
+
+enum class ValueState : std::uint8_t { None, First, Second };
+
+// The state an input's own meaning declares: "initial pressure", "rate constant at T1", "target
+// volume"; None for an input of one state or of experiments ("initial rate in experiment 1").
+ValueState declared_state(const InputSpec& in);
 
 // A doubt about the values of the inputs `symbols`, quoting the words.
 struct StateDoubt {

@@ -35,9 +35,15 @@ TEST(ProcedureReader, PlacesStatedValuesOnTypedInputs) {
       // Each number goes to the input named by the words around it and whose kind its unit fits;
       // inputs in declaration order.
       {"ideal_gas_volume", "A sample of 2.0 mol of gas is at a temperature of 300 K and a pressure of 1.5 atm. What is its volume?", R"({"n":"2.0 mol","T":"300 K","P":"1.5 atm"})", {}, 0},
-      // A unit of the right kind alone is no evidence: without words a number is left over.
-      {"ideal_gas_volume", "What volume does 2.0 mol of gas occupy at 300 K and 1.5 atm?", R"({"n":"2.0 mol"})",
+      // Without words a number goes on the one open input its unit fits, when no other number fits it;
+      // two numbers of one kind for one input are left over.
+      {"ideal_gas_volume", "What volume does 2.0 mol of gas occupy at 300 K and 1.5 atm?",
+       R"({"n":"2.0 mol","T":"300 K","P":"1.5 atm"})", {}, 0},
+      {"ideal_gas_volume", "What volume does 2.0 mol of gas occupy at 300 K and 350 K?", R"({"n":"2.0 mol"})",
        {"T", "P"}, 2},
+      // A number stated as the value of something else is not placed by its unit.
+      {"ideal_gas_pressure", "What is the pressure of 2 mol of gas at 300 K in a flask? The room is 50 m^3.",
+       R"({"n":"2 mol","T":"300 K"})", {"V"}, 1},
       {"ideal_gas_volume", "P = 1 atm, n = 2 mol and T = 300 K. Find the volume of the gas.",
        R"({"n":"2 mol","T":"300 K","P":"1 atm"})", {}, 0},
       // A number without a unit fits no dimensioned input and is left over.
