@@ -563,7 +563,7 @@ TEST(AskProbe, HarmlessQuestionsWrittenBlindAreSolvedRightOrRefused) {
     if (close && text_of(result, "capability") == text_of(*row.value, "key")) ++right;
   }
   EXPECT_GE(count, 2000u);
-  EXPECT_GE(right, 602u);
+  EXPECT_GE(right, 627u);
 }
 
 TEST(AskProbe, HarmlessWordsAndTheChoiceOfCapability) {
@@ -600,6 +600,27 @@ TEST(AskProbe, HarmlessWordsAndTheChoiceOfCapability) {
       {"P1 = 2.00 atm, V1 = 2.50 L and V2 = 1.0 L at constant temperature. Find P2.", "boyle_final_pressure", ""},
       {"What is the pH of 0.10 M acetic acid, Ka = 1.8e-5?", "ph_weak_acid", ""},
       {"Ka = 1.8e-5, c = 0.10 M. Find the pH of the weak acid solution.", "ph_weak_acid", ""},
+      {"Problem 3: Acetic acid has Ka = 1.8e-5. What is the pH of a 0.10 M solution of it?", "ph_weak_acid",
+       "Acetic acid has Ka = 1.8e-5. What is the pH of a 0.10 M solution of it?"},
+      {"What is the pH of a 0.10 M solution of a weak acid with Ka = 1.8e-5?", "ph_weak_acid", ""},
+      // Values without symbols, placed by their units and the order of their states.
+      {"Quick question: A gas occupies 2.0 L at 1.0 atm. What is its volume at 2.5 atm at constant temperature?",
+       "boyle_final_volume", "A gas occupies 2.0 L at 1.0 atm. What is its volume at 2.5 atm at constant temperature?"},
+      {"A 2.0 L flask holds gas at 300 K. What is its volume at 450 K at constant pressure?", "charles_final_volume",
+       ""},
+      {"P1 = 1.0 atm, V1 = 2.0 L, and the plunger is pulled out to V2 = 6.0 L isothermally. What is the final pressure? "
+       "Thanks!",
+       "boyle_final_pressure", "P1 = 1.0 atm, V1 = 2.0 L and V2 = 6.0 L isothermally. What is the final pressure?"},
+      {"Hi, please help: Two first-order steps run in series, A -> B -> C, with k1 = 0.050 s^-1 and k2 = 0.020 s^-1. "
+       "Only A is present at the start, at an initial concentration of 0.80 mol/L. Determine the concentration of the "
+       "intermediate B at t = 30 s.",
+       "consecutive_first_order",
+       "A -> B -> C, with k1 = 0.050 s^-1 and k2 = 0.020 s^-1 and A0 = 0.80 mol/L. Determine the concentration of the "
+       "intermediate B at t = 30 s."},
+      {"A first-order reaction with k = 0.010 s^-1 starts at 0.50 M. What is the concentration after 60 s?",
+       "first_order_concentration", ""},
+      {"A gas at 4.0 atm occupies 3.5 L. Next, its volume is 12.5 L at constant temperature. What is the pressure then?",
+       "boyle_final_pressure", ""},
   };
   for (const Case& c : cases) {
     const Json result = ask(c.question);
@@ -616,6 +637,9 @@ TEST(AskProbe, HarmlessWordsAndTheChoiceOfCapability) {
       "A student records V1 = 2.0 L, T1 = 300 K and T2 = 360 K, and then the pressure is doubled. What is the final "
       "volume?",
       "Quick question: V1 = 2.0 L, T1 = 300 K, T2 = 360 K at constant temperature. What is the final volume?",
+      "P1 = 1.0 atm, V1 = 2.0 L, and the piston is pulled out. What is the final pressure if V2 = 6.0 L?",
+      "Three first-order steps run in series, A -> B -> C -> D, with k1 = 0.050 s^-1 and k2 = 0.020 s^-1. What is "
+      "the concentration of B at t = 30 s?",
   };
   for (const std::string& q : refused) EXPECT_EQ(text_of(ask(q), "outcome"), "NEEDS_INPUT") << q;
 }

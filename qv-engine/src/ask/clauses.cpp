@@ -49,6 +49,11 @@ constexpr auto kHoldingWords = std::to_array<std::string_view>({
     "is", "are", "was", "were", "be", "being", "been", "held", "kept", "maintained", "remains", "remain",
     "remained", "remaining", "stays", "stay", "stayed", "staying", "both", "all", "also"});
 
+// Words that move a piston or plunger, which lead to the value of the state they make only: "the
+// plunger is pulled out to V2 = 6.0 L".
+constexpr auto kMovingWords = std::to_array<std::string_view>({
+    "pulled", "pushed", "moved", "drawn", "withdrawn", "raised", "lowered", "out", "in", "down", "back", "slowly"});
+
 // Words of where a held quantity is measured: "at a constant external pressure".
 constexpr auto kSurroundings = std::to_array<std::string_view>({"external", "ambient", "surrounding", "outside"});
 
@@ -342,7 +347,7 @@ class ClauseChecker {
         const std::size_t k = static_cast<std::size_t>(&t - tokens_.data());
         // "heated to T2 = 360 K", "water is added to make V2 = 250 mL": the process that makes the
         // second state, leading to its stated value.
-        if (leads_to_second_state(k) || time_word_opening_clause(tokens_, k)) continue;
+        if (leads_to_second_state(k) || time_word_opening_clause(tokens_, k) || reaction_step_noun(tokens_, k)) continue;
         // "under these conditions", "the vapour over the liquid": no bound.
         if (names_conditions(tokens_, k) || names_a_place(tokens_, k)) continue;
         // "a photon is emitted" gives no sign: a verb of sign gives one to a quantity of its clause,
@@ -356,6 +361,7 @@ class ClauseChecker {
       if (is_stop_word(piece) || is_stop_word(w) || is_data_list_noun(w) || among(kArticles, piece)) continue;
       if (neutral_word(piece) || neutral_word(w)) continue;
       if (harmless_word(tokens_, static_cast<std::size_t>(&t - tokens_.data()), piece)) continue;
+      if (among(kMovingWords, piece) && leads_to_second_state(static_cast<std::size_t>(&t - tokens_.data()))) continue;
       if (condition_word(piece) || kind_named(w) || is_question_verb(t)) continue;
       if (char_count(piece) == t.lower.size() && unit_word(t)) continue;
       return false;
@@ -371,7 +377,7 @@ class ClauseChecker {
       if (t.kind != TokenKind::Word) return false;
       const std::optional<ValueWordClass> c = value_word_class(t.lower);
       return c == ValueWordClass::Change || c == ValueWordClass::Amount || among(kHoldingWords, t.lower) ||
-             t.lower == "up";
+             among(kMovingWords, t.lower) || t.lower == "up";
     };
     // "to make" goes on the process begun before it: start from its first verb.
     while (k >= 2 && is_word(tokens_, k - 1, "to") && process_word(tokens_[k - 2])) {

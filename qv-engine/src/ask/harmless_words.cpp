@@ -66,7 +66,10 @@ constexpr auto kDescriptions = std::to_array<std::string_view>({
     "certain", "typical", "commercial", "household", "industrial", "laboratory", "reagent-grade", "pure",
     "dry", "clear", "colourless", "colorless", "blue", "red", "green", "yellow", "white", "black", "orange",
     "purple", "violet", "brown", "pink", "fresh", "freshly", "prepared", "bottled", "labelled", "labeled",
-    "unlabelled", "unlabeled", "ordinary", "regular", "generic", "sample", "known", "given"});
+    "unlabelled", "unlabeled", "ordinary", "regular", "generic", "sample", "known", "given",
+    // reactions by their kind and order: "two first-order steps run in series"
+    "series", "elementary", "reversible", "irreversible", "consecutive", "successive", "sequential",
+    "first-order", "second-order", "zero-order", "unimolecular", "bimolecular", "present", "only"});
 
 // People, and what they do to record a value or prepare a sample.
 constexpr auto kPeople = std::to_array<std::string_view>({
@@ -192,8 +195,15 @@ constexpr auto kCountWords = std::to_array<std::string_view>({
     "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"});
 constexpr auto kRoundingWords = std::to_array<std::string_view>({"significant", "sig", "sf", "decimal"});
 
+// What a count in words may count without being a value: "two first-order steps", "three reactions".
+constexpr auto kCountedParts = std::to_array<std::string_view>({
+    "step", "steps", "reaction", "reactions", "stage", "stages"});
+
 bool request_phrase_word(const Tokens& tokens, std::size_t k, std::string_view w) {
-  if (among(kCountWords, w)) return among(kRoundingWords, word_at(tokens, k + 1));
+  if (among(kCountWords, w)) {
+    const std::size_t next = among(kDescriptions, word_at(tokens, k + 1)) ? k + 2 : k + 1;
+    return among(kRoundingWords, word_at(tokens, k + 1)) || among(kCountedParts, word_at(tokens, next));
+  }
   if (w == "hot") return word_at(tokens, k + 1) == "plate";
   return false;
 }

@@ -42,6 +42,11 @@ constexpr std::array<std::string_view, 30> kOperationWords = {
 // Words that state a value of what stands before them, or lead to the value of a state.
 constexpr auto kStatesAValue = std::to_array<std::string_view>({
     "is", "was", "are", "were", "be", "equals", "equal", "reaches", "becomes", "to", "from", "by"});
+// Of them, those that state a value without a change.
+constexpr auto kLinkingVerbs = std::to_array<std::string_view>({"is", "was", "are", "were", "equals"});
+// Words of the asking sentence that put the asked result after the change: "What is the pressure then?"
+constexpr auto kLaterWords = std::to_array<std::string_view>({
+    "now", "then", "afterwards", "afterward", "finally", "later", "eventually"});
 constexpr auto kApproximately = std::to_array<std::string_view>({
     "about", "approximately", "around", "roughly", "nearly", "some"});
 
@@ -547,7 +552,11 @@ class ProcedureReader {
       }
     }
     std::vector<std::pair<std::size_t, std::size_t>> placed;
-    const auto plain = [&](std::size_t r) { return plain_words(stated[r].position, stated[r].unit->token_count, true); };
+    const auto plain = [&](std::size_t r) {
+      std::vector<const InputSpec*> fitting;
+      for (std::size_t c : fits[r]) fitting.push_back(open[c]);
+      return plain_words(stated[r].position, stated[r].unit->token_count, true, fitting);
+    };
     for (const auto& [c, rows] : fitted) {
       if (rows.size() == 1 && fits[rows.front()].size() == 1 && plain(rows.front())) placed.emplace_back(rows.front(), c);
     }
@@ -578,10 +587,7 @@ class ProcedureReader {
   TokenSpan asking_sentence() const {
     const VerbRange range = last_question_verb(tokens_);
     if (tokens_.empty() || !is_question_verb(tokens_[range.verb])) return {};
-    const auto ends = [&](std::size_t k) {
-      const Token& t = tokens_[k];
-      return t.kind == TokenKind::Punct && (t.written == "." || t.written == "?" || t.written == "!" || t.written == ";");
-    };
+    const auto ends = [&](std::size_t k) { return sentence_mark(tokens_[k]); };
     std::size_t first = range.verb;
     while (first > 0 && !ends(first - 1)) --first;
     std::size_t end = range.verb;
@@ -589,10 +595,18 @@ class ProcedureReader {
     return {first, end};
   }
 
-  // Whether a number stands where the second state is asked: in the sentence that asks for the result.
+  // Whether a number stands where the second state is asked or reached: in the sentence that asks for
+  // the result, or in one that opens with a word of later time ("Next, its volume is 12.5 L.").
   bool second_state_at(const StatedValue& s) const {
     const TokenSpan asking = asking_sentence();
-    return s.position >= asking.first && s.position < asking.end;
+    if (s.position >= asking.first && s.position < asking.end) return true;
+    std::size_t first = s.position;
+    while (first > 0 && !sentence_mark(tokens_[first - 1])) --first;
+    return word_among(tokens_[first], kLaterWords) || is_word(tokens_, first, "next");
+  }
+
+  static bool sentence_mark(const Token& t) {
+    return t.kind == TokenKind::Punct && (t.written == "." || t.written == "?" || t.written == "!" || t.written == ";");
   }
 
   // "from 10.0 L to 7.5 L": the two values of one quantity in the order of its states.
@@ -606,7 +620,8 @@ class ProcedureReader {
   // range or sign in words, and not stated as the value of what stands before it ("The room is
   // 50 m^3", "ΔT = 60 K") or of a state ("heated to 360 K"), but, where `from_to`, in "from 300 K to
   // 360 K", which orders two values of one quantity.
-  bool plain_words(std::size_t q, std::size_t unit_tokens, bool from_to) const {
+  bool plain_words(std::size_t q, std::size_t unit_tokens, bool from_to,
+                   const std::vector<const InputSpec*>& fitting = {}) const {
     if (relative_[q]) return false;
     std::size_t before = q;
     while (before > 0 && (word_among(tokens_[before - 1], kApproximately) || tokens_[before - 1].written == "~" ||
@@ -616,9 +631,23 @@ class ProcedureReader {
       const Token& t = tokens_[before - 1];
       const bool ordered = from_to && ((t.lower == "from" && is_word(tokens_, q + unit_tokens + 1, "to")) ||
                                        (t.lower == "to" && from_value_before(before - 1)));
-      if ((t.written == "=" || t.written == ":" || word_among(t, kStatesAValue)) && !ordered) return false;
+      if ((t.written == "=" || t.written == ":" || word_among(t, kStatesAValue)) && !ordered &&
+          !states_its_kind(before - 1, fitting))
+        return false;
     }
     return !value_evidence_doubt(tokens_, ValuePhrase{q, q + unit_tokens, std::nullopt}, std::string(), input_words_);
+  }
+
+  // Whether the word at `k` states the value of the quantity every input of `fitting` takes: "its
+  // volume is 7.5 L", "the temperature was 300 K" (not "the room is 50 m^3").
+  bool states_its_kind(std::size_t k, const std::vector<const InputSpec*>& fitting) const {
+    if (fitting.empty() || !word_among(tokens_[k], kLinkingVerbs)) return false;
+    std::size_t j = k;
+    while (j > 0 && word_among(tokens_[j - 1], kArticles)) --j;
+    if (j == 0 || tokens_[j - 1].kind != TokenKind::Word) return false;
+    const std::string noun = normalize_token(tokens_[j - 1].lower);
+    return std::all_of(fitting.begin(), fitting.end(),
+                       [&](const InputSpec* in) { return split_identifier_words(*in).contains(noun); });
   }
 
   // Whether "to" at `k` closes "from 300 K to".
@@ -761,11 +790,12 @@ class ProcedureReader {
     const std::vector<std::string> head = quantity_phrase_words(meaning, 0, meaning.size()).words;
     // "Find P2": the asked symbol is the result of its own state.
     if (asks_by_symbol(*reading_.target)) return;
-    // "the new volume", "the new concentration", "What volume does it now occupy?" say the final state.
+    // "the new volume", "the new concentration", "What volume does it now occupy?", "What is the
+    // pressure then?" say the final state.
     bool new_said = question_words_.contains("new");
     const VerbRange asking = last_question_verb(tokens_);
     for (std::size_t k = asking.verb; k < asking.end && k < tokens_.size(); ++k)
-      new_said = new_said || is_word(tokens_, k, "now");
+      new_said = new_said || word_among(tokens_[k], kLaterWords);
     for (std::size_t k = 0; k + 1 < head.size(); ++k) {
       if (std::optional<std::string> piece = data_list_subject(split_normalized_words(head[k], '-'), question_words_)) {
         if (*piece == "final" && (new_said || second_state_asked())) continue;
@@ -781,10 +811,10 @@ class ProcedureReader {
   bool second_state_asked() const {
     const TokenSpan asking = asking_sentence();
     bool second = false;
-    for (const auto& [q, symbol] : placed_at_) {
-      if (q < asking.first || q >= asking.end) continue;
+    for (const auto& placed : placed_at_) {
+      if (placed.first < asking.first || placed.first >= asking.end) continue;
       const auto in = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
-                                   [&](const InputSpec& i) { return i.symbol == symbol; });
+                                   [&](const InputSpec& i) { return i.symbol == placed.second; });
       if (in == procedure_.inputs.end()) continue;
       const ValueState state = declared_state(*in);
       if (state != ValueState::Second) return false;

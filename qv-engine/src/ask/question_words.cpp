@@ -21,12 +21,14 @@ constexpr std::array<std::string_view, 29> kQuantityFillerWords = {
     "these",  "would",  "value",  "exact",  "total",    "values",   "needed",    "required",
     "expected", "resulting", "numerical", "approximate", "corresponding"};
 
-constexpr std::array<std::string_view, 55> kConnectorWords = {
+constexpr std::array<std::string_view, 62> kConnectorWords = {
     "given", "with",  "when",   "if",     "where",  "using", "that",   "which",  "whose",  "assuming", "for",
     "from",  "of",    "in",     "at",     "to",     "by",    "on",     "after",  "before", "under",    "between",
     "while", "as",    "than",   "and",    "or",     "is",    "are",    "was",    "were",   "be",       "will",
     "does",  "do",    "would",  "should", "can",    "could", "must",   "has",    "have",   "had",      "about",
-    "around", "over", "across", "among",  "within", "per",   "versus", "vs",     "into",   "onto",     "through"};
+    "around", "over", "across", "among",  "within", "per",   "versus", "vs",     "into",   "onto",     "through",
+    // "the pressure then", "its volume now": when, not what.
+    "then",  "now",   "afterwards", "afterward", "finally", "later", "eventually"};
 
 constexpr std::array<std::string_view, 5> kPhrasePrepositions = {"of", "in", "for", "about", "around"};
 

@@ -52,4 +52,15 @@ inline bool time_word_opening_clause(const Tokens& tokens, std::size_t k) {
   return before.kind == TokenKind::Word && among(kClauseWords, before.lower);
 }
 
+// "Two first-order steps", "the rate-determining step": a step of a reaction, a noun after a word of
+// its order or kind, not a change stepped up or down.
+inline bool reaction_step_noun(const Tokens& tokens, std::size_t k) {
+  static constexpr auto kSteps = std::to_array<std::string_view>({"step", "steps"});
+  static constexpr auto kStepKinds = std::to_array<std::string_view>({
+      "first-order", "second-order", "zero-order", "elementary", "consecutive", "successive", "sequential",
+      "rate-determining", "rate-limiting", "slow", "fast", "two", "both", "reaction"});
+  if (k == 0 || k >= tokens.size() || tokens[k].kind != TokenKind::Word || !among(kSteps, tokens[k].lower)) return false;
+  return tokens[k - 1].kind == TokenKind::Word && among(kStepKinds, tokens[k - 1].lower);
+}
+
 }  // namespace qv::ask
