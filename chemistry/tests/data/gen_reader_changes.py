@@ -282,8 +282,6 @@ def order_rows():
 
 # Twins that state the value and that the reader still leaves to the form, with the reason.
 NOT_READ = {
-    # "diluted to 250 mL" names no final volume in words the reader knows.
-    "c1 = 2.0 mol/L and V1 = 50 mL of a stock solution. It is diluted to 250 mL. What is the final concentration?": N,
 }
 
 

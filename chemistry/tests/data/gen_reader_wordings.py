@@ -199,8 +199,8 @@ NOT_READ_KEYS = {
     "ideal_gas_moles": "'how many moles' names no output in the words the reader compares",
 }
 NOT_READ_WORDINGS = {
-    # The words name no input: the reader places a number by the words that name an input.
-    "the gas is heated to {v}", "the gas is brought to {v}", "the sample is warmed to {v}",
+    # The words name no input, and the first value is given twice (by its symbol and after "from"):
+    # the reader cannot tell the states apart by order.
     "the gas is heated from {x} to {v}",
 }
 NOT_READ = {

@@ -563,7 +563,7 @@ TEST(AskProbe, HarmlessQuestionsWrittenBlindAreSolvedRightOrRefused) {
     if (close && text_of(result, "capability") == text_of(*row.value, "key")) ++right;
   }
   EXPECT_GE(count, 2000u);
-  EXPECT_GE(right, 627u);
+  EXPECT_GE(right, 683u);
 }
 
 TEST(AskProbe, HarmlessWordsAndTheChoiceOfCapability) {

@@ -186,8 +186,9 @@ std::vector<Clause> clauses_of(const Tokens& tokens, const std::vector<bool>& ac
 class ClauseChecker {
  public:
   ClauseChecker(const Tokens& tokens, const std::vector<bool>& accounted, const std::vector<bool>& doubted,
-                const std::vector<bool>& unplaced, const CapabilityTerms& terms)
-      : tokens_(tokens), accounted_(accounted), doubted_(doubted), unplaced_(unplaced), terms_(terms) {}
+                const std::vector<bool>& unplaced, const std::vector<bool>& second_state, const CapabilityTerms& terms)
+      : tokens_(tokens), accounted_(accounted), doubted_(doubted), unplaced_(unplaced), second_state_(second_state),
+        terms_(terms) {}
 
   ClauseFindings check() {
     const std::vector<Clause> clauses = clauses_of(tokens_, accounted_);
@@ -217,6 +218,7 @@ class ClauseChecker {
   const std::vector<bool>& accounted_;
   const std::vector<bool>& doubted_;
   const std::vector<bool>& unplaced_;
+  const std::vector<bool>& second_state_;  // numbers placed on an input of the second state
   const CapabilityTerms& terms_;
 
   // The kind a word names: the model's words for its quantities ("moles", "pressure") and its
@@ -370,8 +372,8 @@ class ClauseChecker {
   }
 
   // Whether the verbs of change from `k` lead, through "to" (after "from" and a stated first value),
-  // to a placed symbol of the second state: "is heated from T1 = 300 K to T2 = 360 K", "is made up
-  // to V2 = 250 mL". "200 mL of water is added" leads to no value.
+  // to a placed symbol or number of the second state: "is heated from T1 = 300 K to T2 = 360 K", "is
+  // made up to V2 = 250 mL", "is diluted to 250 mL". "200 mL of water is added" leads to no value.
   bool leads_to_second_state(std::size_t k) const {
     const auto process_word = [&](const Token& t) {
       if (t.kind != TokenKind::Word) return false;
@@ -393,6 +395,8 @@ class ClauseChecker {
     if (!is_word(tokens_, j, "to")) return false;
     ++j;
     while (j < tokens_.size() && process_word(tokens_[j])) ++j;  // "to make", "to make up"
+    // A number placed on the second state ("is diluted to 250 mL").
+    if (j < tokens_.size() && tokens_[j].kind == TokenKind::Number) return second_state_[j];
     return j + 1 < tokens_.size() && accounted_[j] && tokens_[j].kind == TokenKind::Word && tokens_[j].lower.size() >= 2 &&
            tokens_[j].lower.back() == '2' && tokens_[j + 1].written == "=";
   }
@@ -526,8 +530,9 @@ CapabilityTerms capability_terms(const Procedure& procedure, const Model& model)
 }
 
 ClauseFindings clause_doubts(const Tokens& tokens, const std::vector<bool>& accounted, const std::vector<bool>& doubted,
-                             const std::vector<bool>& unplaced, const CapabilityTerms& terms) {
-  return ClauseChecker(tokens, accounted, doubted, unplaced, terms).check();
+                             const std::vector<bool>& unplaced, const std::vector<bool>& second_state,
+                             const CapabilityTerms& terms) {
+  return ClauseChecker(tokens, accounted, doubted, unplaced, second_state, terms).check();
 }
 
 }  // namespace qv::ask

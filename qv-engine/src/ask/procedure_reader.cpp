@@ -18,6 +18,7 @@
 #include "ask/state_words_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/value_evidence_internal.hpp"
+#include "ask/value_words_internal.hpp"
 #include "ask/word_tables_internal.hpp"
 #include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
@@ -600,6 +601,7 @@ class ProcedureReader {
   bool second_state_at(const StatedValue& s) const {
     const TokenSpan asking = asking_sentence();
     if (s.position >= asking.first && s.position < asking.end) return true;
+    if (s.position > 0 && is_word(tokens_, s.position - 1, "to") && process_leads(s.position - 1)) return true;
     std::size_t first = s.position;
     while (first > 0 && !sentence_mark(tokens_[first - 1])) --first;
     return word_among(tokens_[first], kLaterWords) || is_word(tokens_, first, "next");
@@ -630,7 +632,7 @@ class ProcedureReader {
     if (before > 0) {
       const Token& t = tokens_[before - 1];
       const bool ordered = from_to && ((t.lower == "from" && is_word(tokens_, q + unit_tokens + 1, "to")) ||
-                                       (t.lower == "to" && from_value_before(before - 1)));
+                                       (t.lower == "to" && (from_value_before(before - 1) || process_leads(before - 1))));
       if ((t.written == "=" || t.written == ":" || word_among(t, kStatesAValue)) && !ordered &&
           !states_its_kind(before - 1, fitting))
         return false;
@@ -648,6 +650,15 @@ class ProcedureReader {
     const std::string noun = normalize_token(tokens_[j - 1].lower);
     return std::all_of(fitting.begin(), fitting.end(),
                        [&](const InputSpec* in) { return split_identifier_words(*in).contains(noun); });
+  }
+
+  // Whether a verb of the capability's process leads through "to" at `k` to the value after it: "is
+  // heated to 360 K", "is diluted to 250 mL", "is made up to 250 mL".
+  bool process_leads(std::size_t k) const {
+    if (k == 0) return false;
+    std::size_t j = k - 1;
+    if (is_word(tokens_, j, "up") && j > 0) --j;
+    return tokens_[j].kind == TokenKind::Word && value_word_class(tokens_[j].lower) == ValueWordClass::Change;
   }
 
   // Whether "to" at `k` closes "from 300 K to".
@@ -968,7 +979,13 @@ class ProcedureReader {
     const CapabilityTerms& terms = held == index_.clause_terms.end() ? made : held->second;
     std::vector<bool> unplaced(tokens_.size(), false);
     for (std::size_t k = 0; k < tokens_.size(); ++k) unplaced[k] = doubted_[k] && !used_[k];
-    clauses_ = clause_doubts(tokens_, accounted, doubted_, unplaced, terms);
+    std::vector<bool> second_state(tokens_.size(), false);
+    for (const auto& placed : placed_at_) {
+      const auto in = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                   [&](const InputSpec& i) { return i.symbol == placed.second; });
+      second_state[placed.first] = in != procedure_.inputs.end() && declared_state(*in) == ValueState::Second;
+    }
+    clauses_ = clause_doubts(tokens_, accounted, doubted_, unplaced, second_state, terms);
     if (clauses_.contradicts) reading_.unfit = true;
     for (const ClauseDoubt& d : clauses_.doubts) {
       if (d.change) reading_.change_doubts.push_back(d.text);
