@@ -538,32 +538,53 @@ TEST(AskProbe, EveryClauseOfAQuestionIsAccountedFor) {
   expect_table_read("reader_clauses.jsonl", 1500);
 }
 
-TEST(AskProbe, HarmlessQuestionsWrittenBlindAreSolvedRightOrRefused) {
-  // reader_harmless.jsonl: legitimate questions written apart from the reader's word lists (plain,
-  // substances, people, time, apparatus, process, requests, openers, choice), each with CPython's
-  // value. A SOLVED answer is always that value by that capability; the reader solves at least the
-  // count it reached, so that a lost harmless word shows.
-  std::ifstream file(std::string(QV_CHEM_TEST_DATA_DIR) + "/reader_harmless.jsonl");
-  ASSERT_TRUE(file);
+// A table written blind: every SOLVED answer is the row's value (CPython's), by the row's capability
+// for a plain question ("outcome" SOLVED); a trap ("outcome" NEEDS_INPUT) may be solved only with
+// the value it means, by any capability. Returns the plain questions solved right.
+std::size_t blind_table_right(std::string_view table, std::size_t at_least) {
+  std::ifstream file(std::string(QV_CHEM_TEST_DATA_DIR) + "/" + std::string(table));
+  EXPECT_TRUE(file) << table;
   std::size_t count = 0;
   std::size_t right = 0;
   for (std::string line; std::getline(file, line);) {
     const qv::JsonParse row = qv::json_parse(line);
-    ASSERT_TRUE(row.ok()) << line;
+    EXPECT_TRUE(row.ok()) << line;
+    if (!row.ok()) continue;
     const std::string question = text_of(*row.value, "q");
     const Json result = ask(question);
     ++count;
     if (text_of(result, "outcome") != "SOLVED") continue;
-    EXPECT_EQ(text_of(result, "capability"), text_of(*row.value, "key")) << question;
+    const bool plain = text_of(*row.value, "outcome") == "SOLVED";
+    if (plain) {
+      EXPECT_EQ(text_of(result, "capability"), text_of(*row.value, "key")) << question;
+    }
     const std::optional<double> value = asked_value(result, text_of(*row.value, "output"));
-    const std::optional<double> expected = row.value->find("value")->as_double();
-    ASSERT_TRUE(value && expected) << question << "\n" << result.dump();
-    const bool close = std::fabs(*value - *expected) <= std::max({std::fabs(*value), std::fabs(*expected), 1e-300}) * 1e-9;
-    EXPECT_TRUE(close) << question << ": " << *value << " for " << *expected;
-    if (close && text_of(result, "capability") == text_of(*row.value, "key")) ++right;
+    const Json* meant = row.value->find("value");
+    const double expected = meant && meant->is_number() ? meant->as_double().value_or(NAN) : NAN;
+    EXPECT_TRUE(value && !std::isnan(expected)) << question << "\n" << result.dump();
+    if (!value || std::isnan(expected)) continue;
+    const bool close = std::fabs(*value - expected) <= std::max({std::fabs(*value), std::fabs(expected), 1e-300}) * 1e-9;
+    EXPECT_TRUE(close) << question << ": " << *value << " for " << expected;
+    if (plain && close && text_of(result, "capability") == text_of(*row.value, "key")) ++right;
   }
-  EXPECT_GE(count, 2000u);
-  EXPECT_GE(right, 683u);
+  EXPECT_GE(count, at_least) << table;
+  return right;
+}
+
+TEST(AskProbe, HarmlessQuestionsWrittenBlindAreSolvedRightOrRefused) {
+  // reader_harmless.jsonl: legitimate questions written apart from the reader's word lists (plain,
+  // substances, people, time, apparatus, process, requests, openers, choice), each with CPython's
+  // value. The reader solves at least the count it reached, so that a lost harmless word shows.
+  EXPECT_GE(blind_table_right("reader_harmless.jsonl", 2000), 683u);
+}
+
+TEST(AskProbe, ValuesWithoutSymbolsWrittenBlindAreSolvedRightOrRefused) {
+  // reader_unsymbolled.jsonl: word problems that state their values without symbols, written apart
+  // from the reader: plain ones, and traps where the units and the order of the values would give
+  // another answer (the asked state first, values out of order, both values in the ask, another
+  // value in the same unit, a change after them, a difference, two values, a third state, a gauge
+  // pressure, the surroundings).
+  EXPECT_GE(blind_table_right("reader_unsymbolled.jsonl", 1000), 140u);
 }
 
 TEST(AskProbe, HarmlessWordsAndTheChoiceOfCapability) {

@@ -451,7 +451,8 @@ TEST_P(RoutedTables, NoSilentlyWrongFormNorContradictoryMessage) {
 
 INSTANTIATE_TEST_SUITE_P(ReaderTables, RoutedTables,
                          ::testing::Values("reader_questions.jsonl", "reader_changes.jsonl", "reader_wordings.jsonl",
-                                           "reader_clauses.jsonl", "reader_harmless.jsonl", "reader_states.jsonl"),
+                                           "reader_clauses.jsonl", "reader_harmless.jsonl", "reader_states.jsonl",
+                                           "reader_unsymbolled.jsonl"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            std::string name(info.param);
                            name = name.substr(0, name.find('.'));
