@@ -17,6 +17,7 @@
 #include "ask/question_words_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/stated_values_internal.hpp"
+#include "ask/value_evidence_internal.hpp"
 #include "ask/value_words_internal.hpp"
 #include "ask/word_tables_internal.hpp"
 #include "chars_internal.hpp"
@@ -388,6 +389,8 @@ class ClauseChecker {
     }
     std::size_t j = k;
     while (j < tokens_.size() && process_word(tokens_[j])) ++j;
+    // "is compressed (at constant temperature) until its pressure is 800 torr".
+    if (const std::optional<std::size_t> n = value_after_until(tokens_, j)) return second_state_[*n];
     if (is_word(tokens_, j, "from")) {
       ++j;
       while (j < tokens_.size() && accounted_[j] && !is_word(tokens_, j, "to")) ++j;

@@ -181,6 +181,8 @@ bool chemical_name(const Tokens& tokens, std::size_t k, std::string_view w) {
     return anion_ending(next) || next == "ion" || next == "ions" || next == "salt" || next == "hydroxide";
   }
   if (anion_ending(w)) {
+    // "hydrogen sulfide", "sodium chloride": the cation's word right before.
+    if (k > 0 && cation_or_acid_word(word_at(tokens, k - 1))) return true;
     std::size_t before = k;
     // "potassium hydrogen phthalate", "sodium dihydrogen phosphate": a word of hydrogen between.
     while (before > 0 && (word_at(tokens, before - 1) == "hydrogen" || word_at(tokens, before - 1) == "dihydrogen")) --before;

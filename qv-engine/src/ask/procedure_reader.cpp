@@ -588,7 +588,7 @@ class ProcedureReader {
   TokenSpan asking_sentence() const {
     const VerbRange range = last_question_verb(tokens_);
     if (tokens_.empty() || !is_question_verb(tokens_[range.verb])) return {};
-    const auto ends = [&](std::size_t k) { return sentence_mark(tokens_[k]); };
+    const auto ends = [&](std::size_t k) { return is_sentence_end(tokens_[k]); };
     std::size_t first = range.verb;
     while (first > 0 && !ends(first - 1)) --first;
     std::size_t end = range.verb;
@@ -602,14 +602,14 @@ class ProcedureReader {
     const TokenSpan asking = asking_sentence();
     if (s.position >= asking.first && s.position < asking.end) return true;
     if (s.position > 0 && is_word(tokens_, s.position - 1, "to") && process_leads(s.position - 1)) return true;
+    // "is compressed until its pressure is 800 torr"
+    for (std::size_t k = s.position; k-- > 0 && !is_sentence_end(tokens_[k]) && tokens_[k].kind != TokenKind::Number;)
+      if (is_word(tokens_, k, "until")) return true;
     std::size_t first = s.position;
-    while (first > 0 && !sentence_mark(tokens_[first - 1])) --first;
+    while (first > 0 && !is_sentence_end(tokens_[first - 1])) --first;
     return word_among(tokens_[first], kLaterWords) || is_word(tokens_, first, "next");
   }
 
-  static bool sentence_mark(const Token& t) {
-    return t.kind == TokenKind::Punct && (t.written == "." || t.written == "?" || t.written == "!" || t.written == ";");
-  }
 
   // "from 10.0 L to 7.5 L": the two values of one quantity in the order of its states.
   bool from_to(const StatedValue& a, const StatedValue& b) const {

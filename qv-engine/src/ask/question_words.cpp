@@ -47,10 +47,6 @@ bool in_table(const std::array<std::string_view, N>& table, std::string_view wor
   return std::find(table.begin(), table.end(), word) != table.end();
 }
 
-bool is_sentence_end(const Token& t) {
-  return t.kind == TokenKind::Punct && (t.written == "." || t.written == "?" || t.written == "!" || t.written == ";");
-}
-
 std::size_t sentence_end_after(const Tokens& tokens, std::size_t from) {
   for (std::size_t k = from + 1; k < tokens.size(); ++k)
     if (is_sentence_end(tokens[k])) return k;
@@ -66,6 +62,10 @@ std::optional<std::string> meaning_head_word(std::string_view meaning) {
 }
 
 }  // namespace
+
+bool is_sentence_end(const Token& t) {
+  return t.kind == TokenKind::Punct && (t.written == "." || t.written == "?" || t.written == "!" || t.written == ";");
+}
 
 const std::span<const std::string_view> QUESTION_VERBS(kQuestionVerbs);
 

@@ -34,6 +34,8 @@ struct VerbRange {
 // Whether the token is one of the question verbs ("what", "find", "calculate").
 bool is_question_verb(const Token& t);
 VerbRange last_question_verb(const Tokens& tokens);
+// Whether the token ends a sentence: ".", "?", "!" or ";".
+bool is_sentence_end(const Token& t);
 QuantityPhrase quantity_phrase_words(const Tokens& tokens, std::size_t start, std::size_t end);
 std::vector<std::string> asked_quantity_words(const Tokens& tokens);
 

@@ -8,6 +8,7 @@
 
 #include "ask/clauses_internal.hpp"
 #include "ask/harmless_words_internal.hpp"
+#include "ask/question_words_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/slots_internal.hpp"
 #include "ask/stated_values_internal.hpp"
@@ -257,6 +258,8 @@ std::optional<std::size_t> word_after(const Tokens& tokens, std::size_t end, con
                                    (tokens[n + 1].written == "=" || tokens[n + 1].written == ":");
         if (n < tokens.size() && (tokens[n].kind == TokenKind::Number || stated_symbol)) return std::nullopt;
       }
+      // "at 752 mmHg is compressed (at constant temperature) until its pressure is 800 torr".
+      if (value_after_until(tokens, j)) return std::nullopt;
     }
     return k;
   }
@@ -319,6 +322,16 @@ std::optional<std::string> value_evidence_doubt(const Tokens& tokens, const Valu
     return evidence_doubt(tokens, range->first, range->last, symbol);
   if (const std::optional<std::size_t> word = word_after(tokens, end, own_words))
     return evidence_doubt(tokens, number, *word, symbol);
+  return std::nullopt;
+}
+
+std::optional<std::size_t> value_after_until(const Tokens& tokens, std::size_t j) {
+  for (std::size_t u = j; u < tokens.size() && !is_sentence_end(tokens[u]) && tokens[u].kind != TokenKind::Number; ++u) {
+    if (!is_word(tokens, u, "until")) continue;
+    for (std::size_t n = u + 1; n < tokens.size() && !is_sentence_end(tokens[n]); ++n)
+      if (tokens[n].kind == TokenKind::Number) return n;
+    return std::nullopt;
+  }
   return std::nullopt;
 }
 

@@ -46,4 +46,8 @@ std::optional<std::string> value_evidence_doubt(const Tokens& tokens, const Valu
 // to the value's own phrase.
 std::size_t phrase_lead_start(const Tokens& tokens, std::size_t first, const WordSet& input_words);
 
+// The number a process leads to through "until" from `j`, in the same sentence, with no number
+// before "until": "is compressed at constant temperature until its pressure is 800 torr".
+std::optional<std::size_t> value_after_until(const Tokens& tokens, std::size_t j);
+
 }  // namespace qv::ask
