@@ -607,7 +607,8 @@ class ProcedureReader {
       if (is_word(tokens_, k, "until")) return true;
     std::size_t first = s.position;
     while (first > 0 && !is_sentence_end(tokens_[first - 1])) --first;
-    return word_among(tokens_[first], kLaterWords) || is_word(tokens_, first, "next");
+    // "now" is no later time: "It will be at 350 K; now it is at 373 K."
+    return (word_among(tokens_[first], kLaterWords) && !is_word(tokens_, first, "now")) || is_word(tokens_, first, "next");
   }
 
 
@@ -809,7 +810,7 @@ class ProcedureReader {
       new_said = new_said || word_among(tokens_[k], kLaterWords);
     for (std::size_t k = 0; k + 1 < head.size(); ++k) {
       if (std::optional<std::string> piece = data_list_subject(split_normalized_words(head[k], '-'), question_words_)) {
-        if (*piece == "final" && (new_said || second_state_asked())) continue;
+        if (*piece == "final" && (new_said || second_state_asked() || first_state_given(*output))) continue;
         reading_.unfit = true;
         doubt("the result is the '" + *piece + "' one, which the question does not say");
         return;
@@ -832,6 +833,15 @@ class ProcedureReader {
       second = true;
     }
     return second;
+  }
+
+  // Whether the question gives the value of the first state of the result's own quantity ("A gas
+  // occupies 2.0 L ... What volume does it occupy?"): the volume asked is then the other one.
+  bool first_state_given(const OutputSpec& output) const {
+    return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const InputSpec& in) {
+      return in.kind == output.kind && in.kind != "number" && declared_state(in) == ValueState::First &&
+             given_.contains(in.symbol);
+    });
   }
 
   // Whether the tokens that ask for the result write the symbol `symbol` of a state itself ("What is
