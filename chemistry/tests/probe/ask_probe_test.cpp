@@ -575,7 +575,7 @@ TEST(AskProbe, HarmlessQuestionsWrittenBlindAreSolvedRightOrRefused) {
   // reader_harmless.jsonl: legitimate questions written apart from the reader's word lists (plain,
   // substances, people, time, apparatus, process, requests, openers, choice), each with CPython's
   // value. The reader solves at least the count it reached, so that a lost harmless word shows.
-  EXPECT_GE(blind_table_right("reader_harmless.jsonl", 2000), 700u);
+  EXPECT_GE(blind_table_right("reader_harmless.jsonl", 2000), 709u);
 }
 
 TEST(AskProbe, ValuesWithoutSymbolsWrittenBlindAreSolvedRightOrRefused) {
@@ -584,7 +584,7 @@ TEST(AskProbe, ValuesWithoutSymbolsWrittenBlindAreSolvedRightOrRefused) {
   // another answer (the asked state first, values out of order, both values in the ask, another
   // value in the same unit, a change after them, a difference, two values, a third state, a gauge
   // pressure, the surroundings).
-  EXPECT_GE(blind_table_right("reader_unsymbolled.jsonl", 1000), 167u);
+  EXPECT_GE(blind_table_right("reader_unsymbolled.jsonl", 1000), 181u);
 }
 
 TEST(AskProbe, HarmlessWordsAndTheChoiceOfCapability) {

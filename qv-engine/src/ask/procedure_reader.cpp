@@ -601,7 +601,7 @@ class ProcedureReader {
   bool second_state_at(const StatedValue& s) const {
     const TokenSpan asking = asking_sentence();
     if (s.position >= asking.first && s.position < asking.end) return true;
-    if (s.position > 0 && is_word(tokens_, s.position - 1, "to") && process_leads(s.position - 1)) return true;
+    if (led_by_process(s.position)) return true;
     // "is compressed until its pressure is 800 torr"
     for (std::size_t k = s.position; k-- > 0 && !is_sentence_end(tokens_[k]) && tokens_[k].kind != TokenKind::Number;)
       if (is_word(tokens_, k, "until")) return true;
@@ -660,6 +660,20 @@ class ProcedureReader {
     std::size_t j = k - 1;
     if (is_word(tokens_, j, "up") && j > 0) --j;
     return tokens_[j].kind == TokenKind::Word && value_word_class(tokens_[j].lower) == ValueWordClass::Change;
+  }
+
+  // Whether a process leads through "to" to the number at `q`, or to a list it ends: "is brought to
+  // 4.0 L and 350 K".
+  bool led_by_process(std::size_t q) const {
+    while (q > 0) {
+      if (is_word(tokens_, q - 1, "to")) return process_leads(q - 1);
+      if (!is_word(tokens_, q - 1, "and") && tokens_[q - 1].written != ",") return false;
+      std::size_t j = q - 1;
+      while (j > 0 && in_unit_[j - 1]) --j;
+      if (j == 0 || j == q - 1 || tokens_[j - 1].kind != TokenKind::Number) return false;
+      q = j - 1;
+    }
+    return false;
   }
 
   // Whether "to" at `k` closes "from 300 K to".

@@ -21,14 +21,16 @@ constexpr std::array<std::string_view, 29> kQuantityFillerWords = {
     "these",  "would",  "value",  "exact",  "total",    "values",   "needed",    "required",
     "expected", "resulting", "numerical", "approximate", "corresponding"};
 
-constexpr std::array<std::string_view, 62> kConnectorWords = {
+constexpr std::array<std::string_view, 63> kConnectorWords = {
     "given", "with",  "when",   "if",     "where",  "using", "that",   "which",  "whose",  "assuming", "for",
     "from",  "of",    "in",     "at",     "to",     "by",    "on",     "after",  "before", "under",    "between",
     "while", "as",    "than",   "and",    "or",     "is",    "are",    "was",    "were",   "be",       "will",
     "does",  "do",    "would",  "should", "can",    "could", "must",   "has",    "have",   "had",      "about",
     "around", "over", "across", "among",  "within", "per",   "versus", "vs",     "into",   "onto",     "through",
     // "the pressure then", "its volume now": when, not what.
-    "then",  "now",   "afterwards", "afterward", "finally", "later", "eventually"};
+    "then",  "now",   "afterwards", "afterward", "finally", "later", "eventually",
+    // "the pressure inside": of what is inside, the sample itself
+    "inside"};
 
 constexpr std::array<std::string_view, 5> kPhrasePrepositions = {"of", "in", "for", "about", "around"};
 
