@@ -190,6 +190,12 @@ class ProcedureReader {
       if (tokens_[k].kind == TokenKind::Number) used_[k] = doubted_[k] = true;
   }
 
+  const InputSpec* input_of(const std::string& symbol) const {
+    const auto in = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                 [&](const InputSpec& i) { return i.symbol == symbol; });
+    return in == procedure_.inputs.end() ? nullptr : &*in;
+  }
+
   WordSet filled() const {
     WordSet set;
     for (const auto& [symbol, value] : given_) set.insert(symbol);
@@ -588,11 +594,10 @@ class ProcedureReader {
   TokenSpan asking_sentence() const {
     const VerbRange range = last_question_verb(tokens_);
     if (tokens_.empty() || !is_question_verb(tokens_[range.verb])) return {};
-    const auto ends = [&](std::size_t k) { return is_sentence_end(tokens_[k]); };
     std::size_t first = range.verb;
-    while (first > 0 && !ends(first - 1)) --first;
+    while (first > 0 && !is_sentence_end(tokens_[first - 1])) --first;
     std::size_t end = range.verb;
-    while (end < tokens_.size() && !ends(end)) ++end;
+    while (end < tokens_.size() && !is_sentence_end(tokens_[end])) ++end;
     return {first, end};
   }
 
@@ -610,7 +615,6 @@ class ProcedureReader {
     // "now" is no later time: "It will be at 350 K; now it is at 373 K."
     return (word_among(tokens_[first], kLaterWords) && !is_word(tokens_, first, "now")) || is_word(tokens_, first, "next");
   }
-
 
   // "from 10.0 L to 7.5 L": the two values of one quantity in the order of its states.
   bool from_to(const StatedValue& a, const StatedValue& b) const {
@@ -839,11 +843,9 @@ class ProcedureReader {
     bool second = false;
     for (const auto& placed : placed_at_) {
       if (placed.first < asking.first || placed.first >= asking.end) continue;
-      const auto in = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
-                                   [&](const InputSpec& i) { return i.symbol == placed.second; });
-      if (in == procedure_.inputs.end()) continue;
-      const ValueState state = declared_state(*in);
-      if (state != ValueState::Second) return false;
+      const InputSpec* in = input_of(placed.second);
+      if (!in) continue;
+      if (declared_state(*in) != ValueState::Second) return false;
       second = true;
     }
     return second;
@@ -1005,9 +1007,8 @@ class ProcedureReader {
     for (std::size_t k = 0; k < tokens_.size(); ++k) unplaced[k] = doubted_[k] && !used_[k];
     std::vector<bool> second_state(tokens_.size(), false);
     for (const auto& placed : placed_at_) {
-      const auto in = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
-                                   [&](const InputSpec& i) { return i.symbol == placed.second; });
-      second_state[placed.first] = in != procedure_.inputs.end() && declared_state(*in) == ValueState::Second;
+      const InputSpec* in = input_of(placed.second);
+      second_state[placed.first] = in && declared_state(*in) == ValueState::Second;
     }
     clauses_ = clause_doubts(tokens_, accounted, doubted_, unplaced, second_state, terms);
     if (clauses_.contradicts) reading_.unfit = true;
@@ -1030,9 +1031,8 @@ class ProcedureReader {
       ++reading_.unplaced;
       std::erase_if(reading_.inputs, [&](const auto& input) { return input.first == symbol; });
       std::erase_if(reading_.written, [&](const auto& written) { return written.first == symbol; });
-      const auto in = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
-                                   [&](const InputSpec& i) { return i.symbol == symbol; });
-      if (in != procedure_.inputs.end() && in->required) reading_.needs.push_back(symbol);
+      const InputSpec* in = input_of(symbol);
+      if (in && in->required) reading_.needs.push_back(symbol);
     }
     std::vector<std::string> needs;
     for (const InputSpec& in : procedure_.inputs)
