@@ -552,8 +552,8 @@ def rows_of_base(b):
 
 # Harmless clauses the reader still asks about (NEEDS_INPUT, never a wrong answer), by the words
 # that make it ask:
-# - a negation ("with no change in", "does not change", "without a catalyst"): no reading of the
-#   reader reads a "no", "not" or "without";
+# - a negation ("without a catalyst", "not"): no reading of the reader reads a "no", "not" or
+#   "without", but for a quantity held ("does not change", "with no change in"), which is a condition;
 # - a catalyst or a mixing, which may well change a value: the reader does not tell which do not;
 # - in the asking sentence, a word rare among the capabilities that this one does not name ("kept",
 #   "remaining"): the reader asks whether the question is about this capability at all. (Apparatus,
@@ -569,12 +569,19 @@ def words_of(text):
     return {w.strip(".,?;:()").lower() for w in text.split()}
 
 
+# A quantity said not to change is held, as "constant" holds it: the reader reads these negations.
+HELD_BY_NEGATION = ("does not change", "with no change in")
+
+
 def read_outcome(b, clause, outcome):
     if outcome != S:
         return outcome
+    unheld = clause
+    for phrase in HELD_BY_NEGATION:
+        unheld = unheld.replace(phrase, "")
     words = words_of(clause)
     rare = RARE_WHERE_ASKED | {w for w, keys in RARE_WHERE_ASKED_BY_KEY.items() if b.key in keys}
-    if words & NEGATIONS or words & MAY_CHANGE or (b.in_ask and words & rare):
+    if words_of(unheld) & NEGATIONS or words & MAY_CHANGE or (b.in_ask and words & rare):
         return N
     return S
 

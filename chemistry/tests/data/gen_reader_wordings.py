@@ -193,10 +193,8 @@ NOT_READ_KEYS = {
     "vant_hoff_k2": "K1 is read as a word of the Arrhenius capability's",
     "arrhenius_rate_constant": "read as the two-temperature Arrhenius capability",
     "mean_speed": "the mean and root-mean-square speeds are told apart only by the words 'root mean square'",
-    "ph_strong_acid": "a strong acid's pH is told from the hydroxide capability only by 'hydronium'",
     "photon_energy": "the photon's energy in joules and in electronvolts tie",
     "moles_from_mass": "the formula of the sample is not read from 'a sample of H2O'",
-    "ideal_gas_moles": "'how many moles' names no output in the words the reader compares",
 }
 NOT_READ_WORDINGS = {
     # The words name no input, and the first value is given twice (by its symbol and after "from"):

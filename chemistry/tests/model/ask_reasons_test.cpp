@@ -66,16 +66,23 @@ TEST(AskReasons, AnIncompleteReadingsReasonsRebuildItsMessage) {
   EXPECT_EQ(two.reasons[0].symbols, (std::vector<std::string>{"T"}));
   EXPECT_EQ(two.reasons[1].kind, ReasonKind::Unplaced);
   EXPECT_EQ(two.reasons[1].count, 2u);
-  // A value set aside for its words, or given as a change, is a doubt about the input it would have
-  // gone on.
-  for (const auto& [question, symbol] :
-       {std::pair<std::string, std::string>{questions[4], "T2"}, std::pair<std::string, std::string>{questions[5], "dH"},
-        std::pair<std::string, std::string>{"V1 = 4.0 L, T1 = 300 K at constant pressure, and the temperature is raised by "
-                                            "60 K. Find the final volume.",
-                                            "T2"}}) {
-    const ReadAnswer read = read_question_with_reasons(question, chemistry_model());
+  // A value set aside for its words is a doubt about the input it would have gone on; one given as a
+  // change is of the change kind, about the same input.
+  struct Doubted {
+    std::string question;
+    std::string symbol;
+    ReasonKind kind;
+  };
+  const Doubted doubted[] = {
+      {questions[4], "T2", ReasonKind::ValueDoubt},
+      {questions[5], "dH", ReasonKind::ValueDoubt},
+      {"V1 = 4.0 L, T1 = 300 K at constant pressure, and the temperature is raised by 60 K. Find the final volume.", "T2",
+       ReasonKind::Change},
+  };
+  for (const Doubted& d : doubted) {
+    const ReadAnswer read = read_question_with_reasons(d.question, chemistry_model());
     EXPECT_TRUE(std::any_of(read.reasons.begin(), read.reasons.end(), [&](const AskReason& r) {
-      return r.kind == ReasonKind::ValueDoubt && r.symbols == std::vector<std::string>{symbol};
+      return r.kind == d.kind && r.symbols == std::vector<std::string>{d.symbol};
     })) << read.result.dump();
   }
 }

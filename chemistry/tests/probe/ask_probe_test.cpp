@@ -571,20 +571,134 @@ std::size_t blind_table_right(std::string_view table, std::size_t at_least) {
   return right;
 }
 
-TEST(AskProbe, HarmlessQuestionsWrittenBlindAreSolvedRightOrRefused) {
-  // reader_harmless.jsonl: legitimate questions written apart from the reader's word lists (plain,
-  // substances, people, time, apparatus, process, requests, openers, choice), each with CPython's
-  // value. The reader solves at least the count it reached, so that a lost harmless word shows.
-  EXPECT_GE(blind_table_right("reader_harmless.jsonl", 2000), 709u);
+// Tables written apart from the reader, each to break its rules: every SOLVED answer is the one the
+// question means, and the plain questions solved right do not fall below the count reached, so that
+// a lost word or rule shows.
+TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
+  struct Table {
+    const char* file;
+    std::size_t rows;   // at least
+    std::size_t right;  // plain questions solved right, at least
+  };
+  const Table tables[] = {
+      // Legitimate questions written apart from the reader's word lists (plain, substances, people,
+      // time, apparatus, process, requests, openers, choice).
+      {"reader_harmless.jsonl", 2000, 728},
+      // Word problems that state their values without symbols, and traps where the units and the
+      // order of the values would give another answer (the asked state first, values out of order,
+      // both values in the ask, another value in the same unit, a change after them, a difference,
+      // two values, a third state, a gauge pressure, the surroundings).
+      {"reader_unsymbolled.jsonl", 1000, 207},
+      // The solute the question names decides among the capabilities of acids and bases: weak acids
+      // without Ka, salts by name and formula, constants of the conjugate, pKa and pKb, hydroxides of
+      // two OH-, buffers without the word, pOH and [OH-] asked.
+      {"reader_acid_base.jsonl", 600, 64},
+      // A verb of a process leads to a value of the second state only where it is the capability's
+      // own process: gas added or let out, heating in Boyle's law, a compression to a larger volume,
+      // titrating for a dilution.
+      {"reader_processes.jsonl", 400, 66},
+      // "does not change" as a condition, a noun of change before a verb of a situation ("a balloon
+      // holds"), "to make 250 mL" as the volume made, "changes temperature from … to …" as a heat
+      // capability's own process, and signed numbers standing apart.
+      {"reader_readings.jsonl", 450, 46},
+      // "How many moles …" asks for the one result of the kind the model's word names: moles of
+      // another gas, escaped, added, per litre, of a solute or a product, kinds two results share.
+      {"reader_asked.jsonl", 250, 30},
+  };
+  for (const Table& t : tables) EXPECT_GE(blind_table_right(t.file, t.rows), t.right) << t.file;
 }
 
-TEST(AskProbe, ValuesWithoutSymbolsWrittenBlindAreSolvedRightOrRefused) {
-  // reader_unsymbolled.jsonl: word problems that state their values without symbols, written apart
-  // from the reader: plain ones, and traps where the units and the order of the values would give
-  // another answer (the asked state first, values out of order, both values in the ask, another
-  // value in the same unit, a change after them, a difference, two values, a third state, a gauge
-  // pressure, the surroundings).
-  EXPECT_GE(blind_table_right("reader_unsymbolled.jsonl", 1000), 181u);
+// What the question says its solute is, and the process its verbs name, decide the reading: each
+// question is refused with a doubt that quotes its words, or answered right.
+TEST(AskProbe, TheSoluteAndTheProcessAgreeWithTheCapability) {
+  const QuotedDoubt refused[] = {
+      {"What is the pH of 0.10 M formic acid?", "it needs: Ka"},
+      {"What is the pH of 0.050 M sulfuric acid?",
+       "the question names 'sulfuric acid', a strong diprotic acid, and this capability takes a weak acid"},
+      {"What is the pH of 0.76 M lactic acid? Kb of its conjugate base is 7.1e-11.", "the question names 'lactic acid'"},
+      {"What is the pH of a 0.57 mol/L solution of ammonia (Ka of the conjugate acid = 5.6e-10)?",
+       "the question names 'ammonia', a weak base"},
+      {"c = 0.03 M for the strong base NaOH. Find the pH.", "it needs: n_oh"},
+      {"The pKa of acetic acid is 4.76. What is the pH of a 0.10 M solution of it?",
+       "the question gives pKa ('pKa of acetic acid is 4.76'), which no input of this capability takes"},
+      {"Ka of CH3COOH is 1.8e-5. What is the pH of 0.35 M hypobromous acid?",
+       "the question gives a constant of 'CH3COOH', not of 'hypobromous acid'"},
+      {"A gas at 1.0 atm occupies 4.0 L. It is heated until its pressure is 2.0 atm. What volume does it occupy?",
+       "it needs: T1, T2"},
+      {"A gas at 1.0 atm occupies 4.0 L. More gas is added until the pressure is 2.0 atm. What volume does it occupy?",
+       "the question says 'More gas is added', which changes a stated value or the conditions"},
+      {"A gas at 1.0 atm occupies 4.0 L. Half the gas is then let out until the pressure is 0.5 atm. What volume does "
+       "it occupy?",
+       "the question says 'Half the gas is then let out', which changes a stated value or the conditions"},
+      {"A gas occupies 2.0 L at 300 K. It is compressed to 350 K. What volume does it occupy?", "it needs: P1, P2"},
+      {"25.0 mL of 2.0 M HCl is titrated until the volume is 100.0 mL. What is the final concentration?",
+       "it needs: V1, V2"},
+      {"7.5 L of hydrogen at 1.8 atm is expanded to 4.0 L at constant temperature. What pressure does it exert?",
+       "NEEDS"},
+      {"P1 = 1.8 atm and V1 = 7.5 L. The gas is expanded at constant temperature to V2 = 4.0 L. Find the final pressure.",
+       "the question says 'expanded', but the values it gives of the volume go the other way"},
+      {"V1 = 4.0 L, T1 = 300 K; +60 K. Find the final volume at constant pressure.",
+       "the question gives a change of T2 ('+60 K'), not its value; give T2"},
+      {"V1 = 4.0 L, T1 = 300 K at constant pressure, and T2 = T1 and 60 K. Find the final volume.",
+       "the question gives T2 as an expression ('T1 and 60 K'), not its value; give T2"},
+      {"What is the pH of a 0.10 M ammonia solution if the temperature is doubled from 298 K?", "it needs"},
+      {"How many moles of gas per liter does a 15.0 L tank at 640 mmHg and 290 K hold?", "NEEDS"},
+  };
+  for (const QuotedDoubt& c : refused) {
+    const Json result = ask(c.question);
+    EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT") << c.question << "\n" << result.dump();
+    if (c.doubt != "NEEDS") {
+      EXPECT_NE(text_of(result, "message").find(c.doubt), std::string::npos) << c.question << "\n" << result.dump();
+    }
+  }
+  struct Answered {
+    const char* question;
+    const char* capability;
+    const char* output;
+    double value;  // CPython's
+  };
+  const Answered answered[] = {
+      {"What is the pH of a 0.14 M sodium benzoate solution? Ka of benzoic acid = 6.3e-5.", "ph_salt_of_weak_acid", "pH",
+       8.673484130596012},
+      {"Calculate the pH of a 0.71 M solution of sodium acetate, given that Ka for acetic acid is 1.8e-5.",
+       "ph_salt_of_weak_acid", "pH", 9.297992352913191},
+      {"What is the pH of a 10 mM HCl solution?", "ph_strong_acid", "pH", 2.0},
+      {"How many moles of gas occupy 10.0 L at 2.00 atm and 300 K?", "ideal_gas_moles", "n", 0.8124397583136144},
+      {"A balloon holds 1.5 L of helium at 20 \u00B0C. What is its volume at 40 \u00B0C if the pressure stays the same?",
+       "charles_final_volume", "V2", 0.0016023366877025414},
+      {"A gas at 1.0 atm occupies 2.0 L and the temperature does not change. It is compressed until its pressure is "
+       "3.0 atm. What is its volume?",
+       "boyle_final_volume", "V2", 2.0e-3 / 3.0},
+      {"A 402 g sample of copper with a specific heat of 0.385 J/(g\u00B7K) changes temperature from 319 \u00B0C to "
+       "180 \u00B0C. How much heat is released?",
+       "calorimetry_heat", "q", -21513.03},
+  };
+  for (const Answered& c : answered) {
+    const Json result = ask(c.question);
+    ASSERT_EQ(text_of(result, "outcome"), "SOLVED") << c.question << "\n" << result.dump();
+    EXPECT_EQ(text_of(result, "capability"), c.capability) << c.question;
+    const std::optional<double> value = asked_value(result, c.output);
+    ASSERT_TRUE(value) << c.question;
+    EXPECT_NEAR(*value, c.value, std::fabs(c.value) * 1e-9) << c.question;
+  }
+}
+
+// Doubts say what the question does: "to make 250 mL" states a volume, a heat capability's own
+// process changes no c, and "raised by 60 K" is a change, which the reasons give that kind.
+TEST(AskProbe, DoubtsOfVolumesMadeAndProcessesAreTrue) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"What volume of 16 M HCl is needed to make 2.0 L of 0.16 M HCl?", "make 2.0 L"},
+      {"37.3 g of CaCl2 is dissolved in water to make 250. mL of solution. What is the molarity?", "make 250"},
+      {"A 402 g piece of copper with specific heat 0.385 J/(g\u00B7K) changes temperature from 319 \u00B0C to 180 "
+       "\u00B0C. How much heat is released?",
+       "a change of c"},
+  };
+  for (const auto& [question, untrue] : cases) {
+    const Json result = ask(question);
+    EXPECT_EQ(text_of(result, "message").find(untrue), std::string::npos) << question << "\n" << result.dump();
+  }
+  const Json made = ask("37.3 g of CaCl2 is dissolved in water to make 250. mL of solution. What is the molarity?");
+  EXPECT_EQ(text_of(*made.find("inputs"), "V"), "250 mL") << made.dump();
 }
 
 TEST(AskProbe, HarmlessWordsAndTheChoiceOfCapability) {
@@ -809,7 +923,7 @@ TEST(AskProbe, WordsThatDoNotPlainlyStateAValueAreQuoted) {
       {"dH = 92.2 kJ/mol released, dS = -198.7 J/mol/K, T = 298 K. What is the Gibbs energy change?",
        "the question does not plainly state the value of dH ('92.2 kJ/mol released'); give dH"},
       {gas + "T2 = T1 plus 60 K. Find the final volume.",
-       "the question does not plainly state the value of T2 ('T2 = T1 plus 60 K'); give T2"},
+       "the question gives T2 as an expression ('T1 plus 60 K'), not its value; give T2"},
       {gas + "the change in temperature is 60 K. Find the final volume.",
        "the question does not plainly state the value of T2 ('change in temperature is 60 K'); give T2"},
       {gas + "T2 = 330 K to 360 K. Find the final volume.",
@@ -1054,9 +1168,10 @@ TEST(AskProbe, DebugLinesOnlyForTheValueOne) {
     return err;
   };
   const std::string printed = lines("1");
-  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 8) << printed;
-  // The key, padded to 40 columns (the best reading's; an unfit rival of a complete one is left out).
-  EXPECT_EQ(printed.substr(0, 40).find_first_of(' '), std::string("ph_salt_of_weak_acid").size()) << printed;
+  // One line a reading; the salt's reading is unfit (the question names an acid) and left out.
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 3) << printed;
+  // The key, padded to 40 columns (the best reading's).
+  EXPECT_EQ(printed.substr(0, 40).find_first_of(' '), std::string("ph_weak_acid").size()) << printed;
   EXPECT_EQ(printed.substr(40, 6), " score") << printed;
   EXPECT_NE(printed.find(" score  "), std::string::npos);
   EXPECT_NE(printed.find(" target Some(\"pH\")"), std::string::npos);

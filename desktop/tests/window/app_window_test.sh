@@ -73,7 +73,7 @@ part_home() {
 part_questions() {
   # A question from the command line that the reader routes but cannot answer whole: its page with
   # the readout and the reader's message in red.
-  start_app home_drawn --theme light --ask "What is the pH of a 0.10 M solution of HCl?" && {
+  start_app home_drawn --theme light --ask "What is the pH of a 0.10 M solution of formic acid?" && {
     rest_mouse
     expect "the readout shows the reader's message" shoot_until "$shots/app-ask-routed.png" has_colour "$light_bad" 100
     stop_app

@@ -43,7 +43,7 @@ TEST_F(Keys, CtrlKTakesTheKeysToTheSearchBoxThroughoutALongSession) {
   app.services.compute = engine_job_compute();
   constexpr int kTab = 258;
   const char* questions[] = {"What is the pH of a buffer of 0.10 M acetic acid and sodium acetate?",
-                             "What is the pressure of 2 mol of gas?", "What is the pH of a 0.10 M solution of HCl?"};
+                             "What is the pressure of 2 mol of gas?", "What is the pH of a 0.10 M solution of formic acid?"};
   frames(2);
   auto check_ctrl_k = [&](const std::string& step) {
     const CapabilityPage* page = app.page();

@@ -50,14 +50,15 @@ std::vector<AskReason> reading_reasons(const Reading& reading) {
   if (reading.unplaced > 0) reasons.push_back(unplaced_reason(reading.unplaced));
   for (const std::string& doubt : reading.doubts) {
     AskReason reason{ReasonKind::Doubt, {}, 0, doubt};
-    if (std::find(reading.change_doubts.begin(), reading.change_doubts.end(), doubt) != reading.change_doubts.end())
-      reason.kind = ReasonKind::Change;
     for (const auto& [text, symbol] : reading.value_doubts) {
       if (text != doubt) continue;
       reason.kind = ReasonKind::ValueDoubt;
       reason.symbols = {symbol};
       break;
     }
+    // A change of a value is of the change kind, with the input it concerns where one is named.
+    if (std::find(reading.change_doubts.begin(), reading.change_doubts.end(), doubt) != reading.change_doubts.end())
+      reason.kind = ReasonKind::Change;
     reasons.push_back(std::move(reason));
   }
   return reasons;

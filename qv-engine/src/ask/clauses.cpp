@@ -14,6 +14,7 @@
 
 #include "ask/clauses_internal.hpp"
 #include "ask/harmless_words_internal.hpp"
+#include "ask/process_verbs_internal.hpp"
 #include "ask/question_words_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/stated_values_internal.hpp"
@@ -38,6 +39,17 @@ constexpr auto kConditionWords = std::to_array<ConditionWord>({
     {"closed", "amount"},   {"isothermal", "temperature"}, {"isobaric", "pressure"}, {"isochoric", "volume"},
     {"isothermally", "temperature"}, {"isobarically", "pressure"}, {"thermostat", "temperature"},
     {"thermostatted", "temperature"}, {"thermostated", "temperature"}, {"isochorically", "volume"}});
+
+// "does not change": a quantity held, as "constant" holds it.
+constexpr auto kUnchangingVerbs = std::to_array<std::string_view>({
+    "change", "changes", "changed", "vary", "varies", "varied", "alter", "altered"});
+constexpr auto kNegations = std::to_array<std::string_view>({"not", "no", "never", "doesn't", "don't", "didn't", "won't"});
+constexpr auto kNegatedHolding = std::to_array<std::string_view>({
+    "does", "do", "did", "will", "would", "is", "are", "was", "were", "be", "been", "has", "have", "not", "no", "never",
+    "doesn't", "don't", "didn't", "won't"});
+constexpr ConditionWord kUnchanged{"unchanged", ""};
+// The matter a held quantity is of: "the amount of gas does not change".
+constexpr auto kOwnMatter = std::to_array<std::string_view>({"gas", "solute", "solution", "sample"});
 
 const ConditionWord* condition_word(std::string_view w) {
   const auto it = std::find_if(kConditionWords.begin(), kConditionWords.end(),
@@ -187,7 +199,7 @@ std::vector<Clause> clauses_of(const Tokens& tokens, const std::vector<bool>& ac
 class ClauseChecker {
  public:
   ClauseChecker(const Tokens& tokens, const std::vector<bool>& accounted, const std::vector<bool>& doubted,
-                const std::vector<bool>& unplaced, const std::vector<bool>& second_state, const CapabilityTerms& terms)
+                const std::vector<bool>& unplaced, const std::vector<std::string>& second_state, const CapabilityTerms& terms)
       : tokens_(tokens), accounted_(accounted), doubted_(doubted), unplaced_(unplaced), second_state_(second_state),
         terms_(terms) {}
 
@@ -219,7 +231,7 @@ class ClauseChecker {
   const std::vector<bool>& accounted_;
   const std::vector<bool>& doubted_;
   const std::vector<bool>& unplaced_;
-  const std::vector<bool>& second_state_;  // numbers placed on an input of the second state
+  const std::vector<std::string>& second_state_;  // the kind of a value placed on an input of the second state
   const CapabilityTerms& terms_;
 
   // The kind a word names: the model's words for its quantities ("moles", "pressure") and its
@@ -264,9 +276,61 @@ class ClauseChecker {
     std::size_t last;
   };
 
+  // A condition word at `k`, or a verb of change negated before it ("does not change").
+  const ConditionWord* condition_at(std::size_t k) const {
+    if (tokens_[k].kind != TokenKind::Word) return nullptr;
+    if (const ConditionWord* c = condition_word(tokens_[k].lower)) return c;
+    if (!among(kUnchangingVerbs, tokens_[k].lower)) return nullptr;
+    for (std::size_t j = k; j > 0 && k - j < 3;) {
+      --j;
+      if (word_among(tokens_[j], kNegations)) return holds_named_quantity(j, k) ? &kUnchanged : nullptr;
+      if (!word_among(tokens_[j], kNegatedHolding)) break;
+    }
+    return nullptr;
+  }
+
+  // "the temperature does not change", "with no change in pressure": the quantity stands right
+  // before the negation or right after "change in", and nothing follows in the clause ("does not
+  // change the answer", "does not change until …" hold nothing).
+  bool holds_named_quantity(std::size_t negation, std::size_t verb) const {
+    // "of gas", "of the solute": the matter the quantity is of, the capability's own.
+    // "of vaporization", "activation": the capability's own words of a compound name.
+    const auto own_word = [&](std::size_t j) {
+      return j < tokens_.size() && tokens_[j].kind == TokenKind::Word &&
+             (word_among(tokens_[j], kOwnMatter) || terms_.own.contains(normalize_token(tokens_[j].lower)));
+    };
+    const auto of_own_matter = [&](std::size_t j) {
+      if (!is_word(tokens_, j, "of")) return j;
+      std::size_t m = j + 1;
+      while (m < tokens_.size() && word_among(tokens_[m], kArticles)) ++m;
+      return own_word(m) ? m + 1 : j;
+    };
+    std::size_t after = verb + 1;
+    if (is_word(tokens_, after, "in") || is_word(tokens_, after, "of")) {
+      ++after;
+      while (after < tokens_.size() && word_among(tokens_[after], kArticles)) ++after;
+      if (!named_at(after) && !own_word(after)) return false;
+      while (named_at(after) || own_word(after)) ++after;
+      after = of_own_matter(after);
+    } else {
+      std::size_t j = negation;
+      while (j > 0 && (word_among(tokens_[j - 1], kNegatedHolding) || word_among(tokens_[j - 1], kArticles))) --j;
+      // "the amount of gas", "the enthalpy of vaporization": the name before its "of".
+      if (j >= 1 && own_word(j - 1) && !named_at(j - 1)) {
+        std::size_t of = j - 1;
+        while (of > 0 && word_among(tokens_[of - 1], kArticles)) --of;
+        if (of > 0 && is_word(tokens_, of - 1, "of")) j = of - 1;
+      }
+      if (j == 0 || !(named_at(j - 1) || own_word(j - 1))) return false;
+    }
+    if (after >= tokens_.size()) return true;
+    const Token& next = tokens_[after];
+    return next.kind == TokenKind::Punct || (next.kind == TokenKind::Word && among(kClauseWords, next.lower) && next.lower != "until");
+  }
+
   Held held_by(std::size_t k) const {
     Held held{{}, k, k};
-    if (const std::string_view holds = condition_word(tokens_[k].lower)->holds; !holds.empty()) {
+    if (const std::string_view holds = condition_at(k)->holds; !holds.empty()) {
       held.named.push_back({std::string(holds), std::find(terms_.two_state_kinds.begin(), terms_.two_state_kinds.end(),
                                                           holds) != terms_.two_state_kinds.end()});
       // "rigid steel can": the words of what it is.
@@ -275,6 +339,8 @@ class ClauseChecker {
         ++held.last;
     }
     std::size_t j = k + 1;
+    // "with no change in pressure"
+    if (condition_at(k) == &kUnchanged && (is_word(tokens_, j, "in") || is_word(tokens_, j, "of"))) ++j;
     while (true) {
       while (j < tokens_.size() && (word_among(tokens_[j], kArticles) || word_among(tokens_[j], kSurroundings))) ++j;
       if (!named_at(j)) break;
@@ -287,10 +353,13 @@ class ClauseChecker {
     }
     j = k;
     bool holding = false;
-    while (j > 0 && (word_among(tokens_[j - 1], kHoldingWords) || word_among(tokens_[j - 1], kArticles))) {
-      holding = holding || word_among(tokens_[j - 1], kHoldingWords);
+    const bool negated = condition_at(k) == &kUnchanged;
+    while (j > 0 && (word_among(tokens_[j - 1], kHoldingWords) || word_among(tokens_[j - 1], kArticles) ||
+                     (negated && word_among(tokens_[j - 1], kNegatedHolding)))) {
+      holding = holding || word_among(tokens_[j - 1], kHoldingWords) || negated;
       --j;
     }
+    if (negated) held.first = std::min(held.first, j);
     while (j > 0) {
       const std::optional<Named> named = named_at(j - 1);
       // "the rate constant" names no condition; "the rate constant fixed", "pressure constant" do.
@@ -318,7 +387,7 @@ class ClauseChecker {
   std::vector<ClauseDoubt> contradicted_conditions() const {
     std::vector<ClauseDoubt> doubts;
     for (std::size_t k = 0; k < tokens_.size(); ++k) {
-      if (tokens_[k].kind != TokenKind::Word || !condition_word(tokens_[k].lower)) continue;
+      if (!condition_at(k)) continue;
       const Held held = held_by(k);
       const auto two = std::find_if(held.named.begin(), held.named.end(), [](const Named& n) { return n.two_state; });
       if (two == held.named.end()) continue;
@@ -348,11 +417,18 @@ class ClauseChecker {
       if (terms_.own.contains(w) && (w == piece || !value_word(piece))) continue;
       if (const std::optional<ValueWord> v = value_word(piece)) {
         const std::size_t k = static_cast<std::size_t>(&t - tokens_.data());
+        // "the temperature does not change": a condition, which agrees or is quoted as one.
+        if (condition_at(k)) continue;
+        // "A balloon holds 1.5 L": a noun that names a container, not a change.
+        if (k > 0 && k + 1 < tokens_.size() && word_among(tokens_[k - 1], kArticles) && word_among(tokens_[k + 1], kStatingWords))
+          continue;
         // "heated to T2 = 360 K", "water is added to make V2 = 250 mL": the process that makes the
         // second state, leading to its stated value.
         if (leads_to_second_state(k) || time_word_opening_clause(tokens_, k) || reaction_step_noun(tokens_, k)) continue;
         // "under these conditions", "the vapour over the liquid": no bound.
         if (names_conditions(tokens_, k) || names_a_place(tokens_, k)) continue;
+        // "Some gas is released": the amount a gas law holds changes, whatever the verb's subject.
+        if (amount_of_a_gas_changes(k)) return false;
         // "a photon is emitted" gives no sign: a verb of sign gives one to a quantity of its clause,
         // or, with no subject of its own ("absorbed from the surroundings"), to the value before it.
         if (v->kind == ValueWordClass::SignByMeaning && v->verb && !quantity && has_subject_before(k)) continue;
@@ -387,10 +463,22 @@ class ClauseChecker {
       k -= 2;
       while (k > 0 && process_word(tokens_[k - 1])) --k;
     }
+    // A verb leads only to a value its process may reach ("heated until its pressure is 2.0 atm" is
+    // no step of Boyle's law).
+    const auto reaches = [&](std::size_t target) {
+      return !second_state_[target].empty() &&
+             process_may_lead(tokens_, k, target, second_state_[target], terms_.two_state_kinds);
+    };
     std::size_t j = k;
     while (j < tokens_.size() && process_word(tokens_[j])) ++j;
+    // "dissolved in water to make 250. mL of solution": the volume made.
+    if (j == k + 1 && makes_a_volume(tokens_, k)) return reaches(j);
+    // "changes temperature from 319 °C to 180 °C": the quantity the process changes, named.
+    if (j > k && j + 1 < tokens_.size() && tokens_[j].kind == TokenKind::Word && kind_named(normalize_token(tokens_[j].lower)) &&
+        (is_word(tokens_, j + 1, "from") || is_word(tokens_, j + 1, "to")))
+      ++j;
     // "is compressed (at constant temperature) until its pressure is 800 torr".
-    if (const std::optional<std::size_t> n = value_after_until(tokens_, j)) return second_state_[*n];
+    if (const std::optional<std::size_t> n = value_after_until(tokens_, j)) return reaches(*n);
     if (is_word(tokens_, j, "from")) {
       ++j;
       while (j < tokens_.size() && accounted_[j] && !is_word(tokens_, j, "to")) ++j;
@@ -399,9 +487,17 @@ class ClauseChecker {
     ++j;
     while (j < tokens_.size() && process_word(tokens_[j])) ++j;  // "to make", "to make up"
     // A number placed on the second state ("is diluted to 250 mL").
-    if (j < tokens_.size() && tokens_[j].kind == TokenKind::Number) return second_state_[j];
-    return j + 1 < tokens_.size() && accounted_[j] && tokens_[j].kind == TokenKind::Word && tokens_[j].lower.size() >= 2 &&
-           tokens_[j].lower.back() == '2' && tokens_[j + 1].written == "=";
+    if (j < tokens_.size() && tokens_[j].kind == TokenKind::Number) return reaches(j);
+    return j + 1 < tokens_.size() && accounted_[j] && tokens_[j].kind == TokenKind::Word && tokens_[j + 1].written == "=" &&
+           reaches(j);
+  }
+
+  bool amount_of_a_gas_changes(std::size_t k) const {
+    const std::vector<std::string>& two = terms_.two_state_kinds;
+    const bool gas_law = std::find(two.begin(), two.end(), "pressure") != two.end() ||
+                         (std::find(two.begin(), two.end(), "volume") != two.end() &&
+                          std::find(two.begin(), two.end(), "molar_concentration") == two.end());
+    return gas_law && process_kind(tokens_, k) == ProcessKind::Amount;
   }
 
   // Whether a word other than a stop word stands before the word at `k` in its clause.
@@ -533,7 +629,7 @@ CapabilityTerms capability_terms(const Procedure& procedure, const Model& model)
 }
 
 ClauseFindings clause_doubts(const Tokens& tokens, const std::vector<bool>& accounted, const std::vector<bool>& doubted,
-                             const std::vector<bool>& unplaced, const std::vector<bool>& second_state,
+                             const std::vector<bool>& unplaced, const std::vector<std::string>& second_state,
                              const CapabilityTerms& terms) {
   return ClauseChecker(tokens, accounted, doubted, unplaced, second_state, terms).check();
 }

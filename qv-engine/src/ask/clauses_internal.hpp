@@ -56,10 +56,11 @@ struct ClauseFindings {
 // placed, with the words of their own phrase, and of the asked quantity (which has checks of its
 // own); a clause with a token of `doubted` (a number already set apart with a doubt of its own, or
 // counted as not placed: `unplaced`) is not quoted again, unless its numbers are only unplaced and
-// it says that something changes. `second_state` marks the numbers placed on an input of the second
-// state, to which a verb of the process may lead ("is diluted to 250 mL").
+// it says that something changes. `second_state` gives the kind of each number, and of each symbol
+// stated with "=", placed on an input of the second state, to which a verb of the capability's
+// process may lead ("is diluted to 250 mL"); empty elsewhere.
 ClauseFindings clause_doubts(const Tokens& tokens, const std::vector<bool>& accounted, const std::vector<bool>& doubted,
-                             const std::vector<bool>& unplaced, const std::vector<bool>& second_state,
+                             const std::vector<bool>& unplaced, const std::vector<std::string>& second_state,
                              const CapabilityTerms& terms);
 
 }  // namespace qv::ask

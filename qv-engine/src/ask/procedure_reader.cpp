@@ -10,11 +10,13 @@
 
 #include "ask/clauses_internal.hpp"
 #include "ask/harmless_words_internal.hpp"
+#include "ask/process_verbs_internal.hpp"
 #include "ask/question_words_internal.hpp"
 #include "ask/readings_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/search_index_internal.hpp"
 #include "ask/slots_internal.hpp"
+#include "ask/solute_words_internal.hpp"
 #include "ask/state_words_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/value_evidence_internal.hpp"
@@ -48,6 +50,9 @@ constexpr auto kLinkingVerbs = std::to_array<std::string_view>({"is", "was", "ar
 // Words of the asking sentence that put the asked result after the change: "What is the pressure then?"
 constexpr auto kLaterWords = std::to_array<std::string_view>({
     "now", "then", "afterwards", "afterward", "finally", "later", "eventually"});
+// Verbs that state a situation after the asked quantity: "How many moles of gas occupy …".
+constexpr auto kStatingVerbs = std::to_array<std::string_view>({
+    "occupy", "occupies", "exert", "exerts", "fill", "fills", "contain", "contains", "hold", "holds", "weigh", "weighs"});
 constexpr auto kApproximately = std::to_array<std::string_view>({
     "about", "approximately", "around", "roughly", "nearly", "some"});
 
@@ -119,6 +124,10 @@ class ProcedureReader {
         for (std::size_t k = 1; k <= unit->token_count; ++k) in_unit_[q + k] = true;
     }
     for (const std::string& w : split_hyphenated_words(tokens)) question_words_.insert(normalize_token(w));
+    // "HCl" says "strong acid" as plainly as the words do.
+    for (const Solute& s : named_solutes(tokens))
+      if (!s.owns_constant)
+        for (std::string_view w : solute_words(s)) question_words_.insert(std::string(w));
     for (const InputSpec& in : procedure.inputs)
       for (std::string& w : content_words(in.meaning)) input_words_.insert(std::move(w));
     const float n = static_cast<float>(index.entries.size());
@@ -126,6 +135,7 @@ class ProcedureReader {
   }
 
   Reading read() {
+    set_apart_logarithms();
     symbol_statements();
     find_lists();
     place_lists();
@@ -135,9 +145,12 @@ class ProcedureReader {
     asked_target();
     foreign_words();
     siblings();
+    named_solute();
     asked_phrase();
     values_of_their_state();
     account_for_clauses();
+    values_follow_their_process();
+    values_before_a_change();
     judge_numbers();
     return std::move(reading_);
   }
@@ -162,6 +175,7 @@ class ProcedureReader {
   WordSet question_words_;
   WordSet input_words_;  // the words of the capability's own inputs ("added"), which describe no change
   float rarity_ = 0.0f;
+  mutable std::optional<CapabilityTerms> made_terms_;
   Reading reading_;
 
   // The same doubt twice says nothing more ("a list that is not a list of numbers" of three lists).
@@ -181,6 +195,8 @@ class ProcedureReader {
   // Asks for the value itself once for the words of a relative number; its numbers are then read.
   void relative_doubt(const RelativeNumber& number, const std::string* symbol) {
     std::string text = relative_number_doubt(tokens_, number, symbol);
+    // "raised by 60 K" says a value changes: a doubt of the change kind, which a page puts first.
+    if (number.relation == RelativeKind::Change) reading_.change_doubts.push_back(text);
     if (symbol) {
       value_doubt(std::move(text), *symbol);
     } else {
@@ -188,6 +204,14 @@ class ProcedureReader {
     }
     for (std::size_t k = number.first; k <= number.last && k < tokens_.size(); ++k)
       if (tokens_[k].kind == TokenKind::Number) used_[k] = doubted_[k] = true;
+  }
+
+  // The index holds the terms of the model's procedures; another procedure's are made once here.
+  const CapabilityTerms& terms() const {
+    const auto held = index_.clause_terms.find(procedure_.key);
+    if (held != index_.clause_terms.end()) return held->second;
+    if (!made_terms_) made_terms_ = capability_terms(procedure_, model_);
+    return *made_terms_;
   }
 
   const InputSpec* input_of(const std::string& symbol) const {
@@ -241,6 +265,7 @@ class ProcedureReader {
         }
         continue;
       }
+      if (stated_in_terms_of_another(*input, i, v)) continue;
       std::optional<RawInput> value = statement_value(*input, i, v);
       if (!value) continue;
       if (given_.contains(input->symbol)) value_doubt(input->symbol + " is given twice", input->symbol);
@@ -250,6 +275,49 @@ class ProcedureReader {
       for (std::size_t k = phrase_lead_start(tokens_, i, split_identifier_words(*input)); k < n && (k <= v || in_unit_[k]); ++k)
         stated_[k] = true;
     }
+  }
+
+  // "The pKa of acetic acid is 4.76": a number stated for a logarithm that no input of the capability
+  // takes is no value of Ka, nor of anything else here.
+  void set_apart_logarithms() {
+    for (std::size_t q = 0; q < tokens_.size(); ++q) {
+      if (tokens_[q].kind != TokenKind::Number || used_[q]) continue;
+      const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
+      if (unit && !is_dimensionless(unit->unit)) continue;
+      for (std::size_t k = q; k-- > 0 && q - k <= 8;) {
+        if (is_sentence_end(tokens_[k]) || tokens_[k].kind == TokenKind::Number) break;
+        if (!names_a_logarithm(tokens_, k)) continue;
+        if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                        [&](const InputSpec& in) { return text::lower_case(in.symbol) == tokens_[k].lower; }))
+          break;
+        doubt("the question gives " + tokens_[k].written + " ('" + quoted_tokens(tokens_, k, q) + "'), which no input of this capability takes");
+        used_[q] = doubted_[q] = true;
+        for (std::size_t j = k; j <= q; ++j) stated_[j] = true;
+        break;
+      }
+    }
+  }
+
+  // "T2 = T1 and 60 K": a statement of one input that names another gives no value of its own; its
+  // number is set apart with a doubt that quotes the statement.
+  bool stated_in_terms_of_another(const InputSpec& input, std::size_t i, std::size_t v) {
+    if (tokens_[v].kind != TokenKind::Word || !std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const InputSpec& in) {
+          return &in != &input && text::lower_case(in.symbol) == tokens_[v].lower;
+        }))
+      return false;
+    for (std::size_t q = v + 1; q < tokens_.size() && q <= v + 4; ++q) {
+      if (is_sentence_end(tokens_[q]) || tokens_[q].written == "," || tokens_[q].written == ";") return false;
+      if (tokens_[q].kind != TokenKind::Number) continue;
+      const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
+      const std::size_t last = q + (unit ? unit->token_count : 0);
+      value_doubt("the question gives " + input.symbol + " as an expression ('" + quoted_tokens(tokens_, v, last) +
+                      "'), not its value; give " + input.symbol,
+                  input.symbol);
+      used_[q] = doubted_[q] = true;
+      for (std::size_t k = i; k <= last; ++k) stated_[k] = true;
+      return true;
+    }
+    return false;
   }
 
   // The value of a number placed on `input` when its own words plainly give it as the value; otherwise
@@ -575,7 +643,9 @@ class ProcedureReader {
           continue;
         const std::size_t a = rows[0], b = rows[1];  // in the question's order
         if (fits[a].size() != 2 || fits[b].size() != 2 || !plain(a) || !plain(b)) continue;
-        const bool ordered = (second_state_at(stated[b]) && !second_state_at(stated[a])) || from_to(stated[a], stated[b]);
+        const std::string& kind = open[first]->kind;
+        const bool ordered =
+            (second_state_at(stated[b], kind) && !second_state_at(stated[a], kind)) || from_to(stated[a], stated[b]);
         if (ordered) {
           placed.emplace_back(a, first);
           placed.emplace_back(b, second);
@@ -603,13 +673,17 @@ class ProcedureReader {
 
   // Whether a number stands where the second state is asked or reached: in the sentence that asks for
   // the result, or in one that opens with a word of later time ("Next, its volume is 12.5 L.").
-  bool second_state_at(const StatedValue& s) const {
+  bool second_state_at(const StatedValue& s, const std::string& kind) const {
     const TokenSpan asking = asking_sentence();
     if (s.position >= asking.first && s.position < asking.end) return true;
-    if (led_by_process(s.position)) return true;
-    // "is compressed until its pressure is 800 torr"
-    for (std::size_t k = s.position; k-- > 0 && !is_sentence_end(tokens_[k]) && tokens_[k].kind != TokenKind::Number;)
-      if (is_word(tokens_, k, "until")) return true;
+    if (led_by_process(s.position, kind)) return true;
+    // "is compressed until its pressure is 800 torr", by a verb whose process reaches the value.
+    for (std::size_t k = s.position; k-- > 0 && !is_sentence_end(tokens_[k]) && tokens_[k].kind != TokenKind::Number;) {
+      if (!is_word(tokens_, k, "until")) continue;
+      std::size_t verb = k;
+      while (verb > 0 && !is_sentence_end(tokens_[verb - 1]) && tokens_[verb - 1].kind != TokenKind::Number) --verb;
+      return process_may_lead(tokens_, verb, k, kind, terms().two_state_kinds);
+    }
     std::size_t first = s.position;
     while (first > 0 && !is_sentence_end(tokens_[first - 1])) --first;
     // "now" is no later time: "It will be at 350 K; now it is at 373 K."
@@ -637,7 +711,8 @@ class ProcedureReader {
     if (before > 0) {
       const Token& t = tokens_[before - 1];
       const bool ordered = from_to && ((t.lower == "from" && is_word(tokens_, q + unit_tokens + 1, "to")) ||
-                                       (t.lower == "to" && (from_value_before(before - 1) || process_leads(before - 1))));
+                                       (t.lower == "to" && (from_value_before(before - 1) ||
+                                                            process_leads(before - 1, fitting.empty() ? std::string() : fitting.front()->kind))));
       if ((t.written == "=" || t.written == ":" || word_among(t, kStatesAValue)) && !ordered &&
           !states_its_kind(before - 1, fitting))
         return false;
@@ -659,18 +734,19 @@ class ProcedureReader {
 
   // Whether a verb of the capability's process leads through "to" at `k` to the value after it: "is
   // heated to 360 K", "is diluted to 250 mL", "is made up to 250 mL".
-  bool process_leads(std::size_t k) const {
+  bool process_leads(std::size_t k, const std::string& kind) const {
     if (k == 0) return false;
     std::size_t j = k - 1;
     if (is_word(tokens_, j, "up") && j > 0) --j;
-    return tokens_[j].kind == TokenKind::Word && value_word_class(tokens_[j].lower) == ValueWordClass::Change;
+    return tokens_[j].kind == TokenKind::Word && value_word_class(tokens_[j].lower) == ValueWordClass::Change &&
+           process_may_lead(tokens_, j, k, kind, terms().two_state_kinds);
   }
 
   // Whether a process leads through "to" to the number at `q`, or to a list it ends: "is brought to
   // 4.0 L and 350 K".
-  bool led_by_process(std::size_t q) const {
+  bool led_by_process(std::size_t q, const std::string& kind) const {
     while (q > 0) {
-      if (is_word(tokens_, q - 1, "to")) return process_leads(q - 1);
+      if (is_word(tokens_, q - 1, "to")) return process_leads(q - 1, kind);
       if (!is_word(tokens_, q - 1, "and") && tokens_[q - 1].written != ",") return false;
       std::size_t j = q - 1;
       while (j > 0 && in_unit_[j - 1]) --j;
@@ -808,6 +884,7 @@ class ProcedureReader {
 
   void asked_target() {
     reading_.target = find_asked_output(procedure_, tokens_);
+    if (!reading_.target) reading_.target = output_of_the_kind_asked();
     if (!reading_.target) {
       reading_.unfit = true;
       doubt("the question does not name a result this capability gives");
@@ -964,6 +1041,21 @@ class ProcedureReader {
     }
   }
 
+  // What the question says its solute is agrees with what the capability takes: formic acid is no
+  // strong acid, and sodium benzoate no acid. A solute of another kind makes another capability's
+  // question.
+  void named_solute() {
+    WordSet own = words_of(content_words(procedure_.name));
+    for (const InputSpec& in : procedure_.inputs)
+      for (std::string& w : content_words(in.meaning)) own.insert(std::move(w));
+    for (const OutputSpec& out : procedure_.outputs)
+      for (std::string& w : content_words(out.meaning)) own.insert(std::move(w));
+    std::optional<SoluteDoubt> d = solute_doubt(tokens_, procedure_.name, own);
+    if (!d) return;
+    if (d->other_solute) reading_.unfit = true;
+    doubt(std::move(d->text));
+  }
+
   // The tokens that ask for the result: the question verb, the asked quantity's words and a word
   // or two that open the asking ("Above what temperature ...", "At what pressure ..."); empty when
   // the question has no question verb.
@@ -999,24 +1091,75 @@ class ProcedureReader {
       if (used_[k] || in_unit_[k]) accounted[k] = true;
     const TokenSpan asked = asked_span();
     for (std::size_t k = asked.first; k < asked.end; ++k) accounted[k] = true;
-    // The index holds the terms of the model's procedures; another procedure's are made here.
-    const auto held = index_.clause_terms.find(procedure_.key);
-    const CapabilityTerms made = held == index_.clause_terms.end() ? capability_terms(procedure_, model_) : CapabilityTerms{};
-    const CapabilityTerms& terms = held == index_.clause_terms.end() ? made : held->second;
     std::vector<bool> unplaced(tokens_.size(), false);
     for (std::size_t k = 0; k < tokens_.size(); ++k) unplaced[k] = doubted_[k] && !used_[k];
-    std::vector<bool> second_state(tokens_.size(), false);
-    for (const auto& placed : placed_at_) {
-      const InputSpec* in = input_of(placed.second);
-      second_state[placed.first] = in && declared_state(*in) == ValueState::Second;
-    }
-    clauses_ = clause_doubts(tokens_, accounted, doubted_, unplaced, second_state, terms);
+    std::vector<std::string> second_state(tokens_.size());
+    // A capability of one state takes the state a process reaches ("heated to 360 K", "to make
+    // 250 mL"); one of two states only its second.
+    const bool one_state = terms().two_state_kinds.empty();
+    const auto second_kind = [&](const std::string& symbol) {
+      const InputSpec* in = input_of(symbol);
+      return in && (one_state || declared_state(*in) == ValueState::Second) ? in->kind : std::string();
+    };
+    for (const auto& placed : placed_at_) second_state[placed.first] = second_kind(placed.second);
+    // "is heated to T2 = 360 K": the symbol stated with its value.
+    for (std::size_t k = 0; k + 1 < tokens_.size(); ++k)
+      if (tokens_[k].kind == TokenKind::Word && tokens_[k + 1].written == "=")
+        for (const InputSpec& in : procedure_.inputs)
+          if (text::lower_case(in.symbol) == tokens_[k].lower) second_state[k] = second_kind(in.symbol);
+    clauses_ = clause_doubts(tokens_, accounted, doubted_, unplaced, second_state, terms());
     if (clauses_.contradicts) reading_.unfit = true;
+    bool changes = false;
     for (const ClauseDoubt& d : clauses_.doubts) {
       if (d.change) reading_.change_doubts.push_back(d.text);
+      changes = changes || d.change;
       doubt(d.text);
     }
-    if (!reading_.change_doubts.empty()) unplace_by_kind();
+    if (changes) unplace_by_kind();
+  }
+
+  // The two values of a quantity go the way the question's process moves it: a gas "compressed" to a
+  // larger volume, or "cooled" to a higher temperature, is told by words and numbers that disagree.
+  void values_follow_their_process() {
+    std::map<std::string, std::array<std::optional<double>, 2>> values;  // kind: the first and second state in SI
+    for (const auto& [q, symbol] : placed_at_) {
+      const InputSpec* in = input_of(symbol);
+      const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
+      if (!in || !unit) continue;
+      const ValueState state = declared_state(*in);
+      if (state == ValueState::None) continue;
+      values[in->kind][state == ValueState::First ? 0 : 1] = tokens_[q].value * unit->unit.scale + unit->unit.offset;
+    }
+    for (const ExpectedChange& e : expected_changes(tokens_, terms().two_state_kinds)) {
+      const auto v = values.find(e.kind);
+      if (v == values.end() || !v->second[0] || !v->second[1]) continue;
+      const double change = *v->second[1] - *v->second[0];
+      if (change * e.sign >= 0.0) continue;
+      doubt("the question says '" + tokens_[e.verb].written + "', but the values it gives of the " +
+            kind_words(e.kind) + " go the other way");
+    }
+  }
+
+  // "if the temperature is doubled from 273 K": in a capability of one state, a value the question
+  // gives as where a change starts is not the value of the state it asks about.
+  void values_before_a_change() {
+    if (!terms().two_state_kinds.empty()) return;
+    for (const auto& [q, symbol] : placed_at_) {
+      if (q == 0 || !is_word(tokens_, q - 1, "from")) continue;
+      std::size_t first = q - 1;
+      while (first > 0 && q - first < 4 && tokens_[first - 1].kind == TokenKind::Word && !is_sentence_end(tokens_[first - 1]))
+        --first;
+      const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
+      const std::size_t last = q + (unit ? unit->token_count : 0);
+      value_doubt("the question gives where a change of " + symbol + " starts ('" + quoted_tokens(tokens_, first, last) +
+                      "'), not its value; give " + symbol,
+                  symbol);
+    }
+  }
+
+  static std::string kind_words(std::string kind) {
+    std::replace(kind.begin(), kind.end(), '_', ' ');
+    return kind;
   }
 
   // A clause that changes a value or the conditions may change any value its words do not name: the
@@ -1128,7 +1271,7 @@ class ProcedureReader {
         doubt("the asked quantity is written as the symbol '" + asked_as_written(w) + "'");
         return;
       }
-      if (capability.contains(w)) continue;
+      if (capability.contains(w) || names_target_kind(w)) continue;
       if (word.find('-') != std::string::npos) {
         const std::vector<std::string> pieces = split_normalized_words(word, '-');
         const bool known = std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) {
@@ -1139,6 +1282,47 @@ class ProcedureReader {
       doubt("the asked '" + w + "' is not a word of this capability");
       return;
     }
+  }
+
+  // "How many moles of gas …": the asked words name a kind by the model's word for it, and one
+  // output is of that kind.
+  std::optional<std::string> output_of_the_kind_asked() const {
+    const VerbRange range = last_question_verb(tokens_);
+    if (tokens_.empty() || !is_question_verb(tokens_[range.verb])) return std::nullopt;
+    const QuantityPhrase asked = quantity_phrase_words(tokens_, range.verb + 1, range.end);
+    // "How many moles of gas per liter …" asks for a ratio.
+    for (std::size_t k = range.verb; k < tokens_.size() && !is_sentence_end(tokens_[k]) &&
+                                     tokens_[k].kind != TokenKind::Number;
+         ++k)
+      if (is_word(tokens_, k, "per") || tokens_[k].written == "/") return std::nullopt;
+    for (const std::string& word : asked.words) {
+      const std::string w = normalize_token(word);
+      // A word of an output's own meaning chose, or tied, already ("energy" of a photon).
+      for (const OutputSpec& out : procedure_.outputs)
+        if (output_word_set(out).contains(w)) return std::nullopt;
+      for (const auto& [phrase, label] : model_.labels) {
+        if (phrase.find(' ') != std::string::npos || normalize_token(phrase) != w) continue;
+        std::optional<std::string> found;
+        for (const OutputSpec& out : procedure_.outputs) {
+          if (out.kind != label.kind) continue;
+          if (found) return std::nullopt;
+          found = out.symbol;
+        }
+        if (found) return found;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // "How many moles …": the model's word for the kind of the asked result.
+  bool names_target_kind(const std::string& w) const {
+    if (!reading_.target) return false;
+    const auto output = std::find_if(procedure_.outputs.begin(), procedure_.outputs.end(),
+                                     [&](const OutputSpec& o) { return o.symbol == *reading_.target; });
+    if (output == procedure_.outputs.end() || output->kind.empty()) return false;
+    for (const auto& [phrase, label] : model_.labels)
+      if (phrase.find(' ') == std::string::npos && normalize_token(phrase) == w && label.kind == output->kind) return true;
+    return false;
   }
 
   // A word of the asked quantity as the question wrote it ("pH", not "ph").
@@ -1163,8 +1347,9 @@ class ProcedureReader {
     for (const std::string& word : words) {
       for (const std::string& piece : split_normalized_words(word, '-')) {
         if (piece.empty() || is_stop_word(piece) || is_data_list_noun(piece)) continue;
-        // "the final pressure of the gas", "the pH of the acetic acid solution": what it is of.
-        if (!broad.contains(piece) && !substance_in_question(piece)) {
+        // "the final pressure of the gas", "the pH of the acetic acid solution": what it is of;
+        // "moles of gas occupy": the verb that states the situation.
+        if (!broad.contains(piece) && !substance_in_question(piece) && !among(kStatingVerbs, piece)) {
           doubt("the question asks about a result of '" + piece + "', which this capability does not name");
           return;
         }

@@ -11,6 +11,7 @@
 #include "ask/search_index_internal.hpp"
 #include "ask/slots_internal.hpp"
 #include "ask/stated_values_internal.hpp"
+#include "ask/word_tables_internal.hpp"
 #include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
 #include "text/text.hpp"
@@ -32,6 +33,22 @@ constexpr std::array<std::string_view, 27> kNegationWords = {
     "omit",    "never",     "arent",    "except",   "ignore",    "rather",     "cannot",
     "doesnt",  "without",   "neither",  "instead",  "neglect",   "ignoring",   "shouldnt",
     "omitting", "excluding", "clockwise", "neglecting", "anticlockwise", "counterclockwise"};
+
+// "the temperature does not change": a condition the clause rule reads, not a negation of the
+// question. True when every occurrence of the negation `word` is such a phrase.
+bool only_holding_unchanged(const Tokens& tokens, std::string_view word) {
+  static constexpr auto kUnchanging = std::to_array<std::string_view>({
+      "change", "changes", "changed", "vary", "varies", "varied", "alter", "altered"});
+  bool any = false;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || without_apostrophes(tokens[k].lower) != word) continue;
+    any = true;
+    std::size_t j = k + 1;
+    while (j < tokens.size() && (is_word(tokens, j, "be") || is_word(tokens, j, "been"))) ++j;
+    if (j >= tokens.size() || !word_among(tokens[j], kUnchanging)) return false;
+  }
+  return any;
+}
 
 struct DocumentedMatch {
   const DocumentedExample* example;
@@ -285,6 +302,7 @@ Json read(std::string_view question, const Model& model, std::vector<AskReason>&
 
   for (const std::string& word : split_hyphenated_words(tokens)) {
     if (std::find(kNegationWords.begin(), kNegationWords.end(), word) == kNegationWords.end()) continue;
+    if (only_holding_unchanged(tokens, word)) continue;
     for (Reading& r : readings)
       r.doubts.push_back("the word '" + word + "' changes the meaning in a way this reader does not read");
     break;

@@ -176,6 +176,10 @@ class RelativeReader {
         tokens_[q - 1].kind == TokenKind::Word && (tokens_[q - 2].written == "=" || tokens_[q - 2].written == ":"))
       return make(RelativeKind::Expression, q - 1, end);
 
+    // "V1 = 4.0 L, T1 = 300 K; +60 K": a number signed with a plus that stands apart from any name is
+    // a change.
+    if (tokens_[q].written.front() == '+' && q > 0 && stands_apart(q - 1)) return make(RelativeKind::Change, q, end);
+
     // After the value: a fraction of another value, a multiple, a comparative.
     if (const Token* next = at(end + 1)) {
       const bool percent = end > q && tokens_[end].written == "%";
@@ -183,7 +187,8 @@ class RelativeReader {
         return make(RelativeKind::Fraction, q, percent ? end + 1 : end + 2);
       if (end == q && next->kind == TokenKind::Word && (next->lower == "times" || next->lower == "fold"))
         return make(RelativeKind::Multiple, q, end + 1);
-      if ((is_class(*next, ValueWordClass::Comparative) && !names_a_place(tokens_, end + 1)) || change_noun(*next))
+      if ((is_class(*next, ValueWordClass::Comparative) && !names_a_place(tokens_, end + 1)) ||
+          (change_noun(*next) && !verb_of_a_process(end + 1)))
         return make(RelativeKind::Change, q, end + 1);
       // A unit word the unit reader does not take: "10 degrees higher".
       if (end == q && next->kind == TokenKind::Word && !is_stop_word(next->lower) && end + 2 < tokens_.size() &&
@@ -215,7 +220,8 @@ class RelativeReader {
         if (!word_class(before)->verb && first > 0 && is_class(tokens_[first - 1], ValueWordClass::Amount)) --first;
         return make(RelativeKind::Change, first, end);
       }
-      if (moves(before)) {
+      // "to make 250 mL of solution" states the volume made, not a change of it.
+      if (moves(before) && !makes_a_volume(tokens_, q - 1)) {
         std::size_t first = q - 1;
         if ((before.lower == "up" || before.lower == "down") && first > 0 && tokens_[first - 1].kind == TokenKind::Word)
           --first;
@@ -250,6 +256,24 @@ class RelativeReader {
 
   // Whether the word at `k` is the quantity a question verb asks for ("Find the boiling point
   // elevation of 0.30 mol/kg CaCl2"): the value after it is then what the asked result is of.
+  // "0.385 J/(g K) changes temperature from 319 °C to 180 °C": a verb with its own "from" or "to"
+  // is the process of the sentence, not a change of the value before it.
+  bool verb_of_a_process(std::size_t k) const {
+    const std::optional<ValueWord> w = word_class(tokens_[k]);
+    if (!w || !w->verb) return false;
+    for (std::size_t j = k + 1; j < tokens_.size() && j <= k + 3; ++j) {
+      if (is_word(j, "from") || is_word(j, "to")) return true;
+      if (tokens_[j].kind != TokenKind::Word) return false;
+    }
+    return false;
+  }
+
+  bool stands_apart(std::size_t k) const {
+    const Token& t = tokens_[k];
+    if (t.kind == TokenKind::Punct) return t.written == ";" || t.written == "," || t.written == "." || t.written == "(";
+    return t.kind == TokenKind::Word && (t.lower == "and" || t.lower == "then");
+  }
+
   bool asked_for(std::size_t k) const {
     for (std::size_t j = k; j-- > 0 && k - j <= 6;) {
       const Token& t = tokens_[j];

@@ -39,8 +39,10 @@ constexpr auto kMultiplierWords = std::to_array<std::string_view>({
 constexpr auto kSurroundingWords = std::to_array<std::string_view>({
     "outside", "external", "externally", "ambient", "surrounding", "surroundings", "exterior", "outdoors"});
 constexpr auto kConditionBefore = std::to_array<std::string_view>({"constant", "fixed", "steady", "against"});
-// Matter that dilutes or dissolves, not the solution a volume or concentration is of.
-constexpr auto kDiluentWords = std::to_array<std::string_view>({"water", "solvent", "diluent"});
+// Matter that dilutes or dissolves, or that a gas is not: not the solution or gas a volume or
+// concentration is of ("the volume of the liquid in the flask").
+constexpr auto kDiluentWords = std::to_array<std::string_view>({
+    "water", "solvent", "diluent", "liquid", "liquids", "solid", "solids"});
 // Words that tie a value to another in one statement: "k1 = 1.0e-3 at T2", "P1 when T2", "c1 in V2".
 constexpr auto kTyingWords = std::to_array<std::string_view>({
     "at", "when", "with", "in", "of", "for", "the", "a", "an", "its", "it", "is", "was", "are", "were", "measured",

@@ -133,6 +133,8 @@ std::optional<std::size_t> unlinked(const Tokens& tokens, std::size_t first, std
       return k;
     }
     if (linking(t)) continue;
+    // "changes temperature from 319 °C": the name is the object of the process that starts there.
+    if (value_follows && k == first && is_word(tokens, k, "from") && first >= 2 && changes(tokens[first - 2])) continue;
     // "0.10 M acetic acid", "0.050 M hypochlorous acid": the acid's own name before the word "acid".
     if (!value_follows && acid_name_before(tokens, k, limit)) continue;
     if (value_follows) {
@@ -148,6 +150,17 @@ std::optional<std::size_t> unlinked(const Tokens& tokens, std::size_t first, std
 
 // The first word of the name's own phrase, before the name, that makes the number other than a
 // value: "the change in temperature is 60 K", "the increase in volume is 2.0 L".
+// "changes temperature from 319 °C": a verb of change that leads through "from" or "to", within a
+// few words, to a value: the process of the sentence.
+bool leads_from_or_to(const Tokens& tokens, std::size_t k) {
+  if (!changes(tokens[k])) return false;
+  for (std::size_t j = k + 1; j < tokens.size() && j <= k + 3; ++j) {
+    if (is_word(tokens, j, "from") || is_word(tokens, j, "to")) return true;
+    if (tokens[j].kind != TokenKind::Word) return false;
+  }
+  return false;
+}
+
 std::optional<std::size_t> unplain_before_name(const Tokens& tokens, std::size_t name) {
   std::optional<std::size_t> found;
   std::size_t counted = 0;
@@ -157,7 +170,7 @@ std::optional<std::size_t> unplain_before_name(const Tokens& tokens, std::size_t
     if (ends_context(t) || t.written == "(" || (t.kind == TokenKind::Word && among(kClauseWords, t.lower))) break;
     if (t.kind != TokenKind::Word) continue;
     ++counted;
-    if (time_word_opening_clause(tokens, k)) continue;
+    if (time_word_opening_clause(tokens, k) || makes_a_volume(tokens, k) || leads_from_or_to(tokens, k)) continue;
     if (unplain_word(t) || among(kSignWords, t.lower) || among(kBoundWords, t.lower)) found = k;
   }
   return found;
@@ -246,6 +259,7 @@ std::optional<std::size_t> word_after(const Tokens& tokens, std::size_t end, con
     if (!unplain_word(t) && !among(kSignWords, t.lower)) continue;
     if (own_words.contains(normalize_token(t.lower))) continue;
     if (names_a_place(tokens, k) || names_conditions(tokens, k)) continue;
+    if (leads_from_or_to(tokens, k)) return std::nullopt;
     if (changes(t)) {
       // "at 300 K is heated to 400 K": the verb leads to the next value.
       std::size_t j = k;

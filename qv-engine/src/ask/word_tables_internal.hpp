@@ -63,4 +63,12 @@ inline bool reaction_step_noun(const Tokens& tokens, std::size_t k) {
   return tokens[k - 1].kind == TokenKind::Word && among(kStepKinds, tokens[k - 1].lower);
 }
 
+// "to make 250 mL of solution", "made up to 250 mL": the verb states the volume made, which is a
+// value of the solution, not a change of it.
+inline bool makes_a_volume(const Tokens& tokens, std::size_t k) {
+  static constexpr auto kMake = std::to_array<std::string_view>({"make", "makes", "making", "made"});
+  if (k == 0 || k >= tokens.size() || tokens[k].kind != TokenKind::Word || !among(kMake, tokens[k].lower)) return false;
+  return is_word(tokens, k - 1, "to") && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Number;
+}
+
 }  // namespace qv::ask

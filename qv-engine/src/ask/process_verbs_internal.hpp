@@ -1,0 +1,42 @@
+// What a verb of a process changes. A question may reach the second state of a capability through
+// a verb ("is heated to 360 K", "is compressed until its pressure is 800 torr"), but only a verb of
+// the capability's own process does so: heating changes the temperature that Boyle's law holds,
+// letting gas out changes the amount every gas law holds, and titrating is no dilution. Elsewhere
+// the verb is a change of the question's situation, which the clause rule quotes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ask/ask.hpp"
+
+namespace qv::ask {
+
+// The quantity a verb of a process changes, or a process that is none of the capabilities'.
+enum class ProcessKind : std::uint8_t { Volume, Temperature, Amount, Solution, Other };
+
+// The kind of the verb at `k` ("compressed", "is let out", "water is added to make"); none for a
+// word of no listed process ("raised", "changed", "brought"), which says nothing of its process.
+std::optional<ProcessKind> process_kind(const Tokens& tokens, std::size_t k);
+
+// Whether the verbs in [first, end) may lead to a value of the kind `value_kind` in a capability
+// that takes the kinds `two_state_kinds` in two states: each verb's kind is that of the value, or
+// the capability's own process drives it, and no verb changes a quantity the capability holds.
+bool process_may_lead(const Tokens& tokens, std::size_t first, std::size_t end, std::string_view value_kind,
+                      const std::vector<std::string>& two_state_kinds);
+
+// The way a verb of the question moves a quantity the capability takes in two states: "compressed"
+// makes the volume smaller and, at a held temperature, the pressure larger; "heated" makes the
+// temperature larger. A question whose two values go the other way says two things at once.
+struct ExpectedChange {
+  std::string kind;
+  int sign;           // +1 larger in the second state, -1 smaller
+  std::size_t verb;   // the verb's token
+};
+std::vector<ExpectedChange> expected_changes(const Tokens& tokens, const std::vector<std::string>& two_state_kinds);
+
+}  // namespace qv::ask

@@ -1,0 +1,59 @@
+// What a question says its solute is. The capabilities of acids and bases take one kind of solute
+// each ("pH of a strong monoprotic acid", "pH of a salt of a weak acid"), and their inputs are
+// alike (a concentration, a constant), so only the substance the question names tells them apart:
+// formic acid is no strong acid, sodium benzoate is no acid, and NaOH is a base. A substance named
+// as the owner of a constant ("the Ka of benzoic acid") is not the solute.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ask/ask.hpp"
+#include "ask/words_internal.hpp"
+
+namespace qv::ask {
+
+enum class SoluteClass : std::uint8_t { Acid, Base, Salt };
+// What a salt's solution is: the anion of a weak acid makes it basic, the ammonium ion acidic.
+// An ammonium salt of a weak acid has both (BothReact).
+enum class SaltNature : std::uint8_t { Basic, Acidic, Neutral, BothReact, Unknown };
+
+struct Solute {
+  SoluteClass kind = SoluteClass::Acid;
+  bool strong = false;
+  int count = 1;  // an acid's protons, a base's hydroxide ions
+  SaltNature nature = SaltNature::Unknown;
+  std::size_t first = 0;  // the tokens that name it
+  std::size_t last = 0;
+  bool owns_constant = false;  // named as the owner of a constant: "the Ka of benzoic acid"
+  std::string acid;            // the acid it is or whose anion it holds ("acetic" of sodium acetate), if known
+};
+
+// Every acid, base or salt the question names, by name or formula, in order.
+std::vector<Solute> named_solutes(const Tokens& tokens);
+
+// The words a named solute says of itself ("HCl" says "strong", "monoprotic" and "acid"), for the
+// words that tell one capability from another.
+std::vector<std::string_view> solute_words(const Solute& solute);
+
+// The doubt of a capability of acids and bases, known by its name, when the question names a
+// solute it does not take ("the question names 'sodium benzoate', a salt, and this capability takes
+// an acid"), or says a word of another kind of solute ("conjugate", "salt") that is none of the
+// capability's `own` words. Nothing for another capability.
+// `other_solute` when a named solute is of another kind: the question is then no question of this
+// capability.
+struct SoluteDoubt {
+  std::string text;
+  bool other_solute;
+};
+std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, std::string_view capability_name, const WordSet& own);
+
+// Whether the word at `k` names the logarithm of a quantity ("pKa", "pKb", "pOH"), which is no value
+// of the quantity itself.
+bool names_a_logarithm(const Tokens& tokens, std::size_t k);
+
+}  // namespace qv::ask
