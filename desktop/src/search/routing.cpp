@@ -408,13 +408,13 @@ std::string listed(std::span<const std::string> items) {
   return out;
 }
 
-// The doubts of the changes the reader found that name no input: which value they change, it cannot tell.
-std::vector<std::string> change_texts(const AskRoute& route) {
+// The doubts of the changes the reader found: all of them, or only those that name no input (which
+// value they change, it cannot tell).
+std::vector<std::string> change_texts(const AskRoute& route, bool unnamed_only) {
   std::vector<std::string> texts;
   for (const qv::ask::AskReason& reason : route.reasons) {
-    if (reason.kind == qv::ask::ReasonKind::Change && reason.symbols.empty() && !among(texts, reason.text)) {
-      texts.push_back(reason.text);
-    }
+    if (reason.kind != qv::ask::ReasonKind::Change || (unnamed_only && !reason.symbols.empty())) continue;
+    if (!among(texts, reason.text)) texts.push_back(reason.text);
   }
   return texts;
 }
@@ -495,7 +495,7 @@ std::string given_of_kind(const AskRoute& route, const CapabilityForm& form, std
 
 std::vector<std::string> row_notes(const AskRoute& route, const CapabilityForm& form,
                                    std::span<const std::string> placed_by_unit) {
-  const std::vector<std::string> changes = change_texts(route);
+  const std::vector<std::string> changes = change_texts(route, true);
   auto filled = [&](const FormRow& row) {
     return among(placed_by_unit, row.key) || std::any_of(route.inputs.begin(), route.inputs.end(),
                                                           [&](const ReadInput& input) { return input.name == row.key; });
@@ -510,7 +510,7 @@ std::vector<std::string> row_notes(const AskRoute& route, const CapabilityForm& 
     });
     if (!target && !filled(row) && (row.required || needed) && first_empty) {
       first_empty = false;
-      parts = changes;
+      parts = change_texts(route, false);
     }
     for (const std::string& doubt : own_doubts(route, row.key)) {
       if (!among(parts, doubt)) parts.push_back(doubt);

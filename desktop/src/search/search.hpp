@@ -169,7 +169,7 @@ bool reason_names(const AskRoute& route, std::string_view symbol, bool needs_too
 // - a needed row left empty says what the question gives of its kind: that it gives none ("the
 //   question does not give V"), the numbers it gives that no row took ("the question gives 1.0 atm
 //   and 2.5 atm; the reader could not tell which is P1"), or those other rows took;
-// - the first row left empty, where the page puts the focus, has the changes first.
+// - the first row left empty, where the page puts the focus, has every change first.
 std::vector<std::string> row_notes(const AskRoute& route, const CapabilityForm& form,
                                    std::span<const std::string> placed_by_unit);
 

@@ -782,6 +782,69 @@ TEST_F(App, TheRoutedPageNeverPlacesWhatTheReaderDoubted) {
   }
 }
 
+// With the real reader: a note under a row says "does not give" only where the question writes no
+// number of the row's kind, a change the reader could not tie to a value stands beside every value
+// read from the question, a refused question opens the reading that gives the asked quantity, and
+// no offered reading computes at once while the question holds a reason.
+TEST_F(App, TheRoutedPageTellsTheTruthUnderEveryRowAndItsOfferedReadingsWait) {
+  struct Case {
+    std::string question;
+    std::string capability;  // the page it opens
+    std::vector<std::pair<std::string, std::string>> notes;  // row -> words its note holds while empty
+  };
+  const std::string not_given = "the question does not give";
+  const Case cases[] = {
+      {"2.0 mol of gas is in a 10.0 L flask at 300 K, and then half of the gas leaks out. What is the pressure?",
+       "ideal_gas_pressure", {{"V", "10.0 L"}, {"T", "300 K"}}},
+      {"What is the volume at 2.5 atm of a gas that occupies 2.0 L at 1.0 atm?", "combined_gas_final_volume",
+       {{"P1", "the question gives 2.5 atm and 1.0 atm; the reader could not tell which is P1"}, {"P2", "2.5 atm"}}},
+      {"A balloon holds 1.5 L of helium at 20 \u00B0C. What is its volume at 40 \u00B0C if the pressure stays the "
+       "same?",
+       "charles_final_volume", {{"V1", "1.5 L"}, {"T1", "20 \u00B0C and 40 \u00B0C"}, {"T2", "20 \u00B0C and 40 \u00B0C"}}},
+      {"The rate constant is 0.0020 s^-1 at 300 K and 0.0080 s^-1 at 320 K. What is the activation energy?",
+       "activation_energy", {{"T1", "300 K and 320 K"}, {"k2", "s^-1"}}},
+      {"What is the pressure of 2 mol of gas in 10 L?", "ideal_gas_pressure", {{"T", "the question does not give T"}}},
+      {"At 300 K, a gas sample of 0.50 mol has a volume of 12 L. What is the pressure in atm?", "ideal_gas_pressure", {}},
+      {"What is the density of nitrogen gas at 1.0 atm and 300 K? Its molar mass is 28 g/mol.", "gas_density", {}},
+  };
+  for (const Case& c : cases) {
+    AppState app = make_app();
+    app.ask_text = c.question;
+    ask_question(app);
+    ASSERT_NE(app.page(), nullptr) << c.question;
+    ASSERT_TRUE(app.ask_route) << c.question;
+    EXPECT_EQ(app.page()->capability_id, c.capability) << c.question;
+    EXPECT_FALSE(app.ask_route->answered) << c.question;
+    const std::vector<std::string> notes = row_notes(*app.ask_route, app.page()->form, app.page()->placed_by_unit);
+    const std::string change = leading_change(*app.ask_route);
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+      const FormRow& row = app.page()->form.rows[i];
+      if (!change.empty() && !row.value.empty()) {
+        EXPECT_NE(notes[i].find(change), std::string::npos) << c.question << "\n" << row.key << ": " << notes[i];
+      }
+    }
+    for (const auto& [key, words] : c.notes) {
+      for (std::size_t i = 0; i < notes.size(); ++i) {
+        if (app.page()->form.rows[i].key != key || !app.page()->form.rows[i].value.empty()) continue;
+        EXPECT_NE(notes[i].find(words), std::string::npos) << c.question << "\n" << key << ": " << notes[i];
+        if (words.find(not_given) == std::string::npos) {
+          EXPECT_EQ(notes[i].find(not_given), std::string::npos) << c.question << "\n" << key << ": " << notes[i];
+        }
+      }
+    }
+    // Every offered reading, opened as its link opens it, waits for the user.
+    held.clear();
+    const std::vector<SearchHit> offered = app.ask_route->alternatives;
+    for (const SearchHit& hit : offered) {
+      open_with_read_inputs(app, hit.model_id, hit.capability_id);
+      ASSERT_NE(app.page(), nullptr);
+      EXPECT_EQ(app.page()->capability_id, hit.capability_id) << c.question;
+      EXPECT_TRUE(held.empty()) << c.question << ": " << hit.capability_id;
+      held.clear();
+    }
+  }
+}
+
 // The reader's own reading, when it cannot answer, shows the values it placed, by their words or by
 // their units alone; a change the question states fills nothing.
 TEST_F(App, TheRoutedReadingFillsByDimensionButNeverWithAChange) {

@@ -396,6 +396,14 @@ TEST(RowNotes, EveryNoteIsTrueAndAChangeReachesEveryRowItMayConcern) {
         number("60 K", "60 K", NumberUse::Doubted)},
        {},
        {{"V1", ""}, {"T1", ""}, {"T2", change_of_t2.text}}},
+      {"charles_final_volume",
+       {{"V1", "4.0", "L"}},
+       {qv::ask::needs_reason({"T1", "T2"}), change_of_t2},
+       {number("4.0 L", "4.0 L", NumberUse::Placed, "V1"), number("60 K", "60 K", NumberUse::Doubted)},
+       {},
+       {{"V1", ""},
+        {"T1", change_of_t2.text + "; the question gives 60 K, which the reader doubts, and no plain value for T1"},
+        {"T2", change_of_t2.text}}},
   };
   for (const Case& c : cases) {
     std::optional<CapabilityForm> form = capability_form_spec(c.capability);
