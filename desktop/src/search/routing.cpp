@@ -485,8 +485,12 @@ std::string given_of_kind(const AskRoute& route, const CapabilityForm& form, std
                        (free.size() == 1 ? "whether it is " : "which is ") + symbol;
     return doubted.empty() ? note : note + "; it doubts " + listed(doubted);
   }
-  if (!doubted.empty()) return "the question gives " + listed(doubted) + ", which the reader doubts, and no plain value for " + symbol;
-  if (!taken.empty()) return "the question gives " + listed(taken) + ", read as " + listed(takers) + ", and no other value for " + symbol;
+  if (!doubted.empty()) {
+    return "the question gives " + listed(doubted) + ", which the reader doubts, and no plain value for " + symbol;
+  }
+  if (!taken.empty()) {
+    return "the question gives " + listed(taken) + ", read as " + listed(takers) + ", and no other value for " + symbol;
+  }
   if (!row_dimension(row)) return "the reader found no value for " + symbol + " in the question";
   return "the question does not give " + symbol;
 }

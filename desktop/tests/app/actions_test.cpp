@@ -39,6 +39,14 @@ class App : public ::testing::Test {
     return app;
   }
 
+  // The app once `question` is asked of its reader.
+  AppState asked_app(const std::string& question) {
+    AppState app = make_app();
+    app.ask_text = question;
+    ask_question(app);
+    return app;
+  }
+
   void run_held() {
     std::vector<std::function<void()>> jobs;
     jobs.swap(held);
@@ -808,9 +816,7 @@ TEST_F(App, TheRoutedPageTellsTheTruthUnderEveryRowAndItsOfferedReadingsWait) {
       {"What is the density of nitrogen gas at 1.0 atm and 300 K? Its molar mass is 28 g/mol.", "gas_density", {}},
   };
   for (const Case& c : cases) {
-    AppState app = make_app();
-    app.ask_text = c.question;
-    ask_question(app);
+    AppState app = asked_app(c.question);
     ASSERT_NE(app.page(), nullptr) << c.question;
     ASSERT_TRUE(app.ask_route) << c.question;
     EXPECT_EQ(app.page()->capability_id, c.capability) << c.question;
