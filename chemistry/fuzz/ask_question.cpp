@@ -1,6 +1,7 @@
 // Any bytes as a question to the chemistry model and to the formula test pack (whose lexicon the
-// formula reader reads): the reader answers with one AskResult object whose outcome is one of the
-// outcome words, never crashing or hanging.
+// formula reader reads), and read again as each capability the reader chose or offered: the reader
+// answers with one AskResult object whose outcome is one of the outcome words, never crashing or
+// hanging.
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -62,11 +63,26 @@ void check(const qv::ask::ReadAnswer& read) {
     std::abort();
 }
 
+// The question read as each capability the reader chose or offered, as an offered reading's link
+// reads it.
+void check_readings(std::string_view question, const qv::Model& model) {
+  const qv::ask::ReadAnswer read = qv::ask::read_question_with_reasons(question, model);
+  check(read);
+  std::vector<std::string> keys;
+  if (const qv::Json* capability = read.result.find("capability"); capability && capability->is_string())
+    keys.push_back(capability->as_string());
+  if (const qv::Json* alternatives = read.result.find("alternatives"); alternatives && alternatives->is_array()) {
+    for (const qv::Json& alternative : alternatives->as_array())
+      if (const qv::Json* key = alternative.find("capability"); key && key->is_string()) keys.push_back(key->as_string());
+  }
+  for (const std::string& key : keys) check(qv::ask::read_question_as(question, model, key));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view question(reinterpret_cast<const char*>(data), size);
-  check(qv::ask::read_question_with_reasons(question, chem::chemistry_model()));
-  check(qv::ask::read_question_with_reasons(question, formula_pack()));
+  check_readings(question, chem::chemistry_model());
+  check_readings(question, formula_pack());
   return 0;
 }

@@ -139,5 +139,71 @@ TEST(AskReasons, EveryNumberWithAUnitIsJudgedOnce) {
       << change.result.dump();
 }
 
+// A question read as one named capability is the reading the reader makes of it for that capability
+// among the others: the same result, reasons and judgement of the numbers when it is the reader's own
+// choice, a documented question as documented, and never solved while a reason stands.
+TEST(AskReasons, AQuestionReadAsOneCapabilityIsTheReadersOwnReadingOfIt) {
+  std::vector<std::string> questions{
+      "What is the pressure of 2 mol of gas in 10 L?",
+      "2.0 mol of gas is in a 10.0 L flask at 300 K, and then half of the gas leaks out. What is the pressure?",
+      "What is the volume at 2.5 atm of a gas that occupies 2.0 L at 1.0 atm?",
+      "V1 = 4.0 L, T1 = 300 K at constant pressure; \u0394T = 60 K. Find the final volume.",
+      "What is the pressure of 2 mol of gas in a 10 L flask that is 30 K warmer than 270 K?"};
+  for (const qv::Json& form : chemistry_model().forms) questions.push_back(form.find("q")->as_string());
+  std::size_t compared = 0;
+  for (const std::string& question : questions) {
+    const ReadAnswer read = read_question_with_reasons(question, chemistry_model());
+    const std::string outcome = text_of(read.result, "outcome");
+    const std::string key = text_of(read.result, "capability");
+    if (key.empty() || outcome == "AMBIGUOUS") continue;
+    const ReadAnswer as = read_question_as(question, chemistry_model(), key);
+    // The reading alone offers no others.
+    auto without_alternatives = [](const qv::Json& object) {
+      qv::Json copy = qv::Json::object();
+      for (const auto& [name, value] : object.as_object())
+        if (name != "alternatives") copy.set(name, value);
+      return copy.dump();
+    };
+    EXPECT_EQ(without_alternatives(as.result), without_alternatives(read.result)) << question;
+    std::vector<std::string> texts, texts_as;
+    for (const AskReason& r : read.reasons) texts.push_back(r.text);
+    for (const AskReason& r : as.reasons) texts_as.push_back(r.text);
+    EXPECT_EQ(texts_as, texts) << question;
+    ASSERT_EQ(as.numbers.size(), read.numbers.size()) << question;
+    for (std::size_t k = 0; k < as.numbers.size(); ++k) {
+      EXPECT_EQ(as.numbers[k].text, read.numbers[k].text) << question;
+      EXPECT_EQ(as.numbers[k].use, read.numbers[k].use) << question;
+      EXPECT_EQ(as.numbers[k].written, read.numbers[k].written) << question;
+    }
+    ++compared;
+  }
+  EXPECT_GE(compared, 200u);
+
+  // Another capability's reading: its own reasons, the change among them, and no answer.
+  const ReadAnswer leak = read_question_as(
+      "A 10.0 L tank holds 2.0 mol of helium at 300 K; a valve is opened and half of the helium escapes. Find the "
+      "pressure.",
+      chemistry_model(), "ideal_gas_pressure");
+  EXPECT_EQ(text_of(leak.result, "capability"), "ideal_gas_pressure");
+  EXPECT_EQ(text_of(leak.result, "outcome"), "NEEDS_INPUT") << leak.result.dump();
+  EXPECT_TRUE(std::any_of(leak.reasons.begin(), leak.reasons.end(),
+                          [](const AskReason& r) { return r.kind == ReasonKind::Change; }))
+      << leak.result.dump();
+  // A number keeps the words the question wrote it in, whatever unit the reader reads it in.
+  const ReadAnswer torr = read_question_as("What is the volume of 1 mol of gas at 760 torr and 300 K?", chemistry_model(),
+                                           "ideal_gas_volume");
+  ASSERT_FALSE(torr.numbers.empty()) << torr.result.dump();
+  EXPECT_TRUE(std::any_of(torr.numbers.begin(), torr.numbers.end(),
+                          [](const StatedNumber& n) { return n.written == "760 torr" && n.text != n.written; }))
+      << torr.result.dump();
+  // A name the model does not hold, and a question it cannot read, are refused.
+  EXPECT_EQ(text_of(read_question_as("What is the pH?", chemistry_model(), "no_such_capability").result, "outcome"),
+            "OUT_OF_SCOPE");
+  EXPECT_EQ(text_of(read_question_as("   ", chemistry_model(), "ph_weak_acid").result, "outcome"), "UNRECOGNIZED_FORMAT");
+  EXPECT_EQ(text_of(read_question_as(std::string(kLongestQuestion + 1, 'x'), chemistry_model(), "ph_weak_acid").result,
+                    "outcome"),
+            "INVALID_INPUT");
+}
+
 }  // namespace
 }  // namespace chem

@@ -76,10 +76,8 @@ void ask_question(AppState& app) {
   }
   AskRoute& route = std::get<AskRoute>(outcome);
   app.ask_failure.reset();
-  const std::string capability = route.hit.capability_id;
-  const std::string_view model = route.hit.model_id;
   app.ask_route = std::move(route);
-  open_with_read_inputs(app, model, capability);
+  fill_routed_page(app);
 }
 
 void open_with_read_inputs(AppState& app, std::string_view model_id, std::string_view capability_id) {
@@ -87,11 +85,27 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
     open_capability(app, model_id, capability_id, true);
     return;
   }
+  const bool same = app.ask_route->hit.model_id == model_id && app.ask_route->hit.capability_id == capability_id;
+  if (!same) {
+    // An offered reading opens as the reader reads the question for it, never with another
+    // reading's values; without the reader, as the capability's worked example.
+    std::optional<AskRoute> reading = route_offered_reading(app.services.search, *app.ask_route, capability_id);
+    if (!reading) {
+      const std::string capability(capability_id);
+      open_capability(app, model_id, capability, true);
+      app.routed = CapabilityRef{kChemistryId, capability};
+      return;
+    }
+    app.ask_route = std::move(*reading);
+  }
+  fill_routed_page(app);
+}
+
+void fill_routed_page(AppState& app) {
   const AskRoute route = clone_ask_route(*app.ask_route);
-  const bool same = route.hit.model_id == model_id && route.hit.capability_id == capability_id;
-  const std::string capability(capability_id);
-  open_capability(app, model_id, capability, false);
-  app.routed = CapabilityRef{model_id == kChemistryId ? kChemistryId : model_id, capability};
+  const std::string capability = route.hit.capability_id;
+  open_capability(app, route.hit.model_id, capability, false);
+  app.routed = CapabilityRef{route.hit.model_id, capability};
   CapabilityPage* page = app.page();
   if (page == nullptr) return;
   CapabilityForm& form = page->form;
@@ -108,34 +122,21 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
     }
     return nullptr;
   };
-  // Another reading than the reader's, or the reader's own when it could not read it all: the values
-  // read for it by name, then the values that only one open row can take by their dimension. Which
-  // numbers are values is the reader's judgement alone: another reading takes those it placed or found
-  // plain; its own reading only the plain ones it placed on none, never on a row its reasons doubt,
-  // and none when a clause changes a stated value or the conditions (which value, it cannot tell).
+  // A reading the reader could not read whole: the values it read by name, then the plain values it
+  // placed on none that only one open row can take by their dimension. Which numbers are values is
+  // the reader's judgement alone: never a row its reasons doubt, and none when a clause changes a
+  // stated value or the conditions (which value, it cannot tell).
   std::vector<std::pair<const FormRow*, ReadInput>> by_dimension;
-  if (!same || (!route.answered && !route.reasons.empty() && leading_change(route).empty())) {
+  if (!route.answered && !route.reasons.empty() && leading_change(route).empty()) {
     std::vector<const FormRow*> open;
-    std::vector<ReadInput> taken;
     for (const FormRow& row : form.rows) {
-      if (is_target(row)) continue;
-      if (const ReadInput* input = read_for(row)) {
-        taken.push_back(*input);
-      } else if (!same || !reason_names(route, row.key, false)) {
-        open.push_back(&row);
-      }
+      if (!is_target(row) && read_for(row) == nullptr && !reason_names(route, row.key, false)) open.push_back(&row);
     }
-    std::vector<StatedValue> candidates;
+    std::vector<StatedValue> plain;
     for (const StatedValue& value : route.stated) {
-      if (!same || !value.placed) candidates.push_back(value);
+      if (!value.placed) plain.push_back(value);
     }
-    by_dimension = place_by_dimension(open, same ? std::span<const ReadInput>() : std::span<const ReadInput>(taken),
-                                      candidates);
-    // Nothing of the question fits another reading: the form keeps its worked example.
-    if (!same && (form.rows.empty() || (taken.empty() && by_dimension.empty()))) {
-      start_compute(app);
-      return;
-    }
+    by_dimension = place_by_dimension(open, {}, plain);
   }
   auto placed_for = [&](const FormRow& row) -> const ReadInput* {
     if (const ReadInput* input = read_for(row)) return input;
@@ -144,9 +145,7 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
     }
     return nullptr;
   };
-  if (same) {
-    for (const auto& [row, input] : by_dimension) page->placed_by_unit.push_back(row->key);
-  }
+  for (const auto& [row, input] : by_dimension) page->placed_by_unit.push_back(row->key);
   for (FormRow& row : form.rows) {
     if (is_target(row)) continue;
     if (const ReadInput* input = placed_for(row)) {
@@ -157,17 +156,17 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
       row.value.clear();
     }
   }
-  std::optional<std::string> missing;
-  for (const FormRow& row : form.rows) {
-    if (is_target(row) || !row.required || !trimmed(row.value).empty()) continue;
-    missing = row.key;
-    break;
-  }
-  if ((same && route.answered) || (!same && !missing)) {
+  // Only a reading the reader read whole computes at once; any other waits for the user.
+  if (route.answered) {
     start_compute(app);
     return;
   }
-  app.focus_input = missing;
+  app.focus_input.reset();
+  for (const FormRow& row : form.rows) {
+    if (is_target(row) || !row.required || !trimmed(row.value).empty()) continue;
+    app.focus_input = row.key;
+    break;
+  }
 }
 
 }  // namespace desk

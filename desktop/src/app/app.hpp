@@ -202,7 +202,12 @@ void warm_up(const CapabilitySearch& search);
 void open_capability(AppState& app, std::string_view model_id, std::string_view capability_id, bool compute);
 void start_compute(AppState& app);
 void ask_question(AppState& app);
+// A reading of the routed question opened: the routed reading itself, or an offered one, which
+// becomes the route as the reader reads the question for it.
 void open_with_read_inputs(AppState& app, std::string_view model_id, std::string_view capability_id);
+// The page of the route's reading, its form filled as the reader read the question; computed at once
+// only when the reader read it whole, else the first empty row focused.
+void fill_routed_page(AppState& app);
 // The form's Reset: every row back to its worked-example value and unit, the target back to the
 // example's, and the example computed.
 void reset_form(AppState& app);

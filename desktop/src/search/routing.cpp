@@ -189,7 +189,69 @@ AskRoute routed(const SearchServices& engine, const std::string& question, qv::a
   route.needs = text_items(result.find("needs"));
   route.name = text_of(result.find("name"));
   route.reasons = std::move(read.reasons);
+  route.numbers = std::move(read.numbers);
+  route.question = question;
   return route;
+}
+
+bool same_hit(const SearchHit& a, const SearchHit& b) {
+  return a.model_id == b.model_id && a.capability_id == b.capability_id;
+}
+
+// Whether the reading names a result of its capability that the question asks for.
+bool names_asked_result(const Json& result) {
+  const Json* target = result.find("target");
+  return target != nullptr && target->is_string();
+}
+
+// How many inputs the reading placed.
+std::size_t placed_count(const Json& result) {
+  const Json* inputs = result.find("inputs");
+  return inputs != nullptr && inputs->is_object() ? inputs->as_object().size() : 0;
+}
+
+// The route of `read`, the reader's own reading of the offered reading `hit` of the question:
+// `offered` the readings offered for the question, the reader's own first.
+AskRoute reading_of(const SearchServices& engine, const std::string& question, qv::ask::ReadAnswer read,
+                    const SearchHit& hit, std::span<const SearchHit> offered) {
+  AskRoute route = routed(engine, question, std::move(read), hit.capability_id);
+  if (route.hit.title.empty()) route.hit.title = hit.title;
+  route.alternatives.clear();
+  for (const SearchHit& other : offered) {
+    if (!same_hit(other, hit)) route.alternatives.push_back(other);
+  }
+  return route;
+}
+
+// The readings offered for the route's question, the reader's own first.
+std::vector<SearchHit> offered_readings(const AskRoute& route) {
+  std::vector<SearchHit> offered = route.alternatives;
+  offered.insert(route.chosen && !offered.empty() ? offered.begin() + 1 : offered.begin(), route.hit);
+  return offered;
+}
+
+// A reading the reader could not complete that names no result the question asks for gives way to
+// the offered reading that names one and placed the most of the question's values, no fewer than the
+// reader's own (the first in the reader's order among equals): the page then asks for what the user
+// asked. It computes at once only when that reading is whole and the reader left no choice to the user.
+AskRoute with_asked_result(const SearchServices& engine, AskRoute route, const Json& result) {
+  if (route.answered || names_asked_result(result) || !engine.reader_as) return route;
+  std::optional<std::pair<const SearchHit*, qv::ask::ReadAnswer>> best;
+  for (const SearchHit& hit : route.alternatives) {
+    qv::ask::ReadAnswer read = (*engine.reader_as)(route.question, hit.capability_id);
+    const std::size_t placed = placed_count(read.result);
+    if (!names_asked_result(read.result) || placed < route.inputs.size()) continue;
+    if (!best || placed > placed_count(best->second.result)) best.emplace(&hit, std::move(read));
+  }
+  if (!best) return route;
+  AskRoute asked = reading_of(engine, route.question, std::move(best->second), *best->first, offered_readings(route));
+  if (is_ambiguous(result)) {
+    // The reader asked the user to choose: its message stays, and the page waits.
+    asked.answered = false;
+    asked.reasons.clear();
+    asked.message = route.message;
+  }
+  return asked;
 }
 
 // A question the reader read as no capability: its alternatives, else the keyword search's hits.
@@ -207,6 +269,12 @@ AskFailure not_routed(const SearchServices& engine, const std::string& question,
 
 QuestionReader engine_question_reader() {
   return [](std::string_view question) { return qv::ask::read_question_with_reasons(question, chem::chemistry_model()); };
+}
+
+CapabilityReader engine_capability_reader() {
+  return [](std::string_view question, std::string_view capability) {
+    return qv::ask::read_question_as(question, chem::chemistry_model(), capability);
+  };
 }
 
 ReadInput split_read_value(std::string name, std::string_view text) {
@@ -290,9 +358,30 @@ AskOutcome route_question(const SearchServices& engine, std::string_view questio
   const Json* capability = read.result.find("capability");
   if (capability != nullptr && capability->is_string()) {
     const std::string id = capability->as_string();
-    return routed(engine, trimmed, std::move(read), id);
+    const Json result = read.result;
+    return with_asked_result(engine, routed(engine, trimmed, std::move(read), id), result);
   }
   return not_routed(engine, trimmed, read.result);
+}
+
+std::optional<AskRoute> route_offered_reading(const SearchServices& engine, const AskRoute& from,
+                                              std::string_view capability_id) {
+  if (!engine.reader || !engine.reader_as) return std::nullopt;
+  const std::vector<SearchHit> offered = offered_readings(from);
+  const auto hit = std::find_if(offered.begin(), offered.end(), [&](const SearchHit& h) {
+    return h.model_id == kChemistryId && h.capability_id == capability_id;
+  });
+  if (hit == offered.end()) return std::nullopt;
+  if (hit == offered.begin() && from.chosen) {
+    // The reader's own reading, routed as the question first was.
+    AskOutcome again = route_question(engine, from.question);
+    if (AskRoute* route = std::get_if<AskRoute>(&again); route != nullptr && same_hit(route->hit, *hit)) {
+      return std::move(*route);
+    }
+  }
+  AskRoute route = reading_of(engine, from.question, (*engine.reader_as)(from.question, capability_id), *hit, offered);
+  route.chosen = true;
+  return route;
 }
 
 bool reason_names(const AskRoute& route, std::string_view symbol, bool needs_too) {
@@ -303,20 +392,143 @@ bool reason_names(const AskRoute& route, std::string_view symbol, bool needs_too
   });
 }
 
-std::string row_reason(const AskRoute& route, std::span<const std::string> placed_by_unit, std::string_view symbol) {
-  using qv::ask::ReasonKind;
-  if (std::find(placed_by_unit.begin(), placed_by_unit.end(), symbol) != placed_by_unit.end()) return {};
-  std::vector<std::string> doubts;
-  bool needed = false;
-  for (const qv::ask::AskReason& reason : route.reasons) {
-    if (std::find(reason.symbols.begin(), reason.symbols.end(), symbol) == reason.symbols.end()) continue;
-    if (reason.kind == ReasonKind::ValueDoubt && std::find(doubts.begin(), doubts.end(), reason.text) == doubts.end()) {
-      doubts.push_back(reason.text);
-    }
-    needed = needed || reason.kind == ReasonKind::Needs;
+namespace {
+
+bool among(std::span<const std::string> texts, std::string_view text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// "a", "a and b", "a, b and c".
+std::string listed(std::span<const std::string> items) {
+  std::string out;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += i + 1 == items.size() ? " and " : ", ";
+    out += items[i];
   }
-  if (!doubts.empty()) return qv::text::join_texts(doubts, "; ");
-  return needed ? "the question does not give " + std::string(symbol) : std::string();
+  return out;
+}
+
+// The doubts of the changes the reader found: all of them, or only those that name no input (which
+// value they change, it cannot tell).
+std::vector<std::string> change_texts(const AskRoute& route, bool unnamed_only) {
+  std::vector<std::string> texts;
+  for (const qv::ask::AskReason& reason : route.reasons) {
+    if (reason.kind != qv::ask::ReasonKind::Change || (unnamed_only && !reason.symbols.empty())) continue;
+    if (!among(texts, reason.text)) texts.push_back(reason.text);
+  }
+  return texts;
+}
+
+// The reader's doubts that name the input `symbol`.
+std::vector<std::string> own_doubts(const AskRoute& route, std::string_view symbol) {
+  using qv::ask::ReasonKind;
+  std::vector<std::string> texts;
+  for (const qv::ask::AskReason& reason : route.reasons) {
+    if (reason.kind != ReasonKind::ValueDoubt && reason.kind != ReasonKind::Change) continue;
+    if (among(reason.symbols, symbol) && !among(texts, reason.text)) texts.push_back(reason.text);
+  }
+  return texts;
+}
+
+std::string written_number(const qv::ask::StatedNumber& number) {
+  return number.written.empty() ? number.text : number.written;
+}
+
+// Whether the number is of the row's kind: of its dimension; for a number row of no dimension, of
+// a dimension that no row of the form has ("0.0020 s^-1" for a rate constant given as a bare number).
+bool of_row_kind(const qv::ask::StatedNumber& number, const CapabilityForm& form, const FormRow& row) {
+  if (const std::optional<qv::UnitValue> dimension = row_dimension(row)) return same_dimension(number.unit, *dimension);
+  if (row.input_type != "number") return false;
+  return std::none_of(form.rows.begin(), form.rows.end(), [&](const FormRow& other) {
+    const std::optional<qv::UnitValue> d = row_dimension(other);
+    return d && same_dimension(number.unit, *d);
+  });
+}
+
+// The row another row of the form shows the number in: the reader placed it there, or the page by
+// its unit; empty when none does.
+std::string row_taking(const qv::ask::StatedNumber& number, const CapabilityForm& form,
+                       std::span<const std::string> placed_by_unit, const FormRow& row) {
+  if (number.use == qv::ask::NumberUse::Placed && !number.symbol.empty() && number.symbol != row.key) return number.symbol;
+  if (number.use != qv::ask::NumberUse::Plain) return {};
+  const ReadInput input = split_read_value({}, number.text);
+  for (const FormRow& other : form.rows) {
+    if (&other != &row && among(placed_by_unit, other.key) && other.value == input.value && other.unit == input.unit) {
+      return other.key;
+    }
+  }
+  return {};
+}
+
+// What the question gives of the kind of a needed row left empty, with its numbers as the user wrote
+// them: those no row took, which the reader could not tie to this row; those it doubted; those
+// other rows took; or none ("the question does not give V"). A row of no kind a unit tells (a
+// formula, a number no unit of the question fits) only has that the reader found no value for it.
+std::string given_of_kind(const AskRoute& route, const CapabilityForm& form, std::span<const std::string> placed_by_unit,
+                          const FormRow& row) {
+  std::vector<std::string> free, doubted, taken, takers;
+  for (const qv::ask::StatedNumber& n : route.numbers) {
+    if (!of_row_kind(n, form, row)) continue;
+    const std::string text = written_number(n);
+    const std::string taker = row_taking(n, form, placed_by_unit, row);
+    if (!taker.empty()) {
+      if (!among(taken, text)) taken.push_back(text), takers.push_back(taker);
+    } else if (n.use == qv::ask::NumberUse::Doubted) {
+      if (!among(doubted, text)) doubted.push_back(text);
+    } else if (!among(free, text)) {
+      free.push_back(text);
+    }
+  }
+  const std::string& symbol = row.key;
+  if (!free.empty()) {
+    std::string note = "the question gives " + listed(free) + "; the reader could not tell " +
+                       (free.size() == 1 ? "whether it is " : "which is ") + symbol;
+    return doubted.empty() ? note : note + "; it doubts " + listed(doubted);
+  }
+  if (!doubted.empty()) {
+    return "the question gives " + listed(doubted) + ", which the reader doubts, and no plain value for " + symbol;
+  }
+  if (!taken.empty()) {
+    return "the question gives " + listed(taken) + ", read as " + listed(takers) + ", and no other value for " + symbol;
+  }
+  if (!row_dimension(row)) return "the reader found no value for " + symbol + " in the question";
+  return "the question does not give " + symbol;
+}
+
+}  // namespace
+
+std::vector<std::string> row_notes(const AskRoute& route, const CapabilityForm& form,
+                                   std::span<const std::string> placed_by_unit) {
+  const std::vector<std::string> changes = change_texts(route, true);
+  auto filled = [&](const FormRow& row) {
+    return among(placed_by_unit, row.key) || std::any_of(route.inputs.begin(), route.inputs.end(),
+                                                          [&](const ReadInput& input) { return input.name == row.key; });
+  };
+  std::vector<std::string> notes;
+  bool first_empty = true;
+  for (const FormRow& row : form.rows) {
+    std::vector<std::string> parts;
+    const bool target = form.target && *form.target == row.key;
+    const bool needed = std::any_of(route.reasons.begin(), route.reasons.end(), [&](const qv::ask::AskReason& reason) {
+      return reason.kind == qv::ask::ReasonKind::Needs && among(reason.symbols, row.key);
+    });
+    if (!target && !filled(row) && (row.required || needed) && first_empty) {
+      first_empty = false;
+      parts = change_texts(route, false);
+    }
+    for (const std::string& doubt : own_doubts(route, row.key)) {
+      if (!among(parts, doubt)) parts.push_back(doubt);
+    }
+    if (!target && filled(row)) {
+      for (const std::string& change : changes) {
+        if (!among(parts, change)) parts.push_back(change);
+      }
+    } else if (!target && needed && own_doubts(route, row.key).empty()) {
+      parts.push_back(given_of_kind(route, form, placed_by_unit, row));
+    }
+    notes.push_back(qv::text::join_texts(parts, "; "));
+  }
+  return notes;
 }
 
 std::string leading_change(const AskRoute& route) {
@@ -329,9 +541,6 @@ std::string leading_change(const AskRoute& route) {
 std::string readout_message(const AskRoute& route, std::span<const std::string> placed_by_unit) {
   if (route.reasons.empty()) return route.message;
   using qv::ask::ReasonKind;
-  auto among = [](std::span<const std::string> texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-  };
   // The doubt that matters first: what changes a value or the conditions, then a value's own words,
   // then what is still missing, and last what the reader only did not know.
   std::vector<std::string> changes;
@@ -355,12 +564,11 @@ std::string readout_message(const AskRoute& route, std::span<const std::string> 
       case ReasonKind::Doubt: add_once(doubts, reason.text); break;
     }
   }
-  std::vector<std::string> reasons;
+  std::vector<std::string> reasons = changes;
   if (!placed_by_unit.empty()) {
     reasons.push_back(qv::text::join_texts({placed_by_unit.begin(), placed_by_unit.end()}, ", ") +
                       (placed_by_unit.size() == 1 ? " placed by its unit" : " placed by their units"));
   }
-  reasons.insert(reasons.end(), changes.begin(), changes.end());
   reasons.insert(reasons.end(), value_doubts.begin(), value_doubts.end());
   if (!still_empty.empty()) reasons.push_back(qv::ask::needs_reason(std::move(still_empty)).text);
   // Each value placed by its unit was one the reader counted as not placed.

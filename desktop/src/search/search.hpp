@@ -26,14 +26,18 @@ using CapabilitySearch = std::function<std::string(std::string_view query, std::
 // The engine's question reader: one AskResult object, with the reasons of an incomplete reading's
 // message.
 using QuestionReader = std::function<qv::ask::ReadAnswer(std::string_view question)>;
+// The engine's question reader asked for its reading of one named capability (an offered reading).
+using CapabilityReader = std::function<qv::ask::ReadAnswer(std::string_view question, std::string_view capability)>;
 
-// The engine's search and reader over the chemistry model.
+// The engine's search and readers over the chemistry model.
 CapabilitySearch engine_capability_search();
 QuestionReader engine_question_reader();
+CapabilityReader engine_capability_reader();
 
 struct SearchServices {
   CapabilitySearch search = engine_capability_search();
   std::optional<QuestionReader> reader = engine_question_reader();  // absent only when left out
+  std::optional<CapabilityReader> reader_as = engine_capability_reader();  // absent only when left out
 };
 
 inline constexpr std::string_view kReaderMissing = "The question reader is not available in this build.";
@@ -106,6 +110,14 @@ struct AskRoute {
   // not an incomplete reading's), from which the routed page writes its own.
   std::string name;
   std::vector<qv::ask::AskReason> reasons;
+  // Every number with a unit as the reader judged it for this reading, the doubted and quoted ones
+  // too: what a row's note says the question gives.
+  std::vector<qv::ask::StatedNumber> numbers;
+  // The question as asked (trimmed), which an offered reading is read from again.
+  std::string question;
+  // The user's choice among the readings offered, not the reader's: the reader's own reading is then
+  // the first of `alternatives`.
+  bool chosen = false;
 };
 
 struct AskFailure {
@@ -125,7 +137,16 @@ ReadInput split_read_value(std::string name, std::string_view text);
 // A read value of any JSON kind as a ReadInput.
 ReadInput read_input_from_json(std::string name, const Json& value);
 
+// The question routed to the reader's reading. When the reader could not read it whole and its
+// reading names no result the question asks for, the first offered reading that does is routed to
+// instead (the reader's own reading then first among the alternatives).
 AskOutcome route_question(const SearchServices& engine, std::string_view question);
+
+// The route of the offered reading `capability_id` of `from`'s question, as its link opens it: the
+// reader's own reading of that capability, with the other readings offered beside it (the reader's
+// first). The reader's choice routed again when it is that reading. None without the readers.
+std::optional<AskRoute> route_offered_reading(const SearchServices& engine, const AskRoute& from,
+                                              std::string_view capability_id);
 
 // The stated values that go on rows by their dimension alone: an open row of a dimensioned kind takes
 // a stated value when that value is the only one of the row's dimension not already `taken` (placed
@@ -139,18 +160,26 @@ inline AskRoute clone_ask_route(const AskRoute& route) { return route; }
 // Whether a reason of the reader's is about the input `symbol`: a doubt of its value, or its need.
 bool reason_names(const AskRoute& route, std::string_view symbol, bool needs_too);
 
-// Why the routed reading left the input `symbol` to the user, for a note under its row: the reader's
-// doubts of its value, else, when it is still needed, that the question does not give it; empty for
-// an input the page filled or the reader does not speak of.
-std::string row_reason(const AskRoute& route, std::span<const std::string> placed_by_unit, std::string_view symbol);
+// The notes under the rows of the routed reading's form (one per row, empty for none), from the
+// reader's reasons and its judgement of the numbers, once the page has placed values on the inputs
+// `placed_by_unit` by their units:
+// - a row the reader doubts has its doubts;
+// - a row filled from the question has, when a clause changes a stated value or the conditions,
+//   that change too (the reader cannot tell which value it changes);
+// - a needed row left empty says what the question gives of its kind: that it gives none ("the
+//   question does not give V"), the numbers it gives that no row took ("the question gives 1.0 atm
+//   and 2.5 atm; the reader could not tell which is P1"), or those other rows took;
+// - the first row left empty, where the page puts the focus, has every change first.
+std::vector<std::string> row_notes(const AskRoute& route, const CapabilityForm& form,
+                                   std::span<const std::string> placed_by_unit);
 
 // The first doubt of the reader's about a clause that changes a value or the conditions; empty when
 // it gave none.
 std::string leading_change(const AskRoute& route);
 
 // The reader's message for the page it routed to, written again from the reader's reasons once the
-// page has placed values of the question on the inputs `placed_by_unit` by their units: it says
-// which inputs were placed so, then the doubts of changes and conditions and of values, the needed
+// page has placed values of the question on the inputs `placed_by_unit` by their units: the doubts
+// of changes and conditions first, then which inputs were placed so, the doubts of values, the needed
 // inputs still empty, the values still unplaced and the other doubts, each once. The reader's message
 // as it is when the reader gave no reasons.
 std::string readout_message(const AskRoute& route, std::span<const std::string> placed_by_unit);

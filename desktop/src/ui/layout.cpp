@@ -139,6 +139,44 @@ bool is_word_byte(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c & 0x80) != 0;
 }
 
+std::size_t quoted_char_count(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return !qv::text::is_utf8_continuation(c); }));
+}
+
+// A quote cut to kQuotedChars characters. A quote of words (a clause of the question a doubt
+// quotes) keeps its first words and its last, where the word that made it a doubt usually stands
+// ("'A 0.10 M glucose … concentrated to three times its molarity'"); a quote of one word (a pasted
+// input) keeps its start.
+std::string cut_quote(std::string_view quoted) {
+  const std::size_t cut = after_chars(quoted, 0, kQuotedChars);
+  if (cut == std::string_view::npos) return std::string(quoted);
+  const std::string head_cut = std::string(quoted.substr(0, cut)) + "\xE2\x80\xA6";
+  // The head: whole words within a third of the length; the tail: whole words within the rest.
+  constexpr std::size_t kHeadChars = kQuotedChars / 3;
+  std::size_t head = std::string_view::npos;
+  for (std::size_t blank = quoted.find(' ');
+       blank != std::string_view::npos && quoted_char_count(quoted.substr(0, blank)) <= kHeadChars;
+       blank = quoted.find(' ', blank + 1)) {
+    head = blank;
+  }
+  if (head == std::string_view::npos) return head_cut;
+  const std::size_t tail_chars = kQuotedChars - quoted_char_count(quoted.substr(0, head)) - 3;
+  std::size_t tail = std::string_view::npos;
+  for (std::size_t blank = quoted.rfind(' '); blank != std::string_view::npos && blank > head;
+       blank = quoted.rfind(' ', blank - 1)) {
+    if (quoted_char_count(quoted.substr(blank + 1)) > tail_chars) break;
+    tail = blank;
+  }
+  if (tail == std::string_view::npos) return head_cut;
+  // A tail that starts with the end of a cut phrase ("K, and then …") starts after it.
+  const std::size_t next = quoted.find(' ', tail + 1);
+  if (next != std::string_view::npos && std::string_view(",;:").find(quoted[next - 1]) != std::string_view::npos) {
+    tail = next;
+  }
+  return std::string(quoted.substr(0, head)) + " \xE2\x80\xA6 " + std::string(quoted.substr(tail + 1));
+}
+
 }  // namespace
 
 std::string readable_message(std::string_view message, bool whole) {
@@ -155,9 +193,8 @@ std::string readable_message(std::string_view message, bool whole) {
     std::size_t close = message.find(quote, i + 1);
     const std::size_t end = close == std::string_view::npos ? message.size() : close;
     const std::string_view quoted = message.substr(i + 1, end - i - 1);
-    const std::size_t cut = after_chars(quoted, 0, kQuotedChars);
     out += quote;
-    out += cut == std::string_view::npos ? quoted : std::string(quoted.substr(0, cut)) + "\xE2\x80\xA6";
+    out += cut_quote(quoted);
     if (close != std::string_view::npos) out += quote;
     i = close == std::string_view::npos ? message.size() : close + 1;
   }

@@ -111,9 +111,12 @@ std::optional<std::size_t> question_readout(const ReadoutView& readout, const Ui
   ImGui::TextUnformatted(readout.page_title.data(), readout.page_title.data() + readout.page_title.size());
   ImGui::PopStyleColor();
   ImGui::PopFont();
-  if (!readout.routed_page) {
+  if (!readout.routed_page || readout.chosen) {
+    // Beside the title when it fits, else on a line of its own: never broken into letters.
+    static constexpr char kChoice[] = "(your choice)";
     ImGui::SameLine();
-    ImGui::TextColored(to_imvec4(palette.weak), "(your choice)");
+    if (ImGui::GetContentRegionAvail().x < ImGui::CalcTextSize(kChoice).x) ImGui::NewLine();
+    ImGui::TextColored(to_imvec4(palette.weak), "%s", kChoice);
   }
   if (readout.worked_example) {
     wrapped_label(fonts.body, palette.bad, kWorkedExampleNote);

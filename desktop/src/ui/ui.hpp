@@ -376,6 +376,8 @@ struct ReadoutView {
   // The form holds its worked example: the readout says so in place of the question, so that the
   // example's answer never reads as the question's.
   bool worked_example = false;
+  // The page is the user's choice among the readings offered, read as the reader reads it.
+  bool chosen = false;
 };
 // The readout's note when the form holds the worked example: its answer is not the question's.
 inline constexpr std::string_view kWorkedExampleNote =

@@ -185,7 +185,8 @@ std::string time_line(double ms);     // "Computed in {} on this computer."
 // At most 1500 characters; a longer text is cut there and ends in " …".
 std::string cut_value_text(std::string_view text);
 // A message as the window shows it: a quoted text (in ' or ", the quote after no letter or digit)
-// longer than kQuotedChars characters is cut there and ends in "…" before its closing quote, and
+// longer than kQuotedChars characters is cut to them (a quote of words keeps its first words and its
+// last about " … ", one of a single word its start, ending in "…" before its closing quote), and
 // the whole message is cut after kMessageChars characters with " …" unless `whole` (the readout's
 // reasons, which scroll: a cut must never hide one of them). A pasted input that a message quotes
 // back stays readable.

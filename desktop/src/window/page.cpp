@@ -74,7 +74,7 @@ std::optional<Pick> readout_card(const AppState& app, const CapabilityPage& page
   ui::begin_card("readout", palette);
   const std::optional<std::size_t> picked = ui::question_readout(
       ui::ReadoutView{page.title, app.ask_text, routed_page, route.answered, message, read, views, same_model,
-                      holds_worked_example(page.form)},
+                      holds_worked_example(page.form), route.chosen},
       window.fonts, palette);
   ui::end_card();
   if (!picked) return std::nullopt;
@@ -115,17 +115,10 @@ void open_page(AppState& app, WindowState& window, const ui::Palette& palette) {
                              app.routed->first == page.form.model_id && app.routed->second == page.capability_id &&
                              app.ask_route->hit.model_id == page.form.model_id &&
                              app.ask_route->hit.capability_id == page.capability_id;
-  std::vector<std::string> notes;
-  for (const FormRow& row : page.form.rows) {
-    notes.push_back(routed_unread ? row_reason(*app.ask_route, page.placed_by_unit, row.key) : std::string());
-  }
-  // The first of them, where the page puts the focus, also carries the doubt that matters most when
-  // the question changes a value or the conditions: the readout card may be out of view.
-  if (routed_unread) {
-    const auto first = std::find_if(notes.begin(), notes.end(), [](const std::string& n) { return !n.empty(); });
-    const std::string lead = leading_change(*app.ask_route);
-    if (first != notes.end() && !lead.empty()) *first += "; " + lead;
-  }
+  // The first empty row, where the page puts the focus, leads with the change that matters: the
+  // readout card may be out of view.
+  const std::vector<std::string> notes = routed_unread ? row_notes(*app.ask_route, page.form, page.placed_by_unit)
+                                                       : std::vector<std::string>(page.form.rows.size());
   std::vector<ui::FormRowView> rows;
   for (std::size_t i = 0; i < page.form.rows.size(); ++i) {
     FormRow& row = page.form.rows[i];

@@ -39,6 +39,14 @@ class App : public ::testing::Test {
     return app;
   }
 
+  // The app once `question` is asked of its reader.
+  AppState asked_app(const std::string& question) {
+    AppState app = make_app();
+    app.ask_text = question;
+    ask_question(app);
+    return app;
+  }
+
   void run_held() {
     std::vector<std::function<void()>> jobs;
     jobs.swap(held);
@@ -424,7 +432,7 @@ qv::ask::StatedNumber judged(const std::string& text, qv::ask::NumberUse use, st
   const std::size_t blank = text.find(' ');
   const qv::UnitParse unit = qv::parse_unit(text.substr(blank + 1));
   EXPECT_TRUE(unit.ok()) << text;
-  return {text, std::stod(text.substr(0, blank)), unit.ok() ? *unit.value : qv::UnitValue{}, use, std::move(symbol)};
+  return {text, std::stod(text.substr(0, blank)), unit.ok() ? *unit.value : qv::UnitValue{}, use, std::move(symbol), text};
 }
 
 QuestionReader reader_of(std::string capability, std::string inputs, bool answered,
@@ -562,66 +570,113 @@ TEST_F(App, ReadNumbersShowTheUnitTheQuestionWrote) {
   }
 }
 
-// Another reading than the reader's takes the question's stated values that only one of its open
-// rows can take by dimension, and computes when that fills it; where a dimension is shared by two
-// values or two rows nothing is guessed.
-TEST_F(App, AnotherReadingTakesStatedValuesByTheirDimension) {
+// One reading as the fake reader gives it: the capability, the inputs it placed (JSON), what it still
+// needs and the readings it offers beside it.
+qv::ask::ReadAnswer reading(const std::string& capability, const std::string& inputs, bool solved,
+                            std::vector<std::string> needs = {}, std::vector<std::string> offered = {},
+                            std::vector<qv::ask::AskReason> reasons = {}, std::vector<qv::ask::StatedNumber> numbers = {}) {
+  QuestionReader read = reader_of(capability, inputs, solved, needs, std::nullopt, std::move(numbers));
+  qv::ask::ReadAnswer answer = read("");
+  answer.result.set("name", Json::string(capability + " by name"));
+  if (!solved) answer.result.set("target", Json::string("x"));
+  Json alternatives = Json::array();
+  for (const std::string& key : offered) {
+    Json alternative = Json::object();
+    alternative.set("capability", Json::string(key));
+    alternative.set("name", Json::string(key + " by name"));
+    alternatives.push_back(std::move(alternative));
+  }
+  if (!offered.empty()) answer.result.set("alternatives", std::move(alternatives));
+  answer.reasons = std::move(reasons);
+  return answer;
+}
+
+// An offered reading opens as the reader reads the question for that capability: its values, its
+// reasons and its judgement of the numbers, never another reading's. It computes at once only when
+// the reader read it whole; otherwise it places by unit only what the reader found plain for it
+// (nothing when a clause changes a value) and waits for the user. Its link back opens the reader's
+// own reading again.
+TEST_F(App, AnOfferedReadingOpensAsTheReaderReadsItForThatCapability) {
+  using qv::ask::AskReason;
   using qv::ask::NumberUse;
+  using qv::ask::ReasonKind;
+  const AskReason change{ReasonKind::Change, {}, 0, "the question says 'half of the helium escapes', which changes"};
   struct Case {
-    std::string question;
-    std::vector<qv::ask::StatedNumber> numbers;  // as the reader judged them
+    std::string name;
+    qv::ask::ReadAnswer offered;  // the reader's reading of ideal_gas_pressure
     std::vector<std::pair<std::string, std::string>> rows;  // key -> value and unit
     bool computes;
     std::optional<std::string> focus;
   };
   const Case cases[] = {
-      {"What is the pressure of 3 mol of gas in 20 L at 350 K?",
-       {judged("3 mol", NumberUse::Plain), judged("20 L", NumberUse::Placed, "V1"), judged("350 K", NumberUse::Plain)},
-       {{"n", "3 mol"}, {"V", "20 L"}, {"T", "350 K"}}, true, {}},
-      {"3 mol of gas, first in 20 L then in 30 L, at 350 K",
-       {judged("3 mol", NumberUse::Plain), judged("20 L", NumberUse::Placed, "V1"), judged("30 L", NumberUse::Placed, "V2"),
-        judged("350 K", NumberUse::Plain)},
-       {{"n", "3 mol"}, {"V", " m^3"}, {"T", "350 K"}}, false, "V"},
-      {"0.5 mol at 25 \u00B0C in 2 L and 300 K",
-       {judged("0.5 mol", NumberUse::Plain), judged("25 \u00B0C", NumberUse::Plain), judged("2 L", NumberUse::Plain),
-        judged("300 K", NumberUse::Plain)},
-       {{"n", "0.5 mol"}, {"V", "2 L"}, {"T", " K"}}, false, "T"},
-      // A number the reader doubted or quoted goes on no row of any reading.
-      {"Over 3 mol of gas in 20 L at 350 K",
-       {judged("3 mol", NumberUse::Doubted), judged("20 L", NumberUse::Plain), judged("350 K", NumberUse::Quoted)},
-       {{"n", " mol"}, {"V", "20 L"}, {"T", " K"}}, false, "n"},
+      {"read whole", reading("ideal_gas_pressure", R"({"n":"2.0 mol","V":"10.0 L","T":"300 K"})", true),
+       {{"n", "2.0 mol"}, {"V", "10.0 L"}, {"T", "300 K"}}, true, std::nullopt},
+      {"a change: placed by name only, and the page waits",
+       reading("ideal_gas_pressure", R"({"n":"2.0 mol","V":"10.0 L","T":"300 K"})", false, {}, {},
+               {change}, {judged("2.0 mol", NumberUse::Placed, "n")}),
+       {{"n", "2.0 mol"}, {"V", "10.0 L"}, {"T", "300 K"}}, false, std::nullopt},
+      {"a plain value placed by its unit, a doubted one not",
+       reading("ideal_gas_pressure", R"({"n":"2 mol"})", false, {"V", "T"}, {}, {qv::ask::needs_reason({"V", "T"})},
+               {judged("2 mol", NumberUse::Placed, "n"), judged("10 L", NumberUse::Plain), judged("300 K", NumberUse::Doubted)}),
+       {{"n", "2 mol"}, {"V", "10 L"}, {"T", " K"}}, false, "T"},
   };
   for (const Case& c : cases) {
     AppState app = make_app();
-    app.services.search.reader =
-        reader_of("combined_gas_final_pressure", "{}", false, {"P1", "V1", "T1", "V2", "T2"}, std::nullopt, c.numbers);
-    app.ask_text = c.question;
+    app.services.search.reader = [](std::string_view) {
+      return reading("first_order_half_life", R"({"k":"0.1 s^-1"})", false, {"t"}, {"ideal_gas_pressure", "ph_weak_acid"},
+                     {qv::ask::needs_reason({"t"})}, {judged("2.0 mol", NumberUse::Plain), judged("10.0 L", NumberUse::Plain)});
+    };
+    std::vector<std::string> asked;
+    app.services.search.reader_as = [&](std::string_view, std::string_view capability) {
+      asked.emplace_back(capability);
+      return c.offered;
+    };
+    app.ask_text = "A 10.0 L tank holds 2.0 mol of helium at 300 K; half of the helium escapes. Find the pressure.";
     ask_question(app);
     held.clear();
-    app.focus_input.reset();  // the routed page's request, which its first drawing takes
+    app.focus_input.reset();
     open_with_read_inputs(app, "chemistry", "ideal_gas_pressure");
-    ASSERT_NE(app.page(), nullptr);
+    ASSERT_NE(app.page(), nullptr) << c.name;
+    EXPECT_EQ(asked, std::vector<std::string>{"ideal_gas_pressure"}) << c.name;
+    ASSERT_TRUE(app.ask_route) << c.name;
+    EXPECT_TRUE(app.ask_route->chosen) << c.name;
+    EXPECT_EQ(app.ask_route->hit.capability_id, "ideal_gas_pressure");
+    EXPECT_EQ(app.ask_route->reasons.size(), c.offered.reasons.size()) << c.name;
+    // The reader's own reading is offered first, then the others.
+    ASSERT_EQ(app.ask_route->alternatives.size(), 2u) << c.name;
+    EXPECT_EQ(app.ask_route->alternatives[0].capability_id, "first_order_half_life");
+    EXPECT_EQ(app.ask_route->alternatives[1].capability_id, "ph_weak_acid");
+    EXPECT_EQ(app.routed, (CapabilityRef{"chemistry", "ideal_gas_pressure"}));
     for (const auto& [key, shown] : c.rows) {
       for (const FormRow& row : app.page()->form.rows) {
         if (row.key == key) {
-          EXPECT_EQ(row.value + " " + row.unit, shown) << c.question << ": " << key;
+          EXPECT_EQ(row.value + " " + row.unit, shown) << c.name << ": " << key;
         }
       }
     }
-    EXPECT_FALSE(holds_worked_example(app.page()->form)) << c.question;
-    EXPECT_EQ(held.size(), c.computes ? 1u : 0u) << c.question;
-    EXPECT_EQ(app.focus_input, c.focus) << c.question;
+    EXPECT_EQ(held.size(), c.computes ? 1u : 0u) << c.name;
+    EXPECT_EQ(app.focus_input, c.focus) << c.name;
+    // Back to the reader's own reading: routed as first, not the user's choice.
     held.clear();
+    open_with_read_inputs(app, "chemistry", "first_order_half_life");
+    ASSERT_TRUE(app.ask_route);
+    EXPECT_FALSE(app.ask_route->chosen) << c.name;
+    EXPECT_EQ(app.page()->capability_id, "first_order_half_life");
+    EXPECT_EQ(asked.size(), 1u) << c.name;
+    EXPECT_TRUE(held.empty()) << c.name;
   }
-  // A question that states nothing a row can take leaves the worked example, computed.
+  // Without the reader an offered reading opens with its worked example, computed.
   AppState app = make_app();
-  app.services.search.reader = reader_of("combined_gas_final_pressure", "{}", false, {"P1"});
-  app.ask_text = "What is the pressure of the gas?";
+  app.services.search.reader = reader_of("ph_weak_acid", R"({"c":"0.10 M"})", false, {"Ka"});
+  app.ask_text = "q";
   ask_question(app);
+  app.ask_route->alternatives.push_back(make_hit("chemistry", "ph_strong_acid", "pH of a strong acid", "", 0));
+  app.services.search.reader_as.reset();
   held.clear();
-  open_with_read_inputs(app, "chemistry", "ideal_gas_pressure");
+  open_with_read_inputs(app, "chemistry", "ph_strong_acid");
   ASSERT_NE(app.page(), nullptr);
   EXPECT_TRUE(holds_worked_example(app.page()->form));
+  EXPECT_EQ(app.routed, (CapabilityRef{"chemistry", "ph_strong_acid"}));
   EXPECT_EQ(held.size(), 1u);
 }
 
@@ -641,33 +696,8 @@ TEST_F(App, UnansweredQuestionEmptiesOtherValuesAndFocusesWhatIsNeeded) {
   EXPECT_EQ(app.focus_input, "Ka");  // the first empty required row
 }
 
-TEST_F(App, OtherReadingsFillWhatTheyShare) {
+TEST_F(App, OpeningAPageWithoutARouteComputesAsFromAList) {
   AppState app = make_app();
-  app.services.search.reader = reader_of("ph_weak_acid", R"({"c":"0.10 M","Ka":"1e-5"})", false, {"x"});
-  app.ask_text = "q";
-  ask_question(app);
-  held.clear();
-  // A reading that shares the input c and needs nothing else computes with it.
-  open_with_read_inputs(app, "chemistry", "ph_strong_acid");
-  ASSERT_NE(app.page(), nullptr);
-  EXPECT_EQ(app.page()->form.rows[0].value, "0.10");
-  EXPECT_EQ(app.page()->form.rows[0].unit, "M");
-  EXPECT_EQ(app.routed, (CapabilityRef{"chemistry", "ph_strong_acid"}));
-  EXPECT_EQ(held.size(), 1u);
-  held.clear();
-
-  // A reading that shares nothing computes its worked example unchanged.
-  app.services.search.reader = reader_of("ph_weak_acid", R"({"zz":"1"})", false);
-  ask_question(app);
-  held.clear();
-  open_with_read_inputs(app, "chemistry", "ph_strong_acid");
-  std::optional<CapabilityForm> example = capability_form_spec("ph_strong_acid");
-  EXPECT_EQ(app.page()->form, *example);
-  EXPECT_EQ(held.size(), 1u);
-  held.clear();
-
-  // Without a route the page opens and computes as from a list.
-  app.ask_route.reset();
   open_with_read_inputs(app, "chemistry", "ph_weak_acid");
   EXPECT_EQ(held.size(), 1u);
   EXPECT_FALSE(app.routed);
@@ -757,6 +787,67 @@ TEST_F(App, TheRoutedPageNeverPlacesWhatTheReaderDoubted) {
     }
     const std::string message = readout_message(*app.ask_route, app.page()->placed_by_unit);
     EXPECT_NE(message.find(c.doubt), std::string::npos) << c.question << "\n" << message;
+  }
+}
+
+// With the real reader: a note under a row says "does not give" only where the question writes no
+// number of the row's kind, a change the reader could not tie to a value stands beside every value
+// read from the question, a refused question opens the reading that gives the asked quantity, and
+// no offered reading computes at once while the question holds a reason.
+TEST_F(App, TheRoutedPageTellsTheTruthUnderEveryRowAndItsOfferedReadingsWait) {
+  struct Case {
+    std::string question;
+    std::string capability;  // the page it opens
+    std::vector<std::pair<std::string, std::string>> notes;  // row -> words its note holds while empty
+  };
+  const std::string not_given = "the question does not give";
+  const Case cases[] = {
+      {"2.0 mol of gas is in a 10.0 L flask at 300 K, and then half of the gas leaks out. What is the pressure?",
+       "ideal_gas_pressure", {{"V", "10.0 L"}, {"T", "300 K"}}},
+      {"What is the volume at 2.5 atm of a gas that occupies 2.0 L at 1.0 atm?", "combined_gas_final_volume",
+       {{"P1", "the question gives 2.5 atm and 1.0 atm; the reader could not tell which is P1"}, {"P2", "2.5 atm"}}},
+      {"A balloon holds 1.5 L of helium at 20 \u00B0C. What is its volume at 40 \u00B0C if the pressure stays the "
+       "same?",
+       "charles_final_volume", {{"V1", "1.5 L"}, {"T1", "20 \u00B0C and 40 \u00B0C"}, {"T2", "20 \u00B0C and 40 \u00B0C"}}},
+      {"The rate constant is 0.0020 s^-1 at 300 K and 0.0080 s^-1 at 320 K. What is the activation energy?",
+       "activation_energy", {{"T1", "300 K and 320 K"}, {"k2", "s^-1"}}},
+      {"What is the pressure of 2 mol of gas in 10 L?", "ideal_gas_pressure", {{"T", "the question does not give T"}}},
+      {"At 300 K, a gas sample of 0.50 mol has a volume of 12 L. What is the pressure in atm?", "ideal_gas_pressure", {}},
+      {"What is the density of nitrogen gas at 1.0 atm and 300 K? Its molar mass is 28 g/mol.", "gas_density", {}},
+  };
+  for (const Case& c : cases) {
+    AppState app = asked_app(c.question);
+    ASSERT_NE(app.page(), nullptr) << c.question;
+    ASSERT_TRUE(app.ask_route) << c.question;
+    EXPECT_EQ(app.page()->capability_id, c.capability) << c.question;
+    EXPECT_FALSE(app.ask_route->answered) << c.question;
+    const std::vector<std::string> notes = row_notes(*app.ask_route, app.page()->form, app.page()->placed_by_unit);
+    const std::string change = leading_change(*app.ask_route);
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+      const FormRow& row = app.page()->form.rows[i];
+      if (!change.empty() && !row.value.empty()) {
+        EXPECT_NE(notes[i].find(change), std::string::npos) << c.question << "\n" << row.key << ": " << notes[i];
+      }
+    }
+    for (const auto& [key, words] : c.notes) {
+      for (std::size_t i = 0; i < notes.size(); ++i) {
+        if (app.page()->form.rows[i].key != key || !app.page()->form.rows[i].value.empty()) continue;
+        EXPECT_NE(notes[i].find(words), std::string::npos) << c.question << "\n" << key << ": " << notes[i];
+        if (words.find(not_given) == std::string::npos) {
+          EXPECT_EQ(notes[i].find(not_given), std::string::npos) << c.question << "\n" << key << ": " << notes[i];
+        }
+      }
+    }
+    // Every offered reading, opened as its link opens it, waits for the user.
+    held.clear();
+    const std::vector<SearchHit> offered = app.ask_route->alternatives;
+    for (const SearchHit& hit : offered) {
+      open_with_read_inputs(app, hit.model_id, hit.capability_id);
+      ASSERT_NE(app.page(), nullptr);
+      EXPECT_EQ(app.page()->capability_id, hit.capability_id) << c.question;
+      EXPECT_TRUE(held.empty()) << c.question << ": " << hit.capability_id;
+      held.clear();
+    }
   }
 }
 

@@ -5,6 +5,11 @@
 // page's message gives no reason but its placement note, and the message must never say a row was
 // placed and, in the same breath, that the row is still needed or in doubt.
 //
+// Every reading the routed page offers ("Or read as") is then opened as its link opens it, one after
+// the other as a user would click them: none may compute at once while the question holds a reason
+// of the reader's (its reading of that capability, or the routed one, is not whole), and none may
+// place by unit a number the reader did not judge plain for that capability.
+//
 // Each table prints a summary line of its counts and the first failures of each class with their
 // message and form, so that a change to the reader or the routing can be measured by the figures.
 // The sanitizer build asks every kSanitizerStride-th question (QV_ROUTED_TABLES_STRIDE overrides
@@ -253,6 +258,7 @@ std::string form_text(const CapabilityPage& page) {
 struct Asked {
   AppState app = make_app_state(false);
   std::shared_ptr<std::optional<qv::SolveResult>> solved = std::make_shared<std::optional<qv::SolveResult>>();
+  std::shared_ptr<std::size_t> computes = std::make_shared<std::size_t>(0);
 };
 
 // The real reader's answer, read once: the app's reader returns it for the question asked.
@@ -263,7 +269,8 @@ void ask(Asked& asked, const std::string& question, qv::ask::ReadAnswer read) {
     return qv::ask::read_question_with_reasons(text, chem::chemistry_model());
   };
   // The real compute without its figures; the solve it kept for them gives the answer in SI.
-  app.services.compute = [solved = asked.solved](const ComputeJob& job) {
+  app.services.compute = [solved = asked.solved, computes = asked.computes](const ComputeJob& job) {
+    ++*computes;
     ComputeReply reply = compute_answer(*job.model_entry, job.form);
     solved->reset();
     if (reply.solved) {
@@ -297,6 +304,13 @@ struct Tally {
               complete_unsolved = 0, complete_other_capability = 0, other_capability_silent = 0,
               complete_no_value = 0, no_value_silent = 0, complete_right = 0, complete_wrong_reason = 0,
               wrong_placed = 0, wrong_silent = 0, contradiction = 0, rest_without_reason = 0;
+  // The offered readings opened: computed at once (of the table's capability: right or wrong), or
+  // waiting; computed at once while the question holds a reason; rows placed by unit from a number
+  // the reader did not judge plain; messages that contradict themselves.
+  std::size_t offered = 0, offered_computed = 0, offered_right = 0, offered_wrong = 0, offered_waiting = 0,
+              offered_by_unit = 0, offered_with_reason = 0, offered_not_plain = 0, offered_contradiction = 0;
+  std::vector<Example> offered_examples;
+  std::vector<std::string> offered_kinds;
   // The first example of each kind (capability and what went wrong), so that the few shown differ.
   std::vector<Example> silent_examples, contradiction_examples, reason_examples, no_value_examples;
   std::vector<std::string> silent_kinds, contradiction_kinds, reason_kinds, no_value_kinds;
@@ -316,6 +330,66 @@ void print_examples(std::ostream& out, std::string_view table, std::string_view 
   }
 }
 
+// Whether the page's row `key` holds, by unit, a number the reader judged plain in the route's reading.
+bool placed_from_plain(const AskRoute& route, const FormRow& row) {
+  return std::any_of(route.numbers.begin(), route.numbers.end(), [&](const qv::ask::StatedNumber& n) {
+    const ReadInput input = split_read_value({}, n.text);
+    return n.use == qv::ask::NumberUse::Plain && input.value == row.value && input.unit == row.unit;
+  });
+}
+
+// Each reading the routed page offers, opened as its link opens it, one after the other.
+void open_offered(const TableQuestion& row, const qv::ask::ReadAnswer& read, Tally& tally) {
+  Asked asked;
+  ask(asked, row.q, read);
+  AppState& app = asked.app;
+  if (app.page() == nullptr || !app.ask_route) return;
+  const bool question_doubted = !app.ask_route->reasons.empty();
+  const std::vector<SearchHit> offered = app.ask_route->alternatives;
+  for (const SearchHit& hit : offered) {
+    ++tally.offered;
+    const std::size_t computes = *asked.computes;
+    open_with_read_inputs(app, hit.model_id, hit.capability_id);
+    drain_replies(app);
+    const CapabilityPage* page = app.page();
+    if (page == nullptr || !app.ask_route || page->capability_id != hit.capability_id) continue;
+    const AskRoute& route = *app.ask_route;
+    const std::string message = readout_message(route, page->placed_by_unit);
+    auto example = [&](std::string detail) {
+      return Example{row.q, page->capability_id, form_text(*page), message, std::move(detail)};
+    };
+    const bool computed = *asked.computes > computes;
+    if (!computed) {
+      ++tally.offered_waiting;
+    } else {
+      ++tally.offered_computed;
+      if (question_doubted || !route.reasons.empty() || !route.answered) {
+        ++tally.offered_with_reason;
+        keep_example(tally.offered_examples, tally.offered_kinds, example("computed at once with a reason"),
+                     "reason " + page->capability_id);
+      }
+      if (hit.capability_id == row.key && row.value && page->reply && page->reply->solved && *asked.solved) {
+        const std::optional<double> found = output_value(**asked.solved, row.output);
+        ++(found && close_to(*found, *row.value) ? tally.offered_right : tally.offered_wrong);
+      }
+    }
+    for (const std::string& key : page->placed_by_unit) {
+      ++tally.offered_by_unit;
+      for (const FormRow& r : page->form.rows) {
+        if (r.key != key || placed_from_plain(route, r)) continue;
+        ++tally.offered_not_plain;
+        keep_example(tally.offered_examples, tally.offered_kinds, example(key + " placed by unit, not plain"),
+                     "plain " + page->capability_id);
+      }
+    }
+    if (const std::vector<std::string> found = contradictions(route, message_parts(route, message)); !found.empty()) {
+      ++tally.offered_contradiction;
+      keep_example(tally.offered_examples, tally.offered_kinds, example(qv::text::join_texts(found, "; ")),
+                   "contradiction " + page->capability_id);
+    }
+  }
+}
+
 void route_table(const std::string& table, Tally& tally) {
   const std::vector<TableQuestion> questions = read_table(table);
   ASSERT_FALSE(questions.empty()) << table;
@@ -330,6 +404,7 @@ void route_table(const std::string& table, Tally& tally) {
       continue;
     }
     ++tally.asked;
+    open_offered(row, read, tally);
     Asked asked;
     ask(asked, row.q, std::move(read));
     AppState& app = asked.app;
@@ -433,11 +508,16 @@ TEST_P(RoutedTables, NoSilentlyWrongFormNorContradictoryMessage) {
       << " another capability (" << t.other_capability_silent << " without a reason shown), " << t.complete_no_value
       << " without a value to compare (" << t.no_value_silent << " without a reason shown)); " << t.contradiction
       << " CONTRADICTION; " << t.rest_without_reason << " messages with text but none of the reader's reasons; "
-      << seconds << " s\n";
+      << t.offered << " offered readings opened: " << t.offered_waiting << " wait for the user, " << t.offered_computed
+      << " compute at once (of the table's capability " << t.offered_right << " right, " << t.offered_wrong
+      << " wrong), " << t.offered_with_reason << " COMPUTED_WITH_REASON; " << t.offered_by_unit << " rows placed by unit, "
+      << t.offered_not_plain << " NOT_PLAIN; " << t.offered_contradiction << " OFFERED_CONTRADICTION; " << seconds
+      << " s\n";
   print_examples(out, table, "WRONG_SILENT", t.silent_examples);
   print_examples(out, table, "CONTRADICTION", t.contradiction_examples);
   print_examples(out, table, "wrong with a reason", t.reason_examples);
   print_examples(out, table, "no single value, no reason", t.no_value_examples);
+  print_examples(out, table, "offered reading", t.offered_examples);
   std::cout << out.str() << std::flush;
 
   EXPECT_EQ(t.wrong_silent, 0u) << table << ": complete forms that solve to another value than the question's "
@@ -447,6 +527,9 @@ TEST_P(RoutedTables, NoSilentlyWrongFormNorContradictoryMessage) {
   // never leaves a complete form with nothing said but the placement note.
   EXPECT_EQ(t.no_value_silent, 0u) << table << ": complete forms of questions with no single value, without a reason";
   EXPECT_EQ(t.other_capability_silent, 0u) << table << ": complete forms of another capability, without a reason";
+  EXPECT_EQ(t.offered_with_reason, 0u) << table << ": offered readings computed at once while the question holds a reason";
+  EXPECT_EQ(t.offered_not_plain, 0u) << table << ": offered readings placing by unit a number the reader did not judge plain";
+  EXPECT_EQ(t.offered_contradiction, 0u) << table << ": offered readings whose message places a row and asks for it";
 }
 
 INSTANTIATE_TEST_SUITE_P(ReaderTables, RoutedTables,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ class FakeEngine : public ::testing::Test {
       questions.emplace_back(question);
       return qv::ask::ReadAnswer{reader_answer, reader_reasons, {}};
     };
+    engine.reader_as = [this](std::string_view question, std::string_view capability) {
+      questions_as.emplace_back(std::string(question), std::string(capability));
+      const auto found = readings_as.find(std::string(capability));
+      return found != readings_as.end() ? found->second : qv::ask::ReadAnswer{Json::object(), {}, {}};
+    };
   }
   void TearDown() override { clear_search_cache(); }
 
@@ -32,6 +38,10 @@ class FakeEngine : public ::testing::Test {
   std::vector<qv::ask::AskReason> reader_reasons;
   std::vector<std::pair<std::string, std::size_t>> searches;
   std::vector<std::string> questions;
+  // The reader's reading of each named capability (an empty object for any other), and the
+  // (question, capability) pairs it was asked.
+  std::map<std::string, qv::ask::ReadAnswer> readings_as;
+  std::vector<std::pair<std::string, std::string>> questions_as;
 };
 
 inline Json parse(std::string_view text) {

@@ -106,6 +106,100 @@ TEST_F(Routing, TheRouteKeepsTheReadersNameAndReasons) {
   EXPECT_EQ(clone_ask_route(route).reasons.size(), 2u);
 }
 
+// A reading the reader could not complete that names no result the question asks for gives way to
+// the offered reading that names one and placed the most values (no fewer than the reader's own); the
+// reader's own reading is then offered first. A reading it could complete, or one that names the
+// asked result, stays.
+TEST_F(Routing, ARefusedQuestionOpensTheReadingThatGivesTheAskedQuantity) {
+  const std::string offers = R"("alternatives":[{"capability":"a1","name":"A1"},{"capability":"a2","name":"A2"},)"
+                             R"({"capability":"a3","name":"A3"}])";
+  auto read_as = [](std::string_view json) { return qv::ask::ReadAnswer{parse(json), {}, {}}; };
+  struct Case {
+    std::string name;
+    std::string reader;  // the reader's result, less its alternatives
+    std::vector<std::pair<std::string, std::string>> offered;  // the reader's reading of each offered one
+    std::string routed;
+    std::vector<std::string> alternatives;
+    bool answered;
+  };
+  const Case cases[] = {
+      {"the reading that names the result and placed the most",
+       R"({"capability":"k","outcome":"NEEDS_INPUT","inputs":{"c":"1 M"},"target":null)",
+       {{"a1", R"({"capability":"a1","outcome":"NEEDS_INPUT","inputs":{"c":"1 M"},"target":"pH"})"},
+        {"a2", R"({"capability":"a2","outcome":"NEEDS_INPUT","inputs":{"c":"1 M","Ka":"1e-5"},"target":"pH"})"},
+        {"a3", R"({"capability":"a3","outcome":"NEEDS_INPUT","inputs":{"c":"1 M","Ka":"1e-5","x":"1"}})"}},
+       "a2", {"k", "a1", "a3"}, false},
+      {"none that placed as many",
+       R"({"capability":"k","outcome":"NEEDS_INPUT","inputs":{"c":"1 M","Ka":"1e-5"},"target":null)",
+       {{"a1", R"({"capability":"a1","outcome":"NEEDS_INPUT","inputs":{"c":"1 M"},"target":"pH"})"}},
+       "k", {"a1", "a2", "a3"}, false},
+      {"the reader's reading names the result",
+       R"({"capability":"k","outcome":"NEEDS_INPUT","inputs":{},"target":"pH")",
+       {{"a1", R"({"capability":"a1","outcome":"NEEDS_INPUT","inputs":{"c":"1 M"},"target":"pH"})"}},
+       "k", {"a1", "a2", "a3"}, false},
+      // The reader asked the user to choose: the reading that names the result waits with its message.
+      {"a choice the reader left to the user",
+       R"({"capability":"k","outcome":"AMBIGUOUS","message":"choose one","inputs":{},"target":null)",
+       {{"a1", R"({"capability":"a1","outcome":"SOLVED","answer":{},"inputs":{"c":"1 M"},"target":"pH"})"}},
+       "a1", {"k", "a2", "a3"}, false},
+  };
+  for (const Case& c : cases) {
+    reader_answer = parse(c.reader + "," + offers + "}");
+    readings_as.clear();
+    for (const auto& [key, json] : c.offered) readings_as[key] = read_as(json);
+    const AskRoute route = std::get<AskRoute>(route_question(engine, "q"));
+    EXPECT_EQ(route.hit.capability_id, c.routed) << c.name;
+    std::vector<std::string> alternatives;
+    for (const SearchHit& h : route.alternatives) alternatives.push_back(h.capability_id);
+    EXPECT_EQ(alternatives, c.alternatives) << c.name;
+    EXPECT_FALSE(route.chosen) << c.name;
+    EXPECT_EQ(route.answered, c.answered) << c.name;
+    EXPECT_EQ(route.question, "q") << c.name;
+  }
+  EXPECT_EQ(std::get<AskRoute>(route_question(engine, "q")).message, "choose one");
+}
+
+// An offered reading is the reader's own reading of that capability, the reader's choice offered
+// first beside it; the reader's choice opened from there is routed again as first.
+TEST_F(Routing, AnOfferedReadingIsTheReadersReadingOfThatCapability) {
+  reader_answer = parse(R"({"capability":"k","name":"K","outcome":"NEEDS_INPUT","inputs":{"c":"1 M"},"target":"x",)"
+                        R"("alternatives":[{"capability":"a1","name":"A1"},{"capability":"a2","name":"A2"}]})");
+  reader_reasons = {qv::ask::needs_reason({"Ka"})};
+  readings_as["a1"] = qv::ask::ReadAnswer{
+      parse(R"({"capability":"a1","name":"A1","outcome":"NEEDS_INPUT","inputs":{"h":"1 M"},"needs":["Ka"]})"),
+      {qv::ask::AskReason{qv::ask::ReasonKind::Change, {}, 0, "the question says 'x', which changes"}},
+      {}};
+  const AskRoute first = std::get<AskRoute>(route_question(engine, "  q  "));
+  const std::optional<AskRoute> a1 = route_offered_reading(engine, first, "a1");
+  ASSERT_TRUE(a1);
+  EXPECT_EQ(questions_as.back(), (std::pair<std::string, std::string>{"q", "a1"}));
+  EXPECT_TRUE(a1->chosen);
+  EXPECT_EQ(a1->hit.capability_id, "a1");
+  EXPECT_EQ(a1->inputs, (std::vector<ReadInput>{{"h", "1", "M"}}));
+  ASSERT_EQ(a1->reasons.size(), 1u);
+  EXPECT_EQ(a1->reasons[0].kind, qv::ask::ReasonKind::Change);
+  std::vector<std::string> alternatives;
+  for (const SearchHit& h : a1->alternatives) alternatives.push_back(h.capability_id);
+  EXPECT_EQ(alternatives, (std::vector<std::string>{"k", "a2"}));
+  // From one offered reading to another, and back to the reader's choice.
+  const std::optional<AskRoute> a2 = route_offered_reading(engine, *a1, "a2");
+  ASSERT_TRUE(a2);
+  alternatives.clear();
+  for (const SearchHit& h : a2->alternatives) alternatives.push_back(h.capability_id);
+  EXPECT_EQ(alternatives, (std::vector<std::string>{"k", "a1"}));
+  const std::size_t reads = questions.size();
+  const std::optional<AskRoute> back = route_offered_reading(engine, *a2, "k");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(questions.size(), reads + 1);
+  EXPECT_FALSE(back->chosen);
+  EXPECT_EQ(back->hit.capability_id, "k");
+  EXPECT_EQ(back->reasons.size(), 1u);
+  // A reading not offered, or no reader for one capability: none.
+  EXPECT_FALSE(route_offered_reading(engine, first, "z"));
+  engine.reader_as.reset();
+  EXPECT_FALSE(route_offered_reading(engine, first, "a1"));
+}
+
 TEST_F(Routing, NumbersOnDimensionedInputsAreShownWithTheSiUnitOfTheirKind) {
   // The reader's bare numbers are SI values (a documented question's 0.10 M is c_acid = 100.0):
   // without the unit a chemist would read 100 M.
@@ -179,7 +273,7 @@ TEST(ReadoutMessage, SaysWhatTheUnitsPlacedAndKeepsEveryDoubtFirstThingsFirst) {
       // A row the reader did not need, filled by a value it could not place.
       {{needs, two_unplaced}, {"n"}, {"n placed by its unit", needs_vt, one_unplaced}},
       // Every doubt stays, the change first; a doubt given twice is said once.
-      {{needs, unplaced, other, about_n, change, other}, {"V"}, {"V placed by its unit", change.text, about_n.text, needs_t, other.text}},
+      {{needs, unplaced, other, about_n, change, other}, {"V"}, {change.text, "V placed by its unit", about_n.text, needs_t, other.text}},
       // Reasons of any wording: the page reads their kinds and inputs only.
       {{AskReason{ReasonKind::Needs, {"V", "T"}, 0, "needs worded anew"}, AskReason{ReasonKind::Unplaced, {}, 1, "x"},
         AskReason{ReasonKind::ValueDoubt, {"n"}, 0, "y"}, AskReason{ReasonKind::Doubt, {}, 0, "it needs: V, T"}},
@@ -203,17 +297,142 @@ TEST(ReadoutMessage, SaysWhatTheUnitsPlacedAndKeepsEveryDoubtFirstThingsFirst) {
   EXPECT_TRUE(reason_names(route, "n", false));
   EXPECT_FALSE(reason_names(route, "V", false));
   EXPECT_TRUE(reason_names(route, "V", true));
-  // The note under a row: its doubts, else that the question does not give it, else nothing.
   const AskReason n_needed = qv::ask::needs_reason({"n", "V"});
   route.reasons = {n_needed, about_n, change, about_n};
-  const std::vector<std::string> placed{"V"};
-  EXPECT_EQ(row_reason(route, placed, "n"), about_n.text);
-  EXPECT_EQ(row_reason(route, {}, "V"), "the question does not give V");
-  EXPECT_EQ(row_reason(route, placed, "V"), "");
-  EXPECT_EQ(row_reason(route, placed, "T"), "");
   EXPECT_EQ(leading_change(route), change.text);
   route.reasons = {n_needed, about_n};
   EXPECT_EQ(leading_change(route), "");
+}
+
+qv::ask::StatedNumber number(std::string written, std::string text, qv::ask::NumberUse use, std::string symbol = {}) {
+  qv::UnitParse unit = qv::parse_unit(split_read_value({}, text).unit);
+  EXPECT_TRUE(unit.ok()) << text;
+  return {std::move(text), 0, unit.ok() ? *unit.value : qv::UnitValue{}, use, std::move(symbol), std::move(written)};
+}
+
+// The note under each row of the routed reading is true: a row the reader doubts has its doubts; a
+// needed row left empty says what the question gives of its kind (nothing, or the numbers as the user
+// wrote them that no row took, or those other rows took); a row filled from the question carries a
+// change the reader could not tie to a value, and the first row left empty leads with it.
+TEST(RowNotes, EveryNoteIsTrueAndAChangeReachesEveryRowItMayConcern) {
+  using qv::ask::AskReason;
+  using qv::ask::NumberUse;
+  using qv::ask::ReasonKind;
+  const AskReason change{ReasonKind::Change, {}, 0, "the question says 'then half of the gas leaks out', which changes"};
+  const AskReason about_v{ReasonKind::ValueDoubt, {"V1"}, 0, "the question does not plainly state the value of V1"};
+  const AskReason change_of_t2{ReasonKind::Change, {"T2"}, 0, "the question gives a change of T2 ('raised by 60 K')"};
+  struct Case {
+    std::string capability;
+    std::vector<ReadInput> read;
+    std::vector<AskReason> reasons;
+    std::vector<qv::ask::StatedNumber> numbers;
+    std::vector<std::string> placed_by_unit;  // rows the page filled by their unit, with the value given
+    std::vector<std::pair<std::string, std::string>> notes;  // row -> note
+  };
+  const Case cases[] = {
+      // A leak: the read n shows the change as well as the empty rows, the first of them leading with it.
+      {"ideal_gas_pressure",
+       {{"n", "2.0", "mol"}},
+       {qv::ask::needs_reason({"V", "T"}), change},
+       {number("2.0 mol", "2.0 mol", NumberUse::Placed, "n"), number("10.0 L", "10.0 L", NumberUse::Quoted),
+        number("300 K", "300 K", NumberUse::Quoted)},
+       {},
+       {{"n", change.text},
+        {"V", change.text + "; the question gives 10.0 L; the reader could not tell whether it is V"},
+        {"T", "the question gives 300 K; the reader could not tell whether it is T"}}},
+      // Two pressures and no tie to either state; as the user wrote them, 760 torr not in pascals.
+      {"boyle_final_volume",
+       {},
+       {qv::ask::needs_reason({"P1", "V1", "P2"})},
+       {number("2.5 atm", "2.5 atm", NumberUse::Quoted), number("2.0 L", "2.0 L", NumberUse::Plain),
+        number("760 torr", "101325 Pa", NumberUse::Plain)},
+       {},
+       {{"P1", "the question gives 2.5 atm and 760 torr; the reader could not tell which is P1"},
+        {"V1", "the question gives 2.0 L; the reader could not tell whether it is V1"},
+        {"P2", "the question gives 2.5 atm and 760 torr; the reader could not tell which is P2"}}},
+      // A value taken by another row is no candidate; a kind the question gives nothing of is said so;
+      // a row's own doubt replaces the note of its kind.
+      {"boyle_final_volume",
+       {{"P1", "1.0", "atm"}},
+       {qv::ask::needs_reason({"V1", "P2"}), about_v},
+       {number("1.0 atm", "1.0 atm", NumberUse::Placed, "P1")},
+       {},
+       {{"P1", ""}, {"V1", about_v.text}, {"P2", "the question gives 1.0 atm, read as P1, and no other value for P2"}}},
+      {"ideal_gas_pressure",
+       {{"n", "2", "mol"}},
+       {qv::ask::needs_reason({"V", "T"})},
+       {number("2 mol", "2 mol", NumberUse::Placed, "n"), number("10 L", "10 L", NumberUse::Plain)},
+       {"V"},
+       {{"n", ""}, {"V", ""}, {"T", "the question does not give T"}}},
+      // A number the reader doubted is said so, never offered as the row's value; a rate constant
+      // with no unit of its own is told by the units no other row takes.
+      {"charles_final_volume",
+       {{"V1", "4.0", "L"}},
+       {qv::ask::needs_reason({"T1", "T2"})},
+       {number("4.0 L", "4.0 L", NumberUse::Placed, "V1"), number("300 K", "300 K", NumberUse::Plain),
+        number("60 K", "60 K", NumberUse::Doubted)},
+       {},
+       {{"T1", "the question gives 300 K; the reader could not tell whether it is T1; it doubts 60 K"}}},
+      {"charles_final_volume",
+       {{"V1", "4.0", "L"}, {"T1", "300", "K"}},
+       {qv::ask::needs_reason({"T2"})},
+       {number("4.0 L", "4.0 L", NumberUse::Placed, "V1"), number("300 K", "300 K", NumberUse::Placed, "T1"),
+        number("60 K", "60 K", NumberUse::Doubted)},
+       {},
+       {{"T2", "the question gives 60 K, which the reader doubts, and no plain value for T2"}}},
+      {"activation_energy",
+       {},
+       {qv::ask::needs_reason({"k1", "T1", "k2", "T2"})},
+       {number("0.0020 s^-1", "0.0020 s^-1", NumberUse::Plain), number("300 K", "300 K", NumberUse::Plain),
+        number("0.0080 s^-1", "0.0080 s^-1", NumberUse::Plain), number("320 K", "320 K", NumberUse::Plain)},
+       {},
+       {{"k1", "the question gives 0.0020 s^-1 and 0.0080 s^-1; the reader could not tell which is k1"},
+        {"T2", "the question gives 300 K and 320 K; the reader could not tell which is T2"}}},
+      // A change tied to one input stands under it, and first under the first empty row.
+      {"charles_final_volume",
+       {{"V1", "4.0", "L"}, {"T1", "300", "K"}},
+       {qv::ask::needs_reason({"T2"}), change_of_t2},
+       {number("4.0 L", "4.0 L", NumberUse::Placed, "V1"), number("300 K", "300 K", NumberUse::Placed, "T1"),
+        number("60 K", "60 K", NumberUse::Doubted)},
+       {},
+       {{"V1", ""}, {"T1", ""}, {"T2", change_of_t2.text}}},
+      {"charles_final_volume",
+       {{"V1", "4.0", "L"}},
+       {qv::ask::needs_reason({"T1", "T2"}), change_of_t2},
+       {number("4.0 L", "4.0 L", NumberUse::Placed, "V1"), number("60 K", "60 K", NumberUse::Doubted)},
+       {},
+       {{"V1", ""},
+        {"T1", change_of_t2.text + "; the question gives 60 K, which the reader doubts, and no plain value for T1"},
+        {"T2", change_of_t2.text}}},
+  };
+  for (const Case& c : cases) {
+    std::optional<CapabilityForm> form = capability_form_spec(c.capability);
+    ASSERT_TRUE(form) << c.capability;
+    AskRoute route;
+    route.inputs = c.read;
+    route.reasons = c.reasons;
+    route.numbers = c.numbers;
+    for (FormRow& row : form->rows) {
+      row.value.clear();
+      for (const ReadInput& input : c.read) {
+        if (input.name == row.key) row.value = input.value, row.unit = input.unit;
+      }
+      for (const qv::ask::StatedNumber& n : c.numbers) {
+        const ReadInput input = split_read_value({}, n.text);
+        if (std::find(c.placed_by_unit.begin(), c.placed_by_unit.end(), row.key) != c.placed_by_unit.end() &&
+            n.use == NumberUse::Plain) {
+          row.value = input.value, row.unit = input.unit;
+        }
+      }
+    }
+    const std::vector<std::string> notes = row_notes(route, *form, c.placed_by_unit);
+    ASSERT_EQ(notes.size(), form->rows.size());
+    for (const auto& [key, note] : c.notes) {
+      const auto row = std::find_if(form->rows.begin(), form->rows.end(), [&](const FormRow& r) { return r.key == key; });
+      ASSERT_NE(row, form->rows.end()) << c.capability << " " << key;
+      EXPECT_EQ(notes[static_cast<std::size_t>(row - form->rows.begin())], note) << c.capability << " " << key;
+    }
+  }
 }
 
 TEST_F(Routing, WithoutAReaderTheFailureSaysSo) {

@@ -185,6 +185,33 @@ TEST(AnswerTexts, MessagesCutTheirQuotedInputs) {
             "'" + std::string(60, 'q') + ellipsis + "' " + std::string(700, 'w'));
 }
 
+// A quoted clause of the question longer than 60 characters keeps its first words and its last,
+// where the word that made it a doubt usually stands; it fits the 60 characters, cut between words.
+TEST(AnswerTexts, AQuotedClauseKeepsItsFirstAndLastWords) {
+  const std::string ellipsis = "\xE2\x80\xA6";
+  struct Case {
+    std::string quoted, shown;
+  };
+  const Case cases[] = {
+      {"A 0.10 M glucose solution at 25 \u00B0C is concentrated to three times its molarity",
+       "A 0.10 M glucose " + ellipsis + " concentrated to three times its molarity"},
+      {"2.0 mol of gas is in a 10.0 L flask at 300 K, and then half of the gas leaks out",
+       "2.0 mol of gas is in " + ellipsis + " and then half of the gas leaks out"},
+      // Short enough: whole.
+      {"then half of the gas leaks out", "then half of the gas leaks out"},
+      // A first word longer than the head: the start is kept, as for a pasted input.
+      {"Supercalifragilisticexpialidocious-solution is then diluted with water to 250 mL",
+       "Supercalifragilisticexpialidocious-solution is then diluted " + ellipsis},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = readable_message("the question says '" + c.quoted + "', which changes a value", true);
+    EXPECT_EQ(shown, "the question says '" + c.shown + "', which changes a value") << c.quoted;
+    std::size_t chars = 0;
+    for (char ch : c.shown) chars += qv::text::is_utf8_continuation(ch) ? 0 : 1;
+    EXPECT_LE(chars, kQuotedChars + 1) << c.shown;  // at most 60 and the ellipsis
+  }
+}
+
 // A focused field's loop sleeps until its cursor shows or hides: shown for 0.8 s of each 1.2 s,
 // throughout the 0.3 s after an edit; without a field, the hidden 0.4 s.
 TEST(TextCursor, TheLoopWakesWhenTheCursorShowsOrHides) {

@@ -105,6 +105,7 @@ struct StatedNumber {
   UnitValue unit;    // the unit as written: number * scale (+ offset) is the value in SI
   NumberUse use;
   std::string symbol;  // the input of a placed number
+  std::string written;  // the number and its unit exactly as the question wrote them ("760 torr")
 };
 
 // The AskResult object with the reasons its message joins and the reader's judgement of every
@@ -117,5 +118,11 @@ struct ReadAnswer {
   std::vector<StatedNumber> numbers;
 };
 ReadAnswer read_question_with_reasons(std::string_view question, const Model& model);
+// The question read as the one capability `capability` names, as the reader reads it for that
+// capability among others: what it placed, what it still needs, its doubts (those about the question
+// as a whole among them) and its judgement of every number with a unit. Solved only when that reading
+// is complete; the documented question of that capability when the question is one. A name the model
+// does not hold is refused (OUT_OF_SCOPE). Never fails.
+ReadAnswer read_question_as(std::string_view question, const Model& model, std::string_view capability);
 
 }  // namespace qv::ask

@@ -8,6 +8,7 @@
 #include "ask/ask_result_internal.hpp"
 #include "ask/documented_internal.hpp"
 #include "ask/readings_internal.hpp"
+#include "ask/relative_numbers_internal.hpp"
 #include "ask/search_index_internal.hpp"
 #include "ask/slots_internal.hpp"
 #include "ask/stated_values_internal.hpp"
@@ -234,7 +235,8 @@ std::vector<StatedNumber> stated_numbers(const Reading& reading, const Tokens& t
     const Token& number = tokens.at(judged.position);
     const std::optional<UnitReading> unit = read_unit_words(tokens, judged.position);
     if (!unit) continue;
-    numbers.push_back({stated_quantity_text(number, *unit), number.value, unit->unit, judged.use, judged.symbol});
+    numbers.push_back({stated_quantity_text(number, *unit), number.value, unit->unit, judged.use, judged.symbol,
+                       quoted_tokens(tokens, judged.position, judged.position + unit->token_count)});
   }
   return numbers;
 }
@@ -247,20 +249,46 @@ std::vector<StatedNumber> documented_numbers(const Tokens& tokens) {
       continue;
     const std::optional<UnitReading> unit = read_unit_words(tokens, i);
     if (!unit || is_dimensionless(unit->unit)) continue;
-    numbers.push_back({stated_quantity_text(tokens[i], *unit), tokens[i].value, unit->unit, NumberUse::Placed, {}});
+    numbers.push_back({stated_quantity_text(tokens[i], *unit), tokens[i].value, unit->unit, NumberUse::Placed, {},
+                       quoted_tokens(tokens, i, i + unit->token_count)});
     i += unit->token_count;
   }
   return numbers;
 }
 
-Json read(std::string_view question, const Model& model, std::vector<AskReason>& reasons,
-          std::vector<StatedNumber>& numbers) {
+// The doubts every reading shares: a note of the formula reader about the question's wording.
+void add_wording_notes(Reading& reading, const std::vector<std::string>& notes) {
+  for (const std::string& note : notes)
+    if (note.starts_with("the wording")) reading.doubts.push_back(note);
+}
+
+// The doubts about the question as a whole, which every reading of it has: a word that negates.
+void add_question_doubts(std::vector<Reading>& readings, const Tokens& tokens) {
+  for (const std::string& word : split_hyphenated_words(tokens)) {
+    if (std::find(kNegationWords.begin(), kNegationWords.end(), word) == kNegationWords.end()) continue;
+    if (only_holding_unchanged(tokens, word)) continue;
+    for (Reading& r : readings)
+      r.doubts.push_back("the word '" + word + "' changes the meaning in a way this reader does not read");
+    break;
+  }
+}
+
+// A question the reader does not read at all: too long, or empty.
+std::optional<Json> unreadable(std::string_view question, const Tokens& tokens) {
   if (char_count(question) > kLongestQuestion) {
     return ask_failure(Outcome::InvalidInput, "The question is longer than " + std::to_string(kLongestQuestion) + " characters.");
   }
-  const Tokens tokens = tokenize_text(question);
   if (tokens.size() >= kMaxTokens) return ask_failure(Outcome::InvalidInput, "The question is too long to read.");
   if (tokens.empty()) return ask_failure(Outcome::UnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
+  return std::nullopt;
+}
+
+Json read(std::string_view question, const Model& model, std::vector<AskReason>& reasons,
+          std::vector<StatedNumber>& numbers) {
+  // A question over the limit is not cut into tokens at all.
+  if (char_count(question) > kLongestQuestion) return *unreadable(question, {});
+  const Tokens tokens = tokenize_text(question);
+  if (std::optional<Json> refused = unreadable(question, tokens)) return std::move(*refused);
 
   const std::shared_ptr<const SearchIndex> index = search_index(model);
   const TokenRange range = strip_lead_in(tokens);
@@ -294,19 +322,11 @@ Json read(std::string_view question, const Model& model, std::vector<AskReason>&
     if (!procedure) continue;
     Reading reading = read_procedure_question(*index, model, *procedure, numbers_joined);
     reading.score = hits[k].score + reading.agreement;
-    for (const std::string& note : notes)
-      if (note.starts_with("the wording")) reading.doubts.push_back(note);
+    add_wording_notes(reading, notes);
     readings.push_back(std::move(reading));
   }
   std::stable_sort(readings.begin(), readings.end(), reading_before);
-
-  for (const std::string& word : split_hyphenated_words(tokens)) {
-    if (std::find(kNegationWords.begin(), kNegationWords.end(), word) == kNegationWords.end()) continue;
-    if (only_holding_unchanged(tokens, word)) continue;
-    for (Reading& r : readings)
-      r.doubts.push_back("the word '" + word + "' changes the meaning in a way this reader does not read");
-    break;
-  }
+  add_question_doubts(readings, tokens);
   if (!model.relations.empty() &&
       std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {
         return r.complete() && resolve_model_name(model, r.key).kind == "formula";
@@ -331,9 +351,56 @@ Json read(std::string_view question, const Model& model, std::vector<AskReason>&
   return result;
 }
 
+// The question read as the capability `key` alone, with the doubts every reading of it shares; the
+// documented question of that capability when the question is one.
+Json read_as(std::string_view question, const Model& model, std::string_view key, std::vector<AskReason>& reasons,
+             std::vector<StatedNumber>& numbers) {
+  if (char_count(question) > kLongestQuestion) return *unreadable(question, {});
+  const Tokens tokens = tokenize_text(question);
+  if (std::optional<Json> refused = unreadable(question, tokens)) return std::move(*refused);
+  const std::shared_ptr<const SearchIndex> index = search_index(model);
+  const auto entry = std::find_if(index->entries.begin(), index->entries.end(),
+                                  [&](const auto& e) { return e.key == key; });
+  if (entry == index->entries.end()) {
+    return ask_failure(Outcome::OutOfScope, "This model has no capability '" + std::string(key) + "'.");
+  }
+  const Tokens numbers_joined = join_powers_of_ten(tokens);
+  for (const Tokens* written : {&tokens, &numbers_joined}) {
+    std::optional<Json> documented = documented_pass(model, *index, *written, strip_lead_in(*written));
+    const Json* capability = documented ? documented->find("capability") : nullptr;
+    if (capability && capability->is_string() && capability->as_string() == key) {
+      numbers = documented_numbers(*written);
+      return std::move(*documented);
+    }
+  }
+  std::vector<Reading> readings;
+  std::vector<std::string> notes;
+  const SearchHit hit{static_cast<std::size_t>(entry - index->entries.begin()), 1.0f};
+  if (!model.relations.empty()) readings = read_formula_candidates(model, *index, tokens, {hit}, notes);
+  std::erase_if(readings, [&](const Reading& r) { return r.key != key; });
+  if (const Procedure* procedure = find_procedure(model.procedures, key)) {
+    readings.push_back(read_procedure_question(*index, model, *procedure, numbers_joined));
+    add_wording_notes(readings.back(), notes);
+  }
+  if (readings.empty()) {
+    return ask_failure(Outcome::OutOfScope, "This capability does not read questions in words.");
+  }
+  add_question_doubts(readings, tokens);
+  const Reading& reading = readings.front();
+  if (!reading.complete()) reasons = reading_reasons(reading);
+  numbers = stated_numbers(reading, numbers_joined);
+  return build_ask_answer(model, reading, "reader", Json::array());
+}
+
 }  // namespace
 
 Json read_question(std::string_view question, const Model& model) { return read_question_with_reasons(question, model).result; }
+
+ReadAnswer read_question_as(std::string_view question, const Model& model, std::string_view capability) {
+  ReadAnswer answer;
+  answer.result = read_as(question, model, capability, answer.reasons, answer.numbers);
+  return answer;
+}
 
 ReadAnswer read_question_with_reasons(std::string_view question, const Model& model) {
   ReadAnswer answer;
