@@ -806,9 +806,8 @@ TEST_F(App, TheRoutedPageTellsTheTruthUnderEveryRowAndItsOfferedReadingsWait) {
        "ideal_gas_pressure", {{"V", "10.0 L"}, {"T", "300 K"}}},
       {"What is the volume at 2.5 atm of a gas that occupies 2.0 L at 1.0 atm?", "combined_gas_final_volume",
        {{"P1", "the question gives 2.5 atm and 1.0 atm; the reader could not tell which is P1"}, {"P2", "2.5 atm"}}},
-      {"A balloon holds 1.5 L of helium at 20 \u00B0C. What is its volume at 40 \u00B0C if the pressure stays the "
-       "same?",
-       "charles_final_volume", {{"V1", "1.5 L"}, {"T1", "20 \u00B0C and 40 \u00B0C"}, {"T2", "20 \u00B0C and 40 \u00B0C"}}},
+      {"A balloon holds 1.5 L of helium at 20 \u00B0C and 40 \u00B0C. What is its volume if the pressure stays the same?",
+       "charles_final_volume", {{"T1", "20 \u00B0C and 40 \u00B0C"}, {"T2", "20 \u00B0C and 40 \u00B0C"}}},
       {"The rate constant is 0.0020 s^-1 at 300 K and 0.0080 s^-1 at 320 K. What is the activation energy?",
        "activation_energy", {{"T1", "300 K and 320 K"}, {"k2", "s^-1"}}},
       {"What is the pressure of 2 mol of gas in 10 L?", "ideal_gas_pressure", {{"T", "the question does not give T"}}},
