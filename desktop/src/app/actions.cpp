@@ -62,6 +62,7 @@ void reset_form(AppState& app) {
     row.unit = row.example_unit;
   }
   page->form.target = page->form.example_target;
+  page->example_restored = true;
   start_compute(app);
 }
 

@@ -128,6 +128,9 @@ struct CapabilityPage {
   // so that the readout says so, no longer asks for them and no longer counts those values as
   // unplaced.
   std::vector<std::string> placed_by_unit;
+  // The form's Reset put the worked example back: no value on it is the question's any more, so the
+  // page no longer says what was read from the question nor why a row was left empty.
+  bool example_restored = false;
 };
 
 struct HomeScreen {};
@@ -209,7 +212,7 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
 // only when the reader read it whole, else the first empty row focused.
 void fill_routed_page(AppState& app);
 // The form's Reset: every row back to its worked-example value and unit, the target back to the
-// example's, and the example computed.
+// example's, the question's reading no longer shown on the form, and the example computed.
 void reset_form(AppState& app);
 
 // Takes every waiting message; keeps those for the shown page with the current token, and a redraw

@@ -147,9 +147,13 @@ FormRequests form_view(std::string_view capability_id, std::span<const FormRowVi
                if (row_editor(row, focus, unit_width, palette)) requests.compute = true;
                if (!row.note.empty()) {
                  small_label(fonts, palette.bad, readable_message(row.note, true));
-                 // The focused field comes into view with its reason, wherever the readout card is.
+                 // The focused field comes into view with its reason, wherever the readout card is:
+                 // in the middle of the view, since the lines scrolled above it grow the page by a
+                 // pixel or so each (ImGui 1.86 rounds negative positions up), which would push a
+                 // reason placed at the bottom edge out of view.
                  if (focus && *focus == row.key) {
-                   ImGui::ScrollToRect(ImGui::GetCurrentWindow(), ImRect(top, ImGui::GetItemRectMax()));
+                   ImGui::ScrollToRect(ImGui::GetCurrentWindow(), ImRect(top, ImGui::GetItemRectMax()),
+                                       ImGuiScrollFlags_KeepVisibleCenterY);
                  }
                }
                end_frame();

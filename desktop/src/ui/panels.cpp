@@ -26,6 +26,22 @@ void pop_panel_style() {
   ImGui::PopStyleColor(2);
 }
 
+// ImGui gives the wheel over a region that scrolls within the page (a question's reasons) to the
+// region even at its end, and so a pointer resting on it holds the page still. Once the region can
+// go no further in the wheel's direction, the page scrolls by the step ImGui gives it; set before the
+// page's window begins, the scroll applies in this frame.
+void pass_wheel_past_region_end(ImGuiWindow* page) {
+  const ImGuiContext& g = *GImGui;
+  const float wheel = g.IO.MouseWheel;
+  ImGuiWindow* region = g.WheelingWindow != nullptr ? g.WheelingWindow : g.HoveredWindow;
+  if (wheel == 0 || page == nullptr || region == nullptr || region == page || region->RootWindow != page) return;
+  if (region->ScrollMax.y <= 0) return;  // ImGui itself hands the page the wheel of a region without range
+  const bool at_end = wheel < 0 ? region->Scroll.y >= region->ScrollMax.y : region->Scroll.y <= 0;
+  if (!at_end) return;
+  const float step = ImFloor(ImMin(5 * page->CalcFontSize(), page->InnerRect.GetHeight() * 0.67f));
+  ImGui::SetScrollY(page, page->Scroll.y - wheel * step);
+}
+
 }  // namespace
 
 float clamp_side_width(float width) {
@@ -81,6 +97,7 @@ void begin_central_panel(const PanelLayout& layout, const Palette& palette) {
                                   std::max(viewport->WorkSize.y - layout.top_height, 1.0f)));
   push_panel_style(palette.panel, std::nullopt, ImVec2(20, 14));
   // The central panel scrolls its page.
+  pass_wheel_past_region_end(ImGui::FindWindowByName("##central-panel"));
   ImGui::Begin("##central-panel", nullptr, (kPanelFlags & ~ImGuiWindowFlags_NoScrollbar));
   pop_panel_style();
 }
@@ -90,6 +107,20 @@ void end_central_panel() { ImGui::End(); }
 void scroll_central_panel_to_top() {
   // A scroll target set before the window begins is applied as it begins, in this frame.
   if (ImGuiWindow* window = ImGui::FindWindowByName("##central-panel")) ImGui::SetScrollY(window, 0.0f);
+}
+
+std::optional<ScrollTarget> central_scroll_target() {
+  const ImGuiWindow* window = ImGui::FindWindowByName("##central-panel");
+  if (window == nullptr || window->ScrollTarget.y >= FLT_MAX) return std::nullopt;
+  return ScrollTarget{window->ScrollTarget.y, window->ScrollTargetCenterRatio.y};
+}
+
+void scroll_central_panel_to(ScrollTarget target) {
+  ImGuiWindow* window = ImGui::FindWindowByName("##central-panel");
+  if (window == nullptr) return;
+  window->ScrollTarget.y = target.y;
+  window->ScrollTargetCenterRatio.y = target.center_ratio;
+  window->ScrollTargetEdgeSnapDist.y = 0.0f;
 }
 
 }  // namespace desk::ui

@@ -124,7 +124,7 @@ std::optional<std::size_t> question_readout(const ReadoutView& readout, const Ui
     wrapped_label(fonts.body, palette.weak, "Your question: " + trimmed(readout.question));
   }
   if (readout.routed_page && !readout.answered && !readout.message.empty()) {
-    scrolled_label(fonts.body, palette.bad, readable_message(readout.message, true), kReadoutMessageLines);
+    scrolled_label(fonts.body, palette.bad, readable_message(readout.message, true), kReadoutMessageLines, palette);
   }
   if (readout.routed_page && !readout.read.empty()) wrapped_label(fonts.body, palette.weak, read_values_line(readout.read));
   if (readout.others.empty()) return std::nullopt;

@@ -227,6 +227,15 @@ void begin_central_panel(const PanelLayout& layout, const Palette& palette);
 void end_central_panel();
 // The central panel starts at its top in this frame; call before begin_central_panel.
 void scroll_central_panel_to_top();
+// Where a view asked the central panel to scroll (ImGui's target: a point of the page and where in
+// the panel's height it comes, 0 at the top to 1 at the bottom).
+struct ScrollTarget {
+  float y = 0, center_ratio = 0;
+};
+// The target asked for in this frame, none when the panel keeps its scroll; after the page is drawn.
+std::optional<ScrollTarget> central_scroll_target();
+// Asks for the target again; call before begin_central_panel.
+void scroll_central_panel_to(ScrollTarget target);
 
 // ---------------------------------------------------------------------------------------------
 // Views of the capability page over plain views of the app's data (the app hands its reply and
@@ -383,6 +392,8 @@ struct ReadoutView {
 inline constexpr std::string_view kWorkedExampleNote =
     "The form holds this capability's worked example, not values from your question, and the answer "
     "below is the example's.";
+// The mark at the foot of the readout's reasons while more of them follow below, out of view.
+inline constexpr std::string_view kMoreBelow = "more below \xE2\x86\x93";
 // The readout card's content; the other reading clicked, if any.
 std::optional<std::size_t> question_readout(const ReadoutView& readout, const UiFonts& fonts, const Palette& palette);
 

@@ -192,8 +192,10 @@ std::string cut_value_text(std::string_view text);
 // back stays readable.
 inline constexpr std::size_t kQuotedChars = 60, kMessageChars = 600;
 std::string readable_message(std::string_view message, bool whole = false);
-// A wrapped text of at most `max_lines` lines in view: a longer one scrolls in a region of its own.
-void scrolled_label(ImFont* font, Color color, std::string_view text, int max_lines);
+// A wrapped text of at most `max_lines` lines in view on a card: a longer one scrolls in a region of
+// its own, whose last line, while more follows below it, fades and ends in kMoreBelow. The wheel over
+// the region scrolls the page once the region is at its end (`begin_central_panel` passes it on).
+void scrolled_label(ImFont* font, Color color, std::string_view text, int max_lines, const Palette& palette);
 inline constexpr int kReadoutMessageLines = 6;
 // What "Copy every digit" copies: the exact text and, when there is one, a blank and the unit.
 std::string copy_text(std::string_view exact, std::string_view unit);

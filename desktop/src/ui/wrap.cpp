@@ -226,7 +226,33 @@ std::vector<std::string_view> wrapped_label(ImFont* font, std::optional<Color> c
   return lines;
 }
 
-void scrolled_label(ImFont* font, Color color, std::string_view text, int max_lines) {
+namespace {
+
+// Over the last line of a scrolled region with lines below it: the line fading into the card, and at
+// its right end, on the card's colour, the mark that more follows. A line cut at the region's edge
+// alone reads as the end of the text.
+void more_below_mark(ImFont* font, float line, const Palette& palette) {
+  const ImRect box = ImGui::GetCurrentWindow()->InnerRect;
+  const float top = box.Max.y - line;
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  const ImU32 clear = to_imgui(Color{palette.raised.r, palette.raised.g, palette.raised.b, 0});
+  const ImU32 faded = to_imgui(Color{palette.raised.r, palette.raised.g, palette.raised.b, 200});
+  const ImU32 card = to_imgui(palette.raised);
+  list->AddRectFilledMultiColor(ImVec2(box.Min.x, top), box.Max, clear, clear, faded, faded);
+  const float width = font->CalcTextSizeA(line, FLT_MAX, 0, kMoreBelow.data(), kMoreBelow.data() + kMoreBelow.size()).x;
+  const float text_x = box.Max.x - width - 4;
+  const float patch_x = text_x - line / 2;  // the card's colour a little before the mark
+  const float fade = 2 * line;
+  list->AddRectFilledMultiColor(ImVec2(patch_x - fade, top), ImVec2(patch_x, box.Max.y), clear, card, card, clear);
+  list->AddRectFilled(ImVec2(patch_x, top), box.Max, card);
+  const ImVec2 at(text_x, top);
+  list->AddText(font, line, at, to_imgui(palette.weak), kMoreBelow.data(), kMoreBelow.data() + kMoreBelow.size());
+  if (GImGui->LogEnabled) ImGui::LogRenderedText(&at, kMoreBelow.data(), kMoreBelow.data() + kMoreBelow.size());
+}
+
+}  // namespace
+
+void scrolled_label(ImFont* font, Color color, std::string_view text, int max_lines, const Palette& palette) {
   ImGui::PushFont(font);
   const float size = ImGui::GetFontSize();
   auto measure = [&](std::size_t begin, std::size_t end) {
@@ -240,6 +266,9 @@ void scrolled_label(ImFont* font, Color color, std::string_view text, int max_li
   }
   ImGui::BeginChild("##scrolled", ImVec2(0, size * static_cast<float>(max_lines)), false);
   wrapped_label(font, color, text);
+  // The range is the one the region was given as it began, from the frame before: the first frame
+  // knows none yet.
+  if (ImGui::GetScrollY() + 0.5f < ImGui::GetScrollMaxY()) more_below_mark(font, size, palette);
   ImGui::EndChild();
 }
 

@@ -62,7 +62,9 @@ std::optional<Pick> readout_card(const AppState& app, const CapabilityPage& page
   const bool routed_page = is_page(route.hit);
   if (!routed_page && std::none_of(route.alternatives.begin(), route.alternatives.end(), is_page)) return std::nullopt;
   std::vector<ui::ReadValue> read;
-  for (const ReadInput& input : route.inputs) read.push_back(ui::ReadValue{input.name, input.value, input.unit});
+  if (!page.example_restored) {
+    for (const ReadInput& input : route.inputs) read.push_back(ui::ReadValue{input.name, input.value, input.unit});
+  }
   const std::vector<const SearchHit*> others = other_hits(&route.hit, route.alternatives, model_id, page.capability_id);
   std::vector<ui::HitView> views;
   bool same_model = true;
@@ -110,8 +112,8 @@ void open_page(AppState& app, WindowState& window, const ui::Palette& palette) {
   ui::end_card();
 
   // On the routed page of a question it could not read whole, each row the reader left to the user
-  // says why, under the row.
-  const bool routed_unread = app.ask_route && app.routed && !app.ask_route->answered &&
+  // says why, under the row, until Reset puts the worked example on the form.
+  const bool routed_unread = app.ask_route && app.routed && !app.ask_route->answered && !page.example_restored &&
                              app.routed->first == page.form.model_id && app.routed->second == page.capability_id &&
                              app.ask_route->hit.model_id == page.form.model_id &&
                              app.ask_route->hit.capability_id == page.capability_id;
@@ -195,6 +197,8 @@ void capability_page(AppState& app, WindowState& window, const ui::Palette& pale
 }
 
 void central_scroll_area(AppState& app, WindowState& window, const ui::Palette& palette) {
+  if (window.focus_scroll) ui::scroll_central_panel_to(*window.focus_scroll);
+  window.focus_scroll.reset();
   if (app.scroll_to_top) {
     ui::scroll_central_panel_to_top();
     app.scroll_to_top = false;
@@ -204,7 +208,9 @@ void central_scroll_area(AppState& app, WindowState& window, const ui::Palette& 
   const ui::Column column = ui::page_column(ImGui::GetContentRegionAvail().x);
   ImGui::SetCursorPosX(ImGui::GetCursorPosX() + column.margin);
   ui::begin_frame("page-column", ui::Frame{0, 0, 0, ui::Color{0, 0, 0, 0}, std::nullopt, column.width});
+  const bool focusing = app.focus_input && app.page() != nullptr;
   capability_page(app, window, palette);
+  if (focusing) window.focus_scroll = ui::central_scroll_target();
   ui::end_frame();
   ui::end_central_panel();
 }

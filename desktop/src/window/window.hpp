@@ -37,6 +37,10 @@ struct WindowState {
   std::vector<std::optional<FigureTexture>> textures;
   float about_alpha = 0;  // the About window's fade, 0 (gone) to 1 (shown)
   bool figures_settling = false;  // figures wait to be redrawn at the width they are shown at
+  // The page's scroll in the frame that asked a field for the keys, asked again as the next frame
+  // begins: ImGui then scrolls to the field itself, just far enough to show the field alone, and
+  // the page's scroll (the field with its note) must come after.
+  std::optional<ui::ScrollTarget> focus_scroll;
   // Called once each panel's window has begun (headless tests start ImGui's log of it there).
   std::function<void()> panel_begun;
 };

@@ -5,7 +5,7 @@
 # Theme colours: panel, faint, good (the answer's heading), bad (messages), accent (the brand),
 # raised (cards); and the green of a figure's value texts, the same in both themes.
 light_panel=f5f4f8 light_faint=eeecf3 light_good=128a5e light_bad=b43a2a light_accent=e0306f light_raised=ffffff
-dark_panel=121117 dark_faint=17161d dark_good=3dd69b dark_raised=1d1c25
+dark_panel=121117 dark_faint=17161d dark_good=3dd69b dark_bad=ff8a7a dark_raised=1d1c25
 figure_value_ink=18a874
 
 # Where the window shows things, at its size of 1320 x 860.

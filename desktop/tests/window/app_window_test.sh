@@ -4,7 +4,8 @@
 # figures, and the theme switch redrawing those figures, also while a computation runs; a figure
 # text's minus sign as dark as its digits, in both themes, at 100 % and 150 %; questions
 # from the command line, read and not read; the search box driven from the keyboard; the window at
-# 150 % (Xft.dpi 144): its size, minimum size, text, figures and clicks scaled; the files the
+# 150 % (Xft.dpi 144): its size, minimum size, text, figures and clicks scaled; questions typed into
+# the ask box of the smallest window at 150 %, the focused field's note in view; the files the
 # program opens for writing, under strace, with HOME set and unset; closing the window while a
 # computation runs, twenty times, always with exit code 0. Whether an answer, a "Not read" card or a
 # figure shows is judged by the colours of the screenshot: the answer's heading in the theme's
@@ -14,13 +15,14 @@
 #   app_window_test.sh <norvel-chemistry> <screenshot folder> <part>
 # The checks come in independent parts, each on a virtual display of its own, so that CTest runs
 # them side by side: home, questions, figures, minus, scaled (the window at 150 %), scaled-minus
-# (the figure's minus sign at 150 %), files, and the closes in four quarters (closes-1 to closes-4).
+# (the figure's minus sign at 150 %), typed (questions typed at 150 %), files, and the closes in
+# four quarters (closes-1 to closes-4).
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 program=$(realpath "$1")
 shots=$2
 part=${3:-}
-parts="home questions figures minus scaled scaled-minus files closes-1 closes-2 closes-3 closes-4"
+parts="home questions figures minus scaled scaled-minus typed files closes-1 closes-2 closes-3 closes-4"
 if [[ " $parts " != *" $part "* ]]; then
   echo "usage: app_window_test.sh <program> <screenshot folder> <${parts// /|}>" >&2
   exit 2
@@ -193,6 +195,51 @@ part_scaled() {
     stop_app
   }
 }
+
+# A question typed into the ask box and asked, in the smallest window at 150 % (1140 x 780, the
+# window's minimum there): the page opens on the field it focuses, with the reason under it in the
+# reader's red. The readout card's own reasons are then scrolled above the view, so the red within
+# the page below the card's place is the field's note; a scroll that showed the field alone at the
+# bottom edge left none. In each theme one question is asked with Enter, the other with the Ask
+# button.
+small_ask_box="400 37" small_ask_button="774 37" small_rest="8 760"
+small_page="495x420+645+240"  # the page from below the readout's place to the window's foot
+red_in_page() { [ "$(count_colour "$2[$small_page]" "$1")" -ge 40 ]; }  # hex, shot
+# Drawn at 1140 x 780: right of the theme button the top bar's own colour, where at the window's
+# first size the ask box was.
+small_drawn() { [ "$(identify -format '%wx%h' "$2")" == 1140x780 ] && [ "$(pixel "$2" 1100 37)" == "$(rgb "$1")" ]; }
+part_typed() {
+  at_150_percent
+  local theme bad faint question tag i=0
+  for theme in light dark; do
+    bad=$([ "$theme" = dark ] && echo "$dark_bad" || echo "$light_bad")
+    faint=$([ "$theme" = dark ] && echo "$dark_faint" || echo "$light_faint")
+    for question in "What is the pressure of 2 mol of gas in 10 L?" \
+      "2.0 mol of gas is in a 10.0 L flask at 300 K, and then half of the gas leaks out. What is the pressure?"; do
+      i=$((i + 1))
+      tag="app-typed-150-$theme-$i"
+      start_app scaled_any_drawn --theme "$theme" && {
+        xdotool windowsize --sync "$window" 1140 780
+        xdotool mousemove --window "$window" $small_rest
+        expect "$tag: the window shrinks to 1140 x 780" shoot_until "$scratch/small.png" small_drawn "$faint"
+        xdotool mousemove --window "$window" $small_ask_box click --window "$window" 1
+        xdotool mousemove --window "$window" $small_rest
+        xdotool type --window "$window" --delay 20 "$question"
+        expect "$tag: the typed question shows" shoot_until "$scratch/typed.png" differs_from "$scratch/small.png" \
+          "1000x70+130+0" 400
+        if [ $((i % 2)) -eq 1 ]; then
+          xdotool key --window "$window" Return
+        else
+          xdotool mousemove --window "$window" $small_ask_button click --window "$window" 1
+          xdotool mousemove --window "$window" $small_rest
+        fi
+        expect "$tag: the focused field's note shows in the page" shoot_until "$shots/$tag.png" red_in_page "$bad"
+        stop_app
+      }
+    done
+  done
+}
+
 part_scaled-minus() {
   at_150_percent
   gibbs_minus_in_both_themes scaled_any_drawn -150 "1200 900" 1485x1215+495+75 "8 1267"

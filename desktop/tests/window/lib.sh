@@ -9,9 +9,7 @@ done
 
 mkdir -p "$shots"
 scratch=$(mktemp -d)
-# How long a wait for something the test expects may take before it counts as failed: long enough
-# for a machine busy on every core (a wait ends as soon as its condition holds).
-patience=180
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 xvfb_pid=""
 app_pid=""
 failures=0
@@ -45,26 +43,7 @@ no_display_rc=$?
 expect_eq "exit code without a display" 1 "$no_display_rc"
 expect_contains "message without a display" "NORVEL could not open its window: " "$no_display_err"
 
-# Xvfb chooses a free display itself and writes its number to a pipe, so two runs at once never
-# share a server; the test then talks only to the server it started. Without -noreset the server
-# resets whenever its last client leaves, and a program started during that reset cannot connect.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 2400x1600x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_number=""
-# With many servers running it tries one display after another: on a busy machine that takes time.
-read -r -t "$patience" display_number <&"$display_fd" || true
-exec {display_fd}<&-
-[ -n "$display_number" ] || { echo "FAILED: Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
-export DISPLAY=":$display_number"
-display_end=$(( $(date +%s) + patience ))
-while [ "$(date +%s)" -lt "$display_end" ] && kill -0 "$xvfb_pid" 2>/dev/null; do
-  xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
-if ! xdpyinfo >/dev/null 2>&1 || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-  echo "FAILED: Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1
-fi
+start_xvfb 2400x1600x24
 
 window=""
 home_unset=0  # 1: the program runs without HOME

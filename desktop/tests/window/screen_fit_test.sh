@@ -29,6 +29,7 @@ for tool in Xvfb xdotool xwininfo xprop xdpyinfo import convert python3; do
 done
 mkdir -p "$shots"
 scratch=$(mktemp -d)
+source "$here/xvfb.sh"
 xvfb_pid="" app_pid="" failures=0
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
@@ -52,17 +53,7 @@ pixel() {  # image x y -> "r,g,b"
 # A field of xwininfo's report on the window.
 field() { sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p" <<<"$info"; }
 
-start_screen() {  # width height dpi
-  exec {display_fd}<> <(:)
-  Xvfb -displayfd "$display_fd" -screen 0 "$1x$2x24" -dpi "$3" -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  local number=""
-  read -r -t 10 number <&"$display_fd" || true
-  exec {display_fd}<&-
-  [ -n "$number" ] || { echo "FAILED: Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
-  export DISPLAY=":$number"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-}
+start_screen() { start_xvfb "$1x$2x24" -dpi "$3"; }  # width height dpi
 stop_screen() {
   kill "$xvfb_pid" 2>/dev/null
   wait "$xvfb_pid" 2>/dev/null
@@ -91,8 +82,8 @@ screen_case() {  # tag width height dpi taskbar expected-width expected-height e
      "${launcher[@]}" "$program" --theme light >"$scratch/out.txt" 2>"$scratch/err.txt") &
   app_pid=$!
   # Wait for the window, then for the frame that drew its lower left corner.
-  local window="" drawn=0 w=0 h=0
-  for _ in $(seq 600); do
+  local window="" drawn=0 w=0 h=0 end=$(( $(date +%s) + patience ))
+  while [ "$(date +%s)" -lt "$end" ]; do
     [ -n "$window" ] || window=$(xdotool search --name '^NORVEL Chemistry$' 2>/dev/null | head -1)
     if [ -n "$window" ]; then
       info=$(xwininfo -id "$window" 2>/dev/null)
@@ -131,7 +122,8 @@ screen_case() {  # tag width height dpi taskbar expected-width expected-height e
     python3 "$here/close_window.py" "$window" || fail "$tag: the window could not be asked to close"
   fi
   local rc=124
-  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  end=$(( $(date +%s) + patience ))
+  while [ "$(date +%s)" -lt "$end" ]; do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null; else wait "$app_pid"; rc=$?; fi
   app_pid=""
   [ "$drawn" -eq 1 ] && check "$tag: exit code 0 after the close ($rc)" test "$rc" -eq 0
@@ -153,8 +145,8 @@ wine_case() {  # tag width height dpi expected-width|fill expected-height|fill
   (cd "$scratch" && exec env HOME="$scratch/home" LIBGL_ALWAYS_SOFTWARE=1 "${launcher[@]}" explorer \
      "/desktop=fit,${width}x${height}" "$windows_program" --theme light >"$scratch/out.txt" 2>"$scratch/err.txt") &
   app_pid=$!
-  local box="" drawn=0
-  for _ in $(seq 900); do
+  local box="" drawn=0 end=$(( $(date +%s) + patience ))
+  while [ "$(date +%s)" -lt "$end" ]; do
     if import -window root "$scratch/now.png" 2>/dev/null; then
       # The inner area's extent: the top bar spans its width, the side panel its height.
       box=$(convert "$scratch/now.png" -alpha off -fill black +opaque "rgb($side_panel)" -trim -format '%w %h %X %Y' info: 2>/dev/null)

@@ -390,6 +390,31 @@ TEST_F(Frames, EachRowTheReaderLeftSaysWhyUnderIt) {
   EXPECT_FALSE(drew("the question does not give V")) << log;
 }
 
+// Reset puts the worked example on the form: the page no longer says what was read from the question
+// nor why a row was left to the user, also once the user changes the example's values.
+TEST_F(Frames, ResetDropsTheReadValuesAndTheRowNotes) {
+  app.ask_text = "What is the pressure of 2 mol of gas in 10 L?";
+  ask_question(app);
+  ASSERT_NE(app.page(), nullptr);
+  frame();
+  ASSERT_TRUE(drew("Read from the question: n = 2 mol")) << log;
+  ASSERT_TRUE(drew("the question does not give T")) << log;
+  reset_form(app);
+  run_held();
+  frame();
+  EXPECT_TRUE(drew(ui::kWorkedExampleNote)) << log;
+  EXPECT_FALSE(drew("Read from the question")) << log;
+  EXPECT_FALSE(drew("the question does not give")) << log;
+  EXPECT_TRUE(drew("Answer")) << "the example is computed";
+  for (FormRow& row : app.page()->form.rows) {
+    if (row.key == "V") row.value = "12";
+  }
+  frame();
+  EXPECT_TRUE(drew("Your question: What is the pressure of 2 mol of gas in 10 L?")) << log;
+  EXPECT_FALSE(drew("Read from the question")) << log;
+  EXPECT_FALSE(drew("the question does not give")) << log;
+}
+
 TEST_F(Frames, AQuestionNotReadShowsItsCardOnEveryScreenUntilAPick) {
   app.services.search.reader = [](std::string_view) {
     return qv::ask::ReadAnswer{qv::json_parse(R"({"capability":null,"outcome":"OUT_OF_SCOPE"})").value.value(), {}, {}};
