@@ -70,7 +70,7 @@ TEST_F(Small, AQuestionTypedAndAskedShowsTheFocusedFieldWithItsNote) {
     bool button;  // asked with the Ask button, else with Enter
   };
   const Case cases[] = {
-      {"A balloon holds 1.5 L of helium at 20 \u00B0C. What is its volume at 40 \u00B0C if the pressure stays the same?", false},
+      {"A balloon holds 1.5 L of helium at 20 \u00B0C and 40 \u00B0C. What is its volume if the pressure stays the same?", false},
       {"What is the pressure of 2 mol of gas in 10 L?", true},
       {"A gas at 300 K occupies 4.0 L. The temperature is raised by 60 K at constant pressure. What is the new volume?", false},
   };

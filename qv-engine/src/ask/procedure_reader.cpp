@@ -1302,16 +1302,20 @@ class ProcedureReader {
         if (output_word_set(out).contains(w)) return std::nullopt;
       for (const auto& [phrase, label] : model_.labels) {
         if (phrase.find(' ') != std::string::npos || normalize_token(phrase) != w) continue;
-        std::optional<std::string> found;
-        for (const OutputSpec& out : procedure_.outputs) {
-          if (out.kind != label.kind) continue;
-          if (found) return std::nullopt;
-          found = out.symbol;
-        }
-        if (found) return found;
+        if (std::optional<std::string> found = the_one_output_of_kind(label.kind)) return found;
       }
     }
     return std::nullopt;
+  }
+
+  std::optional<std::string> the_one_output_of_kind(const std::string& kind) const {
+    std::optional<std::string> found;
+    for (const OutputSpec& out : procedure_.outputs) {
+      if (out.kind != kind) continue;
+      if (found) return std::nullopt;
+      found = out.symbol;
+    }
+    return found;
   }
 
   // "How many moles …": the model's word for the kind of the asked result.
