@@ -287,7 +287,9 @@ std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
       (t.lower.size() > 6 && t.lower.ends_with("amines")))
     return make_solute(SoluteClass::Base, false, 1, SaltNature::Unknown, k, k);
   // A formula, as written and glued ("Ba(OH)2")
-  const auto [written, last] = glued(tokens, k);
+  const std::pair<std::string, std::size_t> glue = glued(tokens, k);
+  const std::string& written = glue.first;
+  const std::size_t last = glue.second;
   const auto f = std::find_if(kFormulas.begin(), kFormulas.end(), [&](const Formula& x) { return x.written == written; });
   if (f != kFormulas.end()) {
     Solute s = make_solute(f->kind, f->strong, f->count, SaltNature::Unknown, k, last);
