@@ -282,11 +282,11 @@ class ProcedureReader {
   void set_apart_logarithms() {
     for (std::size_t q = 0; q < tokens_.size(); ++q) {
       if (tokens_[q].kind != TokenKind::Number || used_[q]) continue;
-      const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
-      if (unit && !is_dimensionless(unit->unit)) continue;
       for (std::size_t k = q; k-- > 0 && q - k <= 8;) {
         if (is_sentence_end(tokens_[k]) || tokens_[k].kind == TokenKind::Number) break;
         if (!names_a_logarithm(tokens_, k)) continue;
+        const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
+        if (unit && !is_dimensionless(unit->unit)) break;
         if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
                         [&](const InputSpec& in) { return text::lower_case(in.symbol) == tokens_[k].lower; }))
           break;

@@ -255,7 +255,7 @@ bool owns_a_constant(const Tokens& tokens, std::size_t first) {
 
 std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
   const Token& t = tokens[k];
-  if (t.kind != TokenKind::Word) return std::nullopt;
+  if (t.kind != TokenKind::Word && t.written != "(") return std::nullopt;
   // "acetic acid"
   if (is_word(tokens, k + 1, "acid")) {
     const auto it = std::find_if(kAcidNames.begin(), kAcidNames.end(), [&](const NamedAcid& a) { return a.word == t.lower; });
@@ -286,7 +286,9 @@ std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
   if (among(kBaseNames, t.lower) || (t.lower.size() > 5 && t.lower.ends_with("amine")) ||
       (t.lower.size() > 6 && t.lower.ends_with("amines")))
     return make_solute(SoluteClass::Base, false, 1, SaltNature::Unknown, k, k);
-  // A formula, as written and glued ("Ba(OH)2")
+  // A formula, as written and glued ("Ba(OH)2"): it opens with a capital or a parenthesis.
+  const char opening = t.written.empty() ? '\0' : t.written.front();
+  if (!(opening >= 'A' && opening <= 'Z') && opening != '(') return std::nullopt;
   const std::pair<std::string, std::size_t> glue = glued(tokens, k);
   const std::string& written = glue.first;
   const std::size_t last = glue.second;

@@ -38,6 +38,8 @@ TEST(SoluteWords, AcidsBasesAndSaltsByNameAndFormula) {
       {"0.1 M ammonium chloride", SoluteClass::Salt, false, 1, SaltNature::Acidic, false},
       {"0.1 M ammonium acetate", SoluteClass::Salt, false, 1, SaltNature::BothReact, false},
       {"0.1 M NH4Cl", SoluteClass::Salt, false, 1, SaltNature::Acidic, false},
+      {"0.1 M (NH4)2SO4", SoluteClass::Salt, false, 1, SaltNature::Acidic, false},
+      {"0.1 M (CH3)3N", SoluteClass::Base, false, 1, SaltNature::Unknown, false},
       {"0.1 M CH3COONa", SoluteClass::Salt, false, 1, SaltNature::Basic, false},
       {"0.1 M NaF", SoluteClass::Salt, false, 1, SaltNature::Basic, false},
       {"0.1 M KCN", SoluteClass::Salt, false, 1, SaltNature::Basic, false},
