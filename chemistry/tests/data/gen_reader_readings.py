@@ -60,6 +60,7 @@ import string
 from blind_statements import (GASES, PEOPLE, PRESSURES, SOLUTES, VOLUMES, Stated, capitalized, celsius, concentration, fix_articles,
                               kelvin, pressure, pressure_pair, temperature_pair, volume, volume_pair, write_table)
 from gen_reader_questions import reference
+from gen_reader_unsymbolled import Redraw, fields, is_kelvin, pick, unit_of
 
 LEGIT, TRAP = "SOLVED", "NEEDS_INPUT"
 L_ = "legit"   # a trap whose meaning is the plain reading of its values
@@ -97,25 +98,6 @@ FLASKS = [("100.", "mL"), ("250.", "mL"), ("500.", "mL"), ("1.00", "L"), ("2.0",
 SOLUTION_VOLUMES = [("100.", "mL"), ("250.", "mL"), ("500.", "mL"), ("1.00", "L"), ("2.00", "L"), ("750", "mL"),
                     ("0.500", "L")]
 MASSES_G = ["25.0", "50.0", "75.0", "100.", "150", "200.", "250", "402", "38.5", "120."]
-
-
-class Redraw(Exception):
-    """The drawn values leave no room for an added value."""
-
-
-def pick(rng, candidates):
-    candidates = list(candidates)
-    if not candidates:
-        raise Redraw
-    return rng.choice(candidates)
-
-
-def unit_of(stated):
-    return stated.text.split(" ", 1)[1] if " " in stated.text else stated.text[-2:]
-
-
-def is_kelvin(stated):
-    return stated.text.endswith("K")
 
 
 def celsius_pair(rng, sign, low=10, high=350, gap=15):
@@ -328,10 +310,6 @@ def as_(key, **change):
             inputs[name] = fn(s)
         return key, inputs
     return meant
-
-
-def fields(text):
-    return [f for _, f, _, _ in string.Formatter().parse(text) if f]
 
 
 def split_frame(frame):

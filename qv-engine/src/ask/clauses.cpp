@@ -41,8 +41,6 @@ constexpr auto kConditionWords = std::to_array<ConditionWord>({
     {"thermostatted", "temperature"}, {"thermostated", "temperature"}, {"isochorically", "volume"}});
 
 // "does not change": a quantity held, as "constant" holds it.
-constexpr auto kUnchangingVerbs = std::to_array<std::string_view>({
-    "change", "changes", "changed", "vary", "varies", "varied", "alter", "altered"});
 constexpr auto kNegations = std::to_array<std::string_view>({"not", "no", "never", "doesn't", "don't", "didn't", "won't"});
 constexpr auto kNegatedHolding = std::to_array<std::string_view>({
     "does", "do", "did", "will", "would", "is", "are", "was", "were", "be", "been", "has", "have", "not", "no", "never",

@@ -214,6 +214,14 @@ class ProcedureReader {
     return *made_terms_;
   }
 
+  // The input whose symbol a word is, in any case ("t2" for T2).
+  const InputSpec* input_named_by(const Token& t) const {
+    if (t.kind != TokenKind::Word) return nullptr;
+    const auto in = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                 [&](const InputSpec& i) { return text::lower_case(i.symbol) == t.lower; });
+    return in == procedure_.inputs.end() ? nullptr : &*in;
+  }
+
   const InputSpec* input_of(const std::string& symbol) const {
     const auto in = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
                                  [&](const InputSpec& i) { return i.symbol == symbol; });
@@ -253,11 +261,10 @@ class ProcedureReader {
     if (n <= 2) return;
     for (std::size_t i = 0; i + 3 <= n; ++i) {
       if (tokens_[i].kind != TokenKind::Word || (tokens_[i + 1].written != "=" && tokens_[i + 1].written != ":")) continue;
-      const auto input = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
-                                      [&](const InputSpec& in) { return text::lower_case(in.symbol) == tokens_[i].lower; });
+      const InputSpec* input = input_named_by(tokens_[i]);
       const std::size_t v = i + 2;
       const Token& value_token = tokens_[v];
-      if (input == procedure_.inputs.end()) {
+      if (!input) {
         if (index_.input_symbols.contains(tokens_[i].lower) &&
             (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List)) {
           used_[v] = doubted_[v] = true;
@@ -287,9 +294,7 @@ class ProcedureReader {
         if (!names_a_logarithm(tokens_, k)) continue;
         const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
         if (unit && !is_dimensionless(unit->unit)) break;
-        if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
-                        [&](const InputSpec& in) { return text::lower_case(in.symbol) == tokens_[k].lower; }))
-          break;
+        if (input_named_by(tokens_[k])) break;
         doubt("the question gives " + tokens_[k].written + " ('" + quoted_tokens(tokens_, k, q) + "'), which no input of this capability takes");
         used_[q] = doubted_[q] = true;
         for (std::size_t j = k; j <= q; ++j) stated_[j] = true;
@@ -301,10 +306,8 @@ class ProcedureReader {
   // "T2 = T1 and 60 K": a statement of one input that names another gives no value of its own; its
   // number is set apart with a doubt that quotes the statement.
   bool stated_in_terms_of_another(const InputSpec& input, std::size_t i, std::size_t v) {
-    if (tokens_[v].kind != TokenKind::Word || !std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const InputSpec& in) {
-          return &in != &input && text::lower_case(in.symbol) == tokens_[v].lower;
-        }))
-      return false;
+    const InputSpec* other = tokens_[v].kind == TokenKind::Word ? input_named_by(tokens_[v]) : nullptr;
+    if (!other || other == &input) return false;
     for (std::size_t q = v + 1; q < tokens_.size() && q <= v + 4; ++q) {
       if (is_sentence_end(tokens_[q]) || tokens_[q].written == "," || tokens_[q].written == ";") return false;
       if (tokens_[q].kind != TokenKind::Number) continue;
@@ -1104,9 +1107,8 @@ class ProcedureReader {
     for (const auto& placed : placed_at_) second_state[placed.first] = second_kind(placed.second);
     // "is heated to T2 = 360 K": the symbol stated with its value.
     for (std::size_t k = 0; k + 1 < tokens_.size(); ++k)
-      if (tokens_[k].kind == TokenKind::Word && tokens_[k + 1].written == "=")
-        for (const InputSpec& in : procedure_.inputs)
-          if (text::lower_case(in.symbol) == tokens_[k].lower) second_state[k] = second_kind(in.symbol);
+      if (tokens_[k + 1].written == "=")
+        if (const InputSpec* in = input_named_by(tokens_[k])) second_state[k] = second_kind(in->symbol);
     clauses_ = clause_doubts(tokens_, accounted, doubted_, unplaced, second_state, terms());
     if (clauses_.contradicts) reading_.unfit = true;
     bool changes = false;
@@ -1300,11 +1302,16 @@ class ProcedureReader {
       // A word of an output's own meaning chose, or tied, already ("energy" of a photon).
       for (const OutputSpec& out : procedure_.outputs)
         if (output_word_set(out).contains(w)) return std::nullopt;
-      for (const auto& [phrase, label] : model_.labels) {
-        if (phrase.find(' ') != std::string::npos || normalize_token(phrase) != w) continue;
-        if (std::optional<std::string> found = the_one_output_of_kind(label.kind)) return found;
-      }
+      if (const std::optional<std::string> kind = kind_named_by_label(w))
+        if (std::optional<std::string> found = the_one_output_of_kind(*kind)) return found;
     }
+    return std::nullopt;
+  }
+
+  // The kind the model's one-word label names ("moles": amount).
+  std::optional<std::string> kind_named_by_label(const std::string& w) const {
+    for (const auto& [phrase, label] : model_.labels)
+      if (phrase.find(' ') == std::string::npos && normalize_token(phrase) == w) return label.kind;
     return std::nullopt;
   }
 
@@ -1323,10 +1330,7 @@ class ProcedureReader {
     if (!reading_.target) return false;
     const auto output = std::find_if(procedure_.outputs.begin(), procedure_.outputs.end(),
                                      [&](const OutputSpec& o) { return o.symbol == *reading_.target; });
-    if (output == procedure_.outputs.end() || output->kind.empty()) return false;
-    for (const auto& [phrase, label] : model_.labels)
-      if (phrase.find(' ') == std::string::npos && normalize_token(phrase) == w && label.kind == output->kind) return true;
-    return false;
+    return output != procedure_.outputs.end() && !output->kind.empty() && kind_named_by_label(w) == output->kind;
   }
 
   // A word of the asked quantity as the question wrote it ("pH", not "ph").

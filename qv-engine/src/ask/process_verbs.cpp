@@ -14,41 +14,45 @@ namespace {
 struct ProcessVerb {
   std::string_view word;
   ProcessKind kind;
+  int sign;  // the way it moves its own quantity: +1 larger ("heated"), -1 smaller ("compressed"), 0 either
 };
 
 // Every inflection written out: the table is read by exact words. Forms that are as often a noun or
 // an adjective ("heat", "warm water") are left out.
 constexpr auto kProcessVerbs = std::to_array<ProcessVerb>({
-    {"compressed", ProcessKind::Volume},    {"compress", ProcessKind::Volume},     {"compresses", ProcessKind::Volume},
-    {"compressing", ProcessKind::Volume},   {"expanded", ProcessKind::Volume},     {"expand", ProcessKind::Volume},
-    {"expands", ProcessKind::Volume},       {"expanding", ProcessKind::Volume},    {"squeezed", ProcessKind::Volume},
-    {"heated", ProcessKind::Temperature},       
-    {"heating", ProcessKind::Temperature},  {"warmed", ProcessKind::Temperature},  
-    {"warms", ProcessKind::Temperature},    {"warming", ProcessKind::Temperature}, {"cooled", ProcessKind::Temperature},
-         {"cools", ProcessKind::Temperature},   {"cooling", ProcessKind::Temperature},
-    {"chilled", ProcessKind::Temperature},     {"chills", ProcessKind::Temperature},
-    {"added", ProcessKind::Amount},         {"add", ProcessKind::Amount},          {"adds", ProcessKind::Amount},
-    {"adding", ProcessKind::Amount},        {"let", ProcessKind::Amount},          {"lets", ProcessKind::Amount},
-    {"leak", ProcessKind::Amount},          {"leaks", ProcessKind::Amount},        {"leaked", ProcessKind::Amount},
-    {"leaking", ProcessKind::Amount},       {"escape", ProcessKind::Amount},       {"escapes", ProcessKind::Amount},
-    {"escaped", ProcessKind::Amount},       {"escaping", ProcessKind::Amount},     {"pumped", ProcessKind::Amount},
-    {"pump", ProcessKind::Amount},          {"pumps", ProcessKind::Amount},        {"pumping", ProcessKind::Amount},
-    {"released", ProcessKind::Amount},      {"release", ProcessKind::Amount},      {"releases", ProcessKind::Amount},
-    {"releasing", ProcessKind::Amount},     {"removed", ProcessKind::Amount},      {"remove", ProcessKind::Amount},
-    {"removes", ProcessKind::Amount},       {"removing", ProcessKind::Amount},     {"vented", ProcessKind::Amount},
-    {"injected", ProcessKind::Amount},      {"introduced", ProcessKind::Amount},   {"withdrawn", ProcessKind::Amount},
-    {"diluted", ProcessKind::Solution},     {"dilute", ProcessKind::Solution},     {"dilutes", ProcessKind::Solution},
-    {"diluting", ProcessKind::Solution},    {"made", ProcessKind::Solution},       {"make", ProcessKind::Solution},
-    {"makes", ProcessKind::Solution},       {"making", ProcessKind::Solution},     {"titrated", ProcessKind::Other},
-    {"titrate", ProcessKind::Other},        {"titrates", ProcessKind::Other},      {"titrating", ProcessKind::Other},
-    {"reacted", ProcessKind::Other},        {"react", ProcessKind::Other},         {"reacts", ProcessKind::Other},
-    {"reacting", ProcessKind::Other},       {"condensed", ProcessKind::Other},     {"condense", ProcessKind::Other},
-    {"condenses", ProcessKind::Other},      {"condensing", ProcessKind::Other},    {"evaporated", ProcessKind::Other},
-    {"evaporates", ProcessKind::Other},     {"boiled", ProcessKind::Other},        {"boils", ProcessKind::Other},
-    {"neutralized", ProcessKind::Other},    {"neutralised", ProcessKind::Other},   {"burned", ProcessKind::Other},
-    {"burnt", ProcessKind::Other},          {"combusted", ProcessKind::Other},     {"electrolyzed", ProcessKind::Other},
-    {"decomposed", ProcessKind::Other},     {"decomposes", ProcessKind::Other},    {"frozen", ProcessKind::Other},
-    {"freezes", ProcessKind::Other},        {"melted", ProcessKind::Other},        {"melts", ProcessKind::Other}});
+    {"compressed", ProcessKind::Volume, -1}, {"compress", ProcessKind::Volume, -1},
+    {"compresses", ProcessKind::Volume, -1}, {"compressing", ProcessKind::Volume, -1},
+    {"expanded", ProcessKind::Volume, 1}, {"expand", ProcessKind::Volume, 1}, {"expands", ProcessKind::Volume, 1},
+    {"expanding", ProcessKind::Volume, 1}, {"squeezed", ProcessKind::Volume, -1},
+    {"heated", ProcessKind::Temperature, 1}, {"heating", ProcessKind::Temperature, 1},
+    {"warmed", ProcessKind::Temperature, 1}, {"warms", ProcessKind::Temperature, 1},
+    {"warming", ProcessKind::Temperature, 1}, {"cooled", ProcessKind::Temperature, -1},
+    {"cools", ProcessKind::Temperature, -1}, {"cooling", ProcessKind::Temperature, -1},
+    {"chilled", ProcessKind::Temperature, -1}, {"chills", ProcessKind::Temperature, -1},
+    {"added", ProcessKind::Amount, 0}, {"add", ProcessKind::Amount, 0}, {"adds", ProcessKind::Amount, 0},
+    {"adding", ProcessKind::Amount, 0}, {"let", ProcessKind::Amount, 0}, {"lets", ProcessKind::Amount, 0},
+    {"leak", ProcessKind::Amount, 0}, {"leaks", ProcessKind::Amount, 0}, {"leaked", ProcessKind::Amount, 0},
+    {"leaking", ProcessKind::Amount, 0}, {"escape", ProcessKind::Amount, 0}, {"escapes", ProcessKind::Amount, 0},
+    {"escaped", ProcessKind::Amount, 0}, {"escaping", ProcessKind::Amount, 0}, {"pumped", ProcessKind::Amount, 0},
+    {"pump", ProcessKind::Amount, 0}, {"pumps", ProcessKind::Amount, 0}, {"pumping", ProcessKind::Amount, 0},
+    {"released", ProcessKind::Amount, 0}, {"release", ProcessKind::Amount, 0}, {"releases", ProcessKind::Amount, 0},
+    {"releasing", ProcessKind::Amount, 0}, {"removed", ProcessKind::Amount, 0}, {"remove", ProcessKind::Amount, 0},
+    {"removes", ProcessKind::Amount, 0}, {"removing", ProcessKind::Amount, 0}, {"vented", ProcessKind::Amount, 0},
+    {"injected", ProcessKind::Amount, 0}, {"introduced", ProcessKind::Amount, 0},
+    {"withdrawn", ProcessKind::Amount, 0}, {"diluted", ProcessKind::Solution, 1},
+    {"dilute", ProcessKind::Solution, 1}, {"dilutes", ProcessKind::Solution, 1},
+    {"diluting", ProcessKind::Solution, 1}, {"made", ProcessKind::Solution, 0}, {"make", ProcessKind::Solution, 0},
+    {"makes", ProcessKind::Solution, 0}, {"making", ProcessKind::Solution, 0}, {"titrated", ProcessKind::Other, 0},
+    {"titrate", ProcessKind::Other, 0}, {"titrates", ProcessKind::Other, 0}, {"titrating", ProcessKind::Other, 0},
+    {"reacted", ProcessKind::Other, 0}, {"react", ProcessKind::Other, 0}, {"reacts", ProcessKind::Other, 0},
+    {"reacting", ProcessKind::Other, 0}, {"condensed", ProcessKind::Other, 0}, {"condense", ProcessKind::Other, 0},
+    {"condenses", ProcessKind::Other, 0}, {"condensing", ProcessKind::Other, 0},
+    {"evaporated", ProcessKind::Other, 0}, {"evaporates", ProcessKind::Other, 0}, {"boiled", ProcessKind::Other, 0},
+    {"boils", ProcessKind::Other, 0}, {"neutralized", ProcessKind::Other, 0}, {"neutralised", ProcessKind::Other, 0},
+    {"burned", ProcessKind::Other, 0}, {"burnt", ProcessKind::Other, 0}, {"combusted", ProcessKind::Other, 0},
+    {"electrolyzed", ProcessKind::Other, 0}, {"decomposed", ProcessKind::Other, 0},
+    {"decomposes", ProcessKind::Other, 0}, {"frozen", ProcessKind::Other, 0}, {"freezes", ProcessKind::Other, 0},
+    {"melted", ProcessKind::Other, 0}, {"melts", ProcessKind::Other, 0}});
 
 // The solvent, whose addition makes a solution up rather than adding to what a law holds: "water is
 // added to make 250 mL".
@@ -90,16 +94,12 @@ bool leads(ProcessKind kind, std::string_view value_kind, const std::vector<std:
   return false;
 }
 
-// Verbs whose process moves its own quantity one way: a compression makes the volume smaller.
-struct Direction {
-  std::string_view stem;  // the verb's forms begin with it
-  ProcessKind kind;
-  int sign;
-};
-constexpr auto kDirections = std::to_array<Direction>({
-    {"compress", ProcessKind::Volume, -1}, {"squeez", ProcessKind::Volume, -1}, {"expand", ProcessKind::Volume, 1},
-    {"heat", ProcessKind::Temperature, 1},  {"warm", ProcessKind::Temperature, 1}, {"cool", ProcessKind::Temperature, -1},
-    {"chill", ProcessKind::Temperature, -1}, {"dilut", ProcessKind::Solution, 1}});
+const ProcessVerb* verb_at(const Tokens& tokens, std::size_t k) {
+  if (k >= tokens.size() || tokens[k].kind != TokenKind::Word) return nullptr;
+  const auto it = std::find_if(kProcessVerbs.begin(), kProcessVerbs.end(),
+                               [&](const ProcessVerb& v) { return v.word == tokens[k].lower; });
+  return it == kProcessVerbs.end() ? nullptr : &*it;
+}
 
 }  // namespace
 
@@ -109,12 +109,8 @@ std::vector<ExpectedChange> expected_changes(const Tokens& tokens, const std::ve
     if (has_kind(two_state_kinds, kind)) changes.push_back({std::string(kind), sign, k});
   };
   for (std::size_t k = 0; k < tokens.size(); ++k) {
-    const std::optional<ProcessKind> kind = process_kind(tokens, k);
-    if (!kind) continue;
-    const auto d = std::find_if(kDirections.begin(), kDirections.end(), [&](const Direction& x) {
-      return x.kind == *kind && tokens[k].lower.starts_with(x.stem);
-    });
-    if (d == kDirections.end()) continue;
+    const ProcessVerb* d = verb_at(tokens, k);
+    if (!d || d->sign == 0 || process_kind(tokens, k) != d->kind) continue;
     switch (d->kind) {
       case ProcessKind::Volume:
         expect("volume", d->sign, k);
@@ -139,10 +135,8 @@ std::vector<ExpectedChange> expected_changes(const Tokens& tokens, const std::ve
 }
 
 std::optional<ProcessKind> process_kind(const Tokens& tokens, std::size_t k) {
-  if (k >= tokens.size() || tokens[k].kind != TokenKind::Word) return std::nullopt;
-  const auto it = std::find_if(kProcessVerbs.begin(), kProcessVerbs.end(),
-                               [&](const ProcessVerb& v) { return v.word == tokens[k].lower; });
-  if (it == kProcessVerbs.end()) return std::nullopt;
+  const ProcessVerb* it = verb_at(tokens, k);
+  if (!it) return std::nullopt;
   // "made" or "make" is a solution's process only as "made up" or "to make" a volume.
   if (it->kind == ProcessKind::Solution && tokens[k].lower.starts_with("ma") && !is_word(tokens, k + 1, "up") &&
       !(k > 0 && is_word(tokens, k - 1, "to")))

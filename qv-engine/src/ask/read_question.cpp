@@ -38,15 +38,13 @@ constexpr std::array<std::string_view, 27> kNegationWords = {
 // "the temperature does not change": a condition the clause rule reads, not a negation of the
 // question. True when every occurrence of the negation `word` is such a phrase.
 bool only_holding_unchanged(const Tokens& tokens, std::string_view word) {
-  static constexpr auto kUnchanging = std::to_array<std::string_view>({
-      "change", "changes", "changed", "vary", "varies", "varied", "alter", "altered"});
   bool any = false;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word || without_apostrophes(tokens[k].lower) != word) continue;
     any = true;
     std::size_t j = k + 1;
     while (j < tokens.size() && (is_word(tokens, j, "be") || is_word(tokens, j, "been"))) ++j;
-    if (j >= tokens.size() || !word_among(tokens[j], kUnchanging)) return false;
+    if (j >= tokens.size() || !word_among(tokens[j], kUnchangingVerbs)) return false;
   }
   return any;
 }

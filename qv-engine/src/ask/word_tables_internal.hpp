@@ -63,6 +63,10 @@ inline bool reaction_step_noun(const Tokens& tokens, std::size_t k) {
   return tokens[k - 1].kind == TokenKind::Word && among(kStepKinds, tokens[k - 1].lower);
 }
 
+// Verbs of change that, negated, hold a quantity: "the temperature does not change".
+inline constexpr auto kUnchangingVerbs = std::to_array<std::string_view>({
+    "change", "changes", "changed", "vary", "varies", "varied", "alter", "altered"});
+
 // "to make 250 mL of solution", "made up to 250 mL": the verb states the volume made, which is a
 // value of the solution, not a change of it.
 inline bool makes_a_volume(const Tokens& tokens, std::size_t k) {
