@@ -604,6 +604,10 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // "How many moles …" asks for the one result of the kind the model's word names: moles of
       // another gas, escaped, added, per litre, of a solute or a product, kinds two results share.
       {"reader_asked.jsonl", 250, 30},
+      // Acid-base questions answered only on positive evidence of the substance and its constant:
+      // salts of every metal and of anions known and unknown, hydrogen salts, polyprotic acids and
+      // their salts, acids and bases the lists lack, and constants of other species.
+      {"reader_substances.jsonl", 850, 60},
   };
   for (const Table& t : tables) EXPECT_GE(blind_table_right(t.file, t.rows), t.right) << t.file;
 }
@@ -681,6 +685,45 @@ TEST(AskProbe, TheSoluteAndTheProcessAgreeWithTheCapability) {
     ASSERT_TRUE(value) << c.question;
     EXPECT_NEAR(*value, c.value, std::fabs(c.value) * 1e-9) << c.question;
   }
+}
+
+// A salt, an acid or a constant the reader does not positively know agrees with no capability:
+// each is refused with a doubt that says what it is, and only the salt of a polyprotic acid's last
+// anion with that anion's own conjugate acid's constant is answered.
+TEST(AskProbe, AcidBaseQuestionsAreAnsweredOnlyOnPositiveEvidence) {
+  const QuotedDoubt refused[] = {
+      {"What is the pH of 0.10 M aluminum chloride? Ka = 1.4e-5.",
+       "'aluminum chloride', a salt of a metal ion that is itself an acid"},
+      {"What is the pH of 0.10 M zinc nitrate? Ka = 2.5e-10.", "'zinc nitrate', a salt of a metal ion"},
+      {"What is the pH of 0.10 M AgNO3? Ka = 1.0e-5.", "'AgNO3', a salt of a metal ion"},
+      {"What is the pH of 0.10 M sodium permanganate? Ka = 1.0e-5.", "'sodium permanganate', a salt whose ions"},
+      {"What is the pH of 0.10 M potassium thiosulfate? Ka = 1.0e-5.", "'potassium thiosulfate', a salt whose ions"},
+      {"What is the pH of 0.10 M Na2CO3? Ka of carbonic acid = 4.3e-7.",
+       "'Na2CO3', a salt of the anion of a polyprotic acid"},
+      {"What is the pH of 0.10 M Na3PO4? Ka of phosphoric acid = 7.5e-3.", "'Na3PO4', a salt of the anion"},
+      {"What is the pH of 0.10 M Na2HPO4? Ka of phosphoric acid = 7.5e-3.", "'Na2HPO4', a salt of a hydrogen anion"},
+      {"What is the pH of 0.10 M NaHS? Ka1 = 9.1e-08 and Ka2 = 1.2e-13.", "'NaHS', a salt of a hydrogen anion"},
+      {"What is the pH of 0.10 M NaHSO4? Ka = 1.2e-2.", "'NaHSO4', a salt of a hydrogen anion"},
+      {"What is the pH of 0.10 M sodium bicarbonate? Ka = 4.3e-7.", "'sodium bicarbonate', a salt of a hydrogen"},
+      {"What is the pH of 0.10 M potassium hydrogen phthalate? Ka = 3.9e-6.", "a salt of a hydrogen anion"},
+      {"What is the pH of 0.10 M sodium oxalate? Ka = 5.4e-2.", "'sodium oxalate', a salt of the anion"},
+      {"What is the pH of a 0.10 M periodic acid solution?", "'periodic acid', an acid this reader does not know"},
+      {"What is the pH of a 0.10 M hyponitrous acid solution?", "'hyponitrous acid', an acid this reader does not know"},
+      {"What is the pH of 0.10 M ammonia? Kb for methylamine is 4.4e-4.",
+       "the question gives a constant of 'methylamine', not of 'ammonia'"},
+      {"What is the pH of 0.10 M ammonia? Kb of ethylamine is 5.6e-4.", "a constant of 'ethylamine', not of 'ammonia'"},
+      {"What is the pH of 0.10 M ammonia? Kb of quinoline is 6.3e-10.",
+       "the question gives a constant of 'quinoline', which this reader does not know"},
+      {"What is the pH of 0.45 M tetramethylammonium acetate? Ka of acetic acid = 1.8e-5.",
+       "'tetramethylammonium acetate', a salt whose ions this reader does not know"},
+  };
+  for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
+  // The constant of carbonate's own conjugate acid (HCO3-, the second of carbonic acid) makes its
+  // salt a basic one; CPython's value.
+  const Json carbonate = ask("What is the pH of 0.10 M Na2CO3? Ka2 of carbonic acid = 4.7e-11.");
+  ASSERT_EQ(text_of(carbonate, "outcome"), "SOLVED") << carbonate.dump();
+  EXPECT_EQ(text_of(carbonate, "capability"), "ph_salt_of_weak_acid");
+  EXPECT_NEAR(*asked_value(carbonate, "pH"), 11.65393570356914, 1e-9);
 }
 
 // Doubts say what the question does: "to make 250 mL" states a volume, a heat capability's own

@@ -34,14 +34,25 @@ constexpr auto kAcidNames = std::to_array<NamedAcid>({
     {"sulphurous", false, 2},  {"hydrosulfuric", false, 2}, {"phosphorous", false, 2}, {"ascorbic", false, 2},
     {"malonic", false, 2},     {"tartaric", false, 2},   {"maleic", false, 2},    {"succinic", false, 2},
     {"adipic", false, 2},      {"phthalic", false, 2},   {"selenous", false, 2},  {"chromic", false, 2},
-    {"phosphoric", false, 3},  {"citric", false, 3},     {"arsenic", false, 3}});
+    {"phosphoric", false, 3},  {"citric", false, 3},     {"arsenic", false, 3},
+    // Weak monoprotic acids a question may name with their constant.
+    {"acetylsalicylic", false, 1}, {"salicylic", false, 1}, {"trichloroacetic", false, 1},
+    {"dichloroacetic", false, 1}, {"trifluoroacetic", false, 1}, {"fluoroacetic", false, 1},
+    {"bromoacetic", false, 1},  {"iodoacetic", false, 1},  {"glycolic", false, 1},   {"pyruvic", false, 1},
+    {"mandelic", false, 1},    {"phenylacetic", false, 1}, {"acrylic", false, 1},  {"hippuric", false, 1},
+    {"valeric", false, 1},     {"pentanoic", false, 1},  {"hexanoic", false, 1},  {"cinnamic", false, 1},
+    {"hypophosphorous", false, 1},
+    // Strong monoprotic acids besides the six every textbook names.
+    {"permanganic", true, 1},  {"perbromic", true, 1},   {"fluorosulfuric", true, 1}, {"triflic", true, 1},
+    {"trifluoromethanesulfonic", true, 1}, {"fluoroboric", true, 1}, {"tetrafluoroboric", true, 1},
+    {"hexafluorophosphoric", true, 1}});
 
 struct Formula {
   std::string_view written;
   SoluteClass kind;
   bool strong;
   int count;
-  std::string_view acid = {};  // the acid's name, for an acid
+  std::string_view name = {};  // the acid's name before "acid" ("acetic"), or the base's name
 };
 
 // Acids and bases by formula, as written (case matters: "HI", not "hi").
@@ -61,40 +72,68 @@ constexpr auto kFormulas = std::to_array<Formula>({
     {"C6H5CO2H", SoluteClass::Acid, false, 1, "benzoic"},  {"HC7H5O2", SoluteClass::Acid, false, 1, "benzoic"},
     {"HN3", SoluteClass::Acid, false, 1, "hydrazoic"},       {"C2H5COOH", SoluteClass::Acid, false, 1, "propanoic"},
     {"CH3CH2COOH", SoluteClass::Acid, false, 1, "propanoic"}, {"HC3H5O2", SoluteClass::Acid, false, 1, "propanoic"},
-    {"HC3H5O3", SoluteClass::Acid, false, 1, "lactic"},   {"H3BO3", SoluteClass::Acid, false, 1, "boric"},
+    {"HC3H5O3", SoluteClass::Acid, false, 1, "lactic"},   {"ClCH2COOH", SoluteClass::Acid, false, 1, "chloroacetic"},
+    {"CH2ClCOOH", SoluteClass::Acid, false, 1, "chloroacetic"}, {"ClCH2CO2H", SoluteClass::Acid, false, 1, "chloroacetic"},
+    {"CCl3COOH", SoluteClass::Acid, false, 1, "trichloroacetic"}, {"CHCl2COOH", SoluteClass::Acid, false, 1, "dichloroacetic"},
+    {"CF3COOH", SoluteClass::Acid, false, 1, "trifluoroacetic"}, {"HC9H7O4", SoluteClass::Acid, false, 1, "acetylsalicylic"},
+    {"HIO3", SoluteClass::Acid, false, 1, "iodic"},       {"H3PO2", SoluteClass::Acid, false, 1, "hypophosphorous"},
+    {"H2C3H2O4", SoluteClass::Acid, false, 2, "malonic"}, {"H2C4H4O4", SoluteClass::Acid, false, 2, "succinic"},
+    {"H2C4H4O6", SoluteClass::Acid, false, 2, "tartaric"}, {"H2C8H4O4", SoluteClass::Acid, false, 2, "phthalic"},
+    {"H2SeO3", SoluteClass::Acid, false, 2, "selenous"},  {"H2CrO4", SoluteClass::Acid, false, 2, "chromic"},
+    {"HMnO4", SoluteClass::Acid, true, 1, "permanganic"},  {"HBrO4", SoluteClass::Acid, true, 1, "perbromic"},
+    {"HSO3F", SoluteClass::Acid, true, 1, "fluorosulfuric"}, {"CF3SO3H", SoluteClass::Acid, true, 1, "triflic"},
+    {"HBF4", SoluteClass::Acid, true, 1, "fluoroboric"},   {"HPF6", SoluteClass::Acid, true, 1, "hexafluorophosphoric"},   {"H3BO3", SoluteClass::Acid, false, 1, "boric"},
     {"H2CO3", SoluteClass::Acid, false, 2, "carbonic"},     {"H2C2O4", SoluteClass::Acid, false, 2, "oxalic"},
     {"H2SO3", SoluteClass::Acid, false, 2, "sulfurous"},     {"H2S", SoluteClass::Acid, false, 2, "hydrosulfuric"},
     {"H2C6H6O6", SoluteClass::Acid, false, 2, "ascorbic"},  {"H3PO4", SoluteClass::Acid, false, 3, "phosphoric"},
-    {"H3C6H5O7", SoluteClass::Acid, false, 3, "citric"},  {"NaOH", SoluteClass::Base, true, 1},
-    {"KOH", SoluteClass::Base, true, 1},        {"LiOH", SoluteClass::Base, true, 1},
-    {"RbOH", SoluteClass::Base, true, 1},       {"CsOH", SoluteClass::Base, true, 1},
-    {"Ca(OH)2", SoluteClass::Base, true, 2},    {"Sr(OH)2", SoluteClass::Base, true, 2},
-    {"Ba(OH)2", SoluteClass::Base, true, 2},    {"Mg(OH)2", SoluteClass::Base, true, 2},
-    {"NH3", SoluteClass::Base, false, 1},       {"NH4OH", SoluteClass::Base, false, 1},
-    {"CH3NH2", SoluteClass::Base, false, 1},    {"C2H5NH2", SoluteClass::Base, false, 1},
-    {"(CH3)2NH", SoluteClass::Base, false, 1},  {"(CH3)3N", SoluteClass::Base, false, 1},
-    {"C5H5N", SoluteClass::Base, false, 1},     {"C6H5NH2", SoluteClass::Base, false, 1},
-    {"N2H4", SoluteClass::Base, false, 1},      {"NH2OH", SoluteClass::Base, false, 1}});
+    {"H3C6H5O7", SoluteClass::Acid, false, 3, "citric"},  {"NaOH", SoluteClass::Base, true, 1, "sodium hydroxide"},
+    {"KOH", SoluteClass::Base, true, 1, "potassium hydroxide"},        {"LiOH", SoluteClass::Base, true, 1, "lithium hydroxide"},
+    {"RbOH", SoluteClass::Base, true, 1, "rubidium hydroxide"},       {"CsOH", SoluteClass::Base, true, 1, "cesium hydroxide"},
+    {"Ca(OH)2", SoluteClass::Base, true, 2, "calcium hydroxide"},    {"Sr(OH)2", SoluteClass::Base, true, 2, "strontium hydroxide"},
+    {"Ba(OH)2", SoluteClass::Base, true, 2, "barium hydroxide"},    {"Mg(OH)2", SoluteClass::Base, true, 2, "magnesium hydroxide"},
+    {"NH3", SoluteClass::Base, false, 1, "ammonia"},       {"NH4OH", SoluteClass::Base, false, 1, "ammonia"},
+    {"CH3NH2", SoluteClass::Base, false, 1, "methylamine"},    {"C2H5NH2", SoluteClass::Base, false, 1, "ethylamine"},
+    {"(CH3)2NH", SoluteClass::Base, false, 1, "dimethylamine"},  {"(CH3)3N", SoluteClass::Base, false, 1, "trimethylamine"},
+    {"C5H5N", SoluteClass::Base, false, 1, "pyridine"},     {"C6H5NH2", SoluteClass::Base, false, 1, "aniline"},
+    {"C5H10NH", SoluteClass::Base, false, 1, "piperidine"}, {"C5H11N", SoluteClass::Base, false, 1, "piperidine"},
+    {"(C2H5)3N", SoluteClass::Base, false, 1, "triethylamine"}, {"(C2H5)2NH", SoluteClass::Base, false, 1, "diethylamine"},
+    {"N2H4", SoluteClass::Base, false, 1, "hydrazine"},      {"NH2OH", SoluteClass::Base, false, 1, "hydroxylamine"}});
 
 struct Cation {
   std::string_view name;
   std::string_view symbol;
-  int hydroxides;  // of its hydroxide, a strong base; 0 where the hydroxide is none
+  int hydroxides;  // of its hydroxide, a strong base; 0 for ammonium, -1 for a metal ion that is itself an acid
 };
 
+// The cations of strong bases and ammonium, whose salts a capability may take, and metal ions
+// whose hydrated ion is an acid, whose salts none takes. A cation not here is unknown.
 constexpr auto kCations = std::to_array<Cation>({
-    {"sodium", "Na", 1},    {"potassium", "K", 1}, {"lithium", "Li", 1},   {"rubidium", "Rb", 1},
-    {"cesium", "Cs", 1},    {"caesium", "Cs", 1},  {"calcium", "Ca", 2},   {"strontium", "Sr", 2},
-    {"barium", "Ba", 2},    {"magnesium", "Mg", 2}, {"ammonium", "NH4", 0}, {"silver", "Ag", 0},
-    {"zinc", "Zn", 0},      {"aluminum", "Al", 0}, {"aluminium", "Al", 0}});
+    {"sodium", "Na", 1},      {"potassium", "K", 1},    {"lithium", "Li", 1},    {"rubidium", "Rb", 1},
+    {"cesium", "Cs", 1},      {"caesium", "Cs", 1},     {"calcium", "Ca", 2},    {"strontium", "Sr", 2},
+    {"barium", "Ba", 2},      {"magnesium", "Mg", 2},   {"ammonium", "NH4", 0},  {"silver", "Ag", -1},
+    {"zinc", "Zn", -1},       {"aluminum", "Al", -1},   {"aluminium", "Al", -1}, {"iron", "Fe", -1},
+    {"ferric", "Fe", -1},     {"ferrous", "Fe", -1},    {"copper", "Cu", -1},    {"cupric", "Cu", -1},
+    {"cuprous", "Cu", -1},    {"lead", "Pb", -1},       {"plumbous", "Pb", -1},  {"nickel", "Ni", -1},
+    {"cobalt", "Co", -1},     {"chromium", "Cr", -1},   {"chromic", "Cr", -1},   {"manganese", "Mn", -1},
+    {"tin", "Sn", -1},        {"stannous", "Sn", -1},   {"stannic", "Sn", -1},   {"mercury", "Hg", -1},
+    {"mercuric", "Hg", -1},   {"mercurous", "Hg", -1},  {"cadmium", "Cd", -1},   {"beryllium", "Be", -1},
+    {"gallium", "Ga", -1},    {"indium", "In", -1},     {"thallium", "Tl", -1},  {"bismuth", "Bi", -1},
+    {"titanium", "Ti", -1},   {"vanadium", "V", -1},    {"gold", "Au", -1},      {"platinum", "Pt", -1},
+    {"palladium", "Pd", -1},  {"scandium", "Sc", -1},   {"yttrium", "Y", -1},    {"lanthanum", "La", -1},
+    {"cerium", "Ce", -1},     {"uranium", "U", -1},     {"zirconium", "Zr", -1}, {"antimony", "Sb", -1}});
 
 struct Anion {
   std::string_view name;
   std::string_view formula;  // as written after the cation ("CH3COO"), or empty
   SaltNature nature;         // of its salt with a cation of a strong base
   std::string_view acid = {};  // the name of its acid
+  // Of the anion of a polyprotic acid: the constant of its own conjugate acid ("ka2" of carbonic
+  // acid for carbonate, whose conjugate acid is HCO3-); empty where no such constant is read.
+  std::string_view own_constant = {};
 };
 
+// Anions of weak monoprotic acids make basic salts; those of strong acids neutral ones. The anions
+// of polyprotic acids and the hydrogen anions are named so that their doubt says what they are.
 constexpr auto kAnions = std::to_array<Anion>({
     {"acetate", "CH3COO", SaltNature::Basic, "acetic"},      {"acetate", "C2H3O2", SaltNature::Basic, "acetic"},
     {"acetate", "CH3CO2", SaltNature::Basic, "acetic"},      {"ethanoate", "", SaltNature::Basic, "acetic"},
@@ -109,16 +148,35 @@ constexpr auto kAnions = std::to_array<Anion>({
     {"propionate", "", SaltNature::Basic, "propanoic"},         {"lactate", "C3H5O3", SaltNature::Basic, "lactic"},
     {"butanoate", "", SaltNature::Basic, "butanoic"},          {"butyrate", "", SaltNature::Basic, "butanoic"},
     {"azide", "N3", SaltNature::Basic, "hydrazoic"},            {"cyanate", "OCN", SaltNature::Basic, "cyanic"},
-    {"chlorite", "ClO2", SaltNature::Basic, "chlorous"},       {"carbonate", "CO3", SaltNature::Basic},
-    {"phosphate", "PO4", SaltNature::Basic},       {"sulfide", "S", SaltNature::Basic},
-    {"oxalate", "C2O4", SaltNature::Basic},        {"sulfite", "SO3", SaltNature::Basic},
-    {"citrate", "", SaltNature::Basic},            {"ascorbate", "", SaltNature::Basic},
-    {"borate", "", SaltNature::Basic},            {"chloroacetate", "", SaltNature::Basic, "chloroacetic"},             {"chloride", "Cl", SaltNature::Neutral, "hydrochloric"},
+    {"chlorite", "ClO2", SaltNature::Basic, "chlorous"},       {"chloroacetate", "", SaltNature::Basic, "chloroacetic"},
+    {"iodate", "IO3", SaltNature::Basic, "iodic"},            {"trichloroacetate", "", SaltNature::Basic, "trichloroacetic"},
+    {"dichloroacetate", "", SaltNature::Basic, "dichloroacetic"}, {"trifluoroacetate", "", SaltNature::Basic, "trifluoroacetic"},
+    {"acetylsalicylate", "", SaltNature::Basic, "acetylsalicylic"}, {"salicylate", "", SaltNature::Basic, "salicylic"},
+    {"hypophosphite", "H2PO2", SaltNature::Basic, "hypophosphorous"}, {"glycolate", "", SaltNature::Basic, "glycolic"},
+    {"pyruvate", "", SaltNature::Basic, "pyruvic"},      {"phenoxide", "C6H5O", SaltNature::Basic, "phenol"},
+    {"carbonate", "CO3", SaltNature::Polyprotic, "carbonic", "ka2"},
+    {"phosphate", "PO4", SaltNature::Polyprotic, "phosphoric", "ka3"},
+    {"sulfide", "S", SaltNature::Polyprotic, "hydrosulfuric", "ka2"},
+    {"sulphide", "", SaltNature::Polyprotic, "hydrosulfuric", "ka2"},
+    {"oxalate", "C2O4", SaltNature::Polyprotic, "oxalic", "ka2"},
+    {"sulfite", "SO3", SaltNature::Polyprotic, "sulfurous", "ka2"},
+    {"sulphite", "", SaltNature::Polyprotic, "sulfurous", "ka2"},
+    {"citrate", "", SaltNature::Polyprotic, "citric"},        {"tartrate", "", SaltNature::Polyprotic, "tartaric"},
+    {"malonate", "", SaltNature::Polyprotic, "malonic"},      {"phthalate", "", SaltNature::Polyprotic, "phthalic"},
+    {"succinate", "", SaltNature::Polyprotic, "succinic"},    {"maleate", "", SaltNature::Polyprotic, "maleic"},
+    {"ascorbate", "", SaltNature::Polyprotic, "ascorbic"},    {"chromate", "CrO4", SaltNature::Polyprotic, "chromic"},
+    {"arsenate", "AsO4", SaltNature::Polyprotic, "arsenic"},  {"selenite", "SeO3", SaltNature::Polyprotic, "selenous"},
+    {"chloride", "Cl", SaltNature::Neutral, "hydrochloric"},
     {"bromide", "Br", SaltNature::Neutral, "hydrobromic"},        {"iodide", "I", SaltNature::Neutral, "hydroiodic"},
     {"nitrate", "NO3", SaltNature::Neutral, "nitric"},       {"perchlorate", "ClO4", SaltNature::Neutral, "perchloric"},
     {"chlorate", "ClO3", SaltNature::Neutral, "chloric"},     {"sulfate", "SO4", SaltNature::Neutral},
-    {"sulphate", "", SaltNature::Neutral},         {"bicarbonate", "HCO3", SaltNature::Unknown},
-    {"hydrogencarbonate", "", SaltNature::Unknown}, {"bisulfate", "HSO4", SaltNature::Unknown}});
+    {"sulphate", "", SaltNature::Neutral},
+    {"bicarbonate", "HCO3", SaltNature::HydrogenAnion, "carbonic"}, {"hydrogencarbonate", "", SaltNature::HydrogenAnion, "carbonic"},
+    {"bisulfate", "HSO4", SaltNature::HydrogenAnion, "sulfuric"},   {"bisulphate", "", SaltNature::HydrogenAnion, "sulfuric"},
+    {"bisulfite", "HSO3", SaltNature::HydrogenAnion, "sulfurous"},  {"bisulphite", "", SaltNature::HydrogenAnion, "sulfurous"},
+    {"hydrosulfide", "HS", SaltNature::HydrogenAnion, "hydrosulfuric"}, {"bisulfide", "", SaltNature::HydrogenAnion, "hydrosulfuric"},
+    {"biphthalate", "", SaltNature::HydrogenAnion, "phthalic"},     {"bioxalate", "HC2O4", SaltNature::HydrogenAnion, "oxalic"},
+    {"", "H2PO4", SaltNature::HydrogenAnion, "phosphoric"},         {"", "HPO4", SaltNature::HydrogenAnion, "phosphoric"}});
 
 // Weak bases by name; a word ending in "amine" is one too.
 constexpr auto kBaseNames = std::to_array<std::string_view>({
@@ -127,13 +185,70 @@ constexpr auto kBaseNames = std::to_array<std::string_view>({
 
 // Words of a constant, whose owner follows: "the Ka of benzoic acid", "Ka for acetic acid".
 constexpr auto kConstantWords = std::to_array<std::string_view>({
-    "ka", "kb", "pka", "pkb", "ka1", "ka2", "kb1", "constant", "constants"});
+    "ka", "kb", "pka", "pkb", "ka1", "ka2", "ka3", "kb1", "kb2", "pka1", "pka2", "pka3", "constant", "constants"});
+
+// Words after "Ka of" that name no substance of their own: "the Ka of the acid", "Kb for this base".
+constexpr auto kGenericOwners = std::to_array<std::string_view>({
+    "acid", "acids", "base", "bases", "weak", "strong", "monoprotic", "diprotic", "triprotic", "polyprotic",
+    "conjugate", "salt", "solute", "compound", "substance", "it", "this", "that", "these", "those", "unknown",
+    "hypothetical", "ha", "hx", "hb", "hy", "hz", "hin", "boh", "b", "a", "bh", "solution", "same", "given",
+    "first", "second", "third", "dissociation", "ionization", "ionisation", "reaction", "equilibrium",
+    "organic", "carboxylic", "generic", "parent", "corresponding"});
+
+// Words before "acid" that say what kind of acid it is, not which: "a weak acid", "an organic acid".
+constexpr auto kAcidKindWords = std::to_array<std::string_view>({
+    "organic", "inorganic", "carboxylic", "monoprotic", "diprotic", "triprotic", "polyprotic", "generic",
+    "hypothetical", "mineral", "amphiprotic", "aromatic", "aliphatic", "dicarboxylic", "tricarboxylic",
+    "lewis", "bronsted", "arrhenius", "specific", "basic", "acidic"});
 
 // Words that tell one kind of solute from another, when no named solute holds them.
 constexpr auto kTellingWords = std::to_array<std::string_view>({
     "salt", "salts", "base", "bases", "basic", "conjugate", "hydroxide", "acid", "acids", "acidic", "buffer"});
 
 constexpr auto kLogarithms = std::to_array<std::string_view>({"pka", "pkb", "poh", "pka1", "pka2", "pkw", "ph"});
+
+// The elements' symbols, to tell a formula the tables lack ("NaHS", "HIO4") from other words.
+constexpr auto kElementSymbols = std::to_array<std::string_view>({
+    "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",  "Cl", "Ar",
+    "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Ga", "Ge", "As", "Se", "Br", "Kr",
+    "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru", "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb", "Te", "I",  "Xe",
+    "Cs", "Ba", "La", "Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf",
+    "Ta", "W",  "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac", "Th",
+    "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf", "Db", "Sg", "Bh", "Hs",
+    "Mt", "Ds", "Rg", "Cn", "Nh", "Fl", "Mc", "Lv", "Ts", "Og"});
+
+// Formulas of the solvent and of its ions, which name no solute; "NaN" is no formula.
+constexpr auto kNoSolute = std::to_array<std::string_view>({"H2O", "H3O", "OH", "D2O", "NaN"});
+
+// Whether `text` is written as a formula: element symbols with counts and parentheses, at least two
+// symbols, and a digit, a small letter or a parenthesis (so that "IN" or "NO" in capitals is none,
+// nor a roman numeral).
+bool written_as_formula(std::string_view text, bool marked_only = true) {
+  // "(III)" is a charge in roman numerals.
+  if (text.find_first_not_of("IVX()") == std::string_view::npos) return false;
+  int symbols = 0;
+  bool marked = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      marked = true;
+      ++i;
+    } else if (c == '(' || c == ')') {
+      marked = true;
+      ++i;
+    } else if (c >= 'A' && c <= 'Z') {
+      const bool two = i + 1 < text.size() && text[i + 1] >= 'a' && text[i + 1] <= 'z';
+      const std::string_view symbol = text.substr(i, two ? 2 : 1);
+      if (std::find(kElementSymbols.begin(), kElementSymbols.end(), symbol) == kElementSymbols.end()) return false;
+      marked = marked || two;
+      ++symbols;
+      i += symbol.size();
+    } else {
+      return false;
+    }
+  }
+  return symbols >= 2 && (marked || !marked_only);
+}
 
 Solute make_solute(SoluteClass kind, bool strong, int count, SaltNature nature, std::size_t first, std::size_t last,
                    std::string_view acid = {}) {
@@ -145,6 +260,7 @@ Solute make_solute(SoluteClass kind, bool strong, int count, SaltNature nature, 
   s.first = first;
   s.last = last;
   s.acid = acid;
+  s.species = acid;
   return s;
 }
 
@@ -156,7 +272,8 @@ struct Synonym {
 constexpr auto kSynonyms = std::to_array<Synonym>({
     {"ethanoic", "acetic"}, {"methanoic", "formic"}, {"propionic", "propanoic"}, {"butyric", "butanoic"},
     {"sulphuric", "sulfuric"}, {"sulphurous", "sulfurous"}, {"hydriodic", "hydroiodic"},
-    {"ethanoate", "acetic"}, {"methanoate", "formic"}, {"propionate", "propanoic"}, {"butyrate", "butanoic"}});
+    {"ethanoate", "acetic"}, {"methanoate", "formic"}, {"propionate", "propanoic"}, {"butyrate", "butanoic"},
+    {"caesium", "cesium"}, {"aluminium", "aluminum"}});
 
 std::string_view canonical(std::string_view word) {
   const auto it = std::find_if(kSynonyms.begin(), kSynonyms.end(), [&](const Synonym& x) { return x.word == word; });
@@ -179,26 +296,44 @@ std::pair<std::string, std::size_t> glued(const Tokens& tokens, std::size_t k) {
   return {text, last};
 }
 
+bool all_digits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return text::is_ascii_digit(static_cast<char32_t>(c)); });
+}
+
+// The anion written after its cation: "F", "2CO3" (the count of cations before it), "(NO3)2", "Cl3".
 const Anion* anion_by_formula(std::string_view formula) {
   while (!formula.empty() && text::is_ascii_digit(static_cast<char32_t>(formula.front()))) formula.remove_prefix(1);
   if (formula.starts_with("(") && formula.find(')') != std::string_view::npos) {
     const std::size_t close = formula.find(')');
-    const std::string_view after = formula.substr(close + 1);
-    if (!std::all_of(after.begin(), after.end(), [](char c) { return text::is_ascii_digit(static_cast<char32_t>(c)); }))
-      return nullptr;
+    if (!all_digits(formula.substr(close + 1))) return nullptr;
     formula = formula.substr(1, close - 1);
   }
-  const auto it = std::find_if(kAnions.begin(), kAnions.end(),
-                               [&](const Anion& a) { return !a.formula.empty() && a.formula == formula; });
-  return it == kAnions.end() ? nullptr : &*it;
+  const auto find = [](std::string_view f) {
+    const auto it = std::find_if(kAnions.begin(), kAnions.end(), [&](const Anion& a) { return !a.formula.empty() && a.formula == f; });
+    return it == kAnions.end() ? nullptr : &*it;
+  };
+  if (const Anion* a = find(formula)) return a;
+  // "AlCl3": a count after a one-atom anion.
+  std::size_t end = formula.size();
+  while (end > 0 && text::is_ascii_digit(static_cast<char32_t>(formula[end - 1]))) --end;
+  if (end < formula.size() && end > 0 && end <= 2) return find(formula.substr(0, end));
+  return nullptr;
 }
 
 // A cation of charge 2 ("calcium acetate") gives two anions a formula unit.
 int anions_per_cation(const Cation& cation) { return std::max(cation.hydroxides, 1); }
 
 SaltNature salt_nature(const Cation& cation, const Anion& anion) {
+  if (cation.hydroxides < 0) return SaltNature::AcidicCation;
+  if (anion.nature == SaltNature::Polyprotic || anion.nature == SaltNature::HydrogenAnion) return anion.nature;
   if (cation.symbol == "NH4") return anion.nature == SaltNature::Neutral ? SaltNature::Acidic : SaltNature::BothReact;
-  return cation.hydroxides > 0 ? anion.nature : SaltNature::Unknown;
+  return anion.nature;
+}
+
+Solute salt_of(const Cation& c, const Anion& a, std::size_t first, std::size_t last) {
+  Solute s = make_solute(SoluteClass::Salt, false, anions_per_cation(c), salt_nature(c, a), first, last, a.acid);
+  s.constant = a.own_constant;  // kept on the salt: the constant that would be its own
+  return s;
 }
 
 // A salt by formula: a cation's symbol before the anion ("NaF", "NH4Cl", "Ca(OCl)2") or after it
@@ -218,8 +353,7 @@ std::optional<Solute> salt_formula(std::string_view written) {
     } else {
       continue;
     }
-    if (const Anion* a = anion_by_formula(rest))
-      return make_solute(SoluteClass::Salt, false, anions_per_cation(c), salt_nature(c, *a), 0, 0, a->acid);
+    if (const Anion* a = anion_by_formula(rest)) return salt_of(c, *a, 0, 0);
   }
   return std::nullopt;
 }
@@ -232,8 +366,25 @@ const Cation* cation_named(const Tokens& tokens, std::size_t k) {
 
 const Anion* anion_named(const Tokens& tokens, std::size_t k) {
   if (!word_at(tokens, k)) return nullptr;
-  const auto it = std::find_if(kAnions.begin(), kAnions.end(), [&](const Anion& a) { return a.name == tokens[k].lower; });
+  const auto it = std::find_if(kAnions.begin(), kAnions.end(),
+                               [&](const Anion& a) { return !a.name.empty() && a.name == tokens[k].lower; });
   return it == kAnions.end() ? nullptr : &*it;
+}
+
+// A word that may name an anion the tables lack: "permanganate", "thiosulfate", "hypophosphite".
+bool anion_like(const Tokens& tokens, std::size_t k) {
+  if (!word_at(tokens, k)) return false;
+  const std::string_view w = tokens[k].lower;
+  return w.size() > 4 && (w.ends_with("ate") || w.ends_with("ite") || w.ends_with("ide"));
+}
+
+// The tokens after a cation's name that give its charge: "iron(III)", "copper (II)".
+std::size_t after_charge(const Tokens& tokens, std::size_t k) {
+  if (k < tokens.size() && tokens[k].written == "(" && k + 2 < tokens.size() && tokens[k + 2].written == ")") {
+    const std::string_view roman = tokens[k + 1].lower;
+    if (!roman.empty() && roman.find_first_not_of("iv") == std::string_view::npos) return k + 3;
+  }
+  return k;
 }
 
 // "the sodium salt of benzoic acid": the acid named after "salt of" is the salt's.
@@ -243,14 +394,16 @@ bool after_salt_of(const Tokens& tokens, std::size_t first) {
   return j >= 2 && is_word(tokens, j - 1, "of") && (is_word(tokens, j - 2, "salt") || is_word(tokens, j - 2, "salts"));
 }
 
-// "the Ka of benzoic acid", "Ka for acetic acid", "the dissociation constant of HF".
-bool owns_a_constant(const Tokens& tokens, std::size_t first) {
+// The word of the constant whose owner starts at `first`: "ka" of "the Ka of benzoic acid", "ka2"
+// of "Ka2 for carbonic acid"; empty when the words before name no constant.
+std::string constant_owned_at(const Tokens& tokens, std::size_t first) {
   std::size_t j = first;
   while (j > 0 && word_at(tokens, j - 1) && among(kArticles, tokens[j - 1].lower)) --j;
-  if (j == 0 || !(is_word(tokens, j - 1, "of") || is_word(tokens, j - 1, "for"))) return false;
+  if (j == 0 || !(is_word(tokens, j - 1, "of") || is_word(tokens, j - 1, "for"))) return {};
   --j;
   while (j > 0 && word_at(tokens, j - 1) && among(kArticles, tokens[j - 1].lower)) --j;
-  return j > 0 && word_at(tokens, j - 1) && among(kConstantWords, tokens[j - 1].lower);
+  if (j > 0 && word_at(tokens, j - 1) && among(kConstantWords, tokens[j - 1].lower)) return tokens[j - 1].lower;
+  return {};
 }
 
 std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
@@ -260,49 +413,73 @@ std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
   if (is_word(tokens, k + 1, "acid")) {
     const auto it = std::find_if(kAcidNames.begin(), kAcidNames.end(), [&](const NamedAcid& a) { return a.word == t.lower; });
     if (it != kAcidNames.end()) {
-      Solute s = make_solute(SoluteClass::Acid, it->strong, it->protons, SaltNature::Unknown, k, k + 1);
-      s.acid = canonical(it->word);
+      Solute s = make_solute(SoluteClass::Acid, it->strong, it->protons, SaltNature::Unknown, k, k + 1, canonical(it->word));
+      return s;
+    }
+    // "periodic acid", "trichloroacetic acid": an acid by a name the table lacks is of no known strength.
+    const std::string_view w = t.lower;
+    if (w.size() > 3 && (w.ends_with("ic") || w.ends_with("ous")) && !among(kAcidKindWords, w)) {
+      Solute s = make_solute(SoluteClass::Acid, false, 1, SaltNature::Unknown, k, k + 1, w);
+      s.known = false;
       return s;
     }
   }
   // "sodium hydroxide", "sodium benzoate"
   if (const Cation* c = cation_named(tokens, k)) {
-    if (is_word(tokens, k + 1, "hydroxide"))
-      return c->symbol == "NH4" ? make_solute(SoluteClass::Base, false, 1, SaltNature::Unknown, k, k + 1)
-                                : make_solute(SoluteClass::Base, c->hydroxides > 0, std::max(c->hydroxides, 1), SaltNature::Unknown, k, k + 1);
-    if (is_word(tokens, k + 1, "hydrogen") && is_word(tokens, k + 2, "carbonate"))
-      return make_solute(SoluteClass::Salt, false, 1, SaltNature::Unknown, k, k + 2);
-    if (const Anion* a = anion_named(tokens, k + 1)) {
-      Solute s = make_solute(SoluteClass::Salt, false, anions_per_cation(*c), salt_nature(*c, *a), k, k + 1);
-      s.acid = a->acid;
-      return s;
+    const std::size_t next = after_charge(tokens, k + 1);
+    if (is_word(tokens, next, "hydroxide")) {
+      if (c->symbol == "NH4") return make_solute(SoluteClass::Base, false, 1, SaltNature::Unknown, k, next, "ammonia");
+      if (c->hydroxides > 0)
+        return make_solute(SoluteClass::Base, true, c->hydroxides, SaltNature::Unknown, k, next,
+                           std::string(canonical(c->name)) + " hydroxide");
+      return make_solute(SoluteClass::Unknown, false, 1, SaltNature::Unknown, k, next);
     }
-    // "potassium chloroacetate": an anion the table does not hold is still a salt's.
-    const std::string_view next = word_at(tokens, k + 1) ? std::string_view(tokens[k + 1].lower) : std::string_view();
-    if (next.size() > 4 && (next.ends_with("ate") || next.ends_with("ite") || next.ends_with("ide")))
+    // "sodium hydrogen carbonate", "potassium dihydrogen phosphate", "potassium hydrogen phthalate"
+    if (word_at(tokens, next) && tokens[next].lower.ends_with("hydrogen"))
+      return make_solute(SoluteClass::Salt, false, 1, SaltNature::HydrogenAnion, k, word_at(tokens, next + 1) ? next + 1 : next);
+    if (const Anion* a = anion_named(tokens, next)) return salt_of(*c, *a, k, next);
+    // "potassium permanganate": an anion the table does not hold is still a salt's, of unknown nature.
+    if (anion_like(tokens, next))
       return make_solute(SoluteClass::Salt, false, anions_per_cation(*c),
-                    c->symbol == "NH4" ? SaltNature::BothReact : SaltNature::Unknown, k, k + 1);
+                         c->hydroxides < 0 ? SaltNature::AcidicCation : SaltNature::Unknown, k, next);
   }
+  // "tetramethylammonium acetate", "francium formate", "pyridinium chloride": a cation the table
+  // lacks makes a salt of unknown nature.
+  if (t.kind == TokenKind::Word && t.lower.size() > 4 && (t.lower.ends_with("ium") || t.lower.ends_with("um"))) {
+    const std::size_t next = after_charge(tokens, k + 1);
+    if (anion_named(tokens, next) || anion_like(tokens, next))
+      return make_solute(SoluteClass::Salt, false, 1, SaltNature::Unknown, k, next);
+  }
+  // Phenol is a weak acid without the word.
+  if (t.lower == "phenol") return make_solute(SoluteClass::Acid, false, 1, SaltNature::Unknown, k, k, "phenol");
   if (among(kBaseNames, t.lower) || (t.lower.size() > 5 && t.lower.ends_with("amine")) ||
       (t.lower.size() > 6 && t.lower.ends_with("amines")))
-    return make_solute(SoluteClass::Base, false, 1, SaltNature::Unknown, k, k);
+    return make_solute(SoluteClass::Base, false, 1, SaltNature::Unknown, k, k, t.lower);
   // A formula, as written and glued ("Ba(OH)2"): it opens with a capital or a parenthesis.
   const char opening = t.written.empty() ? '\0' : t.written.front();
   if (!(opening >= 'A' && opening <= 'Z') && opening != '(') return std::nullopt;
   const std::pair<std::string, std::size_t> glue = glued(tokens, k);
   const std::string& written = glue.first;
   const std::size_t last = glue.second;
-  const auto f = std::find_if(kFormulas.begin(), kFormulas.end(), [&](const Formula& x) { return x.written == written; });
+  // "(HBrO4)" after a name is that formula.
+  const std::string_view bare = written.size() > 2 && written.front() == '(' && written.back() == ')' &&
+                                        written.find_first_of("()", 1) == written.size() - 1
+                                    ? std::string_view(written).substr(1, written.size() - 2)
+                                    : std::string_view(written);
+  const auto f = std::find_if(kFormulas.begin(), kFormulas.end(), [&](const Formula& x) { return x.written == bare; });
   if (f != kFormulas.end()) {
-    Solute s = make_solute(f->kind, f->strong, f->count, SaltNature::Unknown, k, last);
-    s.acid = f->acid;
+    Solute s = make_solute(f->kind, f->strong, f->count, SaltNature::Unknown, k, last, f->name);
+    if (f->kind == SoluteClass::Base) s.acid.clear();
     return s;
   }
-  if (std::optional<Solute> salt = salt_formula(written)) {
+  if (std::optional<Solute> salt = salt_formula(bare)) {
     salt->first = k;
     salt->last = last;
     return salt;
   }
+  // A formula the tables lack ("NaHS", "Na2HPO4", "HIO4", "AlCl3"): a substance of unknown kind.
+  if (written_as_formula(bare) && !among(kNoSolute, bare))
+    return make_solute(SoluteClass::Unknown, false, 1, SaltNature::Unknown, k, last);
   return std::nullopt;
 }
 
@@ -313,17 +490,19 @@ struct Takes {
   bool (*accepts)(const Solute&) = nullptr;  // null: takes no named solute (an ion's concentration)
 };
 
-bool strong_monoprotic_acid(const Solute& s) { return s.kind == SoluteClass::Acid && s.strong && s.count == 1; }
-bool weak_monoprotic_acid(const Solute& s) { return s.kind == SoluteClass::Acid && !s.strong && s.count == 1; }
-bool diprotic_acid(const Solute& s) { return s.kind == SoluteClass::Acid && s.count == 2; }
+// Every test asks for positive evidence: a solute the tables know, of the kind the capability
+// takes. An acid of unknown strength, a salt of unknown nature or a formula the tables lack
+// agrees with none.
+bool known_acid(const Solute& s) { return s.kind == SoluteClass::Acid && s.known; }
+bool strong_monoprotic_acid(const Solute& s) { return known_acid(s) && s.strong && s.count == 1; }
+bool weak_monoprotic_acid(const Solute& s) { return known_acid(s) && !s.strong && s.count == 1; }
+bool diprotic_acid(const Solute& s) { return known_acid(s) && s.count == 2; }
 bool strong_base(const Solute& s) { return s.kind == SoluteClass::Base && s.strong; }
-bool basic_salt(const Solute& s) {
-  return s.kind == SoluteClass::Salt && s.count == 1 && (s.nature == SaltNature::Basic || s.nature == SaltNature::Unknown);
-}
+bool basic_salt(const Solute& s) { return s.kind == SoluteClass::Salt && s.count == 1 && s.nature == SaltNature::Basic; }
 bool weak_base(const Solute& s) { return (s.kind == SoluteClass::Base && !s.strong) || basic_salt(s); }
 bool buffer_pair(const Solute& s) {
   return weak_monoprotic_acid(s) || (s.kind == SoluteClass::Base && !s.strong) ||
-         (s.kind == SoluteClass::Salt && s.count == 1 && s.nature != SaltNature::Neutral && s.nature != SaltNature::BothReact);
+         (s.kind == SoluteClass::Salt && s.count == 1 && (s.nature == SaltNature::Basic || s.nature == SaltNature::Acidic));
 }
 bool strong_pair(const Solute& s) { return strong_monoprotic_acid(s) || (strong_base(s) && s.count == 1); }
 bool weak_acid_strong_base(const Solute& s) { return weak_monoprotic_acid(s) || (strong_base(s) && s.count == 1); }
@@ -373,6 +552,7 @@ std::optional<Takes> takes_of(std::string_view name) {
 std::string described(const Solute& s) {
   switch (s.kind) {
     case SoluteClass::Acid:
+      if (!s.known) return "an acid this reader does not know";
       if (s.count == 2) return s.strong ? "a strong diprotic acid" : "a diprotic acid";
       if (s.count == 3) return "a triprotic acid";
       return s.strong ? "a strong acid" : "a weak acid";
@@ -380,11 +560,56 @@ std::string described(const Solute& s) {
       if (s.strong && s.count == 2) return "a strong base of two hydroxide ions";
       return s.strong ? "a strong base" : "a weak base";
     case SoluteClass::Salt:
-      if (s.count == 2) return "a salt of two anions to a cation";
-      if (s.nature == SaltNature::BothReact) return "a salt whose two ions both react with water";
-      return s.nature == SaltNature::Acidic ? "an acidic salt" : s.nature == SaltNature::Neutral ? "a neutral salt" : "a salt";
+      switch (s.nature) {
+        case SaltNature::Polyprotic: return "a salt of the anion of a polyprotic acid";
+        case SaltNature::HydrogenAnion: return "a salt of a hydrogen anion, which is both an acid and a base";
+        case SaltNature::AcidicCation: return "a salt of a metal ion that is itself an acid";
+        case SaltNature::Unknown: return "a salt whose ions this reader does not know";
+        case SaltNature::BothReact: return "a salt whose two ions both react with water";
+        case SaltNature::Acidic: return "an acidic salt";
+        case SaltNature::Neutral: return "a neutral salt";
+        case SaltNature::Basic: break;
+      }
+      return s.count == 2 ? "a salt of two anions to a cation" : "a salt";
+    case SoluteClass::Unknown: return "a substance this reader does not know";
   }
   return "a solute";
+}
+
+// Whether a constant of `owner` is one of `s`: the same acid or base, the acid of a salt's anion,
+// and for the salt of a polyprotic acid's anion only that anion's own conjugate acid's constant
+// ("the Ka2 of carbonic acid" for carbonate).
+bool constant_belongs(const Solute& owner, const Solute& s) {
+  if (owner.species.empty() || !owner.known) return false;
+  if (s.kind != SoluteClass::Salt) return owner.species == s.species;
+  if (s.nature == SaltNature::Polyprotic) return !s.constant.empty() && owner.species == s.acid && owner.constant == s.constant;
+  return owner.species == s.acid;
+}
+
+// "Ka of quinoline", "Kb for HSCN": the words after a constant's "of" or "for" that name no
+// substance the tables know and no kind of solute; empty when there are none.
+std::optional<std::pair<std::size_t, std::size_t>> unknown_owner(const Tokens& tokens, const std::vector<bool>& named) {
+  for (std::size_t k = 0; k + 2 < tokens.size(); ++k) {
+    if (!word_at(tokens, k) || !among(kConstantWords, tokens[k].lower)) continue;
+    if (!is_word(tokens, k + 1, "of") && !is_word(tokens, k + 1, "for")) continue;
+    std::size_t j = k + 2;
+    while (word_at(tokens, j) && among(kArticles, tokens[j].lower)) ++j;
+    if (j >= tokens.size() || named[j]) continue;
+    const Token& t = tokens[j];
+    if (t.kind != TokenKind::Word || among(kGenericOwners, t.lower)) continue;
+    if (t.written.front() >= 'A' && t.written.front() <= 'Z') {
+      const std::pair<std::string, std::size_t> glue = glued(tokens, j);
+      // After "Ka of", capitals alone are a formula too ("HSCN").
+      if (written_as_formula(glue.first, false)) return std::pair{j, glue.second};
+    }
+    if (is_word(tokens, j + 1, "acid") || is_word(tokens, j + 1, "base")) return std::pair{j, j + 1};
+    // A word that opens a clause ("Ka for this reaction", "Kb of 25 °C") names nothing; a name of an
+    // ion or of a base ("quinoline", "ammonia") does.
+    const std::string_view w = t.lower;
+    if (anion_like(tokens, j) || (w.size() > 3 && (w.ends_with("ine") || w.ends_with("ia") || w.ends_with("ium"))))
+      return std::pair{j, j};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -394,17 +619,23 @@ std::vector<Solute> named_solutes(const Tokens& tokens) {
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     std::optional<Solute> s = solute_at(tokens, k);
     if (!s) continue;
-    if (s->kind == SoluteClass::Acid && after_salt_of(tokens, s->first)) {
-      // The salt's cation stands before "salt of": "the sodium salt of benzoic acid".
-      s->kind = SoluteClass::Salt;
-      s->nature = s->strong ? SaltNature::Neutral : SaltNature::Basic;
-      // The cation named before "salt of" sets how many anions a formula unit holds.
+    if (s->kind == SoluteClass::Acid && s->known && after_salt_of(tokens, s->first)) {
+      // The salt's cation stands before "salt of": "the sodium salt of benzoic acid". Only the salt
+      // of a weak monoprotic acid and a cation of a strong base is known to be basic.
       std::size_t j = s->first;
       while (j > 0 && !is_word(tokens, j, "salt")) --j;
-      if (j > 0)
-        if (const Cation* c = cation_named(tokens, j - 1)) s->count = anions_per_cation(*c);
+      const Cation* c = j > 0 ? cation_named(tokens, j - 1) : nullptr;
+      s->kind = SoluteClass::Salt;
+      s->nature = !c || c->hydroxides < 0 ? (c ? SaltNature::AcidicCation : SaltNature::Unknown)
+                  : s->count > 1          ? SaltNature::Polyprotic
+                  : s->strong             ? SaltNature::Neutral
+                                          : SaltNature::Basic;
+      s->count = c ? anions_per_cation(*c) : 1;
     }
-    s->owns_constant = owns_a_constant(tokens, s->first);
+    if (std::string word = constant_owned_at(tokens, s->first); !word.empty()) {
+      s->owns_constant = true;
+      s->constant = std::move(word);
+    }
     k = s->last;
     found.push_back(*s);
   }
@@ -414,10 +645,12 @@ std::vector<Solute> named_solutes(const Tokens& tokens) {
 std::vector<std::string_view> solute_words(const Solute& s) {
   switch (s.kind) {
     case SoluteClass::Acid:
+      if (!s.known) return {"acid"};
       if (s.count == 1) return {s.strong ? "strong" : "weak", "monoprotic", "acid"};
       return {s.strong ? "strong" : "weak", s.count == 2 ? "diprotic" : "triprotic", "acid"};
     case SoluteClass::Base: return {s.strong ? "strong" : "weak", "base"};
     case SoluteClass::Salt: return {"salt"};
+    case SoluteClass::Unknown: return {};
   }
   return {};
 }
@@ -430,21 +663,39 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, std::string_view c
   for (const Solute& s : solutes) {
     for (std::size_t k = s.first; k <= s.last && k < tokens.size(); ++k) named[k] = true;
     if (s.owns_constant) continue;
-    if (!takes->accepts || !takes->accepts(s))
+    // The salt of a polyprotic acid's anion is basic where its own conjugate acid's constant is the
+    // one the question gives, and the question gives no other.
+    Solute as_read = s;
+    if (s.kind == SoluteClass::Salt && s.nature == SaltNature::Polyprotic && s.count == 1) {
+      std::size_t constants = 0;
+      bool own_constant = false;
+      for (const Token& t : tokens) constants += t.kind == TokenKind::Word && among(kConstantWords, t.lower);
+      for (const Solute& owner : solutes) own_constant = own_constant || (owner.owns_constant && constant_belongs(owner, s));
+      if (own_constant && constants == 1) as_read.nature = SaltNature::Basic;
+    }
+    if (!takes->accepts || !takes->accepts(as_read))
       return SoluteDoubt{"the question names '" + quoted_tokens(tokens, s.first, s.last) + "', " + described(s) +
                              ", and this capability takes " + std::string(takes->text),
                          true};
   }
   // "Ka of CH3COOH is 1.8e-5. What is the pH of 0.35 M hypobromous acid?": the constant is another
-  // substance's.
+  // substance's, and one the tables do not know is another's too.
   for (const Solute& owner : solutes) {
-    if (!owner.owns_constant || owner.acid.empty()) continue;
+    if (!owner.owns_constant) continue;
     for (const Solute& s : solutes)
-      if (!s.owns_constant && !s.acid.empty() && s.acid != owner.acid)
+      if (!s.owns_constant && !constant_belongs(owner, s))
         return SoluteDoubt{"the question gives a constant of '" + quoted_tokens(tokens, owner.first, owner.last) +
                                "', not of '" + quoted_tokens(tokens, s.first, s.last) + "'",
                            true};
+    if (!owner.known || owner.kind == SoluteClass::Unknown)
+      return SoluteDoubt{"the question gives a constant of '" + quoted_tokens(tokens, owner.first, owner.last) +
+                             "', " + described(owner),
+                         true};
   }
+  if (const auto unknown = unknown_owner(tokens, named))
+    return SoluteDoubt{"the question gives a constant of '" + quoted_tokens(tokens, unknown->first, unknown->second) +
+                           "', which this reader does not know",
+                       true};
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (named[k] || !word_at(tokens, k) || !among(kTellingWords, tokens[k].lower)) continue;
     if (own.contains(normalize_token(tokens[k].lower))) continue;

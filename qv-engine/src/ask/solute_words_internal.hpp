@@ -17,10 +17,14 @@
 
 namespace qv::ask {
 
-enum class SoluteClass : std::uint8_t { Acid, Base, Salt };
-// What a salt's solution is: the anion of a weak acid makes it basic, the ammonium ion acidic.
-// An ammonium salt of a weak acid has both (BothReact).
-enum class SaltNature : std::uint8_t { Basic, Acidic, Neutral, BothReact, Unknown };
+// Unknown: a formula this reader does not know ("NaHS", "HIO4").
+enum class SoluteClass : std::uint8_t { Acid, Base, Salt, Unknown };
+// What a salt's solution is: the anion of a weak monoprotic acid makes it basic, the ammonium ion
+// acidic, and an ammonium salt of a weak acid has both (BothReact). The rest no capability takes:
+// the anion of a polyprotic acid (whose constant is its own conjugate acid's, HCO3- for
+// carbonate), a hydrogen anion (both an acid and a base), a metal ion that is itself an acid
+// (Al, Zn, Fe ...), and ions this reader does not know.
+enum class SaltNature : std::uint8_t { Basic, Acidic, Neutral, BothReact, Polyprotic, HydrogenAnion, AcidicCation, Unknown };
 
 struct Solute {
   SoluteClass kind = SoluteClass::Acid;
@@ -30,7 +34,10 @@ struct Solute {
   std::size_t first = 0;  // the tokens that name it
   std::size_t last = 0;
   bool owns_constant = false;  // named as the owner of a constant: "the Ka of benzoic acid"
+  bool known = true;           // false: an acid by a name this reader does not know ("periodic acid")
   std::string acid;            // the acid it is or whose anion it holds ("acetic" of sodium acetate), if known
+  std::string species;         // what a constant of it belongs to: the acid's or the base's name, the salt anion's acid
+  std::string constant;        // of an owner: the constant's word ("ka2" of "the Ka2 of carbonic acid")
 };
 
 // Every acid, base or salt the question names, by name or formula, in order.

@@ -47,6 +47,28 @@ TEST(SoluteWords, AcidsBasesAndSaltsByNameAndFormula) {
       {"the sodium salt of benzoic acid", SoluteClass::Salt, false, 1, SaltNature::Basic, false},
       {"the Ka of benzoic acid", SoluteClass::Acid, false, 1, SaltNature::Unknown, true},
       {"Ka for acetic acid", SoluteClass::Acid, false, 1, SaltNature::Unknown, true},
+      // Salts no capability takes, each with what it is.
+      {"0.10 M aluminum chloride", SoluteClass::Salt, false, 1, SaltNature::AcidicCation, false},
+      {"0.10 M iron(III) nitrate", SoluteClass::Salt, false, 1, SaltNature::AcidicCation, false},
+      {"0.10 M zinc nitrate", SoluteClass::Salt, false, 1, SaltNature::AcidicCation, false},
+      {"0.10 M sodium permanganate", SoluteClass::Salt, false, 1, SaltNature::Unknown, false},
+      {"0.10 M sodium carbonate", SoluteClass::Salt, false, 1, SaltNature::Polyprotic, false},
+      {"0.10 M Na2CO3", SoluteClass::Salt, false, 1, SaltNature::Polyprotic, false},
+      {"0.10 M Na3PO4", SoluteClass::Salt, false, 1, SaltNature::Polyprotic, false},
+      {"0.10 M sodium bicarbonate", SoluteClass::Salt, false, 1, SaltNature::HydrogenAnion, false},
+      {"0.10 M potassium hydrogen phthalate", SoluteClass::Salt, false, 1, SaltNature::HydrogenAnion, false},
+      {"0.10 M sodium dihydrogen phosphate", SoluteClass::Salt, false, 1, SaltNature::HydrogenAnion, false},
+      {"0.10 M NaHSO4", SoluteClass::Salt, false, 1, SaltNature::HydrogenAnion, false},
+      {"0.10 M the sodium salt of oxalic acid", SoluteClass::Salt, false, 1, SaltNature::Polyprotic, false},
+      {"0.10 M the zinc salt of acetic acid", SoluteClass::Salt, false, 1, SaltNature::AcidicCation, false},
+      {"0.10 M NaHS", SoluteClass::Salt, false, 1, SaltNature::HydrogenAnion, false},
+      {"0.10 M Na2HPO4", SoluteClass::Salt, false, 1, SaltNature::HydrogenAnion, false},
+      // Formulas the tables lack are substances of unknown kind.
+      {"0.10 M HIO4", SoluteClass::Unknown, false, 1, SaltNature::Unknown, false},
+      {"0.10 M KMnO4", SoluteClass::Unknown, false, 1, SaltNature::Unknown, false},
+      {"0.10 M C6H5NH3Cl", SoluteClass::Unknown, false, 1, SaltNature::Unknown, false},
+      {"0.10 M Cu(NO3)2", SoluteClass::Salt, false, 1, SaltNature::AcidicCation, false},
+      {"0.10 M AlCl3", SoluteClass::Salt, false, 1, SaltNature::AcidicCation, false},
   };
   for (const Named& c : cases) {
     const std::vector<Solute> found = named_solutes(tokenize_text(c.text));
@@ -61,7 +83,8 @@ TEST(SoluteWords, AcidsBasesAndSaltsByNameAndFormula) {
   }
   // Words that only look like formulas or names of ions name nothing: a constant's symbol, a unit,
   // an element alone.
-  for (const char* text : {"Ka = 1.8e-5", "Kb 1.8e-5", "0.10 M", "sodium metal", "a strong acid", "NaN"})
+  for (const char* text : {"Ka = 1.8e-5", "Kb 1.8e-5", "0.10 M", "sodium metal", "a strong acid", "NaN", "in H2O",
+                           "[H3O+]", "IN THE FLASK", "an organic acid", "a monoprotic acid", "iron(III)"})
     EXPECT_TRUE(named_solutes(tokenize_text(text)).empty()) << text;
 }
 
@@ -91,6 +114,38 @@ TEST(SoluteWords, ACapabilityTakesTheKindOfSoluteItsNameSays) {
        "the question says 'conjugate', which this capability does not take"},
       {"What is the pH of 0.5 M of a weak base? Ka = 1.0e-5.", "pH of a weak acid", "the question says 'base'"},
       {"What is the pH of 0.10 M formic acid?", "Half-life of a first-order reaction", nullptr},
+      // Positive evidence: an acid of unknown strength, a salt of unknown nature and a constant of
+      // another or an unknown species agree with no capability.
+      {"What is the pH of a 0.10 M periodic acid solution?", "pH of a strong monoprotic acid",
+       "the question names 'periodic acid', an acid this reader does not know"},
+      {"What is the pH of 0.10 M hyponitrous acid? Ka = 8.9e-8.", "pH of a weak acid",
+       "'hyponitrous acid', an acid this reader does not know, and this capability takes a weak acid"},
+      {"What is the pH of 0.10 M aluminum chloride? Ka = 1.4e-5.", "pH of a salt of a weak acid",
+       "'aluminum chloride', a salt of a metal ion that is itself an acid"},
+      {"What is the pH of 0.10 M sodium permanganate? Ka = 1.0e-5.", "pH of a salt of a weak acid",
+       "'sodium permanganate', a salt whose ions this reader does not know"},
+      {"What is the pH of 0.10 M Na2CO3? Ka of carbonic acid = 4.3e-7.", "pH of a salt of a weak acid",
+       "'Na2CO3', a salt of the anion of a polyprotic acid"},
+      {"What is the pH of 0.10 M Na2CO3? Ka2 of carbonic acid = 4.7e-11.", "pH of a salt of a weak acid", nullptr},
+      {"What is the pH of 0.10 M Na2CO3? Ka1 = 4.3e-7 and the Ka2 of carbonic acid is 4.7e-11.",
+       "pH of a salt of a weak acid", "a salt of the anion of a polyprotic acid"},
+      {"What is the pH of 0.10 M NaHS? Ka1 = 9.1e-08 and Ka2 = 1.2e-13.", "pH of a diprotic acid",
+       "'NaHS', a salt of a hydrogen anion, which is both an acid and a base"},
+      {"What is the pH of 0.10 M HIO4?", "pH of a strong monoprotic acid", "'HIO4', a substance this reader does not know"},
+      {"What is the pH of 0.10 M sodium bicarbonate? Ka = 4.3e-7.", "pH of a salt of a weak acid",
+       "a salt of a hydrogen anion"},
+      {"What is the pH of 0.10 M ammonia? Kb for methylamine is 4.4e-4.", "pH of a weak base",
+       "the question gives a constant of 'methylamine', not of 'ammonia'"},
+      {"What is the pH of 0.10 M NH3? Kb of trimethylamine is 6.4e-5.", "pH of a weak base",
+       "the question gives a constant of 'trimethylamine', not of 'NH3'"},
+      {"What is the pH of 0.10 M ammonia? Kb of quinoline is 6.3e-10.", "pH of a weak base",
+       "the question gives a constant of 'quinoline', which this reader does not know"},
+      {"What is the pH of 0.10 M acetic acid? Ka of HCO3- is 4.7e-11.", "pH of a weak acid",
+       "the question gives a constant of 'HCO3', not of 'acetic acid'"},
+      {"What is the pH of 0.10 M of the acid? Ka of HSCN is 0.13.", "pH of a weak acid",
+       "the question gives a constant of 'HSCN', which this reader does not know"},
+      {"What is the pH of 0.10 M methylamine? Kb of CH3NH2 is 4.4e-4.", "pH of a weak base", nullptr},
+      {"What is the pH of 0.10 M acetic acid? The Ka of the acid is 1.8e-5.", "pH of a weak acid", nullptr},
   };
   for (const Case& c : cases) {
     // The capability's own words: here its name's, as the reader adds its inputs' and outputs'.
