@@ -716,6 +716,8 @@ TEST(AskProbe, AcidBaseQuestionsAreAnsweredOnlyOnPositiveEvidence) {
        "the question gives a constant of 'quinoline', which this reader does not know"},
       {"What is the pH of 0.45 M tetramethylammonium acetate? Ka of acetic acid = 1.8e-5.",
        "'tetramethylammonium acetate', a salt whose ions this reader does not know"},
+      {"What is the pH of 0.10 M ammonia? Methylamine has Kb = 4.4e-4.",
+       "the question names both 'ammonia' and 'Methylamine', and this capability takes a weak base"},
   };
   for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
   // The constant of carbonate's own conjugate acid (HCO3-, the second of carbonic acid) makes its

@@ -333,6 +333,7 @@ SaltNature salt_nature(const Cation& cation, const Anion& anion) {
 Solute salt_of(const Cation& c, const Anion& a, std::size_t first, std::size_t last) {
   Solute s = make_solute(SoluteClass::Salt, false, anions_per_cation(c), salt_nature(c, a), first, last, a.acid);
   s.constant = a.own_constant;  // kept on the salt: the constant that would be its own
+  if (c.symbol == "NH4") s.species = "ammonia";  // the ammonium ion is ammonia's conjugate acid
   return s;
 }
 
@@ -406,11 +407,22 @@ std::string constant_owned_at(const Tokens& tokens, std::size_t first) {
   return {};
 }
 
+// A word without its possessive ending: "methylamine" of "methylamine's".
+std::string_view without_possessive(std::string_view w) {
+  for (std::string_view ending : {std::string_view("'s"), std::string_view("\u2019s")})
+    if (w.size() > ending.size() && w.ends_with(ending)) return w.substr(0, w.size() - ending.size());
+  return w;
+}
+
+bool acid_word_at(const Tokens& tokens, std::size_t k) {
+  return word_at(tokens, k) && without_possessive(tokens[k].lower) == "acid";
+}
+
 std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
   const Token& t = tokens[k];
   if (t.kind != TokenKind::Word && t.written != "(") return std::nullopt;
   // "acetic acid"
-  if (is_word(tokens, k + 1, "acid")) {
+  if (acid_word_at(tokens, k + 1)) {
     const auto it = std::find_if(kAcidNames.begin(), kAcidNames.end(), [&](const NamedAcid& a) { return a.word == t.lower; });
     if (it != kAcidNames.end()) {
       Solute s = make_solute(SoluteClass::Acid, it->strong, it->protons, SaltNature::Unknown, k, k + 1, canonical(it->word));
@@ -452,9 +464,10 @@ std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
   }
   // Phenol is a weak acid without the word.
   if (t.lower == "phenol") return make_solute(SoluteClass::Acid, false, 1, SaltNature::Unknown, k, k, "phenol");
-  if (among(kBaseNames, t.lower) || (t.lower.size() > 5 && t.lower.ends_with("amine")) ||
-      (t.lower.size() > 6 && t.lower.ends_with("amines")))
-    return make_solute(SoluteClass::Base, false, 1, SaltNature::Unknown, k, k, t.lower);
+  const std::string_view base = without_possessive(t.lower);
+  if (among(kBaseNames, base) || (base.size() > 5 && base.ends_with("amine")) ||
+      (base.size() > 6 && base.ends_with("amines")))
+    return make_solute(SoluteClass::Base, false, 1, SaltNature::Unknown, k, k, base);
   // A formula, as written and glued ("Ba(OH)2"): it opens with a capital or a parenthesis.
   const char opening = t.written.empty() ? '\0' : t.written.front();
   if (!(opening >= 'A' && opening <= 'Z') && opening != '(') return std::nullopt;
@@ -583,7 +596,16 @@ bool constant_belongs(const Solute& owner, const Solute& s) {
   if (owner.species.empty() || !owner.known) return false;
   if (s.kind != SoluteClass::Salt) return owner.species == s.species;
   if (s.nature == SaltNature::Polyprotic) return !s.constant.empty() && owner.species == s.acid && owner.constant == s.constant;
-  return owner.species == s.acid;
+  return owner.species == s.acid || owner.species == s.species;
+}
+
+// Whether two named solutes are one system: the same acid or base, or an acid and its salt.
+bool related(const Solute& a, const Solute& b) {
+  const auto names = [](const Solute& s) { return std::array<std::string_view, 2>{s.species, s.acid}; };
+  for (std::string_view x : names(a))
+    for (std::string_view y : names(b))
+      if (!x.empty() && x == y) return true;
+  return false;
 }
 
 // "Ka of quinoline", "Kb for HSCN": the words after a constant's "of" or "for" that name no
@@ -677,6 +699,18 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, std::string_view c
       return SoluteDoubt{"the question names '" + quoted_tokens(tokens, s.first, s.last) + "', " + described(s) +
                              ", and this capability takes " + std::string(takes->text),
                          true};
+  }
+  // "0.10 M ammonia ... methylamine has Kb = 4.4e-4", "acetic acid and sodium formate": two solutes
+  // of unrelated systems, of which a capability of one solute or of an acid and its salt reads
+  // neither. A titration takes an acid and a base of two systems.
+  if (!takes->text.ends_with(" and a strong base")) {
+    for (std::size_t i = 0; i < solutes.size(); ++i)
+      for (std::size_t j = i + 1; j < solutes.size(); ++j)
+        if (!solutes[i].owns_constant && !solutes[j].owns_constant && !related(solutes[i], solutes[j]))
+          return SoluteDoubt{"the question names both '" + quoted_tokens(tokens, solutes[i].first, solutes[i].last) +
+                                 "' and '" + quoted_tokens(tokens, solutes[j].first, solutes[j].last) +
+                                 "', and this capability takes " + std::string(takes->text),
+                             true};
   }
   // "Ka of CH3COOH is 1.8e-5. What is the pH of 0.35 M hypobromous acid?": the constant is another
   // substance's, and one the tables do not know is another's too.

@@ -146,6 +146,18 @@ TEST(SoluteWords, ACapabilityTakesTheKindOfSoluteItsNameSays) {
        "the question gives a constant of 'HSCN', which this reader does not know"},
       {"What is the pH of 0.10 M methylamine? Kb of CH3NH2 is 4.4e-4.", "pH of a weak base", nullptr},
       {"What is the pH of 0.10 M acetic acid? The Ka of the acid is 1.8e-5.", "pH of a weak acid", nullptr},
+      // Two solutes of unrelated systems: the constant may be either's.
+      {"What is the pH of 0.10 M ammonia if methylamine's Kb is 4.4e-4?", "pH of a weak base",
+       "the question names both 'ammonia' and 'methylamine's'"},
+      {"What is the pH of 0.10 M acetic acid? Formic acid has Ka = 1.8e-4.", "pH of a weak acid",
+       "the question names both 'acetic acid' and 'Formic acid'"},
+      {"A buffer is 0.10 M acetic acid and 0.10 M sodium formate with Ka = 1.8e-5. What is its pH?", "Buffer pH",
+       "the question names both 'acetic acid' and 'sodium formate'"},
+      {"A buffer is 0.10 M acetic acid and 0.10 M sodium acetate with Ka = 1.8e-5. What is its pH?", "Buffer pH",
+       nullptr},
+      {"What is the pH of 0.10 M acetic acid (CH3COOH)? Ka = 1.8e-5.", "pH of a weak acid", nullptr},
+      {"25.0 mL of 0.10 M acetic acid is titrated with 0.10 M NaOH. Ka = 1.8e-5. What is the pH after 10.0 mL?",
+       "pH during a weak acid - strong base titration", nullptr},
   };
   for (const Case& c : cases) {
     // The capability's own words: here its name's, as the reader adds its inputs' and outputs'.
