@@ -116,7 +116,7 @@ class ProcedureReader {
   ProcedureReader(const SearchIndex& index, const Model& model, const Procedure& procedure, const Tokens& tokens)
       : index_(index), model_(model), procedure_(procedure), tokens_(tokens), used_(tokens.size(), false),
         in_unit_(tokens.size(), false), stated_(tokens.size(), false), doubted_(tokens.size(), false),
-        relative_(relative_numbers(tokens)) {
+        relative_(relative_numbers(tokens)), solutes_(named_solutes(tokens)) {
     reading_.key = procedure.key;
     for (std::size_t q = 0; q < tokens.size(); ++q) {
       if (tokens[q].kind != TokenKind::Number) continue;
@@ -125,7 +125,7 @@ class ProcedureReader {
     }
     for (const std::string& w : split_hyphenated_words(tokens)) question_words_.insert(normalize_token(w));
     // "HCl" says "strong acid" as plainly as the words do.
-    for (const Solute& s : named_solutes(tokens))
+    for (const Solute& s : solutes_)
       if (!s.owns_constant)
         for (std::string_view w : solute_words(s)) question_words_.insert(std::string(w));
     for (const InputSpec& in : procedure.inputs)
@@ -166,6 +166,7 @@ class ProcedureReader {
   std::vector<bool> doubted_;  // numbers set apart with a doubt of their own, or counted as not placed
   // Numbers that are a change, a multiple, a fraction or an expression term, not values.
   std::vector<std::optional<RelativeNumber>> relative_;
+  std::vector<Solute> solutes_;  // the acids, bases and salts the question names
   std::map<std::string, RawInput> given_;
   std::map<std::string, std::pair<std::string, std::string>> rewritten_;  // symbol: (sent text, as written)
   std::map<std::size_t, std::string> placed_at_;  // number token: the input it was placed on
@@ -1048,12 +1049,13 @@ class ProcedureReader {
   // strong acid, and sodium benzoate no acid. A solute of another kind makes another capability's
   // question.
   void named_solute() {
+    if (!takes_a_solute(procedure_.name)) return;
     WordSet own = words_of(content_words(procedure_.name));
     for (const InputSpec& in : procedure_.inputs)
       for (std::string& w : content_words(in.meaning)) own.insert(std::move(w));
     for (const OutputSpec& out : procedure_.outputs)
       for (std::string& w : content_words(out.meaning)) own.insert(std::move(w));
-    std::optional<SoluteDoubt> d = solute_doubt(tokens_, procedure_.name, own);
+    std::optional<SoluteDoubt> d = solute_doubt(tokens_, solutes_, procedure_.name, own);
     if (!d) return;
     if (d->other_solute) reading_.unfit = true;
     doubt(std::move(d->text));

@@ -677,10 +677,12 @@ std::vector<std::string_view> solute_words(const Solute& s) {
   return {};
 }
 
-std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, std::string_view capability_name, const WordSet& own) {
+bool takes_a_solute(std::string_view capability_name) { return takes_of(capability_name).has_value(); }
+
+std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<Solute>& solutes,
+                                        std::string_view capability_name, const WordSet& own) {
   const std::optional<Takes> takes = takes_of(capability_name);
   if (!takes) return std::nullopt;
-  const std::vector<Solute> solutes = named_solutes(tokens);
   std::vector<bool> named(tokens.size(), false);
   for (const Solute& s : solutes) {
     for (std::size_t k = s.first; k <= s.last && k < tokens.size(); ++k) named[k] = true;

@@ -47,9 +47,10 @@ std::vector<Solute> named_solutes(const Tokens& tokens);
 // words that tell one capability from another.
 std::vector<std::string_view> solute_words(const Solute& solute);
 
-// The doubt of a capability of acids and bases, known by its name, when the question names a
-// solute it does not take ("the question names 'sodium benzoate', a salt, and this capability takes
-// an acid"), or says a word of another kind of solute ("conjugate", "salt") that is none of the
+// The doubt of a capability of acids and bases, known by its name, when the question names (in
+// `solutes`, the named_solutes of its tokens) a solute it does not take ("the question names
+// 'sodium benzoate', a salt, and this capability takes an acid"), a constant of another species,
+// or says a word of another kind of solute ("conjugate", "salt") that is none of the
 // capability's `own` words. Nothing for another capability.
 // `other_solute` when a named solute is of another kind: the question is then no question of this
 // capability.
@@ -57,7 +58,11 @@ struct SoluteDoubt {
   std::string text;
   bool other_solute;
 };
-std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, std::string_view capability_name, const WordSet& own);
+std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<Solute>& solutes,
+                                        std::string_view capability_name, const WordSet& own);
+
+// Whether a capability, known by its name, takes a kind of solute: a capability of acids and bases.
+bool takes_a_solute(std::string_view capability_name);
 
 // Whether the word at `k` names the logarithm of a quantity ("pKa", "pKb", "pOH"), which is no value
 // of the quantity itself.

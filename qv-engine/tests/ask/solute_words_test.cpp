@@ -163,7 +163,8 @@ TEST(SoluteWords, ACapabilityTakesTheKindOfSoluteItsNameSays) {
     // The capability's own words: here its name's, as the reader adds its inputs' and outputs'.
     const std::vector<std::string> name_words = content_words(c.capability);
     const WordSet own(name_words.begin(), name_words.end());
-    const std::optional<SoluteDoubt> d = solute_doubt(tokenize_text(c.question), c.capability, own);
+    const Tokens tokens = tokenize_text(c.question);
+    const std::optional<SoluteDoubt> d = solute_doubt(tokens, named_solutes(tokens), c.capability, own);
     if (!c.doubt) {
       EXPECT_FALSE(d) << c.question << " / " << c.capability << ": " << (d ? d->text : "");
       continue;
