@@ -174,13 +174,29 @@ std::vector<std::string> text_items(const Json* list) {
   return texts;
 }
 
+bool takes_other_substance(std::span<const qv::ask::AskReason> reasons) {
+  return std::any_of(reasons.begin(), reasons.end(), [](const qv::ask::AskReason& r) { return r.other_substance; });
+}
+
+// Whether the reader doubts that the value it placed on `symbol` is that input's.
+bool doubts_value_of(std::span<const qv::ask::AskReason> reasons, const std::string& symbol) {
+  return std::any_of(reasons.begin(), reasons.end(), [&](const qv::ask::AskReason& r) {
+    return r.kind == qv::ask::ReasonKind::ValueDoubt && std::find(r.symbols.begin(), r.symbols.end(), symbol) != r.symbols.end();
+  });
+}
+
 AskRoute routed(const SearchServices& engine, const std::string& question, qv::ask::ReadAnswer read,
                 const std::string& id) {
   const Json& result = read.result;
   AskRoute route;
   route.hit = make_hit(kChemistryId, id, text_of(result.find("name")), "", routed_score(engine, question, id));
-  route.stated = stated_values(read.numbers);
-  route.inputs = placed_inputs(result, id, route.stated);
+  // A reading of another substance than the question's holds none of its values; of any other, the
+  // values the reader placed and does not doubt are the question's.
+  if (!takes_other_substance(read.reasons)) {
+    route.stated = stated_values(read.numbers);
+    route.inputs = placed_inputs(result, id, route.stated);
+    std::erase_if(route.inputs, [&](const ReadInput& input) { return doubts_value_of(read.reasons, input.name); });
+  }
   route.target = request_target(result);
   route.alternatives = offered_alternatives(result, route.hit);
   const Json* answer = result.find("answer");
@@ -230,17 +246,19 @@ std::vector<SearchHit> offered_readings(const AskRoute& route) {
   return offered;
 }
 
-// A reading the reader could not complete that names no result the question asks for gives way to
-// the offered reading that names one and placed the most of the question's values, no fewer than the
-// reader's own (the first in the reader's order among equals): the page then asks for what the user
-// asked. It computes at once only when that reading is whole and the reader left no choice to the user.
+// A reading the reader could not complete that names no result the question asks for, or that the
+// reader marks as taking another substance, gives way to the offered reading that names one, is not
+// so marked and placed the most of the question's values, no fewer than the reader's own (the first
+// in the reader's order among equals): the page then asks for what the user asked. It computes at once
+// only when that reading is whole and the reader left no choice to the user.
 AskRoute with_asked_result(const SearchServices& engine, AskRoute route, const Json& result) {
-  if (route.answered || names_asked_result(result) || !engine.reader_as) return route;
+  const bool other_substance = takes_other_substance(route.reasons);
+  if (route.answered || (names_asked_result(result) && !other_substance) || !engine.reader_as) return route;
   std::optional<std::pair<const SearchHit*, qv::ask::ReadAnswer>> best;
   for (const SearchHit& hit : route.alternatives) {
     qv::ask::ReadAnswer read = (*engine.reader_as)(route.question, hit.capability_id);
     const std::size_t placed = placed_count(read.result);
-    if (!names_asked_result(read.result) || placed < route.inputs.size()) continue;
+    if (!names_asked_result(read.result) || takes_other_substance(read.reasons) || placed < route.inputs.size()) continue;
     if (!best || placed > placed_count(best->second.result)) best.emplace(&hit, std::move(read));
   }
   if (!best) return route;
@@ -434,11 +452,25 @@ std::string written_number(const qv::ask::StatedNumber& number) {
   return number.written.empty() ? number.text : number.written;
 }
 
+// The dimensions of the plain quantities (a volume, an amount, a pressure, a temperature, a mass, a
+// time, a concentration): a number of one is never the value of a row without a unit.
+bool of_plain_quantity(const qv::UnitValue& unit) {
+  static const std::vector<qv::UnitValue> plain = [] {
+    std::vector<qv::UnitValue> units;
+    for (const char* text : {"m^3", "mol", "Pa", "K", "kg", "s", "mol/m^3"}) {
+      if (std::optional<qv::UnitValue> parsed = qv::parse_unit(text).value) units.push_back(*parsed);
+    }
+    return units;
+  }();
+  return std::any_of(plain.begin(), plain.end(), [&](const qv::UnitValue& u) { return same_dimension(u, unit); });
+}
+
 // Whether the number is of the row's kind: of its dimension; for a number row of no dimension, of
-// a dimension that no row of the form has ("0.0020 s^-1" for a rate constant given as a bare number).
+// a dimension that no row of the form has and no plain quantity has ("0.0020 s^-1" for a rate
+// constant given as a bare number).
 bool of_row_kind(const qv::ask::StatedNumber& number, const CapabilityForm& form, const FormRow& row) {
   if (const std::optional<qv::UnitValue> dimension = row_dimension(row)) return same_dimension(number.unit, *dimension);
-  if (row.input_type != "number") return false;
+  if (row.input_type != "number" || of_plain_quantity(number.unit)) return false;
   return std::none_of(form.rows.begin(), form.rows.end(), [&](const FormRow& other) {
     const std::optional<qv::UnitValue> d = row_dimension(other);
     return d && same_dimension(number.unit, *d);
@@ -460,34 +492,54 @@ std::string row_taking(const qv::ask::StatedNumber& number, const CapabilityForm
   return {};
 }
 
+// The numbers the reader set apart, as a note lists them: "350 K, which the reader doubts (why)", the
+// why left out where the note already gives it; "10.0 g, which the reader could not place" for
+// numbers it only could not place.
+std::string set_apart_numbers(std::span<const std::string> doubted, std::span<const std::string> why,
+                              std::span<const std::string> unplaced) {
+  std::string out;
+  if (!doubted.empty()) {
+    out = listed(doubted) + ", which the reader doubts";
+    if (!why.empty()) out += " (" + qv::text::join_texts({why.begin(), why.end()}, "; ") + ")";
+  }
+  if (!unplaced.empty()) {
+    out += (out.empty() ? "" : ", and ") + listed(unplaced) + (doubted.empty() ? ", which the reader" : ", which it") +
+           " could not place";
+  }
+  return out;
+}
+
 // What the question gives of the kind of a needed row left empty, with its numbers as the user wrote
-// them: those no row took, which the reader could not tie to this row; those it doubted; those
-// other rows took; or none ("the question does not give V"). A row of no kind a unit tells (a
-// formula, a number no unit of the question fits) only has that the reader found no value for it.
+// them: those no row took, which the reader could not tie to this row; those it set apart, with the
+// doubt that did; those other rows took; or none ("the question does not give V"). A row of no kind
+// a unit tells (a formula, a number no unit of the question fits) only has that the reader found no
+// value for it. `said`: what the row's note already says.
 std::string given_of_kind(const AskRoute& route, const CapabilityForm& form, std::span<const std::string> placed_by_unit,
-                          const FormRow& row) {
-  std::vector<std::string> free, doubted, taken, takers;
+                          const FormRow& row, std::span<const std::string> said) {
+  std::vector<std::string> free, doubted, why, unplaced, taken, takers;
   for (const qv::ask::StatedNumber& n : route.numbers) {
     if (!of_row_kind(n, form, row)) continue;
     const std::string text = written_number(n);
     const std::string taker = row_taking(n, form, placed_by_unit, row);
     if (!taker.empty()) {
       if (!among(taken, text)) taken.push_back(text), takers.push_back(taker);
-    } else if (n.use == qv::ask::NumberUse::Doubted) {
+    } else if (!n.reason.empty()) {
       if (!among(doubted, text)) doubted.push_back(text);
+      if (!among(why, n.reason) && !among(said, n.reason)) why.push_back(n.reason);
+    } else if (n.use == qv::ask::NumberUse::Doubted || n.use == qv::ask::NumberUse::Quoted) {
+      if (!among(unplaced, text)) unplaced.push_back(text);
     } else if (!among(free, text)) {
       free.push_back(text);
     }
   }
   const std::string& symbol = row.key;
+  const std::string apart = set_apart_numbers(doubted, why, unplaced);
   if (!free.empty()) {
     std::string note = "the question gives " + listed(free) + "; the reader could not tell " +
                        (free.size() == 1 ? "whether it is " : "which is ") + symbol;
-    return doubted.empty() ? note : note + "; it doubts " + listed(doubted);
+    return apart.empty() ? note : note + "; it also gives " + apart;
   }
-  if (!doubted.empty()) {
-    return "the question gives " + listed(doubted) + ", which the reader doubts, and no plain value for " + symbol;
-  }
+  if (!apart.empty()) return "the question gives " + apart + ", and no plain value for " + symbol;
   if (!taken.empty()) {
     return "the question gives " + listed(taken) + ", read as " + listed(takers) + ", and no other value for " + symbol;
   }
@@ -495,38 +547,117 @@ std::string given_of_kind(const AskRoute& route, const CapabilityForm& form, std
   return "the question does not give " + symbol;
 }
 
+// The reader's doubts of the number a filled row holds: the question's number of that value and unit
+// that the reader set apart or quoted.
+std::vector<std::string> doubts_of_number(const AskRoute& route, const FormRow& row) {
+  std::vector<std::string> texts;
+  for (const qv::ask::StatedNumber& n : route.numbers) {
+    if (n.reason.empty() || among(texts, n.reason)) continue;
+    const ReadInput input = split_read_value({}, n.text);
+    if (input.value == row.value && (!unit_counts(row) || input.unit == row.unit)) texts.push_back(n.reason);
+  }
+  return texts;
+}
+
+// The reader's doubts that may concern any value the question gives.
+std::vector<std::string> any_value_texts(const AskRoute& route) {
+  std::vector<std::string> texts;
+  for (const qv::ask::AskReason& reason : route.reasons) {
+    if (reason.any_value && !among(texts, reason.text)) texts.push_back(reason.text);
+  }
+  return texts;
+}
+
+// What a form that stands complete may still have wrong, when no row says so: the reader's doubts,
+// and the numbers of the question no row holds.
+std::vector<std::string> complete_form_doubts(const AskRoute& route, const CapabilityForm& form) {
+  using qv::ask::ReasonKind;
+  std::vector<std::string> texts;
+  for (const qv::ask::AskReason& reason : route.reasons) {
+    if (reason.kind != ReasonKind::Needs && reason.kind != ReasonKind::Unplaced && !among(texts, reason.text)) {
+      texts.push_back(reason.text);
+    }
+  }
+  std::vector<std::string> left;
+  for (const qv::ask::StatedNumber& n : route.numbers) {
+    const ReadInput input = split_read_value({}, n.text);
+    const bool held = std::any_of(form.rows.begin(), form.rows.end(), [&](const FormRow& row) {
+      if (row.value.empty()) return false;
+      return (n.use == qv::ask::NumberUse::Placed && n.symbol == row.key) ||
+             (row.value == input.value && (!unit_counts(row) || row.unit == input.unit));
+    });
+    if (!held && !among(left, written_number(n))) left.push_back(written_number(n));
+  }
+  if (!left.empty()) {
+    texts.push_back("the question also gives " + listed(left) + ", which no row holds");
+  } else {
+    // Values the reader could not place that no unit tells ("x 2", a bare constant): its own count.
+    for (const qv::ask::AskReason& reason : route.reasons) {
+      if (reason.kind == ReasonKind::Unplaced) texts.push_back(reason.text);
+    }
+  }
+  return texts;
+}
+
 }  // namespace
 
 std::vector<std::string> row_notes(const AskRoute& route, const CapabilityForm& form,
                                    std::span<const std::string> placed_by_unit) {
+  std::vector<std::string> notes(form.rows.size());
+  auto is_target = [&](const FormRow& row) { return form.target && *form.target == row.key; };
+  const auto first_row = std::find_if(form.rows.begin(), form.rows.end(), [&](const FormRow& row) { return !is_target(row); });
+  // A reading of another substance holds nothing of the question: its first row says why.
+  if (takes_other_substance(route.reasons)) {
+    std::vector<std::string> parts;
+    for (const qv::ask::AskReason& reason : route.reasons) {
+      if (reason.other_substance && !among(parts, reason.text)) parts.push_back(reason.text);
+    }
+    if (first_row != form.rows.end()) notes[static_cast<std::size_t>(first_row - form.rows.begin())] = qv::text::join_texts(parts, "; ");
+    return notes;
+  }
   const std::vector<std::string> changes = change_texts(route, true);
+  const std::vector<std::string> any_value = any_value_texts(route);
   auto filled = [&](const FormRow& row) {
     return among(placed_by_unit, row.key) || std::any_of(route.inputs.begin(), route.inputs.end(),
                                                           [&](const ReadInput& input) { return input.name == row.key; });
   };
-  std::vector<std::string> notes;
   bool first_empty = true;
-  for (const FormRow& row : form.rows) {
+  bool complete = true;
+  for (std::size_t i = 0; i < form.rows.size(); ++i) {
+    const FormRow& row = form.rows[i];
     std::vector<std::string> parts;
-    const bool target = form.target && *form.target == row.key;
+    const bool target = is_target(row);
     const bool needed = std::any_of(route.reasons.begin(), route.reasons.end(), [&](const qv::ask::AskReason& reason) {
       return reason.kind == qv::ask::ReasonKind::Needs && among(reason.symbols, row.key);
     });
-    if (!target && !filled(row) && (row.required || needed) && first_empty) {
-      first_empty = false;
-      parts = change_texts(route, false);
+    if (!target && !filled(row) && (row.required || needed)) {
+      complete = false;
+      if (first_empty) {
+        first_empty = false;
+        parts = change_texts(route, false);
+      }
     }
     for (const std::string& doubt : own_doubts(route, row.key)) {
       if (!among(parts, doubt)) parts.push_back(doubt);
     }
     if (!target && filled(row)) {
-      for (const std::string& change : changes) {
-        if (!among(parts, change)) parts.push_back(change);
+      // A filled row carries every doubt that may concern its value: its number's own, a change, a
+      // clause the reader does not know.
+      for (const std::vector<std::string>& texts : {doubts_of_number(route, row), changes, any_value}) {
+        for (const std::string& text : texts) {
+          if (!among(parts, text)) parts.push_back(text);
+        }
       }
     } else if (!target && needed && own_doubts(route, row.key).empty()) {
-      parts.push_back(given_of_kind(route, form, placed_by_unit, row));
+      parts.push_back(given_of_kind(route, form, placed_by_unit, row, parts));
     }
-    notes.push_back(qv::text::join_texts(parts, "; "));
+    notes[i] = qv::text::join_texts(parts, "; ");
+  }
+  // A form the question fills whole, of a reading the reader did not read whole, never stands without
+  // a note: its first row says what may still be wrong.
+  const bool silent = std::all_of(notes.begin(), notes.end(), [](const std::string& note) { return note.empty(); });
+  if (complete && silent && !route.answered && !route.reasons.empty() && first_row != form.rows.end()) {
+    notes[static_cast<std::size_t>(first_row - form.rows.begin())] = qv::text::join_texts(complete_form_doubts(route, form), "; ");
   }
   return notes;
 }

@@ -97,6 +97,8 @@ struct StatedValue {
 
 struct AskRoute {
   SearchHit hit;
+  // The values the reader placed and does not doubt are the input's; none for a reading the reader
+  // marks as taking another substance than the question's.
   std::vector<ReadInput> inputs;
   // The numbers with a unit the reader judged values, in order: never a change, a bound, a sign in
   // words, the value of something else, nor one in a clause it quoted.
@@ -138,8 +140,9 @@ ReadInput split_read_value(std::string name, std::string_view text);
 ReadInput read_input_from_json(std::string name, const Json& value);
 
 // The question routed to the reader's reading. When the reader could not read it whole and its
-// reading names no result the question asks for, the first offered reading that does is routed to
-// instead (the reader's own reading then first among the alternatives).
+// reading names no result the question asks for, or takes another substance, the offered reading
+// that names one and takes no other substance is routed to instead (the reader's own reading then
+// first among the alternatives).
 AskOutcome route_question(const SearchServices& engine, std::string_view question);
 
 // The route of the offered reading `capability_id` of `from`'s question, as its link opens it: the
@@ -163,13 +166,18 @@ bool reason_names(const AskRoute& route, std::string_view symbol, bool needs_too
 // The notes under the rows of the routed reading's form (one per row, empty for none), from the
 // reader's reasons and its judgement of the numbers, once the page has placed values on the inputs
 // `placed_by_unit` by their units:
+// - a reading of another substance has only, under its first row, why;
 // - a row the reader doubts has its doubts;
-// - a row filled from the question has, when a clause changes a stated value or the conditions,
-//   that change too (the reader cannot tell which value it changes);
+// - a row filled from the question has every doubt that may concern its value: the reader's doubt of
+//   its number, a change of a stated value or the conditions, a clause the reader does not know
+//   (which value they concern, the reader cannot tell);
 // - a needed row left empty says what the question gives of its kind: that it gives none ("the
 //   question does not give V"), the numbers it gives that no row took ("the question gives 1.0 atm
-//   and 2.5 atm; the reader could not tell which is P1"), or those other rows took;
-// - the first row left empty, where the page puts the focus, has every change first.
+//   and 2.5 atm; the reader could not tell which is P1"), those the reader set apart with its
+//   reason, or those other rows took; a row without a unit is offered no number of a plain quantity;
+// - the first row left empty, where the page puts the focus, has every change first;
+// - a form the question fills whole, of a reading not read whole, has under its first row the
+//   reader's doubts and the numbers no row holds, when no row says anything else.
 std::vector<std::string> row_notes(const AskRoute& route, const CapabilityForm& form,
                                    std::span<const std::string> placed_by_unit);
 

@@ -118,11 +118,8 @@ std::optional<std::size_t> question_readout(const ReadoutView& readout, const Ui
     if (ImGui::GetContentRegionAvail().x < ImGui::CalcTextSize(kChoice).x) ImGui::NewLine();
     ImGui::TextColored(to_imvec4(palette.weak), "%s", kChoice);
   }
-  if (readout.worked_example) {
-    wrapped_label(fonts.body, palette.bad, kWorkedExampleNote);
-  } else {
-    wrapped_label(fonts.body, palette.weak, "Your question: " + trimmed(readout.question));
-  }
+  wrapped_label(fonts.body, palette.weak, "Your question: " + trimmed(readout.question));
+  if (readout.worked_example) wrapped_label(fonts.body, palette.bad, kWorkedExampleNote);
   if (readout.routed_page && !readout.answered && !readout.message.empty()) {
     scrolled_label(fonts.body, palette.bad, readable_message(readout.message, true), kReadoutMessageLines, palette);
   }

@@ -382,7 +382,7 @@ struct ReadoutView {
   std::span<const ReadValue> read;
   std::span<const HitView> others;  // the other readings, the page's own left out
   bool others_same_model = true;    // then a reading shows its title alone
-  // The form holds its worked example: the readout says so in place of the question, so that the
+  // The form holds its worked example: the readout says so under the question, so that the
   // example's answer never reads as the question's.
   bool worked_example = false;
   // The page is the user's choice among the readings offered, read as the reader reads it.

@@ -10,6 +10,17 @@
 // of the reader's (its reading of that capability, or the routed one, is not whole), and none may
 // place by unit a number the reader did not judge plain for that capability.
 //
+// Every page so opened, the page a question opens and each reading it offers, the questions the
+// reader solves among them, must hold only what the reader read for that capability and say under its
+// rows what may be wrong with it:
+// - a reading the reader marks as taking another substance fills no row, and its first row says why;
+//   a question opens on such a reading only where no reading the reader did not mark so gives the
+//   asked result;
+// - a form that stands complete and does not compute to what the question means has a note under a
+//   row;
+// - a filled row never carries the reader's doubt that its number is not that input;
+// - a row without a unit is never offered a number of a plain quantity (a volume, an amount, ...).
+//
 // Each table prints a summary line of its counts and the first failures of each class with their
 // message and form, so that a change to the reader or the routing can be measured by the figures.
 // The sanitizer build asks every kSanitizerStride-th question (QV_ROUTED_TABLES_STRIDE overrides
@@ -127,13 +138,14 @@ bool names_symbol_after(std::string_view text, std::string_view words, std::stri
   return false;
 }
 
-std::vector<std::string> split_list(std::string_view text) {
+// The items of a list the page joins with `separator` (", " or a note's "; ").
+std::vector<std::string> split_list(std::string_view text, std::string_view separator = ", ") {
   std::vector<std::string> items;
   while (!text.empty()) {
-    const std::size_t comma = text.find(", ");
-    items.emplace_back(text.substr(0, comma));
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 2);
+    const std::size_t at = text.find(separator);
+    items.emplace_back(text.substr(0, at));
+    if (at == std::string_view::npos) break;
+    text.remove_prefix(at + separator.size());
   }
   return items;
 }
@@ -299,7 +311,19 @@ struct Example {
   std::string detail;
 };
 
+// What a page shows of the faults above, each counted once per page (the row faults once per row).
+struct PageFaults {
+  std::size_t pages = 0, other_substance = 0, substance_filled = 0, substance_unsaid = 0, substance_routed = 0,
+              complete_silent = 0, row_contradicted = 0, foreign_candidate = 0;
+  std::size_t total() const {
+    return substance_filled + substance_unsaid + substance_routed + complete_silent + row_contradicted + foreign_candidate;
+  }
+};
+
 struct Tally {
+  PageFaults routed_faults, offered_faults;
+  std::vector<Example> fault_examples;
+  std::vector<std::string> fault_kinds;
   std::size_t questions = 0, asked = 0, reader_solved = 0, not_routed = 0, incomplete = 0, complete = 0,
               complete_unsolved = 0, complete_other_capability = 0, other_capability_silent = 0,
               complete_no_value = 0, no_value_silent = 0, complete_right = 0, complete_wrong_reason = 0,
@@ -338,6 +362,138 @@ bool placed_from_plain(const AskRoute& route, const FormRow& row) {
   });
 }
 
+// The dimensions of the plain quantities, whose numbers are never the value of a row without a unit.
+bool of_plain_quantity(const qv::ask::StatedNumber& number) {
+  static const std::vector<qv::UnitValue> plain = [] {
+    std::vector<qv::UnitValue> units;
+    for (const char* unit : {"m^3", "mol", "Pa", "K", "kg", "s", "mol/m^3"}) units.push_back(*qv::parse_unit(unit).value);
+    return units;
+  }();
+  return std::any_of(plain.begin(), plain.end(), [&](const qv::UnitValue& u) { return u.exponents == number.unit.exponents; });
+}
+
+// Whether `text` names the number `written` whole ("300 K" is not in "300 K-360").
+bool names_number(std::string_view text, std::string_view written) {
+  for (std::size_t at = text.find(written); at != std::string_view::npos; at = text.find(written, at + 1)) {
+    const std::size_t end = at + written.size();
+    const bool starts = at == 0 || text[at - 1] == ' ';
+    const bool ends = end == text.size() || text[end] == ',' || text[end] == ';' || text[end] == ' ';
+    if (starts && ends) return true;
+  }
+  return false;
+}
+
+bool is_target(const CapabilityForm& form, const FormRow& row) { return form.target && *form.target == row.key; }
+
+// The notes under the rows of the page as the window shows them.
+std::vector<std::string> shown_notes(const AppState& app, const CapabilityPage& page) {
+  const AskRoute& route = *app.ask_route;
+  if (route.answered || page.example_restored) return std::vector<std::string>(page.form.rows.size());
+  return row_notes(route, page.form, page.placed_by_unit);
+}
+
+// Whether a reading of the question the reader did not mark as taking another substance gives the
+// asked result: one of `route`'s alternatives.
+bool unmarked_reading_asked(const std::string& question, const AskRoute& route) {
+  for (const SearchHit& hit : route.alternatives) {
+    const qv::ask::ReadAnswer read = qv::ask::read_question_as(question, chem::chemistry_model(), hit.capability_id);
+    const bool marked = std::any_of(read.reasons.begin(), read.reasons.end(),
+                                    [](const qv::ask::AskReason& r) { return r.other_substance; });
+    const Json* target = read.result.find("target");
+    if (!marked && target != nullptr && target->is_string()) return true;
+  }
+  return false;
+}
+
+// The faults of the page the app shows for the question of `row`; `routed` when it is the page the
+// question opened on. A complete form whose rows say nothing is computed as Compute would.
+void check_page(const TableQuestion& row, Asked& asked, bool routed, PageFaults& faults, Tally& tally) {
+  AppState& app = asked.app;
+  CapabilityPage* page = app.page();
+  if (page == nullptr || !app.ask_route) return;
+  ++faults.pages;
+  const AskRoute& route = *app.ask_route;
+  const CapabilityForm& form = page->form;
+  const std::vector<std::string> notes = shown_notes(app, *page);
+  auto example = [&](std::string detail) {
+    std::string shown;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+      if (!notes[i].empty()) shown += "\n        under " + form.rows[i].key + ": " + notes[i];
+    }
+    return Example{row.q, page->capability_id + (routed ? " (routed)" : " (offered)"), form_text(*page), shown,
+                   std::move(detail)};
+  };
+  auto fault = [&](std::size_t& count, const std::string& kind, std::string detail) {
+    ++count;
+    keep_example(tally.fault_examples, tally.fault_kinds, example(std::move(detail)), kind + " " + page->capability_id, 40);
+  };
+  auto filled = [&](const FormRow& r) { return !is_target(form, r) && !qv::text::trim_white_space(r.value).empty(); };
+
+  const auto other = std::find_if(route.reasons.begin(), route.reasons.end(),
+                                  [](const qv::ask::AskReason& r) { return r.other_substance; });
+  if (other != route.reasons.end()) {
+    ++faults.other_substance;
+    if (std::any_of(form.rows.begin(), form.rows.end(), filled)) {
+      fault(faults.substance_filled, "substance-filled", "a reading of another substance fills rows");
+    }
+    if (notes.empty() || notes.front().find(other->text) == std::string::npos) {
+      fault(faults.substance_unsaid, "substance-unsaid", "its first row does not say: " + other->text);
+    }
+    if (routed && !route.chosen && unmarked_reading_asked(row.q, route)) {
+      fault(faults.substance_routed, "substance-routed", "opened on another substance's reading");
+    }
+  }
+  for (std::size_t i = 0; i < form.rows.size(); ++i) {
+    const FormRow& r = form.rows[i];
+    if (!filled(r)) continue;
+    for (const qv::ask::AskReason& reason : route.reasons) {
+      if (reason.kind != qv::ask::ReasonKind::ValueDoubt ||
+          std::find(reason.symbols.begin(), reason.symbols.end(), r.key) == reason.symbols.end() ||
+          notes[i].find(reason.text) == std::string::npos) {
+        continue;
+      }
+      fault(faults.row_contradicted, "contradicted", r.key + " filled under its doubt: " + reason.text);
+      break;
+    }
+  }
+  for (std::size_t i = 0; i < form.rows.size(); ++i) {
+    if (unit_counts(form.rows[i]) || notes[i].empty()) continue;
+    // What the page says of its own, without the reader's reasons, which may quote any words.
+    std::string own = notes[i];
+    for (const qv::ask::AskReason& reason : route.reasons) {
+      for (std::size_t at = own.find(reason.text); !reason.text.empty() && at != std::string::npos; at = own.find(reason.text)) {
+        own.erase(at, reason.text.size());
+      }
+    }
+    // Of that, what offers numbers as the row's value.
+    std::string offered;
+    for (const std::string& part : split_list(own, "; ")) {
+      if (part.find(" " + form.rows[i].key) != std::string::npos && part.find("which no row holds") == std::string::npos) {
+        offered += part + "; ";
+      }
+    }
+    for (const qv::ask::StatedNumber& n : route.numbers) {
+      const std::string written = n.written.empty() ? n.text : n.written;
+      if (!of_plain_quantity(n) || !names_number(offered, written)) continue;
+      fault(faults.foreign_candidate, "foreign", form.rows[i].key + " offered " + written);
+      break;
+    }
+  }
+  const bool complete = std::none_of(form.rows.begin(), form.rows.end(), [&](const FormRow& r) { return is_required_open(form, r); });
+  const bool said = std::any_of(notes.begin(), notes.end(), [](const std::string& note) { return !note.empty(); });
+  if (route.answered || !complete || said) return;
+  if (!page->reply) {
+    start_compute(app);
+    drain_replies(app);
+    page = app.page();
+  }
+  if (page == nullptr || !page->reply || !page->reply->solved || !*asked.solved) return;
+  std::optional<double> found;
+  if (page->capability_id == row.key) found = output_value(**asked.solved, row.output);
+  if (found && row.value && close_to(*found, *row.value)) return;
+  fault(faults.complete_silent, "silent", "complete, computes wrong, and no row says why");
+}
+
 // Each reading the routed page offers, opened as its link opens it, one after the other.
 void open_offered(const TableQuestion& row, const qv::ask::ReadAnswer& read, Tally& tally) {
   Asked asked;
@@ -351,14 +507,17 @@ void open_offered(const TableQuestion& row, const qv::ask::ReadAnswer& read, Tal
     const std::size_t computes = *asked.computes;
     open_with_read_inputs(app, hit.model_id, hit.capability_id);
     drain_replies(app);
-    const CapabilityPage* page = app.page();
+    CapabilityPage* page = app.page();
     if (page == nullptr || !app.ask_route || page->capability_id != hit.capability_id) continue;
+    const bool computed = *asked.computes > computes;
+    check_page(row, asked, false, tally.offered_faults, tally);
+    page = app.page();
+    if (page == nullptr || !app.ask_route) continue;
     const AskRoute& route = *app.ask_route;
     const std::string message = readout_message(route, page->placed_by_unit);
     auto example = [&](std::string detail) {
       return Example{row.q, page->capability_id, form_text(*page), message, std::move(detail)};
     };
-    const bool computed = *asked.computes > computes;
     if (!computed) {
       ++tally.offered_waiting;
     } else {
@@ -399,15 +558,16 @@ void route_table(const std::string& table, Tally& tally) {
     const TableQuestion& row = questions[i];
     ++tally.questions;
     qv::ask::ReadAnswer read = qv::ask::read_question_with_reasons(row.q, chem::chemistry_model());
+    open_offered(row, read, tally);
     if (text_field(read.result, "outcome") == qv::outcome_word(qv::Outcome::Solved)) {
       ++tally.reader_solved;
       continue;
     }
     ++tally.asked;
-    open_offered(row, read, tally);
     Asked asked;
     ask(asked, row.q, std::move(read));
     AppState& app = asked.app;
+    check_page(row, asked, true, tally.routed_faults, tally);
     CapabilityPage* page = app.page();
     if (page == nullptr || !app.ask_route) {
       ++tally.not_routed;
@@ -513,11 +673,18 @@ TEST_P(RoutedTables, NoSilentlyWrongFormNorContradictoryMessage) {
       << " wrong), " << t.offered_with_reason << " COMPUTED_WITH_REASON; " << t.offered_by_unit << " rows placed by unit, "
       << t.offered_not_plain << " NOT_PLAIN; " << t.offered_contradiction << " OFFERED_CONTRADICTION; " << seconds
       << " s\n";
+  for (const auto& [name, f] : {std::pair<const char*, const PageFaults*>{"routed", &t.routed_faults}, {"offered", &t.offered_faults}}) {
+    out << "  " << name << " pages: " << f->pages << ", of another substance " << f->other_substance << ": "
+        << f->substance_filled << " SUBSTANCE_FILLED, " << f->substance_unsaid << " SUBSTANCE_UNSAID, "
+        << f->substance_routed << " SUBSTANCE_ROUTED; " << f->complete_silent << " COMPLETE_SILENT; "
+        << f->row_contradicted << " ROW_CONTRADICTED; " << f->foreign_candidate << " FOREIGN_CANDIDATE\n";
+  }
   print_examples(out, table, "WRONG_SILENT", t.silent_examples);
   print_examples(out, table, "CONTRADICTION", t.contradiction_examples);
   print_examples(out, table, "wrong with a reason", t.reason_examples);
   print_examples(out, table, "no single value, no reason", t.no_value_examples);
   print_examples(out, table, "offered reading", t.offered_examples);
+  print_examples(out, table, "page fault", t.fault_examples);
   std::cout << out.str() << std::flush;
 
   EXPECT_EQ(t.wrong_silent, 0u) << table << ": complete forms that solve to another value than the question's "
@@ -530,12 +697,17 @@ TEST_P(RoutedTables, NoSilentlyWrongFormNorContradictoryMessage) {
   EXPECT_EQ(t.offered_with_reason, 0u) << table << ": offered readings computed at once while the question holds a reason";
   EXPECT_EQ(t.offered_not_plain, 0u) << table << ": offered readings placing by unit a number the reader did not judge plain";
   EXPECT_EQ(t.offered_contradiction, 0u) << table << ": offered readings whose message places a row and asks for it";
+  EXPECT_EQ(t.routed_faults.total(), 0u) << table << ": routed pages that fill another substance's reading, stand "
+                                         << "complete and wrong without a note, or offer a row what is not its value";
+  EXPECT_EQ(t.offered_faults.total(), 0u) << table << ": offered readings that fill another substance's reading, stand "
+                                          << "complete and wrong without a note, or offer a row what is not its value";
 }
 
 INSTANTIATE_TEST_SUITE_P(ReaderTables, RoutedTables,
                          ::testing::Values("reader_questions.jsonl", "reader_changes.jsonl", "reader_wordings.jsonl",
                                            "reader_clauses.jsonl", "reader_harmless.jsonl", "reader_states.jsonl",
-                                           "reader_unsymbolled.jsonl"),
+                                           "reader_unsymbolled.jsonl", "reader_acid_base.jsonl", "reader_processes.jsonl",
+                                           "reader_readings.jsonl", "reader_asked.jsonl"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            std::string name(info.param);
                            name = name.substr(0, name.find('.'));

@@ -304,16 +304,22 @@ TEST(ReadoutMessage, SaysWhatTheUnitsPlacedAndKeepsEveryDoubtFirstThingsFirst) {
   EXPECT_EQ(leading_change(route), "");
 }
 
-qv::ask::StatedNumber number(std::string written, std::string text, qv::ask::NumberUse use, std::string symbol = {}) {
+qv::ask::StatedNumber number(std::string written, std::string text, qv::ask::NumberUse use, std::string symbol = {},
+                             std::string reason = {}) {
   qv::UnitParse unit = qv::parse_unit(split_read_value({}, text).unit);
   EXPECT_TRUE(unit.ok()) << text;
-  return {std::move(text), 0, unit.ok() ? *unit.value : qv::UnitValue{}, use, std::move(symbol), std::move(written)};
+  return {std::move(text), 0,  unit.ok() ? *unit.value : qv::UnitValue{}, use, std::move(symbol), std::move(written),
+          std::move(reason)};
 }
 
 // The note under each row of the routed reading is true: a row the reader doubts has its doubts; a
 // needed row left empty says what the question gives of its kind (nothing, or the numbers as the user
-// wrote them that no row took, or those other rows took); a row filled from the question carries a
-// change the reader could not tie to a value, and the first row left empty leads with it.
+// wrote them that no row took, those the reader set apart with the doubt that did, or those other
+// rows took, never a number of a plain quantity for a row without a unit); a row filled from the
+// question carries every doubt that may concern its value (its number's own, a change the reader could
+// not tie to a value, a clause it does not know), and the first row left empty leads with the
+// changes. A reading of another substance says why under its first row only, and a form that stands
+// complete says under its first row what may still be wrong.
 TEST(RowNotes, EveryNoteIsTrueAndAChangeReachesEveryRowItMayConcern) {
   using qv::ask::AskReason;
   using qv::ask::NumberUse;
@@ -321,6 +327,12 @@ TEST(RowNotes, EveryNoteIsTrueAndAChangeReachesEveryRowItMayConcern) {
   const AskReason change{ReasonKind::Change, {}, 0, "the question says 'then half of the gas leaks out', which changes"};
   const AskReason about_v{ReasonKind::ValueDoubt, {"V1"}, 0, "the question does not plainly state the value of V1"};
   const AskReason change_of_t2{ReasonKind::Change, {"T2"}, 0, "the question gives a change of T2 ('raised by 60 K')"};
+  AskReason unknown{ReasonKind::Doubt, {}, 0, "the reader does not know what 'P1 = 2.0 atm -- sorry' says about the values"};
+  unknown.any_value = true;
+  AskReason salt{ReasonKind::Doubt, {}, 0, "the question names 'acetic acid', a weak acid, and this capability takes a salt"};
+  salt.other_substance = true;
+  const AskReason not_said{ReasonKind::Doubt, {}, 0, "the question does not say 'base'"};
+  const std::string raised = "the question gives a change of T2 ('raised by 60 K')";
   struct Case {
     std::string capability;
     std::vector<ReadInput> read;
@@ -334,22 +346,31 @@ TEST(RowNotes, EveryNoteIsTrueAndAChangeReachesEveryRowItMayConcern) {
       {"ideal_gas_pressure",
        {{"n", "2.0", "mol"}},
        {qv::ask::needs_reason({"V", "T"}), change},
-       {number("2.0 mol", "2.0 mol", NumberUse::Placed, "n"), number("10.0 L", "10.0 L", NumberUse::Quoted),
-        number("300 K", "300 K", NumberUse::Quoted)},
+       {number("2.0 mol", "2.0 mol", NumberUse::Placed, "n"), number("10.0 L", "10.0 L", NumberUse::Quoted, "", change.text),
+        number("300 K", "300 K", NumberUse::Quoted, "", change.text)},
        {},
        {{"n", change.text},
-        {"V", change.text + "; the question gives 10.0 L; the reader could not tell whether it is V"},
-        {"T", "the question gives 300 K; the reader could not tell whether it is T"}}},
+        {"V", change.text + "; the question gives 10.0 L, which the reader doubts, and no plain value for V"},
+        {"T", "the question gives 300 K, which the reader doubts (" + change.text + "), and no plain value for T"}}},
       // Two pressures and no tie to either state; as the user wrote them, 760 torr not in pascals.
       {"boyle_final_volume",
        {},
        {qv::ask::needs_reason({"P1", "V1", "P2"})},
-       {number("2.5 atm", "2.5 atm", NumberUse::Quoted), number("2.0 L", "2.0 L", NumberUse::Plain),
+       {number("2.5 atm", "2.5 atm", NumberUse::Plain), number("2.0 L", "2.0 L", NumberUse::Plain),
         number("760 torr", "101325 Pa", NumberUse::Plain)},
        {},
        {{"P1", "the question gives 2.5 atm and 760 torr; the reader could not tell which is P1"},
         {"V1", "the question gives 2.0 L; the reader could not tell whether it is V1"},
         {"P2", "the question gives 2.5 atm and 760 torr; the reader could not tell which is P2"}}},
+      // A number the reader only could not place is said so, beside those it could not tie.
+      {"boyle_final_volume",
+       {},
+       {qv::ask::needs_reason({"P1", "V1", "P2"})},
+       {number("2.5 atm", "2.5 atm", NumberUse::Doubted), number("760 torr", "101325 Pa", NumberUse::Plain)},
+       {},
+       {{"P1", "the question gives 760 torr; the reader could not tell whether it is P1; it also gives 2.5 atm, which the "
+               "reader could not place"},
+        {"V1", "the question does not give V1"}}},
       // A value taken by another row is no candidate; a kind the question gives nothing of is said so;
       // a row's own doubt replaces the note of its kind.
       {"boyle_final_volume",
@@ -370,16 +391,17 @@ TEST(RowNotes, EveryNoteIsTrueAndAChangeReachesEveryRowItMayConcern) {
        {{"V1", "4.0", "L"}},
        {qv::ask::needs_reason({"T1", "T2"})},
        {number("4.0 L", "4.0 L", NumberUse::Placed, "V1"), number("300 K", "300 K", NumberUse::Plain),
-        number("60 K", "60 K", NumberUse::Doubted)},
+        number("60 K", "60 K", NumberUse::Doubted, "", raised)},
        {},
-       {{"T1", "the question gives 300 K; the reader could not tell whether it is T1; it doubts 60 K"}}},
+       {{"T1", "the question gives 300 K; the reader could not tell whether it is T1; it also gives 60 K, which the "
+               "reader doubts (" + raised + ")"}}},
       {"charles_final_volume",
        {{"V1", "4.0", "L"}, {"T1", "300", "K"}},
        {qv::ask::needs_reason({"T2"})},
        {number("4.0 L", "4.0 L", NumberUse::Placed, "V1"), number("300 K", "300 K", NumberUse::Placed, "T1"),
-        number("60 K", "60 K", NumberUse::Doubted)},
+        number("60 K", "60 K", NumberUse::Doubted, "", raised), number("50 K", "50 K", NumberUse::Doubted, "", raised)},
        {},
-       {{"T2", "the question gives 60 K, which the reader doubts, and no plain value for T2"}}},
+       {{"T2", "the question gives 60 K and 50 K, which the reader doubts (" + raised + "), and no plain value for T2"}}},
       {"activation_energy",
        {},
        {qv::ask::needs_reason({"k1", "T1", "k2", "T2"})},
@@ -393,17 +415,48 @@ TEST(RowNotes, EveryNoteIsTrueAndAChangeReachesEveryRowItMayConcern) {
        {{"V1", "4.0", "L"}, {"T1", "300", "K"}},
        {qv::ask::needs_reason({"T2"}), change_of_t2},
        {number("4.0 L", "4.0 L", NumberUse::Placed, "V1"), number("300 K", "300 K", NumberUse::Placed, "T1"),
-        number("60 K", "60 K", NumberUse::Doubted)},
+        number("60 K", "60 K", NumberUse::Doubted, "", raised)},
        {},
        {{"V1", ""}, {"T1", ""}, {"T2", change_of_t2.text}}},
       {"charles_final_volume",
        {{"V1", "4.0", "L"}},
        {qv::ask::needs_reason({"T1", "T2"}), change_of_t2},
-       {number("4.0 L", "4.0 L", NumberUse::Placed, "V1"), number("60 K", "60 K", NumberUse::Doubted)},
+       {number("4.0 L", "4.0 L", NumberUse::Placed, "V1"), number("60 K", "60 K", NumberUse::Doubted, "", raised)},
        {},
        {{"V1", ""},
         {"T1", change_of_t2.text + "; the question gives 60 K, which the reader doubts, and no plain value for T1"},
         {"T2", change_of_t2.text}}},
+      // A clause the reader does not know stands under every filled row; the number it quotes is said
+      // once.
+      {"boyle_final_volume",
+       {{"P1", "2.0", "atm"}, {"V1", "6.0", "L"}},
+       {qv::ask::needs_reason({"P2"}), unknown},
+       {number("2.0 atm", "2.0 atm", NumberUse::Quoted, "", unknown.text), number("6.0 L", "6.0 L", NumberUse::Placed, "V1")},
+       {},
+       {{"P1", unknown.text}, {"V1", unknown.text}, {"P2", "the question gives 2.0 atm, which the reader doubts (" + unknown.text + "), and no plain value for P2"}}},
+      // A row without a unit is offered no number of a plain quantity.
+      {"ph_weak_acid",
+       {{"c", "0.10", "M"}},
+       {qv::ask::needs_reason({"Ka"})},
+       {number("0.10 M", "0.10 mol/L", NumberUse::Placed, "c"), number("30 s", "30 s", NumberUse::Plain),
+        number("5.0 L", "5.0 L", NumberUse::Plain)},
+       {},
+       {{"Ka", "the reader found no value for Ka in the question"}, {"c", ""}}},
+      // Another substance's reading: only its first row speaks, and only of that.
+      {"ph_salt_of_weak_acid",
+       {},
+       {not_said, salt},
+       {number("0.10 M", "0.10 mol/L", NumberUse::Placed, "c")},
+       {},
+       {{"Ka", salt.text}, {"c", ""}}},
+      // A form the question fills whole says under its first row what the reader could not read, and
+      // the numbers no row holds.
+      {"ph_weak_base",
+       {{"Kb", "1.8e-5", ""}, {"c", "0.10", "M"}},
+       {qv::ask::unplaced_reason(1), not_said},
+       {number("0.10 M", "0.10 mol/L", NumberUse::Placed, "c"), number("25 °C", "25 °C", NumberUse::Doubted)},
+       {},
+       {{"Kb", not_said.text + "; the question also gives 25 °C, which no row holds"}, {"c", ""}}},
   };
   for (const Case& c : cases) {
     std::optional<CapabilityForm> form = capability_form_spec(c.capability);

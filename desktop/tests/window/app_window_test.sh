@@ -15,14 +15,16 @@
 #   app_window_test.sh <norvel-chemistry> <screenshot folder> <part>
 # The checks come in independent parts, each on a virtual display of its own, so that CTest runs
 # them side by side: home, questions, figures, minus, scaled (the window at 150 %), scaled-minus
-# (the figure's minus sign at 150 %), typed (questions typed at 150 %), files, and the closes in
+# (the figure's minus sign at 150 %), typed (questions typed at 150 %), routed (questions whose
+# reading takes another substance, or whose filled rows the reader doubts, typed at 150 %), files,
+# and the closes in
 # four quarters (closes-1 to closes-4).
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 program=$(realpath "$1")
 shots=$2
 part=${3:-}
-parts="home questions figures minus scaled scaled-minus typed files closes-1 closes-2 closes-3 closes-4"
+parts="home questions figures minus scaled scaled-minus typed routed files closes-1 closes-2 closes-3 closes-4"
 if [[ " $parts " != *" $part "* ]]; then
   echo "usage: app_window_test.sh <program> <screenshot folder> <${parts// /|}>" >&2
   exit 2
@@ -234,6 +236,46 @@ part_typed() {
           xdotool mousemove --window "$window" $small_rest
         fi
         expect "$tag: the focused field's note shows in the page" shoot_until "$shots/$tag.png" red_in_page "$bad"
+        stop_app
+      }
+    done
+  done
+}
+
+# Questions whose page once stood filled and one click from a wrong answer, typed at 1140 x 780 and
+# 150 % in both themes: a reading of another substance, and rows whose doubt stood only in the
+# readout. The page opens with the reader's message in red; a shot of the form below it, scrolled
+# into view, shows every row's note in the same red.
+part_routed() {
+  at_150_percent
+  local theme bad faint question tag i
+  for theme in light dark; do
+    bad=$([ "$theme" = dark ] && echo "$dark_bad" || echo "$light_bad")
+    faint=$([ "$theme" = dark ] && echo "$dark_faint" || echo "$light_faint")
+    i=0
+    for question in \
+      "A 0.10 M solution of acetic acid is prepared. The Ka of acetic acid is 1.8e-5. Assume the temperature is 25 °C. What is the pH of the solution?" \
+      "What is the pH of a 0.10 M solution of NH4Cl? Kb of ammonia is 1.8e-5." \
+      "What is the pH of a 5.0e-3 M HNO3 solution?" \
+      "P1 = 2.0 atm -- sorry, 2.5 atm, V1 = 6.0 L and P2 = 3.0 atm. What is the final volume?" \
+      "A 5.0 L flask at 300 K is filled with gas to 80% of 2.0 atm. How many moles does it hold?"; do
+      i=$((i + 1))
+      tag="app-routed-150-$theme-$i"
+      start_app scaled_any_drawn --theme "$theme" && {
+        xdotool windowsize --sync "$window" 1140 780
+        xdotool mousemove --window "$window" $small_rest
+        expect "$tag: the window shrinks to 1140 x 780" shoot_until "$scratch/small.png" small_drawn "$faint"
+        xdotool mousemove --window "$window" $small_ask_box click --window "$window" 1
+        xdotool mousemove --window "$window" $small_rest
+        xdotool type --window "$window" --delay 10 "$question"
+        expect "$tag: the typed question shows" shoot_until "$scratch/typed.png" differs_from "$scratch/small.png" \
+          "1000x70+130+0" 400
+        xdotool key --window "$window" Return
+        expect "$tag: the page shows the reader's message" shoot_until "$shots/$tag.png" has_colour "$bad" 100
+        xdotool mousemove --window "$window" 800 500
+        for _ in $(seq 6); do xdotool click --window "$window" 5; sleep 0.02; done
+        xdotool mousemove --window "$window" $small_rest
+        expect "$tag: the form's notes show" shoot_until "$shots/$tag-form.png" red_in_page "$bad"
         stop_app
       }
     done

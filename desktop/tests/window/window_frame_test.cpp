@@ -289,8 +289,8 @@ TEST_F(Frames, TheReadoutShowsOnlyOnThePagesOfTheRoute) {
   }
 }
 
-// A reading whose form holds its worked example says so in place of the question, so that the
-// example's answer below never reads as the question's; the hint then tells of the example.
+// A reading whose form holds its worked example says so under the question, so that the example's
+// answer below never reads as the question's; the hint then tells of the example.
 TEST_F(Frames, AReadingThatKeptTheWorkedExampleSaysSo) {
   const SearchHit weak = make_hit(kChemistryId, "ph_weak_acid", "", "", 0.5f);
   open_answered("ph_weak_acid");
@@ -300,7 +300,7 @@ TEST_F(Frames, AReadingThatKeptTheWorkedExampleSaysSo) {
   frame();
   EXPECT_TRUE(drew("(your choice)"));
   EXPECT_TRUE(drew(ui::kWorkedExampleNote));
-  EXPECT_FALSE(drew("Your question:"));
+  EXPECT_TRUE(drew("Your question: pH of the buffer?"));
   EXPECT_TRUE(drew("Fill in the inputs (prefilled with a worked example), then press Compute."));
   EXPECT_TRUE(drew("Answer"));
   // Once the user changes a value the form no longer holds the example.
@@ -403,6 +403,7 @@ TEST_F(Frames, ResetDropsTheReadValuesAndTheRowNotes) {
   run_held();
   frame();
   EXPECT_TRUE(drew(ui::kWorkedExampleNote)) << log;
+  EXPECT_TRUE(drew("Your question: What is the pressure of 2 mol of gas in 10 L?")) << "the question stays shown";
   EXPECT_FALSE(drew("Read from the question")) << log;
   EXPECT_FALSE(drew("the question does not give")) << log;
   EXPECT_TRUE(drew("Answer")) << "the example is computed";

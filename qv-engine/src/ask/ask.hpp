@@ -81,6 +81,13 @@ struct AskReason {
   std::vector<std::string> symbols;
   std::uint64_t count = 0;
   std::string text;
+  // A doubt that may concern the value of any input the question gives, which one the reader cannot
+  // tell: a clause it does not know, a part or multiple of another value, a word that turns the
+  // meaning.
+  bool any_value = false;
+  // The question names a substance of another kind than the capability takes: none of the reading's
+  // values is the question's for this capability.
+  bool other_substance = false;
 };
 
 AskReason needs_reason(std::vector<std::string> needs);
@@ -106,6 +113,9 @@ struct StatedNumber {
   NumberUse use;
   std::string symbol;  // the input of a placed number
   std::string written;  // the number and its unit exactly as the question wrote them ("760 torr")
+  // Why the reader set the number apart or quoted it: the doubt that did, as among the reasons; empty
+  // for a number it placed, found plain, or only could not place.
+  std::string reason = {};
 };
 
 // The AskResult object with the reasons its message joins and the reader's judgement of every

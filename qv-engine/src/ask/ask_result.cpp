@@ -59,6 +59,10 @@ std::vector<AskReason> reading_reasons(const Reading& reading) {
     // A change of a value is of the change kind, with the input it concerns where one is named.
     if (std::find(reading.change_doubts.begin(), reading.change_doubts.end(), doubt) != reading.change_doubts.end())
       reason.kind = ReasonKind::Change;
+    reason.any_value = reason.kind == ReasonKind::Doubt &&
+                       std::find(reading.any_value_doubts.begin(), reading.any_value_doubts.end(), doubt) !=
+                           reading.any_value_doubts.end();
+    reason.other_substance = !reading.other_solute.empty() && doubt == reading.other_solute;
     reasons.push_back(std::move(reason));
   }
   return reasons;

@@ -206,6 +206,7 @@ class ClauseChecker {
     ClauseFindings found{contradicted_conditions(), std::vector<bool>(tokens_.size(), false),
                          std::vector<bool>(tokens_.size(), false)};
     found.contradicts = !found.doubts.empty();
+    found.quoted_by.assign(tokens_.size(), 0);
     for (const Clause& clause : clauses) {
       if (accounted_for(clause)) continue;
       for (std::size_t k = clause.first; k < clause.end; ++k) found.unaccounted[k] = true;
@@ -213,7 +214,10 @@ class ClauseChecker {
       // placed has none: a change in its clause speaks of other values too.
       const bool change = changes_something(clause);
       if (holds_doubted(clause) && (!change || holds_set_apart(clause))) continue;
-      for (std::size_t k = clause.first; k < clause.end; ++k) found.quoted[k] = true;
+      for (std::size_t k = clause.first; k < clause.end; ++k) {
+        found.quoted[k] = true;
+        found.quoted_by[k] = found.doubts.size();
+      }
       const std::string quote = "'" + quoted_tokens(tokens_, clause.first, clause.end - 1) + "'";
       if (change) {
         found.doubts.push_back({"the question says " + quote + ", which changes a stated value or the conditions", true});

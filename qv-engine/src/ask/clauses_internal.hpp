@@ -49,6 +49,8 @@ struct ClauseFindings {
   std::vector<bool> unaccounted;
   // A condition holds constant what the capability takes in two states: it is not this capability.
   bool contradicts = false;
+  // Of each token of a quoted clause, the doubt that quotes it (its place in `doubts`).
+  std::vector<std::size_t> quoted_by = {};
 };
 
 // The doubts of the clauses that hold a word of no listed kind, and of the conditions that hold

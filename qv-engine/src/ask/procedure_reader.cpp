@@ -164,6 +164,7 @@ class ProcedureReader {
   std::vector<bool> in_unit_;  // tokens of a unit read after a number
   std::vector<bool> stated_;   // tokens of a placed value's statement: its name, linking words, number and unit
   std::vector<bool> doubted_;  // numbers set apart with a doubt of their own, or counted as not placed
+  std::map<std::size_t, std::string> apart_;  // a number set apart with a doubt of its own: that doubt
   // Numbers that are a change, a multiple, a fraction or an expression term, not values.
   std::vector<std::optional<RelativeNumber>> relative_;
   std::vector<Solute> solutes_;  // the acids, bases and salts the question names
@@ -193,18 +194,26 @@ class ProcedureReader {
     doubt(std::move(text));
   }
 
+  // The number at `q` is no value: set apart with the doubt `text`, which says why.
+  void set_apart(std::size_t q, const std::string& text) {
+    used_[q] = doubted_[q] = true;
+    apart_.emplace(q, text);
+  }
+
   // Asks for the value itself once for the words of a relative number; its numbers are then read.
   void relative_doubt(const RelativeNumber& number, const std::string* symbol) {
     std::string text = relative_number_doubt(tokens_, number, symbol);
     // "raised by 60 K" says a value changes: a doubt of the change kind, which a page puts first.
     if (number.relation == RelativeKind::Change) reading_.change_doubts.push_back(text);
+    // A part or multiple of a value it does not name may be of any value the question gives.
+    if (!symbol && number.relation != RelativeKind::Change) reading_.any_value_doubts.push_back(text);
+    for (std::size_t k = number.first; k <= number.last && k < tokens_.size(); ++k)
+      if (tokens_[k].kind == TokenKind::Number) set_apart(k, text);
     if (symbol) {
       value_doubt(std::move(text), *symbol);
     } else {
       doubt(std::move(text));
     }
-    for (std::size_t k = number.first; k <= number.last && k < tokens_.size(); ++k)
-      if (tokens_[k].kind == TokenKind::Number) used_[k] = doubted_[k] = true;
   }
 
   // The index holds the terms of the model's procedures; another procedure's are made once here.
@@ -296,8 +305,10 @@ class ProcedureReader {
         const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
         if (unit && !is_dimensionless(unit->unit)) break;
         if (input_named_by(tokens_[k])) break;
-        doubt("the question gives " + tokens_[k].written + " ('" + quoted_tokens(tokens_, k, q) + "'), which no input of this capability takes");
-        used_[q] = doubted_[q] = true;
+        const std::string text =
+            "the question gives " + tokens_[k].written + " ('" + quoted_tokens(tokens_, k, q) + "'), which no input of this capability takes";
+        set_apart(q, text);
+        doubt(text);
         for (std::size_t j = k; j <= q; ++j) stated_[j] = true;
         break;
       }
@@ -314,10 +325,10 @@ class ProcedureReader {
       if (tokens_[q].kind != TokenKind::Number) continue;
       const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
       const std::size_t last = q + (unit ? unit->token_count : 0);
-      value_doubt("the question gives " + input.symbol + " as an expression ('" + quoted_tokens(tokens_, v, last) +
-                      "'), not its value; give " + input.symbol,
-                  input.symbol);
-      used_[q] = doubted_[q] = true;
+      const std::string text = "the question gives " + input.symbol + " as an expression ('" +
+                               quoted_tokens(tokens_, v, last) + "'), not its value; give " + input.symbol;
+      set_apart(q, text);
+      value_doubt(text, input.symbol);
       for (std::size_t k = i; k <= last; ++k) stated_[k] = true;
       return true;
     }
@@ -328,8 +339,8 @@ class ProcedureReader {
   // a doubt that quotes them, and the number is set aside as read.
   std::optional<RawInput> with_evidence(const InputSpec& input, const ValuePhrase& phrase, RawInput value) {
     if (const std::optional<std::string> words = value_evidence_doubt(tokens_, phrase, input.symbol, input_words_)) {
+      set_apart(phrase.number, *words);
       value_doubt(*words, input.symbol);
-      used_[phrase.number] = doubted_[phrase.number] = true;
       return std::nullopt;
     }
     return value;
@@ -815,8 +826,8 @@ class ProcedureReader {
       const ValuePhrase phrase{s.position, end, naming_token(tokens_, s.position, end, split_identifier_words(in))};
       const std::optional<std::string> words = value_evidence_doubt(tokens_, phrase, in.symbol, input_words_);
       if (!words) return false;
+      set_apart(s.position, *words);
       value_doubt(*words, in.symbol);
-      used_[s.position] = doubted_[s.position] = true;
       return true;
     });
   }
@@ -1057,7 +1068,10 @@ class ProcedureReader {
       for (std::string& w : content_words(out.meaning)) own.insert(std::move(w));
     std::optional<SoluteDoubt> d = solute_doubt(tokens_, solutes_, procedure_.name, own);
     if (!d) return;
-    if (d->other_solute) reading_.unfit = true;
+    if (d->other_solute) {
+      reading_.unfit = true;
+      reading_.other_solute = d->text;
+    }
     doubt(std::move(d->text));
   }
 
@@ -1113,13 +1127,13 @@ class ProcedureReader {
         if (const InputSpec* in = input_named_by(tokens_[k])) second_state[k] = second_kind(in->symbol);
     clauses_ = clause_doubts(tokens_, accounted, doubted_, unplaced, second_state, terms());
     if (clauses_.contradicts) reading_.unfit = true;
-    bool changes = false;
+    const ClauseDoubt* change = nullptr;
     for (const ClauseDoubt& d : clauses_.doubts) {
-      if (d.change) reading_.change_doubts.push_back(d.text);
-      changes = changes || d.change;
+      (d.change ? reading_.change_doubts : reading_.any_value_doubts).push_back(d.text);
+      if (d.change && !change) change = &d;
       doubt(d.text);
     }
-    if (changes) unplace_by_kind();
+    if (change) unplace_by_kind(change->text);
   }
 
   // The two values of a quantity go the way the question's process moves it: a gas "compressed" to a
@@ -1168,13 +1182,14 @@ class ProcedureReader {
 
   // A clause that changes a value or the conditions may change any value its words do not name: the
   // numbers placed by their unit alone go back to not placed, and their inputs to the needs.
-  void unplace_by_kind() {
+  void unplace_by_kind(const std::string& change) {
     for (std::size_t q : by_kind_) {
       const auto placed = placed_at_.find(q);
       if (placed == placed_at_.end()) continue;
       const std::string symbol = placed->second;
       placed_at_.erase(placed);
       doubted_[q] = true;
+      apart_.emplace(q, change);
       ++reading_.unplaced;
       std::erase_if(reading_.inputs, [&](const auto& input) { return input.first == symbol; });
       std::erase_if(reading_.written, [&](const auto& written) { return written.first == symbol; });
@@ -1198,14 +1213,18 @@ class ProcedureReader {
       if (!unit || is_dimensionless(unit->unit)) continue;
       const auto placed = placed_at_.find(q);
       NumberUse use = NumberUse::Doubted;
+      std::string reason;
       if (q < clauses_.quoted.size() && clauses_.quoted[q]) {
         use = NumberUse::Quoted;
+        reason = clauses_.doubts.at(clauses_.quoted_by.at(q)).text;
       } else if (placed != placed_at_.end()) {
         use = NumberUse::Placed;
       } else if (plain_unplaced(q, *unit)) {
         use = NumberUse::Plain;
+      } else if (const auto apart = apart_.find(q); apart != apart_.end()) {
+        reason = apart->second;
       }
-      reading_.numbers.push_back({q, use, use == NumberUse::Placed ? placed->second : std::string()});
+      reading_.numbers.push_back({q, use, use == NumberUse::Placed ? placed->second : std::string(), std::move(reason)});
     }
   }
 

@@ -234,7 +234,7 @@ std::vector<StatedNumber> stated_numbers(const Reading& reading, const Tokens& t
     const std::optional<UnitReading> unit = read_unit_words(tokens, judged.position);
     if (!unit) continue;
     numbers.push_back({stated_quantity_text(number, *unit), number.value, unit->unit, judged.use, judged.symbol,
-                       quoted_tokens(tokens, judged.position, judged.position + unit->token_count)});
+                       quoted_tokens(tokens, judged.position, judged.position + unit->token_count), judged.reason});
   }
   return numbers;
 }
@@ -265,8 +265,10 @@ void add_question_doubts(std::vector<Reading>& readings, const Tokens& tokens) {
   for (const std::string& word : split_hyphenated_words(tokens)) {
     if (std::find(kNegationWords.begin(), kNegationWords.end(), word) == kNegationWords.end()) continue;
     if (only_holding_unchanged(tokens, word)) continue;
-    for (Reading& r : readings)
+    for (Reading& r : readings) {
       r.doubts.push_back("the word '" + word + "' changes the meaning in a way this reader does not read");
+      r.any_value_doubts.push_back(r.doubts.back());
+    }
     break;
   }
 }

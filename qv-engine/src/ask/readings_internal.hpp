@@ -33,12 +33,17 @@ struct Reading {
   std::vector<std::pair<std::string, std::string>> value_doubts;
   // The doubts of clauses that change a stated value or the conditions.
   std::vector<std::string> change_doubts;
+  // The doubts that may concern any stated value (a clause not known, a part of another value).
+  std::vector<std::string> any_value_doubts;
+  // The doubt that the question names a substance of another kind than the capability takes.
+  std::string other_solute;
   // What the reader made of each number written with a unit of some dimension, in the order of the
   // tokens the reading was made from.
   struct JudgedNumber {
     std::size_t position;
     NumberUse use;
     std::string symbol;
+    std::string reason = {};  // the doubt that set it apart or quoted it
   };
   std::vector<JudgedNumber> numbers;
   std::optional<std::string> target;
