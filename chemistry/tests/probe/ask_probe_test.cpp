@@ -608,6 +608,10 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // salts of every metal and of anions known and unknown, hydrogen salts, polyprotic acids and
       // their salts, acids and bases the lists lack, and constants of other species.
       {"reader_substances.jsonl", 850, 60},
+      // The same rules told in words to a second writer: constants of species the lists lack in
+      // other phrasings ("For aspirin, Ka = ...", "the acid in vinegar"), salts spelled otherwise
+      // ("NaOBz", "ceric formate", "baking soda"), ammonium with a polyprotic anion.
+      {"reader_solute_evidence.jsonl", 700, 82},
   };
   for (const Table& t : tables) EXPECT_GE(blind_table_right(t.file, t.rows), t.right) << t.file;
 }

@@ -193,7 +193,14 @@ constexpr auto kGenericOwners = std::to_array<std::string_view>({
     "conjugate", "salt", "solute", "compound", "substance", "it", "this", "that", "these", "those", "unknown",
     "hypothetical", "ha", "hx", "hb", "hy", "hz", "hin", "boh", "b", "a", "bh", "solution", "same", "given",
     "first", "second", "third", "dissociation", "ionization", "ionisation", "reaction", "equilibrium",
-    "organic", "carboxylic", "generic", "parent", "corresponding"});
+    "organic", "carboxylic", "generic", "parent", "corresponding", "about", "approximately", "roughly", "around",
+    "only", "just", "exactly", "nearly", "some", "each", "both", "his", "her", "our", "ion", "anion", "cation",
+    "proton", "protonation", "deprotonation", "hydrolysis", "process", "step", "value"});
+
+// Words that end an owner's name: "the Ka of quinoline is ...", "Kb for X at 25 °C".
+constexpr auto kOwnerEnds = std::to_array<std::string_view>({
+    "is", "are", "was", "be", "equals", "at", "in", "and", "or", "as", "to", "has", "of", "for", "with", "which",
+    "that", "was", "were", "being", "given", "taken", "use", "using"});
 
 // Words before "acid" that say what kind of acid it is, not which: "a weak acid", "an organic acid".
 constexpr auto kAcidKindWords = std::to_array<std::string_view>({
@@ -248,6 +255,28 @@ bool written_as_formula(std::string_view text, bool marked_only = true) {
     }
   }
   return symbols >= 2 && (marked || !marked_only);
+}
+
+// "NaOBz", "EtCOONa", "KOAc": the symbol of a cation the tables know, then or after a capital,
+// a digit or a parenthesis, and the rest at least two characters with a capital and a small letter,
+// a digit or a parenthesis ("K2" is a constant's symbol, "Ka" a constant, "FLASK" a word).
+bool abbreviated_salt(std::string_view text) {
+  constexpr auto symbols = std::to_array<std::string_view>({"Na", "K", "Li", "Rb", "Cs", "Ca", "Sr", "Ba", "Mg", "NH4"});
+  const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+  const auto opens = [&](char c) { return capital(c) || (c >= '0' && c <= '9') || c == '(' || c == ')'; };
+  const auto formula_like = [&](std::string_view rest) {
+    return rest.size() >= 2 && std::any_of(rest.begin(), rest.end(), capital) &&
+           std::any_of(rest.begin(), rest.end(), [&](char c) { return !capital(c); });
+  };
+  for (std::string_view symbol : symbols) {
+    if (text.starts_with(symbol) && text.size() > symbol.size() && opens(text[symbol.size()]) &&
+        formula_like(text.substr(symbol.size())))
+      return true;
+    if (text.ends_with(symbol) && text.size() > symbol.size() + 2 && opens(text[text.size() - symbol.size() - 1]) &&
+        formula_like(text.substr(0, text.size() - symbol.size())))
+      return true;
+  }
+  return false;
 }
 
 Solute make_solute(SoluteClass kind, bool strong, int count, SaltNature nature, std::size_t first, std::size_t last,
@@ -325,7 +354,7 @@ int anions_per_cation(const Cation& cation) { return std::max(cation.hydroxides,
 
 SaltNature salt_nature(const Cation& cation, const Anion& anion) {
   if (cation.hydroxides < 0) return SaltNature::AcidicCation;
-  if (anion.nature == SaltNature::Polyprotic || anion.nature == SaltNature::HydrogenAnion) return anion.nature;
+  // The ammonium ion is an acid: with any anion but a strong acid's, both ions react.
   if (cation.symbol == "NH4") return anion.nature == SaltNature::Neutral ? SaltNature::Acidic : SaltNature::BothReact;
   return anion.nature;
 }
@@ -421,17 +450,18 @@ bool acid_word_at(const Tokens& tokens, std::size_t k) {
 std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
   const Token& t = tokens[k];
   if (t.kind != TokenKind::Word && t.written != "(") return std::nullopt;
-  // "acetic acid"
-  if (acid_word_at(tokens, k + 1)) {
-    const auto it = std::find_if(kAcidNames.begin(), kAcidNames.end(), [&](const NamedAcid& a) { return a.word == t.lower; });
-    if (it != kAcidNames.end()) {
-      Solute s = make_solute(SoluteClass::Acid, it->strong, it->protons, SaltNature::Unknown, k, k + 1, canonical(it->word));
-      return s;
-    }
+  // "acetic acid", and written with a hyphen, "acetic-acid"
+  const std::string_view hyphened = without_possessive(t.lower);
+  const bool one_word = hyphened.size() > 5 && hyphened.ends_with("-acid");
+  if (one_word || acid_word_at(tokens, k + 1)) {
+    const std::string_view w = one_word ? hyphened.substr(0, hyphened.size() - 5) : std::string_view(t.lower);
+    const std::size_t last = one_word ? k : k + 1;
+    const auto it = std::find_if(kAcidNames.begin(), kAcidNames.end(), [&](const NamedAcid& a) { return a.word == w; });
+    if (it != kAcidNames.end())
+      return make_solute(SoluteClass::Acid, it->strong, it->protons, SaltNature::Unknown, k, last, canonical(it->word));
     // "periodic acid", "trichloroacetic acid": an acid by a name the table lacks is of no known strength.
-    const std::string_view w = t.lower;
     if (w.size() > 3 && (w.ends_with("ic") || w.ends_with("ous")) && !among(kAcidKindWords, w)) {
-      Solute s = make_solute(SoluteClass::Acid, false, 1, SaltNature::Unknown, k, k + 1, w);
+      Solute s = make_solute(SoluteClass::Acid, false, 1, SaltNature::Unknown, k, last, w);
       s.known = false;
       return s;
     }
@@ -455,12 +485,21 @@ std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
       return make_solute(SoluteClass::Salt, false, anions_per_cation(*c),
                          c->hydroxides < 0 ? SaltNature::AcidicCation : SaltNature::Unknown, k, next);
   }
-  // "tetramethylammonium acetate", "francium formate", "pyridinium chloride": a cation the table
-  // lacks makes a salt of unknown nature.
-  if (t.kind == TokenKind::Word && t.lower.size() > 4 && (t.lower.ends_with("ium") || t.lower.ends_with("um"))) {
+  // "tetramethylammonium acetate", "francium formate", "ceric formate", "vanadyl sulfate": a cation
+  // the table lacks makes a salt of unknown nature.
+  if (t.kind == TokenKind::Word && t.lower.size() > 4 &&
+      (t.lower.ends_with("um") || t.lower.ends_with("ic") || t.lower.ends_with("ous") || t.lower.ends_with("yl"))) {
     const std::size_t next = after_charge(tokens, k + 1);
     if (anion_named(tokens, next) || anion_like(tokens, next))
       return make_solute(SoluteClass::Salt, false, 1, SaltNature::Unknown, k, next);
+  }
+  // Salts by their common names.
+  if (t.lower == "baking" && is_word(tokens, k + 1, "soda"))
+    return make_solute(SoluteClass::Salt, false, 1, SaltNature::HydrogenAnion, k, k + 1, "carbonic");
+  if ((t.lower == "washing" && is_word(tokens, k + 1, "soda")) || (t.lower == "soda" && is_word(tokens, k + 1, "ash"))) {
+    Solute s = make_solute(SoluteClass::Salt, false, 1, SaltNature::Polyprotic, k, k + 1, "carbonic");
+    s.constant = "ka2";
+    return s;
   }
   // Phenol is a weak acid without the word.
   if (t.lower == "phenol") return make_solute(SoluteClass::Acid, false, 1, SaltNature::Unknown, k, k, "phenol");
@@ -490,8 +529,9 @@ std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
     salt->last = last;
     return salt;
   }
-  // A formula the tables lack ("NaHS", "Na2HPO4", "HIO4", "AlCl3"): a substance of unknown kind.
-  if (written_as_formula(bare) && !among(kNoSolute, bare))
+  // A formula the tables lack ("NaHS", "Na2HPO4", "HIO4", "AlCl3"), or a salt written with
+  // abbreviations after or before a cation's symbol ("NaOBz", "EtCOONa"): a substance of unknown kind.
+  if ((written_as_formula(bare) || abbreviated_salt(bare)) && !among(kNoSolute, bare))
     return make_solute(SoluteClass::Unknown, false, 1, SaltNature::Unknown, k, last);
   return std::nullopt;
 }
@@ -608,28 +648,80 @@ bool related(const Solute& a, const Solute& b) {
   return false;
 }
 
-// "Ka of quinoline", "Kb for HSCN": the words after a constant's "of" or "for" that name no
-// substance the tables know and no kind of solute; empty when there are none.
+bool sentence_end(const Token& t) {
+  return t.kind == TokenKind::Punct && (t.written == "." || t.written == "?" || t.written == "!" || t.written == ";");
+}
+
+// The first constant word of the sentence after `k`, or empty.
+std::string constant_in_sentence(const Tokens& tokens, std::size_t k) {
+  for (; k < tokens.size() && !sentence_end(tokens[k]); ++k)
+    if (word_at(tokens, k) && among(kConstantWords, tokens[k].lower)) return tokens[k].lower;
+  return {};
+}
+
+// The constant word of the sentence that opens "For X, ..." ("For carbonic acid, Ka2 = 4.7e-11"),
+// where X runs from `first` to `last` before the comma; empty otherwise.
+std::string constant_after_for(const Tokens& tokens, std::size_t first, std::size_t last) {
+  std::size_t j = first;
+  while (j > 0 && word_at(tokens, j - 1) && among(kArticles, tokens[j - 1].lower)) --j;
+  if (j == 0 || !is_word(tokens, j - 1, "for") || (j >= 2 && !sentence_end(tokens[j - 2]))) return {};
+  if (last + 1 >= tokens.size() || tokens[last + 1].written != ",") return {};
+  return constant_in_sentence(tokens, last + 2);
+}
+
+bool named_earlier_in_sentence(const Tokens& tokens, const std::vector<bool>& named, std::size_t k) {
+  for (std::size_t j = k; j > 0 && !sentence_end(tokens[j - 1]); --j)
+    if (named[j - 1]) return true;
+  return false;
+}
+
+// The owner of a constant that the tables do not know: the words after a constant's "of" or "for"
+// ("Ka of quinoline", "the Ka value of vitamin C", "Kb for HSCN") or between a sentence's opening
+// "For" and its comma ("For aspirin, Ka = ..."), which name no substance the tables know and no
+// kind of solute; and an acid or base told by where it is found ("the acid in vinegar has Ka").
+// Nothing when every constant's owner is known or generic.
 std::optional<std::pair<std::size_t, std::size_t>> unknown_owner(const Tokens& tokens, const std::vector<bool>& named) {
-  for (std::size_t k = 0; k + 2 < tokens.size(); ++k) {
-    if (!word_at(tokens, k) || !among(kConstantWords, tokens[k].lower)) continue;
-    if (!is_word(tokens, k + 1, "of") && !is_word(tokens, k + 1, "for")) continue;
-    std::size_t j = k + 2;
+  const auto owner_at = [&](std::size_t j) -> std::optional<std::pair<std::size_t, std::size_t>> {
     while (word_at(tokens, j) && among(kArticles, tokens[j].lower)) ++j;
-    if (j >= tokens.size() || named[j]) continue;
+    if (j >= tokens.size() || named[j] || tokens[j].kind != TokenKind::Word) return std::nullopt;
     const Token& t = tokens[j];
-    if (t.kind != TokenKind::Word || among(kGenericOwners, t.lower)) continue;
+    if (among(kGenericOwners, t.lower)) return std::nullopt;
     if (t.written.front() >= 'A' && t.written.front() <= 'Z') {
       const std::pair<std::string, std::size_t> glue = glued(tokens, j);
       // After "Ka of", capitals alone are a formula too ("HSCN").
       if (written_as_formula(glue.first, false)) return std::pair{j, glue.second};
     }
-    if (is_word(tokens, j + 1, "acid") || is_word(tokens, j + 1, "base")) return std::pair{j, j + 1};
-    // A word that opens a clause ("Ka for this reaction", "Kb of 25 °C") names nothing; a name of an
-    // ion or of a base ("quinoline", "ammonia") does.
-    const std::string_view w = t.lower;
-    if (anion_like(tokens, j) || (w.size() > 3 && (w.ends_with("ine") || w.ends_with("ia") || w.ends_with("ium"))))
-      return std::pair{j, j};
+    std::size_t last = j;
+    while (last + 1 < tokens.size() && tokens[last + 1].kind == TokenKind::Word && !named[last + 1] &&
+           !among(kConstantWords, tokens[last + 1].lower) && last - j < 3 &&
+           !among(kOwnerEnds, tokens[last + 1].lower))
+      ++last;
+    return std::pair{j, last};
+  };
+  for (std::size_t k = 0; k + 2 < tokens.size(); ++k) {
+    if (!word_at(tokens, k)) continue;
+    // "For aspirin, Ka = 3.0e-4."
+    if (tokens[k].lower == "for" && (k == 0 || sentence_end(tokens[k - 1]))) {
+      std::size_t comma = k + 1;
+      while (comma < tokens.size() && comma - k <= 5 && tokens[comma].written != "," && !sentence_end(tokens[comma])) ++comma;
+      if (comma < tokens.size() && tokens[comma].written == "," && comma > k + 1 &&
+          !constant_in_sentence(tokens, comma + 1).empty())
+        if (const auto owner = owner_at(k + 1)) return owner;
+      continue;
+    }
+    // "the acid in vinegar has Ka = 1.8e-5", but not in apposition to a named one ("Hypochlorous
+    // acid, the weak acid in bleach, has Ka = ...").
+    if ((tokens[k].lower == "acid" || tokens[k].lower == "base") && !named[k] &&
+        (is_word(tokens, k + 1, "in") || is_word(tokens, k + 1, "from") || is_word(tokens, k + 1, "found")) &&
+        !named_earlier_in_sentence(tokens, named, k)) {
+      if (!constant_in_sentence(tokens, k + 2).empty()) return std::pair{k, std::min(k + 2, tokens.size() - 1)};
+      continue;
+    }
+    if (!among(kConstantWords, tokens[k].lower)) continue;
+    std::size_t of = k + 1;
+    if (is_word(tokens, of, "value") || is_word(tokens, of, "values")) ++of;
+    if (!is_word(tokens, of, "of") && !is_word(tokens, of, "for")) continue;
+    if (const auto owner = owner_at(of + 1)) return owner;
   }
   return std::nullopt;
 }
@@ -654,7 +746,9 @@ std::vector<Solute> named_solutes(const Tokens& tokens) {
                                           : SaltNature::Basic;
       s->count = c ? anions_per_cation(*c) : 1;
     }
-    if (std::string word = constant_owned_at(tokens, s->first); !word.empty()) {
+    std::string word = constant_owned_at(tokens, s->first);
+    if (word.empty()) word = constant_after_for(tokens, s->first, s->last);
+    if (!word.empty()) {
       s->owns_constant = true;
       s->constant = std::move(word);
     }
