@@ -135,6 +135,7 @@ class ProcedureReader {
   }
 
   Reading read() {
+    set_apart_cut_numbers();
     set_apart_logarithms();
     symbol_statements();
     find_lists();
@@ -164,6 +165,7 @@ class ProcedureReader {
   std::vector<bool> in_unit_;  // tokens of a unit read after a number
   std::vector<bool> stated_;   // tokens of a placed value's statement: its name, linking words, number and unit
   std::vector<bool> doubted_;  // numbers set apart with a doubt of their own, or counted as not placed
+  std::vector<std::size_t> cut_;  // numbers whose rest is not read ("0.2１", "1.8 x 10^-5.5")
   // Numbers that are a change, a multiple, a fraction or an expression term, not values.
   std::vector<std::optional<RelativeNumber>> relative_;
   std::map<std::string, RawInput> given_;
@@ -264,6 +266,7 @@ class ProcedureReader {
       const InputSpec* input = input_named_by(tokens_[i]);
       const std::size_t v = i + 2;
       const Token& value_token = tokens_[v];
+      if (std::find(cut_.begin(), cut_.end(), v) != cut_.end()) continue;
       if (!input) {
         if (index_.input_symbols.contains(tokens_[i].lower) &&
             (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List)) {
@@ -281,6 +284,18 @@ class ProcedureReader {
       used_[i] = used_[i + 1] = used_[v] = true;
       for (std::size_t k = phrase_lead_start(tokens_, i, split_identifier_words(*input)); k < n && (k <= v || in_unit_[k]); ++k)
         stated_[k] = true;
+    }
+  }
+
+  // A number whose rest is not read is no value: its front ("0.2" of "0.2１") would be another one.
+  void set_apart_cut_numbers() {
+    for (std::size_t q = 0; q < tokens_.size(); ++q) {
+      if (tokens_[q].kind != TokenKind::Number) continue;
+      const std::optional<std::string> cut = cut_number_doubt(tokens_, q);
+      if (!cut) continue;
+      doubt(*cut);
+      used_[q] = doubted_[q] = true;
+      cut_.push_back(q);
     }
   }
 
