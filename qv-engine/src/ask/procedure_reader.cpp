@@ -152,6 +152,7 @@ class ProcedureReader {
     account_for_clauses();
     values_follow_their_process();
     values_before_a_change();
+    unplace_quoted();
     judge_numbers();
     return std::move(reading_);
   }
@@ -275,7 +276,7 @@ class ProcedureReader {
         }
         continue;
       }
-      if (stated_in_terms_of_another(*input, i, v)) continue;
+      if (stated_in_terms_of_another(*input, i, v) || stated_as_two_values(*input, i, v)) continue;
       std::optional<RawInput> value = statement_value(*input, i, v);
       if (!value) continue;
       if (given_.contains(input->symbol)) value_doubt(input->symbol + " is given twice", input->symbol);
@@ -336,6 +337,28 @@ class ProcedureReader {
       return true;
     }
     return false;
+  }
+
+  // "t = 1.0 h and 30 min": a statement whose value goes on with another of its dimension gives the
+  // input as two values (a sum, or a value and its correction), not as the first.
+  bool stated_as_two_values(const InputSpec& input, std::size_t i, std::size_t v) {
+    if (tokens_[v].kind != TokenKind::Number) return false;
+    const std::optional<UnitReading> unit = read_unit_words(tokens_, v);
+    if (!unit || is_dimensionless(unit->unit)) return false;
+    const std::size_t join = v + unit->token_count + 1;
+    const std::size_t q = join + 1;
+    if (q >= tokens_.size() || !(is_word(tokens_, join, "and") || is_word(tokens_, join, "plus")) ||
+        tokens_[q].kind != TokenKind::Number)
+      return false;
+    const std::optional<UnitReading> other = read_unit_words(tokens_, q);
+    if (!other || !same_dimension(other->unit, unit->unit)) return false;
+    const std::size_t last = q + other->token_count;
+    value_doubt("the question gives " + input.symbol + " as two values ('" + quoted_tokens(tokens_, v, last) +
+                    "'), not one; give " + input.symbol,
+                input.symbol);
+    used_[v] = doubted_[v] = used_[q] = doubted_[q] = true;
+    for (std::size_t k = i; k <= last; ++k) stated_[k] = true;
+    return true;
   }
 
   // The value of a number placed on `input` when its own words plainly give it as the value; otherwise
@@ -1135,10 +1158,20 @@ class ProcedureReader {
     if (changes) unplace_by_kind();
   }
 
+  // One judgement of each number: a value in a clause the reader quotes is not placed (its words
+  // were still read with the others, as what the question says of its process).
+  void unplace_quoted() {
+    std::vector<std::size_t> quoted;
+    for (const auto& placed : placed_at_)
+      if (clauses_.quoted[placed.first]) quoted.push_back(placed.first);
+    for (std::size_t q : quoted) unplace(q);
+    if (!quoted.empty()) order_needs();
+  }
+
   // The two values of a quantity go the way the question's process moves it: a gas "compressed" to a
   // larger volume, or "cooled" to a higher temperature, is told by words and numbers that disagree.
   void values_follow_their_process() {
-    std::map<std::string, std::array<std::optional<double>, 2>> values;  // kind: the first and second state in SI
+    StateValues values;
     for (const auto& [q, symbol] : placed_at_) {
       const InputSpec* in = input_of(symbol);
       const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
@@ -1147,14 +1180,7 @@ class ProcedureReader {
       if (state == ValueState::None) continue;
       values[in->kind][state == ValueState::First ? 0 : 1] = tokens_[q].value * unit->unit.scale + unit->unit.offset;
     }
-    for (const ExpectedChange& e : expected_changes(tokens_, terms().two_state_kinds)) {
-      const auto v = values.find(e.kind);
-      if (v == values.end() || !v->second[0] || !v->second[1]) continue;
-      const double change = *v->second[1] - *v->second[0];
-      if (change * e.sign >= 0.0) continue;
-      doubt("the question says '" + tokens_[e.verb].written + "', but the values it gives of the " +
-            kind_words(e.kind) + " go the other way");
-    }
+    for (std::string& d : process_direction_doubts(tokens_, terms().two_state_kinds, values)) doubt(std::move(d));
   }
 
   // "if the temperature is doubled from 273 K": in a capability of one state, a value the question
@@ -1174,26 +1200,32 @@ class ProcedureReader {
     }
   }
 
-  static std::string kind_words(std::string kind) {
-    std::replace(kind.begin(), kind.end(), '_', ' ');
-    return kind;
-  }
-
   // A clause that changes a value or the conditions may change any value its words do not name: the
   // numbers placed by their unit alone go back to not placed, and their inputs to the needs.
   void unplace_by_kind() {
     for (std::size_t q : by_kind_) {
-      const auto placed = placed_at_.find(q);
-      if (placed == placed_at_.end()) continue;
-      const std::string symbol = placed->second;
-      placed_at_.erase(placed);
-      doubted_[q] = true;
+      if (!placed_at_.contains(q)) continue;
+      unplace(q);
       ++reading_.unplaced;
-      std::erase_if(reading_.inputs, [&](const auto& input) { return input.first == symbol; });
-      std::erase_if(reading_.written, [&](const auto& written) { return written.first == symbol; });
-      const InputSpec* in = input_of(symbol);
-      if (in && in->required) reading_.needs.push_back(symbol);
     }
+    order_needs();
+  }
+
+  // The number at `q` goes back to not placed, and its input to the needs.
+  void unplace(std::size_t q) {
+    const auto placed = placed_at_.find(q);
+    if (placed == placed_at_.end()) return;
+    const std::string symbol = placed->second;
+    placed_at_.erase(placed);
+    doubted_[q] = true;
+    std::erase_if(reading_.inputs, [&](const auto& input) { return input.first == symbol; });
+    std::erase_if(reading_.written, [&](const auto& written) { return written.first == symbol; });
+    const InputSpec* in = input_of(symbol);
+    if (in && in->required && std::find(reading_.needs.begin(), reading_.needs.end(), symbol) == reading_.needs.end())
+      reading_.needs.push_back(symbol);
+  }
+
+  void order_needs() {
     std::vector<std::string> needs;
     for (const InputSpec& in : procedure_.inputs)
       if (std::find(reading_.needs.begin(), reading_.needs.end(), in.symbol) != reading_.needs.end()) needs.push_back(in.symbol);

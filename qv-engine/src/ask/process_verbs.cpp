@@ -134,6 +134,21 @@ std::vector<ExpectedChange> expected_changes(const Tokens& tokens, const std::ve
   return changes;
 }
 
+std::vector<std::string> process_direction_doubts(const Tokens& tokens, const std::vector<std::string>& two_state_kinds,
+                                                  const StateValues& values) {
+  std::vector<std::string> doubts;
+  for (const ExpectedChange& e : expected_changes(tokens, two_state_kinds)) {
+    const auto v = values.find(e.kind);
+    if (v == values.end() || !v->second[0] || !v->second[1]) continue;
+    if ((*v->second[1] - *v->second[0]) * e.sign >= 0.0) continue;
+    std::string kind = e.kind;
+    std::replace(kind.begin(), kind.end(), '_', ' ');
+    doubts.push_back("the question says '" + tokens[e.verb].written + "', but the values it gives of the " + kind +
+                     " go the other way");
+  }
+  return doubts;
+}
+
 std::optional<ProcessKind> process_kind(const Tokens& tokens, std::size_t k) {
   const ProcessVerb* it = verb_at(tokens, k);
   if (!it) return std::nullopt;

@@ -5,7 +5,9 @@
 // the verb is a change of the question's situation, which the clause rule quotes.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <map>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,5 +40,12 @@ struct ExpectedChange {
   std::size_t verb;   // the verb's token
 };
 std::vector<ExpectedChange> expected_changes(const Tokens& tokens, const std::vector<std::string>& two_state_kinds);
+
+// The values in SI of the first and second state of each kind a reading placed.
+using StateValues = std::map<std::string, std::array<std::optional<double>, 2>>;
+// The doubts of the verbs whose values go the other way ("the question says 'compressed', but the
+// values it gives of the volume go the other way"), whichever reader placed the values.
+std::vector<std::string> process_direction_doubts(const Tokens& tokens, const std::vector<std::string>& two_state_kinds,
+                                                  const StateValues& values);
 
 }  // namespace qv::ask
