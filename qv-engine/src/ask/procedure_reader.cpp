@@ -125,7 +125,8 @@ class ProcedureReader {
     }
     for (const std::string& w : split_hyphenated_words(tokens)) question_words_.insert(normalize_token(w));
     // "HCl" says "strong acid" as plainly as the words do.
-    for (const Solute& s : named_solutes(tokens))
+    solutes_ = named_solutes(tokens);
+    for (const Solute& s : solutes_)
       if (!s.owns_constant)
         for (std::string_view w : solute_words(s)) question_words_.insert(std::string(w));
     for (const InputSpec& in : procedure.inputs)
@@ -176,6 +177,7 @@ class ProcedureReader {
   ClauseFindings clauses_;
   std::vector<std::pair<std::size_t, RawInput>> lists_;
   WordSet question_words_;
+  std::vector<Solute> solutes_;  // the acids, bases and salts the question names
   WordSet input_words_;  // the words of the capability's own inputs ("added"), which describe no change
   float rarity_ = 0.0f;
   mutable std::optional<CapabilityTerms> made_terms_;
@@ -564,6 +566,7 @@ class ProcedureReader {
       s.unit_unread = unread_unit_after(tokens_, q, s.unit);
       const std::size_t skip = s.percent ? 1 : s.unit ? s.unit->token_count : 0;
       s.context = content_words_before(tokens_, q, skip);
+      add_substance_words(s.context, q + skip);
       stated.push_back(std::move(s));
     }
     if (stated.empty()) return;
@@ -609,6 +612,17 @@ class ProcedureReader {
     }
     reading_.unplaced += matching.open_rows.size();
     for (std::size_t row : matching.open_rows) doubted_[stated[row].position] = true;
+  }
+
+  // "10.0 mL of KOH", "0.100 M NaOH": a base, acid or salt named right after a value says what the
+  // value is of, as its kind's word would ("10.0 mL of base").
+  void add_substance_words(std::vector<ContextWord>& context, std::size_t end) const {
+    const std::size_t named = is_word(tokens_, end + 1, "of") ? end + 2 : end + 1;
+    for (const Solute& s : solutes_) {
+      if (s.first != named || s.owns_constant) continue;
+      const std::string_view word = s.kind == SoluteClass::Base ? "base" : s.kind == SoluteClass::Acid ? "acid" : "salt";
+      context.push_back({std::string(word), 1.5f});
+    }
   }
 
   // The tokens of a placed number's statement: the word that names its input, the words that link
@@ -777,7 +791,7 @@ class ProcedureReader {
   // heated to 360 K", "is diluted to 250 mL", "is made up to 250 mL".
   bool process_leads(std::size_t k, const std::string& kind) const {
     if (k == 0) return false;
-    std::size_t j = k - 1;
+    std::size_t j = before_solvent_phrase(tokens_, k - 1);
     if (is_word(tokens_, j, "up") && j > 0) --j;
     return tokens_[j].kind == TokenKind::Word && value_word_class(tokens_[j].lower) == ValueWordClass::Change &&
            process_may_lead(tokens_, j, k, kind, terms().two_state_kinds);

@@ -24,6 +24,7 @@ constexpr auto kProcessVerbs = std::to_array<ProcessVerb>({
     {"compresses", ProcessKind::Volume, -1}, {"compressing", ProcessKind::Volume, -1},
     {"expanded", ProcessKind::Volume, 1}, {"expand", ProcessKind::Volume, 1}, {"expands", ProcessKind::Volume, 1},
     {"expanding", ProcessKind::Volume, 1}, {"squeezed", ProcessKind::Volume, -1},
+    {"squeeze", ProcessKind::Volume, -1}, {"squeezes", ProcessKind::Volume, -1}, {"squeezing", ProcessKind::Volume, -1},
     {"heated", ProcessKind::Temperature, 1}, {"heating", ProcessKind::Temperature, 1},
     {"warmed", ProcessKind::Temperature, 1}, {"warms", ProcessKind::Temperature, 1},
     {"warming", ProcessKind::Temperature, 1}, {"cooled", ProcessKind::Temperature, -1},
@@ -42,7 +43,8 @@ constexpr auto kProcessVerbs = std::to_array<ProcessVerb>({
     {"withdrawn", ProcessKind::Amount, 0}, {"diluted", ProcessKind::Solution, 1},
     {"dilute", ProcessKind::Solution, 1}, {"dilutes", ProcessKind::Solution, 1},
     {"diluting", ProcessKind::Solution, 1}, {"made", ProcessKind::Solution, 0}, {"make", ProcessKind::Solution, 0},
-    {"makes", ProcessKind::Solution, 0}, {"making", ProcessKind::Solution, 0}, {"titrated", ProcessKind::Other, 0},
+    {"makes", ProcessKind::Solution, 0}, {"making", ProcessKind::Solution, 0}, {"topped", ProcessKind::Solution, 1},
+    {"topping", ProcessKind::Solution, 1}, {"titrated", ProcessKind::Other, 0},
     {"titrate", ProcessKind::Other, 0}, {"titrates", ProcessKind::Other, 0}, {"titrating", ProcessKind::Other, 0},
     {"reacted", ProcessKind::Other, 0}, {"react", ProcessKind::Other, 0}, {"reacts", ProcessKind::Other, 0},
     {"reacting", ProcessKind::Other, 0}, {"condensed", ProcessKind::Other, 0}, {"condense", ProcessKind::Other, 0},
@@ -57,6 +59,9 @@ constexpr auto kProcessVerbs = std::to_array<ProcessVerb>({
 // The solvent, whose addition makes a solution up rather than adding to what a law holds: "water is
 // added to make 250 mL".
 constexpr auto kSolvents = std::to_array<std::string_view>({"water", "solvent", "h2o"});
+
+// Words of the solvent's kind between "with" and the solvent.
+constexpr auto kSolventQualities = std::to_array<std::string_view>({"distilled", "deionized", "deionised", "pure", "more"});
 
 bool has_kind(const std::vector<std::string>& kinds, std::string_view kind) {
   return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
@@ -149,13 +154,29 @@ std::vector<std::string> process_direction_doubts(const Tokens& tokens, const st
   return doubts;
 }
 
+std::size_t after_solvent_phrase(const Tokens& tokens, std::size_t j) {
+  if (!is_word(tokens, j, "with")) return j;
+  std::size_t k = j + 1;
+  while (k < tokens.size() && (word_among(tokens[k], kArticles) || word_among(tokens[k], kSolventQualities))) ++k;
+  return k < tokens.size() && word_among(tokens[k], kSolvents) ? k + 1 : j;
+}
+
+std::size_t before_solvent_phrase(const Tokens& tokens, std::size_t j) {
+  if (j >= tokens.size() || !word_among(tokens[j], kSolvents)) return j;
+  std::size_t k = j;
+  while (k > 0 && (word_among(tokens[k - 1], kArticles) || word_among(tokens[k - 1], kSolventQualities))) --k;
+  return k >= 2 && is_word(tokens, k - 1, "with") ? k - 2 : j;
+}
+
 std::optional<ProcessKind> process_kind(const Tokens& tokens, std::size_t k) {
   const ProcessVerb* it = verb_at(tokens, k);
   if (!it) return std::nullopt;
-  // "made" or "make" is a solution's process only as "made up" or "to make" a volume.
+  // "made" or "make" is a solution's process only as "made up" or "to make" a volume, "topped" only
+  // as "topped up".
   if (it->kind == ProcessKind::Solution && tokens[k].lower.starts_with("ma") && !is_word(tokens, k + 1, "up") &&
       !(k > 0 && is_word(tokens, k - 1, "to")))
     return std::nullopt;
+  if (tokens[k].lower.starts_with("top") && !is_word(tokens, k + 1, "up")) return std::nullopt;
   if (it->kind == ProcessKind::Amount && solvent_near(tokens, k)) return ProcessKind::Solution;
   return it->kind;
 }
