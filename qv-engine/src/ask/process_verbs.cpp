@@ -56,6 +56,19 @@ constexpr auto kProcessVerbs = std::to_array<ProcessVerb>({
     {"decomposes", ProcessKind::Other, 0}, {"frozen", ProcessKind::Other, 0}, {"freezes", ProcessKind::Other, 0},
     {"melted", ProcessKind::Other, 0}, {"melts", ProcessKind::Other, 0}});
 
+// Verbs whose subject is the quantity they move: "the temperature drops from 25 °C to 19 °C".
+struct QuantityVerb {
+  std::string_view word;
+  int sign;
+};
+constexpr auto kQuantityVerbs = std::to_array<QuantityVerb>({
+    {"rises", 1}, {"rose", 1}, {"risen", 1}, {"increases", 1}, {"increased", 1}, {"climbs", 1}, {"climbed", 1},
+    {"drops", -1}, {"dropped", -1}, {"falls", -1}, {"fell", -1}, {"fallen", -1}, {"decreases", -1},
+    {"decreased", -1}});
+// Verbs of heating that are as often a noun or an adjective ("heat capacity", "warm water"), read as
+// verbs only after "to": "to warm 75.0 g of water from".
+constexpr auto kInfinitives = std::to_array<QuantityVerb>({{"warm", 1}, {"heat", 1}, {"cool", -1}, {"chill", -1}});
+
 // The solvent, whose addition makes a solution up rather than adding to what a law holds: "water is
 // added to make 250 mL".
 constexpr auto kSolvents = std::to_array<std::string_view>({"water", "solvent", "h2o"});
@@ -113,7 +126,18 @@ std::vector<ExpectedChange> expected_changes(const Tokens& tokens, const std::ve
   const auto expect = [&](std::string_view kind, int sign, std::size_t k) {
     if (has_kind(two_state_kinds, kind)) changes.push_back({std::string(kind), sign, k});
   };
+  const auto sign_of = [&](const auto& table, std::size_t k) {
+    const auto it = std::find_if(table.begin(), table.end(), [&](const QuantityVerb& v) { return v.word == tokens[k].lower; });
+    return it == table.end() ? 0 : it->sign;
+  };
   for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    if (k > 0 && tokens[k - 1].kind == TokenKind::Word && has_kind(two_state_kinds, tokens[k - 1].lower)) {
+      if (const int sign = sign_of(kQuantityVerbs, k)) expect(tokens[k - 1].lower, sign, k);
+    }
+    if (k > 0 && is_word(tokens, k - 1, "to")) {
+      if (const int sign = sign_of(kInfinitives, k)) expect("temperature", sign, k);
+    }
     const ProcessVerb* d = verb_at(tokens, k);
     if (!d || d->sign == 0 || process_kind(tokens, k) != d->kind) continue;
     switch (d->kind) {
