@@ -779,6 +779,11 @@ TEST(AskProbe, PhrasingsThatMeanTheCapabilitysOwnProcessAreRead) {
     ASSERT_TRUE(value) << c.question;
     EXPECT_NEAR(*value, c.value, std::fabs(c.value) * 1e-9) << c.question;
   }
+  // A formula's own count is no value, and no quote cuts the formula ('OH)2').
+  const Json hydroxide = ask("What is the pH of 0.020 M Ba(OH)2?");
+  EXPECT_EQ(text_of(hydroxide, "outcome"), "NEEDS_INPUT") << hydroxide.dump();
+  EXPECT_NE(text_of(hydroxide, "message").find("it needs: n_oh"), std::string::npos) << hydroxide.dump();
+  EXPECT_EQ(text_of(hydroxide, "message").find("OH)2'"), std::string::npos) << hydroxide.dump();
 }
 
 // Doubts say what the question does: "to make 250 mL" states a volume, a heat capability's own

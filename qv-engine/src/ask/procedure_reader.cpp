@@ -562,6 +562,11 @@ class ProcedureReader {
       if (tokens_[q].kind != TokenKind::Number || used_[q] || (q > 0 && tokens_[q - 1].written == "^") ||
           in_unit_[q] || unit_exponent_digit(tokens_, q) || request_number(tokens_, q))
         continue;
+      // "Ba(OH)2": the formula's own count.
+      if (formula_group_count(tokens_, q)) {
+        used_[q] = true;
+        continue;
+      }
       StatedValue s{q, read_unit_words(tokens_, q), percent_after(q), {}};
       s.unit_unread = unread_unit_after(tokens_, q, s.unit);
       const std::size_t skip = s.percent ? 1 : s.unit ? s.unit->token_count : 0;

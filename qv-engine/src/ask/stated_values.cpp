@@ -499,6 +499,27 @@ std::optional<std::string> cut_number_doubt(const Tokens& tokens, std::size_t po
   return std::nullopt;
 }
 
+bool formula_group_count(const Tokens& tokens, std::size_t position) {
+  if (position < 3 || position >= tokens.size()) return false;
+  const Token& count = tokens[position];
+  if (count.kind != TokenKind::Number || count.after_space || tokens[position - 1].written != ")" ||
+      count.written.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  // Back to the group's "(" over words and counts written against each other.
+  std::size_t k = position - 1;
+  while (k > 0 && !tokens[k].after_space && tokens[k - 1].written != "(") {
+    --k;
+    if (tokens[k].kind != TokenKind::Word && tokens[k].kind != TokenKind::Number) return false;
+  }
+  if (k == 0 || tokens[k].after_space || k == position - 1) return false;
+  const std::size_t open = k - 1;
+  // "Ba(OH)2": a symbol before it; "(NH4)2SO4": the formula goes on after the count.
+  const bool symbol_before = open > 0 && !tokens[open].after_space && tokens[open - 1].kind == TokenKind::Word;
+  const bool formula_after = position + 1 < tokens.size() && !tokens[position + 1].after_space &&
+                             tokens[position + 1].kind == TokenKind::Word;
+  return symbol_before || formula_after;
+}
+
 bool below_float_range(const Token& number) {
   if (number.kind != TokenKind::Number) return false;
   if (std::fpclassify(number.value) == FP_SUBNORMAL) return true;

@@ -292,6 +292,19 @@ TEST(CutNumbers, AreDoubtedWithWhatIsNotRead) {
   }
 }
 
+TEST(FormulaGroupCounts, AreCountsOfTheFormulaWrittenAgainstThem) {
+  const std::pair<std::string, bool> cases[] = {
+      {"0.020 M Ba(OH)2", true}, {"a (NH4)2SO4 solution", true}, {"Ca(NO3)2 and 2 L", true},
+      {"Ba(OH) 2", false},       {"(2.0 L) 2", false},          {"(x)2 = 4", false},
+      {"V = (2)", false},        {"f(x) 3", false}};
+  for (const auto& [text, count] : cases) {
+    const Tokens tokens = tokenize_text(text);
+    bool found = false;
+    for (std::size_t k = 0; k < tokens.size(); ++k) found = found || formula_group_count(tokens, k);
+    EXPECT_EQ(found, count) << text;
+  }
+}
+
 TEST(UnitTests, CompareDimensionsOnly) {
   const UnitValue km = *parse_unit("km").value;
   const UnitValue m = *parse_unit("m").value;
