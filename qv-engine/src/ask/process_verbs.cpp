@@ -166,6 +166,8 @@ std::vector<ExpectedChange> expected_changes(const Tokens& tokens, const std::ve
 std::vector<std::string> process_direction_doubts(const Tokens& tokens, const std::vector<std::string>& two_state_kinds,
                                                   const StateValues& values) {
   std::vector<std::string> doubts;
+  // Only a quantity with both its values can go the other way: most readings have none.
+  if (std::none_of(values.begin(), values.end(), [](const auto& v) { return v.second[0] && v.second[1]; })) return doubts;
   for (const ExpectedChange& e : expected_changes(tokens, two_state_kinds)) {
     const auto v = values.find(e.kind);
     if (v == values.end() || !v->second[0] || !v->second[1]) continue;
