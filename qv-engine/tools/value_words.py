@@ -24,7 +24,7 @@ CHANGE_VERBS = [
     "evaporate", "condense", "augment", "enlarge", "magnify", "amplify", "deepen", "thicken", "thin", "widen",
     "narrow", "lengthen", "shorten", "strengthen", "weaken", "intensify", "dwindle", "subside", "recede", "escalate",
     "accelerate", "decelerate", "slow", "hasten", "rescale", "mount", "tumble", "slump", "skyrocket", "spike",
-    "surge", "balloon", "collapse", "shed",
+    "surge", "balloon", "collapse", "shed", "squeeze",
 ]
 IRREGULAR_VERBS = {
     "rise": ["rise", "rises", "rose", "risen", "rising"],
@@ -37,6 +37,8 @@ IRREGULAR_VERBS = {
     "shed": ["shed", "sheds", "shedding"],
     "bring": ["bring", "brings", "brought", "bringing"],
     "make": ["make", "makes", "made", "making"],
+    # "topped up to 250 mL"; "top" alone is as often a noun.
+    "top": ["topped", "topping"],
 }
 # Verbs whose amount may follow them without "by": "rises 20 K", "drops 5 %".
 MOTION_VERBS = [
@@ -98,7 +100,7 @@ DOWNWARD = [
     "shorten", "reduction", "loss", "decrement", "lowering", "depression", "compression", "contraction",
     "subtraction", "shortfall", "less", "smaller", "colder", "cooler", "shorter", "earlier", "below", "fewer",
     "lesser", "slower", "lighter", "shallower", "weaker", "thinner", "narrower", "down", "remove", "withdraw",
-    "leak", "escape", "drain", "evacuate", "bleed", "vent", "lose",
+    "leak", "escape", "drain", "evacuate", "bleed", "vent", "lose", "squeeze",
 ]
 
 

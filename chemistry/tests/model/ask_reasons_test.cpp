@@ -142,6 +142,31 @@ TEST(AskReasons, EveryNumberWithAUnitIsJudgedOnce) {
 // A question read as one named capability is the reading the reader makes of it for that capability
 // among the others: the same result, reasons and judgement of the numbers when it is the reader's own
 // choice, a documented question as documented, and never solved while a reason stands.
+// No reading, the one chosen nor any offered, places the front of a number whose rest it cannot read:
+// "Or read as" opens the same reader's reading of each capability.
+TEST(AskReasons, NoReadingPlacesTheFrontOfANumberCutShort) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"What is the pH of a 0.10 M solution of a weak acid with Ka = 1.8 x 10^-5.5?", "Ka"},
+      {"What is the pH of a 0.10 M solution of a weak acid with Ka = 1.8 \u00D7 10^{-5}?", "Ka"},
+      {"What is the pH of a 0.10 M solution of a weak acid with Ka = 2.1e-4\u2085?", "Ka"},
+      {"The mole fraction of O2 in air is 0.2\uFF11. What is its partial pressure at a total pressure of 1.00 atm?",
+       "x"},
+  };
+  for (const auto& [question, symbol] : cases) {
+    const ReadAnswer read = read_question_with_reasons(question, chemistry_model());
+    std::vector<std::string> keys{text_of(read.result, "capability")};
+    if (const qv::Json* alternatives = read.result.find("alternatives"); alternatives && alternatives->is_array())
+      for (const qv::Json& a : alternatives->as_array()) keys.push_back(text_of(a, "capability"));
+    ASSERT_GT(keys.size(), 1u) << question;
+    for (const std::string& key : keys) {
+      const ReadAnswer as = read_question_as(question, chemistry_model(), key);
+      const qv::Json* inputs = as.result.find("inputs");
+      EXPECT_TRUE(inputs && !inputs->find(symbol)) << question << " as " << key << "\n" << as.result.dump();
+      EXPECT_NE(text_of(as.result, "outcome"), "SOLVED") << question << " as " << key;
+    }
+  }
+}
+
 TEST(AskReasons, AQuestionReadAsOneCapabilityIsTheReadersOwnReadingOfIt) {
   std::vector<std::string> questions{
       "What is the pressure of 2 mol of gas in 10 L?",

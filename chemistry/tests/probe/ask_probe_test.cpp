@@ -583,7 +583,7 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
   const Table tables[] = {
       // Legitimate questions written apart from the reader's word lists (plain, substances, people,
       // time, apparatus, process, requests, openers, choice).
-      {"reader_harmless.jsonl", 2000, 728},
+      {"reader_harmless.jsonl", 2000, 734},
       // Word problems that state their values without symbols, and traps where the units and the
       // order of the values would give another answer (the asked state first, values out of order,
       // both values in the ask, another value in the same unit, a change after them, a difference,
@@ -592,11 +592,11 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // The solute the question names decides among the capabilities of acids and bases: weak acids
       // without Ka, salts by name and formula, constants of the conjugate, pKa and pKb, hydroxides of
       // two OH-, buffers without the word, pOH and [OH-] asked.
-      {"reader_acid_base.jsonl", 600, 64},
+      {"reader_acid_base.jsonl", 600, 76},
       // A verb of a process leads to a value of the second state only where it is the capability's
       // own process: gas added or let out, heating in Boyle's law, a compression to a larger volume,
       // titrating for a dilution.
-      {"reader_processes.jsonl", 400, 66},
+      {"reader_processes.jsonl", 400, 70},
       // "does not change" as a condition, a noun of change before a verb of a situation ("a balloon
       // holds"), "to make 250 mL" as the volume made, "changes temperature from … to …" as a heat
       // capability's own process, and signed numbers standing apart.
@@ -607,11 +607,16 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // Acid-base questions answered only on positive evidence of the substance and its constant:
       // salts of every metal and of anions known and unknown, hydrogen salts, polyprotic acids and
       // their salts, acids and bases the lists lack, and constants of other species.
-      {"reader_substances.jsonl", 850, 60},
+      {"reader_substances.jsonl", 850, 71},
       // The same rules told in words to a second writer: constants of species the lists lack in
       // other phrasings ("For aspirin, Ka = ...", "the acid in vinegar"), salts spelled otherwise
       // ("NaOBz", "ceric formate", "baking soda"), ammonium with a polyprotic anion.
-      {"reader_solute_evidence.jsonl", 700, 82},
+      {"reader_solute_evidence.jsonl", 700, 84},
+      // Phrasings read as they mean and their look-alikes: digits of other scripts against a number,
+      // powers of ten in parentheses, verbs against their values, corrected values, "with no change
+      // in", "squeezed to", "topped up with water to", a titrant's volume added, hydrates, electrons
+      // per ion, heat absorbed, "What is the molarity?".
+      {"reader_phrasings.jsonl", 950, 127},
   };
   for (const Table& t : tables) EXPECT_GE(blind_table_right(t.file, t.rows), t.right) << t.file;
 }
@@ -730,6 +735,104 @@ TEST(AskProbe, AcidBaseQuestionsAreAnsweredOnlyOnPositiveEvidence) {
   ASSERT_EQ(text_of(carbonate, "outcome"), "SOLVED") << carbonate.dump();
   EXPECT_EQ(text_of(carbonate, "capability"), "ph_salt_of_weak_acid");
   EXPECT_NEAR(*asked_value(carbonate, "pH"), 11.65393570356914, 1e-9);
+}
+
+// A number whose rest is not read, a process whose values go the other way on every path, and a
+// number in a clause the reader doubts: each is refused with a doubt that quotes its words, and no
+// value is placed from it.
+TEST(AskProbe, NumbersTheReaderDoubtsAreNeverPlaced) {
+  struct Case {
+    std::string question;
+    std::string doubt;
+    std::string unplaced;  // an input that holds no value, or empty
+  };
+  const Case cases[] = {
+      // Digits of another script, or a power of ten not read, cut a number.
+      {"The mole fraction of O2 in air is 0.2\uFF11. What is its partial pressure at a total pressure of 1.00 atm?",
+       "the character '\uFF11' after 0.2 is not read as a digit", "x"},
+      {"What is the pH of a 0.10 M solution of a weak acid with Ka = 2.1e-4\uFF15?",
+       "the character '\uFF15' after 2.1e-4 is not read as a digit", "Ka"},
+      {"What is the pH of a 0.10 M solution of a weak acid with Ka = 2.1e-4\u2085?",
+       "the character '\u2085' after 2.1e-4 is not read as a digit", "Ka"},
+      {"What is the pH of a 0.10 M solution of a weak acid with Ka = 2.1e-4\u00BD?",
+       "the character '\u00BD' after 2.1e-4 is not read as a digit", "Ka"},
+      {"What is the pH of a 0.10 M solution of a weak acid with Ka = 1.8 x 10^-5.5?",
+       "the power of ten in '1.8 x 10^-5.5' is not read", "Ka"},
+      {"What is the pH of a 0.10 M solution of a weak acid with Ka = 1.8 x 10-5?",
+       "the power of ten in '1.8 x 10-5' is not read", "Ka"},
+      // A documented question's wording whose verb goes against its values.
+      {"A gas occupies 2.00 L at 1.00 atm. What is its volume when compressed to 0.500 atm at constant temperature?",
+       "the question says 'compressed', but the values it gives of the pressure go the other way", ""},
+      {"A rigid steel tank holds gas at 150.0 kPa and 300.0 K. The tank is warmed to 200.0 K. What is the final "
+       "pressure?",
+       "the question says 'warmed', but the values it gives of the temperature go the other way", ""},
+      {"A sealed can holds a gas at 2.20 atm and 25.0 \u00B0C. What is the pressure inside when the can is heated to "
+       "-45.0 \u00B0C?",
+       "the question says 'heated', but the values it gives of the temperature go the other way", ""},
+      {"How much heat is released when 200 g of iron (c = 0.449 J/(g\u00B7K)) cools from 300 K to 400 K?",
+       "the question says 'cools', but the values it gives of the temperature go the other way", ""},
+      // A number in a clause the reader quotes, or of an expression, is not placed.
+      {"P1 = 2.0 atm -- sorry, 2.5 atm, V1 = 6.0 L and P2 = 3.0 atm. What is the final volume?",
+       "the reader does not know what 'P1 = 2.0 atm -- sorry' says about the values", "P1"},
+      {"A 5.0 L flask at 300 K is filled with gas to 80% of 2.0 atm. How many moles does it hold?",
+       "the question gives a fraction of another value ('80% of 2.0 atm'), not a value", "P"},
+      {"I = 2.00 A, t = 1.0 h and 30 min, n = 2 and M = 63.5 g/mol. What mass of copper is deposited?",
+       "the question gives t as two values ('1.0 h and 30 min'), not one; give t", "t"},
+  };
+  for (const Case& c : cases) {
+    const Json result = ask(c.question);
+    EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT") << c.question << "\n" << result.dump();
+    EXPECT_NE(text_of(result, "message").find(c.doubt), std::string::npos) << c.question << "\n" << result.dump();
+    if (!c.unplaced.empty()) {
+      EXPECT_EQ(result.find("inputs")->find(c.unplaced), nullptr) << c.question << "\n" << result.dump();
+    }
+  }
+  // The power of ten in parentheses is read with its sign.
+  const Json parenthesised = ask("What is the pH of a 0.10 M solution of a weak acid with Ka = 1.8 x 10^(-5)?");
+  ASSERT_EQ(text_of(parenthesised, "outcome"), "SOLVED") << parenthesised.dump();
+  EXPECT_NEAR(*asked_value(parenthesised, "pH"), 2.8752770603192666, 1e-9);
+}
+
+// Wordings that read as they mean: conditions in words, verbs of the capability's own process, a
+// titrant named by formula.
+TEST(AskProbe, PhrasingsThatMeanTheCapabilitysOwnProcessAreRead) {
+  struct Answered {
+    const char* question;
+    const char* capability;
+    const char* output;
+    double value;  // CPython's
+  };
+  const Answered answered[] = {
+      {"A gas at 2.0 atm occupies 3.0 L. It is compressed to 1.5 L with no change in temperature. What is its "
+       "pressure?",
+       "boyle_final_pressure", "P2", 405300.0},
+      {"A gas at 2.0 atm occupies 3.0 L. It is compressed to 1.5 L with no change in its temperature. What is its "
+       "pressure?",
+       "boyle_final_pressure", "P2", 405300.0},
+      {"A gas at 1.0 atm occupies 6.0 L at constant temperature. It is squeezed to 2.0 L. What is its pressure?",
+       "boyle_final_pressure", "P2", 303975.0},
+      {"A gas at 3.0 atm occupies 2.0 L at constant temperature. It is allowed to expand to 6.0 L. What is its "
+       "pressure?",
+       "boyle_final_pressure", "P2", 101325.0},
+      {"A 25.0 mL sample of 2.0 M HCl is topped up with water to 100.0 mL. What is the final concentration?",
+       "dilution_final_concentration", "c2", 500.0},
+      {"25.0 mL of 0.100 M acetic acid (Ka = 1.8e-5) is titrated with 0.100 M KOH. What is the pH after 10.0 mL of "
+       "KOH has been added?",
+       "titration_ph_weak_acid_strong_base", "pH", 4.569319058418336},
+  };
+  for (const Answered& c : answered) {
+    const Json result = ask(c.question);
+    ASSERT_EQ(text_of(result, "outcome"), "SOLVED") << c.question << "\n" << result.dump();
+    EXPECT_EQ(text_of(result, "capability"), c.capability) << c.question;
+    const std::optional<double> value = asked_value(result, c.output);
+    ASSERT_TRUE(value) << c.question;
+    EXPECT_NEAR(*value, c.value, std::fabs(c.value) * 1e-9) << c.question;
+  }
+  // A formula's own count is no value, and no quote cuts the formula ('OH)2').
+  const Json hydroxide = ask("What is the pH of 0.020 M Ba(OH)2?");
+  EXPECT_EQ(text_of(hydroxide, "outcome"), "NEEDS_INPUT") << hydroxide.dump();
+  EXPECT_NE(text_of(hydroxide, "message").find("it needs: n_oh"), std::string::npos) << hydroxide.dump();
+  EXPECT_EQ(text_of(hydroxide, "message").find("OH)2'"), std::string::npos) << hydroxide.dump();
 }
 
 // Doubts say what the question does: "to make 250 mL" states a volume, a heat capability's own

@@ -65,6 +65,9 @@ constexpr auto kHoldingWords = std::to_array<std::string_view>({
 constexpr auto kMovingWords = std::to_array<std::string_view>({
     "pulled", "pushed", "moved", "drawn", "withdrawn", "raised", "lowered", "out", "in", "down", "back", "slowly"});
 
+// Words that let a process happen: "is allowed to expand to 6.0 L".
+constexpr auto kLettingWords = std::to_array<std::string_view>({"allowed", "allow", "allows", "permitted"});
+
 // Words of where a held quantity is measured: "at a constant external pressure".
 constexpr auto kSurroundings = std::to_array<std::string_view>({"external", "ambient", "surrounding", "outside"});
 
@@ -443,6 +446,10 @@ class ClauseChecker {
       if (neutral_word(piece) || neutral_word(w)) continue;
       if (harmless_word(tokens_, static_cast<std::size_t>(&t - tokens_.data()), piece)) continue;
       if (among(kMovingWords, piece) && leads_to_second_state(static_cast<std::size_t>(&t - tokens_.data()))) continue;
+      // "is allowed to expand to 6.0 L": the process that makes the second state, let happen.
+      if (const std::size_t k = static_cast<std::size_t>(&t - tokens_.data());
+          among(kLettingWords, piece) && is_word(tokens_, k + 1, "to") && leads_to_second_state(k + 2))
+        continue;
       if (condition_word(piece) || kind_named(w) || is_question_verb(t)) continue;
       if (char_count(piece) == t.lower.size() && unit_word(t)) continue;
       return false;
@@ -473,6 +480,8 @@ class ClauseChecker {
     };
     std::size_t j = k;
     while (j < tokens_.size() && process_word(tokens_[j])) ++j;
+    // "is topped up with water to 100.0 mL".
+    if (j > k) j = after_solvent_phrase(tokens_, j);
     // "dissolved in water to make 250. mL of solution": the volume made.
     if (j == k + 1 && makes_a_volume(tokens_, k)) return reaches(j);
     // "changes temperature from 319 °C to 180 °C": the quantity the process changes, named.

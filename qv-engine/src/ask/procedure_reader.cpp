@@ -135,6 +135,7 @@ class ProcedureReader {
   }
 
   Reading read() {
+    set_apart_cut_numbers();
     set_apart_logarithms();
     symbol_statements();
     find_lists();
@@ -151,6 +152,7 @@ class ProcedureReader {
     account_for_clauses();
     values_follow_their_process();
     values_before_a_change();
+    unplace_quoted();
     judge_numbers();
     return std::move(reading_);
   }
@@ -165,6 +167,7 @@ class ProcedureReader {
   std::vector<bool> stated_;   // tokens of a placed value's statement: its name, linking words, number and unit
   std::vector<bool> doubted_;  // numbers set apart with a doubt of their own, or counted as not placed
   std::map<std::size_t, std::string> apart_;  // a number set apart with a doubt of its own: that doubt
+  std::vector<std::size_t> cut_;  // numbers whose rest is not read ("0.2１", "1.8 x 10^-5.5")
   // Numbers that are a change, a multiple, a fraction or an expression term, not values.
   std::vector<std::optional<RelativeNumber>> relative_;
   std::vector<Solute> solutes_;  // the acids, bases and salts the question names
@@ -274,6 +277,7 @@ class ProcedureReader {
       const InputSpec* input = input_named_by(tokens_[i]);
       const std::size_t v = i + 2;
       const Token& value_token = tokens_[v];
+      if (std::find(cut_.begin(), cut_.end(), v) != cut_.end()) continue;
       if (!input) {
         if (index_.input_symbols.contains(tokens_[i].lower) &&
             (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List)) {
@@ -282,7 +286,7 @@ class ProcedureReader {
         }
         continue;
       }
-      if (stated_in_terms_of_another(*input, i, v)) continue;
+      if (stated_in_terms_of_another(*input, i, v) || stated_as_two_values(*input, i, v)) continue;
       std::optional<RawInput> value = statement_value(*input, i, v);
       if (!value) continue;
       if (given_.contains(input->symbol)) value_doubt(input->symbol + " is given twice", input->symbol);
@@ -291,6 +295,18 @@ class ProcedureReader {
       used_[i] = used_[i + 1] = used_[v] = true;
       for (std::size_t k = phrase_lead_start(tokens_, i, split_identifier_words(*input)); k < n && (k <= v || in_unit_[k]); ++k)
         stated_[k] = true;
+    }
+  }
+
+  // A number whose rest is not read is no value: its front ("0.2" of "0.2１") would be another one.
+  void set_apart_cut_numbers() {
+    for (std::size_t q = 0; q < tokens_.size(); ++q) {
+      if (tokens_[q].kind != TokenKind::Number) continue;
+      const std::optional<std::string> cut = cut_number_doubt(tokens_, q);
+      if (!cut) continue;
+      doubt(*cut);
+      used_[q] = doubted_[q] = true;
+      cut_.push_back(q);
     }
   }
 
@@ -333,6 +349,28 @@ class ProcedureReader {
       return true;
     }
     return false;
+  }
+
+  // "t = 1.0 h and 30 min": a statement whose value goes on with another of its dimension gives the
+  // input as two values (a sum, or a value and its correction), not as the first.
+  bool stated_as_two_values(const InputSpec& input, std::size_t i, std::size_t v) {
+    if (tokens_[v].kind != TokenKind::Number) return false;
+    const std::optional<UnitReading> unit = read_unit_words(tokens_, v);
+    if (!unit || is_dimensionless(unit->unit)) return false;
+    const std::size_t join = v + unit->token_count + 1;
+    const std::size_t q = join + 1;
+    if (q >= tokens_.size() || !(is_word(tokens_, join, "and") || is_word(tokens_, join, "plus")) ||
+        tokens_[q].kind != TokenKind::Number)
+      return false;
+    const std::optional<UnitReading> other = read_unit_words(tokens_, q);
+    if (!other || !same_dimension(other->unit, unit->unit)) return false;
+    const std::size_t last = q + other->token_count;
+    value_doubt("the question gives " + input.symbol + " as two values ('" + quoted_tokens(tokens_, v, last) +
+                    "'), not one; give " + input.symbol,
+                input.symbol);
+    used_[v] = doubted_[v] = used_[q] = doubted_[q] = true;
+    for (std::size_t k = i; k <= last; ++k) stated_[k] = true;
+    return true;
   }
 
   // The value of a number placed on `input` when its own words plainly give it as the value; otherwise
@@ -534,10 +572,16 @@ class ProcedureReader {
       if (tokens_[q].kind != TokenKind::Number || used_[q] || (q > 0 && tokens_[q - 1].written == "^") ||
           in_unit_[q] || unit_exponent_digit(tokens_, q) || request_number(tokens_, q))
         continue;
+      // "Ba(OH)2": the formula's own count.
+      if (formula_group_count(tokens_, q)) {
+        used_[q] = true;
+        continue;
+      }
       StatedValue s{q, read_unit_words(tokens_, q), percent_after(q), {}};
       s.unit_unread = unread_unit_after(tokens_, q, s.unit);
       const std::size_t skip = s.percent ? 1 : s.unit ? s.unit->token_count : 0;
       s.context = content_words_before(tokens_, q, skip);
+      add_substance_words(s.context, q + skip);
       stated.push_back(std::move(s));
     }
     if (stated.empty()) return;
@@ -583,6 +627,17 @@ class ProcedureReader {
     }
     reading_.unplaced += matching.open_rows.size();
     for (std::size_t row : matching.open_rows) doubted_[stated[row].position] = true;
+  }
+
+  // "10.0 mL of KOH", "0.100 M NaOH": a base, acid or salt named right after a value says what the
+  // value is of, as its kind's word would ("10.0 mL of base").
+  void add_substance_words(std::vector<ContextWord>& context, std::size_t end) const {
+    const std::size_t named = is_word(tokens_, end + 1, "of") ? end + 2 : end + 1;
+    for (const Solute& s : solutes_) {
+      if (s.first != named || s.owns_constant) continue;
+      const std::string_view word = s.kind == SoluteClass::Base ? "base" : s.kind == SoluteClass::Acid ? "acid" : "salt";
+      context.push_back({std::string(word), 1.5f});
+    }
   }
 
   // The tokens of a placed number's statement: the word that names its input, the words that link
@@ -751,7 +806,7 @@ class ProcedureReader {
   // heated to 360 K", "is diluted to 250 mL", "is made up to 250 mL".
   bool process_leads(std::size_t k, const std::string& kind) const {
     if (k == 0) return false;
-    std::size_t j = k - 1;
+    std::size_t j = before_solvent_phrase(tokens_, k - 1);
     if (is_word(tokens_, j, "up") && j > 0) --j;
     return tokens_[j].kind == TokenKind::Word && value_word_class(tokens_[j].lower) == ValueWordClass::Change &&
            process_may_lead(tokens_, j, k, kind, terms().two_state_kinds);
@@ -1136,10 +1191,20 @@ class ProcedureReader {
     if (change) unplace_by_kind(change->text);
   }
 
+  // One judgement of each number: a value in a clause the reader quotes is not placed (its words
+  // were still read with the others, as what the question says of its process).
+  void unplace_quoted() {
+    std::vector<std::size_t> quoted;
+    for (const auto& placed : placed_at_)
+      if (clauses_.quoted[placed.first]) quoted.push_back(placed.first);
+    for (std::size_t q : quoted) unplace(q);
+    if (!quoted.empty()) order_needs();
+  }
+
   // The two values of a quantity go the way the question's process moves it: a gas "compressed" to a
   // larger volume, or "cooled" to a higher temperature, is told by words and numbers that disagree.
   void values_follow_their_process() {
-    std::map<std::string, std::array<std::optional<double>, 2>> values;  // kind: the first and second state in SI
+    StateValues values;
     for (const auto& [q, symbol] : placed_at_) {
       const InputSpec* in = input_of(symbol);
       const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
@@ -1148,14 +1213,7 @@ class ProcedureReader {
       if (state == ValueState::None) continue;
       values[in->kind][state == ValueState::First ? 0 : 1] = tokens_[q].value * unit->unit.scale + unit->unit.offset;
     }
-    for (const ExpectedChange& e : expected_changes(tokens_, terms().two_state_kinds)) {
-      const auto v = values.find(e.kind);
-      if (v == values.end() || !v->second[0] || !v->second[1]) continue;
-      const double change = *v->second[1] - *v->second[0];
-      if (change * e.sign >= 0.0) continue;
-      doubt("the question says '" + tokens_[e.verb].written + "', but the values it gives of the " +
-            kind_words(e.kind) + " go the other way");
-    }
+    for (std::string& d : process_direction_doubts(tokens_, terms().two_state_kinds, values)) doubt(std::move(d));
   }
 
   // "if the temperature is doubled from 273 K": in a capability of one state, a value the question
@@ -1175,27 +1233,33 @@ class ProcedureReader {
     }
   }
 
-  static std::string kind_words(std::string kind) {
-    std::replace(kind.begin(), kind.end(), '_', ' ');
-    return kind;
-  }
-
   // A clause that changes a value or the conditions may change any value its words do not name: the
   // numbers placed by their unit alone go back to not placed, and their inputs to the needs.
   void unplace_by_kind(const std::string& change) {
     for (std::size_t q : by_kind_) {
-      const auto placed = placed_at_.find(q);
-      if (placed == placed_at_.end()) continue;
-      const std::string symbol = placed->second;
-      placed_at_.erase(placed);
-      doubted_[q] = true;
+      if (!placed_at_.contains(q)) continue;
+      unplace(q);
       apart_.emplace(q, change);
       ++reading_.unplaced;
-      std::erase_if(reading_.inputs, [&](const auto& input) { return input.first == symbol; });
-      std::erase_if(reading_.written, [&](const auto& written) { return written.first == symbol; });
-      const InputSpec* in = input_of(symbol);
-      if (in && in->required) reading_.needs.push_back(symbol);
     }
+    order_needs();
+  }
+
+  // The number at `q` goes back to not placed, and its input to the needs.
+  void unplace(std::size_t q) {
+    const auto placed = placed_at_.find(q);
+    if (placed == placed_at_.end()) return;
+    const std::string symbol = placed->second;
+    placed_at_.erase(placed);
+    doubted_[q] = true;
+    std::erase_if(reading_.inputs, [&](const auto& input) { return input.first == symbol; });
+    std::erase_if(reading_.written, [&](const auto& written) { return written.first == symbol; });
+    const InputSpec* in = input_of(symbol);
+    if (in && in->required && std::find(reading_.needs.begin(), reading_.needs.end(), symbol) == reading_.needs.end())
+      reading_.needs.push_back(symbol);
+  }
+
+  void order_needs() {
     std::vector<std::string> needs;
     for (const InputSpec& in : procedure_.inputs)
       if (std::find(reading_.needs.begin(), reading_.needs.end(), in.symbol) != reading_.needs.end()) needs.push_back(in.symbol);

@@ -24,6 +24,7 @@ constexpr auto kProcessVerbs = std::to_array<ProcessVerb>({
     {"compresses", ProcessKind::Volume, -1}, {"compressing", ProcessKind::Volume, -1},
     {"expanded", ProcessKind::Volume, 1}, {"expand", ProcessKind::Volume, 1}, {"expands", ProcessKind::Volume, 1},
     {"expanding", ProcessKind::Volume, 1}, {"squeezed", ProcessKind::Volume, -1},
+    {"squeeze", ProcessKind::Volume, -1}, {"squeezes", ProcessKind::Volume, -1}, {"squeezing", ProcessKind::Volume, -1},
     {"heated", ProcessKind::Temperature, 1}, {"heating", ProcessKind::Temperature, 1},
     {"warmed", ProcessKind::Temperature, 1}, {"warms", ProcessKind::Temperature, 1},
     {"warming", ProcessKind::Temperature, 1}, {"cooled", ProcessKind::Temperature, -1},
@@ -42,7 +43,8 @@ constexpr auto kProcessVerbs = std::to_array<ProcessVerb>({
     {"withdrawn", ProcessKind::Amount, 0}, {"diluted", ProcessKind::Solution, 1},
     {"dilute", ProcessKind::Solution, 1}, {"dilutes", ProcessKind::Solution, 1},
     {"diluting", ProcessKind::Solution, 1}, {"made", ProcessKind::Solution, 0}, {"make", ProcessKind::Solution, 0},
-    {"makes", ProcessKind::Solution, 0}, {"making", ProcessKind::Solution, 0}, {"titrated", ProcessKind::Other, 0},
+    {"makes", ProcessKind::Solution, 0}, {"making", ProcessKind::Solution, 0}, {"topped", ProcessKind::Solution, 1},
+    {"topping", ProcessKind::Solution, 1}, {"titrated", ProcessKind::Other, 0},
     {"titrate", ProcessKind::Other, 0}, {"titrates", ProcessKind::Other, 0}, {"titrating", ProcessKind::Other, 0},
     {"reacted", ProcessKind::Other, 0}, {"react", ProcessKind::Other, 0}, {"reacts", ProcessKind::Other, 0},
     {"reacting", ProcessKind::Other, 0}, {"condensed", ProcessKind::Other, 0}, {"condense", ProcessKind::Other, 0},
@@ -54,9 +56,25 @@ constexpr auto kProcessVerbs = std::to_array<ProcessVerb>({
     {"decomposes", ProcessKind::Other, 0}, {"frozen", ProcessKind::Other, 0}, {"freezes", ProcessKind::Other, 0},
     {"melted", ProcessKind::Other, 0}, {"melts", ProcessKind::Other, 0}});
 
+// Verbs whose subject is the quantity they move: "the temperature drops from 25 °C to 19 °C".
+struct QuantityVerb {
+  std::string_view word;
+  int sign;
+};
+constexpr auto kQuantityVerbs = std::to_array<QuantityVerb>({
+    {"rises", 1}, {"rose", 1}, {"risen", 1}, {"increases", 1}, {"increased", 1}, {"climbs", 1}, {"climbed", 1},
+    {"drops", -1}, {"dropped", -1}, {"falls", -1}, {"fell", -1}, {"fallen", -1}, {"decreases", -1},
+    {"decreased", -1}});
+// Verbs of heating that are as often a noun or an adjective ("heat capacity", "warm water"), read as
+// verbs only after "to": "to warm 75.0 g of water from".
+constexpr auto kInfinitives = std::to_array<QuantityVerb>({{"warm", 1}, {"heat", 1}, {"cool", -1}, {"chill", -1}});
+
 // The solvent, whose addition makes a solution up rather than adding to what a law holds: "water is
 // added to make 250 mL".
 constexpr auto kSolvents = std::to_array<std::string_view>({"water", "solvent", "h2o"});
+
+// Words of the solvent's kind between "with" and the solvent.
+constexpr auto kSolventQualities = std::to_array<std::string_view>({"distilled", "deionized", "deionised", "pure", "more"});
 
 bool has_kind(const std::vector<std::string>& kinds, std::string_view kind) {
   return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
@@ -108,7 +126,18 @@ std::vector<ExpectedChange> expected_changes(const Tokens& tokens, const std::ve
   const auto expect = [&](std::string_view kind, int sign, std::size_t k) {
     if (has_kind(two_state_kinds, kind)) changes.push_back({std::string(kind), sign, k});
   };
+  const auto sign_of = [&](const auto& table, std::size_t k) {
+    const auto it = std::find_if(table.begin(), table.end(), [&](const QuantityVerb& v) { return v.word == tokens[k].lower; });
+    return it == table.end() ? 0 : it->sign;
+  };
   for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    if (k > 0 && tokens[k - 1].kind == TokenKind::Word && has_kind(two_state_kinds, tokens[k - 1].lower)) {
+      if (const int sign = sign_of(kQuantityVerbs, k)) expect(tokens[k - 1].lower, sign, k);
+    }
+    if (k > 0 && is_word(tokens, k - 1, "to")) {
+      if (const int sign = sign_of(kInfinitives, k)) expect("temperature", sign, k);
+    }
     const ProcessVerb* d = verb_at(tokens, k);
     if (!d || d->sign == 0 || process_kind(tokens, k) != d->kind) continue;
     switch (d->kind) {
@@ -134,13 +163,46 @@ std::vector<ExpectedChange> expected_changes(const Tokens& tokens, const std::ve
   return changes;
 }
 
+std::vector<std::string> process_direction_doubts(const Tokens& tokens, const std::vector<std::string>& two_state_kinds,
+                                                  const StateValues& values) {
+  std::vector<std::string> doubts;
+  // Only a quantity with both its values can go the other way: most readings have none.
+  if (std::none_of(values.begin(), values.end(), [](const auto& v) { return v.second[0] && v.second[1]; })) return doubts;
+  for (const ExpectedChange& e : expected_changes(tokens, two_state_kinds)) {
+    const auto v = values.find(e.kind);
+    if (v == values.end() || !v->second[0] || !v->second[1]) continue;
+    if ((*v->second[1] - *v->second[0]) * e.sign >= 0.0) continue;
+    std::string kind = e.kind;
+    std::replace(kind.begin(), kind.end(), '_', ' ');
+    doubts.push_back("the question says '" + tokens[e.verb].written + "', but the values it gives of the " + kind +
+                     " go the other way");
+  }
+  return doubts;
+}
+
+std::size_t after_solvent_phrase(const Tokens& tokens, std::size_t j) {
+  if (!is_word(tokens, j, "with")) return j;
+  std::size_t k = j + 1;
+  while (k < tokens.size() && (word_among(tokens[k], kArticles) || word_among(tokens[k], kSolventQualities))) ++k;
+  return k < tokens.size() && word_among(tokens[k], kSolvents) ? k + 1 : j;
+}
+
+std::size_t before_solvent_phrase(const Tokens& tokens, std::size_t j) {
+  if (j >= tokens.size() || !word_among(tokens[j], kSolvents)) return j;
+  std::size_t k = j;
+  while (k > 0 && (word_among(tokens[k - 1], kArticles) || word_among(tokens[k - 1], kSolventQualities))) --k;
+  return k >= 2 && is_word(tokens, k - 1, "with") ? k - 2 : j;
+}
+
 std::optional<ProcessKind> process_kind(const Tokens& tokens, std::size_t k) {
   const ProcessVerb* it = verb_at(tokens, k);
   if (!it) return std::nullopt;
-  // "made" or "make" is a solution's process only as "made up" or "to make" a volume.
+  // "made" or "make" is a solution's process only as "made up" or "to make" a volume, "topped" only
+  // as "topped up".
   if (it->kind == ProcessKind::Solution && tokens[k].lower.starts_with("ma") && !is_word(tokens, k + 1, "up") &&
       !(k > 0 && is_word(tokens, k - 1, "to")))
     return std::nullopt;
+  if (tokens[k].lower.starts_with("top") && !is_word(tokens, k + 1, "up")) return std::nullopt;
   if (it->kind == ProcessKind::Amount && solvent_near(tokens, k)) return ProcessKind::Solution;
   return it->kind;
 }

@@ -5,7 +5,9 @@
 // the verb is a change of the question's situation, which the clause rule quotes.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <map>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +31,13 @@ std::optional<ProcessKind> process_kind(const Tokens& tokens, std::size_t k);
 bool process_may_lead(const Tokens& tokens, std::size_t first, std::size_t end, std::string_view value_kind,
                       const std::vector<std::string>& two_state_kinds);
 
+// The solvent a process takes, written between its verb and the value it leads to ("is diluted with
+// water to 250 mL", "topped up with distilled water to"): the position after such a phrase that
+// starts at `j`, or `j` itself; and the position of the word before one that ends at `j` (its
+// verb), or `j` itself.
+std::size_t after_solvent_phrase(const Tokens& tokens, std::size_t j);
+std::size_t before_solvent_phrase(const Tokens& tokens, std::size_t j);
+
 // The way a verb of the question moves a quantity the capability takes in two states: "compressed"
 // makes the volume smaller and, at a held temperature, the pressure larger; "heated" makes the
 // temperature larger. A question whose two values go the other way says two things at once.
@@ -38,5 +47,12 @@ struct ExpectedChange {
   std::size_t verb;   // the verb's token
 };
 std::vector<ExpectedChange> expected_changes(const Tokens& tokens, const std::vector<std::string>& two_state_kinds);
+
+// The values in SI of the first and second state of each kind a reading placed.
+using StateValues = std::map<std::string, std::array<std::optional<double>, 2>>;
+// The doubts of the verbs whose values go the other way ("the question says 'compressed', but the
+// values it gives of the volume go the other way"), whichever reader placed the values.
+std::vector<std::string> process_direction_doubts(const Tokens& tokens, const std::vector<std::string>& two_state_kinds,
+                                                  const StateValues& values);
 
 }  // namespace qv::ask

@@ -7,11 +7,13 @@
 
 #include "ask/ask_result_internal.hpp"
 #include "ask/documented_internal.hpp"
+#include "ask/process_verbs_internal.hpp"
 #include "ask/readings_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/search_index_internal.hpp"
 #include "ask/slots_internal.hpp"
 #include "ask/stated_values_internal.hpp"
+#include "ask/state_words_internal.hpp"
 #include "ask/word_tables_internal.hpp"
 #include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
@@ -77,8 +79,42 @@ Json with_member(Json object, std::string_view key, Json value) {
   return object;
 }
 
+// A documented input's value in SI: a number as bound, a text as its number and unit.
+std::optional<double> si_value(const RawInput& value) {
+  switch (value.form()) {
+    case RawInput::Form::Float: return value.as_float();
+    case RawInput::Form::Int: return static_cast<double>(value.as_int());
+    case RawInput::Form::Json: return std::nullopt;
+    case RawInput::Form::Text: break;
+  }
+  const std::string_view text = text::trim_white_space(value.as_text());
+  const std::size_t blank = text.find(' ');
+  if (blank == std::string_view::npos) return std::nullopt;
+  const std::optional<double> x = read_decimal_float(text.substr(0, blank));
+  const UnitParse unit = parse_question_unit(text::trim_white_space(text.substr(blank + 1)));
+  if (!x || !unit.ok()) return std::nullopt;
+  return *x * unit.value->scale + unit.value->offset;
+}
+
+// A documented question's wording with other numbers says the same process: its verbs move the values
+// the way the numbers go ("compressed to 0.500 atm" from 1.00 atm is no compression).
+std::vector<std::string> documented_direction_doubts(const SearchIndex& index, const Procedure& procedure,
+                                                     const BoundInputs& inputs, const Tokens& tokens) {
+  const auto terms = index.clause_terms.find(procedure.key);
+  if (terms == index.clause_terms.end() || terms->second.two_state_kinds.empty()) return {};
+  StateValues values;
+  for (const InputSpec& in : procedure.inputs) {
+    const ValueState state = declared_state(in);
+    if (state == ValueState::None) continue;
+    const auto bound = std::find_if(inputs.begin(), inputs.end(), [&](const auto& pair) { return pair.first == in.symbol; });
+    if (bound == inputs.end()) continue;
+    if (const std::optional<double> si = si_value(bound->second)) values[in.kind][state == ValueState::First ? 0 : 1] = *si;
+  }
+  return process_direction_doubts(tokens, terms->second.two_state_kinds, values);
+}
+
 std::optional<Json> documented_pass(const Model& model, const SearchIndex& index, const Tokens& tokens,
-                                    TokenRange range) {
+                                    TokenRange range, std::vector<AskReason>& reasons) {
   const std::span<const Token> question(tokens.data() + range.start, range.end - range.start);
   std::vector<DocumentedMatch> matches;
   for (const DocumentedExample& example : index.documented) {
@@ -137,8 +173,11 @@ std::optional<Json> documented_pass(const Model& model, const SearchIndex& index
   reading.inputs = clone_input_pairs(first.inputs);
   reading.written = documented_written_inputs(*first.example, question, first.inputs);
   reading.target = first.example->target;
-  if (const Procedure* procedure = find_procedure(model.procedures, reading.key))
+  if (const Procedure* procedure = find_procedure(model.procedures, reading.key)) {
     reading.target = find_asked_output(*procedure, tokens);
+    reading.doubts = documented_direction_doubts(index, *procedure, reading.inputs, tokens);
+    if (!reading.complete()) reasons = reading_reasons(reading);
+  }
   return build_ask_answer(model, reading, "form", Json::array());
 }
 
@@ -292,7 +331,7 @@ Json read(std::string_view question, const Model& model, std::vector<AskReason>&
 
   const std::shared_ptr<const SearchIndex> index = search_index(model);
   const TokenRange range = strip_lead_in(tokens);
-  if (std::optional<Json> documented = documented_pass(model, *index, tokens, range)) {
+  if (std::optional<Json> documented = documented_pass(model, *index, tokens, range, reasons)) {
     numbers = documented_numbers(tokens);
     return std::move(*documented);
   }
@@ -300,7 +339,8 @@ Json read(std::string_view question, const Model& model, std::vector<AskReason>&
   // as the same number written "1.0e-3" does.
   const Tokens numbers_joined = join_powers_of_ten(tokens);
   if (numbers_joined.size() != tokens.size()) {
-    if (std::optional<Json> documented = documented_pass(model, *index, numbers_joined, strip_lead_in(numbers_joined))) {
+    if (std::optional<Json> documented =
+            documented_pass(model, *index, numbers_joined, strip_lead_in(numbers_joined), reasons)) {
       numbers = documented_numbers(numbers_joined);
       return std::move(*documented);
     }
@@ -366,9 +406,11 @@ Json read_as(std::string_view question, const Model& model, std::string_view key
   }
   const Tokens numbers_joined = join_powers_of_ten(tokens);
   for (const Tokens* written : {&tokens, &numbers_joined}) {
-    std::optional<Json> documented = documented_pass(model, *index, *written, strip_lead_in(*written));
+    std::vector<AskReason> documented_reasons;
+    std::optional<Json> documented = documented_pass(model, *index, *written, strip_lead_in(*written), documented_reasons);
     const Json* capability = documented ? documented->find("capability") : nullptr;
     if (capability && capability->is_string() && capability->as_string() == key) {
+      reasons = std::move(documented_reasons);
       numbers = documented_numbers(*written);
       return std::move(*documented);
     }

@@ -103,6 +103,16 @@ class RelativeReader {
         for (std::size_t k = out_[q]->first; k <= out_[q]->last && k < tokens_.size(); ++k)
           if (downward(tokens_[k])) out_[q]->downward = true;
     }
+    // "80% of 2.0 atm": the value the fraction is of is no value of its own either; both are quoted
+    // as the one phrase.
+    for (std::size_t q = 0; q < tokens_.size(); ++q) {
+      if (!out_[q] || out_[q]->relation != RelativeKind::Fraction || !is_word(out_[q]->last, "of")) continue;
+      std::size_t base = out_[q]->last + 1;
+      while (base < tokens_.size() && word_among(tokens_[base], kArticles)) ++base;
+      if (base >= tokens_.size() || !is_value(base) || out_[base]) continue;
+      out_[q]->last = end_[base];
+      out_[base] = out_[q];
+    }
     return std::move(out_);
   }
 

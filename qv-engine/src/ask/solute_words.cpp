@@ -822,6 +822,21 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
                              "', " + described(owner),
                          true};
   }
+  // A capability of strong acids assumes the acid's strength: a known strong acid must be named, or
+  // the question must say "strong acid" ("50 mL of 0.10 M HSCN titrated with NaOH" names neither).
+  if (takes->accepts == strong_monoprotic_acid || takes->accepts == strong_pair) {
+    const bool named_strong_acid = std::any_of(solutes.begin(), solutes.end(), [](const Solute& s) {
+      return !s.owns_constant && strong_monoprotic_acid(s);
+    });
+    bool says_strong_acid = false;
+    for (std::size_t k = 0; k + 1 < tokens.size() && !says_strong_acid; ++k)
+      says_strong_acid = is_word(tokens, k, "strong") &&
+                         (acid_word_at(tokens, k + 1) || (word_at(tokens, k + 1) && acid_word_at(tokens, k + 2)));
+    if (!named_strong_acid && !says_strong_acid)
+      return SoluteDoubt{"the question names no acid this reader knows to be strong, and this capability takes " +
+                             std::string(takes->text),
+                         true};
+  }
   if (const auto unknown = unknown_owner(tokens, named))
     return SoluteDoubt{"the question gives a constant of '" + quoted_tokens(tokens, unknown->first, unknown->second) +
                            "', which this reader does not know",

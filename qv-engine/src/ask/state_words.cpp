@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ask/process_verbs_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/state_words_internal.hpp"
 #include "ask/stated_values_internal.hpp"
@@ -397,6 +398,10 @@ class StateReader {
       for (std::size_t j = k; j < end && j < tokens_.size(); ++j) {
         if (!word_among(tokens_[j], kDiluentWords)) continue;
         if (std::find(own.begin(), own.end(), tokens_[j].lower) != own.end()) break;
+        // "of 2.0 M HCl is diluted with water": the water a process adds, not what the value is of.
+        if (const std::size_t verb = before_solvent_phrase(tokens_, j);
+            verb != j && (process_kind(tokens_, verb) || is_word(tokens_, verb, "up")))
+          continue;
         std::size_t last = std::min(end, tokens_.size() - 1);
         if (tokens_[last].written != ")") last = end - 1;
         doubt("the question describes " + m.input->symbol + " as '" + quoted_tokens(tokens_, k, last) + "', not as its " +

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "ask/question_words_internal.hpp"
+#include "ask/relative_numbers_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
@@ -373,9 +375,17 @@ std::optional<std::pair<std::string, std::size_t>> exponent_at(const Tokens& tok
     const bool braced = k < n && tokens[k].written == "(";
     if (braced) ++k;
     if (k < n && (tokens[k].written == "-" || tokens[k].written == "+")) exponent = tokens[k++].written;
-    if (k >= n || tokens[k].kind != TokenKind::Number || tokens[k].written.find_first_not_of("0123456789") != std::string::npos)
+    // "^(-5)": after the parenthesis the sign is the number's own.
+    std::string_view digits = k < n ? std::string_view(tokens[k].written) : std::string_view();
+    if (braced && exponent.empty() && !digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+      exponent = digits.front();
+      digits.remove_prefix(1);
+    }
+    if (k >= n || tokens[k].kind != TokenKind::Number || digits.empty() ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos)
       return std::nullopt;
-    exponent += tokens[k++].written;
+    exponent += digits;
+    ++k;
     if (braced) {
       if (k >= n || tokens[k].written != ")") return std::nullopt;
       ++k;
@@ -442,6 +452,72 @@ bool unread_unit_after(const Tokens& tokens, std::size_t position, const std::op
     if (is_superscript_token(t) || unit_exponent_digit(tokens, k)) return true;
   }
   return false;
+}
+
+namespace {
+
+// Whether a character is digit-like and of another script than ASCII: a full-width or Arabic-Indic
+// digit, a subscript or superscript, a vulgar fraction.
+bool foreign_digit(char32_t c) { return c >= 0x80 && text::has_numeric_value(c); }
+
+// "x 10^", "× 10⁻": the times sign and the ten of a power written after a number at `k`.
+bool power_of_ten_at(const Tokens& tokens, std::size_t k) {
+  if (k + 2 >= tokens.size() || !(tokens[k].written == "*" || tokens[k].lower == "x") || tokens[k + 1].written != "10")
+    return false;
+  const Token& after = tokens[k + 2];
+  if (after.written == "^" || is_superscript_token(after)) return true;
+  return !after.after_space && after.kind == TokenKind::Punct &&
+         (after.written == "-" || after.written == "+" || after.written == "(");
+}
+
+}  // namespace
+
+std::optional<std::string> cut_number_doubt(const Tokens& tokens, std::size_t position) {
+  if (position >= tokens.size() || tokens[position].kind != TokenKind::Number) return std::nullopt;
+  const Token& number = tokens[position];
+  if (position + 1 < tokens.size() && !tokens[position + 1].after_space) {
+    const std::string& next = tokens[position + 1].written;
+    std::size_t pos = 0;
+    const char32_t c = next.empty() ? 0 : text::decode_utf8_next(next, pos);
+    if (foreign_digit(c))
+      return "the character '" + next.substr(0, pos) + "' after " + number.written + " is not read as a digit";
+  }
+  if (position > 0 && !number.after_space && !tokens[position - 1].written.empty()) {
+    const std::string& before = tokens[position - 1].written;
+    const text::Utf8Char c = text::decode_utf8_before(before, before.size(), text::Utf8Rules::StructureOnly);
+    if (c.length > 0 && foreign_digit(c.code_point))
+      return "the character '" + before.substr(before.size() - c.length) + "' before " + number.written +
+             " is not read as a digit";
+  }
+  if (power_of_ten_at(tokens, position + 1)) {
+    std::size_t last = position + 3;
+    while (last + 1 < tokens.size() && !tokens[last + 1].after_space && tokens[last + 1].kind != TokenKind::Word &&
+           !is_sentence_end(tokens[last + 1]) && tokens[last + 1].written != ",")
+      ++last;
+    return "the power of ten in '" + quoted_tokens(tokens, position, last) + "' is not read";
+  }
+  return std::nullopt;
+}
+
+bool formula_group_count(const Tokens& tokens, std::size_t position) {
+  if (position < 3 || position >= tokens.size()) return false;
+  const Token& count = tokens[position];
+  if (count.kind != TokenKind::Number || count.after_space || tokens[position - 1].written != ")" ||
+      count.written.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  // Back to the group's "(" over words and counts written against each other.
+  std::size_t k = position - 1;
+  while (k > 0 && !tokens[k].after_space && tokens[k - 1].written != "(") {
+    --k;
+    if (tokens[k].kind != TokenKind::Word && tokens[k].kind != TokenKind::Number) return false;
+  }
+  if (k == 0 || tokens[k].after_space || k == position - 1) return false;
+  const std::size_t open = k - 1;
+  // "Ba(OH)2": a symbol before it; "(NH4)2SO4": the formula goes on after the count.
+  const bool symbol_before = open > 0 && !tokens[open].after_space && tokens[open - 1].kind == TokenKind::Word;
+  const bool formula_after = position + 1 < tokens.size() && !tokens[position + 1].after_space &&
+                             tokens[position + 1].kind == TokenKind::Word;
+  return symbol_before || formula_after;
 }
 
 bool below_float_range(const Token& number) {

@@ -41,6 +41,13 @@ bool unit_exponent_digit(const Tokens& tokens, std::size_t position);
 // Whether a unit with an exponent is written after the number at `position` (after the unit read
 // there, if any) that the unit reader could not read: the number's unit is then not known.
 bool unread_unit_after(const Tokens& tokens, std::size_t position, const std::optional<UnitReading>& unit);
+// The doubt of a number whose rest the readers cannot read, so that its front is never taken for
+// its value: a digit-like character of another script written against it ("0.2１", "50٠", "2.1e-4½",
+// "2.1e-4₅", a superscript), or a power of ten after it that did not join it ("1.8 x 10^-5.5").
+std::optional<std::string> cut_number_doubt(const Tokens& tokens, std::size_t position);
+// Whether the number at `position` is the count of a group in a formula written against it
+// ("Ba(OH)2", "(NH4)2SO4"): part of the formula's name, never a value.
+bool formula_group_count(const Tokens& tokens, std::size_t position);
 // Whether a number token is subnormal ("3e-320"), or reads as 0 while its digits are not all zero
 // ("1e-400"): its value lies below the range of full-precision floats. Readers pass such a number on
 // as written, never scaled to SI first, so that the solver refuses it as too small, quoting what the

@@ -8,6 +8,7 @@
 
 #include "ask/clauses_internal.hpp"
 #include "ask/harmless_words_internal.hpp"
+#include "ask/process_verbs_internal.hpp"
 #include "ask/question_words_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/slots_internal.hpp"
@@ -243,6 +244,14 @@ std::optional<Span> range_around(const Tokens& tokens, std::size_t number, std::
   return std::nullopt;
 }
 
+// A verb that holds a quantity, negated right before it: "no change", "does not vary".
+bool negated_unchanging(const Tokens& tokens, std::size_t k) {
+  if (!among(kUnchangingVerbs, tokens[k].lower)) return false;
+  for (std::size_t j = k; j-- > 0 && k - j <= 2;)
+    if (is_word(tokens, j, "no") || is_word(tokens, j, "not") || is_word(tokens, j, "never")) return true;
+  return false;
+}
+
 // The first word after the value, to the end of its clause, that makes it other than a value.
 std::optional<std::size_t> word_after(const Tokens& tokens, std::size_t end, const WordSet& own_words) {
   for (std::size_t k = end + 1; k < tokens.size(); ++k) {
@@ -257,6 +266,8 @@ std::optional<std::size_t> word_after(const Tokens& tokens, std::size_t end, con
     if (t.kind != TokenKind::Word) continue;
     if (among(kClauseWords, t.lower)) return std::nullopt;
     if (!unplain_word(t) && !among(kSignWords, t.lower)) continue;
+    // "1.5 L with no change in temperature": a condition, which the clause rule reads as one.
+    if (negated_unchanging(tokens, k)) continue;
     if (own_words.contains(normalize_token(t.lower))) continue;
     if (names_a_place(tokens, k) || names_conditions(tokens, k)) continue;
     if (leads_from_or_to(tokens, k)) return std::nullopt;
@@ -264,6 +275,7 @@ std::optional<std::size_t> word_after(const Tokens& tokens, std::size_t end, con
       // "at 300 K is heated to 400 K": the verb leads to the next value.
       std::size_t j = k;
       while (j < tokens.size() && changes(tokens[j])) ++j;
+      j = after_solvent_phrase(tokens, j);  // "is diluted with water to 250 mL"
       if (is_word(tokens, j, "to") || is_word(tokens, j, "from") || is_word(tokens, j, "by")) {
         std::size_t n = j + 1;
         while (n < tokens.size() && linking(tokens[n])) ++n;

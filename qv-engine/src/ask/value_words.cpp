@@ -57,13 +57,13 @@
 //     sank shed shedding sheds shift shifted shifting shifts shorten shortened shortening shortens
 //     shortfall shortfalls shrank shrink shrinking shrinks shrunk shrunken sink sinking sinks
 //     skyrocket skyrocketed skyrocketing skyrockets slash slashed slashes slashing slow slowed slowing
-//     slows slump slumped slumping slumps soar soared soaring soars spike spiked spikes spiking step
-//     stepped stepping steps strengthen strengthened strengthening strengthens subside subsided
-//     subsides subsiding subtraction subtractions sunk sunken surge surged surges surging swell
-//     swelled swelling swells swing swings thicken thickened thickening thickens thin thinned thinning
-//     thins trim trimmed trimming trims tumble tumbled tumbles tumbling up variation variations varied
-//     varies vary varying warm warmed warming warms weaken weakened weakening weakens went widen
-//     widened widening widens
+//     slows slump slumped slumping slumps soar soared soaring soars spike spiked spikes spiking
+//     squeeze squeezed squeezes squeezing step stepped stepping steps strengthen strengthened
+//     strengthening strengthens subside subsided subsides subsiding subtraction subtractions sunk
+//     sunken surge surged surges surging swell swelled swelling swells swing swings thicken thickened
+//     thickening thickens thin thinned thinning thins topped topping trim trimmed trimming trims
+//     tumble tumbled tumbles tumbling up variation variations varied varies vary varying warm warmed
+//     warming warms weaken weakened weakening weakens went widen widened widening widens
 #include "ask/value_words_internal.hpp"
 
 #include <algorithm>
@@ -579,6 +579,10 @@ constexpr auto kValueWords = std::to_array<ValueWordRow>({
     {"spikes", {ValueWordClass::Change, false, true, false, true}},
     {"spiking", {ValueWordClass::Change, false, true, false, true}},
     {"squared", {ValueWordClass::Multiplier, false, false, false, false}},
+    {"squeeze", {ValueWordClass::Change, true, false, false, true}},
+    {"squeezed", {ValueWordClass::Change, true, false, false, true}},
+    {"squeezes", {ValueWordClass::Change, true, false, false, true}},
+    {"squeezing", {ValueWordClass::Change, true, false, false, true}},
     {"step", {ValueWordClass::Change, false, false, false, true}},
     {"stepped", {ValueWordClass::Change, false, false, false, true}},
     {"stepping", {ValueWordClass::Change, false, false, false, true}},
@@ -627,6 +631,8 @@ constexpr auto kValueWords = std::to_array<ValueWordRow>({
     {"threshold", {ValueWordClass::Bound, false, false, false, false}},
     {"thrice", {ValueWordClass::Multiplier, false, false, false, false}},
     {"times", {ValueWordClass::Multiplier, false, false, false, false}},
+    {"topped", {ValueWordClass::Change, false, true, false, true}},
+    {"topping", {ValueWordClass::Change, false, true, false, true}},
     {"trim", {ValueWordClass::Change, true, false, false, true}},
     {"trimmed", {ValueWordClass::Change, true, false, false, true}},
     {"trimming", {ValueWordClass::Change, true, false, false, true}},

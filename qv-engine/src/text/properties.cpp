@@ -15,6 +15,11 @@ bool is_unicode_alphanumeric(char32_t c) {
   return u_isUAlphabetic(static_cast<UChar32>(c)) || (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_N_MASK) != 0;
 }
 
+bool has_numeric_value(char32_t c) {
+  if (c < 0x80) return is_ascii_digit(c);
+  return u_getNumericValue(static_cast<UChar32>(c)) != U_NO_NUMERIC_VALUE;
+}
+
 bool is_unicode_uppercase(char32_t c) { return u_isUUppercase(static_cast<UChar32>(c)); }
 bool is_unicode_lowercase(char32_t c) { return u_isULowercase(static_cast<UChar32>(c)); }
 

@@ -177,6 +177,9 @@ inline char32_t next_char(std::string_view s, std::size_t& pos) {
 // Unicode Alphabetic or a number of any kind (general category Nd, Nl or No; the ASCII letters and
 // digits among ASCII).
 [[nodiscard]] bool is_unicode_alphanumeric(char32_t c);
+// Whether a character has a numeric value in Unicode: a digit, numeral or fraction of any script,
+// a superscript or subscript digit (ICU's u_getNumericValue; among ASCII only the digits).
+[[nodiscard]] bool has_numeric_value(char32_t c);
 // Unicode Uppercase and Lowercase.
 [[nodiscard]] bool is_unicode_uppercase(char32_t c);
 [[nodiscard]] bool is_unicode_lowercase(char32_t c);

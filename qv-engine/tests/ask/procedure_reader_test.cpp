@@ -172,7 +172,9 @@ TEST(ProcedureReader, ListsChoicesPercentsAndTheSingleLeftover) {
       {"yield_percent", "The fraction recovered is 85 % and the percent purity is 90 %. Find the final yield.",
        R"({"frac":0.85,"pct":90.0})", {}, {}, 0},
       // One number without word evidence on the one required input that names nothing specific.
-      {"leftover_count", "Take 7. Find the count of edges.", R"({"k":7})", {}, {}, 0},
+      {"leftover_count", "It has 7. Find the count of edges.", R"({"k":7})", {}, {}, 0},
+      // A number in a clause the reader quotes is not placed.
+      {"leftover_count", "Take 7. Find the count of edges.", "{}", {"k"}, {"the reader does not know what 'Take 7' says about the values"}, 0},
       {"leftover_count", "Take 7.5. Find the count of edges.", "{}", {"k"}, {}, 1},
   };
   for (const Case& c : cases) {

@@ -69,6 +69,18 @@ TEST(ProcessVerbs, NounsAndAdjectivesAreNoVerbsOfAProcess) {
   EXPECT_EQ(process_kind(gas, 3), ProcessKind::Amount);
 }
 
+// "is diluted with water to", "topped up with distilled water to": the solvent a process takes stands
+// between its verb and the value.
+TEST(ProcessVerbs, TheSolventBetweenAVerbAndItsValue) {
+  const Tokens tokens = tokenize_text("it is diluted with distilled water to 250 mL");
+  EXPECT_EQ(after_solvent_phrase(tokens, 3), 6u);
+  EXPECT_EQ(before_solvent_phrase(tokens, 5), 2u);
+  EXPECT_EQ(after_solvent_phrase(tokens, 2), 2u);
+  const Tokens other = tokenize_text("it is mixed with gas to 250 mL");
+  EXPECT_EQ(after_solvent_phrase(other, 3), 3u);
+  EXPECT_EQ(before_solvent_phrase(other, 4), 4u);
+}
+
 TEST(ProcessVerbs, TheWayAVerbMovesEachQuantity) {
   struct Case {
     const char* words;
@@ -83,6 +95,15 @@ TEST(ProcessVerbs, TheWayAVerbMovesEachQuantity) {
       {"it is compressed", &kCombinedStates, {{"volume", -1}}},  // the temperature may move the pressure either way
       {"it is diluted", &kDilutionStates, {{"volume", 1}, {"molar_concentration", -1}}},
       {"gas leaks out", &kBoyleStates, {}},
+      {"it is squeezed", &kBoyleStates, {{"volume", -1}, {"pressure", 1}}},
+      {"it is topped up with water", &kDilutionStates, {{"volume", 1}, {"molar_concentration", -1}}},
+      {"it is topped with water", &kDilutionStates, {}},
+      // A verb whose subject is the quantity it moves, and a verb of heating after "to".
+      {"the temperature drops from", &kCharlesStates, {{"temperature", -1}}},
+      {"the volume increases", &kCharlesStates, {{"volume", 1}}},
+      {"the pressure drops", &kCharlesStates, {}},
+      {"to warm 75.0 g of water", &kCharlesStates, {{"temperature", 1}}},
+      {"warm water", &kCharlesStates, {}},
   };
   for (const Case& c : cases) {
     std::vector<std::pair<std::string, int>> found;

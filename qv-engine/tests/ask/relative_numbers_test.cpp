@@ -51,6 +51,10 @@ TEST(RelativeNumbers, ChangesMultiplesFractionsAndTermsAreTold) {
       {"diluted 5-fold", "5", RelativeKind::Multiple, "5-fold", false},
       {"effuses 1.25 times as fast", "1.25", RelativeKind::Multiple, "1.25 times", false},
       {"T2 is 150 % of T1", "150", RelativeKind::Fraction, "150 % of", false},
+      // The value a fraction is of is quoted with it, and is no value of its own either.
+      {"filled to 80% of 2.0 atm.", "80", RelativeKind::Fraction, "80% of 2.0 atm", false},
+      {"filled to 80% of 2.0 atm.", "2.0", RelativeKind::Fraction, "80% of 2.0 atm", false},
+      {"80 percent of the 2.0 atm", "2.0", RelativeKind::Fraction, "80 percent of the 2.0 atm", false},
       {"T2 = T1 + 60 K", "60", RelativeKind::Expression, "T1 + 60 K", false},
       {"t = 60 s + 30 s", "60", RelativeKind::Expression, "60 s + 30 s", false},
       {"t = 60 s + 30 s", "30", RelativeKind::Expression, "60 s + 30 s", false},

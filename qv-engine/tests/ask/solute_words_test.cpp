@@ -162,6 +162,12 @@ TEST(SoluteWords, ACapabilityTakesTheKindOfSoluteItsNameSays) {
       {"Hypochlorous acid, the weak acid in bleach, has Ka = 3.0e-8. What is the pH of 0.75 M of it?",
        "pH of a weak acid", nullptr},
       {"For CH3COOH, Ka = 1.8e-5. What is the pH of 0.05 M lithium acetate?", "pH of a salt of a weak acid", nullptr},
+      // A capability of strong acids needs a known strong acid or the words "strong acid".
+      {"50.0 mL of 0.100 M HSCN is titrated with 0.100 M NaOH. What is the pH after 20.0 mL?",
+       "pH during a strong acid - strong base titration", "the question names no acid this reader knows to be strong"},
+      {"What is the pH of a 0.010 M solution of a strong acid?", "pH of a strong monoprotic acid", nullptr},
+      {"50.0 mL of 0.100 M HCl is titrated with 0.100 M NaOH. What is the pH after 20.0 mL?",
+       "pH during a strong acid - strong base titration", nullptr},
       {"What is the pH of 0.35 M ammonium carbonate? Ka2 of carbonic acid is 4.8e-11.", "pH of a salt of a weak acid",
        "'ammonium carbonate', a salt whose two ions both react with water"},
       // Two solutes of unrelated systems: the constant may be either's.

@@ -242,6 +242,8 @@ TEST(PowersOfTen, AreJoinedIntoTheNumberTheyScale) {
       {"2.5*10^(3) s", {"2.5e3"}, 2.5e3},
       {"Kw = 1.0 x 10\u207B\u00B9\u2074", {"1.0e-14"}, 1.0e-14},
       {"3 \u00B7 10^+5", {"3e+5"}, 3e5},
+      {"Ka = 1.8 x 10^(-5)", {"1.8e-5"}, 1.8e-5},
+      {"Ka = 1.8 x 10^(+5)", {"1.8e+5"}, 1.8e5},
       // Not a power of ten after a number's digits: left as written.
       {"2 \u00D7 300 K", {"2", "300"}, 2.0},
       {"1.5e3 \u00D7 10^2", {"1.5e3", "10", "2"}, 1.5e3},
@@ -259,6 +261,47 @@ TEST(PowersOfTen, AreJoinedIntoTheNumberTheyScale) {
     EXPECT_EQ(numbers, c.written) << c.text;
     ASSERT_TRUE(first) << c.text;
     EXPECT_DOUBLE_EQ(*first, c.first) << c.text;
+  }
+}
+
+// A number whose rest is not read: a digit-like character of another script against it, or a power
+// of ten after it that did not join it. Its doubt quotes what is not read.
+TEST(CutNumbers, AreDoubtedWithWhatIsNotRead) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"x = 0.2\uFF11.", "the character '\uFF11' after 0.2 is not read as a digit"},
+      {"Q = 50\u0660", "the character '\u0660' after 50 is not read as a digit"},
+      {"Ka = 2.1e-4\u2085", "the character '\u2085' after 2.1e-4 is not read as a digit"},
+      {"Ka = 2.1e-4\u00BD", "the character '\u00BD' after 2.1e-4 is not read as a digit"},
+      {"Ka = 2.1e-4\u2075", "the character '\u2075' after 2.1e-4 is not read as a digit"},
+      {"V = \uFF15.0 L", "the character '\uFF15' before .0 is not read as a digit"},
+      {"Ka = 1.8 x 10^-5.5 here", "the power of ten in '1.8 x 10^-5.5' is not read"},
+      {"Ka = 1.8 x 10-5", "the power of ten in '1.8 x 10-5' is not read"},
+      {"Ka = 1.8 \u00D7 10^{-5}.", "the power of ten in '1.8 * 10^{-5}' is not read"},
+      // Read whole, or apart from what stands after a blank.
+      {"x = 0.21.", std::nullopt},
+      {"x = 0.2 \uFF11", std::nullopt},
+      {"Ka = 1.8 x 10^(-5)", std::nullopt},
+      {"2 x 10 mL", std::nullopt},
+      {"5.0 m\u00B2", std::nullopt},
+  };
+  for (const auto& [text, doubt] : cases) {
+    const Tokens tokens = join_powers_of_ten(tokenize_text(text));
+    std::optional<std::string> found;
+    for (std::size_t k = 0; k < tokens.size() && !found; ++k) found = cut_number_doubt(tokens, k);
+    EXPECT_EQ(found, doubt) << text;
+  }
+}
+
+TEST(FormulaGroupCounts, AreCountsOfTheFormulaWrittenAgainstThem) {
+  const std::pair<std::string, bool> cases[] = {
+      {"0.020 M Ba(OH)2", true}, {"a (NH4)2SO4 solution", true}, {"Ca(NO3)2 and 2 L", true},
+      {"Ba(OH) 2", false},       {"(2.0 L) 2", false},          {"(x)2 = 4", false},
+      {"V = (2)", false},        {"f(x) 3", false}};
+  for (const auto& [text, count] : cases) {
+    const Tokens tokens = tokenize_text(text);
+    bool found = false;
+    for (std::size_t k = 0; k < tokens.size(); ++k) found = found || formula_group_count(tokens, k);
+    EXPECT_EQ(found, count) << text;
   }
 }
 

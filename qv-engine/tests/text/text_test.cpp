@@ -138,6 +138,20 @@ TEST(Properties, GeneralCategoryIsIcus) {
   }
 }
 
+// A numeric value is any of Unicode's (digits of every script, numerals, fractions, super- and
+// subscripts); among ASCII only the digits have one.
+TEST(Properties, NumericValuesAreUnicodes) {
+  const std::pair<char32_t, bool> cases[] = {
+      {U'7', true},       {U'a', false},      {U'.', false},      {U'\uFF11', true}, {U'\u0660', true},
+      {U'\u00BD', true},  {U'\u2085', true},  {U'\u00B2', true},  {U'\u2167', true}, {U'\u00B0', false},
+      {U'\u2212', false}, {U'\u00D7', false}, {U'\u03B1', false}, {U'\u4E00', true}, {U'\u0966', true}};
+  for (const auto& [c, numeric] : cases) EXPECT_EQ(qv::text::has_numeric_value(c), numeric) << std::hex << static_cast<unsigned>(c);
+  for (char32_t c = 0x80; c < 0x110000; ++c) {
+    ASSERT_EQ(qv::text::has_numeric_value(c), u_getNumericValue(static_cast<UChar32>(c)) != U_NO_NUMERIC_VALUE)
+        << std::hex << static_cast<unsigned>(c);
+  }
+}
+
 TEST(Utf8, LenientReadingStepsOverAnyBytes) {
   struct Case {
     const char* label;
