@@ -583,16 +583,16 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
   const Table tables[] = {
       // Legitimate questions written apart from the reader's word lists (plain, substances, people,
       // time, apparatus, process, requests, openers, choice).
-      {"reader_harmless.jsonl", 2000, 734},
+      {"reader_harmless.jsonl", 2000, 737},
       // Word problems that state their values without symbols, and traps where the units and the
       // order of the values would give another answer (the asked state first, values out of order,
       // both values in the ask, another value in the same unit, a change after them, a difference,
       // two values, a third state, a gauge pressure, the surroundings).
-      {"reader_unsymbolled.jsonl", 1000, 207},
+      {"reader_unsymbolled.jsonl", 1000, 209},
       // The solute the question names decides among the capabilities of acids and bases: weak acids
       // without Ka, salts by name and formula, constants of the conjugate, pKa and pKb, hydroxides of
       // two OH-, buffers without the word, pOH and [OH-] asked.
-      {"reader_acid_base.jsonl", 600, 76},
+      {"reader_acid_base.jsonl", 600, 89},
       // A verb of a process leads to a value of the second state only where it is the capability's
       // own process: gas added or let out, heating in Boyle's law, a compression to a larger volume,
       // titrating for a dilution.
@@ -600,25 +600,42 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // "does not change" as a condition, a noun of change before a verb of a situation ("a balloon
       // holds"), "to make 250 mL" as the volume made, "changes temperature from … to …" as a heat
       // capability's own process, and signed numbers standing apart.
-      {"reader_readings.jsonl", 450, 46},
+      {"reader_readings.jsonl", 450, 48},
       // "How many moles …" asks for the one result of the kind the model's word names: moles of
       // another gas, escaped, added, per litre, of a solute or a product, kinds two results share.
       {"reader_asked.jsonl", 250, 30},
       // Acid-base questions answered only on positive evidence of the substance and its constant:
       // salts of every metal and of anions known and unknown, hydrogen salts, polyprotic acids and
       // their salts, acids and bases the lists lack, and constants of other species.
-      {"reader_substances.jsonl", 850, 71},
+      {"reader_substances.jsonl", 850, 83},
       // The same rules told in words to a second writer: constants of species the lists lack in
       // other phrasings ("For aspirin, Ka = ...", "the acid in vinegar"), salts spelled otherwise
       // ("NaOBz", "ceric formate", "baking soda"), ammonium with a polyprotic anion.
-      {"reader_solute_evidence.jsonl", 700, 84},
+      {"reader_solute_evidence.jsonl", 700, 100},
       // Phrasings read as they mean and their look-alikes: digits of other scripts against a number,
       // powers of ten in parentheses, verbs against their values, corrected values, "with no change
       // in", "squeezed to", "topped up with water to", a titrant's volume added, hydrates, electrons
       // per ion, heat absorbed, "What is the molarity?".
-      {"reader_phrasings.jsonl", 950, 127},
+      {"reader_phrasings.jsonl", 950, 162},
   };
   for (const Table& t : tables) EXPECT_GE(blind_table_right(t.file, t.rows), t.right) << t.file;
+}
+
+// A question solved by its capability with CPython's value of the output.
+struct Answered {
+  const char* question;
+  const char* capability;
+  const char* output;
+  double value;  // CPython's
+};
+
+void expect_answered(const Answered& c) {
+  const Json result = ask(c.question);
+  ASSERT_EQ(text_of(result, "outcome"), "SOLVED") << c.question << "\n" << result.dump();
+  EXPECT_EQ(text_of(result, "capability"), c.capability) << c.question;
+  const std::optional<double> value = asked_value(result, c.output);
+  ASSERT_TRUE(value) << c.question;
+  EXPECT_NEAR(*value, c.value, std::fabs(c.value) * 1e-9) << c.question;
 }
 
 // What the question says its solute is, and the process its verbs name, decide the reading: each
@@ -664,12 +681,6 @@ TEST(AskProbe, TheSoluteAndTheProcessAgreeWithTheCapability) {
       EXPECT_NE(text_of(result, "message").find(c.doubt), std::string::npos) << c.question << "\n" << result.dump();
     }
   }
-  struct Answered {
-    const char* question;
-    const char* capability;
-    const char* output;
-    double value;  // CPython's
-  };
   const Answered answered[] = {
       {"What is the pH of a 0.14 M sodium benzoate solution? Ka of benzoic acid = 6.3e-5.", "ph_salt_of_weak_acid", "pH",
        8.673484130596012},
@@ -686,14 +697,7 @@ TEST(AskProbe, TheSoluteAndTheProcessAgreeWithTheCapability) {
        "180 \u00B0C. How much heat is released?",
        "calorimetry_heat", "q", -21513.03},
   };
-  for (const Answered& c : answered) {
-    const Json result = ask(c.question);
-    ASSERT_EQ(text_of(result, "outcome"), "SOLVED") << c.question << "\n" << result.dump();
-    EXPECT_EQ(text_of(result, "capability"), c.capability) << c.question;
-    const std::optional<double> value = asked_value(result, c.output);
-    ASSERT_TRUE(value) << c.question;
-    EXPECT_NEAR(*value, c.value, std::fabs(c.value) * 1e-9) << c.question;
-  }
+  for (const Answered& c : answered) expect_answered(c);
 }
 
 // A salt, an acid or a constant the reader does not positively know agrees with no capability:
@@ -796,12 +800,6 @@ TEST(AskProbe, NumbersTheReaderDoubtsAreNeverPlaced) {
 // Wordings that read as they mean: conditions in words, verbs of the capability's own process, a
 // titrant named by formula.
 TEST(AskProbe, PhrasingsThatMeanTheCapabilitysOwnProcessAreRead) {
-  struct Answered {
-    const char* question;
-    const char* capability;
-    const char* output;
-    double value;  // CPython's
-  };
   const Answered answered[] = {
       {"A gas at 2.0 atm occupies 3.0 L. It is compressed to 1.5 L with no change in temperature. What is its "
        "pressure?",
@@ -820,19 +818,87 @@ TEST(AskProbe, PhrasingsThatMeanTheCapabilitysOwnProcessAreRead) {
        "KOH has been added?",
        "titration_ph_weak_acid_strong_base", "pH", 4.569319058418336},
   };
-  for (const Answered& c : answered) {
-    const Json result = ask(c.question);
-    ASSERT_EQ(text_of(result, "outcome"), "SOLVED") << c.question << "\n" << result.dump();
-    EXPECT_EQ(text_of(result, "capability"), c.capability) << c.question;
-    const std::optional<double> value = asked_value(result, c.output);
-    ASSERT_TRUE(value) << c.question;
-    EXPECT_NEAR(*value, c.value, std::fabs(c.value) * 1e-9) << c.question;
-  }
+  for (const Answered& c : answered) expect_answered(c);
   // A formula's own count is no value, and no quote cuts the formula ('OH)2').
   const Json hydroxide = ask("What is the pH of 0.020 M Ba(OH)2?");
   EXPECT_EQ(text_of(hydroxide, "outcome"), "NEEDS_INPUT") << hydroxide.dump();
   EXPECT_NE(text_of(hydroxide, "message").find("it needs: n_oh"), std::string::npos) << hydroxide.dump();
   EXPECT_EQ(text_of(hydroxide, "message").find("OH)2'"), std::string::npos) << hydroxide.dump();
+}
+
+// Words that state a value, name a formula or ask a result as they mean: a depression "lowers its
+// freezing point by", the dot of a hydrate, electrons per ion, a solution of a known acid with its
+// constant in parentheses, a verb of the asked result and a container described by its volume, and
+// "the molarity". Each is read, and its look-alikes are refused with a doubt that says what they are.
+TEST(AskProbe, WordsThatStateAValueOrAskAResultAreReadAsTheyMean) {
+  const Answered answered[] = {
+      {"m_solute = 2.00 g, m_solvent = 100 g, K = 1.86 K*kg/mol and i = 1; the solution lowers its freezing point "
+       "by 0.40 K. What is the molar mass M?",
+       "molar_mass_from_freezing_point", "M", 0.09299999999999999},
+      {"What is the molar mass of CuSO4\u00B75H2O?", "molar_mass", "M", 0.24968400000000002},
+      {"What is the pH of 0.10 M CH3COONa\u00B73H2O? Ka = 1.8e-5.", "ph_salt_of_weak_acid", "pH", 8.872386649603866},
+      {"A current of 0.750 A flows for 600. s through a solution of gold ions (metal = Au, n = 3 electrons per "
+       "ion). What mass of gold is deposited?",
+       "electrolysis_mass", "m", 0.00030621286520774875},
+      {"What is the pH of a 0.10 M HCN solution (Ka = 4.9e-10)?", "ph_weak_acid", "pH", 5.154872844398364},
+      {"100. g of zinc is warmed from 27 \u00B0C to 40.0 \u00B0C; its specific heat is 0.388 J/(g\u00B7K). How much "
+       "heat does it absorb?",
+       "calorimetry_heat", "q", 504.40000000000003},
+      {"A 2.0 L balloon holds helium at 1.0 atm and 298 K. How many moles of helium does it hold?", "ideal_gas_moles",
+       "n", 0.08178923741412227},
+      {"formula = KCl, m = 20.0 g and V = 250. mL. What is the molarity?", "molarity_from_mass", "c",
+       1073.090904213223},
+  };
+  for (const Answered& c : answered) expect_answered(c);
+  const Json lowered = ask(answered[0].question);
+  EXPECT_EQ(text_of(*lowered.find("inputs"), "dT"), "0.40 K") << lowered.dump();
+
+  struct Refused {
+    const char* question;
+    const char* doubt;   // what the message says
+    const char* untrue;  // what it must not say
+  };
+  const std::string colligative = "m_solute = 2.00 g, m_solvent = 100 g, K = 1.86 K*kg/mol and i = 1; the solution ";
+  const std::string boiling = colligative + "lowers its boiling point by 0.40 K. What is the molar mass M?";
+  const std::string raised = colligative + "raises its freezing point by 0.40 K. What is the molar mass M?";
+  const std::string gold = "A current of 0.750 A flows for 600. s through a solution of gold ions (metal = Au, n = 3 ";
+  const std::string chloride = gold + "electrons per chloride ion). What mass of gold is deposited?";
+  const std::string halftime = gold + "electrons per ion for half the time). What mass of gold is deposited?";
+  const Refused refused[] = {
+      // Another quantity lowered, or the freezing point raised, is no depression.
+      {boiling.c_str(), "the question gives a change ('lowers its boiling point by 0.40 K'), not a value", "change of dT"},
+      {raised.c_str(), "'raises its freezing point by 0.40 K'", "plainly"},
+      // A hydrate of a known salt is that salt; any other part after the dot leaves it unknown.
+      {"What is the pH of 0.10 M NaCl\u00B7NH3? Ka = 1.8e-5.", "'NaCl\u00B7NH3', a substance this reader does not know",
+       "expression"},
+      {"What is the pH of 0.10 M AlCl3\u00B76H2O? Ka = 1.4e-5.", "a salt of a metal ion that is itself an acid",
+       "expression"},
+      {"How many moles of CoCl2\u00B76H2O are in 25.0 g?", "", "expression"},
+      // A number with a dot between digits is still no value.
+      {"What is the mass of 2\u00B750 mol of NaCl?", "the question gives an expression", ""},
+      // Electrons per another ion, or for part of the time, are no n.
+      {chloride.c_str(), "which makes n a multiple or a sum of values", ""},
+      {halftime.c_str(), "the question does not plainly state the value of n", ""},
+      // The asked verb with more words after it.
+      {"100. g of zinc is warmed from 27 \u00B0C to 40.0 \u00B0C; its specific heat is 0.388 J/(g\u00B7K). How much "
+       "heat does it absorb per gram?",
+       "'How much heat does it absorb per gram'", ""},
+      // A container described by its volume names no change, in a law of two states too.
+      {"A 2.0 L balloon holds neon at 0.500 atm. What is its volume at 1.00 atm?", "", "changes a stated value"},
+      // "The molarity" names the molar result; the formula is what the reader still lacks.
+      {"20.0 g of KCl is dissolved in water to make 250. mL of solution. What is the molarity?", "",
+       "'molar' one"},
+  };
+  for (const Refused& c : refused) {
+    const Json result = ask(c.question);
+    EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT") << c.question << "\n" << result.dump();
+    const std::string message = text_of(result, "message");
+    EXPECT_NE(message.find(c.doubt), std::string::npos) << c.question << "\n" << result.dump();
+    if (*c.untrue) {
+      EXPECT_EQ(message.find(c.untrue), std::string::npos) << c.question << "\n" << result.dump();
+    }
+  }
+  EXPECT_EQ(ask(raised).find("inputs")->find("dT"), nullptr);
 }
 
 // Doubts say what the question does: "to make 250 mL" states a volume, a heat capability's own

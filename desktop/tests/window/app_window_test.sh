@@ -256,7 +256,7 @@ part_routed() {
     for question in \
       "A 0.10 M solution of acetic acid is prepared. The Ka of acetic acid is 1.8e-5. Assume the temperature is 25 °C. What is the pH of the solution?" \
       "What is the pH of a 0.10 M solution of NH4Cl? Kb of ammonia is 1.8e-5." \
-      "What is the pH of a 5.0e-3 M HNO3 solution?" \
+      "What is the pH of a 5.0e-3 M H2SO4 solution?" \
       "P1 = 2.0 atm -- sorry, 2.5 atm, V1 = 6.0 L and P2 = 3.0 atm. What is the final volume?" \
       "A 5.0 L flask at 300 K is filled with gas to 80% of 2.0 atm. How many moles does it hold?"; do
       i=$((i + 1))

@@ -138,6 +138,11 @@ bool formula_like(std::string_view written) {
   std::size_t k = 0;
   bool any = false;
   while (k < written.size()) {
+    // "CuSO4·5H2O": the dot of a hydrate, which the tokens keep only between two formulas.
+    if (written.substr(k).starts_with("\u00B7") || written.substr(k).starts_with("\u22C5")) {
+      k += written.substr(k).starts_with("\u00B7") ? 2 : 3;
+      continue;
+    }
     const char c = written[k];
     if (c >= 'A' && c <= 'Z') {
       ++k;
@@ -424,9 +429,9 @@ class ClauseChecker {
         const std::size_t k = static_cast<std::size_t>(&t - tokens_.data());
         // "the temperature does not change": a condition, which agrees or is quoted as one.
         if (condition_at(k)) continue;
-        // "A balloon holds 1.5 L": a noun that names a container, not a change.
-        if (k > 0 && k + 1 < tokens_.size() && word_among(tokens_[k - 1], kArticles) && word_among(tokens_[k + 1], kStatingWords))
-          continue;
+        // "A balloon holds 1.5 L", "A 2.0 L balloon holds neon": a noun that names a container, not a
+        // change.
+        if (k + 1 < tokens_.size() && word_among(tokens_[k + 1], kStatingWords) && article_before_noun(k)) continue;
         // "heated to T2 = 360 K", "water is added to make V2 = 250 mL": the process that makes the
         // second state, leading to its stated value.
         if (leads_to_second_state(k) || time_word_opening_clause(tokens_, k) || reaction_step_noun(tokens_, k)) continue;
@@ -455,6 +460,25 @@ class ClauseChecker {
       return false;
     }
     return true;
+  }
+
+  // Whether an article opens the noun at `k`, right before it or before the placed value that
+  // describes it ("a 2.0 L balloon").
+  bool article_before_noun(std::size_t k) const {
+    if (k > 0 && word_among(tokens_[k - 1], kArticles)) return true;
+    // Only a capability of one state: for one of two, "balloon" may be its process, which the
+    // reader does not know (but the words say no change).
+    return terms_.two_state_kinds.empty() && container_after_placed_value(k);
+  }
+
+  // "a 2.0 L balloon holds": the number (and its unit) right before the word, an article before it.
+  bool container_after_placed_value(std::size_t k) const {
+    for (std::size_t q = k; q-- > 0 && k - q <= kMaxUnitTokens + 1;) {
+      if (tokens_[q].kind != TokenKind::Number) continue;
+      const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
+      return q + (unit ? unit->token_count : 0) + 1 == k && container_after_value(tokens_, q, k);
+    }
+    return false;
   }
 
   // Whether the verbs of change from `k` lead, through "to" (after "from" and a stated first value),
@@ -539,7 +563,7 @@ class ClauseChecker {
         const std::string piece(without_apostrophes(part));
         if (piece.empty()) continue;
         if (condition_word(piece)) return true;
-        if (value_word(piece) && !word_accounted(t, quantity)) return true;
+        if (value_word(piece) && !word_accounted(t, quantity) && !container_after_placed_value(k)) return true;
       }
     }
     return false;

@@ -135,6 +135,7 @@ class ProcedureReader {
   }
 
   Reading read() {
+    one_state_ = terms().two_state_kinds.empty();
     set_apart_cut_numbers();
     set_apart_logarithms();
     symbol_statements();
@@ -179,6 +180,7 @@ class ProcedureReader {
   std::vector<std::pair<std::size_t, RawInput>> lists_;
   WordSet question_words_;
   WordSet input_words_;  // the words of the capability's own inputs ("added"), which describe no change
+  bool one_state_ = false;  // the capability takes no quantity in two states
   float rarity_ = 0.0f;
   mutable std::optional<CapabilityTerms> made_terms_;
   Reading reading_;
@@ -376,7 +378,7 @@ class ProcedureReader {
   // The value of a number placed on `input` when its own words plainly give it as the value; otherwise
   // a doubt that quotes them, and the number is set aside as read.
   std::optional<RawInput> with_evidence(const InputSpec& input, const ValuePhrase& phrase, RawInput value) {
-    if (const std::optional<std::string> words = value_evidence_doubt(tokens_, phrase, input.symbol, input_words_)) {
+    if (const std::optional<std::string> words = value_evidence_doubt(tokens_, phrase, input.symbol, input_words_, one_state_)) {
       set_apart(phrase.number, *words);
       value_doubt(*words, input.symbol);
       return std::nullopt;
@@ -390,8 +392,8 @@ class ProcedureReader {
     switch (t.kind) {
       case TokenKind::Number: {
         if (input.type.tag() != InputType::Number && input.type.tag() != InputType::Integer) return std::nullopt;
-        if (relative_[v] && !input_takes_relative(input, *relative_[v])) {
-          relative_doubt(*relative_[v], &input.symbol);
+        if (relative_[v] && !input_takes_relative(tokens_, input, *relative_[v])) {
+          relative_doubt(*relative_[v], changes_another_quantity(tokens_, input, *relative_[v]) ? nullptr : &input.symbol);
           return std::nullopt;
         }
         const QuantityKind* kind = nullptr;
@@ -612,7 +614,8 @@ class ProcedureReader {
       const InputSpec& in = *open[column];
       const float own = overlap_score(s.context, split_identifier_words(in), index_.idf);
       const std::size_t skip = s.percent ? 1 : s.unit ? s.unit->token_count : 0;
-      const std::vector<ContextWord> context = content_words_before(tokens_, s.position, skip, asked);
+      // Not the words in parentheses after it: "0.10 M HCN solution (Ka = 4.9e-10)" states Ka there.
+      const std::vector<ContextWord> context = content_words_before(tokens_, s.position, skip, asked, false);
       for (const OutputSpec& out : procedure_.outputs) {
         if (overlap_score(context, output_word_set(out), index_.idf) > own) {
           value_doubt("the words before " + tokens_[s.position].written + " describe a result, not " + in.symbol, in.symbol);
@@ -646,7 +649,9 @@ class ProcedureReader {
     const std::size_t end = s.position + (s.percent ? 1 : s.unit ? s.unit->token_count : 0);
     const WordSet words = split_identifier_words(in);
     const std::optional<std::size_t> name = naming_token(tokens_, s.position, end, words);
-    const std::size_t first = phrase_lead_start(tokens_, name ? std::min(*name, s.position) : s.position, words);
+    std::size_t first = phrase_lead_start(tokens_, name ? std::min(*name, s.position) : s.position, words);
+    // "lowers its freezing point by 0.40 K": a change the input takes begins at its verb.
+    if (const std::optional<RelativeNumber>& change = relative_[s.position]) first = std::min(first, change->first);
     const std::size_t last = name ? std::max(*name, end) : end;
     for (std::size_t k = first; k <= last && k < tokens_.size(); ++k) stated_[k] = true;
   }
@@ -787,7 +792,8 @@ class ProcedureReader {
           !states_its_kind(before - 1, fitting))
         return false;
     }
-    return !value_evidence_doubt(tokens_, ValuePhrase{q, q + unit_tokens, std::nullopt}, std::string(), input_words_);
+    return !value_evidence_doubt(tokens_, ValuePhrase{q, q + unit_tokens, std::nullopt}, std::string(), input_words_,
+                                 one_state_);
   }
 
   // Whether the word at `k` states the value of the quantity every input of `fitting` takes: "its
@@ -847,9 +853,12 @@ class ProcedureReader {
                                   SlotMatching& matching) {
     std::erase_if(matching.pairs, [&](const std::pair<std::size_t, std::size_t>& pair) {
       const std::optional<RelativeNumber>& relative = relative_[stated[pair.first].position];
-      if (!relative || input_takes_relative(*open[pair.second], *relative)) return false;
+      const InputSpec& in = *open[pair.second];
+      if (!relative || input_takes_relative(tokens_, in, *relative)) return false;
       if (!used_[stated[pair.first].position])
-        relative_doubt(*relative, names_kind(stated[pair.first], *open[pair.second]) ? &open[pair.second]->symbol : nullptr);
+        relative_doubt(*relative, names_kind(stated[pair.first], in) && !changes_another_quantity(tokens_, in, *relative)
+                                      ? &in.symbol
+                                      : nullptr);
       return true;
     });
     std::erase_if(matching.open_rows, [&](std::size_t row) {
@@ -859,7 +868,9 @@ class ProcedureReader {
         const std::string* symbol = nullptr;
         std::size_t fitting = 0;
         for (std::size_t c : matching.open_columns) {
-          if (!compatible(stated[row], *open[c]) || !names_kind(stated[row], *open[c])) continue;
+          if (!compatible(stated[row], *open[c]) || !names_kind(stated[row], *open[c]) ||
+              changes_another_quantity(tokens_, *open[c], *relative))
+            continue;
           symbol = &open[c]->symbol;
           ++fitting;
         }
@@ -879,7 +890,7 @@ class ProcedureReader {
       const InputSpec& in = *open[pair.second];
       const std::size_t end = s.position + (s.percent ? 1 : s.unit ? s.unit->token_count : 0);
       const ValuePhrase phrase{s.position, end, naming_token(tokens_, s.position, end, split_identifier_words(in))};
-      const std::optional<std::string> words = value_evidence_doubt(tokens_, phrase, in.symbol, input_words_);
+      const std::optional<std::string> words = value_evidence_doubt(tokens_, phrase, in.symbol, input_words_, one_state_);
       if (!words) return false;
       set_apart(s.position, *words);
       value_doubt(*words, in.symbol);
@@ -976,6 +987,8 @@ class ProcedureReader {
     for (std::size_t k = 0; k + 1 < head.size(); ++k) {
       if (std::optional<std::string> piece = data_list_subject(split_normalized_words(head[k], '-'), question_words_)) {
         if (*piece == "final" && (new_said || second_state_asked() || first_state_given(*output))) continue;
+        // "What is the molarity?": the noun of the word says it ("molar concentration").
+        if (question_words_.contains(*piece + "ity")) continue;
         reading_.unfit = true;
         doubt("the result is the '" + *piece + "' one, which the question does not say");
         return;
@@ -1050,10 +1063,24 @@ class ProcedureReader {
     const auto foreign = [&](const std::string& w) {
       doubt("the question asks about '" + w + "', which this capability does not mention");
     };
+    // The one solute of a question, known to the tables ("a 0.10 M HCN solution"), named to a
+    // capability of acids and bases, is judged by the kind of solute the capability takes, not as a
+    // word of another capability. Where the question names more (a titrant, another base), each
+    // stays a word of its own.
+    const Solute* only = nullptr;
+    std::size_t named = 0;
+    for (const Solute& s : solutes_) {
+      if (s.owns_constant) continue;
+      only = &s;
+      ++named;
+    }
+    if (named != 1 || only->kind == SoluteClass::Unknown || !only->known || !takes_a_solute(procedure_.name))
+      only = nullptr;
+    const auto known_solute = [&](std::size_t k) { return only && only->first <= k && k <= only->last; };
     // A unit read after a number ("mol/L", "torr", "kPa") is the reader's own, not a foreign word.
     for (std::size_t k = 0; k < tokens_.size(); ++k) {
       const Token& t = tokens_[k];
-      if (in_unit_[k] || !written_in_capitals(t)) continue;
+      if (in_unit_[k] || !written_in_capitals(t) || known_solute(k)) continue;
       const std::string w = normalize_token(t.lower);
       // "T2 = T1 + 15 °C" names this capability's own input, however the value is written.
       if (names_own_symbol(t)) continue;
@@ -1062,7 +1089,7 @@ class ProcedureReader {
     const VerbRange range = last_question_verb(tokens_);
     for (std::size_t k = range.verb; k < range.end && k < tokens_.size(); ++k) {
       const Token& t = tokens_[k];
-      if (in_unit_[k]) continue;
+      if (in_unit_[k] || known_solute(k)) continue;
       if (t.kind == TokenKind::Punct && (t.written == "/" || t.written == "+" || t.written == "*" || t.written == "|"))
         return foreign(t.written);
       if (t.kind != TokenKind::Word) continue;
@@ -1145,6 +1172,32 @@ class ProcedureReader {
     return {first, std::min(std::max(asked.end, range.verb + 1), tokens_.size())};
   }
 
+  // "How much heat does it absorb?": the verb that closes the asking sentence after the asked
+  // quantity, with its auxiliary and its subject, belongs to the asking when the asked result's own
+  // meaning says it ("heat absorbed"). One past its last token; `asked.end` when there is none.
+  std::size_t asked_verb_end(const TokenSpan& asked) const {
+    static constexpr auto kAuxiliaries = std::to_array<std::string_view>({"does", "do", "did", "will", "would"});
+    static constexpr auto kSubjects = std::to_array<std::string_view>({"it", "they"});
+    if (!reading_.target || asked.end == 0 || !word_among_at(asked.end, kAuxiliaries) ||
+        !word_among_at(asked.end + 1, kSubjects) || asked.end + 2 >= tokens_.size() ||
+        tokens_[asked.end + 2].kind != TokenKind::Word)
+      return asked.end;
+    const std::size_t verb = asked.end + 2;
+    if (verb + 1 < tokens_.size() && !is_sentence_end(tokens_[verb + 1])) return asked.end;
+    const auto output = std::find_if(procedure_.outputs.begin(), procedure_.outputs.end(),
+                                     [&](const OutputSpec& o) { return o.symbol == *reading_.target; });
+    if (output == procedure_.outputs.end()) return asked.end;
+    const std::string& w = tokens_[verb].lower;
+    for (const std::string& said : content_words(output->meaning))
+      if (said == w || said == w + "ed" || said == w + "d") return verb + 1;
+    return asked.end;
+  }
+
+  template <std::size_t N>
+  bool word_among_at(std::size_t k, const std::array<std::string_view, N>& table) const {
+    return k < tokens_.size() && word_among(tokens_[k], table);
+  }
+
   // The words around each value and two-state symbol agree with the state and the quantity its input
   // takes (the asked quantity and the units are not read).
   void values_of_their_state() {
@@ -1165,6 +1218,7 @@ class ProcedureReader {
       if (used_[k] || in_unit_[k]) accounted[k] = true;
     const TokenSpan asked = asked_span();
     for (std::size_t k = asked.first; k < asked.end; ++k) accounted[k] = true;
+    for (std::size_t k = asked.end; k < asked_verb_end(asked); ++k) accounted[k] = true;
     std::vector<bool> unplaced(tokens_.size(), false);
     for (std::size_t k = 0; k < tokens_.size(); ++k) unplaced[k] = doubted_[k] && !used_[k];
     std::vector<std::string> second_state(tokens_.size());

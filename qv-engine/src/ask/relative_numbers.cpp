@@ -10,6 +10,7 @@
 
 #include "ask/question_words_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
+#include "ask/slots_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/value_words_internal.hpp"
 #include "ask/word_tables_internal.hpp"
@@ -211,9 +212,17 @@ class RelativeReader {
     // Before the value.
     const Token& before = tokens_[q - 1];
     if (before.kind == TokenKind::Word) {
+      // "is lowered by", "lowers its freezing point by": the words between the verb and "by" name
+      // what it changes.
       if (before.lower == "by") {
-        if (const std::optional<std::size_t> verb = word_back(q - 1, changes_by, 3))
-          return make(RelativeKind::Change, *verb, end);
+        if (const std::optional<std::size_t> verb = word_back(q - 1, changes_by, 4)) {
+          RelativeNumber change = make(RelativeKind::Change, *verb, end);
+          std::size_t object = *verb;
+          while (object < q - 1 && changes_by(tokens_[object])) ++object;
+          change.object_first = object;
+          change.object_end = q - 1;
+          return change;
+        }
       }
       if (before.lower == "of") {
         // "by a factor of 2", "a factor of 2" (not "a pre-exponential factor of 1e13").
@@ -323,12 +332,25 @@ std::vector<std::optional<RelativeNumber>> relative_numbers(const Tokens& tokens
   return RelativeReader(tokens).read();
 }
 
-bool input_takes_relative(const InputSpec& input, const RelativeNumber& number) {
+bool changes_another_quantity(const Tokens& tokens, const InputSpec& input, const RelativeNumber& number) {
+  if (number.relation != RelativeKind::Change || number.object_first >= number.object_end) return false;
+  const WordSet words = split_identifier_words(input);
+  for (std::size_t k = number.object_first; k < number.object_end && k < tokens.size(); ++k) {
+    if (word_among(tokens[k], kArticles)) continue;
+    if (tokens[k].kind != TokenKind::Word) return true;
+    for (std::string_view piece : split_at(tokens[k].lower, '-'))
+      if (!words.contains(normalize_token(piece))) return true;
+  }
+  return false;
+}
+
+bool input_takes_relative(const Tokens& tokens, const InputSpec& input, const RelativeNumber& number) {
   switch (number.relation) {
     case RelativeKind::Change:
       return (input.kind == "temperature_difference" || meaning_has(input, kChangeMeaningWords) ||
               meaning_has(input, kDownwardMeaningWords)) &&
-             number.downward == meaning_has(input, kDownwardMeaningWords);
+             number.downward == meaning_has(input, kDownwardMeaningWords) &&
+             !changes_another_quantity(tokens, input, number);
     case RelativeKind::Multiple: return meaning_has(input, kRatioMeaningWords);
     case RelativeKind::Fraction: return meaning_has(input, kFractionMeaningWords);
     case RelativeKind::Expression: return false;

@@ -23,6 +23,10 @@ struct RelativeNumber {
   std::size_t last;
   bool unit_word = false;  // a word the unit reader does not take stands after the number ("10 degrees")
   bool downward = false;   // a change down ("lowered by", "30 K less"): the amount is the change's size
+  // The words between a verb of change and its "by", which name what it changes ("lowers its
+  // freezing point by"): first and one past the last, equal when there are none.
+  std::size_t object_first = 0;
+  std::size_t object_end = 0;
 };
 
 // For every token position, the relation of the number written there when its words make it one;
@@ -31,9 +35,14 @@ std::vector<std::optional<RelativeNumber>> relative_numbers(const Tokens& tokens
 
 // Whether an input takes such a number as its value: a change on an input that is itself a change
 // in the same sense (a freezing-point depression "lowered by", the volume of base "added"; a
-// decrease is never the size of an input that counts increases), a multiple on a ratio or factor, a
+// decrease is never the size of an input that counts increases) of what the input names ("lowers
+// its freezing point by", not "lowers its boiling point by"), a multiple on a ratio or factor, a
 // fraction on a fraction or percentage. An expression term never.
-bool input_takes_relative(const InputSpec& input, const RelativeNumber& number);
+bool input_takes_relative(const Tokens& tokens, const InputSpec& input, const RelativeNumber& number);
+
+// Whether the words of what a change changes name something other than the input ("lowers its
+// boiling point by" for a freezing-point depression): its doubt then names no input.
+bool changes_another_quantity(const Tokens& tokens, const InputSpec& input, const RelativeNumber& number);
 
 // The tokens `first`..`last` as written, blanks where the text had them.
 std::string quoted_tokens(const Tokens& tokens, std::size_t first, std::size_t last);

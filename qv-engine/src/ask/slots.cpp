@@ -55,7 +55,7 @@ ContextTokens context_tokens(const Tokens& tokens, std::size_t position, std::si
 }
 
 std::vector<ContextWord> content_words_before(const Tokens& tokens, std::size_t position, std::size_t extra,
-                                              TokenSpan skipped) {
+                                              TokenSpan skipped, bool into_parentheses) {
   std::vector<ContextWord> out;
   ContextTokens context = context_tokens(tokens, position, extra);
   const auto in_skipped = [&](std::size_t k) { return k >= skipped.first && k < skipped.end; };
@@ -63,8 +63,11 @@ std::vector<ContextWord> content_words_before(const Tokens& tokens, std::size_t 
   std::erase_if(context.after, in_skipped);
   for (std::size_t i = 0; i < context.before.size(); ++i)
     add_context_words(out, tokens[context.before[i]], i < 2 ? 1.0f : 0.8f);
-  for (std::size_t i = 0; i < context.after.size(); ++i)
+  for (std::size_t i = 0, k = position + extra + 1; i < context.after.size(); ++i) {
+    for (; !into_parentheses && k < context.after[i]; ++k)
+      if (tokens[k].written == "(") return out;
     add_context_words(out, tokens[context.after[i]], i == 0 ? 1.5f : 0.5f);
+  }
   return out;
 }
 

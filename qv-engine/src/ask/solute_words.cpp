@@ -325,6 +325,23 @@ std::pair<std::string, std::size_t> glued(const Tokens& tokens, std::size_t k) {
   return {text, last};
 }
 
+// The formula before the dot of a hydrate ("CuSO4" of "CuSO4·5H2O"), as the tokens keep that dot.
+constexpr auto kHydrateDots = std::to_array<std::string_view>({"\u00B7", "\u22C5"});
+
+std::optional<std::string_view> before_hydrate_dot(std::string_view formula) {
+  for (std::string_view dot : kHydrateDots)
+    if (const std::size_t at = formula.find(dot); at != std::string_view::npos && at > 0) return formula.substr(0, at);
+  return std::nullopt;
+}
+
+// "·5H2O", "·H2O": water and only water after the dot.
+bool water_of_crystallization(std::string_view part) {
+  for (std::string_view dot : kHydrateDots)
+    if (part.starts_with(dot)) part.remove_prefix(dot.size());
+  while (!part.empty() && text::is_ascii_digit(static_cast<char32_t>(part.front()))) part.remove_prefix(1);
+  return part == "H2O";
+}
+
 bool all_digits(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return text::is_ascii_digit(static_cast<char32_t>(c)); });
 }
@@ -514,10 +531,17 @@ std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
   const std::string& written = glue.first;
   const std::size_t last = glue.second;
   // "(HBrO4)" after a name is that formula.
-  const std::string_view bare = written.size() > 2 && written.front() == '(' && written.back() == ')' &&
+  std::string_view bare = written.size() > 2 && written.front() == '(' && written.back() == ')' &&
                                         written.find_first_of("()", 1) == written.size() - 1
                                     ? std::string_view(written).substr(1, written.size() - 2)
                                     : std::string_view(written);
+  // "CH3COONa·3H2O": a hydrate dissolves as its salt; any other part after the dot ("·NH3") leaves
+  // the substance unknown.
+  if (const std::optional<std::string_view> salt = before_hydrate_dot(bare)) {
+    if (!water_of_crystallization(bare.substr(salt->size())))
+      return make_solute(SoluteClass::Unknown, false, 1, SaltNature::Unknown, k, last);
+    bare = *salt;
+  }
   const auto f = std::find_if(kFormulas.begin(), kFormulas.end(), [&](const Formula& x) { return x.written == bare; });
   if (f != kFormulas.end()) {
     Solute s = make_solute(f->kind, f->strong, f->count, SaltNature::Unknown, k, last, f->name);

@@ -301,6 +301,7 @@ class StateReader {
     const Mention* m = nearest(k);
     // "both steps are first order (k1 = …)": a multiplier or sum stands after the value it makes one.
     if (!m || !m->valued || (multiplier && k < m->first)) return;
+    if (multiplier && per_own_ion(k, *m)) return;
     std::size_t last = std::max(k, m->last);
     if (surroundings && k > m->last && word_at(k + 1) && !among(kSegmentWords, tokens_[k + 1].lower)) ++last;
     if (surroundings && k > m->last && word_among(tokens_[k + 1], kArticles) && word_at(k + 2)) last = k + 2;
@@ -312,6 +313,19 @@ class StateReader {
       doubt("the question states " + m->input->symbol + " of the surroundings (" + quote + "), not of what it asks about",
             {m->input->symbol});
     }
+  }
+
+  // "n = 2 electrons per ion": the value counts the input's own word for each ion, which is what the
+  // input means (electrons transferred), not a multiple; the clause ends there ("per chloride ion",
+  // "per ion for the first half of the time" say more).
+  bool per_own_ion(std::size_t k, const Mention& m) const {
+    if (tokens_[k].lower != "per" || k < 2 || k - 2 != m.last || !word_at(k - 1) || !is_word(tokens_, k + 1, "ion"))
+      return false;
+    if (!text::lower_case(m.input->meaning).starts_with(normalize_token(tokens_[k - 1].lower))) return false;
+    if (k + 2 >= tokens_.size()) return true;
+    const Token& after = tokens_[k + 2];
+    return after.kind == TokenKind::Punct && (after.written == "." || after.written == "," || after.written == ")" ||
+                                              after.written == "?" || after.written == ";" || after.written == "!");
   }
 
   // The mention after `k` across "and", when it is of the same kind: "k1 = … and k2", "T1 = … and T2".

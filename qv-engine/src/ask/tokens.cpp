@@ -53,10 +53,57 @@ std::string encode(const std::vector<char32_t>& c, std::size_t begin, std::size_
   return out;
 }
 
+bool ascii_upper(char32_t c) { return c >= 'A' && c <= 'Z'; }
+bool ascii_lower(char32_t c) { return c >= 'a' && c <= 'z'; }
+
+// Whether the characters from `begin` to `end` are a formula's: element symbols (a capital, perhaps
+// a small letter) with counts and groups, "CuSO4", "Ba(OH)2".
+bool formula_chars(const std::vector<char32_t>& c, std::size_t begin, std::size_t end) {
+  if (begin >= end) return false;
+  bool element = false;
+  for (std::size_t k = begin; k < end; ++k) {
+    if (ascii_upper(c[k])) {
+      element = true;
+      if (k + 1 < end && ascii_lower(c[k + 1])) ++k;
+    } else if (!text::is_ascii_digit(c[k]) && c[k] != '(' && c[k] != ')') {
+      return false;
+    }
+  }
+  return element;
+}
+
+bool formula_char(char32_t c) { return ascii_upper(c) || ascii_lower(c) || text::is_ascii_digit(c) || c == '(' || c == ')'; }
+
+// "CuSO4·5H2O": a middle dot between a formula and a count of a molecule with its own counts is the
+// dot of a hydrate, which joins the two into one formula and multiplies nothing ("J/(g·K)" and
+// "2·50" have no formula on both sides).
+bool hydrate_dot(const std::vector<char32_t>& c, std::size_t i) {
+  if (c[i] != 0x00B7 && c[i] != 0x22C5) return false;
+  std::size_t begin = i;
+  while (begin > 0 && formula_char(c[begin - 1])) --begin;
+  if (begin == i || (c[begin] != '(' && !ascii_upper(c[begin])) || !formula_chars(c, begin, i)) return false;
+  if (begin > 0 && text::is_unicode_alphanumeric(c[begin - 1])) return false;
+  std::size_t first = i + 1;
+  while (first < c.size() && text::is_ascii_digit(c[first])) ++first;
+  std::size_t end = first;
+  while (end < c.size() && formula_char(c[end])) ++end;
+  if (end < c.size() && text::is_unicode_alphanumeric(c[end])) return false;
+  bool counted = false;
+  for (std::size_t k = first; k < end; ++k) counted = counted || text::is_ascii_digit(c[k]);
+  return first < end && ascii_upper(c[first]) && counted && formula_chars(c, first, end);
+}
+
 // Step 1 of tokenizing: the first 2000 characters with dashes, quotes and operators rewritten.
 std::vector<char32_t> rewrite_characters(std::string_view text) {
+  const std::vector<char32_t> in = decode_chars(text, kTokenTextChars);
   std::vector<char32_t> out;
-  for (char32_t c : decode_chars(text, kTokenTextChars)) {
+  out.reserve(in.size());
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const char32_t c = in[i];
+    if (hydrate_dot(in, i)) {
+      out.push_back(c);
+      continue;
+    }
     switch (c) {
       // Every dash a text may carry before a digit is a minus sign: a hyphen, a non-breaking or
       // figure dash (what word processors and PDFs print), the minus sign, en and em dashes, and the
@@ -208,6 +255,8 @@ Tokens tokenize_text(std::string_view text) {
           ++k;
         } else if ((c[k] == '-' || c[k] == '\'') && k + 1 < n && text::is_unicode_alphabetic(c[k + 1])) {
           k += 2;
+        } else if ((c[k] == 0x00B7 || c[k] == 0x22C5) && k + 1 < n && text::is_unicode_alphanumeric(c[k + 1])) {
+          k += 1;  // the dot of a hydrate, the one left unrewritten
         } else {
           break;
         }

@@ -253,8 +253,10 @@ bool negated_unchanging(const Tokens& tokens, std::size_t k) {
 }
 
 // The first word after the value, to the end of its clause, that makes it other than a value.
-std::optional<std::size_t> word_after(const Tokens& tokens, std::size_t end, const WordSet& own_words) {
+std::optional<std::size_t> word_after(const Tokens& tokens, std::size_t number, std::size_t end, const WordSet& own_words,
+                                      bool one_state) {
   for (std::size_t k = end + 1; k < tokens.size(); ++k) {
+    if (one_state && k == end + 1 && container_after_value(tokens, number, k)) continue;
     const Token& t = tokens[k];
     if (t.kind == TokenKind::Number || t.kind == TokenKind::List) return std::nullopt;
     if (t.kind == TokenKind::Punct) {
@@ -327,7 +329,8 @@ std::size_t phrase_lead_start(const Tokens& tokens, std::size_t first, const Wor
 }
 
 std::optional<std::string> value_evidence_doubt(const Tokens& tokens, const ValuePhrase& phrase,
-                                                const std::string& symbol, const WordSet& own_words) {
+                                                const std::string& symbol, const WordSet& own_words,
+                                                bool one_state) {
   const std::size_t number = phrase.number;
   const std::size_t end = phrase.end;
   if (phrase.name) {
@@ -346,7 +349,7 @@ std::optional<std::string> value_evidence_doubt(const Tokens& tokens, const Valu
     return evidence_doubt(tokens, *first, end, symbol);
   if (const std::optional<Span> range = range_around(tokens, number, end))
     return evidence_doubt(tokens, range->first, range->last, symbol);
-  if (const std::optional<std::size_t> word = word_after(tokens, end, own_words))
+  if (const std::optional<std::size_t> word = word_after(tokens, number, end, own_words, one_state))
     return evidence_doubt(tokens, number, *word, symbol);
   return std::nullopt;
 }

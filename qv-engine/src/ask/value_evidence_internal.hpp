@@ -35,10 +35,12 @@ std::optional<std::size_t> naming_token(const Tokens& tokens, std::size_t number
 // - after it, to the end of its clause, stands no word of change, comparison, multiplication or sign
 //   by meaning, other than the words `own_words` of the capability's own inputs ("added"), a change
 //   that leads to another value ("at 300 K is heated to 400 K") and a place ("2.0 atm above the
-//   liquid").
+//   liquid"), and, for a capability of `one_state`, the container the value describes ("a 2.0 L
+//   balloon holds").
 // Otherwise the doubt, which quotes the words and asks for the value.
 std::optional<std::string> value_evidence_doubt(const Tokens& tokens, const ValuePhrase& phrase,
-                                                const std::string& symbol, const WordSet& own_words);
+                                                const std::string& symbol, const WordSet& own_words,
+                                                bool one_state);
 
 // The first token of the words that lead up to a value whose phrase begins at `first`: the words
 // that name its input (`input_words`: "the final rate constant"), linking words ("is", "of the",

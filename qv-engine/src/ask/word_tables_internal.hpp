@@ -63,6 +63,16 @@ inline bool reaction_step_noun(const Tokens& tokens, std::size_t k) {
   return tokens[k - 1].kind == TokenKind::Word && among(kStepKinds, tokens[k - 1].lower);
 }
 
+// "A 2.0 L balloon holds neon": the word right after a value, before a verb of what a container
+// holds, with an article before the value, names the container the value describes, whatever else
+// the word may mean ("balloon" is also a verb of change).
+inline bool container_after_value(const Tokens& tokens, std::size_t number, std::size_t k) {
+  static constexpr auto kHolds = std::to_array<std::string_view>({
+      "holds", "hold", "held", "holding", "contains", "contain", "contained", "containing", "filled"});
+  return number > 0 && k + 1 < tokens.size() && tokens[k].kind == TokenKind::Word && among(kArticles, tokens[number - 1].lower) &&
+         tokens[number - 1].kind == TokenKind::Word && among(kHolds, tokens[k + 1].lower) && tokens[k + 1].kind == TokenKind::Word;
+}
+
 // Verbs of change that, negated, hold a quantity: "the temperature does not change".
 inline constexpr auto kUnchangingVerbs = std::to_array<std::string_view>({
     "change", "changes", "changed", "vary", "varies", "varied", "alter", "altered"});

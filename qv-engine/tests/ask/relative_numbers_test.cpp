@@ -113,16 +113,32 @@ TEST(RelativeNumbers, InputsTakeChangesOfTheirOwnSense) {
   const InputSpec added = input("V_b", "volume", "volume of base added");
   const InputSpec final_temperature = input("T2", "temperature", "final temperature");
   const InputSpec ratio = input("ratio", "number", "rate of the unknown gas / rate of the known gas");
-  EXPECT_TRUE(input_takes_relative(depression, down));
-  EXPECT_FALSE(input_takes_relative(depression, up));
-  EXPECT_TRUE(input_takes_relative(moles, up));
-  EXPECT_FALSE(input_takes_relative(moles, down));
-  EXPECT_TRUE(input_takes_relative(added, up));
-  EXPECT_FALSE(input_takes_relative(final_temperature, up));
-  EXPECT_FALSE(input_takes_relative(final_temperature, down));
-  EXPECT_TRUE(input_takes_relative(ratio, RelativeNumber{RelativeKind::Multiple, 0, 0}));
-  EXPECT_FALSE(input_takes_relative(ratio, RelativeNumber{RelativeKind::Expression, 0, 0}));
-  EXPECT_FALSE(input_takes_relative(final_temperature, RelativeNumber{RelativeKind::Multiple, 0, 0}));
+  const Tokens kNone;
+  EXPECT_TRUE(input_takes_relative(kNone, depression, down));
+  EXPECT_FALSE(input_takes_relative(kNone, depression, up));
+  EXPECT_TRUE(input_takes_relative(kNone, moles, up));
+  EXPECT_FALSE(input_takes_relative(kNone, moles, down));
+  EXPECT_TRUE(input_takes_relative(kNone, added, up));
+  EXPECT_FALSE(input_takes_relative(kNone, final_temperature, up));
+  EXPECT_FALSE(input_takes_relative(kNone, final_temperature, down));
+  EXPECT_TRUE(input_takes_relative(kNone, ratio, RelativeNumber{RelativeKind::Multiple, 0, 0}));
+  EXPECT_FALSE(input_takes_relative(kNone, ratio, RelativeNumber{RelativeKind::Expression, 0, 0}));
+  EXPECT_FALSE(input_takes_relative(kNone, final_temperature, RelativeNumber{RelativeKind::Multiple, 0, 0}));
+
+  // The words between the verb and "by" name what changes: the input's own quantity, or another.
+  const auto takes = [&](const std::string& text) {
+    const Tokens tokens = tokenize_text(text);
+    const auto relative = relative_numbers(tokens);
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+      if (relative[k]) return input_takes_relative(tokens, depression, *relative[k]);
+    ADD_FAILURE() << "no change in " << text;
+    return false;
+  };
+  EXPECT_TRUE(takes("the solution lowers its freezing point by 0.40 K"));
+  EXPECT_TRUE(takes("it lowers the freezing point by 0.40 K"));
+  EXPECT_FALSE(takes("the solution lowers its boiling point by 0.40 K"));
+  EXPECT_FALSE(takes("the solution lowers its vapor pressure by 0.40 K"));
+  EXPECT_FALSE(takes("the solution raises its freezing point by 0.40 K"));
 }
 
 TEST(RelativeNumbers, SignLikeCharactersBeforeADigitAreReported) {
