@@ -210,6 +210,18 @@ red_in_page() { [ "$(count_colour "$2[$small_page]" "$1")" -ge 40 ]; }  # hex, s
 # Drawn at 1140 x 780: right of the theme button the top bar's own colour, where at the window's
 # first size the ask box was.
 small_drawn() { [ "$(identify -format '%wx%h' "$2")" == 1140x780 ] && [ "$(pixel "$2" 1100 37)" == "$(rgb "$1")" ]; }
+# Shrinks the started window to 1140 x 780 and types a question into its ask box, with `delay` ms
+# between keys, until the typed text shows.
+type_at_small_size() {  # tag, faint colour, question, delay
+  xdotool windowsize --sync "$window" 1140 780
+  xdotool mousemove --window "$window" $small_rest
+  expect "$1: the window shrinks to 1140 x 780" shoot_until "$scratch/small.png" small_drawn "$2"
+  xdotool mousemove --window "$window" $small_ask_box click --window "$window" 1
+  xdotool mousemove --window "$window" $small_rest
+  xdotool type --window "$window" --delay "$4" "$3"
+  expect "$1: the typed question shows" shoot_until "$scratch/typed.png" differs_from "$scratch/small.png" \
+    "1000x70+130+0" 400
+}
 part_typed() {
   at_150_percent
   local theme bad faint question tag i=0
@@ -221,14 +233,7 @@ part_typed() {
       i=$((i + 1))
       tag="app-typed-150-$theme-$i"
       start_app scaled_any_drawn --theme "$theme" && {
-        xdotool windowsize --sync "$window" 1140 780
-        xdotool mousemove --window "$window" $small_rest
-        expect "$tag: the window shrinks to 1140 x 780" shoot_until "$scratch/small.png" small_drawn "$faint"
-        xdotool mousemove --window "$window" $small_ask_box click --window "$window" 1
-        xdotool mousemove --window "$window" $small_rest
-        xdotool type --window "$window" --delay 20 "$question"
-        expect "$tag: the typed question shows" shoot_until "$scratch/typed.png" differs_from "$scratch/small.png" \
-          "1000x70+130+0" 400
+        type_at_small_size "$tag" "$faint" "$question" 20
         if [ $((i % 2)) -eq 1 ]; then
           xdotool key --window "$window" Return
         else
@@ -262,14 +267,7 @@ part_routed() {
       i=$((i + 1))
       tag="app-routed-150-$theme-$i"
       start_app scaled_any_drawn --theme "$theme" && {
-        xdotool windowsize --sync "$window" 1140 780
-        xdotool mousemove --window "$window" $small_rest
-        expect "$tag: the window shrinks to 1140 x 780" shoot_until "$scratch/small.png" small_drawn "$faint"
-        xdotool mousemove --window "$window" $small_ask_box click --window "$window" 1
-        xdotool mousemove --window "$window" $small_rest
-        xdotool type --window "$window" --delay 10 "$question"
-        expect "$tag: the typed question shows" shoot_until "$scratch/typed.png" differs_from "$scratch/small.png" \
-          "1000x70+130+0" 400
+        type_at_small_size "$tag" "$faint" "$question" 10
         xdotool key --window "$window" Return
         expect "$tag: the page shows the reader's message" shoot_until "$shots/$tag.png" has_colour "$bad" 100
         xdotool mousemove --window "$window" 800 500
