@@ -617,6 +617,10 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // in", "squeezed to", "topped up with water to", a titrant's volume added, hydrates, electrons
       // per ion, heat absorbed, "What is the molarity?".
       {"reader_phrasings.jsonl", 950, 162},
+      // The widened wordings as built, told in words to a third writer, with their near misses:
+      // freezing points lowered by, electrons per ion, words in parentheses after a value, heat a
+      // body absorbs, balloons, "What is the molarity?", hydrates and powers in parentheses.
+      {"reader_widenings.jsonl", 440, 73},
   };
   for (const Table& t : tables) EXPECT_GE(blind_table_right(t.file, t.rows), t.right) << t.file;
 }

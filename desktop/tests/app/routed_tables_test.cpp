@@ -708,7 +708,8 @@ INSTANTIATE_TEST_SUITE_P(ReaderTables, RoutedTables,
                                            "reader_clauses.jsonl", "reader_harmless.jsonl", "reader_states.jsonl",
                                            "reader_unsymbolled.jsonl", "reader_acid_base.jsonl", "reader_processes.jsonl",
                                            "reader_readings.jsonl", "reader_asked.jsonl", "reader_substances.jsonl",
-                                           "reader_solute_evidence.jsonl", "reader_phrasings.jsonl"),
+                                           "reader_solute_evidence.jsonl", "reader_phrasings.jsonl",
+                                           "reader_widenings.jsonl"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            std::string name(info.param);
                            name = name.substr(0, name.find('.'));
