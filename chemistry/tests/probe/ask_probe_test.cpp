@@ -621,13 +621,17 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // freezing points lowered by, electrons per ion, words in parentheses after a value, heat a
       // body absorbs, balloons, "What is the molarity?", hydrates and powers in parentheses.
       {"reader_widenings.jsonl", 440, 73},
+      // Mixtures and titrations as textbooks word them: every verb, either substance first, strong
+      // and weak acids, three strong bases, before, at and after the equivalence point, and other
+      // questions that share their words (a dilution, an equivalence volume, one solution's pH).
+      {"reader_mixtures.jsonl", 1180, 92},
   };
   for (const Table& t : tables) EXPECT_GE(blind_table_right(t.file, t.rows), t.right) << t.file;
 }
 
 // A question solved by its capability with CPython's value of the output.
 struct Answered {
-  const char* question;
+  std::string question;
   const char* capability;
   const char* output;
   double value;  // CPython's
@@ -702,6 +706,39 @@ TEST(AskProbe, TheSoluteAndTheProcessAgreeWithTheCapability) {
        "calorimetry_heat", "q", -21513.03},
   };
   for (const Answered& c : answered) expect_answered(c);
+}
+
+// A mixture's values go on the substance each is written with, whichever comes first and whatever
+// the verb; a value whose substance the question does not say, or one of a substance the titration
+// does not add, stays off the form with a doubt that says so.
+TEST(AskProbe, EachValueOfAMixtureGoesOnItsOwnSubstance) {
+  const std::string base_first = "25.0 mL of 0.10 M NaOH is added to 50.0 mL of 0.10 M HCl";
+  const Answered answered[] = {
+      {"What is the pH after " + base_first + "?", "titration_ph_strong_acid_strong_base", "pH", 1.477121254715754},
+      {base_first + ". What is the pH?", "titration_ph_strong_acid_strong_base", "pH", 1.477121254715754},
+      {"What is the pH after 50.0 mL of 0.10 M HCl is added to 25.0 mL of 0.10 M NaOH?",
+       "titration_ph_strong_acid_strong_base", "pH", 1.477121254715754},
+      {"What is the pH after 25.0 mL of 0.10 M NaOH is added to 50.0 mL of 0.10 M acetic acid (Ka = 1.8e-5)?",
+       "titration_ph_weak_acid_strong_base", "pH", 4.745196012764022},
+      {"50.0 mL of 0.100 M HCl is titrated with 0.200 M NaOH. What is the pH after 10.0 mL has been added?",
+       "titration_ph_strong_acid_strong_base", "pH", 1.301029995662244},
+      {"50.0 mL of 0.100 M HCl is titrated with 0.200 M NaOH. What is the pH after 10.0 mL of base has been added?",
+       "titration_ph_strong_acid_strong_base", "pH", 1.301029995662244},
+  };
+  for (const Answered& c : answered) expect_answered(c);
+  const QuotedDoubt refused[] = {
+      {"50.0 mL of 0.100 M HCl is titrated with 0.200 M NaOH. What is the pH after 10.0 mL of HCl has been added?",
+       "the question gives more than one value of V_a ('50.0 mL')"},
+      {"75.0 mL of 0.150 M HCl is titrated with 0.150 M KOH. Calculate the pH after 75.0 mL of NaOH has been added.",
+       "the question gives 0.150 M of 'KOH', whose part here the reader could not tell (c_a or c_b)"},
+      {"25.0 mL of 0.10 M NaOH is added to 50.0 mL of 0.10 M HCl. What was the pH of the NaOH solution before it was "
+       "added?",
+       "the question asks about 'the NaOH solution' alone, not the mixture"},
+  };
+  for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
+  // An offered reading of another question fills no volume whose substance the question leaves unsaid.
+  const Json water = ask("Water is added to 20.0 mL of 3.0 M HCl until the volume is 60.0 mL. What is the new molarity?");
+  EXPECT_NE(text_of(water, "outcome"), "SOLVED") << water.dump();
 }
 
 // A salt, an acid or a constant the reader does not positively know agrees with no capability:

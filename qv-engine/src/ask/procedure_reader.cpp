@@ -20,6 +20,7 @@
 #include "ask/state_words_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/value_evidence_internal.hpp"
+#include "ask/value_owners_internal.hpp"
 #include "ask/value_words_internal.hpp"
 #include "ask/word_tables_internal.hpp"
 #include "ask/words_internal.hpp"
@@ -35,6 +36,8 @@ constexpr float kListRatio = 1.25f;
 constexpr std::size_t kLongestRun = 2000;
 constexpr std::size_t kSiblingsCompared = 64;
 constexpr float kPrimaryAgreement = 1.5f;
+// The score of a value on the input of the substance it is written with: above any words' score.
+constexpr float kOwnedScore = 1000.0f;
 
 constexpr std::array<std::string_view, 30> kOperationWords = {
     "divided", "divide",   "ratio",   "times",    "plus",       "minus",    "multiplied", "multiply",
@@ -148,6 +151,7 @@ class ProcedureReader {
     foreign_words();
     siblings();
     named_solute();
+    asked_of_one_substance();
     asked_phrase();
     values_of_their_state();
     account_for_clauses();
@@ -595,6 +599,9 @@ class ProcedureReader {
         row.push_back(compatible(s, *in) ? overlap_score(s.context, split_identifier_words(*in), index_.idf) : 0.0f);
       scores.push_back(std::move(row));
     }
+    const std::vector<std::optional<SubstanceRole>> roles = owned_columns(open);
+    std::vector<OwnedValue> owners;
+    for (std::size_t r = 0; r < stated.size(); ++r) owners.push_back(score_by_owner(stated[r], open, roles, scores[r]));
     SlotMatching matching;
     if (open.empty()) {
       for (std::size_t r = 0; r < stated.size(); ++r) matching.open_rows.push_back(r);
@@ -602,9 +609,10 @@ class ProcedureReader {
       matching = greedy_slot_matching(scores, kNumberRatio);
     }
     place_single_leftover(stated, open, scores, matching);
-    place_by_kind(stated, open, matching);
+    place_by_kind(stated, open, roles, matching);
     set_apart_relative_numbers(stated, open, matching);
     set_apart_unplain_values(stated, open, matching);
+    set_apart_unowned_values(stated, open, roles, owners, matching);
 
     // The asked quantity's own words name the result, not the number after them ("What is the
     // pressure of 2 mol of gas").
@@ -641,6 +649,108 @@ class ProcedureReader {
       const std::string_view word = s.kind == SoluteClass::Base ? "base" : s.kind == SoluteClass::Acid ? "acid" : "salt";
       context.push_back({std::string(word), 1.5f});
     }
+  }
+
+  // ---- values of two substances
+
+  // The role each open input plays where the capability takes two values of its kind, each of
+  // another substance (the acid's and the base's volume); none for every other input.
+  std::vector<std::optional<SubstanceRole>> owned_columns(const std::vector<const InputSpec*>& open) const {
+    std::map<std::string, std::vector<SubstanceRole>> kinds;
+    for (const InputSpec& in : procedure_.inputs)
+      if (const std::optional<SubstanceRole> role = input_role(in.meaning)) {
+        std::vector<SubstanceRole>& seen = kinds[in.kind];
+        if (std::find(seen.begin(), seen.end(), *role) == seen.end()) seen.push_back(*role);
+      }
+    std::vector<std::optional<SubstanceRole>> roles;
+    for (const InputSpec* in : open) {
+      const auto kind = kinds.find(in->kind);
+      roles.push_back(kind != kinds.end() && kind->second.size() >= 2 ? input_role(in->meaning) : std::nullopt);
+    }
+    return roles;
+  }
+
+  static bool titrant_roles(SubstanceRole role) { return role == SubstanceRole::Titrant || role == SubstanceRole::Analyte; }
+
+  struct OwnedValue {
+    std::optional<ValueOwner> owner;
+    std::optional<SubstanceRole> role;  // the part its owner plays here
+  };
+
+  // The scores of a value on the inputs of two substances: on its own substance's input when it is
+  // written with one ("25.0 mL of 0.10 M NaOH"), whatever other words stand near it ("is added to");
+  // otherwise by the words of a role alone ("10.0 mL of base"), never by a verb or by elimination.
+  OwnedValue score_by_owner(const StatedValue& s, const std::vector<const InputSpec*>& open,
+                            const std::vector<std::optional<SubstanceRole>>& roles, std::vector<float>& row) const {
+    const auto owned = std::find_if(roles.begin(), roles.end(), [](const auto& r) { return r.has_value(); });
+    if (owned == roles.end()) return {};
+    const std::size_t end = s.position + 1 + (s.percent ? 1 : s.unit ? s.unit->token_count : 0);
+    OwnedValue value{value_owner(tokens_, solutes_, s.position, end), std::nullopt};
+    if (value.owner) value.role = owner_role(tokens_, solutes_, *value.owner, titrant_roles(**owned));
+    for (std::size_t c = 0; c < open.size(); ++c) {
+      if (!roles[c] || !compatible(s, *open[c])) continue;
+      if (value.role) {
+        row[c] = *value.role == *roles[c] ? kOwnedScore : 0.0f;
+      } else if (value.owner) {
+        row[c] = 0.0f;  // of a substance whose part here is not known
+      } else {
+        const std::string word(role_word_of(*roles[c]));
+        row[c] = overlap_score(s.context, WordSet{word}, index_.idf);
+      }
+    }
+    return value;
+  }
+
+  static std::string_view role_word_of(SubstanceRole role) {
+    switch (role) {
+      case SubstanceRole::Acid: return "acid";
+      case SubstanceRole::Base: return "base";
+      case SubstanceRole::Titrant: return "titrant";
+      case SubstanceRole::Analyte: return "analyte";
+    }
+    return {};
+  }
+
+  // A value of a kind two substances share that found no input stays off the form, with a doubt that
+  // says why: the question does not say whose it is, or gives its substance's value twice.
+  void set_apart_unowned_values(const std::vector<StatedValue>& stated, const std::vector<const InputSpec*>& open,
+                                const std::vector<std::optional<SubstanceRole>>& roles,
+                                const std::vector<OwnedValue>& owners, SlotMatching& matching) {
+    std::erase_if(matching.open_rows, [&](std::size_t row) {
+      const StatedValue& s = stated[row];
+      if (used_[s.position] || relative_[s.position]) return false;
+      std::vector<std::string> symbols;
+      std::string kind;
+      for (std::size_t c = 0; c < open.size(); ++c) {
+        if (!roles[c] || !compatible(s, *open[c])) continue;
+        symbols.push_back(open[c]->symbol);
+        kind = open[c]->kind;
+      }
+      if (symbols.empty()) return false;
+      const std::size_t end = s.position + (s.percent ? 1 : s.unit ? s.unit->token_count : 0);
+      const std::string value = quoted_tokens(tokens_, s.position, end);
+      std::string text;
+      const OwnedValue& owned = owners[row];
+      if (const std::optional<SubstanceRole> role = owned.role) {
+        const auto in = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                     [&](const InputSpec& i) { return i.kind == kind && input_role(i.meaning) == role; });
+        text = in != procedure_.inputs.end()
+                   ? "the question gives more than one value of " + in->symbol + " ('" + value + "')"
+                   : "the question gives " + value + " of a substance no input of this capability takes";
+      } else {
+        std::string joined;
+        for (std::size_t i = 0; i < symbols.size(); ++i)
+          joined += (i == 0 ? "" : i + 1 == symbols.size() ? " or " : ", ") + symbols[i];
+        const std::optional<std::size_t> solute = owned.owner ? owned.owner->solute : std::nullopt;
+        text = solute ? "the question gives " + value + " of '" +
+                            quoted_tokens(tokens_, solutes_[*solute].first, solutes_[*solute].last) +
+                            "', whose part here the reader could not tell (" + joined + ")"
+                      : "the question does not say whose " + value + " is (" + joined + ")";
+      }
+      set_apart(s.position, text);
+      doubt(text);
+      return true;
+    });
   }
 
   // The tokens of a placed number's statement: the word that names its input, the words that link
@@ -689,14 +799,15 @@ class ProcedureReader {
   // where the second state is asked or reached ("A gas occupies 2.0 L at 1.0 atm. What is its
   // volume at 2.5 atm?", "from 10.0 L to 7.5 L"). Their own words are then judged as any value's.
   void place_by_kind(const std::vector<StatedValue>& stated, const std::vector<const InputSpec*>& open,
-                     SlotMatching& matching) {
+                     const std::vector<std::optional<SubstanceRole>>& roles, SlotMatching& matching) {
     std::map<std::size_t, std::vector<std::size_t>> fits;     // open row: the open columns its unit fits
     std::map<std::size_t, std::vector<std::size_t>> fitted;   // open column: the open rows that fit it
     for (std::size_t r : matching.open_rows) {
       const StatedValue& s = stated[r];
       if (!s.unit || s.unit_unread || is_dimensionless(s.unit->unit)) continue;
       for (std::size_t c : matching.open_columns) {
-        if (kind_class(*open[c]) != KindClass::Dimensioned || !compatible(s, *open[c])) continue;
+        // A value of one of two substances goes only where its substance puts it.
+        if (roles[c] || kind_class(*open[c]) != KindClass::Dimensioned || !compatible(s, *open[c])) continue;
         fits[r].push_back(c);
         fitted[c].push_back(r);
       }
@@ -1155,6 +1266,34 @@ class ProcedureReader {
       reading_.other_solute = d->text;
     }
     doubt(std::move(d->text));
+  }
+
+  // "What was the pH of the NaOH solution before it was added?": where a capability takes two
+  // substances, a result asked of one of them alone is not the mixture's; "the pH of the HCl
+  // solution after 25.0 mL of NaOH is added" is.
+  void asked_of_one_substance() {
+    static constexpr auto kAfterMixing = std::to_array<std::string_view>({"after", "when", "once", "upon", "following"});
+    std::vector<const InputSpec*> all;
+    for (const InputSpec& in : procedure_.inputs) all.push_back(&in);
+    const std::vector<std::optional<SubstanceRole>> roles = owned_columns(all);
+    if (std::none_of(roles.begin(), roles.end(), [](const auto& r) { return r.has_value(); })) return;
+    const TokenSpan asked = asked_span();
+    if (asked.end == 0) return;
+    for (std::size_t k = asked.first; k < tokens_.size() && !is_sentence_end(tokens_[k]); ++k) {
+      if (tokens_[k].kind == TokenKind::Number) return;
+      if (!is_word(tokens_, k, "of")) continue;
+      std::size_t j = k + 1;
+      while (j < tokens_.size() && word_among(tokens_[j], kArticles)) ++j;
+      const auto solute = std::find_if(solutes_.begin(), solutes_.end(),
+                                       [&](const Solute& s) { return s.first == j && !s.owns_constant; });
+      if (solute == solutes_.end()) return;
+      std::size_t last = solute->last;
+      if (is_word(tokens_, last + 1, "solution")) ++last;
+      for (std::size_t m = last + 1; m < tokens_.size() && !is_sentence_end(tokens_[m]); ++m)
+        if (word_among(tokens_[m], kAfterMixing)) return;
+      doubt("the question asks about '" + quoted_tokens(tokens_, k + 1, last) + "' alone, not the mixture");
+      return;
+    }
   }
 
   // The tokens that ask for the result: the question verb, the asked quantity's words and a word

@@ -1,0 +1,280 @@
+// Whose a stated value is, by the substance it is written with (value_owners_internal.hpp).
+#include "ask/value_owners_internal.hpp"
+
+#include <array>
+#include <string>
+
+#include "ask/question_words_internal.hpp"
+#include "ask/stated_values_internal.hpp"
+#include "ask/word_tables_internal.hpp"
+
+namespace qv::ask {
+
+namespace {
+
+// Nouns of a portion of a solution between a value and its substance: "a 50.0 mL sample of".
+constexpr auto kPortions = std::to_array<std::string_view>({
+    "sample", "samples", "portion", "aliquot", "solution", "solutions", "volume", "quantity"});
+// Words of a solute's kind, not its name, between "of" and the word of its role: "of the strong base".
+constexpr auto kRoleAdjectives = std::to_array<std::string_view>({"strong", "weak", "standard", "added", "same"});
+
+struct RoleWord {
+  std::string_view word;
+  SubstanceRole role;
+};
+constexpr auto kRoleWords = std::to_array<RoleWord>({
+    {"acid", SubstanceRole::Acid}, {"base", SubstanceRole::Base}, {"titrant", SubstanceRole::Titrant},
+    {"analyte", SubstanceRole::Analyte}});
+
+// Verbs of titration, after which "with" names the titrant: "is titrated with 0.20 M NaOH".
+constexpr auto kTitrating = std::to_array<std::string_view>({
+    "titrated", "titrate", "titrates", "titrating", "neutralized", "neutralised", "neutralize", "neutralise",
+    "neutralizes", "neutralises", "neutralizing", "neutralising"});
+// Words of adding, whose thing added is the titrant: "after 10.0 mL has been added".
+constexpr auto kAdding = std::to_array<std::string_view>({"added", "add", "adds", "adding", "addition"});
+// Auxiliaries between an added thing and its verb: "NaOH has been added".
+constexpr auto kAddingAuxiliaries = std::to_array<std::string_view>({"is", "was", "are", "were", "has", "have", "been", "being"});
+
+constexpr std::size_t kOwnerReach = 10;  // tokens looked through after a value for its substance
+
+std::optional<SubstanceRole> role_word(const Token& t) {
+  if (t.kind != TokenKind::Word) return std::nullopt;
+  for (const RoleWord& r : kRoleWords)
+    if (t.lower == r.word) return r.role;
+  return std::nullopt;
+}
+
+std::optional<std::size_t> solute_starting_at(const std::vector<Solute>& solutes, std::size_t k) {
+  for (std::size_t i = 0; i < solutes.size(); ++i)
+    if (solutes[i].first == k && !solutes[i].owns_constant) return i;
+  return std::nullopt;
+}
+
+std::optional<std::size_t> solute_ending_at(const std::vector<Solute>& solutes, std::size_t k) {
+  for (std::size_t i = 0; i < solutes.size(); ++i)
+    if (solutes[i].last == k && !solutes[i].owns_constant) return i;
+  return std::nullopt;
+}
+
+// The first token after a number and the unit read after it.
+std::size_t after_value(const Tokens& tokens, std::size_t q) {
+  const std::optional<UnitReading> unit = read_unit_words(tokens, q);
+  return q + 1 + (unit ? unit->token_count : 0);
+}
+
+// The substance named from `k` on through "of", articles, a portion's noun and one value of its
+// own: "of a 0.10 M NaOH solution", "sample of 0.10 M HCl", "of the base".
+std::optional<ValueOwner> owner_after(const Tokens& tokens, const std::vector<Solute>& solutes, std::size_t k) {
+  bool value_passed = false;
+  for (const std::size_t last = k + kOwnerReach; k < tokens.size() && k < last;) {
+    if (const std::optional<std::size_t> s = solute_starting_at(solutes, k)) return ValueOwner{s, std::nullopt};
+    const Token& t = tokens[k];
+    if (const std::optional<SubstanceRole> role = role_word(t)) return ValueOwner{std::nullopt, role};
+    if (t.kind == TokenKind::Number && !value_passed) {
+      value_passed = true;
+      k = after_value(tokens, k);
+      continue;
+    }
+    if (t.kind != TokenKind::Word ||
+        !(t.lower == "of" || word_among(t, kArticles) || word_among(t, kPortions) || word_among(t, kRoleAdjectives)))
+      return std::nullopt;
+    ++k;
+  }
+  return std::nullopt;
+}
+
+// "0.10 M NaOH (25.0 mL)", "HCl (50.0 mL, 0.10 M)": the substance before the parentheses a value
+// stands in, with only values of the same parentheses between.
+std::optional<ValueOwner> owner_before_parentheses(const Tokens& tokens, const std::vector<Solute>& solutes,
+                                                   std::size_t q) {
+  std::size_t k = q;
+  while (k > 0) {
+    if (tokens[k - 1].written == "(") {
+      const std::optional<std::size_t> s = k >= 2 ? solute_ending_at(solutes, k - 2) : std::nullopt;
+      return s ? std::optional<ValueOwner>(ValueOwner{s, std::nullopt}) : std::nullopt;
+    }
+    if (tokens[k - 1].written == "," || is_word(tokens, k - 1, "and")) {
+      --k;
+      continue;
+    }
+    // An earlier value of the same parentheses, whose unit ends right here.
+    std::size_t number = k - 1;
+    while (number > 0 && tokens[number].kind != TokenKind::Number && k - number <= 8) --number;
+    if (tokens[number].kind != TokenKind::Number || after_value(tokens, number) != k) return std::nullopt;
+    k = number;
+  }
+  return std::nullopt;
+}
+
+// The auxiliaries before `k` ("has been", "is"): the first of them, or `k`.
+std::size_t before_auxiliaries(const Tokens& tokens, std::size_t k) {
+  while (k > 0 && word_among(tokens[k - 1], kAddingAuxiliaries)) --k;
+  return k;
+}
+
+// The solute that ends right before `j`, through the word "solution": "NaOH (solution) is added".
+std::optional<std::size_t> subject_before(const Tokens& tokens, const std::vector<Solute>& solutes, std::size_t j) {
+  if (j > 1 && is_word(tokens, j - 1, "solution")) --j;
+  return j > 0 ? solute_ending_at(solutes, j - 1) : std::nullopt;
+}
+
+// Whether two named solutes are one substance: of one kind and species ("acetic" is the species of
+// acetic acid and of its salt), or written alike.
+bool same_substance(const Tokens& tokens, const Solute& a, const Solute& b) {
+  if (a.kind != b.kind) return false;
+  if (!a.species.empty() || !b.species.empty()) return a.species == b.species;
+  if (a.last - a.first != b.last - b.first) return false;
+  for (std::size_t k = 0; k <= a.last - a.first; ++k)
+    if (tokens[a.first + k].written != tokens[b.first + k].written) return false;
+  return true;
+}
+
+// The part of a solute in a titration or a buffer: an acid, or the salt of a weak base's conjugate
+// acid, is the acid; a base, or the salt of a weak acid's anion, the base.
+std::optional<SubstanceRole> acid_or_base(const Solute& s) {
+  switch (s.kind) {
+    case SoluteClass::Acid: return SubstanceRole::Acid;
+    case SoluteClass::Base: return SubstanceRole::Base;
+    case SoluteClass::Salt:
+      if (s.nature == SaltNature::Basic) return SubstanceRole::Base;
+      if (s.nature == SaltNature::Acidic) return SubstanceRole::Acid;
+      return std::nullopt;
+    case SoluteClass::Unknown: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// What a titration or an addition says of the substances: the titrant is the one after "titrated
+// with", added ("0.10 M NaOH is added", "adding NaOH") or whose volume is asked ("What volume of
+// 0.10 M NaOH ..."); the analyte the one titrated ("HCl is titrated", "to titrate 25.0 mL of HCl").
+struct TitrationParts {
+  std::vector<std::size_t> titrants;
+  std::vector<std::size_t> analytes;
+};
+
+void add_part(std::vector<std::size_t>& part, std::optional<std::size_t> solute) {
+  if (solute) part.push_back(*solute);
+}
+
+TitrationParts titration_parts(const Tokens& tokens, const std::vector<Solute>& solutes) {
+  TitrationParts parts;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const std::size_t aux = before_auxiliaries(tokens, k);
+    if (word_among(tokens[k], kTitrating)) {
+      for (std::size_t j = k + 1; j < tokens.size() && j <= k + 6 && !is_sentence_end(tokens[j]); ++j) {
+        if (!is_word(tokens, j, "with") && !is_word(tokens, j, "by") && !is_word(tokens, j, "using")) continue;
+        const std::optional<ValueOwner> owner = owner_after(tokens, solutes, j + 1);
+        add_part(parts.titrants, owner ? owner->solute : std::nullopt);
+        break;
+      }
+      if (aux < k) {
+        add_part(parts.analytes, subject_before(tokens, solutes, aux));  // "HCl is titrated"
+      } else {
+        const std::optional<ValueOwner> owner = owner_after(tokens, solutes, k + 1);  // "to titrate 25.0 mL of HCl"
+        add_part(parts.analytes, owner ? owner->solute : std::nullopt);
+      }
+    } else if (word_among(tokens[k], kAdding)) {
+      const std::optional<ValueOwner> owner = owner_after(tokens, solutes, k + 1);  // "adding 0.10 M NaOH"
+      if (owner && owner->solute) {
+        parts.titrants.push_back(*owner->solute);
+      } else if (aux < k) {
+        add_part(parts.titrants, subject_before(tokens, solutes, aux));  // "NaOH has been added"
+      }
+    } else if ((is_word(tokens, k, "volume") || (k > 0 && is_word(tokens, k - 1, "many"))) &&
+               is_word(tokens, k + 1, "of") && k > 0 &&
+               (is_word(tokens, k - 1, "what") || is_word(tokens, k - 1, "many") || is_word(tokens, k - 1, "the"))) {
+      // "What volume of 0.150 M NaOH", "How many mL of 0.10 M KOH": the titrant's volume is asked.
+      const std::optional<ValueOwner> owner = owner_after(tokens, solutes, k + 1);
+      add_part(parts.titrants, owner ? owner->solute : std::nullopt);
+    }
+  }
+  return parts;
+}
+
+// The one substance among `found`; none when there is none or several.
+std::optional<std::size_t> one_substance(const Tokens& tokens, const std::vector<Solute>& solutes,
+                                         const std::vector<std::size_t>& found) {
+  if (found.empty()) return std::nullopt;
+  for (std::size_t i : found)
+    if (!same_substance(tokens, solutes[i], solutes[found.front()])) return std::nullopt;
+  return found.front();
+}
+
+// Whether the value at `q` is the thing added, which names no substance of its own: "after 10.0 mL
+// has been added", "after adding 10.0 mL", "the addition of 10.0 mL"; not "is added to 50.0 mL".
+bool added_value(const Tokens& tokens, std::size_t q) {
+  if (q > 0 && is_word(tokens, q - 1, "to")) return false;
+  // A verb of adding just before it: "adding 10.0 mL", "the addition of 10.0 mL".
+  std::size_t j = q;
+  while (j > 0 && (is_word(tokens, j - 1, "of") || word_among(tokens[j - 1], kArticles) || is_word(tokens, j - 1, "another")))
+    --j;
+  if (j > 0 && word_among(tokens[j - 1], kAdding)) return true;
+  // A verb of adding after it, through auxiliaries: "10.0 mL has been added".
+  std::size_t k = after_value(tokens, q);
+  while (k < tokens.size() && word_among(tokens[k], kAddingAuxiliaries)) ++k;
+  return k < tokens.size() && word_among(tokens[k], kAdding);
+}
+
+}  // namespace
+
+std::optional<ValueOwner> value_owner(const Tokens& tokens, const std::vector<Solute>& solutes, std::size_t q,
+                                      std::size_t end) {
+  if (std::optional<ValueOwner> owner = owner_after(tokens, solutes, end)) return owner;
+  if (std::optional<ValueOwner> owner = owner_before_parentheses(tokens, solutes, q)) return owner;
+  if (added_value(tokens, q)) return ValueOwner{std::nullopt, SubstanceRole::Titrant};
+  return std::nullopt;
+}
+
+std::optional<SubstanceRole> input_role(std::string_view meaning) {
+  std::optional<SubstanceRole> found;
+  std::size_t start = 0;
+  while (start <= meaning.size()) {
+    std::size_t stop = meaning.find(' ', start);
+    if (stop == std::string_view::npos) stop = meaning.size();
+    const std::string_view word = meaning.substr(start, stop - start);
+    for (const RoleWord& r : kRoleWords) {
+      if (word != r.word) continue;
+      if (found && *found != r.role) return std::nullopt;  // "acid-base": no one substance's
+      found = r.role;
+    }
+    start = stop + 1;
+  }
+  return found;
+}
+
+std::optional<SubstanceRole> owner_role(const Tokens& tokens, const std::vector<Solute>& solutes, const ValueOwner& owner,
+                                        bool titrant_roles) {
+  const TitrationParts parts = titration_parts(tokens, solutes);
+  const std::optional<std::size_t> titrant = one_substance(tokens, solutes, parts.titrants);
+  const std::optional<std::size_t> analyte = one_substance(tokens, solutes, parts.analytes);
+  std::optional<std::size_t> solute = owner.solute;
+  if (owner.role) {
+    if (titrant_roles && (*owner.role == SubstanceRole::Titrant || *owner.role == SubstanceRole::Analyte))
+      return owner.role;
+    if (!titrant_roles && (*owner.role == SubstanceRole::Acid || *owner.role == SubstanceRole::Base)) return owner.role;
+    // "of titrant" in a titration of an acid by a base: whichever substance the question titrates with.
+    if (*owner.role != SubstanceRole::Titrant) return std::nullopt;
+    solute = titrant;
+  }
+  if (!solute) return std::nullopt;
+  const Solute& s = solutes[*solute];
+  if (titrant_roles) {
+    const bool is_titrant = titrant && same_substance(tokens, solutes[*titrant], s);
+    const bool is_analyte = analyte && same_substance(tokens, solutes[*analyte], s);
+    if (is_titrant == is_analyte) {
+      // Named as neither (or as both): the other one of a titration whose one part is known.
+      if (is_titrant || (titrant && analyte)) return std::nullopt;
+      if (titrant) return SubstanceRole::Analyte;
+      if (analyte) return SubstanceRole::Titrant;
+      return std::nullopt;
+    }
+    return is_titrant ? SubstanceRole::Titrant : SubstanceRole::Analyte;
+  }
+  const std::optional<SubstanceRole> role = acid_or_base(s);
+  // "titrated with KOH ... after 10.0 mL of NaOH": two substances of one part, and only one input.
+  for (const Solute& other : solutes)
+    if (!other.owns_constant && acid_or_base(other) == role && !same_substance(tokens, other, s)) return std::nullopt;
+  return role;
+}
+
+}  // namespace qv::ask
