@@ -201,10 +201,7 @@ NOT_READ_WORDINGS = {
     # the reader cannot tell the states apart by order.
     "the gas is heated from {x} to {v}",
 }
-NOT_READ = {
-    # "ΔH" is not the symbol dH the capability declares.
-    "\u0394H = -92.2 kJ/mol, dS = -198.7 J/(mol*K), T = 298 K. What is the Gibbs energy change?": N,
-}
+NOT_READ = {}
 
 
 def rows_of(key, output, first, inputs, symbol, first_symbol, quantity, x, ask, two_state):
@@ -214,8 +211,8 @@ def rows_of(key, output, first, inputs, symbol, first_symbol, quantity, x, ask, 
     fill = dict(s=symbol, s1=first_symbol, q=quantity.noun, v=quantity.text(v), x=quantity.text(x),
                 d=quantity.step_text)
 
-    def add(wording, value_si, outcome):
-        clause = wording.format(**fill)
+    def add(wording, value_si, outcome, shown=fill):
+        clause = wording.format(**shown)
         value = meant(key, {**inputs, symbol: value_si}, output) if value_si is not None else None
         rows.append(("%s, and %s. %s" % (first, clause, ask), key, output, value, outcome))
 
@@ -254,7 +251,12 @@ def rows_of(key, output, first, inputs, symbol, first_symbol, quantity, x, ask, 
     for wording in PLAIN + (TEMPERATURE_PLAIN if temperature else []):
         if "{s1}" in wording or ("{x}" in wording and not two_state):
             continue
-        add(wording, v, N if key in NOT_READ_KEYS or wording in NOT_READ_WORDINGS else S)
+        outcome = N if key in NOT_READ_KEYS or wording in NOT_READ_WORDINGS else S
+        if "lowered" in wording:
+            # "lowered to" states a value below the first one: a higher one would say two things at once.
+            add(wording, x - d, outcome, dict(fill, v=quantity.text(x - d)))
+        else:
+            add(wording, v, outcome)
     return rows
 
 

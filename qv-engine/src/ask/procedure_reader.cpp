@@ -152,6 +152,7 @@ class ProcedureReader {
     siblings();
     named_solute();
     asked_of_one_substance();
+    phase_change();
     asked_phrase();
     values_of_their_state();
     account_for_clauses();
@@ -279,9 +280,12 @@ class ProcedureReader {
     const std::size_t n = tokens_.size();
     if (n <= 2) return;
     for (std::size_t i = 0; i + 3 <= n; ++i) {
-      if (tokens_[i].kind != TokenKind::Word || (tokens_[i + 1].written != "=" && tokens_[i + 1].written != ":")) continue;
+      if (tokens_[i].kind != TokenKind::Word) continue;
+      // "E° = 0.80 V": the mark of the standard state written against a symbol.
+      const std::size_t eq = standard_mark_after(i) ? i + 2 : i + 1;
+      if (eq + 1 >= n || (tokens_[eq].written != "=" && tokens_[eq].written != ":")) continue;
       const InputSpec* input = input_named_by(tokens_[i]);
-      const std::size_t v = i + 2;
+      const std::size_t v = eq + 1;
       const Token& value_token = tokens_[v];
       if (std::find(cut_.begin(), cut_.end(), v) != cut_.end()) continue;
       if (!input) {
@@ -293,15 +297,19 @@ class ProcedureReader {
         continue;
       }
       if (stated_in_terms_of_another(*input, i, v) || stated_as_two_values(*input, i, v)) continue;
-      std::optional<RawInput> value = statement_value(*input, i, v);
+      std::optional<RawInput> value = statement_value(*input, eq - 1, v);
       if (!value) continue;
       if (given_.contains(input->symbol)) value_doubt(input->symbol + " is given twice", input->symbol);
       given_.insert_or_assign(input->symbol, std::move(*value));
       if (value_token.kind == TokenKind::Number) placed_at_[v] = input->symbol;
-      used_[i] = used_[i + 1] = used_[v] = true;
+      for (std::size_t k = i; k <= v; ++k) used_[k] = true;
       for (std::size_t k = phrase_lead_start(tokens_, i, split_identifier_words(*input)); k < n && (k <= v || in_unit_[k]); ++k)
         stated_[k] = true;
     }
+  }
+
+  bool standard_mark_after(std::size_t i) const {
+    return i + 1 < tokens_.size() && tokens_[i + 1].written == "\u00B0" && !tokens_[i + 1].after_space;
   }
 
   // A number whose rest is not read is no value: its front ("0.2" of "0.2１") would be another one.
@@ -390,6 +398,7 @@ class ProcedureReader {
     return value;
   }
 
+  // `i`: the token that names the input, the symbol or the mark of the standard state after it.
   std::optional<RawInput> statement_value(const InputSpec& input, std::size_t i, std::size_t v) {
     const Token& t = tokens_[v];
     const std::optional<UnitReading> unit = read_unit_words(tokens_, v);
@@ -756,6 +765,15 @@ class ProcedureReader {
   // The tokens of a placed number's statement: the word that names its input, the words that link
   // or lead to it, the number and its unit.
   void mark_statement(const StatedValue& s, const InputSpec& in) {
+    // "which releases 2 hydroxide ions per formula unit": the number, the input's meaning after it
+    // and the verb that gives it, "which" or "that" with it.
+    if (const std::optional<std::size_t> counted = s.unit || s.percent ? std::nullopt : counted_by_meaning(tokens_, s.position, in.meaning)) {
+      std::size_t first = s.position;
+      if (first > 0 && tokens_[first - 1].kind == TokenKind::Word) --first;
+      if (first > 0 && (is_word(tokens_, first - 1, "which") || is_word(tokens_, first - 1, "that"))) --first;
+      for (std::size_t k = first; k < *counted; ++k) stated_[k] = true;
+      return;
+    }
     const std::size_t end = s.position + (s.percent ? 1 : s.unit ? s.unit->token_count : 0);
     const WordSet words = split_identifier_words(in);
     const std::optional<std::size_t> name = naming_token(tokens_, s.position, end, words);
@@ -999,6 +1017,7 @@ class ProcedureReader {
       const StatedValue& s = stated[pair.first];
       if (relative_[s.position]) return false;
       const InputSpec& in = *open[pair.second];
+      if (!s.unit && !s.percent && counted_by_meaning(tokens_, s.position, in.meaning)) return false;
       const std::size_t end = s.position + (s.percent ? 1 : s.unit ? s.unit->token_count : 0);
       const ValuePhrase phrase{s.position, end, naming_token(tokens_, s.position, end, split_identifier_words(in))};
       const std::optional<std::string> words = value_evidence_doubt(tokens_, phrase, in.symbol, input_words_, one_state_);
@@ -1087,8 +1106,8 @@ class ProcedureReader {
     if (output == procedure_.outputs.end()) return;
     const Tokens meaning = tokenize_text(output->meaning);
     const std::vector<std::string> head = quantity_phrase_words(meaning, 0, meaning.size()).words;
-    // "Find P2": the asked symbol is the result of its own state.
-    if (asks_by_symbol(*reading_.target)) return;
+    // "Find P2": the asked symbol is the result of its own state; "What is ΔG°?" names the result.
+    if (asks_by_symbol(*reading_.target) || asks_by_change_symbol(*reading_.target)) return;
     // "the new volume", "the new concentration", "What volume does it now occupy?", "What is the
     // pressure then?" say the final state.
     bool new_said = question_words_.contains("new");
@@ -1142,6 +1161,17 @@ class ProcedureReader {
     const std::string lower = text::lower_case(symbol);
     for (std::size_t k = asked.first; k < asked.end; ++k)
       if (tokens_[k].kind == TokenKind::Word && tokens_[k].lower == lower) return true;
+    return false;
+  }
+
+  // "ΔG", "ΔH": the asked result written as the symbol of a change, which the model writes with "d".
+  bool asks_by_change_symbol(const std::string& symbol) const {
+    const TokenSpan asked = asked_span();
+    const std::string lower = text::lower_case(symbol);
+    for (std::size_t k = asked.first; k < asked.end; ++k)
+      if (tokens_[k].kind == TokenKind::Word && tokens_[k].lower.starts_with("\u03B4") &&
+          normalize_token(tokens_[k].lower) == lower)
+        return true;
     return false;
   }
 
@@ -1266,6 +1296,25 @@ class ProcedureReader {
       reading_.other_solute = d->text;
     }
     doubt(std::move(d->text));
+  }
+
+  // "200 g of ice at -15 °C is heated to 86 °C": a capability that assumes no phase change reads no
+  // question that names one, or a phase that changes on the way.
+  void phase_change() {
+    static constexpr auto kPhaseWords = std::to_array<std::string_view>({
+        "ice", "steam", "vapor", "vapour", "melt", "melts", "melted", "melting", "freeze", "freezes", "froze",
+        "frozen", "boil", "boils", "boiled", "boiling", "condense", "condenses", "condensed", "condensing",
+        "vaporize", "vaporizes", "vaporized", "vaporise", "vaporises", "vaporised", "evaporate", "evaporates",
+        "evaporated", "sublime", "sublimes", "sublimed", "solidify", "solidifies", "solidified", "liquefy",
+        "liquefies", "liquefied", "fusion", "vaporization", "vaporisation", "phase"});
+    if (std::find(procedure_.assumptions.begin(), procedure_.assumptions.end(), "no phase change") ==
+        procedure_.assumptions.end())
+      return;
+    for (const Token& t : tokens_) {
+      if (!word_among(t, kPhaseWords)) continue;
+      doubt("the question says '" + t.written + "', and this capability assumes no phase change");
+      return;
+    }
   }
 
   // "What was the pH of the NaOH solution before it was added?": where a capability takes two

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ask/question_words_internal.hpp"
+#include "ask/stated_values_internal.hpp"
 #include "ask/word_tables_internal.hpp"
 
 namespace qv::ask {
@@ -56,15 +58,33 @@ constexpr auto kProcessVerbs = std::to_array<ProcessVerb>({
     {"decomposes", ProcessKind::Other, 0}, {"frozen", ProcessKind::Other, 0}, {"freezes", ProcessKind::Other, 0},
     {"melted", ProcessKind::Other, 0}, {"melts", ProcessKind::Other, 0}});
 
-// Verbs whose subject is the quantity they move: "the temperature drops from 25 °C to 19 °C".
+// Verbs whose subject is the quantity they move: "the temperature drops from 25 °C to 19 °C", "the
+// pressure of a gas in 2.0 L is lowered from", "goes up".
 struct QuantityVerb {
   std::string_view word;
   int sign;
 };
 constexpr auto kQuantityVerbs = std::to_array<QuantityVerb>({
-    {"rises", 1}, {"rose", 1}, {"risen", 1}, {"increases", 1}, {"increased", 1}, {"climbs", 1}, {"climbed", 1},
-    {"drops", -1}, {"dropped", -1}, {"falls", -1}, {"fell", -1}, {"fallen", -1}, {"decreases", -1},
-    {"decreased", -1}});
+    {"rises", 1}, {"rose", 1}, {"risen", 1}, {"rising", 1}, {"increases", 1}, {"increased", 1}, {"increasing", 1},
+    {"climbs", 1}, {"climbed", 1}, {"climbing", 1}, {"grows", 1}, {"grew", 1}, {"grown", 1}, {"growing", 1},
+    {"raised", 1}, {"elevated", 1}, {"drops", -1}, {"dropped", -1}, {"dropping", -1}, {"falls", -1}, {"fell", -1},
+    {"fallen", -1}, {"falling", -1}, {"decreases", -1}, {"decreased", -1}, {"decreasing", -1}, {"declines", -1},
+    {"declined", -1}, {"shrinks", -1}, {"shrank", -1}, {"shrunk", -1}, {"shrinking", -1}, {"lowered", -1},
+    {"reduced", -1}});
+// "goes up", "went down": a verb of going whose word after it gives the way.
+constexpr auto kGoing = std::to_array<std::string_view>({"go", "goes", "went", "gone", "going"});
+// Verbs that move only a volume, whatever their subject: "the neon in a syringe contracts from"
+// ("expands" is a process's verb).
+constexpr auto kVolumeVerbs = std::to_array<QuantityVerb>({
+    {"contracts", -1}, {"contracted", -1}, {"contracting", -1}, {"shrinks", -1}, {"shrank", -1}, {"shrunk", -1}});
+// The words that name a quantity taken in two states, by its kind.
+struct KindWord {
+  std::string_view word;
+  std::string_view kind;
+};
+constexpr auto kKindWords = std::to_array<KindWord>({
+    {"temperature", "temperature"}, {"volume", "volume"}, {"pressure", "pressure"},
+    {"concentration", "molar_concentration"}, {"molarity", "molar_concentration"}});
 // Verbs of heating that are as often a noun or an adjective ("heat capacity", "warm water"), read as
 // verbs only after "to": "to warm 75.0 g of water from".
 constexpr auto kInfinitives = std::to_array<QuantityVerb>({{"warm", 1}, {"heat", 1}, {"cool", -1}, {"chill", -1}});
@@ -119,6 +139,55 @@ const ProcessVerb* verb_at(const Tokens& tokens, std::size_t k) {
   return it == kProcessVerbs.end() ? nullptr : &*it;
 }
 
+std::optional<std::string_view> kind_word(const Token& t) {
+  if (t.kind != TokenKind::Word) return std::nullopt;
+  for (const KindWord& w : kKindWords)
+    if (w.word == t.lower) return w.kind;
+  return std::nullopt;
+}
+
+// Whether the word at `j` opens a phrase of its clause: only articles stand between it and the
+// sentence's start, a comma, a semicolon, a colon or a clause word ("if the volume", "and the
+// pressure").
+bool opens_clause(const Tokens& tokens, std::size_t j) {
+  while (j > 0 && word_among(tokens[j - 1], kArticles)) --j;
+  if (j == 0) return true;
+  const Token& t = tokens[j - 1];
+  return is_sentence_end(t) || t.written == "," || t.written == ";" || t.written == ":" || word_among(t, kClauseWords);
+}
+
+// The quantity the subject of a verb at `k` names: the nearest word of a quantity in its sentence
+// that opens a phrase of its clause ("The temperature of a gas at 1.00 atm and 300 K in a rigid tank
+// drops", "if the volume of the gas at 760 torr contracts"), else the last one before the verb with
+// no value between ("the temperature of the gas inside it fell").
+std::optional<std::string_view> subject_kind(const Tokens& tokens, std::size_t k) {
+  std::size_t first = k;
+  // "a 100. mL sample": a point that closes a number ends no sentence.
+  while (first > 0 && !(is_sentence_end(tokens[first - 1]) &&
+                        !(first >= 2 && tokens[first - 2].kind == TokenKind::Number && closing_decimal_point(tokens, first - 2))))
+    --first;
+  for (std::size_t j = k; j-- > first;)
+    if (const std::optional<std::string_view> kind = kind_word(tokens[j]); kind && opens_clause(tokens, j)) return kind;
+  for (std::size_t j = k; j-- > first;) {
+    if (tokens[j].kind == TokenKind::Number) return std::nullopt;
+    if (const std::optional<std::string_view> kind = kind_word(tokens[j])) return kind;
+  }
+  return std::nullopt;
+}
+
+int sign_among(const auto& table, const Token& t) {
+  if (t.kind != TokenKind::Word) return 0;
+  const auto it = std::find_if(table.begin(), table.end(), [&](const QuantityVerb& v) { return v.word == t.lower; });
+  return it == table.end() ? 0 : it->sign;
+}
+
+// The way a verb of rising or falling at `k` goes: +1, -1, or 0 for none ("goes up", "fell").
+int quantity_verb_sign(const Tokens& tokens, std::size_t k) {
+  if (word_among(tokens[k], kGoing))
+    return is_word(tokens, k + 1, "up") ? 1 : is_word(tokens, k + 1, "down") ? -1 : 0;
+  return sign_among(kQuantityVerbs, tokens[k]);
+}
+
 }  // namespace
 
 std::vector<ExpectedChange> expected_changes(const Tokens& tokens, const std::vector<std::string>& two_state_kinds) {
@@ -126,17 +195,21 @@ std::vector<ExpectedChange> expected_changes(const Tokens& tokens, const std::ve
   const auto expect = [&](std::string_view kind, int sign, std::size_t k) {
     if (has_kind(two_state_kinds, kind)) changes.push_back({std::string(kind), sign, k});
   };
-  const auto sign_of = [&](const auto& table, std::size_t k) {
-    const auto it = std::find_if(table.begin(), table.end(), [&](const QuantityVerb& v) { return v.word == tokens[k].lower; });
-    return it == table.end() ? 0 : it->sign;
-  };
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word) continue;
-    if (k > 0 && tokens[k - 1].kind == TokenKind::Word && has_kind(two_state_kinds, tokens[k - 1].lower)) {
-      if (const int sign = sign_of(kQuantityVerbs, k)) expect(tokens[k - 1].lower, sign, k);
+    if (const int sign = quantity_verb_sign(tokens, k)) {
+      if (const std::optional<std::string_view> kind = subject_kind(tokens, k)) {
+        expect(*kind, sign, k);
+      } else if (const int volume = sign_among(kVolumeVerbs, tokens[k])) {
+        expect("volume", volume, k);
+      }
+    } else if (const int volume = sign_among(kVolumeVerbs, tokens[k])) {
+      // "a sample of neon contracts from 2.0 L", "the volume of the gas contracted"
+      const std::optional<std::string_view> kind = subject_kind(tokens, k);
+      if (!kind || *kind == "volume") expect("volume", volume, k);
     }
     if (k > 0 && is_word(tokens, k - 1, "to")) {
-      if (const int sign = sign_of(kInfinitives, k)) expect("temperature", sign, k);
+      if (const int sign = sign_among(kInfinitives, tokens[k])) expect("temperature", sign, k);
     }
     const ProcessVerb* d = verb_at(tokens, k);
     if (!d || d->sign == 0 || process_kind(tokens, k) != d->kind) continue;

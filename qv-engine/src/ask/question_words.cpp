@@ -87,10 +87,20 @@ bool asks_about_the_answer(const Tokens& tokens, std::size_t k) {
   return in_table(kAnswer, word(j));
 }
 
+namespace {
+
+// "0.0050 M Ca(OH)2, which releases 2 hydroxide ions": a "which" after a comma describes what
+// stands before it; it asks nothing.
+bool relative_which(const Tokens& tokens, std::size_t k) {
+  return k > 0 && tokens[k].lower == "which" && tokens[k - 1].kind == TokenKind::Punct && tokens[k - 1].written == ",";
+}
+
+}  // namespace
+
 VerbRange last_question_verb(const Tokens& tokens) {
   std::size_t verb = 0;
   for (std::size_t k = 0; k < tokens.size(); ++k)
-    if (is_question_verb(tokens[k]) && !asks_about_the_answer(tokens, k)) verb = k;
+    if (is_question_verb(tokens[k]) && !asks_about_the_answer(tokens, k) && !relative_which(tokens, k)) verb = k;
   return {verb, sentence_end_after(tokens, verb)};
 }
 

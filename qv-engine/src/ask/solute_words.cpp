@@ -191,11 +191,27 @@ constexpr auto kConstantWords = std::to_array<std::string_view>({
 constexpr auto kGenericOwners = std::to_array<std::string_view>({
     "acid", "acids", "base", "bases", "weak", "strong", "monoprotic", "diprotic", "triprotic", "polyprotic",
     "conjugate", "salt", "solute", "compound", "substance", "it", "this", "that", "these", "those", "unknown",
-    "hypothetical", "ha", "hx", "hb", "hy", "hz", "hin", "boh", "b", "a", "bh", "solution", "same", "given",
-    "first", "second", "third", "dissociation", "ionization", "ionisation", "reaction", "equilibrium",
+    "hypothetical", "solution", "same", "given", "first", "second", "third", "dissociation", "ionization", "ionisation", "reaction", "equilibrium",
     "organic", "carboxylic", "generic", "parent", "corresponding", "about", "approximately", "roughly", "around",
     "only", "just", "exactly", "nearly", "some", "each", "both", "his", "her", "our", "ion", "anion", "cation",
     "proton", "protonation", "deprotonation", "hydrolysis", "process", "step", "value"});
+
+// Letters that stand for an acid or a base in general: "Ka of HX". They name the question's solute
+// only where the question calls it so ("a 0.10 M solution of HX"); beside a named acid they are
+// another one.
+constexpr auto kPlaceholderOwners = std::to_array<std::string_view>({
+    "ha", "hx", "hb", "hy", "hz", "hin", "boh", "b", "a", "bh"});
+
+// Words that make an owner another substance than the solute, before a word of a substance: "a
+// second acid", "another weak base", "the other acid" (not "the second dissociation").
+constexpr auto kOtherOwners = std::to_array<std::string_view>({
+    "another", "other", "second", "third", "different", "related", "similar", "second-", "unrelated"});
+constexpr auto kSubstanceNouns = std::to_array<std::string_view>({
+    "acid", "acids", "base", "bases", "compound", "substance", "solute", "species", "salt"});
+
+// Where a solution of the solute itself is: "the acid in the solution", "the acid in this flask".
+constexpr auto kOwnVessels = std::to_array<std::string_view>({
+    "solution", "sample", "flask", "beaker", "container", "mixture", "water"});
 
 // Words that end an owner's name: "the Ka of quinoline is ...", "Kb for X at 25 °C".
 constexpr auto kOwnerEnds = std::to_array<std::string_view>({
@@ -693,10 +709,35 @@ std::string constant_after_for(const Tokens& tokens, std::size_t first, std::siz
   return constant_in_sentence(tokens, last + 2);
 }
 
-bool named_earlier_in_sentence(const Tokens& tokens, const std::vector<bool>& named, std::size_t k) {
-  for (std::size_t j = k; j > 0 && !sentence_end(tokens[j - 1]); --j)
-    if (named[j - 1]) return true;
-  return false;
+// "Hypochlorous acid, the weak acid in bleach, has Ka = ...": a description set off by a comma
+// right after a named solute is that solute.
+bool in_apposition(const Tokens& tokens, const std::vector<bool>& named, std::size_t k) {
+  std::size_t j = k;
+  while (j > 0 && word_at(tokens, j - 1) && !named[j - 1]) --j;
+  return j >= 2 && tokens[j - 1].written == "," && named[j - 2];
+}
+
+// The first constant word of the sentence that holds `k`, or empty.
+std::string constant_of_sentence(const Tokens& tokens, std::size_t k) {
+  while (k > 0 && !sentence_end(tokens[k - 1])) --k;
+  return constant_in_sentence(tokens, k);
+}
+
+// "the acid in vinegar", "the acid in the other flask": where an acid or a base is found says which
+// it is, unless it is where the question's own solution is ("the acid in this solution").
+bool found_elsewhere(const Tokens& tokens, std::size_t k) {
+  std::size_t j = k + 2;
+  while (word_at(tokens, j) && among(kArticles, tokens[j].lower)) ++j;
+  if (word_at(tokens, j) && (tokens[j].lower == "this" || tokens[j].lower == "that")) ++j;
+  return !(word_at(tokens, j) && among(kOwnVessels, tokens[j].lower));
+}
+
+// Whether the placeholder `word` ("hx") is what the question calls its solute: written at least
+// twice, or beside no named substance.
+bool placeholder_is_the_solute(const Tokens& tokens, const std::vector<bool>& named, std::string_view word) {
+  std::size_t count = 0;
+  for (const Token& t : tokens) count += t.kind == TokenKind::Word && t.lower == word;
+  return count >= 2 || std::none_of(named.begin(), named.end(), [](bool b) { return b; });
 }
 
 // The owner of a constant that the tables do not know: the words after a constant's "of" or "for"
@@ -709,6 +750,16 @@ std::optional<std::pair<std::size_t, std::size_t>> unknown_owner(const Tokens& t
     while (word_at(tokens, j) && among(kArticles, tokens[j].lower)) ++j;
     if (j >= tokens.size() || named[j] || tokens[j].kind != TokenKind::Word) return std::nullopt;
     const Token& t = tokens[j];
+    // "Ka for a second acid", "Kb of another base": another substance than the solute.
+    for (std::size_t m = j; m < tokens.size() && m - j <= 2 && word_at(tokens, m); ++m)
+      if (among(kOtherOwners, tokens[m].lower) && word_at(tokens, m + 1) &&
+          (among(kSubstanceNouns, tokens[m + 1].lower) ||
+           (word_at(tokens, m + 2) && among(kSubstanceNouns, tokens[m + 2].lower))))
+        return std::pair{j, word_at(tokens, m + 2) && among(kSubstanceNouns, tokens[m + 2].lower) ? m + 2 : m + 1};
+    if (among(kPlaceholderOwners, t.lower)) {
+      if (placeholder_is_the_solute(tokens, named, t.lower)) return std::nullopt;
+      return std::pair{j, j};
+    }
     if (among(kGenericOwners, t.lower)) return std::nullopt;
     if (t.written.front() >= 'A' && t.written.front() <= 'Z') {
       const std::pair<std::string, std::size_t> glue = glued(tokens, j);
@@ -737,8 +788,14 @@ std::optional<std::pair<std::size_t, std::size_t>> unknown_owner(const Tokens& t
     // acid, the weak acid in bleach, has Ka = ...").
     if ((tokens[k].lower == "acid" || tokens[k].lower == "base") && !named[k] &&
         (is_word(tokens, k + 1, "in") || is_word(tokens, k + 1, "from") || is_word(tokens, k + 1, "found")) &&
-        !named_earlier_in_sentence(tokens, named, k)) {
-      if (!constant_in_sentence(tokens, k + 2).empty()) return std::pair{k, std::min(k + 2, tokens.size() - 1)};
+        !in_apposition(tokens, named, k) && found_elsewhere(tokens, k)) {
+      if (!constant_of_sentence(tokens, k).empty()) {
+        std::size_t last = std::min(k + 2, tokens.size() - 1);
+        while (last + 1 < tokens.size() && word_at(tokens, last) && among(kArticles, tokens[last].lower) &&
+               word_at(tokens, last + 1))
+          ++last;
+        return std::pair{k, last};
+      }
       continue;
     }
     if (!among(kConstantWords, tokens[k].lower)) continue;

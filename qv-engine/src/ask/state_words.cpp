@@ -12,6 +12,7 @@
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/state_words_internal.hpp"
 #include "ask/stated_values_internal.hpp"
+#include "ask/value_evidence_internal.hpp"
 #include "ask/word_tables_internal.hpp"
 #include "chars_internal.hpp"
 #include "text/text.hpp"
@@ -302,6 +303,10 @@ class StateReader {
     // "both steps are first order (k1 = …)": a multiplier or sum stands after the value it makes one.
     if (!m || !m->valued || (multiplier && k < m->first)) return;
     if (multiplier && per_own_ion(k, *m)) return;
+    // "2 hydroxide ions per formula unit": the input's own meaning, which counts per unit.
+    if (multiplier && k > m->first)
+      if (const std::optional<std::size_t> end = counted_by_meaning(tokens_, m->first, m->input->meaning); end && k < *end)
+        return;
     std::size_t last = std::max(k, m->last);
     if (surroundings && k > m->last && word_at(k + 1) && !among(kSegmentWords, tokens_[k + 1].lower)) ++last;
     if (surroundings && k > m->last && word_among(tokens_[k + 1], kArticles) && word_at(k + 2)) last = k + 2;

@@ -167,9 +167,19 @@ std::string day_as_named(std::string_view text) {
   return out;
 }
 
+// "J/(g*°C)": a degree Celsius inside a compound unit is a step of temperature, the size of a kelvin;
+// only standing alone is it a temperature, shifted from the kelvin.
+std::string celsius_degree_as_kelvin(std::string out) {
+  if (out == "\u00B0C" || out == "(\u00B0C)" || out == "degC" || out == "(degC)") return out;
+  for (std::string_view name : {std::string_view("\u00B0C"), std::string_view("degC")})
+    for (std::size_t at = out.find(name); at != std::string::npos; at = out.find(name, at + 1)) out.replace(at, name.size(), "K");
+  return out;
+}
+
 // A unit as chemists write it, in the unit reader's own notation: superscript exponents ("s⁻¹")
 // and a minus sign with digits right after a name ("mol-1") become "^-1", a blank between two
-// factors ("M^-1 s^-1") is a product, and M (mM) stands for mol/L (mmol/L).
+// factors ("M^-1 s^-1") is a product, M (mM) stands for mol/L (mmol/L), and a degree Celsius in a
+// compound unit for a kelvin.
 std::string unit_reader_text(std::string_view written) {
   const std::vector<char32_t> c = decode_chars(written, written.size());
   std::string out;
@@ -211,6 +221,7 @@ std::string unit_reader_text(std::string_view written) {
   // "/s" is "1/s".
   if (!out.empty() && out.front() == '/') out.insert(out.begin(), '1');
   out = day_as_named(out);
+  out = celsius_degree_as_kelvin(out);
   if (std::optional<std::string> molar = molar_as_mol_per_litre(out)) return *molar;
   return out;
 }
@@ -460,6 +471,61 @@ namespace {
 // digit, a subscript or superscript, a vulgar fraction.
 bool foreign_digit(char32_t c) { return c >= 0x80 && text::has_numeric_value(c); }
 
+bool all_ignorable(std::string_view text) {
+  if (text.empty()) return false;
+  for (std::size_t pos = 0; pos < text.size();)
+    if (!text::is_default_ignorable(text::decode_utf8_next(text, pos))) return false;
+  return true;
+}
+
+// The last character of another script with a numeric value in a word ("ⅲ" of "ⅲ0").
+std::optional<std::string> foreign_numeral_in(std::string_view word) {
+  std::optional<std::string> found;
+  for (std::size_t pos = 0; pos < word.size();) {
+    const std::size_t start = pos;
+    if (foreign_digit(text::decode_utf8_next(word, pos))) found = std::string(word.substr(start, pos - start));
+  }
+  return found;
+}
+
+// "10^(", "3^", "10^( )": a power without its exponent is no number, nor is its base.
+std::optional<std::string> unfinished_power(const Tokens& tokens, std::size_t position) {
+  const std::size_t caret = position + 1;
+  if (caret >= tokens.size() || tokens[caret].after_space || tokens[caret].written != "^") return std::nullopt;
+  std::size_t k = caret + 1;
+  const bool parenthesis = k < tokens.size() && tokens[k].written == "(";
+  if (parenthesis) ++k;
+  if (k < tokens.size() && tokens[k].kind == TokenKind::Number &&
+      (!parenthesis || (k + 1 < tokens.size() && tokens[k + 1].written == ")")))
+    return std::nullopt;
+  std::size_t last = caret;
+  while (last + 1 < tokens.size() && !tokens[last + 1].after_space && tokens[last + 1].kind == TokenKind::Punct &&
+         !is_sentence_end(tokens[last + 1]) && tokens[last + 1].written != ",")
+    ++last;
+  return "the power '" + quoted_tokens(tokens, position, last) + "' is not finished";
+}
+
+// Marks that are no sentence's end between a number and a unit after them: "12… g", "12.0 -- g",
+// "25.0. . . g". The number's unit is not read, so it is no bare number either.
+constexpr std::string_view kMarksBeforeUnit[] = {"\u2026", "-", "\u2014", "\u2013", "."};
+
+std::optional<std::string> marks_before_unit(const Tokens& tokens, std::size_t position) {
+  if (read_unit_words(tokens, position)) return std::nullopt;
+  std::size_t k = position + 1;
+  std::size_t dots = 0;
+  while (k < tokens.size() && k <= position + 4 && tokens[k].kind == TokenKind::Punct &&
+         std::find(std::begin(kMarksBeforeUnit), std::end(kMarksBeforeUnit), tokens[k].written) != std::end(kMarksBeforeUnit)) {
+    dots += tokens[k].written == ".";
+    ++k;
+  }
+  // One point after a number ends a sentence ("n = 2. T = 298 K").
+  if (k == position + 1 || (dots == 1 && k == position + 2) || k >= tokens.size() || tokens[k].kind != TokenKind::Word)
+    return std::nullopt;
+  const UnitParse unit = parse_question_unit(tokens[k].written);
+  if (!unit.ok() || is_dimensionless(*unit.value)) return std::nullopt;
+  return "the marks in '" + quoted_tokens(tokens, position, k) + "' are not read";
+}
+
 // "x 10^", "× 10⁻": the times sign and the ten of a power written after a number at `k`.
 bool power_of_ten_at(const Tokens& tokens, std::size_t k) {
   if (k + 2 >= tokens.size() || !(tokens[k].written == "*" || tokens[k].lower == "x") || tokens[k + 1].written != "10")
@@ -475,20 +541,31 @@ bool power_of_ten_at(const Tokens& tokens, std::size_t k) {
 std::optional<std::string> cut_number_doubt(const Tokens& tokens, std::size_t position) {
   if (position >= tokens.size() || tokens[position].kind != TokenKind::Number) return std::nullopt;
   const Token& number = tokens[position];
-  if (position + 1 < tokens.size() && !tokens[position + 1].after_space) {
-    const std::string& next = tokens[position + 1].written;
+  // Characters shown as nothing ("6.8" U+200B "٥") hide nothing: the test looks through them.
+  std::size_t after = position + 1;
+  while (after < tokens.size() && !tokens[after].after_space && all_ignorable(tokens[after].written)) ++after;
+  if (after < tokens.size() && !tokens[after].after_space) {
+    const std::string& next = tokens[after].written;
     std::size_t pos = 0;
     const char32_t c = next.empty() ? 0 : text::decode_utf8_next(next, pos);
     if (foreign_digit(c))
       return "the character '" + next.substr(0, pos) + "' after " + number.written + " is not read as a digit";
   }
-  if (position > 0 && !number.after_space && !tokens[position - 1].written.empty()) {
-    const std::string& before = tokens[position - 1].written;
-    const text::Utf8Char c = text::decode_utf8_before(before, before.size(), text::Utf8Rules::StructureOnly);
+  std::size_t before = position;
+  while (before > 0 && !tokens[before].after_space && all_ignorable(tokens[before - 1].written)) --before;
+  if (before > 0 && !tokens[before].after_space && !tokens[before - 1].written.empty()) {
+    const std::string& word = tokens[before - 1].written;
+    const text::Utf8Char c = text::decode_utf8_before(word, word.size(), text::Utf8Rules::StructureOnly);
     if (c.length > 0 && foreign_digit(c.code_point))
-      return "the character '" + before.substr(before.size() - c.length) + "' before " + number.written +
+      return "the character '" + word.substr(word.size() - c.length) + "' before " + number.written +
              " is not read as a digit";
+    // "ⅲ0.10": a word that took the number's front ("ⅲ0") with a numeral of another script.
+    if (c.length > 0 && text::is_ascii_digit(c.code_point))
+      if (const std::optional<std::string> numeral = foreign_numeral_in(word))
+        return "the character '" + *numeral + "' before " + number.written + " is not read as a digit";
   }
+  if (std::optional<std::string> power = unfinished_power(tokens, position)) return power;
+  if (std::optional<std::string> marks = marks_before_unit(tokens, position)) return marks;
   if (power_of_ten_at(tokens, position + 1)) {
     std::size_t last = position + 3;
     while (last + 1 < tokens.size() && !tokens[last + 1].after_space && tokens[last + 1].kind != TokenKind::Word &&

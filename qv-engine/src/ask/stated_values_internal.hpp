@@ -27,6 +27,8 @@ inline constexpr std::size_t kMaxUnitTokens = 16;
 // The longest run of at most 16 tokens after the number at `position` that reads as a unit. A
 // blank ends the unit, except before a further factor with its own exponent ("M^-1 s^-1").
 std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t position);
+// Whether the point after the number at `position` closes it ("200. g"), rather than a sentence.
+bool closing_decimal_point(const Tokens& tokens, std::size_t position);
 // A unit written in a question: what `parse_unit` reads, M (mM) for mol/L (mmol/L), as chemistry
 // questions write molar concentrations, exponents written "s⁻¹" or "s-1", factors written apart
 // ("L mol^-1 s^-1"), and the torr.

@@ -282,6 +282,10 @@ std::string normalize_token(std::string_view word) {
       {"\u03C9", "omega"}, {"\u03B4", "delta"}, {"\u0394", "delta"}, {"\u03C0", "pi"}};
   for (const Greek& g : kGreek)
     if (word == g.letter) return std::string(g.name);
+  // "ΔG", "ΔH": a symbol of a change is written with "d" in the model ("dG", "dH").
+  if (word.starts_with("\u03B4") && word.size() > 2 && word.size() <= 4 &&
+      std::all_of(word.begin() + 2, word.end(), [](char ch) { return text::is_ascii_letter(static_cast<unsigned char>(ch)); }))
+    return "d" + std::string(word.substr(2));
   if (word == "times") return std::string(word);
   const std::size_t chars = char_count(word);
   if (chars < 4) return std::string(word);

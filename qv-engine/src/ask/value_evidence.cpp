@@ -303,6 +303,21 @@ std::string evidence_doubt(const Tokens& tokens, std::size_t first, std::size_t 
 
 }  // namespace
 
+std::optional<std::size_t> counted_by_meaning(const Tokens& tokens, std::size_t number, std::string_view meaning) {
+  const std::vector<std::string> words = content_words(meaning);
+  if (words.size() < 2 || number + 1 >= tokens.size() || tokens[number].kind != TokenKind::Number) return std::nullopt;
+  std::size_t k = number + 1;
+  for (const std::string& w : words) {
+    while (k < tokens.size() && tokens[k].kind == TokenKind::Word && is_stop_word(tokens[k].lower)) ++k;
+    if (k >= tokens.size() || tokens[k].kind != TokenKind::Word || normalize_token(tokens[k].lower) != w) return std::nullopt;
+    ++k;
+  }
+  if (k < tokens.size() && !(tokens[k].kind == TokenKind::Punct && among(kOpeningMarks, tokens[k].written)) &&
+      !is_word(tokens, k, "and") && tokens[k].written != ")")
+    return std::nullopt;
+  return k;
+}
+
 std::optional<std::size_t> naming_token(const Tokens& tokens, std::size_t number, std::size_t end,
                                         const WordSet& input_words) {
   const ContextTokens context = context_tokens(tokens, number, end - number);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ask/ask.hpp"
 #include "ask/words_internal.hpp"
@@ -41,6 +42,11 @@ std::optional<std::size_t> naming_token(const Tokens& tokens, std::size_t number
 std::optional<std::string> value_evidence_doubt(const Tokens& tokens, const ValuePhrase& phrase,
                                                 const std::string& symbol, const WordSet& own_words,
                                                 bool one_state);
+
+// "2 hydroxide ions per formula unit": the words right after a bare number at `number` are the
+// whole of an input's `meaning`, to the end of the clause; the number counts what the input counts,
+// whatever verb stands before it ("which releases"). One past the last of those words, or nothing.
+std::optional<std::size_t> counted_by_meaning(const Tokens& tokens, std::size_t number, std::string_view meaning);
 
 // The first token of the words that lead up to a value whose phrase begins at `first`: the words
 // that name its input (`input_words`: "the final rate constant"), linking words ("is", "of the",

@@ -20,6 +20,10 @@ bool has_numeric_value(char32_t c) {
   return u_getNumericValue(static_cast<UChar32>(c)) != U_NO_NUMERIC_VALUE;
 }
 
+bool is_default_ignorable(char32_t c) {
+  return c >= 0x80 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
 bool is_unicode_uppercase(char32_t c) { return u_isUUppercase(static_cast<UChar32>(c)); }
 bool is_unicode_lowercase(char32_t c) { return u_isULowercase(static_cast<UChar32>(c)); }
 

@@ -180,6 +180,9 @@ inline char32_t next_char(std::string_view s, std::size_t& pos) {
 // Whether a character has a numeric value in Unicode: a digit, numeral or fraction of any script,
 // a superscript or subscript digit (ICU's u_getNumericValue; among ASCII only the digits).
 [[nodiscard]] bool has_numeric_value(char32_t c);
+// Unicode Default_Ignorable_Code_Point: a character a text shows as nothing (zero-width spaces
+// and joiners, soft hyphens, direction marks, variation selectors).
+[[nodiscard]] bool is_default_ignorable(char32_t c);
 // Unicode Uppercase and Lowercase.
 [[nodiscard]] bool is_unicode_uppercase(char32_t c);
 [[nodiscard]] bool is_unicode_lowercase(char32_t c);

@@ -152,6 +152,17 @@ TEST(Properties, NumericValuesAreUnicodes) {
   }
 }
 
+// The characters a text shows as nothing are Unicode's default-ignorable ones; no ASCII one is.
+TEST(Properties, DefaultIgnorablesAreUnicodes) {
+  const std::pair<char32_t, bool> cases[] = {
+      {U'\u200B', true},  {U'\u200E', true},  {U'\u2060', true},  {U'\u00AD', true},  {U'\uFEFF', true},
+      {U'\u200D', true},  {U'\u034F', true},  {U'\u061C', true},  {U'\u202C', true},  {U'\u180E', true},
+      {U'\u2064', true},  {U'\uFE0F', true},  {U'\U000E0001', true}, {U' ', false},  {U'\u00A0', false},
+      {U'\u2009', false}, {U'a', false},       {U'0', false},       {U'\u0667', false}, {U'\t', false}};
+  for (const auto& [c, ignorable] : cases)
+    EXPECT_EQ(qv::text::is_default_ignorable(c), ignorable) << std::hex << static_cast<unsigned>(c);
+}
+
 TEST(Utf8, LenientReadingStepsOverAnyBytes) {
   struct Case {
     const char* label;
