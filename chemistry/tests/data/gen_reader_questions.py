@@ -221,7 +221,7 @@ QUESTIONS = [
     ("What is the pH of a 0.10 M ammonia solution (Kb = 1.8e-5)?", "ph_weak_base", "pH",
      {"Kb": 1.8e-5, "c": 100.0}, S),
     ("Find the pH of a buffer with [HA] = 0.20 M, [A-] = 0.10 M and Ka = 1.8e-5.", "buffer_ph", "pH",
-     {"Ka": 1.8e-5, "c_base": 100.0, "c_acid": 200.0}, N),
+     {"Ka": 1.8e-5, "c_base": 100.0, "c_acid": 200.0}, S),
     ("What is the molar solubility of CaF2 in 0.10 M NaF (Ksp = 3.9e-11)?", "common_ion_solubility", "s",
      {"Ksp": 3.9e-11, "x": 1, "y": 2, "c_common": 100.0, "common": "anion"}, S),
     ("What volume of 12.0 M HCl is needed to make 500. mL of 0.100 M HCl?", "dilution_volume", "V1",

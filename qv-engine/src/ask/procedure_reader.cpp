@@ -461,6 +461,11 @@ class ProcedureReader {
     });
     for (std::size_t p = 0; p < tokens_.size();) {
       const Token& t = tokens_[p];
+      if (t.kind == TokenKind::List && !used_[p] && species_in_brackets(t.written)) {
+        used_[p] = true;  // "[OH-]", "[H3O+]": the concentration of a species, no list
+        ++p;
+        continue;
+      }
       if (t.kind == TokenKind::List && !used_[p]) {
         if (!t.written.empty() && t.written.front() == '(' && pairs >= 2)
           doubt("points written as pairs are read only by a documented form");
@@ -488,6 +493,14 @@ class ProcedureReader {
       }
       ++p;
     }
+  }
+
+  // "[OH-]", "[H3O+]", "[HA]": brackets around a species' formula, which name its concentration.
+  static bool species_in_brackets(std::string_view text) {
+    if (text.size() < 3 || text.front() != '[' || text.back() != ']') return false;
+    const std::string_view inner = text.substr(1, text.size() - 2);
+    return text::is_ascii_letter(static_cast<unsigned char>(inner.front())) &&
+           inner.find_first_of(",; ") == std::string_view::npos;
   }
 
   // Numbers written one after another with "," and "and" between them ("1, 2, 3 and 4").
@@ -624,17 +637,19 @@ class ProcedureReader {
     set_apart_unowned_values(stated, open, roles, owners, matching);
 
     // The asked quantity's own words name the result, not the number after them ("What is the
-    // pressure of 2 mol of gas").
-    const TokenSpan asked = asked_span();
+    // pressure of 2 mol of gas"), nor do the words of the asking clause ("How much heat is released
+    // when 16.0 g of methane burns"), the units of other values ("2.5 atm in two flasks at 300 K")
+    // or what a result is of ("amount of gas").
+    const TokenSpan asked = asking_clause();
     for (const auto& [row, column] : matching.pairs) {
       const StatedValue& s = stated[row];
       const InputSpec& in = *open[column];
       const float own = overlap_score(s.context, split_identifier_words(in), index_.idf);
       const std::size_t skip = s.percent ? 1 : s.unit ? s.unit->token_count : 0;
       // Not the words in parentheses after it: "0.10 M HCN solution (Ka = 4.9e-10)" states Ka there.
-      const std::vector<ContextWord> context = content_words_before(tokens_, s.position, skip, asked, false);
+      const std::vector<ContextWord> context = content_words_before(tokens_, s.position, skip, asked, false, &in_unit_);
       for (const OutputSpec& out : procedure_.outputs) {
-        if (overlap_score(context, output_word_set(out), index_.idf) > own) {
+        if (overlap_score(context, result_word_set(out), index_.idf) > own) {
           value_doubt("the words before " + tokens_[s.position].written + " describe a result, not " + in.symbol, in.symbol);
           break;
         }
@@ -679,6 +694,13 @@ class ProcedureReader {
     return roles;
   }
 
+  bool takes_two_substances() const {
+    std::vector<const InputSpec*> all;
+    for (const InputSpec& in : procedure_.inputs) all.push_back(&in);
+    const std::vector<std::optional<SubstanceRole>> roles = owned_columns(all);
+    return std::any_of(roles.begin(), roles.end(), [](const auto& r) { return r.has_value(); });
+  }
+
   static bool titrant_roles(SubstanceRole role) { return role == SubstanceRole::Titrant || role == SubstanceRole::Analyte; }
 
   struct OwnedValue {
@@ -693,6 +715,12 @@ class ProcedureReader {
                             const std::vector<std::optional<SubstanceRole>>& roles, std::vector<float>& row) const {
     const auto owned = std::find_if(roles.begin(), roles.end(), [](const auto& r) { return r.has_value(); });
     if (owned == roles.end()) return {};
+    // "the pH before 18.0 mL of NaOH has been added": a value of a mixing that has not happened.
+    if (before_mixing(s.position)) {
+      for (std::size_t c = 0; c < open.size(); ++c)
+        if (roles[c]) row[c] = 0.0f;
+      return {};
+    }
     const std::size_t end = s.position + 1 + (s.percent ? 1 : s.unit ? s.unit->token_count : 0);
     OwnedValue value{value_owner(tokens_, solutes_, s.position, end), std::nullopt};
     if (value.owner) value.role = owner_role(tokens_, solutes_, *value.owner, titrant_roles(**owned));
@@ -708,6 +736,17 @@ class ProcedureReader {
       }
     }
     return value;
+  }
+
+  // Whether "before" leads to the number at `q`: "before 18.0 mL", "before adding 18.0 mL", "before
+  // the addition of 18.0 mL".
+  bool before_mixing(std::size_t q) const {
+    std::size_t j = q;
+    while (j > 0 && (word_among(tokens_[j - 1], kArticles) || is_word(tokens_, j - 1, "of") ||
+                     is_word(tokens_, j - 1, "adding") || is_word(tokens_, j - 1, "addition") ||
+                     is_word(tokens_, j - 1, "another")))
+      --j;
+    return j > 0 && is_word(tokens_, j - 1, "before");
   }
 
   static std::string_view role_word_of(SubstanceRole role) {
@@ -740,6 +779,12 @@ class ProcedureReader {
       const std::string value = quoted_tokens(tokens_, s.position, end);
       std::string text;
       const OwnedValue& owned = owners[row];
+      if (before_mixing(s.position)) {
+        text = "the question asks about the state before " + value + " is added";
+        set_apart(s.position, text);
+        doubt(text);
+        return true;
+      }
       if (const std::optional<SubstanceRole> role = owned.role) {
         const auto in = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
                                      [&](const InputSpec& i) { return i.kind == kind && input_role(i.meaning) == role; });
@@ -1217,7 +1262,19 @@ class ProcedureReader {
     }
     if (named != 1 || only->kind == SoluteClass::Unknown || !only->known || !takes_a_solute(procedure_.name))
       only = nullptr;
-    const auto known_solute = [&](std::size_t k) { return only && only->first <= k && k <= only->last; };
+    // A capability of two substances (a titration, a buffer) judges each of them by its solute rules.
+    const bool two = takes_a_solute(procedure_.name) && takes_two_substances();
+    const auto known_solute = [&](std::size_t k) {
+      if (only && only->first <= k && k <= only->last) return true;
+      // "sodium acetate (Ka of CH3COOH = 1.8e-5)": the owner of the solute's own constant.
+      if (only && std::any_of(solutes_.begin(), solutes_.end(), [&](const Solute& s) {
+            return s.owns_constant && s.first <= k && k <= s.last && constant_belongs(s, *only);
+          }))
+        return true;
+      return two && std::any_of(solutes_.begin(), solutes_.end(), [&](const Solute& s) {
+               return !s.owns_constant && s.known && s.kind != SoluteClass::Unknown && s.first <= k && k <= s.last;
+             });
+    };
     // A unit read after a number ("mol/L", "torr", "kPa") is the reader's own, not a foreign word.
     for (std::size_t k = 0; k < tokens_.size(); ++k) {
       const Token& t = tokens_[k];
@@ -1322,10 +1379,7 @@ class ProcedureReader {
   // solution after 25.0 mL of NaOH is added" is.
   void asked_of_one_substance() {
     static constexpr auto kAfterMixing = std::to_array<std::string_view>({"after", "when", "once", "upon", "following"});
-    std::vector<const InputSpec*> all;
-    for (const InputSpec& in : procedure_.inputs) all.push_back(&in);
-    const std::vector<std::optional<SubstanceRole>> roles = owned_columns(all);
-    if (std::none_of(roles.begin(), roles.end(), [](const auto& r) { return r.has_value(); })) return;
+    if (!takes_two_substances()) return;
     const TokenSpan asked = asked_span();
     if (asked.end == 0) return;
     for (std::size_t k = asked.first; k < tokens_.size() && !is_sentence_end(tokens_[k]); ++k) {
@@ -1343,6 +1397,33 @@ class ProcedureReader {
       doubt("the question asks about '" + quoted_tokens(tokens_, k + 1, last) + "' alone, not the mixture");
       return;
     }
+  }
+
+  // The asked span and the rest of its clause, up to a clause word ("when", "if") or its end: "How
+  // much heat is released | when 16.0 g of methane burns".
+  TokenSpan asking_clause() const {
+    TokenSpan span = asked_span();
+    if (span.end == 0) return span;
+    std::size_t end = span.end;
+    while (end < tokens_.size() && tokens_[end].kind == TokenKind::Word && !among(kClauseWords, tokens_[end].lower))
+      ++end;
+    span.end = end;
+    return span;
+  }
+
+  // The words that say what kind of result an output is: the head of its meaning ("amount" of
+  // "amount of gas", "pressure" of "pressure in atm") and its symbol's parts.
+  static WordSet result_word_set(const OutputSpec& out) {
+    WordSet set;
+    const Tokens meaning = tokenize_text(out.meaning);
+    for (const std::string& w : quantity_phrase_words(meaning, 0, meaning.size()).words) {
+      const std::string n = normalize_token(w);
+      if (!is_stop_word(n)) set.insert(n);
+    }
+    const std::string symbol = text::lower_case(out.symbol);
+    for (std::string_view piece : split_at(symbol, '_'))
+      if (!piece.empty()) set.insert(normalize_token(piece));
+    return set;
   }
 
   // The tokens that ask for the result: the question verb, the asked quantity's words and a word

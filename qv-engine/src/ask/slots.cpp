@@ -55,10 +55,13 @@ ContextTokens context_tokens(const Tokens& tokens, std::size_t position, std::si
 }
 
 std::vector<ContextWord> content_words_before(const Tokens& tokens, std::size_t position, std::size_t extra,
-                                              TokenSpan skipped, bool into_parentheses) {
+                                              TokenSpan skipped, bool into_parentheses,
+                                              const std::vector<bool>* left_out) {
   std::vector<ContextWord> out;
   ContextTokens context = context_tokens(tokens, position, extra);
-  const auto in_skipped = [&](std::size_t k) { return k >= skipped.first && k < skipped.end; };
+  const auto in_skipped = [&](std::size_t k) {
+    return (k >= skipped.first && k < skipped.end) || (left_out && k < left_out->size() && (*left_out)[k]);
+  };
   std::erase_if(context.before, in_skipped);
   std::erase_if(context.after, in_skipped);
   for (std::size_t i = 0; i < context.before.size(); ++i)

@@ -37,14 +37,15 @@ struct ContextTokens {
 };
 ContextTokens context_tokens(const Tokens& tokens, std::size_t position, std::size_t extra);
 // The weighted words around the value at `position` whose own tokens run `extra` further, but for
-// the tokens of `skipped`; unless `into_parentheses`, those after it end at a "(", which opens a
-// statement of its own ("0.10 M HCN solution (Ka = 4.9e-10)").
+// the tokens of `skipped` and those `left_out` marks; unless `into_parentheses`, those after it end
+// at a "(", which opens a statement of its own ("0.10 M HCN solution (Ka = 4.9e-10)").
 struct TokenSpan {
   std::size_t first = 0;
   std::size_t end = 0;  // one past the last
 };
 std::vector<ContextWord> content_words_before(const Tokens& tokens, std::size_t position, std::size_t extra,
-                                              TokenSpan skipped = {}, bool into_parentheses = true);
+                                              TokenSpan skipped = {}, bool into_parentheses = true,
+                                              const std::vector<bool>* left_out = nullptr);
 WordSet split_identifier_words(const InputSpec& input);
 float overlap_score(const std::vector<ContextWord>& context, const WordSet& words,
                     const std::unordered_map<std::string, float>& factors);

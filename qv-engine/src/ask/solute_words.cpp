@@ -309,6 +309,12 @@ Solute make_solute(SoluteClass kind, bool strong, int count, SaltNature nature, 
   return s;
 }
 
+// The ammonium ion, the weak acid whose constant a base buffer of ammonia takes.
+Solute ammonium_ion(std::size_t first, std::size_t last) {
+  Solute s = make_solute(SoluteClass::Acid, false, 1, SaltNature::Unknown, first, last, "ammonia");
+  return s;
+}
+
 // Names of one acid written otherwise, to the name the tables use.
 struct Synonym {
   std::string_view word;
@@ -499,6 +505,9 @@ std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
       return s;
     }
   }
+  // "the ammonium ion": ammonia's conjugate acid, a weak acid of ammonia's system.
+  if (t.lower == "ammonium" && (is_word(tokens, k + 1, "ion") || is_word(tokens, k + 1, "ions")))
+    return ammonium_ion(k, k + 1);
   // "sodium hydroxide", "sodium benzoate"
   if (const Cation* c = cation_named(tokens, k)) {
     const std::size_t next = after_charge(tokens, k + 1);
@@ -557,6 +566,12 @@ std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
     if (!water_of_crystallization(bare.substr(salt->size())))
       return make_solute(SoluteClass::Unknown, false, 1, SaltNature::Unknown, k, last);
     bare = *salt;
+  }
+  // "NH4+", "NH4"
+  if (bare == "NH4" || bare == "NH4+") {
+    const bool charge = bare == "NH4" && last + 1 < tokens.size() && tokens[last + 1].written == "+" &&
+                        !tokens[last + 1].after_space;
+    return ammonium_ion(k, charge ? last + 1 : last);
   }
   const auto f = std::find_if(kFormulas.begin(), kFormulas.end(), [&](const Formula& x) { return x.written == bare; });
   if (f != kFormulas.end()) {
@@ -669,15 +684,6 @@ std::string described(const Solute& s) {
   return "a solute";
 }
 
-// Whether a constant of `owner` is one of `s`: the same acid or base, the acid of a salt's anion,
-// and for the salt of a polyprotic acid's anion only that anion's own conjugate acid's constant
-// ("the Ka2 of carbonic acid" for carbonate).
-bool constant_belongs(const Solute& owner, const Solute& s) {
-  if (owner.species.empty() || !owner.known) return false;
-  if (s.kind != SoluteClass::Salt) return owner.species == s.species;
-  if (s.nature == SaltNature::Polyprotic) return !s.constant.empty() && owner.species == s.acid && owner.constant == s.constant;
-  return owner.species == s.acid || owner.species == s.species;
-}
 
 // Whether two named solutes are one system: the same acid or base, or an acid and its salt.
 bool related(const Solute& a, const Solute& b) {
@@ -808,6 +814,16 @@ std::optional<std::pair<std::size_t, std::size_t>> unknown_owner(const Tokens& t
 }
 
 }  // namespace
+
+// Whether a constant of `owner` is one of `s`: the same acid or base, the acid of a salt's anion,
+// and for the salt of a polyprotic acid's anion only that anion's own conjugate acid's constant
+// ("the Ka2 of carbonic acid" for carbonate).
+bool constant_belongs(const Solute& owner, const Solute& s) {
+  if (owner.species.empty() || !owner.known) return false;
+  if (s.kind != SoluteClass::Salt) return owner.species == s.species;
+  if (s.nature == SaltNature::Polyprotic) return !s.constant.empty() && owner.species == s.acid && owner.constant == s.constant;
+  return owner.species == s.acid || owner.species == s.species;
+}
 
 std::vector<Solute> named_solutes(const Tokens& tokens) {
   std::vector<Solute> found;

@@ -43,6 +43,10 @@ struct Solute {
 // Every acid, base or salt the question names, by name or formula, in order.
 std::vector<Solute> named_solutes(const Tokens& tokens);
 
+// Whether a constant of `owner` is one of `s`: the same acid or base, the acid of a salt's anion,
+// and for the salt of a polyprotic acid's anion only that anion's own conjugate acid's constant.
+bool constant_belongs(const Solute& owner, const Solute& s);
+
 // The words a named solute says of itself ("HCl" says "strong", "monoprotic" and "acid"), for the
 // words that tell one capability from another.
 std::vector<std::string_view> solute_words(const Solute& solute);

@@ -176,11 +176,33 @@ std::string celsius_degree_as_kelvin(std::string out) {
   return out;
 }
 
+// Units of time, volume and mass spelled out as words ("5.0 minutes", "250 milliliters"): the unit
+// reader's names.
+struct SpelledUnit {
+  std::string_view word;
+  std::string_view name;
+};
+constexpr SpelledUnit kSpelledUnits[] = {
+    {"second", "s"},        {"seconds", "s"},       {"sec", "s"},          {"secs", "s"},
+    {"minute", "min"},      {"minutes", "min"},     {"mins", "min"},       {"hour", "h"},
+    {"hours", "h"},         {"hr", "h"},            {"hrs", "h"},          {"days", "day"},
+    {"liter", "L"},         {"liters", "L"},        {"litre", "L"},        {"litres", "L"},
+    {"milliliter", "mL"},   {"milliliters", "mL"},  {"millilitre", "mL"},  {"millilitres", "mL"},
+    {"gram", "g"},          {"grams", "g"},         {"kilogram", "kg"},    {"kilograms", "kg"},
+    {"milligram", "mg"},    {"milligrams", "mg"}};
+
+std::optional<std::string_view> spelled_unit(std::string_view text) {
+  for (const SpelledUnit& u : kSpelledUnits)
+    if (u.word == text) return u.name;
+  return std::nullopt;
+}
+
 // A unit as chemists write it, in the unit reader's own notation: superscript exponents ("s⁻¹")
 // and a minus sign with digits right after a name ("mol-1") become "^-1", a blank between two
 // factors ("M^-1 s^-1") is a product, M (mM) stands for mol/L (mmol/L), and a degree Celsius in a
-// compound unit for a kelvin.
+// compound unit for a kelvin; a unit spelled out as a word ("minutes") is its name.
 std::string unit_reader_text(std::string_view written) {
+  if (const std::optional<std::string_view> name = spelled_unit(written)) return std::string(*name);
   const std::vector<char32_t> c = decode_chars(written, written.size());
   std::string out;
   bool in_superscript = false;

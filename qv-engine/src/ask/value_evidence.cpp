@@ -103,6 +103,12 @@ bool acid_name_before(const Tokens& tokens, std::size_t k, std::size_t limit) {
   return ending && substance_word(tokens, k, w);
 }
 
+// "NH4+", "H3O+": the charge of an ion written against its formula.
+bool ion_charge(const Tokens& tokens, std::size_t k) {
+  return k > 0 && (tokens[k].written == "+" || tokens[k].written == "-") && !tokens[k].after_space &&
+         tokens[k - 1].kind == TokenKind::Word;
+}
+
 // The first token, between `first` and `limit` (exclusive), that does not link a name to its value.
 std::optional<std::size_t> unlinked(const Tokens& tokens, std::size_t first, std::size_t limit, bool value_follows) {
   const auto stating = [&](std::size_t from) {
@@ -120,8 +126,9 @@ std::optional<std::size_t> unlinked(const Tokens& tokens, std::size_t first, std
     if (t.kind == TokenKind::Word && among(kQualifierWords, t.lower) && value_follows && stating(k + 1)) {
       std::size_t m = k + 1;
       std::size_t words = 0;
-      while (m < limit && tokens[m].kind == TokenKind::Word && !among(kStatingWords, tokens[m].lower) &&
-             (among(kQualifierWords, tokens[m].lower) || among(kArticles, tokens[m].lower) ||
+      while (m < limit && (tokens[m].kind == TokenKind::Word || ion_charge(tokens, m)) &&
+             !among(kStatingWords, tokens[m].lower) &&
+             (among(kQualifierWords, tokens[m].lower) || among(kArticles, tokens[m].lower) || ion_charge(tokens, m) ||
               (!unplain_word(tokens[m]) && !among(kSignWords, tokens[m].lower) && !among(kBoundWords, tokens[m].lower))) &&
              words < 6) {
         ++m;

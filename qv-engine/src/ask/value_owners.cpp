@@ -215,12 +215,32 @@ bool added_value(const Tokens& tokens, std::size_t q) {
   return k < tokens.size() && word_among(tokens[k], kAdding);
 }
 
+// "[HA] = 0.20 M", "[A-] = 0.10 M", "[NH4+] = 0.10 M": the species in brackets before a value's
+// "=" is its owner: an anion is a base, a cation or an acid's formula the acid.
+std::optional<ValueOwner> owner_in_brackets(const Tokens& tokens, std::size_t q) {
+  if (q < 2 || !(tokens[q - 1].written == "=" || tokens[q - 1].written == ":")) return std::nullopt;
+  const Token& t = tokens[q - 2];
+  if (t.kind != TokenKind::List || t.written.size() < 3 || t.written.front() != '[' || t.written.back() != ']')
+    return std::nullopt;
+  const std::string inner = t.written.substr(1, t.written.size() - 2);
+  if (inner.ends_with("-")) return ValueOwner{std::nullopt, SubstanceRole::Base};
+  if (inner.ends_with("+")) return ValueOwner{std::nullopt, SubstanceRole::Acid};
+  if (inner == "HA" || inner == "HX" || inner == "HB" || inner == "HIn") return ValueOwner{std::nullopt, SubstanceRole::Acid};
+  const Tokens words = tokenize_text(inner);
+  const std::vector<Solute> named = named_solutes(words);
+  if (named.size() != 1 || named.front().first != 0 || named.front().last + 1 != words.size()) return std::nullopt;
+  if (named.front().kind == SoluteClass::Acid) return ValueOwner{std::nullopt, SubstanceRole::Acid};
+  if (named.front().kind == SoluteClass::Base) return ValueOwner{std::nullopt, SubstanceRole::Base};
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ValueOwner> value_owner(const Tokens& tokens, const std::vector<Solute>& solutes, std::size_t q,
                                       std::size_t end) {
   if (std::optional<ValueOwner> owner = owner_after(tokens, solutes, end)) return owner;
   if (std::optional<ValueOwner> owner = owner_before_parentheses(tokens, solutes, q)) return owner;
+  if (std::optional<ValueOwner> owner = owner_in_brackets(tokens, q)) return owner;
   if (added_value(tokens, q)) return ValueOwner{std::nullopt, SubstanceRole::Titrant};
   return std::nullopt;
 }
