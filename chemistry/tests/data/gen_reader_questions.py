@@ -280,9 +280,9 @@ QUESTIONS = [
     ("How much heat is needed to warm 50.0 g of water from 20.0 \u00b0C to 80.0 \u00b0C (c = 4.184 J/(g\u00b7\u00b0C))?",
      "calorimetry_heat", "q", {"m": 0.050, "c": 4184.0, "T1": 293.15, "T2": 353.15}, S),
     ("How much heat is needed to warm 50.0 g of water from 20.0 \u00b0C to 80.0 \u00b0C (c = 4.184 J g^-1 K^-1)?",
-     "calorimetry_heat", "q", {"m": 0.050, "c": 4184.0, "T1": 293.15, "T2": 353.15}, N),
+     "calorimetry_heat", "q", {"m": 0.050, "c": 4184.0, "T1": 293.15, "T2": 353.15}, S),
     ("How much heat is needed to warm 50.0 g of water from 20.0 \u00b0C to 80.0 \u00b0C (c = 4.184 J g-1 K-1)?",
-     "calorimetry_heat", "q", {"m": 0.050, "c": 4184.0, "T1": 293.15, "T2": 353.15}, N),
+     "calorimetry_heat", "q", {"m": 0.050, "c": 4184.0, "T1": 293.15, "T2": 353.15}, S),
     ("Using the van der Waals equation, find the pressure of 2.00 mol of CO2 in 5.00 L at 300 K (a = 3.640 "
      "L^2\u00b7atm/mol^2, b = 0.04267 L/mol).", "van_der_waals_pressure", "P",
      {"n": 2.0, "V": 5.0 * L, "T": 300.0, "a": 3.640 * L * L * ATM, "b": 0.04267 * L}, S),

@@ -637,7 +637,9 @@ def traps_polyprotic(rng):
           ("ascorbic acid", "H2C6H6O6", "8.0e-5"), ("arsenic acid", "H3AsO4", "5.6e-3"),
           ("chromic acid", "H2CrO4", "1.8e-1"), ("selenous acid", "H2SeO3", "2.4e-3"),
           ("tartaric acid", "H2C4H4O6", "1.0e-3"), ("malonic acid", "H2C3H2O4", "1.5e-3"),
-          ("periodic acid", "H5IO6", "2.3e-2"), ("uric acid", "H2C5H2N4O3", "1.3e-4")]
+          ("orthoperiodic acid", "H5IO6", "2.3e-2"), ("uric acid", "H2C5H2N4O3", "1.3e-4")]
+    # "periodic acid" with its own Ka written with it is read as the weak monoprotic acid HIO4 of that
+    # constant (its name alone is also metaperiodic acid's), so only its ortho form stands here.
     for x, (name, formula, ka) in named_twice(pa):
         k = K(ka, rng)
         c = conc(rng, low=10.0)

@@ -762,7 +762,7 @@ TEST(AskProbe, AcidBaseQuestionsAreAnsweredOnlyOnPositiveEvidence) {
       {"What is the pH of 0.10 M potassium hydrogen phthalate? Ka = 3.9e-6.", "a salt of a hydrogen anion"},
       {"What is the pH of 0.10 M sodium oxalate? Ka = 5.4e-2.", "'sodium oxalate', a salt of the anion"},
       {"What is the pH of a 0.10 M periodic acid solution?", "'periodic acid', an acid this reader does not know"},
-      {"What is the pH of a 0.10 M hyponitrous acid solution?", "'hyponitrous acid', an acid this reader does not know"},
+      {"What is the pH of a 0.10 M iodous acid solution?", "'iodous acid', an acid this reader does not know"},
       {"What is the pH of 0.10 M ammonia? Kb for methylamine is 4.4e-4.",
        "the question gives a constant of 'methylamine', not of 'ammonia'"},
       {"What is the pH of 0.10 M ammonia? Kb of ethylamine is 5.6e-4.", "a constant of 'ethylamine', not of 'ammonia'"},

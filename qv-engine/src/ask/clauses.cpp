@@ -512,6 +512,16 @@ class ClauseChecker {
     if (j > k && j + 1 < tokens_.size() && tokens_[j].kind == TokenKind::Word && kind_named(normalize_token(tokens_[j].lower)) &&
         (is_word(tokens_, j + 1, "from") || is_word(tokens_, j + 1, "to")))
       ++j;
+    // "to warm 200 g of water from 25.0 °C": what the process warms, a placed value and its matter,
+    // before "from".
+    if (j > k && j < tokens_.size() && accounted_[j] && tokens_[j].kind == TokenKind::Number) {
+      std::size_t m = j;
+      while (m < tokens_.size() && m - j < 8 && !is_word(tokens_, m, "from") &&
+             (accounted_[m] || is_word(tokens_, m, "of") || word_among(tokens_[m], kArticles) ||
+              (tokens_[m].kind == TokenKind::Word && harmless_word(tokens_, m, tokens_[m].lower))))
+        ++m;
+      if (is_word(tokens_, m, "from")) j = m;
+    }
     // "is compressed (at constant temperature) until its pressure is 800 torr".
     if (const std::optional<std::size_t> n = value_after_until(tokens_, j)) return reaches(*n);
     if (is_word(tokens_, j, "from")) {

@@ -140,6 +140,7 @@ class ProcedureReader {
   Reading read() {
     one_state_ = terms().two_state_kinds.empty();
     set_apart_cut_numbers();
+    doubt_numbers_of_another_script();
     set_apart_logarithms();
     symbol_statements();
     find_lists();
@@ -310,6 +311,37 @@ class ProcedureReader {
 
   bool standard_mark_after(std::size_t i) const {
     return i + 1 < tokens_.size() && tokens_[i + 1].written == "\u00B0" && !tokens_[i + 1].after_space;
+  }
+
+  // "٠.١٠ M": a number written wholly in the decimal digits of another script is a value the
+  // question gives and the reader does not read.
+  void doubt_numbers_of_another_script() {
+    for (std::size_t k = 0; k < tokens_.size(); ++k) {
+      if (!other_script_digit(tokens_[k])) continue;
+      // The rest of a number written in ASCII digits ("0.١") has the doubt of its front.
+      std::size_t front = k;
+      while (front > 0 && !tokens_[front].after_space && number_mark(tokens_[front - 1])) --front;
+      if (front > 0 && !tokens_[front].after_space && tokens_[front - 1].kind == TokenKind::Number) continue;
+      std::size_t last = k;
+      while (last + 1 < tokens_.size() && !tokens_[last + 1].after_space &&
+             (other_script_digit(tokens_[last + 1]) || number_mark(tokens_[last + 1])))
+        ++last;
+      while (!other_script_digit(tokens_[last])) --last;
+      doubt("the question writes '" + quoted_tokens(tokens_, k, last) + "' in digits this reader does not read");
+      k = last;
+    }
+  }
+
+  // A decimal point or a thousands comma, in ASCII or full-width.
+  static bool number_mark(const Token& t) {
+    return t.written == "." || t.written == "," || t.written == "\uFF0E" || t.written == "\uFF0C";
+  }
+
+  static bool other_script_digit(const Token& t) {
+    if (t.kind != TokenKind::Punct || t.written.empty()) return false;
+    std::size_t pos = 0;
+    const char32_t c = text::decode_utf8_next(t.written, pos);
+    return c >= 0x80 && text::general_category(c) == text::GeneralCategory::DecimalNumber;
   }
 
   // A number whose rest is not read is no value: its front ("0.2" of "0.2１") would be another one.
@@ -701,7 +733,6 @@ class ProcedureReader {
     return std::any_of(roles.begin(), roles.end(), [](const auto& r) { return r.has_value(); });
   }
 
-  static bool titrant_roles(SubstanceRole role) { return role == SubstanceRole::Titrant || role == SubstanceRole::Analyte; }
 
   struct OwnedValue {
     std::optional<ValueOwner> owner;
@@ -723,7 +754,7 @@ class ProcedureReader {
     }
     const std::size_t end = s.position + 1 + (s.percent ? 1 : s.unit ? s.unit->token_count : 0);
     OwnedValue value{value_owner(tokens_, solutes_, s.position, end), std::nullopt};
-    if (value.owner) value.role = owner_role(tokens_, solutes_, *value.owner, titrant_roles(**owned));
+    if (value.owner) value.role = owner_role(tokens_, solutes_, *value.owner, family_of(**owned));
     for (std::size_t c = 0; c < open.size(); ++c) {
       if (!roles[c] || !compatible(s, *open[c])) continue;
       if (value.role) {
@@ -755,6 +786,8 @@ class ProcedureReader {
       case SubstanceRole::Base: return "base";
       case SubstanceRole::Titrant: return "titrant";
       case SubstanceRole::Analyte: return "analyte";
+      case SubstanceRole::Solute: return "solute";
+      case SubstanceRole::Solvent: return "solvent";
     }
     return {};
   }

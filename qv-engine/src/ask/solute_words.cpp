@@ -34,6 +34,7 @@ constexpr auto kAcidNames = std::to_array<NamedAcid>({
     {"sulphurous", false, 2},  {"hydrosulfuric", false, 2}, {"phosphorous", false, 2}, {"ascorbic", false, 2},
     {"malonic", false, 2},     {"tartaric", false, 2},   {"maleic", false, 2},    {"succinic", false, 2},
     {"adipic", false, 2},      {"phthalic", false, 2},   {"selenous", false, 2},  {"chromic", false, 2},
+    {"hyponitrous", false, 2}, {"orthoperiodic", false, 2},
     {"phosphoric", false, 3},  {"citric", false, 3},     {"arsenic", false, 3},
     // Weak monoprotic acids a question may name with their constant.
     {"acetylsalicylic", false, 1}, {"salicylic", false, 1}, {"trichloroacetic", false, 1},
@@ -813,6 +814,31 @@ std::optional<std::pair<std::size_t, std::size_t>> unknown_owner(const Tokens& t
   return std::nullopt;
 }
 
+// The named solutes, with an acid the lists lack known as a weak monoprotic acid where its own
+// constant is written right with it and the question names no other solute: "X (Ka = ...)", "Ka of
+// X = ...", "For X, Ka = ...". An acid the lists know keeps its rules.
+std::vector<Solute> with_own_constants(const Tokens& tokens, std::vector<Solute> solutes) {
+  const auto unknown_acid = [](const Solute& s) { return s.kind == SoluteClass::Acid && !s.known; };
+  std::string name;
+  for (const Solute& s : solutes) {
+    if (!unknown_acid(s)) return solutes;
+    const std::string here = quoted_tokens(tokens, s.first, s.last);
+    if (!name.empty() && here != name) return solutes;
+    name = here;
+  }
+  bool own_constant = false;
+  for (const Solute& s : solutes) {
+    // "X (Ka = 1.7e-5)": a constant's word first in the parentheses after the name.
+    const bool in_parentheses = s.last + 2 < tokens.size() && tokens[s.last + 1].written == "(" &&
+                                word_at(tokens, s.last + 2) && among(kConstantWords, tokens[s.last + 2].lower) &&
+                                tokens[s.last + 2].lower.starts_with("ka") && tokens[s.last + 2].lower.size() == 2;
+    own_constant = own_constant || in_parentheses || (s.owns_constant && s.constant == "ka");
+  }
+  if (!own_constant) return solutes;
+  for (Solute& s : solutes) s.known = true;  // weak (not strong) and monoprotic, as made
+  return solutes;
+}
+
 }  // namespace
 
 // Whether a constant of `owner` is one of `s`: the same acid or base, the acid of a salt's anion,
@@ -870,10 +896,15 @@ std::vector<std::string_view> solute_words(const Solute& s) {
 
 bool takes_a_solute(std::string_view capability_name) { return takes_of(capability_name).has_value(); }
 
-std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<Solute>& solutes,
+std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<Solute>& solutes_named,
                                         std::string_view capability_name, const WordSet& own) {
   const std::optional<Takes> takes = takes_of(capability_name);
   if (!takes) return std::nullopt;
+  // "sorbic acid (Ka = 1.7e-5)": the pH of a weak acid the lists lack, of the constant written with
+  // it, and of nothing else.
+  const std::vector<Solute> solutes = takes->accepts == weak_monoprotic_acid && capability_name.starts_with("pH of")
+                                          ? with_own_constants(tokens, solutes_named)
+                                          : solutes_named;
   std::vector<bool> named(tokens.size(), false);
   for (const Solute& s : solutes) {
     for (std::size_t k = s.first; k <= s.last && k < tokens.size(); ++k) named[k] = true;

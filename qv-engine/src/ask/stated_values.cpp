@@ -566,6 +566,14 @@ std::optional<std::string> cut_number_doubt(const Tokens& tokens, std::size_t po
   // Characters shown as nothing ("6.8" U+200B "٥") hide nothing: the test looks through them.
   std::size_t after = position + 1;
   while (after < tokens.size() && !tokens[after].after_space && all_ignorable(tokens[after].written)) ++after;
+  // "0.١": the point of a number whose digits after it are of another script.
+  if (after + 1 < tokens.size() && tokens[after].written == "." && !tokens[after].after_space &&
+      !tokens[after + 1].after_space && tokens[position].written.find('.') == std::string::npos) {
+    const std::string& next = tokens[after + 1].written;
+    std::size_t pos = 0;
+    if (!next.empty() && foreign_digit(text::decode_utf8_next(next, pos)))
+      return "the character '" + next.substr(0, pos) + "' after " + number.written + ". is not read as a digit";
+  }
   if (after < tokens.size() && !tokens[after].after_space) {
     const std::string& next = tokens[after].written;
     std::size_t pos = 0;

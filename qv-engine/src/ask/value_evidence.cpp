@@ -293,6 +293,18 @@ std::optional<std::size_t> word_after(const Tokens& tokens, std::size_t number, 
                                    (tokens[n + 1].written == "=" || tokens[n + 1].written == ":");
         if (n < tokens.size() && (tokens[n].kind == TokenKind::Number || stated_symbol)) return std::nullopt;
       }
+      // "in 100. g of water lowers its freezing point by 0.40 K": the verb changes a quantity it
+      // names, to the next value.
+      std::size_t m = j;
+      while (m < tokens.size() && word_among(tokens[m], kArticles)) ++m;
+      std::size_t named = 0;
+      while (m < tokens.size() && named < 3 && tokens[m].kind == TokenKind::Word && !changes(tokens[m]) &&
+             !among(kClauseWords, tokens[m].lower) && !is_word(tokens, m, "to") && !is_word(tokens, m, "by") &&
+             !is_word(tokens, m, "from"))
+        ++m, ++named;
+      if (named > 0 && (is_word(tokens, m, "to") || is_word(tokens, m, "by") || is_word(tokens, m, "from")) &&
+          m + 1 < tokens.size() && tokens[m + 1].kind == TokenKind::Number)
+        return std::nullopt;
       // "at 752 mmHg is compressed (at constant temperature) until its pressure is 800 torr".
       if (value_after_until(tokens, j)) return std::nullopt;
     }

@@ -16,7 +16,8 @@ namespace {
 constexpr auto kPortions = std::to_array<std::string_view>({
     "sample", "samples", "portion", "aliquot", "solution", "solutions", "volume", "quantity"});
 // Words of a solute's kind, not its name, between "of" and the word of its role: "of the strong base".
-constexpr auto kRoleAdjectives = std::to_array<std::string_view>({"strong", "weak", "standard", "added", "same"});
+constexpr auto kRoleAdjectives = std::to_array<std::string_view>({
+    "strong", "weak", "standard", "added", "same", "unknown", "pure"});
 
 struct RoleWord {
   std::string_view word;
@@ -24,7 +25,16 @@ struct RoleWord {
 };
 constexpr auto kRoleWords = std::to_array<RoleWord>({
     {"acid", SubstanceRole::Acid}, {"base", SubstanceRole::Base}, {"titrant", SubstanceRole::Titrant},
-    {"analyte", SubstanceRole::Analyte}});
+    {"analyte", SubstanceRole::Analyte}, {"solute", SubstanceRole::Solute}, {"solvent", SubstanceRole::Solvent}});
+// Words of what a solution is made of, by their part: "in 100. g of water", "of a nonelectrolyte".
+constexpr auto kPartWords = std::to_array<RoleWord>({
+    {"water", SubstanceRole::Solvent}, {"benzene", SubstanceRole::Solvent}, {"cyclohexane", SubstanceRole::Solvent},
+    {"camphor", SubstanceRole::Solvent}, {"ethanol", SubstanceRole::Solvent}, {"chloroform", SubstanceRole::Solvent},
+    {"naphthalene", SubstanceRole::Solvent}, {"toluene", SubstanceRole::Solvent}, {"acetone", SubstanceRole::Solvent},
+    {"methanol", SubstanceRole::Solvent}, {"nonelectrolyte", SubstanceRole::Solute},
+    {"non-electrolyte", SubstanceRole::Solute}, {"compound", SubstanceRole::Solute}, {"substance", SubstanceRole::Solute},
+    {"sugar", SubstanceRole::Solute}, {"glucose", SubstanceRole::Solute}, {"sucrose", SubstanceRole::Solute},
+    {"urea", SubstanceRole::Solute}, {"it", SubstanceRole::Solute}});
 
 // Verbs of titration, after which "with" names the titrant: "is titrated with 0.20 M NaOH".
 constexpr auto kTitrating = std::to_array<std::string_view>({
@@ -40,6 +50,8 @@ constexpr std::size_t kOwnerReach = 10;  // tokens looked through after a value 
 std::optional<SubstanceRole> role_word(const Token& t) {
   if (t.kind != TokenKind::Word) return std::nullopt;
   for (const RoleWord& r : kRoleWords)
+    if (t.lower == r.word) return r.role;
+  for (const RoleWord& r : kPartWords)
     if (t.lower == r.word) return r.role;
   return std::nullopt;
 }
@@ -236,9 +248,27 @@ std::optional<ValueOwner> owner_in_brackets(const Tokens& tokens, std::size_t q)
 
 }  // namespace
 
+RoleFamily family_of(SubstanceRole role) {
+  switch (role) {
+    case SubstanceRole::Acid:
+    case SubstanceRole::Base: return RoleFamily::AcidBase;
+    case SubstanceRole::Titrant:
+    case SubstanceRole::Analyte: return RoleFamily::TitrantAnalyte;
+    case SubstanceRole::Solute:
+    case SubstanceRole::Solvent: return RoleFamily::SoluteSolvent;
+  }
+  return RoleFamily::AcidBase;
+}
+
 std::optional<ValueOwner> value_owner(const Tokens& tokens, const std::vector<Solute>& solutes, std::size_t q,
                                       std::size_t end) {
   if (std::optional<ValueOwner> owner = owner_after(tokens, solutes, end)) return owner;
+  // "dissolved in 100. g": the value a solution is made in.
+  std::size_t before = q;
+  while (before > 0 && word_among(tokens[before - 1], kArticles)) --before;
+  if (before > 0 && is_word(tokens, before - 1, "in") && end < tokens.size() &&
+      !(tokens[end].kind == TokenKind::Word && !is_word(tokens, end, "of") && !word_among(tokens[end], kClauseWords)))
+    return ValueOwner{std::nullopt, SubstanceRole::Solvent};
   if (std::optional<ValueOwner> owner = owner_before_parentheses(tokens, solutes, q)) return owner;
   if (std::optional<ValueOwner> owner = owner_in_brackets(tokens, q)) return owner;
   if (added_value(tokens, q)) return ValueOwner{std::nullopt, SubstanceRole::Titrant};
@@ -263,15 +293,18 @@ std::optional<SubstanceRole> input_role(std::string_view meaning) {
 }
 
 std::optional<SubstanceRole> owner_role(const Tokens& tokens, const std::vector<Solute>& solutes, const ValueOwner& owner,
-                                        bool titrant_roles) {
+                                        RoleFamily family) {
+  if (family == RoleFamily::SoluteSolvent) {
+    if (owner.role) return family_of(*owner.role) == family ? owner.role : std::nullopt;
+    return SubstanceRole::Solute;  // a named chemical: "10.0 g of NaCl in 250 g of water"
+  }
+  const bool titrant_roles = family == RoleFamily::TitrantAnalyte;
   const TitrationParts parts = titration_parts(tokens, solutes);
   const std::optional<std::size_t> titrant = one_substance(tokens, solutes, parts.titrants);
   const std::optional<std::size_t> analyte = one_substance(tokens, solutes, parts.analytes);
   std::optional<std::size_t> solute = owner.solute;
   if (owner.role) {
-    if (titrant_roles && (*owner.role == SubstanceRole::Titrant || *owner.role == SubstanceRole::Analyte))
-      return owner.role;
-    if (!titrant_roles && (*owner.role == SubstanceRole::Acid || *owner.role == SubstanceRole::Base)) return owner.role;
+    if (family_of(*owner.role) == family) return owner.role;
     // "of titrant" in a titration of an acid by a base: whichever substance the question titrates with.
     if (*owner.role != SubstanceRole::Titrant) return std::nullopt;
     solute = titrant;

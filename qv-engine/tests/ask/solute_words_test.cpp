@@ -125,8 +125,8 @@ TEST(SoluteWords, ACapabilityTakesTheKindOfSoluteItsNameSays) {
       // another or an unknown species agree with no capability.
       {"What is the pH of a 0.10 M periodic acid solution?", "pH of a strong monoprotic acid",
        "the question names 'periodic acid', an acid this reader does not know"},
-      {"What is the pH of 0.10 M hyponitrous acid? Ka = 8.9e-8.", "pH of a weak acid",
-       "'hyponitrous acid', an acid this reader does not know, and this capability takes a weak acid"},
+      {"What is the pH of 0.10 M iodous acid? Ka = 8.9e-8.", "pH of a weak acid",
+       "'iodous acid', an acid this reader does not know, and this capability takes a weak acid"},
       {"What is the pH of 0.10 M aluminum chloride? Ka = 1.4e-5.", "pH of a salt of a weak acid",
        "'aluminum chloride', a salt of a metal ion that is itself an acid"},
       {"What is the pH of 0.10 M sodium permanganate? Ka = 1.0e-5.", "pH of a salt of a weak acid",

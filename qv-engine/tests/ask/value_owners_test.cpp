@@ -17,9 +17,9 @@ namespace {
 
 using Role = SubstanceRole;
 
-// The role of the owner of the `nth` number of `text` (0-based), for a capability of an acid and a
-// base, or of a titrant and an analyte.
-std::optional<Role> role_of_number(const std::string& text, std::size_t nth, bool titrant_roles) {
+// The role of the owner of the `nth` number of `text` (0-based), for a capability that tells the
+// two parts of `family` apart.
+std::optional<Role> role_of_number(const std::string& text, std::size_t nth, RoleFamily family) {
   const Tokens tokens = tokenize_text(text);
   const std::vector<Solute> solutes = named_solutes(tokens);
   std::size_t seen = 0;
@@ -27,7 +27,7 @@ std::optional<Role> role_of_number(const std::string& text, std::size_t nth, boo
     if (tokens[q].kind != TokenKind::Number || seen++ != nth) continue;
     const std::optional<UnitReading> unit = read_unit_words(tokens, q);
     const std::optional<ValueOwner> owner = value_owner(tokens, solutes, q, q + 1 + (unit ? unit->token_count : 0));
-    return owner ? owner_role(tokens, solutes, *owner, titrant_roles) : std::nullopt;
+    return owner ? owner_role(tokens, solutes, *owner, family) : std::nullopt;
   }
   ADD_FAILURE() << "no number " << nth << " in " << text;
   return std::nullopt;
@@ -68,7 +68,7 @@ TEST(ValueOwners, AValueIsItsOwnSubstancesWhateverItsPlace) {
       // A salt of no part in a titration.
       {"25.0 mL of 0.10 M NaCl", 0, std::nullopt},
   };
-  for (const OwnerCase& c : cases) EXPECT_EQ(role_of_number(c.text, c.nth, false), c.role) << c.text << " #" << c.nth;
+  for (const OwnerCase& c : cases) EXPECT_EQ(role_of_number(c.text, c.nth, RoleFamily::AcidBase), c.role) << c.text << " #" << c.nth;
 }
 
 TEST(ValueOwners, TheTitrantIsTheSubstanceAddedOrAskedAndTheAnalyteTheOther) {
@@ -82,7 +82,7 @@ TEST(ValueOwners, TheTitrantIsTheSubstanceAddedOrAskedAndTheAnalyteTheOther) {
       // No titration named: neither.
       {"0.10 M NaOH and 0.20 M HCl", 0, std::nullopt},
   };
-  for (const OwnerCase& c : cases) EXPECT_EQ(role_of_number(c.text, c.nth, true), c.role) << c.text << " #" << c.nth;
+  for (const OwnerCase& c : cases) EXPECT_EQ(role_of_number(c.text, c.nth, RoleFamily::TitrantAnalyte), c.role) << c.text << " #" << c.nth;
 }
 
 TEST(ValueOwners, AnInputsRoleIsTheOneSubstanceItsMeaningNames) {
