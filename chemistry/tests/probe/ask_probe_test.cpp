@@ -624,7 +624,13 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // Mixtures and titrations as textbooks word them: every verb, either substance first, strong
       // and weak acids, three strong bases, before, at and after the equivalence point, and other
       // questions that share their words (a dilution, an equivalence volume, one solution's pH).
-      {"reader_mixtures.jsonl", 1180, 92},
+      {"reader_mixtures.jsonl", 1180, 122},
+      // The rule of whose a value is, told in words to another writer: values written with their
+      // substance in every order, titrants, analytes, buffers, parentheses and part words.
+      {"reader_owners.jsonl", 930, 104},
+      // Verbs whose subject is a longer phrase, other species' constants in clauses, numbers cut,
+      // hidden or unfinished, and plain questions of every family with units and symbols as printed.
+      {"reader_doubts.jsonl", 1180, 252},
   };
   for (const Table& t : tables) EXPECT_GE(blind_table_right(t.file, t.rows), t.right) << t.file;
 }
@@ -739,6 +745,82 @@ TEST(AskProbe, EachValueOfAMixtureGoesOnItsOwnSubstance) {
   // An offered reading of another question fills no volume whose substance the question leaves unsaid.
   const Json water = ask("Water is added to 20.0 mL of 3.0 M HCl until the volume is 60.0 mL. What is the new molarity?");
   EXPECT_NE(text_of(water, "outcome"), "SOLVED") << water.dump();
+}
+
+// A verb of rising or falling finds its quantity at the head of its clause; another species'
+// constant in any clause, numbers cut, hidden or unfinished, and marks between a number and its unit
+// are refused with a doubt that says what the reader saw.
+TEST(AskProbe, VerbsConstantsAndNumbersTheReaderCannotTrustAreRefused) {
+  const QuotedDoubt refused[] = {
+      {"The temperature of a gas at 1.00 atm in a rigid tank drops from 300 K to 350 K. What is the final pressure?",
+       "the question says 'drops', but the values it gives of the temperature go the other way"},
+      {"What is the pH of 0.10 M formic acid if the acid in vinegar has Ka = 1.8e-5?",
+       "the question gives a constant of 'acid in vinegar', which this reader does not know"},
+      {"What is the pH of a 0.10 M solution of HClO? Ka of HX = 3.0e-8.",
+       "the question gives a constant of 'HX', which this reader does not know"},
+      {"What is the hydronium concentration of a solution with a pH of 10^(?", "the power '10^(' is not finished"},
+      {"What is the hydronium concentration of a solution with a pH of 3^?", "the power '3^' is not finished"},
+      {"What is the pH of 0.10 M HF if Ka = 6.8e-4\u200B\u0665?", "the character '\u0665' after 6.8e-4 is not read"},
+      {"What is the pH of 0.10 M HF if Ka = 6.8e-4\u00AD\u2085?", "the character '\u2085' after 6.8e-4 is not read"},
+      {"What is the pH of a \u21720.10 M HCl solution?", "the character '\u2172' before .10 is not read as a digit"},
+      {"How many moles are i \u2014n 12\u2026 g of ammonium chloride?", "the marks in '12\u2026 g' are not read"},
+      {"What is the pH of a \u0660.\u0661\u0660 M HCl solution?",
+       "the question writes '\u0660.\u0661\u0660' in digits this reader does not read"},
+      {"200. g of ice at -15 \u00B0C is heated to 86 \u00B0C. The specific heat of water is 4.184 J/(g\u00B7\u00B0C). "
+       "How much heat is absorbed?",
+       "the question says 'ice', and this capability assumes no phase change"},
+  };
+  for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
+  // Refused, whichever reading's doubt the message gives.
+  for (const char* question :
+       {"The volume of a gas at 1.00 atm shrinks from 2.0 L to 3.0 L at constant temperature. What is the final pressure?",
+        "The pressure of a gas in 2.0 L falls from 1.0 atm to 2.0 atm at constant temperature. What is the final volume?",
+        "When Ka for a second acid is 1.0e-6, calculate the pH of a 0.10 mol/L HF solution."})
+    EXPECT_EQ(text_of(ask(question), "outcome"), "NEEDS_INPUT") << question;
+}
+
+// Plain questions whose every value is stated read as they mean: a degree Celsius in a compound unit,
+// a count written with its input's meaning, a standard potential, the ammonium ion's constant, the
+// salt's acid by formula, concentrations of species in brackets, units spelled out, masses of a
+// solution, an acid the lists lack with its own constant.
+TEST(AskProbe, PlainQuestionsOfTheirCapabilitiesAreRead) {
+  const Answered answered[] = {
+      {"How much heat is needed to warm 200 g of water from 25.0 \u00B0C to 75.0 \u00B0C? c = 4.184 J/(g\u00B7\u00B0C)",
+       "calorimetry_heat", "q", 41840.0},
+      {"50.0 g of water is warmed from 20.0 \u00B0C to 80.0 \u00B0C (c = 4.184 J/(g\u00B7\u00B0C)). How much heat does "
+       "it absorb?",
+       "calorimetry_heat", "q", 12552.000000000002},
+      {"What is the pH of 0.0050 M Ca(OH)2, which releases 2 hydroxide ions per formula unit?", "ph_strong_base", "pH",
+       12.00000000004343},
+      {"A cell has E\u00B0 = 0.80 V and n = 1. What is \u0394G\u00B0?", "delta_g_from_cell_potential", "dG",
+       -77188.26569864801},
+      {"What is the pH of a buffer that is 0.10 M NH3 and 0.10 M NH4Cl? Ka of NH4+ = 5.6e-10.", "buffer_ph", "pH",
+       9.2518119729938},
+      {"Find the pH of 0.050 M sodium acetate (Ka of CH3COOH = 1.8e-05).", "ph_salt_of_weak_acid", "pH",
+       8.721904031581921},
+      {"What is the pH of a buffer with [HA] = 0.20 M, [A-] = 0.10 M and Ka = 1.8e-5?", "buffer_ph", "pH",
+       4.443697499232712},
+      {"A first-order reaction has k = 0.020 s^-1 and A0 = 0.50 M. What is the concentration after 5.0 minutes?",
+       "first_order_concentration", "A", 1.2393760883331792},
+      {"Dissolving 2.00 g of a nonelectrolyte (i = 1) in 100. g of water lowers its freezing point by 0.40 K (Kf = 1.86 "
+       "K\u00B7kg/mol). What is the molar mass?",
+       "molar_mass_from_freezing_point", "M", 0.09299999999999999},
+      {"What is the pH of 0.10 M sorbic acid (Ka = 1.7e-5)?", "ph_weak_acid", "pH", 2.887606771584987},
+      {"What is the pH of 0.10 M periodic acid (Ka = 2.3e-2)?", "ph_weak_acid", "pH", 1.4223032033233178},
+      {"A gas occupies 1.00 L at 2.00 atm and 300 K. How many moles of gas are there?", "ideal_gas_moles", "n",
+       0.08124397583136145},
+  };
+  for (const Answered& c : answered) expect_answered(c);
+  // What the reader cannot read it says, and nothing untrue: no list where brackets name a species.
+  for (const char* question : {"What is [OH-] in a solution whose pH is 3.20?",
+                               "What is the pOH of a solution with [H3O+] = 1.0e-3 M?"}) {
+    const Json result = ask(question);
+    EXPECT_EQ(text_of(result, "message").find("a list that is not a list of numbers"), std::string::npos)
+        << question << "\n" << result.dump();
+  }
+  // An acid the lists lack has no strength but for the pH of a weak acid of its own constant.
+  const Json strong = ask("What is the pH of 0.10 M sorbic acid?");
+  EXPECT_EQ(text_of(strong, "outcome"), "NEEDS_INPUT") << strong.dump();
 }
 
 // A salt, an acid or a constant the reader does not positively know agrees with no capability:

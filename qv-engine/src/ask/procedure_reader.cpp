@@ -160,6 +160,7 @@ class ProcedureReader {
     values_follow_their_process();
     values_before_a_change();
     unplace_quoted();
+    unplace_described();
     judge_numbers();
     return std::move(reading_);
   }
@@ -1545,6 +1546,30 @@ class ProcedureReader {
       doubt(d.text);
     }
     if (change) unplace_by_kind(change->text);
+  }
+
+  // "m = 60.0 g (the mass of the calorimeter cup)": words in parentheses after a placed value that
+  // describe it, rather than state another value, may make it the value of something else.
+  void unplace_described() {
+    std::vector<std::pair<std::size_t, std::string>> described;
+    for (const auto& [q, symbol] : placed_at_) {
+      const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
+      const std::size_t open = q + 1 + (unit ? unit->token_count : 0) + (percent_after(q) ? 1 : 0);
+      if (open + 1 >= tokens_.size() || tokens_[open].written != "(" ||
+          !(word_among(tokens_[open + 1], kArticles) || is_word(tokens_, open + 1, "of") ||
+            is_word(tokens_, open + 1, "that") || is_word(tokens_, open + 1, "which")))
+        continue;
+      std::size_t close = open + 1;
+      while (close < tokens_.size() && tokens_[close].written != ")" && close - open <= 12) ++close;
+      described.emplace_back(q, "the question describes " + quoted_tokens(tokens_, q, open - 1) + " as '" +
+                                    quoted_tokens(tokens_, open + 1, close - 1) + "', which this reader does not read");
+    }
+    for (const auto& [q, text] : described) {
+      const std::string symbol = placed_at_[q];
+      unplace(q);
+      value_doubt(text, symbol);
+    }
+    if (!described.empty()) order_needs();
   }
 
   // One judgement of each number: a value in a clause the reader quotes is not placed (its words

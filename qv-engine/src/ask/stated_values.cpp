@@ -371,7 +371,10 @@ std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t pos
       // when all before it reads as a unit; the unit ends only on a factor with its own exponent.
       // Inside parentheses a blank only separates factors: "J/(g K)".
       const bool inside = std::count(text.begin(), text.end(), '(') > std::count(text.begin(), text.end(), ')');
-      if (t.kind != TokenKind::Word || (readable != i - 1 && !inside)) break;
+      // "J g^-1 °C^-1": a degree sign opens a factor of its own.
+      const bool degree = t.written == "\u00B0" && at + 1 < tokens.size() && tokens[at + 1].kind == TokenKind::Word &&
+                          !tokens[at + 1].after_space;
+      if ((t.kind != TokenKind::Word && !degree) || (readable != i - 1 && !inside)) break;
       text += ' ';
       if (!inside) factor = text.size();
     }

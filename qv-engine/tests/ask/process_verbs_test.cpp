@@ -104,6 +104,13 @@ TEST(ProcessVerbs, TheWayAVerbMovesEachQuantity) {
       {"the pressure drops", &kCharlesStates, {}},
       {"to warm 75.0 g of water", &kCharlesStates, {{"temperature", 1}}},
       {"warm water", &kCharlesStates, {}},
+      // The subject at the head of the verb's clause, whatever stands between.
+      {"The temperature of a gas at 1.00 atm in a rigid tank drops from", &kCharlesStates, {{"temperature", -1}}},
+      {"A tank holds argon. The temperature of the gas inside the tank went up from", &kCharlesStates,
+       {{"temperature", 1}}},
+      {"What is the final pressure if the volume of the gas at 760 torr contracts from", &kBoyleStates, {{"volume", -1}}},
+      {"The pressure of a 100. mL sample at 310 K was raised from", &kCombinedStates, {{"pressure", 1}}},
+      {"the neon in a syringe shrank from", &kBoyleStates, {{"volume", -1}}},
   };
   for (const Case& c : cases) {
     std::vector<std::pair<std::string, int>> found;

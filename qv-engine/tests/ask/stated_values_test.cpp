@@ -169,6 +169,9 @@ TEST(StatedQuantities, ReadsNumbersWithUnits) {
       {"k = 0.5 mol/(L*s) and 20 %", {"0.5 mol/(L*s)"}},
       {"a speed of 9.81 m/s^2 then 2 apples", {"9.81 m/s^2"}},
       {"pKa = 4.76, n = 2", {}},
+      // A degree Celsius in a compound unit is a kelvin; units spelled out.
+      {"c = 4.184 J/(g\u00B7\u00B0C) and 0.449 J g^-1 \u00B0C^-1", {"4.184 J/(g*K)", "0.449 J*g^-1*K^-1"}},
+      {"after 5.0 minutes, 2 hours and 250 milliliters", {"5.0 min", "2 h", "250 mL"}},
       {"", {}},
   };
   // The numbers as the reader takes them: no exponent digit, a unit of some dimension after it.
@@ -277,6 +280,20 @@ TEST(CutNumbers, AreDoubtedWithWhatIsNotRead) {
       {"Ka = 1.8 x 10^-5.5 here", "the power of ten in '1.8 x 10^-5.5' is not read"},
       {"Ka = 1.8 x 10-5", "the power of ten in '1.8 x 10-5' is not read"},
       {"Ka = 1.8 \u00D7 10^{-5}.", "the power of ten in '1.8 * 10^{-5}' is not read"},
+      // Through characters shown as nothing, in a word before it, after its point.
+      {"Ka = 6.8\u200B\u0665", "the character '\u0665' after 6.8 is not read as a digit"},
+      {"Ka = 6.8\uFEFF\u00B2", "the character '\u00B2' after 6.8 is not read as a digit"},
+      {"c = \u21720.10 M", "the character '\u2172' before .10 is not read as a digit"},
+      {"c = 0.\u0661 M", "the character '\u0661' after 0. is not read as a digit"},
+      // A power without its exponent, marks between a number and its unit.
+      {"pH of 10^(?", "the power '10^(' is not finished"},
+      {"pH of 10^?", "the power '10^' is not finished"},
+      {"pH of 3^( )", "the power '3^(' is not finished"},
+      {"in 12\u2026 g of salt", "the marks in '12\u2026 g' are not read"},
+      {"in 12.0 -- g of salt", "the marks in '12.0 -- g' are not read"},
+      {"n = 2. T = 298 K", std::nullopt},
+      {"Ka = 6.8\u200B", std::nullopt},
+      {"x = 10^2", std::nullopt},
       // Read whole, or apart from what stands after a blank.
       {"x = 0.21.", std::nullopt},
       {"x = 0.2 \uFF11", std::nullopt},
