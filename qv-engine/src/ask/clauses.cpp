@@ -16,6 +16,7 @@
 #include "ask/harmless_words_internal.hpp"
 #include "ask/process_verbs_internal.hpp"
 #include "ask/question_words_internal.hpp"
+#include "ask/solute_words_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/value_evidence_internal.hpp"
@@ -607,6 +608,7 @@ bool names_conditions(const Tokens& tokens, std::size_t k) {
 
 CapabilityTerms capability_terms(const Procedure& procedure, const Model& model) {
   CapabilityTerms terms;
+  terms.takes_solutes = takes_a_solute(procedure.name);
   const auto add_words = [&](std::string_view text) {
     for (std::string& w : content_words(text)) terms.own.insert(std::move(w));
   };

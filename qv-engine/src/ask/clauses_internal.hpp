@@ -25,6 +25,7 @@ struct CapabilityTerms {
   std::vector<std::string> two_state_kinds; // kinds it takes in two states (V1 and V2)
   WordSet two_state_words;                  // words its declarations of one kind share ("rate constant")
   std::unordered_map<std::string, std::string> kind_words;  // a word of the model for a quantity: its kind
+  bool takes_solutes = false;  // a capability of acids and bases, by its name
 };
 
 // Whether the word at `k` opens a statement of conditions rather than a bound: "under these

@@ -121,6 +121,7 @@ class ProcedureReader {
         in_unit_(tokens.size(), false), stated_(tokens.size(), false), doubted_(tokens.size(), false),
         relative_(relative_numbers(tokens)), solutes_(named_solutes(tokens)) {
     reading_.key = procedure.key;
+    takes_solutes_ = terms().takes_solutes;
     for (std::size_t q = 0; q < tokens.size(); ++q) {
       if (tokens[q].kind != TokenKind::Number) continue;
       if (const std::optional<UnitReading> unit = read_unit_words(tokens, q))
@@ -190,7 +191,18 @@ class ProcedureReader {
   bool one_state_ = false;  // the capability takes no quantity in two states
   float rarity_ = 0.0f;
   mutable std::optional<CapabilityTerms> made_terms_;
+  std::map<std::string, WordSet> result_words_;  // of each output, made once
+  mutable std::optional<TokenSpan> asked_span_;   // found once
+  mutable std::map<const InputSpec*, WordSet> input_word_sets_;
+  bool takes_solutes_ = false;                    // a capability of acids and bases
   Reading reading_;
+
+  // An input's word set, made once a reading.
+  const WordSet& input_words(const InputSpec& in) const {
+    const auto held = input_word_sets_.find(&in);
+    if (held != input_word_sets_.end()) return held->second;
+    return input_word_sets_.emplace(&in, split_identifier_words(in)).first->second;
+  }
 
   // The same doubt twice says nothing more ("a list that is not a list of numbers" of three lists).
   void doubt(std::string text) {
@@ -305,7 +317,7 @@ class ProcedureReader {
       given_.insert_or_assign(input->symbol, std::move(*value));
       if (value_token.kind == TokenKind::Number) placed_at_[v] = input->symbol;
       for (std::size_t k = i; k <= v; ++k) used_[k] = true;
-      for (std::size_t k = phrase_lead_start(tokens_, i, split_identifier_words(*input)); k < n && (k <= v || in_unit_[k]); ++k)
+      for (std::size_t k = phrase_lead_start(tokens_, i, input_words(*input)); k < n && (k <= v || in_unit_[k]); ++k)
         stated_[k] = true;
     }
   }
@@ -568,7 +580,7 @@ class ProcedureReader {
         for (const InputSpec* in : open) {
           float s = 0.0f;
           if (list_fits(value, *in))
-            s = overlap_score(content_words_before(tokens_, position, 0), split_identifier_words(*in), index_.idf);
+            s = overlap_score(content_words_before(tokens_, position, 0), input_words(*in), index_.idf);
           any = any || s > 0.0f;
           row.push_back(s);
         }
@@ -651,7 +663,7 @@ class ProcedureReader {
     for (const StatedValue& s : stated) {
       std::vector<float> row;
       for (const InputSpec* in : open)
-        row.push_back(compatible(s, *in) ? overlap_score(s.context, split_identifier_words(*in), index_.idf) : 0.0f);
+        row.push_back(compatible(s, *in) ? overlap_score(s.context, input_words(*in), index_.idf) : 0.0f);
       scores.push_back(std::move(row));
     }
     const std::vector<std::optional<SubstanceRole>> roles = owned_columns(open);
@@ -677,7 +689,7 @@ class ProcedureReader {
     for (const auto& [row, column] : matching.pairs) {
       const StatedValue& s = stated[row];
       const InputSpec& in = *open[column];
-      const float own = overlap_score(s.context, split_identifier_words(in), index_.idf);
+      const float own = overlap_score(s.context, input_words(in), index_.idf);
       const std::size_t skip = s.percent ? 1 : s.unit ? s.unit->token_count : 0;
       // Not the words in parentheses after it: "0.10 M HCN solution (Ka = 4.9e-10)" states Ka there.
       const std::vector<ContextWord> context = content_words_before(tokens_, s.position, skip, asked, false, &in_unit_);
@@ -854,7 +866,7 @@ class ProcedureReader {
       return;
     }
     const std::size_t end = s.position + (s.percent ? 1 : s.unit ? s.unit->token_count : 0);
-    const WordSet words = split_identifier_words(in);
+    const WordSet& words = input_words(in);
     const std::optional<std::size_t> name = naming_token(tokens_, s.position, end, words);
     std::size_t first = phrase_lead_start(tokens_, name ? std::min(*name, s.position) : s.position, words);
     // "lowers its freezing point by 0.40 K": a change the input takes begins at its verb.
@@ -1013,7 +1025,7 @@ class ProcedureReader {
     if (j == 0 || tokens_[j - 1].kind != TokenKind::Word) return false;
     const std::string noun = normalize_token(tokens_[j - 1].lower);
     return std::all_of(fitting.begin(), fitting.end(),
-                       [&](const InputSpec* in) { return split_identifier_words(*in).contains(noun); });
+                       [&](const InputSpec* in) { return input_words(*in).contains(noun); });
   }
 
   // Whether a verb of the capability's process leads through "to" at `k` to the value after it: "is
@@ -1098,7 +1110,7 @@ class ProcedureReader {
       const InputSpec& in = *open[pair.second];
       if (!s.unit && !s.percent && counted_by_meaning(tokens_, s.position, in.meaning)) return false;
       const std::size_t end = s.position + (s.percent ? 1 : s.unit ? s.unit->token_count : 0);
-      const ValuePhrase phrase{s.position, end, naming_token(tokens_, s.position, end, split_identifier_words(in))};
+      const ValuePhrase phrase{s.position, end, naming_token(tokens_, s.position, end, input_words(in))};
       const std::optional<std::string> words = value_evidence_doubt(tokens_, phrase, in.symbol, input_words_, one_state_);
       if (!words) return false;
       set_apart(s.position, *words);
@@ -1294,10 +1306,9 @@ class ProcedureReader {
       only = &s;
       ++named;
     }
-    if (named != 1 || only->kind == SoluteClass::Unknown || !only->known || !takes_a_solute(procedure_.name))
-      only = nullptr;
+    if (named != 1 || only->kind == SoluteClass::Unknown || !only->known || !takes_solutes_) only = nullptr;
     // A capability of two substances (a titration, a buffer) judges each of them by its solute rules.
-    const bool two = takes_a_solute(procedure_.name) && takes_two_substances();
+    const bool two = takes_solutes_ && takes_two_substances();
     const auto known_solute = [&](std::size_t k) {
       if (only && only->first <= k && k <= only->last) return true;
       // "sodium acetate (Ka of CH3COOH = 1.8e-5)": the owner of the solute's own constant.
@@ -1374,7 +1385,7 @@ class ProcedureReader {
   // strong acid, and sodium benzoate no acid. A solute of another kind makes another capability's
   // question.
   void named_solute() {
-    if (!takes_a_solute(procedure_.name)) return;
+    if (!takes_solutes_) return;
     WordSet own = words_of(content_words(procedure_.name));
     for (const InputSpec& in : procedure_.inputs)
       for (std::string& w : content_words(in.meaning)) own.insert(std::move(w));
@@ -1447,8 +1458,10 @@ class ProcedureReader {
 
   // The words that say what kind of result an output is: the head of its meaning ("amount" of
   // "amount of gas", "pressure" of "pressure in atm") and its symbol's parts.
-  static WordSet result_word_set(const OutputSpec& out) {
-    WordSet set;
+  const WordSet& result_word_set(const OutputSpec& out) {
+    const auto held = result_words_.find(out.symbol);
+    if (held != result_words_.end()) return held->second;
+    WordSet& set = result_words_[out.symbol];
     const Tokens meaning = tokenize_text(out.meaning);
     for (const std::string& w : quantity_phrase_words(meaning, 0, meaning.size()).words) {
       const std::string n = normalize_token(w);
@@ -1464,6 +1477,11 @@ class ProcedureReader {
   // or two that open the asking ("Above what temperature ...", "At what pressure ..."); empty when
   // the question has no question verb.
   TokenSpan asked_span() const {
+    if (!asked_span_) asked_span_ = find_asked_span();
+    return *asked_span_;
+  }
+
+  TokenSpan find_asked_span() const {
     const VerbRange range = last_question_verb(tokens_);
     if (tokens_.empty() || !is_question_verb(tokens_[range.verb])) return {};
     const QuantityPhrase asked = quantity_phrase_words(tokens_, range.verb + 1, range.end);
@@ -1553,8 +1571,9 @@ class ProcedureReader {
   void unplace_described() {
     std::vector<std::pair<std::size_t, std::string>> described;
     for (const auto& [q, symbol] : placed_at_) {
-      const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
-      const std::size_t open = q + 1 + (unit ? unit->token_count : 0) + (percent_after(q) ? 1 : 0);
+      std::size_t open = q + 1;
+      while (open < tokens_.size() && in_unit_[open]) ++open;
+      if (percent_after(q)) ++open;
       if (open + 1 >= tokens_.size() || tokens_[open].written != "(" ||
           !(word_among(tokens_[open + 1], kArticles) || is_word(tokens_, open + 1, "of") ||
             is_word(tokens_, open + 1, "that") || is_word(tokens_, open + 1, "which")))
@@ -1708,7 +1727,7 @@ class ProcedureReader {
     const std::size_t shared = count_shared_words(asked, target_words);
     reading_.agreement = static_cast<float>(shared) + (*reading_.target == procedure_.primary ? kPrimaryAgreement : 0.0f);
     for (const InputSpec& in : procedure_.inputs) {
-      if (count_shared_words(asked, split_identifier_words(in)) > shared) {
+      if (count_shared_words(asked, input_words(in)) > shared) {
         value_doubt("the asked quantity is the input " + in.symbol, in.symbol);
         return;
       }

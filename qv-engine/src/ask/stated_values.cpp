@@ -534,12 +534,17 @@ std::optional<std::string> unfinished_power(const Tokens& tokens, std::size_t po
 // "25.0. . . g". The number's unit is not read, so it is no bare number either.
 constexpr std::string_view kMarksBeforeUnit[] = {"\u2026", "-", "\u2014", "\u2013", "."};
 
+bool mark_before_unit(const Token& t) {
+  return t.kind == TokenKind::Punct &&
+         std::find(std::begin(kMarksBeforeUnit), std::end(kMarksBeforeUnit), t.written) != std::end(kMarksBeforeUnit);
+}
+
 std::optional<std::string> marks_before_unit(const Tokens& tokens, std::size_t position) {
-  if (read_unit_words(tokens, position)) return std::nullopt;
+  if (position + 2 >= tokens.size() || !mark_before_unit(tokens[position + 1]) || read_unit_words(tokens, position))
+    return std::nullopt;
   std::size_t k = position + 1;
   std::size_t dots = 0;
-  while (k < tokens.size() && k <= position + 4 && tokens[k].kind == TokenKind::Punct &&
-         std::find(std::begin(kMarksBeforeUnit), std::end(kMarksBeforeUnit), tokens[k].written) != std::end(kMarksBeforeUnit)) {
+  while (k < tokens.size() && k <= position + 4 && mark_before_unit(tokens[k])) {
     dots += tokens[k].written == ".";
     ++k;
   }

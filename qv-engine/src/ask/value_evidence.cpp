@@ -323,8 +323,10 @@ std::string evidence_doubt(const Tokens& tokens, std::size_t first, std::size_t 
 }  // namespace
 
 std::optional<std::size_t> counted_by_meaning(const Tokens& tokens, std::size_t number, std::string_view meaning) {
+  if (number + 1 >= tokens.size() || tokens[number].kind != TokenKind::Number || tokens[number + 1].kind != TokenKind::Word)
+    return std::nullopt;
   const std::vector<std::string> words = content_words(meaning);
-  if (words.size() < 2 || number + 1 >= tokens.size() || tokens[number].kind != TokenKind::Number) return std::nullopt;
+  if (words.size() < 2) return std::nullopt;
   std::size_t k = number + 1;
   for (const std::string& w : words) {
     while (k < tokens.size() && tokens[k].kind == TokenKind::Word && is_stop_word(tokens[k].lower)) ++k;
