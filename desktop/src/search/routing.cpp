@@ -307,15 +307,16 @@ std::vector<SearchHit> other_readings(const AskRoute& route, std::span<const std
   return hits;
 }
 
-// The reasons a question was not opened on any reading: the reader's own reading's, then the
-// substance each other reading that names the asked result takes, each with the reading's name.
+// The reasons a question was not opened on any reading, each with the reading's name: first the
+// substance each other reading that names the asked result takes, which tells why none gives it,
+// then the reader's own reading's reasons.
 std::string refusal_message(const AskRoute& route, std::span<const std::pair<std::string, std::string>> substances) {
   std::vector<std::string> parts;
+  for (const auto& [name, reason] : substances) parts.push_back(name + ": " + reason);
   std::vector<std::string> own;
   for (const qv::ask::AskReason& reason : route.reasons) own.push_back(reason.text);
   if (own.empty() && !route.message.empty()) own.push_back(route.message);
   if (!own.empty()) parts.push_back(route.name + ": " + qv::text::join_texts(own, "; "));
-  for (const auto& [name, reason] : substances) parts.push_back(name + ": " + reason);
   return std::string(kNoReadingAsked) + (parts.empty() ? "" : " " + qv::text::join_texts(parts, ". ") + ".");
 }
 

@@ -72,7 +72,9 @@ std::optional<Pick> readout_card(const AppState& app, const CapabilityPage& page
     views.push_back(ui::HitView{hit->title, hit->model_display, hit->topic});
     same_model = same_model && hit->model_id == model_id;
   }
-  const std::string message = readout_message(route, page.placed_by_unit);
+  // The reader's message says how the question filled the form and what it still lacks: once Reset
+  // puts the worked example there, it no longer describes the form, and goes with the read values.
+  const std::string message = page.example_restored ? std::string() : readout_message(route, page.placed_by_unit);
   ui::begin_card("readout", palette);
   const std::optional<std::size_t> picked = ui::question_readout(
       ui::ReadoutView{page.title, app.ask_text, routed_page, route.answered, message, read, views, same_model,
