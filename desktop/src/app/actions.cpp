@@ -63,6 +63,9 @@ void reset_form(AppState& app) {
   }
   page->form.target = page->form.example_target;
   page->example_restored = true;
+  // No value on the form is the question's any more: nothing was placed by its unit.
+  page->placed_by_unit.clear();
+  page->held_by_unit.clear();
   start_compute(app);
 }
 
@@ -102,6 +105,19 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
   fill_routed_page(app);
 }
 
+void open_closest(AppState& app, std::size_t index) {
+  if (!app.ask_failure || index >= app.ask_failure->closest.size()) return;
+  const SearchHit hit = app.ask_failure->closest[index];
+  std::optional<AskRoute> refused = std::move(app.ask_failure->refused);
+  app.ask_failure.reset();
+  if (!refused) {
+    open_capability(app, hit.model_id, hit.capability_id, true);
+    return;
+  }
+  app.ask_route = std::move(*refused);
+  open_with_read_inputs(app, hit.model_id, hit.capability_id);
+}
+
 void fill_routed_page(AppState& app) {
   const AskRoute route = clone_ask_route(*app.ask_route);
   const std::string capability = route.hit.capability_id;
@@ -124,10 +140,11 @@ void fill_routed_page(AppState& app) {
     return nullptr;
   };
   // A reading the reader could not read whole: the values it read by name, then the plain values it
-  // placed on none that only one open row can take by their dimension. Which numbers are values is
-  // the reader's judgement alone: never a row its reasons doubt, and none when a clause changes a
-  // stated value or the conditions (which value, it cannot tell).
-  std::vector<std::pair<const FormRow*, ReadInput>> by_dimension;
+  // placed on none that only one open row can take by their dimension, where the question gives no
+  // other number of it that could be the row's. Which numbers are values is the reader's judgement
+  // alone: never a row its reasons doubt, and none when a clause changes a stated value or the
+  // conditions (which value, it cannot tell).
+  UnitPlacement by_dimension;
   if (!route.answered && !route.reasons.empty() && leading_change(route).empty()) {
     std::vector<const FormRow*> open;
     for (const FormRow& row : form.rows) {
@@ -137,16 +154,17 @@ void fill_routed_page(AppState& app) {
     for (const StatedValue& value : route.stated) {
       if (!value.placed) plain.push_back(value);
     }
-    by_dimension = place_by_dimension(open, {}, plain);
+    by_dimension = place_by_dimension(open, route.inputs, plain, route.numbers);
   }
   auto placed_for = [&](const FormRow& row) -> const ReadInput* {
     if (const ReadInput* input = read_for(row)) return input;
-    for (const auto& [placed_row, input] : by_dimension) {
+    for (const auto& [placed_row, input] : by_dimension.placed) {
       if (placed_row == &row) return &input;
     }
     return nullptr;
   };
-  for (const auto& [row, input] : by_dimension) page->placed_by_unit.push_back(row->key);
+  for (const auto& [row, input] : by_dimension.placed) page->placed_by_unit.push_back(row->key);
+  page->held_by_unit = std::move(by_dimension.held);
   for (FormRow& row : form.rows) {
     if (is_target(row)) continue;
     if (const ReadInput* input = placed_for(row)) {

@@ -128,6 +128,9 @@ struct CapabilityPage {
   // so that the readout says so, no longer asks for them and no longer counts those values as
   // unplaced.
   std::vector<std::string> placed_by_unit;
+  // The inputs a plain value of the question would fill by its unit but for another number of that
+  // unit the question gives: left to the user, with both named under the row.
+  std::vector<std::string> held_by_unit;
   // The form's Reset put the worked example back: no value on it is the question's any more, so the
   // page no longer says what was read from the question nor why a row was left empty.
   bool example_restored = false;
@@ -208,6 +211,10 @@ void ask_question(AppState& app);
 // A reading of the routed question opened: the routed reading itself, or an offered one, which
 // becomes the route as the reader reads the question for it.
 void open_with_read_inputs(AppState& app, std::string_view model_id, std::string_view capability_id);
+// A capability the "Not read" card offers, picked: the card goes, and the capability opens as the
+// reader reads the question for it when the card offers the readings of a question no reading of
+// its own reads, else with its worked example computed.
+void open_closest(AppState& app, std::size_t index);
 // The page of the route's reading, its form filled as the reader read the question; computed at once
 // only when the reader read it whole, else the first empty row focused.
 void fill_routed_page(AppState& app);

@@ -220,10 +220,56 @@ bool names_asked_result(const Json& result) {
   return target != nullptr && target->is_string();
 }
 
+// How well a reading of the question gives what it asks: a reading of its own (the reader finds in it
+// the words that ask for a result of its capability, and nothing of the question that the capability
+// contradicts); one that names such a result though something of the question speaks against it,
+// but takes no other substance; or none.
+enum class AskedFit : std::uint8_t { Own, Named, None };
+
+AskedFit asked_fit(const qv::ask::ReadAnswer& read) {
+  if (!read.asked_said || !names_asked_result(read.result) || takes_other_substance(read.reasons)) return AskedFit::None;
+  return read.fits ? AskedFit::Own : AskedFit::Named;
+}
+
 // How many inputs the reading placed.
 std::size_t placed_count(const Json& result) {
   const Json* inputs = result.find("inputs");
   return inputs != nullptr && inputs->is_object() ? inputs->as_object().size() : 0;
+}
+
+// How many inputs the reading still needs.
+std::size_t needs_count(const Json& result) { return text_items(result.find("needs")).size(); }
+
+// How far a capability's inputs are from the quantities the question states: the kinds of its
+// stated numbers no input of the capability takes, and the inputs the reading still needs of a kind
+// the question states no number of (a titration's volumes, of a question that gives a base's
+// concentration alone). A question's own field is the capability nearest to it.
+std::size_t field_distance(const qv::ask::ReadAnswer& read, std::span<const qv::ask::StatedNumber> numbers,
+                           std::string_view capability) {
+  const std::optional<CapabilityForm> form = capability_form_spec(capability);
+  if (!form) return 0;
+  std::vector<qv::UnitValue> taken;
+  for (const FormRow& row : form->rows) {
+    if (std::optional<qv::UnitValue> d = row_dimension(row)) taken.push_back(*d);
+  }
+  auto stated = [&](const qv::UnitValue& d) {
+    return std::any_of(numbers.begin(), numbers.end(), [&](const qv::ask::StatedNumber& n) { return same_dimension(n.unit, d); });
+  };
+  std::size_t distance = 0;
+  std::vector<qv::UnitValue> unused;
+  for (const qv::ask::StatedNumber& n : numbers) {
+    const bool takes = std::any_of(taken.begin(), taken.end(), [&](const qv::UnitValue& d) { return same_dimension(n.unit, d); });
+    const bool counted = std::any_of(unused.begin(), unused.end(), [&](const qv::UnitValue& d) { return same_dimension(n.unit, d); });
+    if (!takes && !counted) unused.push_back(n.unit);
+  }
+  distance += unused.size();
+  for (const std::string& need : text_items(read.result.find("needs"))) {
+    for (const FormRow& row : form->rows) {
+      const std::optional<qv::UnitValue> d = row_dimension(row);
+      if (row.key == need && d && !stated(*d)) ++distance;
+    }
+  }
+  return distance;
 }
 
 // The route of `read`, the reader's own reading of the offered reading `hit` of the question:
@@ -246,23 +292,104 @@ std::vector<SearchHit> offered_readings(const AskRoute& route) {
   return offered;
 }
 
-// A reading the reader could not complete that names no result the question asks for, or that the
-// reader marks as taking another substance, gives way to the offered reading that names one, is not
-// so marked and placed the most of the question's values, no fewer than the reader's own (the first
-// in the reader's order among equals): the page then asks for what the user asked. It computes at once
-// only when that reading is whole and the reader left no choice to the user.
-AskRoute with_asked_result(const SearchServices& engine, AskRoute route, const Json& result) {
-  const bool other_substance = takes_other_substance(route.reasons);
-  if (route.answered || (names_asked_result(result) && !other_substance) || !engine.reader_as) return route;
-  std::optional<std::pair<const SearchHit*, qv::ask::ReadAnswer>> best;
-  for (const SearchHit& hit : route.alternatives) {
-    qv::ask::ReadAnswer read = (*engine.reader_as)(route.question, hit.capability_id);
-    const std::size_t placed = placed_count(read.result);
-    if (!names_asked_result(read.result) || takes_other_substance(read.reasons) || placed < route.inputs.size()) continue;
-    if (!best || placed > placed_count(best->second.result)) best.emplace(&hit, std::move(read));
+// The capabilities to read the question as besides the reader's choice: the readings it offers,
+// then every other reading it made, in its order (a known strong base's own reading may rank below
+// the four it offers).
+std::vector<SearchHit> other_readings(const AskRoute& route, std::span<const std::string> readings) {
+  std::vector<SearchHit> hits = route.alternatives;
+  for (const std::string& key : readings) {
+    const SearchHit hit = make_hit(kChemistryId, key, "", "", 0);
+    if (same_hit(hit, route.hit) || std::any_of(hits.begin(), hits.end(), [&](const SearchHit& h) { return same_hit(h, hit); })) {
+      continue;
+    }
+    hits.push_back(hit);
   }
-  if (!best) return route;
-  AskRoute asked = reading_of(engine, route.question, std::move(best->second), *best->first, offered_readings(route));
+  return hits;
+}
+
+// The reasons a question was not opened on any reading, each with the reading's name: first the
+// substance each other reading that names the asked result takes, which tells why none gives it,
+// then the reader's own reading's reasons.
+std::string refusal_message(const AskRoute& route, std::span<const std::pair<std::string, std::string>> substances) {
+  std::vector<std::string> parts;
+  for (const auto& [name, reason] : substances) parts.push_back(name + ": " + reason);
+  std::vector<std::string> own;
+  for (const qv::ask::AskReason& reason : route.reasons) own.push_back(reason.text);
+  if (own.empty() && !route.message.empty()) own.push_back(route.message);
+  if (!own.empty()) parts.push_back(route.name + ": " + qv::text::join_texts(own, "; "));
+  return std::string(kNoReadingAsked) + (parts.empty() ? "" : " " + qv::text::join_texts(parts, ". ") + ".");
+}
+
+// A question the reader could not read whole opens on the reading that best gives what it asks:
+// - a reading of its own (one that gives the asked result and that nothing of the question
+//   contradicts) before one that only names the asked result and takes no other substance, and never
+//   on one that names none or takes another substance;
+// - of the same standing, the reader's own reading, unless it is of the question's own and another
+//   of its own reads as many of the question's values, at least one, of a capability nearer the
+//   quantities the question states (a known strong base's own page before a titration's, which
+//   needs volumes the question does not speak of); of a better standing, the nearest, then the one
+//   that leaves the fewest inputs to fill, then places the most, then comes first in the reader's
+//   order;
+// - never one that places fewer of the question's values than the reader's, nor one farther from
+//   the quantities the question states.
+// Without any, the question is not read: the card gives the reasons and offers the readings, each
+// opened as the reader reads it. A page that opens on another reading than the reader's computes at
+// once only when that reading is whole and the reader left no choice to the user.
+AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const qv::ask::ReadAnswer& read) {
+  if (route.answered) return route;
+  const Json& result = read.result;
+  const AskedFit own = asked_fit(read);
+  const std::size_t own_needs = needs_count(result), own_placed = placed_count(result);
+  if (own == AskedFit::Own && own_needs == 0) return route;
+  const std::size_t own_distance = field_distance(read, route.numbers, route.hit.capability_id);
+  struct Best {
+    SearchHit hit;
+    qv::ask::ReadAnswer read;
+    AskedFit fit;
+    std::size_t distance, needs, placed;
+    bool before(AskedFit f, std::size_t d, std::size_t n, std::size_t p) const {
+      if (fit != f) return fit < f;
+      if (distance != d) return distance < d;
+      return needs != n ? needs < n : placed >= p;
+    }
+  };
+  std::optional<Best> best;
+  std::vector<std::pair<std::string, std::string>> substances;
+  // Without the reader of one capability, only the reader's own reading is known.
+  const std::vector<SearchHit> others = engine.reader_as ? other_readings(route, read.readings) : std::vector<SearchHit>{};
+  for (const SearchHit& hit : others) {
+    qv::ask::ReadAnswer other = (*engine.reader_as)(route.question, hit.capability_id);
+    const AskedFit fit = asked_fit(other);
+    if (fit == AskedFit::None) {
+      for (const qv::ask::AskReason& reason : other.reasons) {
+        if (reason.other_substance && names_asked_result(other.result)) {
+          substances.emplace_back(text_of(other.result.find("name")), reason.text);
+        }
+      }
+      continue;
+    }
+    const std::size_t needs = needs_count(other.result), placed = placed_count(other.result);
+    if (placed < own_placed || fit > own) continue;
+    // Never a capability farther from the question's quantities than the reader's; of the same
+    // standing as the reader's own, only a reading of the question's own that reads as many of its
+    // values, at least one, of a capability nearer them.
+    const std::size_t distance = field_distance(other, route.numbers, hit.capability_id);
+    if (distance > own_distance) continue;
+    if (fit == own && (own != AskedFit::Own || placed == 0 || distance == own_distance)) continue;
+    if (best && best->before(fit, distance, needs, placed)) continue;
+    best = Best{hit, std::move(other), fit, distance, needs, placed};
+  }
+  // Without a better reading, the reader's own stays where it gives the asked result.
+  if (!best && own != AskedFit::None) return route;
+  if (!best) {
+    AskFailure failure;
+    failure.message = refusal_message(route, substances);
+    failure.closest = offered_readings(route);
+    if (failure.closest.size() > kMaxOffered) failure.closest.resize(kMaxOffered);
+    failure.refused = std::move(route);
+    return failure;
+  }
+  AskRoute asked = reading_of(engine, route.question, std::move(best->read), best->hit, offered_readings(route));
   if (is_ambiguous(result)) {
     // The reader asked the user to choose: its message stays, and the page waits.
     asked.answered = false;
@@ -335,15 +462,23 @@ ReadInput read_input_from_json(std::string name, const Json& value) {
   return {std::move(name), {}, {}};
 }
 
-std::vector<std::pair<const FormRow*, ReadInput>> place_by_dimension(std::span<const FormRow* const> open,
-                                                                     std::span<const ReadInput> taken,
-                                                                     std::span<const StatedValue> stated) {
+UnitPlacement place_by_dimension(std::span<const FormRow* const> open, std::span<const ReadInput> taken,
+                                 std::span<const StatedValue> stated, std::span<const qv::ask::StatedNumber> numbers) {
   auto is_taken = [&](const StatedValue& s) {
     return std::any_of(taken.begin(), taken.end(), [&](const ReadInput& t) {
       return t.value == s.input.value && t.unit == s.input.unit;
     });
   };
-  std::vector<std::pair<const FormRow*, ReadInput>> placed;
+  // Another number of the dimension that may be the row's: any but the value another row holds by
+  // name.
+  auto may_be_its = [&](const qv::ask::StatedNumber& n, const ReadInput& value, const FormRow& row) {
+    const ReadInput input = split_read_value({}, n.text);
+    if (input.value == value.value && input.unit == value.unit) return false;
+    const bool held_by_name = n.use == qv::ask::NumberUse::Placed && n.symbol != row.key &&
+                              std::any_of(taken.begin(), taken.end(), [&](const ReadInput& t) { return t.name == n.symbol; });
+    return !held_by_name;
+  };
+  UnitPlacement placement;
   for (const FormRow* row : open) {
     const std::optional<qv::UnitValue> dimension = row_dimension(*row);
     if (!dimension) continue;
@@ -362,9 +497,15 @@ std::vector<std::pair<const FormRow*, ReadInput>> place_by_dimension(std::span<c
     if (count != 1) continue;
     ReadInput input = only->input;
     input.name = row->key;
-    placed.emplace_back(row, std::move(input));
+    if (std::any_of(numbers.begin(), numbers.end(), [&](const qv::ask::StatedNumber& n) {
+          return same_dimension(n.unit, *dimension) && may_be_its(n, input, *row);
+        })) {
+      placement.held.push_back(row->key);
+      continue;
+    }
+    placement.placed.emplace_back(row, std::move(input));
   }
-  return placed;
+  return placement;
 }
 
 AskOutcome route_question(const SearchServices& engine, std::string_view question) {
@@ -376,8 +517,9 @@ AskOutcome route_question(const SearchServices& engine, std::string_view questio
   const Json* capability = read.result.find("capability");
   if (capability != nullptr && capability->is_string()) {
     const std::string id = capability->as_string();
-    const Json result = read.result;
-    return with_asked_result(engine, routed(engine, trimmed, std::move(read), id), result);
+    // The reader's reading as it judged it, for the choice of the page to open.
+    qv::ask::ReadAnswer kept{read.result, read.reasons, {}, read.fits, read.asked_said, read.readings};
+    return with_asked_result(engine, routed(engine, trimmed, std::move(read), id), kept);
   }
   return not_routed(engine, trimmed, read.result);
 }
@@ -547,6 +689,27 @@ std::string given_of_kind(const AskRoute& route, const CapabilityForm& form, std
   return "the question does not give " + symbol;
 }
 
+// The other numbers of its kind the question gives beside the one a row placed by its unit holds,
+// with the rows that hold them: "the question also gives 1.0 atm, read as P1"; empty when it gives
+// none.
+std::string also_given(const AskRoute& route, const CapabilityForm& form, std::span<const std::string> placed_by_unit,
+                       const FormRow& row) {
+  std::vector<std::string> others, takers;
+  for (const qv::ask::StatedNumber& n : route.numbers) {
+    const ReadInput input = split_read_value({}, n.text);
+    if (!of_row_kind(n, form, row) || (input.value == row.value && input.unit == row.unit)) continue;
+    const std::string text = written_number(n);
+    if (among(others, text)) continue;
+    others.push_back(text);
+    if (std::string taker = row_taking(n, form, placed_by_unit, row); !taker.empty() && !among(takers, taker)) {
+      takers.push_back(std::move(taker));
+    }
+  }
+  if (others.empty()) return {};
+  std::string note = "the question also gives " + listed(others);
+  return takers.empty() ? note : note + ", read as " + listed(takers);
+}
+
 // The reader's doubts of the number a filled row holds: the question's number of that value and unit
 // that the reader set apart or quoted.
 std::vector<std::string> doubts_of_number(const AskRoute& route, const FormRow& row) {
@@ -602,7 +765,8 @@ std::vector<std::string> complete_form_doubts(const AskRoute& route, const Capab
 }  // namespace
 
 std::vector<std::string> row_notes(const AskRoute& route, const CapabilityForm& form,
-                                   std::span<const std::string> placed_by_unit) {
+                                   std::span<const std::string> placed_by_unit,
+                                   std::span<const std::string> held_by_unit) {
   std::vector<std::string> notes(form.rows.size());
   auto is_target = [&](const FormRow& row) { return form.target && *form.target == row.key; };
   const auto first_row = std::find_if(form.rows.begin(), form.rows.end(), [&](const FormRow& row) { return !is_target(row); });
@@ -648,7 +812,11 @@ std::vector<std::string> row_notes(const AskRoute& route, const CapabilityForm& 
           if (!among(parts, text)) parts.push_back(text);
         }
       }
-    } else if (!target && needed && own_doubts(route, row.key).empty()) {
+      // A value placed by its unit beside other numbers of that unit: which they are.
+      if (among(placed_by_unit, row.key)) {
+        if (std::string also = also_given(route, form, placed_by_unit, row); !also.empty()) parts.push_back(std::move(also));
+      }
+    } else if (!target && (needed || among(held_by_unit, row.key)) && own_doubts(route, row.key).empty()) {
       parts.push_back(given_of_kind(route, form, placed_by_unit, row, parts));
     }
     notes[i] = qv::text::join_texts(parts, "; ");

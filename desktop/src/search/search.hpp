@@ -125,11 +125,17 @@ struct AskRoute {
 struct AskFailure {
   std::string message;
   std::vector<SearchHit> closest;
+  // The reader's reading of a question it could not read whole, when no reading of the question's
+  // own was found: the closest are its readings offered, each opened as the reader reads it.
+  std::optional<AskRoute> refused = {};
 };
 
 using AskOutcome = std::variant<AskRoute, AskFailure>;
 
 inline constexpr std::string_view kEmptyQuestion = "Type a question, e.g. one of the worked examples.";
+// Before the reasons of a question no reading of its own reads.
+inline constexpr std::string_view kNoReadingAsked =
+    "No capability gives what this question asks for as the reader reads it.";
 inline constexpr std::string_view kNotRead =
     "No model reads this question. Try other words, use a worked example's wording, or search on the left.";
 
@@ -139,10 +145,12 @@ ReadInput split_read_value(std::string name, std::string_view text);
 // A read value of any JSON kind as a ReadInput.
 ReadInput read_input_from_json(std::string name, const Json& value);
 
-// The question routed to the reader's reading. When the reader could not read it whole and its
-// reading names no result the question asks for, or takes another substance, the offered reading
-// that names one and takes no other substance is routed to instead (the reader's own reading then
-// first among the alternatives).
+// The question routed to the reader's reading. When the reader could not read it whole, the page
+// opens on a reading of the question's own: one that gives the asked result and takes no other
+// substance than the question's nor holds what the question contradicts. The reader's reading is
+// that unless another reading of the question's own leaves fewer inputs to fill (the reader's own
+// reading then first among the alternatives); without any, the question is not read, with the
+// reasons and the readings offered.
 AskOutcome route_question(const SearchServices& engine, std::string_view question);
 
 // The route of the offered reading `capability_id` of `from`'s question, as its link opens it: the
@@ -151,13 +159,19 @@ AskOutcome route_question(const SearchServices& engine, std::string_view questio
 std::optional<AskRoute> route_offered_reading(const SearchServices& engine, const AskRoute& from,
                                               std::string_view capability_id);
 
-// The stated values that go on rows by their dimension alone: an open row of a dimensioned kind takes
-// a stated value when that value is the only one of the row's dimension not already `taken` (placed
-// by name) and the row the only open one of it. The routed reading itself passes only the values the
+// The stated values that go on rows by their dimension alone, and the rows left to the user that one
+// would so take: an open row of a dimensioned kind takes a stated value when that value is the only
+// one of the row's dimension not already `taken` (placed by name) and the row the only open one of
+// it, unless the question gives another number of that dimension (among `numbers`, the reader's
+// judgement of them all) that no other row holds by name: which of the two is the row's, the page
+// cannot tell, and the row is `held` empty. The routed reading itself passes only the values the
 // reader found plain and placed on none, and leaves out the rows its reasons doubt.
-std::vector<std::pair<const FormRow*, ReadInput>> place_by_dimension(std::span<const FormRow* const> open,
-                                                                     std::span<const ReadInput> taken,
-                                                                     std::span<const StatedValue> stated);
+struct UnitPlacement {
+  std::vector<std::pair<const FormRow*, ReadInput>> placed;
+  std::vector<std::string> held;  // the keys of the rows held empty
+};
+UnitPlacement place_by_dimension(std::span<const FormRow* const> open, std::span<const ReadInput> taken,
+                                 std::span<const StatedValue> stated, std::span<const qv::ask::StatedNumber> numbers);
 inline AskRoute clone_ask_route(const AskRoute& route) { return route; }
 
 // Whether a reason of the reader's is about the input `symbol`: a doubt of its value, or its need.
@@ -165,13 +179,15 @@ bool reason_names(const AskRoute& route, std::string_view symbol, bool needs_too
 
 // The notes under the rows of the routed reading's form (one per row, empty for none), from the
 // reader's reasons and its judgement of the numbers, once the page has placed values on the inputs
-// `placed_by_unit` by their units:
+// `placed_by_unit` by their units and held the rows `held_by_unit` empty:
 // - a reading of another substance has only, under its first row, why;
 // - a row the reader doubts has its doubts;
 // - a row filled from the question has every doubt that may concern its value: the reader's doubt of
 //   its number, a change of a stated value or the conditions, a clause the reader does not know
 //   (which value they concern, the reader cannot tell);
-// - a needed row left empty says what the question gives of its kind: that it gives none ("the
+// - a row placed by its unit names the other numbers of its kind the question gives, and the rows
+//   that hold them ("the question also gives 1.0 atm, read as P1");
+// - a needed row left empty, and a row held empty, says what the question gives of its kind: that it gives none ("the
 //   question does not give V"), the numbers it gives that no row took ("the question gives 1.0 atm
 //   and 2.5 atm; the reader could not tell which is P1"), those the reader set apart with its
 //   reason, or those other rows took; a row without a unit is offered no number of a plain quantity;
@@ -179,7 +195,8 @@ bool reason_names(const AskRoute& route, std::string_view symbol, bool needs_too
 // - a form the question fills whole, of a reading not read whole, has under its first row the
 //   reader's doubts and the numbers no row holds, when no row says anything else.
 std::vector<std::string> row_notes(const AskRoute& route, const CapabilityForm& form,
-                                   std::span<const std::string> placed_by_unit);
+                                   std::span<const std::string> placed_by_unit,
+                                   std::span<const std::string> held_by_unit = {});
 
 // The first doubt of the reader's about a clause that changes a value or the conditions; empty when
 // it gave none.

@@ -100,6 +100,15 @@ AskCheck check_questions(const SearchServices& engine, const ModelData& card, st
     ask.example_questions += 1;
     AskOutcome outcome = route_question(engine, cap.question);
     const AskRoute* route = std::get_if<AskRoute>(&outcome);
+    if (const AskFailure* failure = std::get_if<AskFailure>(&outcome); failure != nullptr && failure->refused) {
+      // Not read, the readings offered on the card, the reader's own first.
+      for (const SearchHit& hit : failure->closest) {
+        if (hit.model_id == model_id && hit.capability_id == id) {
+          ask.own_in_top6 += 1;
+          break;
+        }
+      }
+    }
     if (route == nullptr) continue;
     if (route->hit.model_id == model_id && route->hit.capability_id == id) {
       ask.read_as_own_capability += 1;

@@ -82,7 +82,8 @@ std::optional<std::size_t> ask_failure_view(std::string_view question, std::stri
   ImGui::TextUnformatted("Not read");
   ImGui::PopFont();
   wrapped_label(fonts.body, palette.weak, "Your question: " + trimmed(question));
-  wrapped_label(fonts.body, palette.bad, readable_message(message));
+  // The reasons a question was not read scroll, as the readout's do, rather than being cut.
+  scrolled_label(fonts.body, palette.bad, readable_message(message, true), kReadoutMessageLines, palette);
   if (closest.empty()) return std::nullopt;
   std::vector<std::string> texts;
   for (const HitView& hit : closest) texts.push_back(std::string(hit.title) + " (" + std::string(hit.model_display) + ")");

@@ -72,7 +72,9 @@ std::optional<Pick> readout_card(const AppState& app, const CapabilityPage& page
     views.push_back(ui::HitView{hit->title, hit->model_display, hit->topic});
     same_model = same_model && hit->model_id == model_id;
   }
-  const std::string message = readout_message(route, page.placed_by_unit);
+  // The reader's message says how the question filled the form and what it still lacks: once Reset
+  // puts the worked example there, it no longer describes the form, and goes with the read values.
+  const std::string message = page.example_restored ? std::string() : readout_message(route, page.placed_by_unit);
   ui::begin_card("readout", palette);
   const std::optional<std::size_t> picked = ui::question_readout(
       ui::ReadoutView{page.title, app.ask_text, routed_page, route.answered, message, read, views, same_model,
@@ -119,7 +121,7 @@ void open_page(AppState& app, WindowState& window, const ui::Palette& palette) {
                              app.ask_route->hit.capability_id == page.capability_id;
   // The first empty row, where the page puts the focus, leads with the change that matters: the
   // readout card may be out of view.
-  const std::vector<std::string> notes = routed_unread ? row_notes(*app.ask_route, page.form, page.placed_by_unit)
+  const std::vector<std::string> notes = routed_unread ? row_notes(*app.ask_route, page.form, page.placed_by_unit, page.held_by_unit)
                                                        : std::vector<std::string>(page.form.rows.size());
   std::vector<ui::FormRowView> rows;
   for (std::size_t i = 0; i < page.form.rows.size(); ++i) {
@@ -176,11 +178,7 @@ void capability_page(AppState& app, WindowState& window, const ui::Palette& pale
     const std::optional<std::size_t> picked =
         ui::ask_failure_view(app.ask_text, app.ask_failure->message, closest, window.fonts, palette);
     ui::end_card();
-    if (picked) {
-      const SearchHit hit = app.ask_failure->closest[*picked];
-      app.ask_failure.reset();
-      open_capability(app, hit.model_id, hit.capability_id, true);
-    }
+    if (picked) open_closest(app, *picked);
   }
   if (app.page() != nullptr) {
     open_page(app, window, palette);

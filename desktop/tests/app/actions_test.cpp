@@ -446,6 +446,9 @@ QuestionReader reader_of(std::string capability, std::string inputs, bool answer
     request.set("inputs", *parsed.value);
     request.set("target", target ? Json::string(*target) : Json());
     result.set("request", request);
+    // A reading left to the user names the result the question asks for, as the reader's readings of
+    // a question's own do.
+    if (!answered) result.set("target", Json::string(target ? *target : "x"));
     result.set("outcome", Json::string(answered ? "SOLVED" : "NEEDS_INPUT"));
     result.set("answer", answered ? Json::object() : Json());
     Json n = Json::array();
@@ -623,7 +626,8 @@ TEST_F(App, AnOfferedReadingOpensAsTheReaderReadsItForThatCapability) {
   for (const Case& c : cases) {
     AppState app = make_app();
     app.services.search.reader = [](std::string_view) {
-      return reading("first_order_half_life", R"({"k":"0.1 s^-1"})", false, {"t"}, {"ideal_gas_pressure", "ph_weak_acid"},
+      // Needing nothing, the reader's reading is the page the question opens.
+      return reading("first_order_half_life", R"({"k":"0.1 s^-1"})", false, {}, {"ideal_gas_pressure", "ph_weak_acid"},
                      {qv::ask::needs_reason({"t"})}, {judged("2.0 mol", NumberUse::Plain), judged("10.0 L", NumberUse::Plain)});
     };
     std::vector<std::string> asked;
@@ -804,7 +808,8 @@ TEST_F(App, TheRoutedPageTellsTheTruthUnderEveryRowAndItsOfferedReadingsWait) {
   const Case cases[] = {
       {"2.0 mol of gas is in a 10.0 L flask at 300 K, and then half of the gas leaks out. What is the pressure?",
        "ideal_gas_pressure", {{"V", "10.0 L"}, {"T", "300 K"}}},
-      {"What is the volume at 2.5 atm of a gas that occupies 2.0 L at 1.0 atm?", "combined_gas_final_volume",
+      // Of a gas law that takes no temperatures, as the question gives none.
+      {"What is the volume at 2.5 atm of a gas that occupies 2.0 L at 1.0 atm?", "boyle_final_volume",
        {{"P1", "the question gives 2.5 atm and 1.0 atm; the reader could not tell which is P1"}, {"P2", "2.5 atm"}}},
       {"A balloon holds 1.5 L of helium at 20 \u00B0C and 40 \u00B0C. What is its volume if the pressure stays the same?",
        "charles_final_volume", {{"T1", "20 \u00B0C and 40 \u00B0C"}, {"T2", "20 \u00B0C and 40 \u00B0C"}}},
@@ -884,6 +889,119 @@ TEST_F(App, TheRoutedReadingFillsByDimensionButNeverWithAChange) {
     EXPECT_TRUE(held.empty()) << c.question;  // the reader did not answer: the user computes
     held.clear();
   }
+}
+
+// With the real reader: a question it could not read whole opens on a page that gives what it asks,
+// of its own substance and field, or, where no reading does, on the "Not read" card with the reader's
+// reasons, whose links open the readings as the reader reads them.
+TEST_F(App, ARefusedQuestionOpensAPageOfItsOwnQuestionOrIsNotRead) {
+  struct Case {
+    std::string question;
+    std::string capability;  // the page it opens; empty: not read
+    std::vector<std::string> reasons;  // words the card's message holds
+  };
+  const Case cases[] = {
+      {"What is the pH of a 0.10 M solution of sodium hydrogen carbonate?", "",
+       {"sodium hydrogen carbonate", "pH of a salt of a weak acid: "}},
+      {"What is the pH of a 0.020 M KOH solution?", "ph_strong_base", {}},
+      {"What is the pOH of a 0.0010 M HCl solution?", "", {"'poh'", "'HCl', a strong acid"}},
+      {"What is the pH of 0.10 M aluminum chloride? Ka = 1.4e-5.", "", {"'aluminum chloride'"}},
+      {"A tank holds 3.0 mol of gas at 2.0 atm. Another 1.0 mol is pumped in at constant temperature and volume. "
+       "What is the new pressure?",
+       "ideal_gas_pressure", {}},
+  };
+  for (const Case& c : cases) {
+    AppState app = asked_app(c.question);
+    if (!c.capability.empty()) {
+      ASSERT_NE(app.page(), nullptr) << c.question;
+      EXPECT_EQ(app.page()->capability_id, c.capability) << c.question;
+      EXPECT_FALSE(app.ask_failure) << c.question;
+      continue;
+    }
+    EXPECT_EQ(app.page(), nullptr) << c.question;
+    ASSERT_TRUE(app.ask_failure) << c.question;
+    const AskFailure& failure = *app.ask_failure;
+    EXPECT_EQ(failure.message.rfind(kNoReadingAsked, 0), 0u) << failure.message;
+    for (const std::string& words : c.reasons) {
+      EXPECT_NE(failure.message.find(words), std::string::npos) << c.question << "\n" << failure.message;
+    }
+    ASSERT_TRUE(failure.refused) << c.question;
+    ASSERT_GE(failure.closest.size(), 2u) << c.question;
+    EXPECT_EQ(failure.closest[0], failure.refused->hit) << c.question;
+    // A link opens that reading as the reader reads the question for it, the card gone.
+    const SearchHit picked = failure.closest[1];
+    held.clear();
+    open_closest(app, 1);
+    EXPECT_FALSE(app.ask_failure) << c.question;
+    ASSERT_NE(app.page(), nullptr) << c.question;
+    EXPECT_EQ(app.page()->capability_id, picked.capability_id) << c.question;
+    ASSERT_TRUE(app.ask_route) << c.question;
+    EXPECT_TRUE(app.ask_route->chosen) << c.question;
+    EXPECT_EQ(app.routed, (CapabilityRef{"chemistry", picked.capability_id})) << c.question;
+    EXPECT_FALSE(holds_worked_example(app.page()->form)) << c.question;
+    EXPECT_TRUE(held.empty()) << c.question;
+  }
+}
+
+// A row the page would fill by its unit while the question gives another number in that unit that
+// could be the row's stays empty, with both numbers named under it.
+TEST_F(App, ARowIsNotPlacedByItsUnitBesideAnotherNumberOfThatUnit) {
+  struct Case {
+    std::string question;
+    std::string offered;  // the reading opened, or empty for the page the question opens
+    std::string capability;
+    std::string row;
+    std::vector<std::string> named;
+  };
+  const Case cases[] = {
+      {"A 0.500 L flask weighs 50.000 g empty and 51.250 g when filled with gas at 1.00 atm and 300 K. Find the "
+       "gas's molar mass.",
+       "", "molar_mass_from_gas_sample", "m", {"50.000 g", "51.250 g"}},
+      {"A gas is at 1.0 atm and 2.5 atm in two flasks at 300 K. What is the total pressure?", "dalton_mixture",
+       "dalton_mixture", "P_total", {"1.0 atm", "2.5 atm"}},
+  };
+  for (const Case& c : cases) {
+    AppState app = asked_app(c.question);
+    if (!c.offered.empty()) open_with_read_inputs(app, "chemistry", c.offered);
+    ASSERT_NE(app.page(), nullptr) << c.question;
+    const CapabilityPage& page = *app.page();
+    ASSERT_EQ(page.capability_id, c.capability) << c.question;
+    EXPECT_TRUE(page.placed_by_unit.empty()) << c.question;
+    EXPECT_EQ(page.held_by_unit, std::vector<std::string>{c.row}) << c.question;
+    const std::vector<std::string> notes = row_notes(*app.ask_route, page.form, page.placed_by_unit, page.held_by_unit);
+    for (std::size_t i = 0; i < page.form.rows.size(); ++i) {
+      if (page.form.rows[i].key != c.row) continue;
+      EXPECT_TRUE(page.form.rows[i].value.empty()) << c.question;
+      for (const std::string& number : c.named) {
+        EXPECT_NE(notes[i].find(number), std::string::npos) << c.question << "\n" << notes[i];
+      }
+    }
+  }
+}
+
+// Reset puts the worked example on the form: the readout no longer says a row was placed by its unit,
+// nor counts that value as placed.
+TEST_F(App, ResetTakesAwayWhatTheReadoutSaidOfTheFormsPlacedValues) {
+  using qv::ask::NumberUse;
+  AppState app = make_app();
+  app.services.search.reader = [](std::string_view) {
+    return reading("ideal_gas_pressure", R"({"n":"2 mol"})", false, {"V", "T"}, {},
+                   {qv::ask::needs_reason({"V", "T"}), qv::ask::unplaced_reason(1)},
+                   {judged("2 mol", NumberUse::Placed, "n"), judged("10 L", NumberUse::Plain)});
+  };
+  app.ask_text = "What is the pressure of 2 mol of gas in 10 L?";
+  ask_question(app);
+  ASSERT_NE(app.page(), nullptr);
+  EXPECT_EQ(app.page()->placed_by_unit, std::vector<std::string>{"V"});
+  EXPECT_NE(readout_message(*app.ask_route, app.page()->placed_by_unit).find("placed by its unit"), std::string::npos);
+  reset_form(app);
+  ASSERT_NE(app.page(), nullptr);
+  EXPECT_TRUE(holds_worked_example(app.page()->form));
+  EXPECT_TRUE(app.page()->placed_by_unit.empty());
+  EXPECT_TRUE(app.page()->held_by_unit.empty());
+  const std::string message = readout_message(*app.ask_route, app.page()->placed_by_unit);
+  EXPECT_EQ(message.find("placed by"), std::string::npos) << message;
+  EXPECT_NE(message.find("1 stated value(s) could not be placed"), std::string::npos) << message;
 }
 
 }  // namespace

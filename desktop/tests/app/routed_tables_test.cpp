@@ -19,7 +19,12 @@
 // - a form that stands complete and does not compute to what the question means has a note under a
 //   row;
 // - a filled row never carries the reader's doubt that its number is not that input;
-// - a row without a unit is never offered a number of a plain quantity (a volume, an amount, ...).
+// - a row without a unit is never offered a number of a plain quantity (a volume, an amount, ...);
+// - a row placed by its unit names under it every other number of that unit the question gives, and
+//   a row the page held empty for such another number names them all.
+//
+// A question the reader does not solve opens only on a page that gives the asked result (a quantity
+// of the asked one's kind; of a dimensionless one, the same quantity), or is not read.
 //
 // Each table prints a summary line of its counts and the first failures of each class with their
 // message and form, so that a change to the reader or the routing can be measured by the figures.
@@ -314,9 +319,10 @@ struct Example {
 // What a page shows of the faults above, each counted once per page (the row faults once per row).
 struct PageFaults {
   std::size_t pages = 0, other_substance = 0, substance_filled = 0, substance_unsaid = 0, substance_routed = 0,
-              complete_silent = 0, row_contradicted = 0, foreign_candidate = 0;
+              complete_silent = 0, row_contradicted = 0, foreign_candidate = 0, unit_unnamed = 0;
   std::size_t total() const {
-    return substance_filled + substance_unsaid + substance_routed + complete_silent + row_contradicted + foreign_candidate;
+    return substance_filled + substance_unsaid + substance_routed + complete_silent + row_contradicted +
+           foreign_candidate + unit_unnamed;
   }
 };
 
@@ -324,6 +330,11 @@ struct Tally {
   PageFaults routed_faults, offered_faults;
   std::vector<Example> fault_examples;
   std::vector<std::string> fault_kinds;
+  // Of the questions the reader does not solve: opened on the table's capability, on another that
+  // gives the asked result, or on one that does not.
+  std::size_t own_capability = 0, asked_result = 0, not_asked_result = 0;
+  std::vector<Example> asked_examples;
+  std::vector<std::string> asked_kinds;
   std::size_t questions = 0, asked = 0, reader_solved = 0, not_routed = 0, incomplete = 0, complete = 0,
               complete_unsolved = 0, complete_other_capability = 0, other_capability_silent = 0,
               complete_no_value = 0, no_value_silent = 0, complete_right = 0, complete_wrong_reason = 0,
@@ -389,7 +400,7 @@ bool is_target(const CapabilityForm& form, const FormRow& row) { return form.tar
 std::vector<std::string> shown_notes(const AppState& app, const CapabilityPage& page) {
   const AskRoute& route = *app.ask_route;
   if (route.answered || page.example_restored) return std::vector<std::string>(page.form.rows.size());
-  return row_notes(route, page.form, page.placed_by_unit);
+  return row_notes(route, page.form, page.placed_by_unit, page.held_by_unit);
 }
 
 // Whether a reading of the question the reader did not mark as taking another substance gives the
@@ -403,6 +414,31 @@ bool unmarked_reading_asked(const std::string& question, const AskRoute& route) 
     if (!marked && target != nullptr && target->is_string()) return true;
   }
   return false;
+}
+
+// The words of an output's meaning before a note in parentheses: "rate constant" of "rate constant
+// (units of A)".
+std::string_view quantity_words(std::string_view meaning) { return meaning.substr(0, meaning.find(" (")); }
+
+// Whether the capability gives the result the table's question asks: it is the table's capability,
+// or one of its outputs is a quantity of the asked output's kind (of a dimensionless kind, the same
+// quantity: its symbol, or a meaning that begins with the other's, as "rate constant at T2" with
+// "rate constant"). None when the table's capability does not name the output.
+std::optional<bool> gives_asked_result(const TableQuestion& row, std::string_view capability) {
+  if (capability == row.key) return true;
+  const qv::Model& model = chem::chemistry_model();
+  const qv::Procedure* meant = qv::find_procedure(model.procedures, row.key);
+  const qv::Procedure* page = qv::find_procedure(model.procedures, capability);
+  if (meant == nullptr || page == nullptr) return std::nullopt;
+  const auto asked = std::find_if(meant->outputs.begin(), meant->outputs.end(),
+                                  [&](const qv::OutputSpec& o) { return o.symbol == row.output; });
+  if (asked == meant->outputs.end()) return std::nullopt;
+  const bool dimensionless = asked->kind == "number" || asked->kind == "text";
+  return std::any_of(page->outputs.begin(), page->outputs.end(), [&](const qv::OutputSpec& o) {
+    if (!dimensionless) return o.kind == asked->kind;
+    const std::string_view a = quantity_words(asked->meaning), b = quantity_words(o.meaning);
+    return o.symbol == asked->symbol || a.starts_with(b) || b.starts_with(a);
+  });
 }
 
 // The faults of the page the app shows for the question of `row`; `routed` when it is the page the
@@ -476,6 +512,23 @@ void check_page(const TableQuestion& row, Asked& asked, bool routed, PageFaults&
       const std::string written = n.written.empty() ? n.text : n.written;
       if (!of_plain_quantity(n) || !names_number(offered, written)) continue;
       fault(faults.foreign_candidate, "foreign", form.rows[i].key + " offered " + written);
+      break;
+    }
+  }
+  for (std::size_t i = 0; i < form.rows.size(); ++i) {
+    const FormRow& r = form.rows[i];
+    const bool placed = std::find(page->placed_by_unit.begin(), page->placed_by_unit.end(), r.key) != page->placed_by_unit.end();
+    const bool held = std::find(page->held_by_unit.begin(), page->held_by_unit.end(), r.key) != page->held_by_unit.end();
+    if (!placed && !held) continue;
+    const std::optional<qv::UnitValue> dimension = qv::parse_unit(r.kind_unit).value;
+    for (const qv::ask::StatedNumber& n : route.numbers) {
+      const ReadInput input = split_read_value({}, n.text);
+      if (!dimension || n.unit.exponents != dimension->exponents || (placed && input.value == r.value && input.unit == r.unit)) {
+        continue;
+      }
+      const std::string written = n.written.empty() ? n.text : n.written;
+      if (names_number(notes[i], written)) continue;
+      fault(faults.unit_unnamed, "unit", r.key + (placed ? " placed by its unit" : " held empty") + ", " + written + " not named");
       break;
     }
   }
@@ -573,6 +626,19 @@ void route_table(const std::string& table, Tally& tally) {
       ++tally.not_routed;
       continue;
     }
+    if (const std::optional<bool> gives = gives_asked_result(row, page->capability_id)) {
+      if (page->capability_id == row.key) {
+        ++tally.own_capability;
+      } else if (*gives) {
+        ++tally.asked_result;
+      } else {
+        ++tally.not_asked_result;
+        keep_example(tally.asked_examples, tally.asked_kinds,
+                     Example{row.q, page->capability_id, form_text(*page), readout_message(*app.ask_route, page->placed_by_unit),
+                             "the question asks for " + row.output + " of " + row.key},
+                     page->capability_id + " for " + row.key);
+      }
+    }
     const AskRoute& route = *app.ask_route;
     const std::string message = readout_message(route, page->placed_by_unit);
     const MessageParts parts = message_parts(route, message);
@@ -646,6 +712,24 @@ void route_table(const std::string& table, Tally& tally) {
   }
 }
 
+// The questions of each table the reader does not solve that still open on a page that does not give
+// the asked result: every one is a reading in which the reader finds, among the question's words,
+// a result the question does not ask for ("How many mol are in 4.11 g of CH4?" read as a reaction
+// enthalpy's n); the page takes the reader's word for it. Lower a ceiling as the reader's asked
+// results improve; no table may rise above it.
+std::size_t asked_result_ceiling(std::string_view table) {
+  static constexpr std::pair<std::string_view, std::size_t> kCeilings[] = {
+      {"reader_clauses.jsonl", 28}, {"reader_harmless.jsonl", 38},  {"reader_asked.jsonl", 17},
+      {"reader_unsymbolled.jsonl", 10}, {"reader_acid_base.jsonl", 10}, {"reader_phrasings.jsonl", 6},
+      {"reader_widenings.jsonl", 5}, {"reader_readings.jsonl", 3},   {"reader_states.jsonl", 2},
+      {"reader_substances.jsonl", 2}, {"reader_solute_evidence.jsonl", 2}, {"reader_processes.jsonl", 1},
+  };
+  for (const auto& [name, ceiling] : kCeilings) {
+    if (name == table) return ceiling;
+  }
+  return 0;
+}
+
 class RoutedTables : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RoutedTables, NoSilentlyWrongFormNorContradictoryMessage) {
@@ -661,7 +745,8 @@ TEST_P(RoutedTables, NoSilentlyWrongFormNorContradictoryMessage) {
       << (stride == 1 ? std::string("every question") : "1 in " + std::to_string(stride) + " questions")
       << "): " << t.questions
       << " questions, " << t.reader_solved << " solved by the reader, " << t.asked << " asked: " << t.not_routed
-      << " not routed, " << t.incomplete << " incomplete forms, " << t.complete << " complete forms (" << t.complete_right
+      << " not routed, " << t.own_capability << " opened on the table's capability, " << t.asked_result
+      << " on another that gives the asked result, " << t.not_asked_result << " NOT_ASKED_RESULT; " << t.incomplete << " incomplete forms, " << t.complete << " complete forms (" << t.complete_right
       << " right, " << t.complete_wrong_reason + t.wrong_silent << " wrong (" << t.wrong_placed
       << " with rows placed by unit): " << t.wrong_silent << " WRONG_SILENT and " << t.complete_wrong_reason
       << " with a reason shown; " << t.complete_unsolved << " not solved, " << t.complete_other_capability
@@ -677,7 +762,8 @@ TEST_P(RoutedTables, NoSilentlyWrongFormNorContradictoryMessage) {
     out << "  " << name << " pages: " << f->pages << ", of another substance " << f->other_substance << ": "
         << f->substance_filled << " SUBSTANCE_FILLED, " << f->substance_unsaid << " SUBSTANCE_UNSAID, "
         << f->substance_routed << " SUBSTANCE_ROUTED; " << f->complete_silent << " COMPLETE_SILENT; "
-        << f->row_contradicted << " ROW_CONTRADICTED; " << f->foreign_candidate << " FOREIGN_CANDIDATE\n";
+        << f->row_contradicted << " ROW_CONTRADICTED; " << f->foreign_candidate << " FOREIGN_CANDIDATE; "
+        << f->unit_unnamed << " UNIT_UNNAMED\n";
   }
   print_examples(out, table, "WRONG_SILENT", t.silent_examples);
   print_examples(out, table, "CONTRADICTION", t.contradiction_examples);
@@ -685,6 +771,7 @@ TEST_P(RoutedTables, NoSilentlyWrongFormNorContradictoryMessage) {
   print_examples(out, table, "no single value, no reason", t.no_value_examples);
   print_examples(out, table, "offered reading", t.offered_examples);
   print_examples(out, table, "page fault", t.fault_examples);
+  print_examples(out, table, "not the asked result", t.asked_examples);
   std::cout << out.str() << std::flush;
 
   EXPECT_EQ(t.wrong_silent, 0u) << table << ": complete forms that solve to another value than the question's "
@@ -697,10 +784,14 @@ TEST_P(RoutedTables, NoSilentlyWrongFormNorContradictoryMessage) {
   EXPECT_EQ(t.offered_with_reason, 0u) << table << ": offered readings computed at once while the question holds a reason";
   EXPECT_EQ(t.offered_not_plain, 0u) << table << ": offered readings placing by unit a number the reader did not judge plain";
   EXPECT_EQ(t.offered_contradiction, 0u) << table << ": offered readings whose message places a row and asks for it";
+  EXPECT_LE(t.not_asked_result, asked_result_ceiling(table))
+      << table << ": questions the reader does not solve opened on a page that does not give the asked result";
   EXPECT_EQ(t.routed_faults.total(), 0u) << table << ": routed pages that fill another substance's reading, stand "
-                                         << "complete and wrong without a note, or offer a row what is not its value";
+                                         << "complete and wrong without a note, offer a row what is not its value, "
+                                         << "or place a row by its unit without naming the other numbers of that unit";
   EXPECT_EQ(t.offered_faults.total(), 0u) << table << ": offered readings that fill another substance's reading, stand "
-                                          << "complete and wrong without a note, or offer a row what is not its value";
+                                          << "complete and wrong without a note, offer a row what is not its value, "
+                                          << "or place a row by its unit without naming the other numbers of that unit";
 }
 
 INSTANTIATE_TEST_SUITE_P(ReaderTables, RoutedTables,
@@ -718,3 +809,4 @@ INSTANTIATE_TEST_SUITE_P(ReaderTables, RoutedTables,
                          });
 
 }  // namespace desk::routed_tables
+

@@ -83,20 +83,21 @@ TEST_F(Routing, RouteWithValuesAlternativesAndScore) {
 }
 
 TEST_F(Routing, AnsweredFlagAndInputsFallback) {
-  reader_answer = parse(R"({"capability":"x","outcome":"AMBIGUOUS","answer":{"v":1},"inputs":{"a":"5 kg"}})");
+  reader_answer = parse(R"({"capability":"x","outcome":"AMBIGUOUS","answer":{"v":1},"inputs":{"a":"5 kg"},"target":"v"})");
   AskRoute route = std::get<AskRoute>(route_question(engine, "q"));
   EXPECT_FALSE(route.answered);
   EXPECT_EQ(route.inputs, (std::vector<ReadInput>{{"a", "5", "kg"}}));
   EXPECT_EQ(route.hit.score, 0.0f);
   EXPECT_FALSE(route.target);
-  reader_answer = parse(R"({"capability":"x","outcome":"NEEDS_INPUT","answer":null})");
+  reader_answer = parse(R"({"capability":"x","outcome":"NEEDS_INPUT","answer":null,"target":"v"})");
   EXPECT_FALSE(std::get<AskRoute>(route_question(engine, "q")).answered);
   reader_answer = parse(R"({"capability":"x","answer":{}})");
   EXPECT_TRUE(std::get<AskRoute>(route_question(engine, "q")).answered);
 }
 
 TEST_F(Routing, TheRouteKeepsTheReadersNameAndReasons) {
-  reader_answer = parse(R"({"capability":"x","name":"Ideal gas law: pressure","outcome":"NEEDS_INPUT","needs":["T"]})");
+  reader_answer = parse(
+      R"({"capability":"x","name":"Ideal gas law: pressure","outcome":"NEEDS_INPUT","needs":["T"],"target":"P"})");
   reader_reasons = {qv::ask::needs_reason({"T"}), qv::ask::unplaced_reason(1)};
   const AskRoute route = std::get<AskRoute>(route_question(engine, "q"));
   EXPECT_EQ(route.name, "Ideal gas law: pressure");
@@ -108,8 +109,11 @@ TEST_F(Routing, TheRouteKeepsTheReadersNameAndReasons) {
 
 // A reading the reader could not complete that names no result the question asks for gives way to
 // the offered reading that names one and placed the most values (no fewer than the reader's own); the
-// reader's own reading is then offered first. A reading it could complete, or one that names the
-// asked result, stays.
+// reader's own reading is then offered first. Without such a reading the question is not read: the
+// card gives the reader's reasons and offers its readings, the reader's first. A reading that names
+// the asked result and fits the question stays unless one of the question's own of a capability
+// nearer its quantities reads as many of its values; one that names it but does not fit gives way to
+// one that does.
 TEST_F(Routing, ARefusedQuestionOpensTheReadingThatGivesTheAskedQuantity) {
   const std::string offers = R"("alternatives":[{"capability":"a1","name":"A1"},{"capability":"a2","name":"A2"},)"
                              R"({"capability":"a3","name":"A3"}])";
@@ -118,9 +122,10 @@ TEST_F(Routing, ARefusedQuestionOpensTheReadingThatGivesTheAskedQuantity) {
     std::string name;
     std::string reader;  // the reader's result, less its alternatives
     std::vector<std::pair<std::string, std::string>> offered;  // the reader's reading of each offered one
-    std::string routed;
-    std::vector<std::string> alternatives;
+    std::string routed;  // empty: not read
+    std::vector<std::string> alternatives;  // or the readings the card offers
     bool answered;
+    bool fits = true;  // whether the reader's own reading fits the question
   };
   const Case cases[] = {
       {"the reading that names the result and placed the most",
@@ -132,7 +137,11 @@ TEST_F(Routing, ARefusedQuestionOpensTheReadingThatGivesTheAskedQuantity) {
       {"none that placed as many",
        R"({"capability":"k","outcome":"NEEDS_INPUT","inputs":{"c":"1 M","Ka":"1e-5"},"target":null)",
        {{"a1", R"({"capability":"a1","outcome":"NEEDS_INPUT","inputs":{"c":"1 M"},"target":"pH"})"}},
-       "k", {"a1", "a2", "a3"}, false},
+       "", {"k", "a1", "a2", "a3"}, false},
+      {"a reading of its own before one that does not fit",
+       R"({"capability":"k","outcome":"NEEDS_INPUT","inputs":{"c":"1 M"},"target":"P2")",
+       {{"a1", R"({"capability":"a1","outcome":"NEEDS_INPUT","inputs":{"c":"1 M"},"target":"P"})"}},
+       "a1", {"k", "a2", "a3"}, false, false},
       {"the reader's reading names the result",
        R"({"capability":"k","outcome":"NEEDS_INPUT","inputs":{},"target":"pH")",
        {{"a1", R"({"capability":"a1","outcome":"NEEDS_INPUT","inputs":{"c":"1 M"},"target":"pH"})"}},
@@ -143,11 +152,28 @@ TEST_F(Routing, ARefusedQuestionOpensTheReadingThatGivesTheAskedQuantity) {
        {{"a1", R"({"capability":"a1","outcome":"SOLVED","answer":{},"inputs":{"c":"1 M"},"target":"pH"})"}},
        "a1", {"k", "a2", "a3"}, false},
   };
+  qv::ask::ReadAnswer own;
+  engine.reader = [&own](std::string_view) { return own; };
   for (const Case& c : cases) {
     reader_answer = parse(c.reader + "," + offers + "}");
     readings_as.clear();
     for (const auto& [key, json] : c.offered) readings_as[key] = read_as(json);
-    const AskRoute route = std::get<AskRoute>(route_question(engine, "q"));
+    own = qv::ask::ReadAnswer{reader_answer, reader_reasons, {}};
+    own.fits = c.fits;
+    const AskOutcome outcome = route_question(engine, "q");
+    if (c.routed.empty()) {
+      ASSERT_TRUE(std::holds_alternative<AskFailure>(outcome)) << c.name;
+      const AskFailure& failure = std::get<AskFailure>(outcome);
+      std::vector<std::string> closest;
+      for (const SearchHit& h : failure.closest) closest.push_back(h.capability_id);
+      EXPECT_EQ(closest, c.alternatives) << c.name;
+      EXPECT_EQ(failure.message.rfind(kNoReadingAsked, 0), 0u) << failure.message;
+      ASSERT_TRUE(failure.refused) << c.name;
+      EXPECT_EQ(failure.refused->hit.capability_id, "k");
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<AskRoute>(outcome)) << c.name;
+    const AskRoute& route = std::get<AskRoute>(outcome);
     EXPECT_EQ(route.hit.capability_id, c.routed) << c.name;
     std::vector<std::string> alternatives;
     for (const SearchHit& h : route.alternatives) alternatives.push_back(h.capability_id);
@@ -213,7 +239,7 @@ TEST_F(Routing, NumbersOnDimensionedInputsAreShownWithTheSiUnitOfTheirKind) {
                               {"c_base", "0.15", "mol/L"},
                               {"other", "2", ""},  // no input of the capability
                           }));
-  reader_answer = parse(R"({"capability":"no_such_capability","request":{"inputs":{"c":100.0}}})");
+  reader_answer = parse(R"({"capability":"no_such_capability","answer":{},"request":{"inputs":{"c":100.0}}})");
   EXPECT_EQ(std::get<AskRoute>(route_question(engine, "q")).inputs, (std::vector<ReadInput>{{"c", "100.0", ""}}));
 }
 

@@ -109,28 +109,40 @@ TEST(SelftestChecks, QuestionsAgainstAFakeReader) {
   SearchServices engine;
   engine.reader = [](std::string_view question) {
     Json result = Json::object();
+    auto offer = [&](const char* capability) {
+      Json alts = Json::array();
+      Json alt = Json::object();
+      alt.set("capability", Json::string(capability));
+      alts.push_back(alt);
+      result.set("alternatives", alts);
+    };
+    if (question == "own" || question == "other") result.set("answer", Json::object());
     if (question == "own") result.set("capability", Json::string("a"));
     if (question == "other") {
       result.set("capability", Json::string("z"));
-      Json alts = Json::array();
-      Json alt = Json::object();
-      alt.set("capability", Json::string("b"));
-      alts.push_back(alt);
-      result.set("alternatives", alts);
+      offer("b");
+    }
+    // Read as a capability that gives no asked result: not read, its readings offered on the card.
+    if (question == "refused") {
+      result.set("capability", Json::string("y"));
+      result.set("outcome", Json::string("NEEDS_INPUT"));
+      offer("e");
     }
     return qv::ask::ReadAnswer{std::move(result), {}, {}};
   };
+  engine.reader_as.reset();
   ModelData card;
-  CapData a, b, c, d;
+  CapData a, b, c, d, e;
   a.question = "own";
   b.question = "other";
   c.question = "nothing";
-  card.caps = {{"a", a}, {"b", b}, {"c", c}, {"d", d}};
-  card.cap_ids = {"a", "b", "c", "d"};
+  e.question = "refused";
+  card.caps = {{"a", a}, {"b", b}, {"c", c}, {"d", d}, {"e", e}};
+  card.cap_ids = {"a", "b", "c", "d", "e"};
   AskCheck ask = check_questions(engine, card, "chemistry");
-  EXPECT_EQ(ask.example_questions, 3u);
+  EXPECT_EQ(ask.example_questions, 4u);
   EXPECT_EQ(ask.read_as_own_capability, 1u);
-  EXPECT_EQ(ask.own_in_top6, 2u);
+  EXPECT_EQ(ask.own_in_top6, 3u);
 }
 
 TEST(SelftestChecks, ARowOfTheBuildsModel) {

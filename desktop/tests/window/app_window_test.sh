@@ -16,7 +16,8 @@
 # The checks come in independent parts, each on a virtual display of its own, so that CTest runs
 # them side by side: home, questions, figures, minus, scaled (the window at 150 %), scaled-minus
 # (the figure's minus sign at 150 %), typed (questions typed at 150 %), routed (questions whose
-# reading takes another substance, or whose filled rows the reader doubts, typed at 150 %), files,
+# filled rows the reader doubts, typed at 150 %), refused (questions the reader could not read
+# whole: the page of the asked result, or the "Not read" card), files,
 # and the closes in
 # four quarters (closes-1 to closes-4).
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
@@ -24,7 +25,7 @@ set -uo pipefail
 program=$(realpath "$1")
 shots=$2
 part=${3:-}
-parts="home questions figures minus scaled scaled-minus typed routed files closes-1 closes-2 closes-3 closes-4"
+parts="home questions figures minus scaled scaled-minus typed routed refused files closes-1 closes-2 closes-3 closes-4"
 if [[ " $parts " != *" $part "* ]]; then
   echo "usage: app_window_test.sh <program> <screenshot folder> <${parts// /|}>" >&2
   exit 2
@@ -247,37 +248,75 @@ part_typed() {
   done
 }
 
-# Questions whose page once stood filled and one click from a wrong answer, typed at 1140 x 780 and
-# 150 % in both themes: a reading of another substance, and rows whose doubt stood only in the
-# readout. The page opens with the reader's message in red; a shot of the form below it, scrolled
-# into view, shows every row's note in the same red.
-part_routed() {
+# The questions `entries` ("kind|question") typed at 1140 x 780 and 150 % in both themes, each in a
+# program of its own and asked with Enter: the reader's red shows, and, once the page is scrolled,
+# by the entry's kind: "notes", the rows' notes in the same red below the readout's place; "page",
+# those and the form's Compute button; "card", no Compute button (the question not read). The
+# Compute button, filled with the accent in both themes, is told from the accent's links and texts
+# by its area: what of the accent is left once every part thinner than 17 pixels is worn away.
+small_column="600x700+530+80"
+compute_button_in_page() {  # (unused), shot
+  [ "$(convert "$2[$small_column]" -alpha off -fuzz 10% -fill black +opaque "#$light_accent" \
+    -fill white -opaque "#$light_accent" -morphology Erode Square:8 -format '%[fx:int(mean*w*h+0.5)]' info:)" -ge 200 ]
+}
+no_compute_button() { ! compute_button_in_page "" "$1"; }
+ask_each_at_150() {  # shot name, entries...
+  local name=$1 theme bad faint entry kind tag i
+  shift
   at_150_percent
-  local theme bad faint question tag i
   for theme in light dark; do
     bad=$([ "$theme" = dark ] && echo "$dark_bad" || echo "$light_bad")
     faint=$([ "$theme" = dark ] && echo "$dark_faint" || echo "$light_faint")
     i=0
-    for question in \
-      "A 0.10 M solution of acetic acid is prepared. The Ka of acetic acid is 1.8e-5. Assume the temperature is 25 °C. What is the pH of the solution?" \
-      "What is the pH of a 0.10 M solution of NH4Cl? Kb of ammonia is 1.8e-5." \
-      "What is the pH of a 5.0e-3 M H2SO4 solution?" \
-      "P1 = 2.0 atm -- sorry, 2.5 atm, V1 = 6.0 L and P2 = 3.0 atm. What is the final volume?" \
-      "A 5.0 L flask at 300 K is filled with gas to 80% of 2.0 atm. How many moles does it hold?"; do
+    for entry in "$@"; do
       i=$((i + 1))
-      tag="app-routed-150-$theme-$i"
+      kind=${entry%%|*}
+      tag="$name-150-$theme-$i"
       start_app scaled_any_drawn --theme "$theme" && {
-        type_at_small_size "$tag" "$faint" "$question" 10
+        type_at_small_size "$tag" "$faint" "${entry#*|}" 10
         xdotool key --window "$window" Return
-        expect "$tag: the page shows the reader's message" shoot_until "$shots/$tag.png" has_colour "$bad" 100
+        expect "$tag: the reader's message shows" shoot_until "$shots/$tag.png" has_colour "$bad" 100
         xdotool mousemove --window "$window" 800 500
         for _ in $(seq 6); do xdotool click --window "$window" 5; sleep 0.02; done
         xdotool mousemove --window "$window" $small_rest
-        expect "$tag: the form's notes show" shoot_until "$shots/$tag-form.png" red_in_page "$bad"
+        case $kind in
+          notes) expect "$tag: the form's notes show" shoot_until "$shots/$tag-form.png" red_in_page "$bad" ;;
+          page)
+            expect "$tag: the page's form shows" shoot_until "$shots/$tag-form.png" compute_button_in_page ""
+            expect "$tag: the form's notes show" red_in_page "$bad" "$shots/$tag-form.png" ;;
+          card)
+            import -window "$window" "$shots/$tag-form.png"
+            expect "$tag: the question is not read: no form" no_compute_button "$shots/$tag-form.png" ;;
+        esac
         stop_app
       }
     done
   done
+}
+
+# Questions whose page once stood filled and one click from a wrong answer: rows whose doubt stood
+# only in the readout.
+part_routed() {
+  ask_each_at_150 app-routed \
+    "notes|A 0.10 M solution of acetic acid is prepared. The Ka of acetic acid is 1.8e-5. Assume the temperature is 25 °C. What is the pH of the solution?" \
+    "notes|What is the pH of a 5.0e-3 M H2SO4 solution?" \
+    "notes|P1 = 2.0 atm -- sorry, 2.5 atm, V1 = 6.0 L and P2 = 3.0 atm. What is the final volume?" \
+    "notes|A 5.0 L flask at 300 K is filled with gas to 80% of 2.0 atm. How many moles does it hold?"
+}
+
+# Questions the reader could not read whole: each opens a page that gives the asked result (a strong
+# base's pH, not a titration's; a tank's new pressure from the ideal gas law, not from a vapor
+# pressure; a gas sample's mass left empty beside the two masses the question gives), or, where no
+# reading gives it, the "Not read" card with the reader's reasons.
+part_refused() {
+  ask_each_at_150 app-refused \
+    "card|What is the pH of a 0.10 M solution of sodium hydrogen carbonate?" \
+    "page|What is the pH of a 0.020 M KOH solution?" \
+    "card|What is the pOH of a 0.0010 M HCl solution?" \
+    "card|What is the pH of 0.10 M aluminum chloride? Ka = 1.4e-5." \
+    "page|A tank holds 3.0 mol of gas at 2.0 atm. Another 1.0 mol is pumped in at constant temperature and volume. What is the new pressure?" \
+    "page|A 0.500 L flask weighs 50.000 g empty and 51.250 g when filled with gas at 1.00 atm and 300 K. Find the gas's molar mass." \
+    "card|What is the pH of a 0.10 M solution of NH4Cl? Kb of ammonia is 1.8e-5."
 }
 
 part_scaled-minus() {

@@ -390,8 +390,9 @@ TEST_F(Frames, EachRowTheReaderLeftSaysWhyUnderIt) {
   EXPECT_FALSE(drew("the question does not give V")) << log;
 }
 
-// Reset puts the worked example on the form: the page no longer says what was read from the question
-// nor why a row was left to the user, also once the user changes the example's values.
+// Reset puts the worked example on the form: the page no longer says what was read from the question,
+// what the form still lacks, nor why a row was left to the user, also once the user changes the
+// example's values; the worked example's note is then the one message on the form.
 TEST_F(Frames, ResetDropsTheReadValuesAndTheRowNotes) {
   app.ask_text = "What is the pressure of 2 mol of gas in 10 L?";
   ask_question(app);
@@ -399,6 +400,7 @@ TEST_F(Frames, ResetDropsTheReadValuesAndTheRowNotes) {
   frame();
   ASSERT_TRUE(drew("Read from the question: n = 2 mol")) << log;
   ASSERT_TRUE(drew("the question does not give T")) << log;
+  ASSERT_TRUE(drew("could not be read completely")) << log;
   reset_form(app);
   run_held();
   frame();
@@ -406,6 +408,7 @@ TEST_F(Frames, ResetDropsTheReadValuesAndTheRowNotes) {
   EXPECT_TRUE(drew("Your question: What is the pressure of 2 mol of gas in 10 L?")) << "the question stays shown";
   EXPECT_FALSE(drew("Read from the question")) << log;
   EXPECT_FALSE(drew("the question does not give")) << log;
+  EXPECT_FALSE(drew("could not be read completely")) << log;
   EXPECT_TRUE(drew("Answer")) << "the example is computed";
   for (FormRow& row : app.page()->form.rows) {
     if (row.key == "V") row.value = "12";

@@ -126,6 +126,16 @@ struct ReadAnswer {
   Json result;
   std::vector<AskReason> reasons;
   std::vector<StatedNumber> numbers;
+  // Whether the reading the object reports fits the question: it names a result its capability
+  // gives as the question asks for it, and no condition or substance of the question contradicts
+  // the capability. A documented question fits.
+  bool fits = true;
+  // Whether the reader found the words that ask for a result: without them, a result it names is
+  // only one the question's words mention.
+  bool asked_said = true;
+  // Every capability the reader read the question as, in its order (the reported one among them),
+  // for a caller that looks beyond the readings it offers.
+  std::vector<std::string> readings = {};
 };
 ReadAnswer read_question_with_reasons(std::string_view question, const Model& model);
 // The question read as the one capability `capability` names, as the reader reads it for that

@@ -1708,7 +1708,10 @@ class ProcedureReader {
     QuantityPhrase phrase;
     if (!asked_quantity_words(tokens_).empty())
       phrase = quantity_phrase_words(tokens_, verb ? range.verb + 1 : range.verb, range.end);
-    if (phrase.words.empty()) doubt("the question does not say which quantity it asks for");
+    if (phrase.words.empty()) {
+      reading_.asked_unsaid = true;
+      doubt("the question does not say which quantity it asks for");
+    }
     WordSet asked;
     for (const std::string& w : phrase.words) add_key_word(asked, w);
     for (const std::string& w : phrase.qualifier) add_key_word(asked, w);

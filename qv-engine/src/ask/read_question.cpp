@@ -322,8 +322,9 @@ std::optional<Json> unreadable(std::string_view question, const Tokens& tokens) 
   return std::nullopt;
 }
 
-Json read(std::string_view question, const Model& model, std::vector<AskReason>& reasons,
-          std::vector<StatedNumber>& numbers) {
+Json read(std::string_view question, const Model& model, ReadAnswer& answer) {
+  std::vector<AskReason>& reasons = answer.reasons;
+  std::vector<StatedNumber>& numbers = answer.numbers;
   // A question over the limit is not cut into tokens at all.
   if (char_count(question) > kLongestQuestion) return *unreadable(question, {});
   const Tokens tokens = tokenize_text(question);
@@ -375,6 +376,7 @@ Json read(std::string_view question, const Model& model, std::vector<AskReason>&
   }
   drop_unfit_readings(readings);
   print_debug_lines(readings);
+  for (const Reading& r : readings) answer.readings.push_back(r.key);
 
   if (readings.empty()) {
     std::string notes_text;
@@ -387,14 +389,19 @@ Json read(std::string_view question, const Model& model, std::vector<AskReason>&
   }
   const Reading* reported = nullptr;
   Json result = choose_reading(model, readings, reasons, reported);
-  if (reported) numbers = stated_numbers(*reported, numbers_joined);
+  if (reported) {
+    numbers = stated_numbers(*reported, numbers_joined);
+    answer.fits = !reported->unfit;
+    answer.asked_said = !reported->asked_unsaid;
+  }
   return result;
 }
 
 // The question read as the capability `key` alone, with the doubts every reading of it shares; the
 // documented question of that capability when the question is one.
-Json read_as(std::string_view question, const Model& model, std::string_view key, std::vector<AskReason>& reasons,
-             std::vector<StatedNumber>& numbers) {
+Json read_as(std::string_view question, const Model& model, std::string_view key, ReadAnswer& answer) {
+  std::vector<AskReason>& reasons = answer.reasons;
+  std::vector<StatedNumber>& numbers = answer.numbers;
   if (char_count(question) > kLongestQuestion) return *unreadable(question, {});
   const Tokens tokens = tokenize_text(question);
   if (std::optional<Json> refused = unreadable(question, tokens)) return std::move(*refused);
@@ -431,6 +438,8 @@ Json read_as(std::string_view question, const Model& model, std::string_view key
   const Reading& reading = readings.front();
   if (!reading.complete()) reasons = reading_reasons(reading);
   numbers = stated_numbers(reading, numbers_joined);
+  answer.fits = !reading.unfit;
+  answer.asked_said = !reading.asked_unsaid;
   return build_ask_answer(model, reading, "reader", Json::array());
 }
 
@@ -440,13 +449,13 @@ Json read_question(std::string_view question, const Model& model) { return read_
 
 ReadAnswer read_question_as(std::string_view question, const Model& model, std::string_view capability) {
   ReadAnswer answer;
-  answer.result = read_as(question, model, capability, answer.reasons, answer.numbers);
+  answer.result = read_as(question, model, capability, answer);
   return answer;
 }
 
 ReadAnswer read_question_with_reasons(std::string_view question, const Model& model) {
   ReadAnswer answer;
-  answer.result = read(question, model, answer.reasons, answer.numbers);
+  answer.result = read(question, model, answer);
   return answer;
 }
 

@@ -56,6 +56,8 @@ struct Reading {
   // The question contradicts the capability: a condition holds what it changes, or it names no
   // result the capability gives as asked. Such a reading is no rival of one that fits.
   bool unfit = false;
+  // The question's words that ask for a result were not found: the result named, if any, is a guess.
+  bool asked_unsaid = false;
 
   // Only a complete reading is solved.
   bool complete() const { return needs.empty() && doubts.empty() && unplaced == 0; }
