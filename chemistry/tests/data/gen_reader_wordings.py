@@ -253,8 +253,10 @@ def rows_of(key, output, first, inputs, symbol, first_symbol, quantity, x, ask, 
             continue
         outcome = N if key in NOT_READ_KEYS or wording in NOT_READ_WORDINGS else S
         if "lowered" in wording:
-            # "lowered to" states a value below the first one: a higher one would say two things at once.
-            add(wording, x - d, outcome, dict(fill, v=quantity.text(x - d)))
+            # "lowered to" states a value below the first one (a higher one would say two things at
+            # once), and a third of a step below, so that water stays liquid.
+            lower = x - d / 3.0
+            add(wording, lower, outcome, dict(fill, v=quantity.text(lower)))
         else:
             add(wording, v, outcome)
     return rows

@@ -630,7 +630,12 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       {"reader_owners.jsonl", 930, 104},
       // Verbs whose subject is a longer phrase, other species' constants in clauses, numbers cut,
       // hidden or unfinished, and plain questions of every family with units and symbols as printed.
-      {"reader_doubts.jsonl", 1180, 252},
+      {"reader_doubts.jsonl", 1180, 255},
+      // The widened readings as built, told in words to another writer: symbols of a change, standard
+      // potentials, degrees in compound units, units spelled out, counts written with their meaning,
+      // species in brackets, the ammonium ion, masses of a solution, unlisted acids with their own
+      // constant, heating from one temperature to another, phase changes, verbs of rising or falling.
+      {"reader_widened.jsonl", 1180, 228},
   };
   for (const Table& t : tables) EXPECT_GE(blind_table_right(t.file, t.rows), t.right) << t.file;
 }

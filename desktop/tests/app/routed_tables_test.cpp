@@ -423,8 +423,10 @@ std::string_view quantity_words(std::string_view meaning) { return meaning.subst
 // Whether the capability gives the result the table's question asks: it is the table's capability,
 // or one of its outputs is a quantity of the asked output's kind (of a dimensionless kind, the same
 // quantity: its symbol, or a meaning that begins with the other's, as "rate constant at T2" with
-// "rate constant"). None when the table's capability does not name the output.
+// "rate constant"). None when the table's capability does not name the output, or names the careless
+// reading's (a question that means no value of any capability).
 std::optional<bool> gives_asked_result(const TableQuestion& row, std::string_view capability) {
+  if (row.outcome != "SOLVED" && !row.value) return std::nullopt;
   if (capability == row.key) return true;
   const qv::Model& model = chem::chemistry_model();
   const qv::Procedure* meant = qv::find_procedure(model.procedures, row.key);
@@ -719,10 +721,9 @@ void route_table(const std::string& table, Tally& tally) {
 // results improve; no table may rise above it.
 std::size_t asked_result_ceiling(std::string_view table) {
   static constexpr std::pair<std::string_view, std::size_t> kCeilings[] = {
-      {"reader_clauses.jsonl", 28}, {"reader_harmless.jsonl", 38},  {"reader_asked.jsonl", 17},
-      {"reader_unsymbolled.jsonl", 10}, {"reader_acid_base.jsonl", 10}, {"reader_phrasings.jsonl", 6},
-      {"reader_widenings.jsonl", 5}, {"reader_readings.jsonl", 3},   {"reader_states.jsonl", 2},
-      {"reader_substances.jsonl", 2}, {"reader_solute_evidence.jsonl", 2}, {"reader_processes.jsonl", 1},
+      {"reader_harmless.jsonl", 31}, {"reader_unsymbolled.jsonl", 8}, {"reader_acid_base.jsonl", 3},
+      {"reader_readings.jsonl", 2},  {"reader_asked.jsonl", 7},       {"reader_solute_evidence.jsonl", 2},
+      {"reader_widened.jsonl", 7},
   };
   for (const auto& [name, ceiling] : kCeilings) {
     if (name == table) return ceiling;
@@ -800,7 +801,8 @@ INSTANTIATE_TEST_SUITE_P(ReaderTables, RoutedTables,
                                            "reader_unsymbolled.jsonl", "reader_acid_base.jsonl", "reader_processes.jsonl",
                                            "reader_readings.jsonl", "reader_asked.jsonl", "reader_substances.jsonl",
                                            "reader_solute_evidence.jsonl", "reader_phrasings.jsonl",
-                                           "reader_widenings.jsonl"),
+                                           "reader_widenings.jsonl", "reader_mixtures.jsonl", "reader_owners.jsonl",
+                                           "reader_doubts.jsonl", "reader_widened.jsonl"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            std::string name(info.param);
                            name = name.substr(0, name.find('.'));

@@ -155,6 +155,8 @@ class ProcedureReader {
     named_solute();
     asked_of_one_substance();
     phase_change();
+    half_cell_potential();
+    hydroxide_count_agrees();
     asked_phrase();
     values_of_their_state();
     account_for_clauses();
@@ -1415,6 +1417,61 @@ class ProcedureReader {
     for (const Token& t : tokens_) {
       if (!word_among(t, kPhaseWords)) continue;
       doubt("the question says '" + t.written + "', and this capability assumes no phase change");
+      return;
+    }
+    // "25.0 g of water cools from 20.0 °C to -15.0 °C": water freezes at 0 °C and boils at 100 °C.
+    constexpr double kFreezing = 273.15, kBoiling = 373.15;
+    if (!question_words_.contains("water")) return;
+    for (const auto& [q, symbol] : placed_at_) {
+      const InputSpec* in = input_of(symbol);
+      const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
+      if (!in || in->kind != "temperature" || !unit) continue;
+      const double t = tokens_[q].value * unit->unit.scale + unit->unit.offset;
+      if (t >= kFreezing && t <= kBoiling) continue;
+      value_doubt("the question takes water to " + quoted_tokens(tokens_, q, q + unit->token_count) +
+                      ", where it is no liquid, and this capability assumes no phase change",
+                  symbol);
+      return;
+    }
+  }
+
+  // "0.010 M NaOH, which releases 2 hydroxide ions per formula unit": a count stated against the one
+  // the named base has says two things at once.
+  void hydroxide_count_agrees() {
+    for (const InputSpec& in : procedure_.inputs) {
+      if (in.meaning.find("hydroxide ions per formula unit") == std::string::npos) continue;
+      const auto given = given_.find(in.symbol);
+      if (given == given_.end()) return;
+      std::optional<double> count;
+      if (given->second.form() == RawInput::Form::Int) count = static_cast<double>(given->second.as_int());
+      if (given->second.form() == RawInput::Form::Float) count = given->second.as_float();
+      if (!count) return;
+      for (const Solute& s : solutes_) {
+        if (s.owns_constant || s.kind != SoluteClass::Base || !s.strong || s.count == *count) continue;
+        value_doubt("the question names '" + quoted_tokens(tokens_, s.first, s.last) + "', a base of " +
+                        std::to_string(s.count) + " hydroxide ion" + (s.count == 1 ? "" : "s") + ", but gives " +
+                        in.symbol + " another count",
+                    in.symbol);
+        return;
+      }
+      return;
+    }
+  }
+
+  // "E° of the Cu2+/Cu half-cell is 0.34 V": the potential of one electrode is no cell's potential,
+  // which a capability of a cell takes.
+  void half_cell_potential() {
+    static constexpr auto kElectrodeWords = std::to_array<std::string_view>({
+        "half-cell", "half-cells", "half-reaction", "half-reactions", "electrode", "electrodes", "half"});
+    static constexpr auto kElectrodePotentials = std::to_array<std::string_view>({"reduction", "oxidation", "electrode"});
+    const bool cell = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                  [](const InputSpec& in) { return in.meaning.find("cell potential") != std::string::npos; });
+    if (!cell) return;
+    for (std::size_t k = 0; k < tokens_.size(); ++k) {
+      const bool electrode = word_among(tokens_[k], kElectrodeWords) ||
+                             (word_among(tokens_[k], kElectrodePotentials) && is_word(tokens_, k + 1, "potential"));
+      if (!electrode) continue;
+      doubt("the question says '" + tokens_[k].written + "', and this capability takes the potential of a whole cell");
       return;
     }
   }

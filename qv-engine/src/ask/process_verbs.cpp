@@ -70,7 +70,10 @@ constexpr auto kQuantityVerbs = std::to_array<QuantityVerb>({
     {"raised", 1}, {"elevated", 1}, {"drops", -1}, {"dropped", -1}, {"dropping", -1}, {"falls", -1}, {"fell", -1},
     {"fallen", -1}, {"falling", -1}, {"decreases", -1}, {"decreased", -1}, {"decreasing", -1}, {"declines", -1},
     {"declined", -1}, {"shrinks", -1}, {"shrank", -1}, {"shrunk", -1}, {"shrinking", -1}, {"lowered", -1},
-    {"reduced", -1}});
+    {"reduced", -1}, {"soars", 1}, {"soared", 1}, {"soaring", 1}, {"jumps", 1}, {"jumped", 1}, {"surges", 1},
+    {"surged", 1}, {"spikes", 1}, {"spiked", 1}, {"doubles", 1}, {"doubled", 1}, {"dips", -1}, {"dipped", -1},
+    {"plummets", -1}, {"plummeted", -1}, {"plunges", -1}, {"plunged", -1}, {"sinks", -1}, {"sank", -1},
+    {"sunk", -1}, {"tumbles", -1}, {"tumbled", -1}, {"slides", -1}, {"slid", -1}, {"halves", -1}, {"halved", -1}});
 // "goes up", "went down": a verb of going whose word after it gives the way.
 constexpr auto kGoing = std::to_array<std::string_view>({"go", "goes", "went", "gone", "going"});
 // Verbs that move only a volume, whatever their subject: "the neon in a syringe contracts from"

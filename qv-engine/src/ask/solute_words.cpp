@@ -34,7 +34,10 @@ constexpr auto kAcidNames = std::to_array<NamedAcid>({
     {"sulphurous", false, 2},  {"hydrosulfuric", false, 2}, {"phosphorous", false, 2}, {"ascorbic", false, 2},
     {"malonic", false, 2},     {"tartaric", false, 2},   {"maleic", false, 2},    {"succinic", false, 2},
     {"adipic", false, 2},      {"phthalic", false, 2},   {"selenous", false, 2},  {"chromic", false, 2},
-    {"hyponitrous", false, 2}, {"orthoperiodic", false, 2},
+    {"hyponitrous", false, 2}, {"orthoperiodic", false, 2}, {"malic", false, 2}, {"fumaric", false, 2},
+    {"glutaric", false, 2},    {"pimelic", false, 2},    {"suberic", false, 2},   {"azelaic", false, 2},
+    {"sebacic", false, 2},     {"glutamic", false, 2},   {"aspartic", false, 2},  {"itaconic", false, 2},
+    {"mesaconic", false, 2},   {"citraconic", false, 2}, {"isocitric", false, 3}, {"pyrophosphoric", false, 4},
     {"phosphoric", false, 3},  {"citric", false, 3},     {"arsenic", false, 3},
     // Weak monoprotic acids a question may name with their constant.
     {"acetylsalicylic", false, 1}, {"salicylic", false, 1}, {"trichloroacetic", false, 1},
@@ -91,7 +94,7 @@ constexpr auto kFormulas = std::to_array<Formula>({
     {"KOH", SoluteClass::Base, true, 1, "potassium hydroxide"},        {"LiOH", SoluteClass::Base, true, 1, "lithium hydroxide"},
     {"RbOH", SoluteClass::Base, true, 1, "rubidium hydroxide"},       {"CsOH", SoluteClass::Base, true, 1, "cesium hydroxide"},
     {"Ca(OH)2", SoluteClass::Base, true, 2, "calcium hydroxide"},    {"Sr(OH)2", SoluteClass::Base, true, 2, "strontium hydroxide"},
-    {"Ba(OH)2", SoluteClass::Base, true, 2, "barium hydroxide"},    {"Mg(OH)2", SoluteClass::Base, true, 2, "magnesium hydroxide"},
+    {"Ba(OH)2", SoluteClass::Base, true, 2, "barium hydroxide"},    {"Mg(OH)2", SoluteClass::Unknown, false, 2, "magnesium hydroxide"},
     {"NH3", SoluteClass::Base, false, 1, "ammonia"},       {"NH4OH", SoluteClass::Base, false, 1, "ammonia"},
     {"CH3NH2", SoluteClass::Base, false, 1, "methylamine"},    {"C2H5NH2", SoluteClass::Base, false, 1, "ethylamine"},
     {"(CH3)2NH", SoluteClass::Base, false, 1, "dimethylamine"},  {"(CH3)3N", SoluteClass::Base, false, 1, "trimethylamine"},
@@ -399,10 +402,22 @@ SaltNature salt_nature(const Cation& cation, const Anion& anion) {
   return anion.nature;
 }
 
+// Anions of charge 2 or 3, each of which takes as many ammonium ions: "(NH4)2SO4", "ammonium
+// phosphate".
+int ammonium_per_anion(const Anion& a) {
+  static constexpr auto kTwice = std::to_array<std::string_view>({"SO4", "CO3", "C2O4", "SO3", "CrO4", "HPO4", "S"});
+  static constexpr auto kThrice = std::to_array<std::string_view>({"PO4", "AsO4", "C6H5O7"});
+  if (among(kThrice, a.formula)) return 3;
+  return among(kTwice, a.formula) ? 2 : 1;
+}
+
 Solute salt_of(const Cation& c, const Anion& a, std::size_t first, std::size_t last) {
   Solute s = make_solute(SoluteClass::Salt, false, anions_per_cation(c), salt_nature(c, a), first, last, a.acid);
   s.constant = a.own_constant;  // kept on the salt: the constant that would be its own
-  if (c.symbol == "NH4") s.species = "ammonia";  // the ammonium ion is ammonia's conjugate acid
+  if (c.symbol == "NH4") {
+    s.species = "ammonia";  // the ammonium ion is ammonia's conjugate acid
+    s.cations = ammonium_per_anion(a);
+  }
   return s;
 }
 
@@ -514,7 +529,9 @@ std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
     const std::size_t next = after_charge(tokens, k + 1);
     if (is_word(tokens, next, "hydroxide")) {
       if (c->symbol == "NH4") return make_solute(SoluteClass::Base, false, 1, SaltNature::Unknown, k, next, "ammonia");
-      if (c->hydroxides > 0)
+      // Magnesium hydroxide hardly dissolves: no solution of it is a strong base's of its stated
+      // concentration.
+      if (c->hydroxides > 0 && c->symbol != "Mg")
         return make_solute(SoluteClass::Base, true, c->hydroxides, SaltNature::Unknown, k, next,
                            std::string(canonical(c->name)) + " hydroxide");
       return make_solute(SoluteClass::Unknown, false, 1, SaltNature::Unknown, k, next);
@@ -906,9 +923,12 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
                                           ? with_own_constants(tokens, solutes_named)
                                           : solutes_named;
   std::vector<bool> named(tokens.size(), false);
+  // "For malonic acid, Ka = 1.5e-3. Find the pH of a 0.20 M solution.": where the question names no
+  // solute but the owners of its constants, an owner is the solute.
+  const bool only_owners = std::all_of(solutes.begin(), solutes.end(), [](const Solute& s) { return s.owns_constant; });
   for (const Solute& s : solutes) {
     for (std::size_t k = s.first; k <= s.last && k < tokens.size(); ++k) named[k] = true;
-    if (s.owns_constant) continue;
+    if (s.owns_constant && !only_owners) continue;
     // The salt of a polyprotic acid's anion is basic where its own conjugate acid's constant is the
     // one the question gives, and the question gives no other.
     Solute as_read = s;

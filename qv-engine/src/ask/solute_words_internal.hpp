@@ -29,7 +29,8 @@ enum class SaltNature : std::uint8_t { Basic, Acidic, Neutral, BothReact, Polypr
 struct Solute {
   SoluteClass kind = SoluteClass::Acid;
   bool strong = false;
-  int count = 1;  // an acid's protons, a base's hydroxide ions
+  int count = 1;  // an acid's protons, a base's hydroxide ions, a salt's anions
+  int cations = 1;  // a salt's cations: 2 ammonium ions of "(NH4)2SO4"
   SaltNature nature = SaltNature::Unknown;
   std::size_t first = 0;  // the tokens that name it
   std::size_t last = 0;

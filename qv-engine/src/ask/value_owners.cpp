@@ -7,6 +7,7 @@
 #include "ask/question_words_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/word_tables_internal.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
@@ -147,9 +148,11 @@ std::optional<SubstanceRole> acid_or_base(const Solute& s) {
   switch (s.kind) {
     case SoluteClass::Acid: return SubstanceRole::Acid;
     case SoluteClass::Base: return SubstanceRole::Base;
+    // A salt is its ion's part only where a formula unit holds one of it: calcium acetate gives two
+    // acetate ions, ammonium sulfate two ammonium ions.
     case SoluteClass::Salt:
-      if (s.nature == SaltNature::Basic) return SubstanceRole::Base;
-      if (s.nature == SaltNature::Acidic) return SubstanceRole::Acid;
+      if (s.nature == SaltNature::Basic && s.count == 1) return SubstanceRole::Base;
+      if (s.nature == SaltNature::Acidic && s.cations == 1) return SubstanceRole::Acid;
       return std::nullopt;
     case SoluteClass::Unknown: return std::nullopt;
   }
@@ -227,23 +230,64 @@ bool added_value(const Tokens& tokens, std::size_t q) {
   return k < tokens.size() && word_among(tokens[k], kAdding);
 }
 
-// "[HA] = 0.20 M", "[A-] = 0.10 M", "[NH4+] = 0.10 M": the species in brackets before a value's
-// "=" is its owner: an anion is a base, a cation or an acid's formula the acid.
-std::optional<ValueOwner> owner_in_brackets(const Tokens& tokens, std::size_t q) {
+// The species in brackets before the "=" of the value at `q`: "HA" of "[HA] = 0.20 M".
+std::optional<std::string> bracketed_species(const Tokens& tokens, std::size_t q) {
   if (q < 2 || !(tokens[q - 1].written == "=" || tokens[q - 1].written == ":")) return std::nullopt;
   const Token& t = tokens[q - 2];
   if (t.kind != TokenKind::List || t.written.size() < 3 || t.written.front() != '[' || t.written.back() != ']')
     return std::nullopt;
-  const std::string inner = t.written.substr(1, t.written.size() - 2);
-  if (inner.ends_with("-")) return ValueOwner{std::nullopt, SubstanceRole::Base};
-  if (inner.ends_with("+")) return ValueOwner{std::nullopt, SubstanceRole::Acid};
-  if (inner == "HA" || inner == "HX" || inner == "HB" || inner == "HIn") return ValueOwner{std::nullopt, SubstanceRole::Acid};
-  const Tokens words = tokenize_text(inner);
-  const std::vector<Solute> named = named_solutes(words);
-  if (named.size() != 1 || named.front().first != 0 || named.front().last + 1 != words.size()) return std::nullopt;
-  if (named.front().kind == SoluteClass::Acid) return ValueOwner{std::nullopt, SubstanceRole::Acid};
-  if (named.front().kind == SoluteClass::Base) return ValueOwner{std::nullopt, SubstanceRole::Base};
-  return std::nullopt;
+  return t.written.substr(1, t.written.size() - 2);
+}
+
+// The formula with one hydrogen less at its end: "NH3" of "NH4", "C5H5N" of "C5H5NH", "B" of "BH".
+std::string one_hydrogen_less(std::string_view formula) {
+  std::size_t digits = formula.size();
+  while (digits > 0 && text::is_ascii_digit(static_cast<unsigned char>(formula[digits - 1]))) --digits;
+  if (digits == 0 || formula[digits - 1] != 'H') return {};
+  if (digits == formula.size()) return std::string(formula.substr(0, digits - 1));
+  const int count = std::stoi(std::string(formula.substr(digits)));
+  if (count <= 1) return {};
+  return std::string(formula.substr(0, digits)) + (count == 2 ? "" : std::to_string(count - 1));
+}
+
+// Whether the acid `acid` and the base `base` in brackets are one conjugate pair: "HA" and "A-",
+// "CH3COOH" and "CH3COO-", "NH4+" and "NH3".
+bool conjugate_pair(std::string_view acid, std::string_view base) {
+  if (base.ends_with("-")) {
+    const std::string_view stem = base.substr(0, base.size() - 1);
+    return acid == "H" + std::string(stem) || acid == std::string(stem) + "H";
+  }
+  if (acid.ends_with("+")) {
+    const std::string less = one_hydrogen_less(acid.substr(0, acid.size() - 1));
+    return !less.empty() && less == base;
+  }
+  return false;
+}
+
+// "[HA] = 0.20 M", "[A-] = 0.10 M", "[NH4+] = 0.10 M": the species in brackets before a value's "="
+// is its owner when the question's brackets hold an acid and its conjugate base: an anion or a base
+// is the base, a cation or an acid the acid. Species of two systems own nothing.
+std::optional<ValueOwner> owner_in_brackets(const Tokens& tokens, std::size_t q) {
+  const std::optional<std::string> species = bracketed_species(tokens, q);
+  if (!species) return std::nullopt;
+  std::vector<std::string> all;
+  for (std::size_t k = 2; k < tokens.size(); ++k)
+    if (std::optional<std::string> other = bracketed_species(tokens, k)) all.push_back(std::move(*other));
+  // The acid of a bracket: a cation, or an acid by its formula; else the base.
+  const auto is_base = [](const std::string& x) {
+    if (x.ends_with("-")) return true;
+    if (x.ends_with("+")) return false;
+    const Tokens words = tokenize_text(x);
+    const std::vector<Solute> named = named_solutes(words);
+    return named.size() == 1 && named.front().kind == SoluteClass::Base;
+  };
+  const bool base = is_base(*species);
+  const bool paired = std::any_of(all.begin(), all.end(), [&](const std::string& other) {
+    if (other == *species || is_base(other) == base) return false;
+    return base ? conjugate_pair(other, *species) : conjugate_pair(*species, other);
+  });
+  if (!paired) return std::nullopt;
+  return ValueOwner{std::nullopt, base ? SubstanceRole::Base : SubstanceRole::Acid};
 }
 
 }  // namespace
