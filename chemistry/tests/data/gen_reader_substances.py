@@ -361,7 +361,7 @@ def traps_cations(rng):
                                             f"{c.text} solution?",
                                        f"{capitalized(salt)} is {c.text}; the metal ion's Ka is {k.text}. Find the "
                                        f"pH."), "ph_weak_acid", "pH", {"Ka": k.si, "c": c.si})
-    # the examples
+    # questions as users first wrote them
     trap("acidic_cation", "What is the pH of 0.10 M aluminum chloride? Ka = 1.4e-5.", "ph_weak_acid", "pH",
          {"Ka": 1.4e-5, "c": 100.0})
     trap("acidic_cation", "What is the pH of 0.10 M zinc nitrate? Ka = 2.5e-10.", "ph_weak_acid", "pH",
@@ -542,7 +542,7 @@ def traps_hydrogen(rng):
             q = pick(rng, f"What is the pH of {c.text} {x}? Kb = {constant(f'{KW / K1.si:.1e}', 'e').text}.",
                      f"What is the pOH of {c.text} {x} (Ka2 = {K2.text})?")
         trap("hydrogen_salt", q, "ph_salt_of_weak_acid", "pOH" if "pOH" in q else "pH")
-    # the examples
+    # questions as users first wrote them
     trap("hydrogen_salt", "What is the pH of 0.10 M NaHS? Ka1 = 9.1e-08 and Ka2 = 1.2e-13.",
          "ph_salt_of_weak_acid", "pH")
     trap("hydrogen_salt", "What is the pH of 0.10 M Na2HPO4? Ka of phosphoric acid = 7.5e-3.",
