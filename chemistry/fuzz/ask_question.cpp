@@ -1,10 +1,11 @@
 // Any bytes as a question to the chemistry model and to the formula test pack (whose lexicon the
 // formula reader reads), and read again as each capability the reader chose or offered: the reader
-// answers with one AskResult object whose outcome is one of the outcome words, never crashing or
-// hanging.
+// answers with one AskResult object whose outcome is one of the outcome words, and tells what the
+// question asks for, never crashing or hanging.
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -76,6 +77,13 @@ void check_readings(std::string_view question, const qv::Model& model) {
       if (const qv::Json* key = alternative.find("capability"); key && key->is_string()) keys.push_back(key->as_string());
   }
   for (const std::string& key : keys) check(qv::ask::read_question_as(question, model, key));
+  // What the asking words ask for, and whether each reading's capability gives it, as routing asks.
+  if (const std::optional<qv::ask::AskedQuantity> asked = qv::ask::asked_quantity(question, model)) {
+    for (const std::string& key : keys) {
+      if (const qv::Procedure* procedure = qv::find_procedure(model.procedures, key))
+        (void)qv::ask::gives_asked_quantity(model, *procedure, *asked);
+    }
+  }
 }
 
 }  // namespace

@@ -220,14 +220,44 @@ bool names_asked_result(const Json& result) {
   return target != nullptr && target->is_string();
 }
 
+// What the question asks for, as its asking words tell it: nothing when they tell no quantity.
+struct Asked {
+  std::optional<qv::ask::AskedQuantity> quantity;
+  // Whether the capability gives it: any does where the words tell none, or the model has no such
+  // capability.
+  bool given_by(std::string_view capability) const {
+    if (!quantity) return true;
+    const qv::Model& model = chem::chemistry_model();
+    const qv::Procedure* procedure = qv::find_procedure(model.procedures, capability);
+    return procedure == nullptr || qv::ask::gives_asked_quantity(model, *procedure, *quantity);
+  }
+  // "the question asks for an amount, which it does not give"
+  std::string refusal() const {
+    if (!quantity) return {};
+    std::string what = quantity->symbol;
+    if (what.empty()) what = quantity->name;
+    if (what.empty()) {
+      what = quantity->kind;
+      std::replace(what.begin(), what.end(), '_', ' ');
+      what = (what.find_first_of("aeiou") == 0 ? "an " : "a ") + what;
+    }
+    return "the question asks for " + what + ", which it does not give";
+  }
+};
+
 // How well a reading of the question gives what it asks: a reading of its own (the reader finds in it
 // the words that ask for a result of its capability, and nothing of the question that the capability
 // contradicts); one that names such a result though something of the question speaks against it,
-// but takes no other substance; or none.
+// but takes no other substance; or none. A reading of a capability that gives no quantity of the
+// kind the question asks for gives none, whatever result of it the reader found named ("How many mol
+// are in 4.11 g of CH4?" is no reaction enthalpy of "kJ/mol").
 enum class AskedFit : std::uint8_t { Own, Named, None };
 
-AskedFit asked_fit(const qv::ask::ReadAnswer& read) {
-  if (!read.asked_said || !names_asked_result(read.result) || takes_other_substance(read.reasons)) return AskedFit::None;
+AskedFit asked_fit(const qv::ask::ReadAnswer& read, const Asked& asked, std::string_view capability) {
+  if (!read.asked_said || !names_asked_result(read.result) || takes_other_substance(read.reasons) ||
+      !asked.given_by(capability)) {
+    return AskedFit::None;
+  }
   return read.fits ? AskedFit::Own : AskedFit::Named;
 }
 
@@ -309,13 +339,16 @@ std::vector<SearchHit> other_readings(const AskRoute& route, std::span<const std
 
 // The reasons a question was not opened on any reading, each with the reading's name: first the
 // substance each other reading that names the asked result takes, which tells why none gives it,
-// then the reader's own reading's reasons.
-std::string refusal_message(const AskRoute& route, std::span<const std::pair<std::string, std::string>> substances) {
+// then the reader's own reading's reasons, led by the quantity asked that it does not give.
+std::string refusal_message(const AskRoute& route, std::span<const std::pair<std::string, std::string>> substances,
+                            const Asked& asked) {
   std::vector<std::string> parts;
   for (const auto& [name, reason] : substances) parts.push_back(name + ": " + reason);
   std::vector<std::string> own;
   for (const qv::ask::AskReason& reason : route.reasons) own.push_back(reason.text);
   if (own.empty() && !route.message.empty()) own.push_back(route.message);
+  // What it gives is not what the question asks, first.
+  if (!asked.given_by(route.hit.capability_id)) own.insert(own.begin(), asked.refusal());
   if (!own.empty()) parts.push_back(route.name + ": " + qv::text::join_texts(own, "; "));
   return std::string(kNoReadingAsked) + (parts.empty() ? "" : " " + qv::text::join_texts(parts, ". ") + ".");
 }
@@ -338,7 +371,8 @@ std::string refusal_message(const AskRoute& route, std::span<const std::pair<std
 AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const qv::ask::ReadAnswer& read) {
   if (route.answered) return route;
   const Json& result = read.result;
-  const AskedFit own = asked_fit(read);
+  const Asked asking{qv::ask::asked_quantity(route.question, chem::chemistry_model())};
+  const AskedFit own = asked_fit(read, asking, route.hit.capability_id);
   const std::size_t own_needs = needs_count(result), own_placed = placed_count(result);
   if (own == AskedFit::Own && own_needs == 0) return route;
   const std::size_t own_distance = field_distance(read, route.numbers, route.hit.capability_id);
@@ -359,7 +393,7 @@ AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const
   const std::vector<SearchHit> others = engine.reader_as ? other_readings(route, read.readings) : std::vector<SearchHit>{};
   for (const SearchHit& hit : others) {
     qv::ask::ReadAnswer other = (*engine.reader_as)(route.question, hit.capability_id);
-    const AskedFit fit = asked_fit(other);
+    const AskedFit fit = asked_fit(other, asking, hit.capability_id);
     if (fit == AskedFit::None) {
       for (const qv::ask::AskReason& reason : other.reasons) {
         if (reason.other_substance && names_asked_result(other.result)) {
@@ -383,7 +417,7 @@ AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const
   if (!best && own != AskedFit::None) return route;
   if (!best) {
     AskFailure failure;
-    failure.message = refusal_message(route, substances);
+    failure.message = refusal_message(route, substances, asking);
     failure.closest = offered_readings(route);
     if (failure.closest.size() > kMaxOffered) failure.closest.resize(kMaxOffered);
     failure.refused = std::move(route);

@@ -714,23 +714,6 @@ void route_table(const std::string& table, Tally& tally) {
   }
 }
 
-// The questions of each table the reader does not solve that still open on a page that does not give
-// the asked result: every one is a reading in which the reader finds, among the question's words,
-// a result the question does not ask for ("How many mol are in 4.11 g of CH4?" read as a reaction
-// enthalpy's n); the page takes the reader's word for it. Lower a ceiling as the reader's asked
-// results improve; no table may rise above it.
-std::size_t asked_result_ceiling(std::string_view table) {
-  static constexpr std::pair<std::string_view, std::size_t> kCeilings[] = {
-      {"reader_harmless.jsonl", 31}, {"reader_unsymbolled.jsonl", 8}, {"reader_acid_base.jsonl", 3},
-      {"reader_readings.jsonl", 2},  {"reader_asked.jsonl", 7},       {"reader_solute_evidence.jsonl", 2},
-      {"reader_widened.jsonl", 7},
-  };
-  for (const auto& [name, ceiling] : kCeilings) {
-    if (name == table) return ceiling;
-  }
-  return 0;
-}
-
 class RoutedTables : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RoutedTables, NoSilentlyWrongFormNorContradictoryMessage) {
@@ -785,7 +768,7 @@ TEST_P(RoutedTables, NoSilentlyWrongFormNorContradictoryMessage) {
   EXPECT_EQ(t.offered_with_reason, 0u) << table << ": offered readings computed at once while the question holds a reason";
   EXPECT_EQ(t.offered_not_plain, 0u) << table << ": offered readings placing by unit a number the reader did not judge plain";
   EXPECT_EQ(t.offered_contradiction, 0u) << table << ": offered readings whose message places a row and asks for it";
-  EXPECT_LE(t.not_asked_result, asked_result_ceiling(table))
+  EXPECT_EQ(t.not_asked_result, 0u)
       << table << ": questions the reader does not solve opened on a page that does not give the asked result";
   EXPECT_EQ(t.routed_faults.total(), 0u) << table << ": routed pages that fill another substance's reading, stand "
                                          << "complete and wrong without a note, offer a row what is not its value, "

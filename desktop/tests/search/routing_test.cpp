@@ -185,6 +185,45 @@ TEST_F(Routing, ARefusedQuestionOpensTheReadingThatGivesTheAskedQuantity) {
   EXPECT_EQ(std::get<AskRoute>(route_question(engine, "q")).message, "choose one");
 }
 
+// A reading of a capability that gives no quantity of the kind the question's asking words ask for
+// is no asked result, whatever result of it the reader found named ("mol" in "kJ/mol"): a reading
+// that gives it opens, else the question is not read and the card leads with what the reader's
+// reading does not give.
+TEST_F(Routing, AReadingThatGivesNoQuantityOfTheAskedKindIsNoAskedResult) {
+  const std::string question = "How many mol are in 4.11 g of CH4?";
+  reader_answer = parse(R"({"capability":"reaction_enthalpy_from_formation","name":"Reaction enthalpy",)"
+                        R"("outcome":"NEEDS_INPUT","inputs":{},"target":"dH_kJ","alternatives":[)"
+                        R"({"capability":"mass_from_moles","name":"Mass from moles"},)"
+                        R"({"capability":"moles_from_mass","name":"Moles from a mass"}]})");
+  auto reading = [](std::string_view json) { return qv::ask::ReadAnswer{parse(json), {}, {}}; };
+  readings_as["mass_from_moles"] =
+      reading(R"({"capability":"mass_from_moles","outcome":"NEEDS_INPUT","inputs":{"n":"4.11 mol"},"target":"m"})");
+  readings_as["moles_from_mass"] =
+      reading(R"({"capability":"moles_from_mass","outcome":"NEEDS_INPUT","inputs":{"m":"4.11 g"},"target":"n"})");
+  const AskOutcome opened = route_question(engine, question);
+  ASSERT_TRUE(std::holds_alternative<AskRoute>(opened));
+  EXPECT_EQ(std::get<AskRoute>(opened).hit.capability_id, "moles_from_mass");
+
+  readings_as["moles_from_mass"] =
+      reading(R"({"capability":"moles_from_mass","outcome":"NEEDS_INPUT","inputs":{"m":"4.11 g"},"target":null})");
+  const AskOutcome refused = route_question(engine, question);
+  ASSERT_TRUE(std::holds_alternative<AskFailure>(refused));
+  const AskFailure& failure = std::get<AskFailure>(refused);
+  EXPECT_EQ(failure.message,
+            std::string(kNoReadingAsked) + " Reaction enthalpy: the question asks for an amount, which it does not give.");
+  std::vector<std::string> closest;
+  for (const SearchHit& h : failure.closest) closest.push_back(h.capability_id);
+  EXPECT_EQ(closest, (std::vector<std::string>{"reaction_enthalpy_from_formation", "mass_from_moles", "moles_from_mass"}));
+
+  // A question whose words ask for no quantity the reader cannot tell keeps the reader's reading.
+  readings_as.clear();
+  reader_answer = parse(R"({"capability":"reaction_enthalpy_from_formation","name":"Reaction enthalpy",)"
+                        R"("outcome":"NEEDS_INPUT","inputs":{},"target":"dH"})");
+  const AskOutcome kept = route_question(engine, "What is the heat of combustion of methane?");
+  ASSERT_TRUE(std::holds_alternative<AskRoute>(kept));
+  EXPECT_EQ(std::get<AskRoute>(kept).hit.capability_id, "reaction_enthalpy_from_formation");
+}
+
 // An offered reading is the reader's own reading of that capability, the reader's choice offered
 // first beside it; the reader's choice opened from there is routed again as first.
 TEST_F(Routing, AnOfferedReadingIsTheReadersReadingOfThatCapability) {

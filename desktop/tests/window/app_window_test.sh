@@ -316,7 +316,9 @@ part_refused() {
     "card|What is the pH of 0.10 M aluminum chloride? Ka = 1.4e-5." \
     "page|A tank holds 3.0 mol of gas at 2.0 atm. Another 1.0 mol is pumped in at constant temperature and volume. What is the new pressure?" \
     "page|A 0.500 L flask weighs 50.000 g empty and 51.250 g when filled with gas at 1.00 atm and 300 K. Find the gas's molar mass." \
-    "card|What is the pH of a 0.10 M solution of NH4Cl? Kb of ammonia is 1.8e-5."
+    "card|What is the pH of a 0.10 M solution of NH4Cl? Kb of ammonia is 1.8e-5." \
+    "card|How many mol are in 4.11 g of CH4?" \
+    "page|How much energy is needed to warm 75.0 g of lead (c = 0.129 J/(g·K)) from 295 K to 330 K?"
 }
 
 part_scaled-minus() {

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -144,5 +145,21 @@ ReadAnswer read_question_with_reasons(std::string_view question, const Model& mo
 // is complete; the documented question of that capability when the question is one. A name the model
 // does not hold is refused (OUT_OF_SCOPE). Never fails.
 ReadAnswer read_question_as(std::string_view question, const Model& model, std::string_view capability);
+
+// What a question asks for, as its asking words alone tell it: a quantity of one of the model's
+// kinds ("How many mol", "the temperature at which", "How long", "What volume", "How much 1.50 M
+// acid"), or one of no dimension by the symbol of an output of the model ("pH", "K", exactly as
+// written) or by the words or form of such an output's meaning ("mole fraction", "k2/k1"). Nothing
+// when its words tell none of these, or another ("the heat of vaporization" may be a molar one).
+struct AskedQuantity {
+  std::string kind;    // the model's kind; empty for one of no dimension
+  std::string symbol;  // its symbol as written
+  std::string name;    // its words, normalised and joined by blanks, or its form as written
+};
+std::optional<AskedQuantity> asked_quantity(std::string_view question, const Model& model);
+// Whether an output of the procedure is the asked quantity: of its kind's dimension (an output in
+// customary units, "dG_kJ" beside "dG", of that output's), or of no dimension and of its symbol (less
+// the digits of a state: K2 is a K), words or form.
+bool gives_asked_quantity(const Model& model, const Procedure& procedure, const AskedQuantity& asked);
 
 }  // namespace qv::ask
