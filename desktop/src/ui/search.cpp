@@ -76,6 +76,14 @@ std::optional<float> focused_cursor_time() {
   return g->InputTextState.CursorAnim;
 }
 
+bool keyboard_focus_moving() {
+  const ImGuiContext* g = GImGui;
+  if (g == nullptr) return false;
+  const bool text_input_next = g->WantTextInputNextFrame > 0;
+  return g->ActiveId != g->ActiveIdPreviousFrame || text_input_next != g->IO.WantTextInput || g->NavMoveSubmitted ||
+         g->NavNextActivateId != 0 || g->NavInitRequest;
+}
+
 double text_cursor_wait(std::optional<float> cursor_time) {
   if (!cursor_time) return kCursorBlinkPeriod - kCursorShownFor + kCursorWaitMargin;
   const double t = *cursor_time;

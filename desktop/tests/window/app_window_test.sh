@@ -17,8 +17,7 @@
 # them side by side: home, questions, figures, minus, scaled (the window at 150 %), scaled-minus
 # (the figure's minus sign at 150 %), typed (questions typed at 150 %), routed (questions whose
 # reading takes another substance, or whose filled rows the reader doubts, typed at 150 %), files,
-# and the closes in
-# four quarters (closes-1 to closes-4).
+# and the closes in four quarters (closes-1 to closes-4).
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 program=$(realpath "$1")
@@ -37,8 +36,8 @@ part_home() {
   start_app home_drawn --theme light && {
     check_window_properties
     rest_mouse
-    import -window "$window" "$shots/app-home-light.png"
     check_panels "$shots/app-home-light.png" light "$light_panel" "$light_faint"
+    shoot_settled "$shots/app-home-light.png"
     expect "no answer on the home page" lacks_colour "$light_good" "$shots/app-home-light.png"
 
     xdotool key --window "$window" ctrl+k
@@ -56,8 +55,8 @@ part_home() {
   # Home in the dark theme, then the About window.
   start_app home_drawn --theme dark && {
     rest_mouse
-    import -window "$window" "$shots/app-home-dark.png"
     check_panels "$shots/app-home-dark.png" dark "$dark_panel" "$dark_faint"
+    shoot_settled "$shots/app-home-dark.png"
     xdotool mousemove --window "$window" $about_button click --window "$window" 1
     rest_mouse
     expect "the About window covers the page's centre" \
@@ -68,7 +67,6 @@ part_home() {
   # The system's theme, GTK_THEME ending in :dark, without --theme.
   GTK_THEME=Adwaita:dark start_app home_drawn && {
     rest_mouse
-    import -window "$window" "$shots/app-home-system-dark.png"
     check_panels "$shots/app-home-system-dark.png" "system dark" "$dark_panel" "$dark_faint"
     stop_app
   }
@@ -86,7 +84,7 @@ part_questions() {
   # A question typed into the question box and asked with Enter.
   start_app home_drawn --theme light && {
     rest_mouse
-    import -window "$window" "$scratch/ask-unfocused.png"
+    shoot_settled "$scratch/ask-unfocused.png"
     xdotool mousemove --window "$window" $ask_box click --window "$window" 1
     rest_mouse
     expect "a click puts the text cursor into the question box" \
@@ -185,7 +183,7 @@ at_150_percent() { xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(p
 part_scaled() {
   start_app home_drawn --theme light && {
     rest_mouse
-    import -window "$window" "$shots/app-home-light-100.png"
+    shoot_settled "$shots/app-home-light-100.png"
     stop_app
   }
   brand_height_100=$(brand_height "$shots/app-home-light-100.png" 200x50+0+0)
