@@ -3,7 +3,8 @@
 # the home page in both themes; a capability opened from the command line with its answer and
 # figures, and the theme switch redrawing those figures, also while a computation runs; a figure
 # text's minus sign as dark as its digits, in both themes, at 100 % and 150 %; questions
-# from the command line, read and not read; the search box driven from the keyboard; the window at
+# from the command line, read and not read, and one typed over a question with characters beyond
+# U+FFFF, asked as the box shows it; the search box driven from the keyboard; the window at
 # 150 % (Xft.dpi 144): its size, minimum size, text, figures and clicks scaled; questions typed into
 # the ask box of the smallest window at 150 %, the focused field's note in view; the files the
 # program opens for writing, under strace, with HOME set and unset; closing the window while a
@@ -15,9 +16,10 @@
 #   app_window_test.sh <norvel-chemistry> <screenshot folder> <part>
 # The checks come in independent parts, each on a virtual display of its own, so that CTest runs
 # them side by side: home, questions, figures, minus, scaled (the window at 150 %), scaled-minus
-# (the figure's minus sign at 150 %), typed (questions typed at 150 %), routed (questions whose
-# reading takes another substance, or whose filled rows the reader doubts, typed at 150 %), files,
-# and the closes in four quarters (closes-1 to closes-4).
+# (the figure's minus sign at 150 %), typed (questions typed at 150 %, one of them over a question
+# with characters beyond U+FFFF), routed (questions whose reading takes another substance, or whose
+# filled rows the reader doubts, typed at 150 %), files, and the closes in four quarters (closes-1
+# to closes-4).
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 program=$(realpath "$1")
@@ -105,6 +107,9 @@ part_questions() {
     expect "the question's answer shows" shoot_until "$shots/app-ask-answered.png" has_colour "$dark_good" 100
     stop_app
   }
+
+  # A new question typed over one with characters beyond U+FFFF is asked as the box shows it.
+  check_typed_over_beyond_bmp app-beyond-bmp light 100
 
   # A question no capability reads: the "Not read" card, in the reader's red, and no answer.
   start_app home_drawn --theme light --ask "How tall is the tower in the park?" && {
@@ -242,6 +247,8 @@ part_typed() {
         stop_app
       }
     done
+    # A new question typed over one with characters beyond U+FFFF is asked as the box shows it.
+    check_typed_over_beyond_bmp "app-beyond-bmp-150-$theme" "$theme" 150
   done
 }
 
