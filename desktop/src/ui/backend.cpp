@@ -322,10 +322,26 @@ void disable_driver_shader_cache() {
   platform::set_environment("MESA_GLSL_CACHE_DISABLE", "true");
 }
 
-// Frames drawn after each event, so that hover and layout changes settle before the loop sleeps.
-constexpr int kSettleFrames = 3;
-
 }  // namespace
+
+FramePacing::Wait FramePacing::next_wait(bool text_input) {
+  if (animating_ || settle_ > 0) {
+    if (settle_ > 0) --settle_;
+    return Wait::Poll;
+  }
+  return text_input ? Wait::ForCursor : Wait::ForEvent;
+}
+
+void FramePacing::woken(bool by_event) {
+  if (by_event) settle_ = kSettleFrames;
+}
+
+void FramePacing::drawn(bool animating, bool unsettled) {
+  animating_ = animating;
+  // The last frame of an animation may change the layout (a reply replaces a spinner): a few more
+  // frames let it settle before the loop sleeps.
+  if (animating || unsettled) settle_ = kSettleFrames;
+}
 
 std::optional<std::string> run_window(const WindowOptions& options, WindowApp& app) {
   disable_driver_shader_cache();
@@ -378,24 +394,29 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
   waker.open();
   if (app.start) app.start(waker, scale);
 
-  bool animating = true;
-  int settle = kSettleFrames;
+  FramePacing pacing;
   while (!glfwWindowShouldClose(window)) {
-    if (animating || settle > 0) {
-      glfwPollEvents();
-      if (settle > 0) --settle;
-    } else if (io.WantTextInput) {
-      // The text cursor blinks: a frame when it shows or hides, and none in between. A wake-up by
-      // that timer alone draws the one frame, without the frames that let an event settle.
-      input_seen() = false;
-      const double wait = text_cursor_wait(focused_cursor_time());
-      const double start = glfwGetTime();
-      glfwWaitEventsTimeout(wait);
-      settle = input_seen() || glfwGetTime() - start < wait ? kSettleFrames : 0;
-    } else {
-      glfwWaitEvents();
-      settle = kSettleFrames;
+    input_seen() = false;
+    bool woken = false;
+    switch (pacing.next_wait(io.WantTextInput)) {
+      case FramePacing::Wait::Poll:
+        glfwPollEvents();
+        break;
+      case FramePacing::Wait::ForCursor: {
+        // The text cursor blinks: a frame when it shows or hides, and none in between. A wake-up by
+        // that timer alone draws the one frame, without the frames that let an event settle.
+        const double wait = text_cursor_wait(focused_cursor_time());
+        const double start = glfwGetTime();
+        glfwWaitEventsTimeout(wait);
+        woken = glfwGetTime() - start < wait;
+        break;
+      }
+      case FramePacing::Wait::ForEvent:
+        glfwWaitEvents();
+        woken = true;
+        break;
     }
+    pacing.woken(woken || input_seen());
     if (reported_scale() != scale) {
       // Another monitor: the limits follow, and the fonts are rasterised anew for its pixels.
       scale = reported_scale();
@@ -411,10 +432,7 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
     to_points(io, scale);
     take_mouse_event(io, scale);
     ImGui::NewFrame();
-    animating = app.frame ? app.frame() : false;
-    // The last frame of an animation may change the layout (a reply replaces a spinner): a few
-    // more frames let it settle before the loop sleeps.
-    if (animating) settle = kSettleFrames;
+    const bool animating = app.frame ? app.frame() : false;
     ImGui::Render();
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
@@ -423,7 +441,8 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     glfwSwapBuffers(window);
-    if (release_held_keys(window) || !mouse_events().empty()) settle = kSettleFrames;
+    const bool held = release_held_keys(window) || !mouse_events().empty();
+    pacing.drawn(animating, held || keyboard_focus_moving());
   }
 
   waker.close();

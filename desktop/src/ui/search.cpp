@@ -41,16 +41,46 @@ int keep_within_room(ImGuiInputTextCallbackData* data) {
   return 0;
 }
 
+// Whether ImGui holds the character as it is: below U+10000, and not NUL, which ends its text.
+bool field_holds(char32_t c) { return c != 0 && c < 0x10000; }
+
+bool is_field_text(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const qv::text::Utf8Char c = qv::text::decode_utf8_at(text, i);
+    if (c.length == 0 || !field_holds(c.code_point)) return false;
+    i += c.length;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::string field_text(std::string_view text) {
+  if (is_field_text(text)) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = qv::text::decode_utf8_next(text, i, qv::text::IllFormedBytes::MaximalSubpart);
+    qv::text::append_utf8(out, field_holds(c) ? c : qv::text::kReplacementCharacter);
+  }
+  return out;
+}
 
 FieldState text_field(const char* id, const char* hint, std::string& text, float width, ImVec2 margin, bool take_focus,
                       std::size_t max_chars) {
   FieldState state;
+  // On taking the focus ImGui reads a character beyond U+FFFF as one U+FFFD but keeps counting the
+  // bytes it had, and an edit would hand back a text longer than the one shown (ending in NULs):
+  // the field holds only what ImGui holds as it is.
+  if (!is_field_text(text)) {
+    text = field_text(text);
+    state.changed = true;
+  }
   if (take_focus) ImGui::SetKeyboardFocusHere();
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, padding_for_min_height(margin));
   ImGui::SetNextItemWidth(width);
   if (max_chars == kAnyLength) {
-    state.changed = ImGui::InputTextWithHint(id, hint, &text);
+    state.changed |= ImGui::InputTextWithHint(id, hint, &text);
   } else {
     // While the field is being edited its own copy of the text counts, less the selection that
     // typing or a paste replaces.
@@ -60,9 +90,9 @@ FieldState text_field(const char* id, const char* hint, std::string& text, float
       used = static_cast<std::size_t>(edit->CurLenW - std::abs(edit->Stb.select_end - edit->Stb.select_start));
     }
     CharRoom room{max_chars, max_chars > used ? max_chars - used : 0};
-    state.changed = ImGui::InputTextWithHint(id, hint, &text,
-                                             ImGuiInputTextFlags_CallbackCharFilter | ImGuiInputTextFlags_CallbackEdit,
-                                             keep_within_room, &room);
+    state.changed |= ImGui::InputTextWithHint(id, hint, &text,
+                                              ImGuiInputTextFlags_CallbackCharFilter | ImGuiInputTextFlags_CallbackEdit,
+                                              keep_within_room, &room);
   }
   ImGui::PopStyleVar();
   state.focused = ImGui::IsItemActive();
@@ -74,6 +104,14 @@ std::optional<float> focused_cursor_time() {
   const ImGuiContext* g = GImGui;
   if (g == nullptr || g->ActiveId == 0 || g->InputTextState.ID != g->ActiveId) return std::nullopt;
   return g->InputTextState.CursorAnim;
+}
+
+bool keyboard_focus_moving() {
+  const ImGuiContext* g = GImGui;
+  if (g == nullptr) return false;
+  const bool text_input_next = g->WantTextInputNextFrame > 0;
+  return g->ActiveId != g->ActiveIdPreviousFrame || text_input_next != g->IO.WantTextInput || g->NavMoveSubmitted ||
+         g->NavNextActivateId != 0 || g->NavInitRequest;
 }
 
 double text_cursor_wait(std::optional<float> cursor_time) {

@@ -324,6 +324,12 @@ struct TopBarActions {
 };
 // The top bar's row: the brand, the ask box and Ask, then "About" and the theme button.
 TopBarActions top_bar_row(std::string& ask_text, bool dark, const UiFonts& fonts, const Palette& palette);
+// A text as a text field holds it. ImGui 1.86, as Debian builds it, holds a field's characters in
+// 16 bits and its text up to the first NUL: every character beyond U+FFFF, every ill-formed byte
+// (each maximal subpart) and every NUL becomes U+FFFD, the character the field shows for it. A
+// field puts its text in this form before ImGui reads it; a text given to a field from outside (the
+// question of --ask) takes it as it enters, so that what is asked is what the field shows.
+std::string field_text(std::string_view text);
 bool is_blank(std::string_view text);
 
 // "Not read": the question, the reader's message and links to the closest capabilities; the

@@ -277,6 +277,33 @@ std::optional<float> focused_cursor_time();
 // the 0.4 s of a hidden cursor.
 double text_cursor_wait(std::optional<float> cursor_time);
 
+// Whether the frame just drawn left the keyboard focus on its way: ImGui carries out a request for
+// the focus (SetKeyboardFocusHere) in the frames after the one that made it, and tells that a field
+// took or gave up the keys (io.WantTextInput) only as the frame after begins.
+bool keyboard_focus_moving();
+
+// The event loop's pace. Frames follow one another, the events polled in between, while something
+// animates and for a few frames after anything that changes what the next frame does: an input
+// event (also one that comes while frames follow one another), a wake-up, input held back for the
+// next frame, the keyboard focus on its way. Then the loop sleeps until the next event, or, while a
+// field has the keys, until its text cursor shows or hides.
+class FramePacing {
+ public:
+  static constexpr int kSettleFrames = 3;
+  enum class Wait { Poll, ForEvent, ForCursor };
+  // How to wait before the next frame; `text_input`: a field has the keys.
+  Wait next_wait(bool text_input);
+  // What the wait or the poll brought: input events or a wake-up (true), or only the time.
+  void woken(bool by_event);
+  // After a frame: whether it animates, and whether it left the next frame something to do (the
+  // keyboard focus on its way, input held back for it).
+  void drawn(bool animating, bool unsettled);
+
+ private:
+  int settle_ = kSettleFrames;
+  bool animating_ = true;
+};
+
 inline constexpr std::string_view kSearchHint = "Search this model  (Ctrl+K)";
 inline constexpr std::string_view kNothingMatches = "Nothing matches. Try fewer or shorter words.";
 

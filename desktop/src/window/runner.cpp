@@ -1,6 +1,7 @@
 // The program's window: the window options, the app created once the window and its GUI context
 // exist, the frames, and the textures of figures in the window's drawing context.
 #include <cstdlib>
+#include <utility>
 
 #include "platform/platform.hpp"
 #include "ui/backend.hpp"
@@ -33,7 +34,10 @@ std::optional<std::string> run_app_window(const LaunchOptions& options) {
     ui::map_keys(io);
     // Windows keeps the user's setting for programs in the registry; elsewhere GTK_THEME tells it.
     const bool system_dark = platform::system_prefers_dark().value_or(ui::system_dark(std::getenv("GTK_THEME")));
-    app = std::make_unique<AppState>(create_app(options, system_dark, [waker] { waker.wake(); }));
+    // The question of --ask enters the ask box as the box holds it, so that it is asked as shown.
+    LaunchOptions launch = options;
+    if (launch.ask) launch.ask = ui::field_text(*launch.ask);
+    app = std::make_unique<AppState>(create_app(std::move(launch), system_dark, [waker] { waker.wake(); }));
     ui::apply_theme(ImGui::GetStyle(), app->dark);
   };
   loop.rescale = [&](float pixel_scale) { window.fonts = ui::install_fonts(*ImGui::GetIO().Fonts, pixel_scale); };

@@ -107,6 +107,93 @@ TEST(Shortcuts, KeysOfOneFrame) {
   }
 }
 
+// The event loop's pace over headless frames, as the window's loop runs them: its waits, the
+// frames that follow an event, and the keyboard focus they carry.
+struct PacedLoop {
+  Frames frames;
+  FramePacing pacing;
+  std::string text;
+  void frame(bool focus) {
+    frames.frame([&] { field_window(text, focus); });
+    pacing.drawn(false, keyboard_focus_moving());
+  }
+  // Frames without input until the loop would sleep, the field asked for the keys in the one
+  // numbered `focus_in` (from 0); the wait it then sleeps in, and the frames it drew.
+  std::pair<FramePacing::Wait, int> until_sleep(int focus_in = -1) {
+    for (int n = 0; n < 100; ++n) {
+      const FramePacing::Wait wait = pacing.next_wait(ImGui::GetIO().WantTextInput);
+      if (wait != FramePacing::Wait::Poll) return {wait, n};
+      pacing.woken(false);
+      frame(n == focus_in);
+    }
+    return {FramePacing::Wait::Poll, 100};  // it never sleeps
+  }
+  // An input event: it ends a sleep, or comes while frames follow one another; the frame after it.
+  void event(bool focus = false) {
+    (void)pacing.next_wait(ImGui::GetIO().WantTextInput);
+    pacing.woken(true);
+    frame(focus);
+  }
+  bool field_has_keys() const { return GImGui->ActiveId != 0 && GImGui->InputTextState.ID == GImGui->ActiveId; }
+};
+
+// Whichever frame after an event asks a field for the keys (Ctrl+K may come between any two), the
+// loop draws frames until it knows the field has them, and then sleeps until the field's text
+// cursor blinks, not until another event: ImGui carries a focus request out, and says that a field
+// took the keys, only in the frames after the one that asked.
+TEST(EventLoop, AFieldAskedForTheKeysHasThemBeforeTheLoopSleeps) {
+  for (int asked_in = -1; asked_in < FramePacing::kSettleFrames; ++asked_in) {
+    SCOPED_TRACE(asked_in < 0 ? std::string("in the event's frame") : "in frame " + std::to_string(asked_in) + " after it");
+    PacedLoop loop;
+    ASSERT_EQ(loop.until_sleep().first, FramePacing::Wait::ForEvent);
+    loop.event(asked_in < 0);
+    const auto [wait, frames] = loop.until_sleep(asked_in);
+    EXPECT_EQ(wait, FramePacing::Wait::ForCursor) << frames << " frames";
+    EXPECT_TRUE(ImGui::GetIO().WantTextInput);
+    EXPECT_TRUE(loop.field_has_keys());
+    EXPECT_GE(frames, FramePacing::kSettleFrames);
+    // Esc gives the keys up: the loop knows it before it sleeps, until the next event.
+    ImGui::GetIO().KeysDown[kKeyEscape] = true;
+    loop.event();
+    ImGui::GetIO().KeysDown[kKeyEscape] = false;
+    EXPECT_EQ(loop.until_sleep().first, FramePacing::Wait::ForEvent);
+    EXPECT_FALSE(ImGui::GetIO().WantTextInput);
+    EXPECT_FALSE(loop.field_has_keys());
+  }
+}
+
+// An input event that comes while frames follow one another has its own frames to settle; a
+// wake-up by the cursor's time alone draws one frame; an animation polls until it ends and then
+// settles.
+TEST(EventLoop, EveryEventHasItsFramesToSettle) {
+  using Wait = FramePacing::Wait;
+  for (int at = 0; at < FramePacing::kSettleFrames; ++at) {
+    FramePacing pacing;
+    for (int n = 0; n < at; ++n) ASSERT_EQ(pacing.next_wait(false), Wait::Poll);
+    EXPECT_EQ(pacing.next_wait(false), Wait::Poll);
+    pacing.woken(true);  // input in this poll
+    pacing.drawn(false, false);
+    int polls = 0;
+    while (pacing.next_wait(false) == Wait::Poll) ++polls;
+    EXPECT_EQ(polls, FramePacing::kSettleFrames) << at;
+  }
+  FramePacing pacing;
+  while (pacing.next_wait(true) == Wait::Poll) pacing.drawn(false, false);
+  pacing.woken(false);  // the cursor's time
+  pacing.drawn(false, false);
+  EXPECT_EQ(pacing.next_wait(true), Wait::ForCursor);
+  pacing.woken(false);
+  pacing.drawn(true, false);  // a spinner turns
+  for (int n = 0; n < 10; ++n) {
+    EXPECT_EQ(pacing.next_wait(false), Wait::Poll);
+    pacing.drawn(true, false);
+  }
+  pacing.drawn(false, false);  // it ends
+  int polls = 0;
+  while (pacing.next_wait(false) == Wait::Poll) ++polls;
+  EXPECT_EQ(polls, FramePacing::kSettleFrames);
+}
+
 TEST(Shortcuts, HeldEnterComputesOncePerRepeatedPress) {
   Frames f;
   f.idle(2);

@@ -320,6 +320,115 @@ TEST(TextFields, APasteIntoAFormFieldIsCutAtItsLimit) {
   }
 }
 
+// Characters beyond U+FFFF in the ask box, which ImGui 1.86 holds in 16 bits: each is one U+FFFD
+// from the moment it enters the box (bound to it from the command line, typed, pasted, or in the
+// two UTF-16 halves Windows sends), one unit for the cursor, selection and deletion; ill-formed
+// bytes and NUL, which ImGui cannot hold either, are U+FFFD too. After every step the box's text is
+// the text it shows, which is what is asked.
+TEST(TextFields, CharactersBeyondU0xFFFFAreOneReplacementCharacterEach) {
+  const std::string mark = "\xEF\xBF\xBD";  // U+FFFD
+  const std::string digit = "\xF0\x9D\x9F\x8E";  // U+1D7CE MATHEMATICAL BOLD DIGIT ZERO
+  const std::string first = "What is the pH of 0.10 M HCl?", second = "What is the pH of 0.010 M HCl?";
+  auto times = [](const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+  };
+  // One step of an edit: a key (with Ctrl or Shift), typed UTF-8, typed code points, typed UTF-16
+  // units, or a paste.
+  struct Step {
+    enum Kind { Key, Type, CodePoints, Utf16, Paste } kind;
+    int key = 0;
+    bool ctrl = false, shift = false;
+    std::string text = {};
+    std::vector<unsigned> units = {};
+  };
+  const auto key = [](int k) { return Step{Step::Key, k}; };
+  const auto typed = [](std::string text) { return Step{Step::Type, 0, false, false, std::move(text)}; };
+  const auto code_points = [](std::vector<unsigned> units) { return Step{Step::CodePoints, 0, false, false, {}, units}; };
+  const auto utf16 = [](std::vector<unsigned> units) { return Step{Step::Utf16, 0, false, false, {}, units}; };
+  const auto paste = [](std::string text) { return Step{Step::Paste, 0, false, false, std::move(text)}; };
+  const Step select_all{Step::Key, ImGuiKey_A, true};
+  const Step select_right{Step::Key, ImGuiKey_RightArrow, false, true};
+  struct Case {
+    const char* name;
+    std::string start;
+    std::vector<Step> steps;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"five U+1D7CE, Ctrl+A and a new question", first + times(digit, 5), {select_all, typed(second)}, second},
+      {"three emoji, Ctrl+A and a new question", first + "\xF0\x9F\x98\x80\xF0\x9F\xA7\xAA\xF0\x9F\x94\xA5",
+       {select_all, typed(second)}, second},
+      {"2000 U+1D7CE, Ctrl+A and a new question", first + times(digit, 2000), {select_all, typed(second)}, second},
+      {"Arabic-Indic digits, Ctrl+A and a new question", "\xD9\xA0\xD9\xAB\xD9\xA1\xD9\xA0 M HCl",
+       {select_all, typed(second)}, second},
+      {"shown as they entered", first + times(digit, 5), {}, first + times(mark, 5)},
+      {"Backspace at the end takes one each", first + times(digit, 5),
+       {key(ImGuiKey_End), key(ImGuiKey_Backspace), key(ImGuiKey_Backspace)}, first + times(mark, 3)},
+      {"Delete at the start takes one", digit + "x", {key(ImGuiKey_Home), key(ImGuiKey_Delete)}, "x"},
+      {"the cursor steps over one", "a" + digit + "b" + digit,
+       {key(ImGuiKey_End), key(ImGuiKey_LeftArrow), key(ImGuiKey_LeftArrow), key(ImGuiKey_Backspace)}, "ab" + mark},
+      {"a selection of one, typed over", "a" + digit + "b",
+       {key(ImGuiKey_Home), key(ImGuiKey_RightArrow), select_right, typed("0")}, "a0b"},
+      {"typed by code point", "pH ", {key(ImGuiKey_End), code_points({0x1D7CE, 0x1F600})}, "pH " + times(mark, 2)},
+      {"typed and taken back", "pH ", {key(ImGuiKey_End), code_points({0x1D7CE}), key(ImGuiKey_Backspace)}, "pH "},
+      {"typed as UTF-16 halves", "pH ", {key(ImGuiKey_End), utf16({0xD835, 0xDFCE, 0xD83D, 0xDE00})},
+       "pH " + times(mark, 2)},
+      {"pasted", "pH ", {key(ImGuiKey_End), paste(digit + digit + "x")}, "pH " + times(mark, 2) + "x"},
+      {"ill-formed bytes", "pH \xF0\x9D\x9F\xFF", {key(ImGuiKey_End), key(ImGuiKey_Backspace)}, "pH " + mark},
+      {"NUL", std::string("pH\0 7", 5), {key(ImGuiKey_End), typed(".")}, "pH" + mark + " 7."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Panel panel;
+    ImGui::GetIO().GetClipboardTextFn = [](void*) { return clipboard().c_str(); };
+    panel.size = ImVec2(1320, 60);
+    std::string ask = c.start;
+    auto draw = [&] { top_bar_row(ask, false, panel.context.fonts, light_palette()); };
+    // The box shows its text: ImGui's log writes it between braces.
+    auto shows_its_text = [&] { return panel.log.find("{ " + ask + " }") != std::string::npos; };
+    panel.frame(draw);
+    panel.click(ImVec2(200, 20), draw);
+    ASSERT_NE(ImGui::GetActiveID(), 0u);
+    for (const Step& step : c.steps) {
+      ImGuiIO& io = ImGui::GetIO();
+      switch (step.kind) {
+        case Step::Key:
+          io.KeyCtrl = step.ctrl;
+          io.KeyShift = step.shift;
+          panel.tap(io.KeyMap[step.key], draw);
+          io.KeyCtrl = io.KeyShift = false;
+          break;
+        case Step::Type:
+          panel.type(step.text.c_str(), draw);
+          break;
+        case Step::CodePoints:
+          for (unsigned u : step.units) io.AddInputCharacter(u);
+          panel.frame(draw);
+          break;
+        case Step::Utf16:
+          for (unsigned u : step.units) io.AddInputCharacterUTF16(static_cast<ImWchar16>(u));
+          panel.frame(draw);
+          break;
+        case Step::Paste:
+          clipboard() = step.text;
+          io.KeyCtrl = true;
+          panel.tap(io.KeyMap[ImGuiKey_V], draw);
+          io.KeyCtrl = false;
+          break;
+      }
+      EXPECT_TRUE(shows_its_text()) << "after a step the box shows [" << panel.log << "], holds [" << ask << "]";
+    }
+    EXPECT_EQ(ask, c.expected);
+    // Enter asks the text the box shows.
+    panel.tap(kKeyEnter, draw);
+    EXPECT_EQ(ImGui::GetActiveID(), 0u);
+    EXPECT_EQ(ask, c.expected);
+    EXPECT_TRUE(shows_its_text()) << "once asked the box shows [" << panel.log << "], holds [" << ask << "]";
+  }
+}
+
 TEST(QuestionCards, NotReadAndReadValues) {
   Panel panel;
   const HitView closest[] = {{"Strong acid pH", "Chemistry", "Acids"}, {"Buffer pH", "Chemistry", "Acids"}};

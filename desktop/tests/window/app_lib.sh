@@ -133,3 +133,65 @@ check_figure_minus() {  # theme, tag, page point "x y", region, rest point "x y"
   echo "$tag: $(python3 "$(dirname "${BASH_SOURCE[0]}")/glyph_contrast.py" "$shots/$tag.png" "$4" "$card" \
     "$figure_value_ink")"
 }
+
+# Types a text key by key, a capital or a shifted sign with Shift pressed as a key of its own: Wine
+# reads Shift from the keys held, not from the state in the key events xdotool's typing sends.
+type_keys() {  # text
+  local text=$1 i c keys=()
+  for ((i = 0; i < ${#text}; i++)); do
+    c=${text:i:1}
+    case "$c" in
+      [A-Z]) keys+=("shift+${c,,}") ;;
+      [a-z0-9]) keys+=("$c") ;;
+      " ") keys+=(space) ;;
+      .) keys+=(period) ;;
+      "?") keys+=(shift+slash) ;;
+      *) fail "type_keys: no key for '$c'"; return 1 ;;
+    esac
+  done
+  xdotool key --window "$window" --delay 20 "${keys[@]}"
+}
+
+# A question with characters beyond U+FFFF from the command line (five U+1D7CE, which the window
+# shows as the replacement character), then a new question typed over it: a click into the ask box,
+# Ctrl+A, the question typed, Enter. What is asked must be exactly what the box shows: the window
+# above the answer card (the box, the readout card with "Your question:" and what was read, the
+# header, the form) is then, pixel for pixel, that of the typed question given to --ask. Each key
+# waits for the box to show what the one before did: a click's first frame takes no shortcut, and
+# text typed in the frame of a Ctrl+A would go in before the selection. At 100 % or at 150 % (the
+# display's scale set by the caller), in either theme.
+beyond_bmp_question="What is the pH of 0.10 M HCl?$(printf '\360\235\237\216%.0s' 1 2 3 4 5)"
+typed_question="What is the pH of 0.010 M HCl?"
+same_region() { [ "$(differing_pixels "$3" "$1" "$2")" -eq 0 ]; }  # reference, region, shot
+check_typed_over_beyond_bmp() {  # tag, theme, 100|150
+  local tag=$1 theme=$2 good drawn box at_rest cursor above
+  good=$([ "$theme" = dark ] && echo "$dark_good" || echo "$light_good")
+  if [ "$3" = 150 ]; then
+    drawn=scaled_any_drawn box="630 33" at_rest="8 1267" cursor="1050x68+135+0" above="1980x860+0+0"
+  else
+    drawn=home_drawn box=$ask_box at_rest=$rest cursor=$ask_cursor above="1320x580+0+0"
+  fi
+  start_app "$drawn" --theme "$theme" --ask "$typed_question" && {
+    xdotool mousemove --window "$window" $at_rest
+    expect "$tag: the typed question, given to --ask, is answered" \
+      shoot_until "$shots/$tag-reference.png" has_colour "$good" 100
+    shoot_settled "$shots/$tag-reference.png"
+    stop_app
+  }
+  start_app "$drawn" --theme "$theme" --ask "$beyond_bmp_question" && {
+    xdotool mousemove --window "$window" $at_rest
+    expect "$tag: the question with characters beyond U+FFFF is answered" \
+      shoot_until "$shots/$tag-asked.png" has_colour "$good" 100
+    xdotool mousemove --window "$window" $box click --window "$window" 1 mousemove --window "$window" $at_rest
+    expect "$tag: a click puts the text cursor into the ask box" \
+      shoot_until "$scratch/beyond-focus.png" differs_from "$shots/$tag-asked.png" "$cursor" 6
+    xdotool key --window "$window" ctrl+a
+    expect "$tag: Ctrl+A selects the box's text" \
+      shoot_until "$shots/$tag-selected.png" differs_from "$scratch/beyond-focus.png" "$cursor" 1000
+    type_keys "$typed_question"
+    xdotool key --window "$window" Return
+    expect "$tag: what is asked is what the box shows, as the typed question given to --ask" \
+      shoot_until "$shots/$tag-typed.png" same_region "$shots/$tag-reference.png" "$above"
+    stop_app
+  }
+}

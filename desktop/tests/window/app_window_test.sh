@@ -3,7 +3,8 @@
 # the home page in both themes; a capability opened from the command line with its answer and
 # figures, and the theme switch redrawing those figures, also while a computation runs; a figure
 # text's minus sign as dark as its digits, in both themes, at 100 % and 150 %; questions
-# from the command line, read and not read; the search box driven from the keyboard; the window at
+# from the command line, read and not read, and one typed over a question with characters beyond
+# U+FFFF, asked as the box shows it; the search box driven from the keyboard; the window at
 # 150 % (Xft.dpi 144): its size, minimum size, text, figures and clicks scaled; questions typed into
 # the ask box of the smallest window at 150 %, the focused field's note in view; the files the
 # program opens for writing, under strace, with HOME set and unset; closing the window while a
@@ -15,11 +16,11 @@
 #   app_window_test.sh <norvel-chemistry> <screenshot folder> <part>
 # The checks come in independent parts, each on a virtual display of its own, so that CTest runs
 # them side by side: home, questions, figures, minus, scaled (the window at 150 %), scaled-minus
-# (the figure's minus sign at 150 %), typed (questions typed at 150 %), routed (questions whose
+# (the figure's minus sign at 150 %), typed (questions typed at 150 %, one of them over a question
+# with characters beyond U+FFFF), routed (questions whose reading takes another substance, or whose
 # filled rows the reader doubts, typed at 150 %), refused (questions the reader could not read
-# whole: the page of the asked result, or the "Not read" card), files,
-# and the closes in
-# four quarters (closes-1 to closes-4).
+# whole: the page of the asked result, or the "Not read" card), files, and the closes in four
+# quarters (closes-1 to closes-4).
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 program=$(realpath "$1")
@@ -38,8 +39,8 @@ part_home() {
   start_app home_drawn --theme light && {
     check_window_properties
     rest_mouse
-    import -window "$window" "$shots/app-home-light.png"
     check_panels "$shots/app-home-light.png" light "$light_panel" "$light_faint"
+    shoot_settled "$shots/app-home-light.png"
     expect "no answer on the home page" lacks_colour "$light_good" "$shots/app-home-light.png"
 
     xdotool key --window "$window" ctrl+k
@@ -57,8 +58,8 @@ part_home() {
   # Home in the dark theme, then the About window.
   start_app home_drawn --theme dark && {
     rest_mouse
-    import -window "$window" "$shots/app-home-dark.png"
     check_panels "$shots/app-home-dark.png" dark "$dark_panel" "$dark_faint"
+    shoot_settled "$shots/app-home-dark.png"
     xdotool mousemove --window "$window" $about_button click --window "$window" 1
     rest_mouse
     expect "the About window covers the page's centre" \
@@ -69,7 +70,6 @@ part_home() {
   # The system's theme, GTK_THEME ending in :dark, without --theme.
   GTK_THEME=Adwaita:dark start_app home_drawn && {
     rest_mouse
-    import -window "$window" "$shots/app-home-system-dark.png"
     check_panels "$shots/app-home-system-dark.png" "system dark" "$dark_panel" "$dark_faint"
     stop_app
   }
@@ -87,7 +87,7 @@ part_questions() {
   # A question typed into the question box and asked with Enter.
   start_app home_drawn --theme light && {
     rest_mouse
-    import -window "$window" "$scratch/ask-unfocused.png"
+    shoot_settled "$scratch/ask-unfocused.png"
     xdotool mousemove --window "$window" $ask_box click --window "$window" 1
     rest_mouse
     expect "a click puts the text cursor into the question box" \
@@ -108,6 +108,9 @@ part_questions() {
     expect "the question's answer shows" shoot_until "$shots/app-ask-answered.png" has_colour "$dark_good" 100
     stop_app
   }
+
+  # A new question typed over one with characters beyond U+FFFF is asked as the box shows it.
+  check_typed_over_beyond_bmp app-beyond-bmp light 100
 
   # A question no capability reads: the "Not read" card, in the reader's red, and no answer.
   start_app home_drawn --theme light --ask "How tall is the tower in the park?" && {
@@ -186,7 +189,7 @@ at_150_percent() { xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(p
 part_scaled() {
   start_app home_drawn --theme light && {
     rest_mouse
-    import -window "$window" "$shots/app-home-light-100.png"
+    shoot_settled "$shots/app-home-light-100.png"
     stop_app
   }
   brand_height_100=$(brand_height "$shots/app-home-light-100.png" 200x50+0+0)
@@ -245,6 +248,8 @@ part_typed() {
         stop_app
       }
     done
+    # A new question typed over one with characters beyond U+FFFF is asked as the box shows it.
+    check_typed_over_beyond_bmp "app-beyond-bmp-150-$theme" "$theme" 150
   done
 }
 

@@ -156,14 +156,23 @@ pixel_is() {  # x, y, hex, image
   [ "$(pixel "$4" "$1" "$2")" == "$(rgb "$3")" ]
 }
 
+# Whether a shot's central panel, side panel and top bar have the theme's colours.
+panels_are() {  # panel hex, faint hex, shot
+  local seen
+  mapfile -t seen < <(pixels "$3" 340 700 40 820 1250 4)
+  [ "${seen[0]-}" == "$(rgb "$1")" ] && [ "${seen[1]-}" == "$(rgb "$2")" ] && [ "${seen[2]-}" == "$(rgb "$2")" ]
+}
+
+# Shoots the window into `shot` until its panels have the theme's colours (up to `patience`), then
+# checks each of them.
 check_panels() {  # shot, theme, panel, faint
   local seen
+  shoot_until "$1" panels_are "$3" "$4"
   mapfile -t seen < <(pixels "$1" 340 700 40 820 1250 4)
   expect_eq "$2: central panel" "$(rgb "$3")" "${seen[0]-}"
   expect_eq "$2: side panel" "$(rgb "$4")" "${seen[1]-}"
   expect_eq "$2: top bar" "$(rgb "$4")" "${seen[2]-}"
 }
-
 
 # The number of pixels of the colour (hex) in an image, give or take a tenth (text is smoothed).
 count_colour() {  # image, hex
@@ -189,6 +198,22 @@ shoot_until() {  # shot, condition...
     kill -0 "$app_pid" 2>/dev/null || return 1
     poll_pause "$try" 0.2
   done
+}
+
+# Takes screenshots of the window into `shot` until two in a row are the same, for up to
+# `patience` seconds: what the frames drew has reached the screen and nothing more is on its way (a
+# fade, a text cursor's blink, a frame after the one that reported a change). Succeeds when two
+# were the same.
+shoot_settled() {  # shot
+  rm -f "$scratch/last-shot.png"
+  shoot_until "$1" same_as_last_shot
+}
+same_as_last_shot() {  # shot
+  local same=1
+  [ -f "$scratch/last-shot.png" ] &&
+    [ "$(compare -metric AE "$1" "$scratch/last-shot.png" null: 2>&1 | cut -d' ' -f1)" == 0 ] && same=0
+  cp "$1" "$scratch/last-shot.png"
+  return "$same"
 }
 
 # Whether at least `count` pixels of a region differ between a reference image and a shot.

@@ -145,20 +145,18 @@ wine_case() {  # tag width height dpi expected-width|fill expected-height|fill
   (cd "$scratch" && exec env HOME="$scratch/home" LIBGL_ALWAYS_SOFTWARE=1 "${launcher[@]}" explorer \
      "/desktop=fit,${width}x${height}" "$windows_program" --theme light >"$scratch/out.txt" 2>"$scratch/err.txt") &
   app_pid=$!
-  local box="" drawn=0 end=$(( $(date +%s) + patience ))
+  local box="" last_box="" drawn=0 end=$(( $(date +%s) + patience ))
   while [ "$(date +%s)" -lt "$end" ]; do
     if import -window root "$scratch/now.png" 2>/dev/null; then
       # The inner area's extent: the top bar spans its width, the side panel its height.
       box=$(convert "$scratch/now.png" -alpha off -fill black +opaque "rgb($side_panel)" -trim -format '%w %h %X %Y' info: 2>/dev/null)
       read -r w h x y <<<"$box"
-      if [ -n "$box" ] && [ "${w:-0}" -gt 600 ] && [ "${h:-0}" -gt 400 ]; then
-        sleep 1  # one more frame, in case the window was still being placed
-        import -window root "$scratch/now.png" 2>/dev/null
-        box=$(convert "$scratch/now.png" -alpha off -fill black +opaque "rgb($side_panel)" -trim -format '%w %h %X %Y' info:)
-        read -r w h x y <<<"$box"
+      # Measured twice alike: the window is no longer being placed.
+      if [ -n "$box" ] && [ "${w:-0}" -gt 600 ] && [ "${h:-0}" -gt 400 ] && [ "$box" == "$last_box" ]; then
         drawn=1
         break
       fi
+      last_box=$box
     fi
     sleep 0.2
   done

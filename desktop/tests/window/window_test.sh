@@ -2,8 +2,9 @@
 # Window tests in a real window on a virtual display (Xvfb): the window's title, class, size,
 # minimum size and icon; the colours of the panels in both themes; typing into the search box and
 # the question box; the message without a display; and that a run writes no file. Every check
-# waits for the line the check program prints, or for a shot, never for a fixed time. Screenshots
-# are kept in the folder given as the second argument.
+# waits for the line the check program prints, or for a shot, never for a fixed time; a screenshot
+# is kept once two in a row are the same. Screenshots are kept in the folder given as the second
+# argument.
 #   window_test.sh <program> <screenshot folder> <part>
 # The checks come in independent parts, each on a virtual display of its own, so that CTest runs
 # them side by side: keys (the window, its keys and the theme button), pages (the About window and
@@ -42,7 +43,6 @@ part_keys() {
   # Home in the light theme: the window itself.
   start_app drawn --theme light && {
     check_window_properties
-    import -window "$window" "$shots/home-light.png"
     check_panels "$shots/home-light.png" light f5f4f8 eeecf3
 
     # Ctrl+K puts the keys into the search box; Esc clears it.
@@ -51,7 +51,7 @@ part_keys() {
     expect_line "the search box takes the keys" typing "typing=1"
     xdotool type --window "$window" --delay 30 "ideal gas"
     expect_line "typed into the search box" search "search=ideal gas"
-    import -window "$window" "$shots/search-typed.png"
+    shoot_settled "$shots/search-typed.png"
     xdotool key --window "$window" Escape
     expect_line "Esc clears the search box" search "search="
     expect_line "Esc leaves the search box" typing "typing=0"
@@ -61,7 +61,7 @@ part_keys() {
     expect_line "a click puts the keys into the question box" typing "typing=1"
     xdotool type --window "$window" --delay 20 "What is the pH of a 0.10 M solution of HCl?"
     expect_line "typed into the question box" ask "ask=What is the pH of a 0.10 M solution of HCl?"
-    import -window "$window" "$shots/question-typed.png"
+    shoot_settled "$shots/question-typed.png"
     xdotool key --window "$window" Return
     expect_line "Enter in the question box asks" asked "asked=What is the pH of a 0.10 M solution of HCl?"
 
@@ -78,19 +78,20 @@ part_keys() {
 part_pages() {
   # Home in the dark theme, with the About window open.
   start_app drawn --theme dark --about && {
-    import -window "$window" "$shots/home-dark-about.png"
     check_panels "$shots/home-dark-about.png" dark 121117 17161d
+    shoot_settled "$shots/home-dark-about.png"
     stop_app
   }
 
   # A page with an answer card and four figures (fixed sample data of the check program).
   start_app drawn --page && {
-    import -window "$window" "$shots/page-light.png"
     check_panels "$shots/page-light.png" "page light" f5f4f8 eeecf3
+    shoot_settled "$shots/page-light.png"
     stop_app
   }
   start_app drawn --page --theme dark && {
-    import -window "$window" "$shots/page-dark.png"
+    check_panels "$shots/page-dark.png" "page dark" 121117 17161d
+    shoot_settled "$shots/page-dark.png"
     stop_app
   }
 }
@@ -100,13 +101,12 @@ part_system() {
   # face has (a CJK character, drawn as the replacement character): no "?" in place of any.
   pasted="Is 2 H2 + O2 \u27f6 2 H2O \u2713? \u2264 \u2265 \u00b1 \u00d7 \u00f7 \u221a \u221e \u2248 \u2260 \u2211 \u222b \u21cc \u2192 \u2103 \u00b5 \u00c5 \u4e2d"
   start_app drawn --page --paste "$(printf "$pasted")" && {
-    import -window "$window" "$shots/page-pasted.png"
+    shoot_settled "$shots/page-pasted.png"
     stop_app
   }
 
   # The theme of the system: GTK_THEME ending in :dark.
   GTK_THEME=Adwaita:dark start_app drawn && {
-    import -window "$window" "$shots/home-system-dark.png"
     check_panels "$shots/home-system-dark.png" "system dark" 121117 17161d
     stop_app
   }

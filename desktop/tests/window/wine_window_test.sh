@@ -3,11 +3,12 @@
 # window's message and exit code 1; then the window titled "NORVEL Chemistry" at its size, a
 # capability opened from the command line with its worked example's answer and figures, the theme
 # switch redrawing those figures dark, and exit code 0 when the window is closed; a figure text's
-# minus sign as dark as its digits, at 100 % and 150 %; without --theme, the theme of the user's
-# setting for programs in the registry (AppsUseLightTheme); the window at 150 % (LogPixels 144):
-# its size, minimum size, text, figures and clicks scaled; and no file left
-# in the home or the working folder by any run (the wine-run launcher turns the host OpenGL
-# library's shader cache off). Whether the answer or a figure shows is judged by the colours of the
+# minus sign as dark as its digits, at 100 % and 150 %; a question typed over one with characters
+# beyond U+FFFF asked as the box shows it, light at 100 % and dark at 150 %; without --theme, the
+# theme of the user's setting for programs in the registry (AppsUseLightTheme); the window at 150 %
+# (LogPixels 144): its size, minimum size, text, figures and clicks scaled; and no file left in the
+# home or the working folder by any run (the wine-run launcher turns the host OpenGL library's
+# shader cache off). Whether the answer or a figure shows is judged by the colours of the
 # screenshots, as in the Debian program's test; they are kept in the folder given as the third
 # argument.
 #   wine_window_test.sh <wine-run> <norvel-chemistry.exe> <screenshot folder>
@@ -53,6 +54,10 @@ start_app home_drawn --theme dark --open chemistry/gibbs_free_energy && {
   check_figure_minus dark wine-gibbs-minus-dark "$page" 990x810+330+50 "$rest"
   stop_app
 }
+
+# A new question typed over one with characters beyond U+FFFF (from the command line, in UTF-16
+# with its surrogate pairs) is asked as the box shows it.
+check_typed_over_beyond_bmp wine-beyond-bmp light 100
 
 # The user's setting for programs, read when --theme gives none: 0 is dark, 1 light; unset, light.
 personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
@@ -101,6 +106,7 @@ start_app scaled_any_drawn --theme dark --open chemistry/gibbs_free_energy && {
   check_figure_minus dark wine-gibbs-minus-dark-150 "1200 900" 1485x1215+495+75 "8 1267"
   stop_app
 }
+check_typed_over_beyond_bmp wine-beyond-bmp-150 dark 150
 "${launcher[@]}" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1
 "$wineserver" -k 2>/dev/null
 "$wineserver" -w 2>/dev/null
