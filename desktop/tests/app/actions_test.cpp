@@ -626,9 +626,9 @@ TEST_F(App, AnOfferedReadingOpensAsTheReaderReadsItForThatCapability) {
   for (const Case& c : cases) {
     AppState app = make_app();
     app.services.search.reader = [](std::string_view) {
-      // Needing nothing, the reader's reading is the page the question opens.
-      return reading("first_order_half_life", R"({"k":"0.1 s^-1"})", false, {}, {"ideal_gas_pressure", "ph_weak_acid"},
-                     {qv::ask::needs_reason({"t"})}, {judged("2.0 mol", NumberUse::Plain), judged("10.0 L", NumberUse::Plain)});
+      // A reading of a capability that gives the asked pressure: it is the page the question opens.
+      return reading("boyle_final_pressure", R"({"V1":"10.0 L"})", false, {}, {"ideal_gas_pressure", "ph_weak_acid"},
+                     {qv::ask::needs_reason({"P1", "V2"})}, {judged("2.0 mol", NumberUse::Plain), judged("10.0 L", NumberUse::Plain)});
     };
     std::vector<std::string> asked;
     app.services.search.reader_as = [&](std::string_view, std::string_view capability) {
@@ -648,7 +648,7 @@ TEST_F(App, AnOfferedReadingOpensAsTheReaderReadsItForThatCapability) {
     EXPECT_EQ(app.ask_route->reasons.size(), c.offered.reasons.size()) << c.name;
     // The reader's own reading is offered first, then the others.
     ASSERT_EQ(app.ask_route->alternatives.size(), 2u) << c.name;
-    EXPECT_EQ(app.ask_route->alternatives[0].capability_id, "first_order_half_life");
+    EXPECT_EQ(app.ask_route->alternatives[0].capability_id, "boyle_final_pressure");
     EXPECT_EQ(app.ask_route->alternatives[1].capability_id, "ph_weak_acid");
     EXPECT_EQ(app.routed, (CapabilityRef{"chemistry", "ideal_gas_pressure"}));
     for (const auto& [key, shown] : c.rows) {
@@ -662,10 +662,10 @@ TEST_F(App, AnOfferedReadingOpensAsTheReaderReadsItForThatCapability) {
     EXPECT_EQ(app.focus_input, c.focus) << c.name;
     // Back to the reader's own reading: routed as first, not the user's choice.
     held.clear();
-    open_with_read_inputs(app, "chemistry", "first_order_half_life");
+    open_with_read_inputs(app, "chemistry", "boyle_final_pressure");
     ASSERT_TRUE(app.ask_route);
     EXPECT_FALSE(app.ask_route->chosen) << c.name;
-    EXPECT_EQ(app.page()->capability_id, "first_order_half_life");
+    EXPECT_EQ(app.page()->capability_id, "boyle_final_pressure");
     EXPECT_EQ(asked.size(), 1u) << c.name;
     EXPECT_TRUE(held.empty()) << c.name;
   }
