@@ -655,7 +655,9 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
   };
   for (const Table& t : tables) {
     const std::size_t right = blind_table_right(t.file, t.rows);
-    if (kBlindTableStride == 1) EXPECT_GE(right, t.right) << t.file;
+    if (kBlindTableStride == 1) {
+      EXPECT_GE(right, t.right) << t.file;
+    }
   }
 }
 
