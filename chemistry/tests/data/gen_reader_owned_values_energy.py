@@ -1514,9 +1514,19 @@ def self_check():
     assert abs(value("beer_lambert_absorbance", "A", {"eps": 1500.0, "l": 0.01, "c": 0.02}) - 0.3) < 1e-12
 
 
+def antecedents():
+    """A trap whose other owner is the only reaction its sentence names before "this first-order
+    reaction" points back at it: the question means that reaction's half-life (a refusal stays right)."""
+    q = "Given that the decomposition of N2O5 has k = 5.1e-4 s^-1, what is the half-life of this first-order reaction?"
+    for r in ROWS:
+        if r["q"] == q:
+            r["value"] = value("first_order_half_life", "t_half", {"k": 5.1e-4})
+
+
 def main():
     for family in FAMILIES:
         family()
+    antecedents()
     self_check()
     with open("reader_owned_values_energy.jsonl", "w", encoding="utf-8") as f:
         for r in ROWS:

@@ -599,59 +599,68 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
   const Table tables[] = {
       // Legitimate questions written apart from the reader's word lists (plain, substances, people,
       // time, apparatus, process, requests, openers, choice).
-      {"reader_harmless.jsonl", 2000, 737},
+      {"reader_harmless.jsonl", 2000, 794},
       // Word problems that state their values without symbols, and traps where the units and the
       // order of the values would give another answer (the asked state first, values out of order,
       // both values in the ask, another value in the same unit, a change after them, a difference,
       // two values, a third state, a gauge pressure, the surroundings).
-      {"reader_unsymbolled.jsonl", 1000, 209},
+      {"reader_unsymbolled.jsonl", 1000, 224},
       // The solute the question names decides among the capabilities of acids and bases: weak acids
       // without Ka, salts by name and formula, constants of the conjugate, pKa and pKb, hydroxides of
       // two OH-, buffers without the word, pOH and [OH-] asked.
-      {"reader_acid_base.jsonl", 600, 89},
+      {"reader_acid_base.jsonl", 600, 99},
       // A verb of a process leads to a value of the second state only where it is the capability's
       // own process: gas added or let out, heating in Boyle's law, a compression to a larger volume,
       // titrating for a dilution.
-      {"reader_processes.jsonl", 400, 70},
+      {"reader_processes.jsonl", 400, 76},
       // "does not change" as a condition, a noun of change before a verb of a situation ("a balloon
       // holds"), "to make 250 mL" as the volume made, "changes temperature from … to …" as a heat
       // capability's own process, and signed numbers standing apart.
-      {"reader_readings.jsonl", 450, 48},
+      {"reader_readings.jsonl", 450, 49},
       // "How many moles …" asks for the one result of the kind the model's word names: moles of
       // another gas, escaped, added, per litre, of a solute or a product, kinds two results share.
-      {"reader_asked.jsonl", 250, 30},
+      {"reader_asked.jsonl", 250, 34},
       // Acid-base questions answered only on positive evidence of the substance and its constant:
       // salts of every metal and of anions known and unknown, hydrogen salts, polyprotic acids and
       // their salts, acids and bases the lists lack, and constants of other species.
-      {"reader_substances.jsonl", 850, 83},
+      {"reader_substances.jsonl", 850, 97},
       // The same rules told in words to a second writer: constants of species the lists lack in
       // other phrasings ("For aspirin, Ka = ...", "the acid in vinegar"), salts spelled otherwise
       // ("NaOBz", "ceric formate", "baking soda"), ammonium with a polyprotic anion.
-      {"reader_solute_evidence.jsonl", 700, 100},
+      {"reader_solute_evidence.jsonl", 700, 101},
       // Phrasings read as they mean and their look-alikes: digits of other scripts against a number,
       // powers of ten in parentheses, verbs against their values, corrected values, "with no change
       // in", "squeezed to", "topped up with water to", a titrant's volume added, hydrates, electrons
       // per ion, heat absorbed, "What is the molarity?".
-      {"reader_phrasings.jsonl", 950, 162},
+      {"reader_phrasings.jsonl", 950, 189},
       // The widened wordings as built, told in words to a third writer, with their near misses:
       // freezing points lowered by, electrons per ion, words in parentheses after a value, heat a
       // body absorbs, balloons, "What is the molarity?", hydrates and powers in parentheses.
-      {"reader_widenings.jsonl", 440, 73},
+      {"reader_widenings.jsonl", 440, 85},
       // Mixtures and titrations as textbooks word them: every verb, either substance first, strong
       // and weak acids, three strong bases, before, at and after the equivalence point, and other
       // questions that share their words (a dilution, an equivalence volume, one solution's pH).
-      {"reader_mixtures.jsonl", 1180, 122},
+      {"reader_mixtures.jsonl", 1180, 134},
       // The rule of whose a value is, told in words to another writer: values written with their
       // substance in every order, titrants, analytes, buffers, parentheses and part words.
-      {"reader_owners.jsonl", 930, 104},
+      {"reader_owners.jsonl", 930, 130},
       // Verbs whose subject is a longer phrase, other species' constants in clauses, numbers cut,
       // hidden or unfinished, and plain questions of every family with units and symbols as printed.
-      {"reader_doubts.jsonl", 1180, 255},
+      {"reader_doubts.jsonl", 1180, 260},
       // The widened readings as built, told in words to another writer: symbols of a change, standard
       // potentials, degrees in compound units, units spelled out, counts written with their meaning,
       // species in brackets, the ammonium ion, masses of a solution, unlisted acids with their own
       // constant, heating from one temperature to another, phase changes, verbs of rising or falling.
       {"reader_widened.jsonl", 1180, 228},
+      // Each capability's values written with another thing than the asked one (another substance,
+      // species named by letters, a sample or container, another cell, reaction, solvent or state),
+      // before, after, in brackets, in a sentence of their own, in an "if" clause, after "For X," and
+      // "Given that X has", beside the same questions with the asked thing as owner: thermochemistry,
+      // kinetics, spectroscopy, electrochemistry and equilibrium; acids, bases and solutions;
+      // amounts, gases and parts of a sample.
+      {"reader_owned_values_energy.jsonl", 1050, 127},
+      {"reader_owned_values_acids.jsonl", 810, 164},
+      {"reader_owned_values_amounts.jsonl", 1160, 176},
   };
   for (const Table& t : tables) {
     const std::size_t right = blind_table_right(t.file, t.rows);
@@ -782,8 +791,7 @@ TEST(AskProbe, VerbsConstantsAndNumbersTheReaderCannotTrustAreRefused) {
        "the question says 'drops', but the values it gives of the temperature go the other way"},
       {"What is the pH of 0.10 M formic acid if the acid in vinegar has Ka = 1.8e-5?",
        "the question gives a constant of 'acid in vinegar', which this reader does not know"},
-      {"What is the pH of a 0.10 M solution of HClO? Ka of HX = 3.0e-8.",
-       "the question gives a constant of 'HX', which this reader does not know"},
+      {"What is the pH of a 0.10 M solution of HClO? Ka of HX = 3.0e-8.", "the question gives a constant of 'HX', not of 'HClO'"},
       {"What is the hydronium concentration of a solution with a pH of 10^(?", "the power '10^(' is not finished"},
       {"What is the hydronium concentration of a solution with a pH of 3^?", "the power '3^' is not finished"},
       {"What is the pH of 0.10 M HF if Ka = 6.8e-4\u200B\u0665?", "the character '\u0665' after 6.8e-4 is not read"},
@@ -879,7 +887,7 @@ TEST(AskProbe, AcidBaseQuestionsAreAnsweredOnlyOnPositiveEvidence) {
       {"What is the pH of 0.45 M tetramethylammonium acetate? Ka of acetic acid = 1.8e-5.",
        "'tetramethylammonium acetate', a salt whose ions this reader does not know"},
       {"What is the pH of 0.10 M ammonia? Methylamine has Kb = 4.4e-4.",
-       "the question names both 'ammonia' and 'Methylamine', and this capability takes a weak base"},
+       "the question gives a constant of 'Methylamine', not of 'ammonia'"},
   };
   for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
   // The constant of carbonate's own conjugate acid (HCO3-, the second of carbonic acid) makes its
@@ -1478,6 +1486,81 @@ TEST(AskProbe, AUnitReadAfterANumberIsNoForeignWord) {
   // A "/" that is no unit still is one.
   const Json divided = ask("What is the partial pressure / 2 at a total pressure of 760 torr with x = 0.21?");
   EXPECT_NE(text_of(divided, "message").find("the question asks about '/'"), std::string::npos) << divided.dump();
+}
+
+// A value goes on an input only when it is written with the thing that input describes: another
+// substance's, another species', another cell's, reaction's or solvent's value, a sample's or a
+// container's mass for its part, is refused with a doubt that names both; the asked thing's own
+// values are read, wherever they are written.
+TEST(AskProbe, AValueOfAnotherThingIsNoValueOfTheAskedOne) {
+  const QuotedDoubt refused[] = {
+      {"How much heat is needed to warm 50.0 g of water from 20.0 °C to 80.0 °C? The specific heat of copper is "
+       "0.385 J/(g·°C).",
+       "the question gives c of copper; the substance warmed is water"},
+      {"How much heat is needed to warm 50.0 g of aluminium from 20.0 °C to 80.0 °C (c of water = 4.184 J/(g·°C))?",
+       "the question gives c of water; the substance warmed is aluminium"},
+      {"How much heat is needed to warm 50.0 g of water from 20.0 °C to 80.0 °C? The specific heat of the calorimeter "
+       "is 0.850 J/(g·°C).",
+       "the question gives c of the calorimeter, not of what it holds"},
+      {"What is the pH of a 0.10 M HF solution? (For HX, Ka = 1.0e-6.)", "the question gives a constant of 'HX', not of 'HF'"},
+      {"What is the pH of a 0.10 M HF solution? (For HZ, Ka = 1.0e-6.)", "the question gives a constant of 'HZ', not of 'HF'"},
+      {"What is the pH of a 0.20 M NH3 solution? (For B, Kb = 1.0e-6.)", "the question gives Kb of B"},
+      {"The Ka of the indicator is 1.0e-6. What is the pH of a 0.10 M HF solution?", "a constant of 'indicator'"},
+      {"What is the osmotic pressure of a 0.100 M glucose solution at 298 K? For NaCl, i = 2.",
+       "the question gives i of NaCl; it asks about the glucose solution"},
+      {"A 2.0e-5 M solution of dye A is held in a 1.00 cm cell. What is the absorbance of dye A? The molar absorptivity "
+       "of dye B is 2.10e4 L/(mol·cm).",
+       "the question gives eps of dye B; it asks about dye A"},
+      {"The enthalpy of vaporization of ethanol is 38.6 kJ/mol. Water has a vapor pressure of 23.8 torr at 25 °C. What "
+       "is the vapor pressure of water at 50 °C?",
+       "the question gives dH of ethanol; it asks about water"},
+      {"What is the half-life of this first-order reaction? (A second reaction has k = 0.025 s^-1.)",
+       "the question gives k of the second reaction; it asks about this first-order reaction"},
+      {"The zinc-copper cell has n = 2. The silver cell has E° = 0.46 V. What is ΔG° of the zinc-copper cell?",
+       "the question gives E of the silver cell; it asks about the zinc-copper cell"},
+      {"The enthalpy of fusion of water is 6.01 kJ/mol. Water has a vapor pressure of 23.8 torr at 25 °C. What is the "
+       "vapor pressure of water at 50 °C?",
+       "the question gives a value of fusion"},
+      {"A 151.0 g flask of gas occupies 0.500 L at 1.00 atm and 300 K. What is its molar mass?",
+       "the question gives m of the flask, not of what it holds"},
+  };
+  for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
+  // A sample's or a container's part: its own mass goes on the form, the whole's is said.
+  struct PartCase {
+    const char* question;
+    const char* mass;
+    const char* doubt;
+  };
+  const PartCase parts[] = {
+      {"How many moles of NaCl are in a 50.0 g sample of seawater that contains 1.75 g of NaCl?", "1.75 g",
+       "the question gives m of the sample of seawater; it asks about NaCl"},
+      {"A flask of mass 120.0 g contains 36.0 g of H2O. How many moles of H2O are in it?", "36.0 g",
+       "the question gives m of the flask, not of what it holds"},
+      {"A 10.0 g sample of brass contains 3.50 g of zinc. How many moles of zinc does it contain?", "3.50 g",
+       "the question gives m of the sample of brass; it asks about zinc"},
+  };
+  for (const PartCase& c : parts) {
+    const Json result = ask(c.question);
+    EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT") << c.question;
+    EXPECT_NE(text_of(result, "message").find(c.doubt), std::string::npos) << c.question << "\n" << result.dump();
+    const Json* m = result.find("inputs") ? result.find("inputs")->find("m") : nullptr;
+    ASSERT_TRUE(m && m->is_string()) << c.question << "\n" << result.dump();
+    EXPECT_EQ(m->as_string(), c.mass) << c.question;
+  }
+  const Answered own[] = {
+      {"The specific heat of water is 4.184 J/(g·°C). How much heat is needed to warm 50.0 g of water from 20.0 °C to "
+       "80.0 °C?",
+       "calorimetry_heat", "q", 12552.0},
+      {"The molar absorptivity of dye A is 2.10e4 L/(mol·cm). A 2.0e-5 M solution of dye A is held in a 1.00 cm cell. "
+       "What is the absorbance of dye A?",
+       "beer_lambert_absorbance", "A", 0.42},
+      {"How much heat is needed to warm 50.0 g of copper from 20.0 °C to 80.0 °C? The specific heat of copper is "
+       "0.385 J/(g·°C).",
+       "calorimetry_heat", "q", 1155.0},
+      // A species named by letters, with its own constant, is a weak monoprotic acid.
+      {"What is the pH of a 0.10 M solution of the weak acid HA? Ka = 1.0e-5.", "ph_weak_acid", "pH", 3.0021714611575536},
+  };
+  for (const Answered& c : own) expect_answered(c);
 }
 
 TEST(AskProbe, RefusalsQuoteInputsAsTheQuestionWroteThem) {

@@ -18,6 +18,7 @@
 #include "ask/slots_internal.hpp"
 #include "ask/solute_words_internal.hpp"
 #include "ask/state_words_internal.hpp"
+#include "ask/thing_names_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/value_evidence_internal.hpp"
 #include "ask/value_owners_internal.hpp"
@@ -158,6 +159,7 @@ class ProcedureReader {
     half_cell_potential();
     hydroxide_count_agrees();
     asked_phrase();
+    values_of_their_things();
     values_of_their_state();
     account_for_clauses();
     values_follow_their_process();
@@ -1574,6 +1576,79 @@ class ProcedureReader {
   template <std::size_t N>
   bool word_among_at(std::size_t k, const std::array<std::string_view, N>& table) const {
     return k < tokens_.size() && word_among(tokens_[k], table);
+  }
+
+  // A value goes on an input only when it is written with the thing the input describes: "The
+  // specific heat of copper is 0.385" is no value of the water warmed. The acids, bases and salts of
+  // a capability of acids and bases are judged by their own rules (named_solute).
+  void values_of_their_things() {
+    if (placed_at_.empty()) return;
+    if (!takes_solutes_) {
+      for (OwnerDoubt& d : owner_doubts(tokens_, procedure_, placed_at_, asked_span())) {
+        // "a 50.0 g sample of seawater that contains 1.75 g of NaCl": the part's own value goes on the
+        // input instead; the whole's is still said, as a doubt of the question.
+        if (d.asked && place_instead(d.position, d.symbol, *d.asked)) {
+          doubt(std::move(d.text));
+          continue;
+        }
+        value_doubt(std::move(d.text), d.symbol);
+      }
+      return;
+    }
+    // A constant written with something that is none of the acids, bases and salts the question
+    // names: "A second acid has a Ka of 2.5e-5", "The Ka of the indicator is ...".
+    for (const auto& [q, symbol] : placed_at_) {
+      const InputSpec* in = input_of(symbol);
+      // Only a constant's: "pH", a count or a ratio is the solution's.
+      if (!in || in->kind != "number" || in->symbol.empty() || in->symbol.front() != 'K') continue;
+      const std::optional<ThingName> owner = thing_of_value(tokens_, statement_before(q, symbol), q, q + 1);
+      if (!owner || owner->anaphor || owner->container) continue;
+      // "A weak base has Kb = ...": the kind of solute, not another one ("a second acid" is).
+      if (!owner->other && owner->words.size() == 1 && (owner->head == "acid" || owner->head == "base")) continue;
+      const bool named_solute = std::any_of(solutes_.begin(), solutes_.end(), [&](const Solute& s) {
+        return s.first <= owner->last && owner->first <= s.last;
+      });
+      if (named_solute) continue;
+      value_doubt("the question gives " + symbol + " of " + thing_text(tokens_, *owner) +
+                      ", which is none of the substances it asks about",
+                  symbol);
+    }
+  }
+
+  // The one number no input took whose words give it to `thing`, placed on `symbol` in the place of the
+  // number at `q` (another thing's). False, and nothing changes, when there is none or more than one.
+  bool place_instead(std::size_t q, const std::string& symbol, const ThingName& thing) {
+    const InputSpec* in = input_of(symbol);
+    if (!in || kind_class(*in) != KindClass::Dimensioned) return false;
+    std::optional<std::size_t> found;
+    for (std::size_t r = 0; r < tokens_.size(); ++r) {
+      if (tokens_[r].kind != TokenKind::Number || r == q || placed_at_.contains(r) || !doubted_[r] || used_[r] ||
+          apart_.contains(r) || in_unit_[r])
+        continue;
+      const std::optional<UnitReading> unit = read_unit_words(tokens_, r);
+      if (!unit || !unit_fits(*in, unit) || !value_of_thing(tokens_, r, thing)) continue;
+      if (found) return false;
+      found = r;
+    }
+    if (!found) return false;
+    const std::optional<UnitReading> unit = read_unit_words(tokens_, *found);
+    const RawInput value = quantity_input(*in, tokens_[*found], *unit);
+    placed_at_.erase(q);
+    placed_at_[*found] = symbol;
+    used_[*found] = true;
+    doubted_[q] = true;
+    given_.insert_or_assign(symbol, value);
+    for (auto& input : reading_.inputs)
+      if (input.first == symbol) input.second = value;
+    std::erase_if(reading_.written, [&](const auto& w) { return w.first == symbol; });
+    return true;
+  }
+
+  // The symbol of "Ka = 1.8e-5" that states the number at `q`, else the number itself.
+  std::size_t statement_before(std::size_t q, const std::string& symbol) const {
+    if (q < 2 || (tokens_[q - 1].written != "=" && tokens_[q - 1].written != ":")) return q;
+    const std::size_t k = standard_mark_after(q - 3) && q >= 3 ? q - 3 : q - 2;
+    return tokens_[k].kind == TokenKind::Word && input_named_by(tokens_[k]) && input_named_by(tokens_[k])->symbol == symbol ? k : q;
   }
 
   // The words around each value and two-state symbol agree with the state and the quantity its input

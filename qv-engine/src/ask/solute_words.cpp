@@ -206,6 +206,22 @@ constexpr auto kGenericOwners = std::to_array<std::string_view>({
 constexpr auto kPlaceholderOwners = std::to_array<std::string_view>({
     "ha", "hx", "hb", "hy", "hz", "hin", "boh", "b", "a", "bh"});
 
+// Letters that stand for an acid or a base in general, written as formulas: each is a species of its
+// own, the question's solute only where the question calls it so, and a weak monoprotic acid (or a
+// weak base) only where its own constant is written with it.
+struct GenericSpecies {
+  std::string_view written;
+  SoluteClass kind;
+  int count;
+};
+constexpr auto kGenericSpecies = std::to_array<GenericSpecies>({
+    {"HA", SoluteClass::Acid, 1},  {"HB", SoluteClass::Acid, 1},  {"HX", SoluteClass::Acid, 1},
+    {"HY", SoluteClass::Acid, 1},  {"HZ", SoluteClass::Acid, 1},  {"HQ", SoluteClass::Acid, 1},
+    {"HIn", SoluteClass::Acid, 1}, {"HBz", SoluteClass::Acid, 1}, {"HR", SoluteClass::Acid, 1},
+    {"BH+", SoluteClass::Acid, 1}, {"H2A", SoluteClass::Acid, 2}, {"H2X", SoluteClass::Acid, 2},
+    {"H2B", SoluteClass::Acid, 2}, {"H2Y", SoluteClass::Acid, 2}, {"H3A", SoluteClass::Acid, 3},
+    {"BOH", SoluteClass::Base, 1}});
+
 // Words that make an owner another substance than the solute, before a word of a substance: "a
 // second acid", "another weak base", "the other acid" (not "the second dissociation").
 constexpr auto kOtherOwners = std::to_array<std::string_view>({
@@ -502,6 +518,40 @@ bool acid_word_at(const Tokens& tokens, std::size_t k) {
   return word_at(tokens, k) && without_possessive(tokens[k].lower) == "acid";
 }
 
+// "HA", "HX", "BH+", "BOH", and "B" where it is a base's ("a solution of B", "0.10 M B", "B, a weak
+// base"): a species named by letters.
+std::optional<Solute> generic_species_at(const Tokens& tokens, std::size_t k) {
+  const Token& t = tokens[k];
+  if (t.kind != TokenKind::Word) return std::nullopt;
+  std::string written = t.written;
+  std::size_t last = k;
+  if (written == "BH" && k + 1 < tokens.size() && tokens[k + 1].written == "+" && !tokens[k + 1].after_space) {
+    written = "BH+";
+    last = k + 1;
+  }
+  for (const GenericSpecies& g : kGenericSpecies) {
+    if (g.written != written) continue;
+    Solute s = make_solute(g.kind, false, g.count, SaltNature::Unknown, k, last, text::lower_case(written));
+    s.known = false;
+    s.generic = true;
+    if (g.kind == SoluteClass::Base) s.acid.clear();
+    return s;
+  }
+  if (written != "B") return std::nullopt;
+  const bool after_of = k > 0 && (is_word(tokens, k - 1, "of") || tokens[k - 1].written == "M" || is_word(tokens, k - 1, "base"));
+  const bool called_a_base = k + 4 < tokens.size() && tokens[k + 1].written == "," && is_word(tokens, k + 2, "a") &&
+                             is_word(tokens, k + 3, "weak") && is_word(tokens, k + 4, "base");
+  // "B has Kb = ...", "B: Kb = ..."
+  const bool has_constant = k + 2 < tokens.size() && (is_word(tokens, k + 1, "has") || tokens[k + 1].written == ":") &&
+                            (is_word(tokens, k + 2, "kb") || (is_word(tokens, k + 2, "a") && is_word(tokens, k + 3, "kb")));
+  if (!after_of && !called_a_base && !has_constant) return std::nullopt;
+  Solute s = make_solute(SoluteClass::Base, false, 1, SaltNature::Unknown, k, k, "b");
+  s.acid.clear();
+  s.known = false;
+  s.generic = true;
+  return s;
+}
+
 std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
   const Token& t = tokens[k];
   if (t.kind != TokenKind::Word && t.written != "(") return std::nullopt;
@@ -567,6 +617,7 @@ std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
   if (among(kBaseNames, base) || (base.size() > 5 && base.ends_with("amine")) ||
       (base.size() > 6 && base.ends_with("amines")))
     return make_solute(SoluteClass::Base, false, 1, SaltNature::Unknown, k, k, base);
+  if (std::optional<Solute> generic = generic_species_at(tokens, k)) return generic;
   // A formula, as written and glued ("Ba(OH)2"): it opens with a capital or a parenthesis.
   const char opening = t.written.empty() ? '\0' : t.written.front();
   if (!(opening >= 'A' && opening <= 'Z') && opening != '(') return std::nullopt;
@@ -678,6 +729,7 @@ std::optional<Takes> takes_of(std::string_view name) {
 std::string described(const Solute& s) {
   switch (s.kind) {
     case SoluteClass::Acid:
+      if (s.generic && !s.known) return "an acid whose constant the question does not give";
       if (!s.known) return "an acid this reader does not know";
       if (s.count == 2) return s.strong ? "a strong diprotic acid" : "a diprotic acid";
       if (s.count == 3) return "a triprotic acid";
@@ -728,9 +780,27 @@ std::string constant_in_sentence(const Tokens& tokens, std::size_t k) {
 std::string constant_after_for(const Tokens& tokens, std::size_t first, std::size_t last) {
   std::size_t j = first;
   while (j > 0 && word_at(tokens, j - 1) && among(kArticles, tokens[j - 1].lower)) --j;
-  if (j == 0 || !is_word(tokens, j - 1, "for") || (j >= 2 && !sentence_end(tokens[j - 2]))) return {};
-  if (last + 1 >= tokens.size() || tokens[last + 1].written != ",") return {};
+  // "For HX, Ka = ...", and in parentheses "(For HX, Ka = ...)" or with a colon.
+  if (j == 0 || !is_word(tokens, j - 1, "for") || (j >= 2 && !sentence_end(tokens[j - 2]) && tokens[j - 2].written != "("))
+    return {};
+  if (last + 1 >= tokens.size() || (tokens[last + 1].written != "," && tokens[last + 1].written != ":")) return {};
   return constant_in_sentence(tokens, last + 2);
+}
+
+// "HX has Ka = ...", "HA has a Ka of ...", "BOH: Kb = ...": the constant word stated of the name from
+// `first` to `last`; empty otherwise.
+std::string constant_stated_of(const Tokens& tokens, std::size_t last) {
+  std::size_t k = last + 1;
+  if (k < tokens.size() && tokens[k].written == ":") {
+    ++k;
+  } else if (is_word(tokens, k, "has") || is_word(tokens, k, "have") || is_word(tokens, k, "had")) {
+    ++k;
+    if (word_at(tokens, k) && among(kArticles, tokens[k].lower)) ++k;
+  } else {
+    return {};
+  }
+  if (word_at(tokens, k) && among(kConstantWords, tokens[k].lower)) return tokens[k].lower;
+  return {};
 }
 
 // "Hypochlorous acid, the weak acid in bleach, has Ka = ...": a description set off by a comma
@@ -856,6 +926,27 @@ std::vector<Solute> with_own_constants(const Tokens& tokens, std::vector<Solute>
   return solutes;
 }
 
+// A species named by letters is a weak monoprotic acid (or a weak base, a diprotic acid) where it is
+// the only species the question names and the question writes a constant of its kind: "the weak acid
+// HA? Ka = 1.0e-5.", "0.10 M HX (Ka = ...)", "Ka of HA = ...".
+std::vector<Solute> with_generic_constants(const Tokens& tokens, std::vector<Solute> solutes) {
+  if (solutes.empty()) return solutes;
+  const std::string name = quoted_tokens(tokens, solutes.front().first, solutes.front().last);
+  for (const Solute& s : solutes)
+    if (!s.generic || quoted_tokens(tokens, s.first, s.last) != name) return solutes;
+  const Solute& g = solutes.front();
+  bool own = false;
+  for (const Token& t : tokens) {
+    if (t.kind != TokenKind::Word) continue;
+    const std::string_view w = t.lower;
+    own = own || (g.kind == SoluteClass::Acid && (w == "ka" || (g.count > 1 && (w == "ka1" || w == "ka2")))) ||
+          (g.kind == SoluteClass::Base && w == "kb");
+  }
+  if (!own) return solutes;
+  for (Solute& s : solutes) s.known = true;  // weak, of its count, as made
+  return solutes;
+}
+
 }  // namespace
 
 // Whether a constant of `owner` is one of `s`: the same acid or base, the acid of a salt's anion,
@@ -888,6 +979,7 @@ std::vector<Solute> named_solutes(const Tokens& tokens) {
     }
     std::string word = constant_owned_at(tokens, s->first);
     if (word.empty()) word = constant_after_for(tokens, s->first, s->last);
+    if (word.empty()) word = constant_stated_of(tokens, s->last);
     if (!word.empty()) {
       s->owns_constant = true;
       s->constant = std::move(word);
@@ -895,7 +987,7 @@ std::vector<Solute> named_solutes(const Tokens& tokens) {
     k = s->last;
     found.push_back(*s);
   }
-  return found;
+  return with_generic_constants(tokens, std::move(found));
 }
 
 std::vector<std::string_view> solute_words(const Solute& s) {
@@ -958,10 +1050,14 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
   }
   // "Ka of CH3COOH is 1.8e-5. What is the pH of 0.35 M hypobromous acid?": the constant is another
   // substance's, and one the tables do not know is another's too.
+  // A titration's constant is its acid's: another of its two substances need not own it.
+  const bool two_substances = takes->text.ends_with(" and a strong base");
   for (const Solute& owner : solutes) {
     if (!owner.owns_constant) continue;
+    const bool of_one = std::any_of(solutes.begin(), solutes.end(),
+                                    [&](const Solute& s) { return !s.owns_constant && constant_belongs(owner, s); });
     for (const Solute& s : solutes)
-      if (!s.owns_constant && !constant_belongs(owner, s))
+      if (!s.owns_constant && !constant_belongs(owner, s) && !(two_substances && of_one))
         return SoluteDoubt{"the question gives a constant of '" + quoted_tokens(tokens, owner.first, owner.last) +
                                "', not of '" + quoted_tokens(tokens, s.first, s.last) + "'",
                            true};

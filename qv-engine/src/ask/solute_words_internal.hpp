@@ -36,6 +36,7 @@ struct Solute {
   std::size_t last = 0;
   bool owns_constant = false;  // named as the owner of a constant: "the Ka of benzoic acid"
   bool known = true;           // false: an acid by a name this reader does not know ("periodic acid")
+  bool generic = false;        // named by letters that stand for any acid or base: "HA", "HX", "BOH", "B"
   std::string acid;            // the acid it is or whose anion it holds ("acetic" of sodium acetate), if known
   std::string species;         // what a constant of it belongs to: the acid's or the base's name, the salt anion's acid
   std::string constant;        // of an owner: the constant's word ("ka2" of "the Ka2 of carbonic acid")

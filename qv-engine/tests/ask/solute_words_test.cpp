@@ -174,7 +174,7 @@ TEST(SoluteWords, ACapabilityTakesTheKindOfSoluteItsNameSays) {
       {"What is the pH of 0.10 M ammonia if methylamine's Kb is 4.4e-4?", "pH of a weak base",
        "the question names both 'ammonia' and 'methylamine's'"},
       {"What is the pH of 0.10 M acetic acid? Formic acid has Ka = 1.8e-4.", "pH of a weak acid",
-       "the question names both 'acetic acid' and 'Formic acid'"},
+       "the question gives a constant of 'Formic acid', not of 'acetic acid'"},
       {"A buffer is 0.10 M acetic acid and 0.10 M sodium formate with Ka = 1.8e-5. What is its pH?", "Buffer pH",
        "the question names both 'acetic acid' and 'sodium formate'"},
       {"A buffer is 0.10 M acetic acid and 0.10 M sodium acetate with Ka = 1.8e-5. What is its pH?", "Buffer pH",
