@@ -314,9 +314,10 @@ def direction_rows():
                    "the freezing point is depressed by 0.372 K", "dT = 0.372 K"]:
         rows.append((base + clause + ". What is the molar mass M?", "molar_mass_from_freezing_point", "M",
                      mm(0.372), S))
-    # A comparative after the number reads as a change of the freezing point in its own clause.
+    # A comparative down after the number states the depression itself, the one input that is that
+    # change.
     rows.append((base + "the freezing point is 0.372 K lower. What is the molar mass M?",
-                 "molar_mass_from_freezing_point", "M", mm(0.372), N))
+                 "molar_mass_from_freezing_point", "M", mm(0.372), S))
     return rows
 
 

@@ -127,9 +127,9 @@ QUESTIONS = [
     ("A reaction has a pre-exponential factor of 1.0e13 s-1 and Ea = 100 kJ/mol. What is the rate constant at "
      "T = 500 K?", "arrhenius_rate_constant", "k", {"A": 1.0e13, "Ea": 100000.0, "T": 500.0}, N),
     ("c1 = 0.10 M, r1 = 2.0e-3 M s^-1, c2 = 0.20 M, r2 = 8.0e-3 M s^-1. What is the order with respect to A?",
-     "reaction_order_from_rates", "order", {"c1": 0.10 * M, "r1": 2.0, "c2": 0.20 * M, "r2": 8.0}, N),
+     "reaction_order_from_rates", "order", {"c1": 0.10 * M, "r1": 2.0, "c2": 0.20 * M, "r2": 8.0}, S),
     ("c1 = 0.10 M, r1 = 2.0e-3 mol L^-1 s^-1, c2 = 0.20 M, r2 = 8.0e-3 mol L^-1 s^-1. What is the order with "
-     "respect to A?", "reaction_order_from_rates", "order", {"c1": 0.10 * M, "r1": 2.0, "c2": 0.20 * M, "r2": 8.0}, N),
+     "respect to A?", "reaction_order_from_rates", "order", {"c1": 0.10 * M, "r1": 2.0, "c2": 0.20 * M, "r2": 8.0}, S),
     # Units after the question verb: pressures, molar concentrations.
     ("The mole fraction of O2 in air is 0.21. What is its partial pressure at a total pressure of 760 torr?",
      "partial_pressure", "p", {"x": 0.21, "P_total": 760 * TORR}, S),

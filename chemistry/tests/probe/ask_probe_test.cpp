@@ -599,7 +599,7 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
   const Table tables[] = {
       // Legitimate questions written apart from the reader's word lists (plain, substances, people,
       // time, apparatus, process, requests, openers, choice).
-      {"reader_harmless.jsonl", 2000, 794},
+      {"reader_harmless.jsonl", 2000, 801},
       // Word problems that state their values without symbols, and traps where the units and the
       // order of the values would give another answer (the asked state first, values out of order,
       // both values in the ask, another value in the same unit, a change after them, a difference,
@@ -608,7 +608,7 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // The solute the question names decides among the capabilities of acids and bases: weak acids
       // without Ka, salts by name and formula, constants of the conjugate, pKa and pKb, hydroxides of
       // two OH-, buffers without the word, pOH and [OH-] asked.
-      {"reader_acid_base.jsonl", 600, 99},
+      {"reader_acid_base.jsonl", 600, 116},
       // A verb of a process leads to a value of the second state only where it is the capability's
       // own process: gas added or let out, heating in Boyle's law, a compression to a larger volume,
       // titrating for a dilution.
@@ -623,11 +623,11 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // Acid-base questions answered only on positive evidence of the substance and its constant:
       // salts of every metal and of anions known and unknown, hydrogen salts, polyprotic acids and
       // their salts, acids and bases the lists lack, and constants of other species.
-      {"reader_substances.jsonl", 850, 97},
+      {"reader_substances.jsonl", 850, 110},
       // The same rules told in words to a second writer: constants of species the lists lack in
       // other phrasings ("For aspirin, Ka = ...", "the acid in vinegar"), salts spelled otherwise
       // ("NaOBz", "ceric formate", "baking soda"), ammonium with a polyprotic anion.
-      {"reader_solute_evidence.jsonl", 700, 101},
+      {"reader_solute_evidence.jsonl", 700, 113},
       // Phrasings read as they mean and their look-alikes: digits of other scripts against a number,
       // powers of ten in parentheses, verbs against their values, corrected values, "with no change
       // in", "squeezed to", "topped up with water to", a titrant's volume added, hydrates, electrons
@@ -640,27 +640,31 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // Mixtures and titrations as textbooks word them: every verb, either substance first, strong
       // and weak acids, three strong bases, before, at and after the equivalence point, and other
       // questions that share their words (a dilution, an equivalence volume, one solution's pH).
-      {"reader_mixtures.jsonl", 1180, 134},
+      {"reader_mixtures.jsonl", 1180, 167},
       // The rule of whose a value is, told in words to another writer: values written with their
       // substance in every order, titrants, analytes, buffers, parentheses and part words.
-      {"reader_owners.jsonl", 930, 130},
+      {"reader_owners.jsonl", 930, 147},
       // Verbs whose subject is a longer phrase, other species' constants in clauses, numbers cut,
       // hidden or unfinished, and plain questions of every family with units and symbols as printed.
-      {"reader_doubts.jsonl", 1180, 260},
+      {"reader_doubts.jsonl", 1180, 261},
       // The widened readings as built, told in words to another writer: symbols of a change, standard
       // potentials, degrees in compound units, units spelled out, counts written with their meaning,
       // species in brackets, the ammonium ion, masses of a solution, unlisted acids with their own
       // constant, heating from one temperature to another, phase changes, verbs of rising or falling.
-      {"reader_widened.jsonl", 1180, 228},
+      {"reader_widened.jsonl", 1180, 246},
       // Each capability's values written with another thing than the asked one (another substance,
       // species named by letters, a sample or container, another cell, reaction, solvent or state),
       // before, after, in brackets, in a sentence of their own, in an "if" clause, after "For X," and
       // "Given that X has", beside the same questions with the asked thing as owner: thermochemistry,
       // kinetics, spectroscopy, electrochemistry and equilibrium; acids, bases and solutions;
       // amounts, gases and parts of a sample.
-      {"reader_owned_values_energy.jsonl", 1050, 127},
-      {"reader_owned_values_acids.jsonl", 810, 164},
+      {"reader_owned_values_energy.jsonl", 1050, 130},
+      {"reader_owned_values_acids.jsonl", 810, 175},
       {"reader_owned_values_amounts.jsonl", 1160, 176},
+      // The rule of whose a value is, as built, told in words to another writer: positions the rule
+      // does not list, vessels named by their contents or a label, wholes and parts, pronouns and
+      // appositions, species named by letters and kinds alone, solvent constants, other processes.
+      {"reader_owners_told.jsonl", 1100, 170},
   };
   for (const Table& t : tables) {
     const std::size_t right = blind_table_right(t.file, t.rows);
@@ -697,7 +701,6 @@ TEST(AskProbe, TheSoluteAndTheProcessAgreeWithTheCapability) {
       {"What is the pH of 0.76 M lactic acid? Kb of its conjugate base is 7.1e-11.", "the question names 'lactic acid'"},
       {"What is the pH of a 0.57 mol/L solution of ammonia (Ka of the conjugate acid = 5.6e-10)?",
        "the question names 'ammonia', a weak base"},
-      {"c = 0.03 M for the strong base NaOH. Find the pH.", "it needs: n_oh"},
       {"The pKa of acetic acid is 4.76. What is the pH of a 0.10 M solution of it?",
        "the question gives pKa ('pKa of acetic acid is 4.76'), which no input of this capability takes"},
       {"Ka of CH3COOH is 1.8e-5. What is the pH of 0.35 M hypobromous acid?",
@@ -736,6 +739,8 @@ TEST(AskProbe, TheSoluteAndTheProcessAgreeWithTheCapability) {
       {"Calculate the pH of a 0.71 M solution of sodium acetate, given that Ka for acetic acid is 1.8e-5.",
        "ph_salt_of_weak_acid", "pH", 9.297992352913191},
       {"What is the pH of a 10 mM HCl solution?", "ph_strong_acid", "pH", 2.0},
+      // The hydroxide ions of the one strong base named.
+      {"c = 0.03 M for the strong base NaOH. Find the pH.", "ph_strong_base", "pH", 12.477121254719663},
       {"How many moles of gas occupy 10.0 L at 2.00 atm and 300 K?", "ideal_gas_moles", "n", 0.8124397583136144},
       {"A balloon holds 1.5 L of helium at 20 \u00B0C. What is its volume at 40 \u00B0C if the pressure stays the same?",
        "charles_final_volume", "V2", 0.0016023366877025414},
@@ -976,11 +981,8 @@ TEST(AskProbe, PhrasingsThatMeanTheCapabilitysOwnProcessAreRead) {
        "titration_ph_weak_acid_strong_base", "pH", 4.569319058418336},
   };
   for (const Answered& c : answered) expect_answered(c);
-  // A formula's own count is no value, and no quote cuts the formula ('OH)2').
-  const Json hydroxide = ask("What is the pH of 0.020 M Ba(OH)2?");
-  EXPECT_EQ(text_of(hydroxide, "outcome"), "NEEDS_INPUT") << hydroxide.dump();
-  EXPECT_NE(text_of(hydroxide, "message").find("it needs: n_oh"), std::string::npos) << hydroxide.dump();
-  EXPECT_EQ(text_of(hydroxide, "message").find("OH)2'"), std::string::npos) << hydroxide.dump();
+  // A formula's own count is no value: the hydroxide ions of the named base are its count.
+  expect_answered({"What is the pH of 0.020 M Ba(OH)2?", "ph_strong_base", "pH", 12.602059991327963});
 }
 
 // Words that state a value, name a formula or ask a result as they mean: a depression "lowers its
@@ -1561,6 +1563,50 @@ TEST(AskProbe, AValueOfAnotherThingIsNoValueOfTheAskedOne) {
       {"What is the pH of a 0.10 M solution of the weak acid HA? Ka = 1.0e-5.", "ph_weak_acid", "pH", 3.0021714611575536},
   };
   for (const Answered& c : own) expect_answered(c);
+}
+
+// Questions once refused with an untrue doubt: each is read, or refused with a doubt that is true
+// of it, and never with the untrue one.
+TEST(AskProbe, QuestionsOnceRefusedWithAnUntrueDoubtAreReadOrRefusedTruly) {
+  struct Refused {
+    const char* question;
+    const char* doubt;   // the true doubt the message holds
+    const char* untrue;  // the doubt it once gave
+  };
+  const Refused refused[] = {
+      {"How many moles of H2O are in a 36.0 g sample of H2O?", "it needs: formula", "the asked quantity is the input"},
+      {"What is the molarity of a solution made by dissolving 5.85 g of NaCl in enough water to make 250. mL of "
+       "solution?",
+       "it needs: formula, m", "the asked quantity is the input V"},
+      {"A solution of 2.00 g of a nonelectrolyte in 100. g of water freezes 0.372 K lower than pure water. If "
+       "Kf = 1.86 K·kg/mol, what is the molar mass of the solute?",
+       "it needs: i", "a change of dT"},
+      {"A reaction has rate constants of 5.0e-3 s^-1 at 320 K and 1.0e-3 s^-1 at 300 K. Calculate Ea.",
+       "the asked quantity is written as the symbol 'Ea'", "the result is the 'activation' one"},
+      {"40.0 mL of 0.10 M HBr and 8.0 mL of 0.250 M KOH are combined. What is the pH of the resulting solution?",
+       "the question names 'HBr', a strong acid", "a multiple or a sum"},
+      {"What is the pH of a buffer prepared by mixing 40.0 mL of 0.150 M acetic acid with 36.0 mL of 0.100 M NaOH? "
+       "Ka = 1.8e-5.",
+       "the question names 'NaOH', a strong base", "does not plainly state the value of V_a"},
+      {"Water is added to 20.0 mL of 3.0 M HCl until the volume is 60.0 mL. What is the new molarity?",
+       "the question dilutes a solution ('Water is added to 20.0 mL of 3.0 M HCl')", "which changes a stated value"},
+  };
+  for (const Refused& c : refused) {
+    const Json result = ask(c.question);
+    const std::string message = text_of(result, "message");
+    EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT") << c.question << "\n" << result.dump();
+    EXPECT_NE(message.find(c.doubt), std::string::npos) << c.question << "\n" << message;
+    EXPECT_EQ(message.find(c.untrue), std::string::npos) << c.question << "\n" << message;
+  }
+  const Answered read[] = {
+      {"A NaOH solution has a concentration of 0.010 mol/L. What is its pH?", "ph_strong_base", "pH", 12.0},
+      {"For ΔH = 178 kJ/mol and ΔS = 161 J/(mol·K), at what temperature does ΔG = 0?", "crossover_temperature", "T",
+       1105.5900621118012},
+      {"A student adds 50.0 mL of 0.10 M HCl to 25.0 mL of 0.10 M NaOH. What is the pH of the mixture?",
+       "titration_ph_strong_acid_strong_base", "pH", 1.4771212547196626},
+      {"What is the equilibrium constant if ΔG° = -20.0 kJ/mol at 298 K?", "k_from_delta_g", "K", 3203.4067667460145},
+  };
+  for (const Answered& c : read) expect_answered(c);
 }
 
 TEST(AskProbe, RefusalsQuoteInputsAsTheQuestionWroteThem) {

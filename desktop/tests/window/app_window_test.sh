@@ -316,7 +316,7 @@ part_routed() {
 part_refused() {
   ask_each_at_150 app-refused \
     "card|What is the pH of a 0.10 M solution of sodium hydrogen carbonate?" \
-    "page|What is the pH of a 0.020 M KOH solution?" \
+    "page|What is the pH of a 0.020 M solution of a strong base?" \
     "card|What is the pOH of a 0.0010 M HCl solution?" \
     "card|What is the pH of 0.10 M aluminum chloride? Ka = 1.4e-5." \
     "page|A tank holds 3.0 mol of gas at 2.0 atm. Another 1.0 mol is pumped in at constant temperature and volume. What is the new pressure?" \

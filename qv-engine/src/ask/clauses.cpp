@@ -228,7 +228,9 @@ class ClauseChecker {
         found.quoted_by[k] = found.doubts.size();
       }
       const std::string quote = "'" + quoted_tokens(tokens_, clause.first, clause.end - 1) + "'";
-      if (change) {
+      if (change && dilutes_without_taking_it(clause)) {
+        found.doubts.push_back({"the question dilutes a solution (" + quote + "), which this capability does not take", true});
+      } else if (change) {
         found.doubts.push_back({"the question says " + quote + ", which changes a stated value or the conditions", true});
       } else {
         found.doubts.push_back({"the reader does not know what " + quote + " says about the values", false});
@@ -244,6 +246,18 @@ class ClauseChecker {
   const std::vector<bool>& unplaced_;
   const std::vector<std::string>& second_state_;  // the kind of a value placed on an input of the second state
   const CapabilityTerms& terms_;
+
+  // "Water is added to 20.0 mL of 3.0 M HCl": a solution's process, in a capability that takes no
+  // volume or concentration in two states (no dilution).
+  bool dilutes_without_taking_it(const Clause& clause) const {
+    const std::vector<std::string>& two = terms_.two_state_kinds;
+    if (std::find(two.begin(), two.end(), "volume") != two.end() ||
+        std::find(two.begin(), two.end(), "molar_concentration") != two.end())
+      return false;
+    for (std::size_t k = clause.first; k < clause.end; ++k)
+      if (process_kind(tokens_, k) == ProcessKind::Solution) return true;
+    return false;
+  }
 
   // The kind a word names: the model's words for its quantities ("moles", "pressure") and its
   // kinds' own names ("amount", "concentration").

@@ -149,6 +149,7 @@ class ProcedureReader {
     place_lists();
     place_stated_numbers();
     choose_options();
+    count_of_the_named_base();
     close_inputs();
     asked_target();
     foreign_words();
@@ -255,8 +256,12 @@ class ProcedureReader {
   // The input whose symbol a word is, in any case ("t2" for T2).
   const InputSpec* input_named_by(const Token& t) const {
     if (t.kind != TokenKind::Word) return nullptr;
-    const auto in = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
-                                 [&](const InputSpec& i) { return text::lower_case(i.symbol) == t.lower; });
+    // "ΔG°": a symbol of a change as the model writes it ("dG").
+    const std::string delta = t.lower.starts_with("\u03B4") ? normalize_token(t.lower) : std::string();
+    const auto in = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const InputSpec& i) {
+      const std::string symbol = text::lower_case(i.symbol);
+      return symbol == t.lower || (!delta.empty() && symbol == delta);
+    });
     return in == procedure_.inputs.end() ? nullptr : &*in;
   }
 
@@ -307,6 +312,13 @@ class ProcedureReader {
       const Token& value_token = tokens_[v];
       if (std::find(cut_.begin(), cut_.end(), v) != cut_.end()) continue;
       if (!input) {
+        // "at what temperature does ΔG = 0": the condition the capability's own name states ("Temperature
+        // at which dG = 0") is what it asks, not a value.
+        if (value_token.kind == TokenKind::Number && text::lower_case(procedure_.name).find(normalize_token(tokens_[i].lower) + " = " +
+                                                                          value_token.written) != std::string::npos) {
+          for (std::size_t k = i; k <= v; ++k) used_[k] = true;
+          continue;
+        }
         if (index_.input_symbols.contains(tokens_[i].lower) &&
             (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List)) {
           used_[v] = doubted_[v] = true;
@@ -875,8 +887,29 @@ class ProcedureReader {
     std::size_t first = phrase_lead_start(tokens_, name ? std::min(*name, s.position) : s.position, words);
     // "lowers its freezing point by 0.40 K": a change the input takes begins at its verb.
     if (const std::optional<RelativeNumber>& change = relative_[s.position]) first = std::min(first, change->first);
-    const std::size_t last = name ? std::max(*name, end) : end;
+    std::size_t last = name ? std::max(*name, end) : end;
+    if (const std::optional<RelativeNumber>& change = relative_[s.position]) {
+      last = std::max(last, change->last);
+      // "freezes 0.372 K lower than pure water": the verb of the quantity and what it is compared with.
+      if (first == s.position && first > 0 && tokens_[first - 1].kind == TokenKind::Word) --first;
+      if (is_word(tokens_, last + 1, "than"))
+        for (last += 1; last + 1 < tokens_.size() && tokens_[last + 1].kind == TokenKind::Word &&
+                        !among(kClauseWords, tokens_[last + 1].lower);)
+          ++last;
+    }
     for (std::size_t k = first; k <= last && k < tokens_.size(); ++k) stated_[k] = true;
+  }
+
+  // "A student adds 50.0 mL of 0.10 M HCl to 25.0 mL of 0.10 M NaOH": where a capability takes two
+  // substances, a volume added that is written with its substance is that substance's volume.
+  bool added_substance(const StatedValue& s, const RelativeNumber& relative) const {
+    static constexpr auto kAdding = std::to_array<std::string_view>({"add", "adds", "added", "adding"});
+    if (relative.relation != RelativeKind::Change || !word_among(tokens_[relative.first], kAdding) ||
+        !takes_two_substances())
+      return false;
+    const std::size_t end = s.position + (s.unit ? s.unit->token_count : 0);
+    const std::optional<ValueOwner> owner = value_owner(tokens_, solutes_, s.position, end + 1);
+    return owner && owner->solute;
   }
 
   // One number left without word evidence goes on the one required pure-number input left, when
@@ -1078,11 +1111,32 @@ class ProcedureReader {
     std::erase_if(matching.pairs, [&](const std::pair<std::size_t, std::size_t>& pair) {
       const std::optional<RelativeNumber>& relative = relative_[stated[pair.first].position];
       const InputSpec& in = *open[pair.second];
-      if (!relative || input_takes_relative(tokens_, in, *relative)) return false;
+      if (!relative || input_takes_relative(tokens_, in, *relative) || added_substance(stated[pair.first], *relative))
+        return false;
       if (!used_[stated[pair.first].position])
         relative_doubt(*relative, names_kind(stated[pair.first], in) && !changes_another_quantity(tokens_, in, *relative)
                                       ? &in.symbol
                                       : nullptr);
+      return true;
+    });
+    // "freezes 0.372 K lower than pure water": a change no words tie to an input goes on the one open
+    // input of its kind that is itself that change (a freezing-point depression).
+    // A value of one of two substances goes only where its substance puts it.
+    const std::vector<std::optional<SubstanceRole>> roles = owned_columns(open);
+    std::erase_if(matching.open_rows, [&](std::size_t row) {
+      const std::optional<RelativeNumber>& relative = relative_[stated[row].position];
+      if (!relative || relative->relation != RelativeKind::Change || used_[stated[row].position]) return false;
+      std::optional<std::size_t> taking;
+      std::size_t fitting = 0;
+      for (std::size_t c : matching.open_columns) {
+        if (!compatible(stated[row], *open[c]) || !names_kind(stated[row], *open[c])) continue;
+        if (roles[c]) return false;
+        ++fitting;
+        if (input_takes_relative(tokens_, *open[c], *relative)) taking = c;
+      }
+      if (fitting != 1 || !taking) return false;
+      matching.pairs.emplace_back(row, *taking);
+      std::erase(matching.open_columns, *taking);
       return true;
     });
     std::erase_if(matching.open_rows, [&](std::size_t row) {
@@ -1149,6 +1203,30 @@ class ProcedureReader {
 
   // ---- choices, inputs and needs
 
+  // "A NaOH solution ... What is its pH?": the hydroxide ions a formula unit of the one strong base
+  // the question names gives, where the question states no count.
+  void count_of_the_named_base() {
+    for (const InputSpec& in : procedure_.inputs) {
+      if (in.meaning.find("hydroxide ions per formula unit") == std::string::npos || given_.contains(in.symbol)) continue;
+      const Solute* base = nullptr;
+      for (const Solute& s : solutes_) {
+        if (s.owns_constant) continue;
+        if (base || s.kind != SoluteClass::Base || !s.strong) return;
+        base = &s;
+      }
+      if (!base) return;
+      // "the hydroxide ion concentration is 2.0e-2 M": the concentration is the ion's, not the base's.
+      for (std::size_t k = 0; k < tokens_.size(); ++k) {
+        if (k >= base->first && k <= base->last) continue;
+        if (is_word(tokens_, k, "hydroxide") || is_word(tokens_, k, "ion") || is_word(tokens_, k, "ions") ||
+            tokens_[k].written == "OH")
+          return;
+      }
+      given_.insert_or_assign(in.symbol, RawInput::integer(base->count));
+      return;
+    }
+  }
+
   void choose_options() {
     const std::vector<std::string> words = split_hyphenated_words(tokens_);
     for (const InputSpec* in : choice_input_filter(procedure_.inputs, filled())) {
@@ -1202,7 +1280,9 @@ class ProcedureReader {
     const Tokens meaning = tokenize_text(output->meaning);
     const std::vector<std::string> head = quantity_phrase_words(meaning, 0, meaning.size()).words;
     // "Find P2": the asked symbol is the result of its own state; "What is ΔG°?" names the result.
-    if (asks_by_symbol(*reading_.target) || asks_by_change_symbol(*reading_.target)) return;
+    if (asks_by_symbol(*reading_.target) || asks_by_change_symbol(*reading_.target) ||
+        asks_by_written_symbol(*reading_.target))
+      return;
     // "the new volume", "the new concentration", "What volume does it now occupy?", "What is the
     // pressure then?" say the final state.
     bool new_said = question_words_.contains("new");
@@ -1256,6 +1336,15 @@ class ProcedureReader {
     const std::string lower = text::lower_case(symbol);
     for (std::size_t k = asked.first; k < asked.end; ++k)
       if (tokens_[k].kind == TokenKind::Word && tokens_[k].lower == lower) return true;
+    return false;
+  }
+
+  // "Calculate Ea": the result's own symbol, written as the model writes it, names it.
+  bool asks_by_written_symbol(const std::string& symbol) const {
+    if (symbol.size() < 2) return false;
+    const TokenSpan asked = asked_span();
+    for (std::size_t k = asked.first; k < asked.end; ++k)
+      if (tokens_[k].kind == TokenKind::Word && tokens_[k].written == symbol) return true;
     return false;
   }
 
@@ -1602,9 +1691,19 @@ class ProcedureReader {
       // Only a constant's: "pH", a count or a ratio is the solution's.
       if (!in || in->kind != "number" || in->symbol.empty() || in->symbol.front() != 'K') continue;
       const std::optional<ThingName> owner = thing_of_value(tokens_, statement_before(q, symbol), q, q + 1);
-      if (!owner || owner->anaphor || owner->container) continue;
-      // "A weak base has Kb = ...": the kind of solute, not another one ("a second acid" is).
-      if (!owner->other && owner->words.size() == 1 && (owner->head == "acid" || owner->head == "base")) continue;
+      // "the buffer", "a solution": the question's own mixture.
+      if (!owner || owner->anaphor || owner->container || (owner->indefinite && !owner->other)) continue;
+      // "A weak base has Kb = ...": the kind of solute, of the one the question asks about where it names
+      // none; beside a named one ("... What is the pH of 0.10 M methylamine?") another of that kind.
+      // Of the kind named: "a weak acid" beside a named acid is another acid, beside NaOH the analyte.
+      const SoluteClass kind = owner->head == "acid" ? SoluteClass::Acid : SoluteClass::Base;
+      const bool named_any = std::any_of(solutes_.begin(), solutes_.end(),
+                                         [&](const Solute& s) { return !s.owns_constant && s.kind == kind; });
+      const bool definite = owner->lead < owner->first && word_among(tokens_[owner->lead], kArticles) &&
+                            tokens_[owner->lead].lower != "a" && tokens_[owner->lead].lower != "an";
+      if (!owner->other && (!named_any || definite) && owner->words.size() == 1 &&
+          (owner->head == "acid" || owner->head == "base"))
+        continue;
       const bool named_solute = std::any_of(solutes_.begin(), solutes_.end(), [&](const Solute& s) {
         return s.first <= owner->last && owner->first <= s.last;
       });
@@ -1844,6 +1943,14 @@ class ProcedureReader {
       reading_.asked_unsaid = true;
       doubt("the question does not say which quantity it asks for");
     }
+    // "the molarity of a solution made by dissolving ...": what the result is of ends before a verb
+    // that describes it.
+    static constexpr auto kDescribingVerbs = std::to_array<std::string_view>({
+        "made", "prepared", "formed", "obtained", "produced", "containing", "contains", "that", "which", "who",
+        "by", "from", "dissolved", "created", "resulting"});
+    const auto describing = std::find_if(phrase.qualifier.begin(), phrase.qualifier.end(),
+                                         [](const std::string& w) { return among(kDescribingVerbs, w); });
+    phrase.qualifier.erase(describing, phrase.qualifier.end());
     WordSet asked;
     for (const std::string& w : phrase.words) add_key_word(asked, w);
     for (const std::string& w : phrase.qualifier) add_key_word(asked, w);
@@ -1861,8 +1968,18 @@ class ProcedureReader {
     target_words.insert(normalize_token(text::lower_case(*reading_.target)));
     const std::size_t shared = count_shared_words(asked, target_words);
     reading_.agreement = static_cast<float>(shared) + (*reading_.target == procedure_.primary ? kPrimaryAgreement : 0.0f);
+    // Not the example in a meaning ("chemical formula, e.g. H2O"), nor the kind of thing the result
+    // is of ("the molarity of a solution" asks no "volume of the solution").
+    static constexpr auto kKindOfThing = std::to_array<std::string_view>({
+        "solution", "sample", "mixture", "gas", "substance", "compound", "liquid"});
+    WordSet asked_quantity;
+    for (const std::string& w : asked)
+      if (!among(kKindOfThing, w)) asked_quantity.insert(w);
     for (const InputSpec& in : procedure_.inputs) {
-      if (count_shared_words(asked, input_words(in)) > shared) {
+      WordSet words = input_words(in);
+      if (const std::size_t example = in.meaning.find("e.g."); example != std::string::npos)
+        for (const std::string& w : content_words(in.meaning.substr(example))) words.erase(w);
+      if (count_shared_words(asked_quantity, words) > shared) {
         value_doubt("the asked quantity is the input " + in.symbol, in.symbol);
         return;
       }

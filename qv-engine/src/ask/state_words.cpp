@@ -291,7 +291,7 @@ class StateReader {
     // "the total pressure" is the capability's own; "per mole" is a unit's.
     const bool multiplier = among(kMultiplierWords, t.lower) && !own_.contains(normalize_token(t.lower)) &&
                             !input_words_.contains(normalize_token(t.lower)) &&
-                            !(t.lower == "per" && word_at(k + 1) && rate_unit(tokens_[k + 1]));
+                            !(t.lower == "per" && word_at(k + 1) && rate_unit(tokens_[k + 1])) && !mixing_verb(k);
     const bool surroundings = among(kSurroundingWords, t.lower);
     if (!multiplier && !surroundings) return;
     if (surroundings) {
@@ -318,6 +318,13 @@ class StateReader {
       doubt("the question states " + m->input->symbol + " of the surroundings (" + quote + "), not of what it asks about",
             {m->input->symbol});
     }
+  }
+
+  // "HBr and KOH are combined", "is combined with": a verb of mixing, not a sum of the values.
+  bool mixing_verb(std::size_t k) const {
+    static constexpr auto kBeing = std::to_array<std::string_view>({"is", "are", "was", "were", "be", "been", "being"});
+    if (tokens_[k].lower != "combined") return false;
+    return (k > 0 && word_among(tokens_[k - 1], kBeing)) || is_word(tokens_, k + 1, "with");
   }
 
   // "n = 2 electrons per ion": the value counts the input's own word for each ion, which is what the

@@ -47,7 +47,8 @@ constexpr auto kFormNouns = std::to_array<std::string_view>({
 constexpr auto kContainers = std::to_array<std::string_view>({
     "flask", "bulb", "cylinder", "tank", "beaker", "can", "calorimeter", "cup", "container", "vessel", "balloon",
     "bottle", "jar", "syringe", "tube", "bomb", "cuvette", "pot", "pan", "kettle", "tire", "tyre", "piston",
-    "chamber", "reactor", "room", "canister", "drum", "bag", "cell"});
+    "chamber", "reactor", "room", "canister", "drum", "bag", "cell", "ampoule", "ampule", "vial", "cartridge",
+    "capsule", "carboy", "dewar", "autoclave", "retort", "test-tube", "sphere", "globe", "bladder", "pipe"});
 // Nouns of a kind that point back at the question's own thing when written with "the" or "this".
 constexpr auto kKindNouns = std::to_array<std::string_view>({
     "substance", "sample", "material", "compound", "specimen", "object", "body", "system", "reaction", "process",
@@ -55,7 +56,7 @@ constexpr auto kKindNouns = std::to_array<std::string_view>({
     "electrolyte", "protein", "polymer", "unknown", "molecule", "species", "vapor", "vapour", "sample", "product",
     "reactant", "decomposition", "combustion", "isomerization", "isomerisation",
     "dissociation", "hydrolysis", "dimerization", "dimerisation", "conversion", "neutralization",
-    "neutralisation", "transformation", "decay"});
+    "neutralisation", "transformation", "decay", "buffer"});
 // Nouns that name a quantity, not a thing: "a flask of mass 120.0 g", "the enthalpy of vaporization".
 constexpr auto kQuantityNouns = std::to_array<std::string_view>({
     "mass", "volume", "pressure", "temperature", "concentration", "density", "molarity", "molality", "heat",
@@ -84,7 +85,8 @@ constexpr auto kLinking = std::to_array<std::string_view>({
 // Verbs whose subject a value after them is of: "Iron has c = 0.449", "A sample of neon occupies 4.00 L".
 constexpr auto kHaving = std::to_array<std::string_view>({
     "has", "have", "had", "shows", "exhibits", "occupies", "occupy", "occupied", "exerts", "exert", "amounts",
-    "weighs", "weigh", "possesses", "displays", "gives", "starts"});
+    "weighs", "weigh", "possesses", "displays", "gives", "starts", "transfers", "transfer", "involves", "uses",
+    "with"});
 // Verbs whose object is what a container holds: "A sealed steel can holds nitrogen at 2.20 atm".
 constexpr auto kHolding = std::to_array<std::string_view>({
     "holds", "hold", "contains", "contain", "containing", "filled"});
@@ -93,7 +95,11 @@ constexpr auto kUndergoing = std::to_array<std::string_view>({
     "brought", "heated", "cooled", "compressed", "expanded", "warmed", "raised", "lowered", "changed", "adjusted",
     "kept", "held", "placed", "collected", "maintained", "stored", "measured", "found", "diluted", "set"});
 // Prepositions of a place after a name and before its verb: "The krypton in the next cylinder has".
-constexpr auto kPlaceWords = std::to_array<std::string_view>({"in", "inside", "within", "at", "on", "from"});
+constexpr auto kPlaceWords = std::to_array<std::string_view>({"in", "inside", "within", "at", "on", "from", "with"});
+// Materials a vessel is made of, which name no contents: "the glass beaker", "the copper can".
+constexpr auto kMaterials = std::to_array<std::string_view>({
+    "glass", "steel", "plastic", "metal", "aluminium", "aluminum", "copper", "iron", "styrofoam", "foam",
+    "ceramic", "rubber", "tin", "brass", "polystyrene", "pyrex", "quartz", "insulated", "coffee-cup", "bomb"});
 // Words that open a clause and belong to no name: "Given that aluminium has c = ...".
 constexpr auto kOpeners = std::to_array<std::string_view>({
     "if", "when", "given", "that", "assume", "assuming", "suppose", "supposing", "use", "using", "take", "taking",
@@ -169,7 +175,7 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
     thing.anaphor = true;
     return thing;
   }
-  const std::size_t first = k;
+  std::size_t first = k;
   for (; k < limit && words.size() < 6; ++k) {
     const Token& t = tokens[k];
     if (t.kind == TokenKind::Punct && (t.written == "-" || t.written == "+") && !t.after_space && !words.empty()) continue;
@@ -195,6 +201,16 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
     const bool descriptor = t.kind == TokenKind::Word && (among(kDescriptors, t.lower) || among(kOtherWords, t.lower));
     if (!descriptor && is_name_end(t) && !(t.kind == TokenKind::Word && plain_word(t.lower) != t.lower)) break;
     if (t.kind != TokenKind::Word) break;
+    // "form a buffer": an article after a word begins the name; the word was a verb.
+    if (!words.empty() && among(kDeterminers, t.lower) && !label_token(t)) {
+      words.clear();
+      definite = !among(kIndefinite, t.lower);
+      indefinite = among(kIndefinite, t.lower);
+      thing.lead = k;
+      thing.determined = true;
+      first = k + 1;
+      continue;
+    }
     // "water lowers the freezing point", "water freezes 0.465 °C": a word after the name and before
     // an article or a number is a verb.
     if (!words.empty() && !descriptor && k + 1 < tokens.size() &&
@@ -232,6 +248,12 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
     if (!among(kFormNouns, w) && !among(kContainers, w) && !among(kKindNouns, w)) identity.push_back(w);
   // "a 1.00 cm cell" is a cuvette; "the silver cell" and "a second cell" are galvanic cells.
   if (thing.head == "cell" && (!identity.empty() || thing.other || thing.labelled)) thing.container = false;
+  // "the oxygen tank", "flask B": a vessel named by what it holds, or told from another by its label,
+  // stands for its contents; its own mass or specific heat is still the vessel's.
+  if (thing.container && thing.head != "cell") {
+    const bool contents = std::any_of(identity.begin(), identity.end(), [](const std::string& w) { return !among(kMaterials, w); });
+    if (contents || thing.labelled) thing.vessel_named = true;
+  }
   const bool pronoun = thing.words.size() == 1 && among(kPronouns, thing.words.front());
   if (pronoun) {
     thing.anaphor = true;
@@ -362,7 +384,7 @@ std::optional<ThingName> named_before(const Tokens& tokens, std::size_t begin, s
     }
   }
   // "Iron has", "HA has a Ka", "Water has a vapor pressure", "A sample of neon occupies"
-  for (std::size_t k = begin; k < end; ++k)
+  for (std::size_t k = begin + 1; k < end; ++k)
     if (tokens[k].kind == TokenKind::Word && among(kHaving, tokens[k].lower)) return subject_before(tokens, begin, k);
   // "The mole fraction of O2 in air": the thing of the quantity, not where it is.
   for (std::size_t k = begin; k < end; ++k) {
@@ -493,6 +515,15 @@ std::optional<ThingName> thing_of_value(const Tokens& tokens, std::size_t statem
                                         std::size_t end) {
   if (number >= tokens.size() || statement > number) return std::nullopt;
   const std::size_t begin = clause_start(tokens, statement);
+  // "With the specific heat of gold, 0.129 J/(g·°C), find ...": a value set off right after the
+  // quantity it is of.
+  if (begin == statement && statement > 0 && tokens[statement - 1].written == "," && statement == number) {
+    const std::size_t before = clause_start(tokens, statement - 1);
+    std::optional<ThingName> named = named_before(tokens, before, statement - 1);
+    const bool quantity = named && std::any_of(tokens.begin() + before, tokens.begin() + named->first,
+                                               [](const Token& t) { return t.kind == TokenKind::Word && among(kQuantityNouns, t.lower); });
+    if (named && !named->anaphor && quantity) return named;
+  }
   // "3.50 g of a nonelectrolyte", "3.00 mol/L HNO3": the thing a value is an amount of.
   if (statement == number && is_word(tokens, end, "of"))
     if (std::optional<ThingName> of = read_name(tokens, end + 1, tokens.size())) return of;
@@ -510,10 +541,16 @@ std::optional<ThingName> asked_thing(const Tokens& tokens, TokenSpan asked) {
   while (stop < tokens.size() && !is_sentence_end(tokens[stop])) ++stop;
   // "the pressure of the neon", "How many moles of NaCl", "ΔG° of the zinc-copper cell"
   for (std::size_t k = asked.first; k < stop; ++k) {
-    if (!is_word(tokens, k, "of")) continue;
+    // "the pressure in an aerosol can": what holds the asked thing names it too.
+    const bool in = (is_word(tokens, k, "in") || is_word(tokens, k, "inside")) && k + 1 < stop &&
+                    word_among(tokens[k + 1], kDeterminers);
+    if (!is_word(tokens, k, "of") && !in) continue;
     // "at a total pressure of 1.00 atm": a value, not a thing.
     if (k + 1 < stop && tokens[k + 1].kind == TokenKind::Number) continue;
-    if (std::optional<ThingName> name = read_name(tokens, k + 1, stop)) return name;
+    std::optional<ThingName> name = read_name(tokens, k + 1, stop);
+    // Only a vessel named by what it holds: "in an aerosol can", not "in the cylinder".
+    if (in && name && !(name->container && name->vessel_named)) continue;
+    if (name) return name;
     // "the number of moles of gas": a quantity's "of" goes on to the next.
     std::size_t j = k + 1;
     while (j < stop && tokens[j].kind == TokenKind::Word &&
@@ -742,10 +779,14 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
     if (!owner || names_an_input(tokens, procedure, *owner)) continue;
     if (owner->container) {
       // A flask's own mass is no mass of the gas in it; its volume is the gas's.
-      if (among(kMatterKinds, in->kind))
+      if (among(kMatterKinds, in->kind)) {
         doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *owner) + ", not of what it holds",
                           symbol, q, contents_of(tokens, *owner)});
-      continue;
+        continue;
+      }
+      // "the oxygen tank is at 2.00 atm": of the oxygen; "flask B": of what flask B holds.
+      if (!owner->vessel_named) continue;
+      owner->container = false;
     }
     (role == ThingRole::Solvent ? of_solvent : of_asked).push_back({q, &*in, std::move(*owner)});
   }

@@ -28,6 +28,7 @@ struct ThingName {
   bool other = false;       // named as another of its kind: "a second reaction", "another cell"
   bool labelled = false;    // told by a letter or number after its noun: "reaction B", "dye A", "cell 2"
   bool container = false;   // a vessel or a cuvette: "the flask", "the calorimeter", "a 1.00 cm cell"
+  bool vessel_named = false;  // a vessel named by its contents or a label: "the oxygen tank", "flask B"
   bool determined = false;  // written after an article or with a value before it: "the flask", "a 50.0 g sample"
 };
 
