@@ -2,10 +2,10 @@
 // line in, one JSON reply a line out:
 //   {"question": "...", "open": "capability id", "fill": {"row": "1.250" | ["1.250", "g"]},
 //    "compute": true}
-// The question is asked as the ask box asks it. "open" then picks a reading the page offers, or a
-// capability the "Not read" card offers, as its link does. "fill" types into rows: a text alone keeps
-// the unit the row shows, a pair sets both. "compute" presses Compute (a page the reader read whole
-// computes by itself). The reply gives the card or the page: its rows with the notes under them, the
+// The question is asked as the ask box asks it once pasted there: on one line, each line break and
+// tab a space. "open" then picks a reading the page offers, or a capability the "Not read" card
+// offers, as its link does. "fill" types into rows: a text alone keeps the unit the row shows, a
+// pair sets both. "compute" presses Compute (a page the reader read whole computes by itself). The reply gives the card or the page: its rows with the notes under them, the
 // readout's message, the readings offered, and the answer with its values in SI.
 #include <iostream>
 #include <memory>
@@ -17,6 +17,7 @@
 #include "app/app.hpp"
 #include "engine/engine.hpp"
 #include "json/json.hpp"
+#include "ui/ui.hpp"
 
 namespace {
 
@@ -122,7 +123,7 @@ Json answer_request(const Json& request) {
   AppState& app = probe.app;
   const Json* question = request.find("question");
   if (question == nullptr || !question->is_string()) return Json::object({{"error", Json::string("no question")}});
-  app.ask_text = question->as_string();
+  app.ask_text = desk::ui::field_text(desk::ui::one_line_text(question->as_string()));
   desk::ask_question(app);
   desk::drain_replies(app);
   if (const Json* open = request.find("open"); open != nullptr && open->is_string()) {
