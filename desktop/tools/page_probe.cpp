@@ -58,11 +58,7 @@ Json hit_ids(const std::vector<desk::SearchHit>& hits) {
 Json page_json(const AppState& app) {
   const desk::CapabilityPage& page = *app.page();
   const bool routed = app.ask_route && app.routed && app.routed->second == page.capability_id;
-  const bool routed_unread = routed && !app.ask_route->answered && !page.example_restored &&
-                             app.ask_route->hit.capability_id == page.capability_id;
-  const std::vector<std::string> notes =
-      routed_unread ? desk::row_notes(*app.ask_route, page.form, page.placed_by_unit, page.held_by_unit)
-                    : std::vector<std::string>(page.form.rows.size());
+  const std::vector<std::string> notes = desk::routed_notes(app);
   Json rows = Json::array();
   for (std::size_t i = 0; i < page.form.rows.size(); ++i) {
     const desk::FormRow& row = page.form.rows[i];

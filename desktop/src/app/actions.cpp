@@ -54,6 +54,26 @@ void start_compute(AppState& app) {
   }
 }
 
+std::vector<std::string> routed_notes(const AppState& app) {
+  const CapabilityPage* page = app.page();
+  if (page == nullptr) return {};
+  std::vector<std::string> notes(page->form.rows.size());
+  const bool routed_unread = app.ask_route && app.routed && !app.ask_route->answered && !page->example_restored &&
+                             app.routed->first == page->form.model_id && app.routed->second == page->capability_id &&
+                             app.ask_route->hit.model_id == page->form.model_id &&
+                             app.ask_route->hit.capability_id == page->capability_id;
+  if (!routed_unread) return notes;
+  notes = row_notes(*app.ask_route, page->form, page->placed_by_unit, page->held_by_unit);
+  // A row the user changed holds the user's value: what the page said of the question's no longer
+  // describes it.
+  for (std::size_t i = 0; i < notes.size() && i < page->routed_entries.size(); ++i) {
+    const FormRow& row = page->form.rows[i];
+    const auto& [value, unit] = page->routed_entries[i];
+    if (trimmed(row.value) != trimmed(value) || (unit_counts(row) && trimmed(row.unit) != trimmed(unit))) notes[i].clear();
+  }
+  return notes;
+}
+
 void reset_form(AppState& app) {
   CapabilityPage* page = app.page();
   if (page == nullptr) return;
@@ -173,8 +193,15 @@ void fill_routed_page(AppState& app) {
       if (unit_counts(row)) row.unit = input->unit.empty() ? row.kind_unit : input->unit;
     } else {
       row.value.clear();
+      // Not the worked example's unit: a value typed as the question writes it (36.0 of "36.0 g")
+      // would be read in it (36.0 kg).
+      if (unit_counts(row)) {
+        if (std::string unit = empty_row_unit(route, form, row); !unit.empty()) row.unit = std::move(unit);
+      }
     }
   }
+  page->routed_entries.clear();
+  for (const FormRow& row : form.rows) page->routed_entries.emplace_back(row.value, row.unit);
   // Only a reading the reader read whole computes at once; any other waits for the user.
   if (route.answered) {
     start_compute(app);

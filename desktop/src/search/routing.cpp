@@ -3,6 +3,8 @@
 // capabilities.
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 #include "ask/ask.hpp"
 #include "engine/engine.hpp"
@@ -796,6 +798,59 @@ std::vector<std::string> complete_form_doubts(const AskRoute& route, const Capab
   return texts;
 }
 
+// The unit the number is written in, as the form reads it: its own ("g", "°C"), or the one the
+// reader writes it with where the form reads no other ("M" as "mol/L"); empty when the form reads
+// the number in no unit of the scale it was written in ("torr").
+std::string readable_unit(const qv::ask::StatedNumber& number, const qv::UnitValue& dimension) {
+  for (const std::string_view text : {std::string_view(number.written), std::string_view(number.text)}) {
+    if (text.empty()) continue;
+    const std::string unit = split_read_value({}, text).unit;
+    if (unit.empty()) continue;
+    const std::optional<qv::UnitValue> read = qv::parse_unit(unit).value;
+    if (read && same_dimension(*read, dimension) && close_values(read->scale, number.unit.scale) &&
+        close_values(read->offset, number.unit.offset)) {
+      return unit;
+    }
+  }
+  return {};
+}
+
+// The unit the capability's worked example writes each input in, as the reader reads its question
+// (a documented one: each number is the input whose value it gives): read once per capability.
+std::string example_unit(std::string_view capability, const FormRow& row, const qv::UnitValue& dimension) {
+  static std::mutex lock;
+  static std::map<std::string, std::map<std::string, std::string>, std::less<>> units;
+  const std::lock_guard<std::mutex> hold(lock);
+  auto found = units.find(capability);
+  if (found == units.end()) {
+    std::map<std::string, std::string> of_inputs;
+    const CapData* card = chemistry_card().card(capability);
+    const std::optional<CapabilityForm> form = capability_form_spec(capability);
+    if (card != nullptr && !card->question.empty() && form) {
+      const qv::ask::ReadAnswer read = qv::ask::read_question_as(card->question, chem::chemistry_model(), capability);
+      const Json* inputs = read.result.find("inputs");
+      for (const FormRow& input : form->rows) {
+        const Json* value = inputs != nullptr ? inputs->find(input.key) : nullptr;
+        const std::optional<qv::UnitValue> kind = row_dimension(input);
+        if (value == nullptr || !value->is_number() || !kind) continue;
+        const double si = value->as_double().value_or(0.0);
+        for (const qv::ask::StatedNumber& n : read.numbers) {
+          if (n.use != qv::ask::NumberUse::Placed || !(n.symbol.empty() || n.symbol == input.key)) continue;
+          const double scaled = n.number * n.unit.scale;
+          if (!close_values(scaled + n.unit.offset, si) && !close_values(scaled, si)) continue;
+          if (std::string unit = readable_unit(n, *kind); !unit.empty()) of_inputs.emplace(input.key, std::move(unit));
+          break;
+        }
+      }
+    }
+    found = units.emplace(std::string(capability), std::move(of_inputs)).first;
+  }
+  const auto unit = found->second.find(row.key);
+  if (unit == found->second.end()) return {};
+  const std::optional<qv::UnitValue> read = qv::parse_unit(unit->second).value;
+  return read && same_dimension(*read, dimension) ? unit->second : std::string();
+}
+
 }  // namespace
 
 std::vector<std::string> row_notes(const AskRoute& route, const CapabilityForm& form,
@@ -909,6 +964,31 @@ std::string readout_message(const AskRoute& route, std::span<const std::string> 
   if (unplaced > 0) reasons.push_back(qv::ask::unplaced_reason(unplaced).text);
   reasons.insert(reasons.end(), doubts.begin(), doubts.end());
   return qv::ask::incomplete_reading_message(route.name, reasons);
+}
+
+std::string empty_row_unit(const AskRoute& route, const CapabilityForm& form, const FormRow& row) {
+  const std::optional<qv::UnitValue> dimension = row_dimension(row);
+  if (!dimension) return {};
+  // The numbers of the row's kind in the order its note names them: those no row took and the reader
+  // set no reason on, those it set apart, those other rows took.
+  std::vector<const qv::ask::StatedNumber*> free, apart, taken;
+  for (const qv::ask::StatedNumber& n : route.numbers) {
+    if (!same_dimension(n.unit, *dimension)) continue;
+    if (!row_taking(n, form, {}, row).empty()) {
+      taken.push_back(&n);
+    } else if (!n.reason.empty() || n.use == qv::ask::NumberUse::Doubted || n.use == qv::ask::NumberUse::Quoted) {
+      apart.push_back(&n);
+    } else {
+      free.push_back(&n);
+    }
+  }
+  for (const std::vector<const qv::ask::StatedNumber*>* numbers : {&free, &apart, &taken}) {
+    for (const qv::ask::StatedNumber* n : *numbers) {
+      if (std::string unit = readable_unit(*n, *dimension); !unit.empty()) return unit;
+    }
+  }
+  if (!free.empty() || !apart.empty() || !taken.empty()) return {};
+  return example_unit(form.capability_id, row, *dimension);
 }
 
 }  // namespace desk

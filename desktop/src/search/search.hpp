@@ -198,6 +198,15 @@ std::vector<std::string> row_notes(const AskRoute& route, const CapabilityForm& 
                                    std::span<const std::string> placed_by_unit,
                                    std::span<const std::string> held_by_unit = {});
 
+// The unit a row of a dimensioned kind left empty shows, so that a value typed as the question writes
+// it means what it says: the unit of the numbers of its kind the question gives, as its note names
+// them (those no row took first, then those set apart, then those other rows took); for a kind the
+// question gives no number of, the unit the capability's worked example writes the input in. Only a
+// unit the form reads with the very scale the number was written in: none for a number written in
+// another ("23.8 torr", which the form reads in Pa), and none when neither tells one (the row then
+// keeps the one it shows).
+std::string empty_row_unit(const AskRoute& route, const CapabilityForm& form, const FormRow& row);
+
 // The first doubt of the reader's about a clause that changes a value or the conditions; empty when
 // it gave none.
 std::string leading_change(const AskRoute& route);

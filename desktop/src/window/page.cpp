@@ -114,15 +114,10 @@ void open_page(AppState& app, WindowState& window, const ui::Palette& palette) {
   ui::end_card();
 
   // On the routed page of a question it could not read whole, each row the reader left to the user
-  // says why, under the row, until Reset puts the worked example on the form.
-  const bool routed_unread = app.ask_route && app.routed && !app.ask_route->answered && !page.example_restored &&
-                             app.routed->first == page.form.model_id && app.routed->second == page.capability_id &&
-                             app.ask_route->hit.model_id == page.form.model_id &&
-                             app.ask_route->hit.capability_id == page.capability_id;
-  // The first empty row, where the page puts the focus, leads with the change that matters: the
-  // readout card may be out of view.
-  const std::vector<std::string> notes = routed_unread ? row_notes(*app.ask_route, page.form, page.placed_by_unit, page.held_by_unit)
-                                                       : std::vector<std::string>(page.form.rows.size());
+  // says why, under the row, until Reset puts the worked example on the form. The first empty row,
+  // where the page puts the focus, leads with the change that matters: the readout card may be out
+  // of view.
+  const std::vector<std::string> notes = routed_notes(app);
   std::vector<ui::FormRowView> rows;
   for (std::size_t i = 0; i < page.form.rows.size(); ++i) {
     FormRow& row = page.form.rows[i];

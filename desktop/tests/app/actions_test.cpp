@@ -979,6 +979,53 @@ TEST_F(App, ARowIsNotPlacedByItsUnitBesideAnotherNumberOfThatUnit) {
   }
 }
 
+// With the real reader: a row left empty shows the unit of the numbers its note names, so that a value
+// typed as the question writes it means what it says (36.0 of "36.0 g" is no 36.0 kg); a row of a
+// kind the question gives no number of shows the unit of the capability's worked example. A number
+// written in a unit the form does not read (torr) leaves the row's unit as it was. Once the user
+// types into a row, its note, which spoke of the question's values, goes; the other notes stay.
+TEST_F(App, AnEmptyRowShowsTheUnitOfTheNumbersItsNoteNames) {
+  struct Case {
+    std::string question;
+    std::string capability, row, unit;
+  };
+  const Case cases[] = {
+      {"How many moles of water are in a 120.0 g flask that contains 36.0 g of H2O?", "moles_from_mass", "m", "g"},
+      {"A crucible weighs 25.00 g empty and 27.42 g with a sample of MgO. How many moles of MgO are in the crucible?",
+       "moles_from_mass", "m", "g"},
+      {"The vapour pressure of pure water at 20.0 \u00B0C is 17.5 torr. What is the osmotic pressure of a 0.20 M "
+       "sucrose solution at 20.0 \u00B0C (i = 1)?",
+       "osmotic_pressure", "T", "\u00B0C"},
+      // No number of the kind: the worked example's "c = 4.184 J/(g\u00B7\u00B0C)" and "0.10 M".
+      {"How much heat is needed to warm 100.0 g of water from 25.0 \u00B0C to 95.0 \u00B0C?", "calorimetry_heat", "c",
+       "J/(g*K)"},
+      {"What is the pH of a solution made by dissolving 0.020 mol of the weak acid HX (Ka = 4.0e-6) in water to a "
+       "volume of 200.0 mL?",
+       "ph_weak_acid", "c", "mol/L"},
+      {"What is the vapor pressure of a solution of 18.0 g of glucose (C6H12O6) in 90.0 g of water at 25.0 \u00B0C? The "
+       "vapor pressure of pure water at 25.0 \u00B0C is 23.8 torr.",
+       "raoult_vapor_pressure", "P0", "Pa"},
+  };
+  for (const Case& c : cases) {
+    AppState app = asked_app(c.question);
+    ASSERT_NE(app.page(), nullptr) << c.question;
+    ASSERT_EQ(app.page()->capability_id, c.capability) << c.question;
+    std::vector<FormRow>& rows = app.page()->form.rows;
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const FormRow& r) { return r.key == c.row; });
+    ASSERT_NE(row, rows.end()) << c.question;
+    const std::size_t at = static_cast<std::size_t>(row - rows.begin());
+    EXPECT_TRUE(row->value.empty()) << c.question;
+    EXPECT_EQ(row->unit, c.unit) << c.question;
+    const std::vector<std::string> before = routed_notes(app);
+    ASSERT_FALSE(before[at].empty()) << c.question;
+    row->value = "1.0";
+    const std::vector<std::string> after = routed_notes(app);
+    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], i == at ? "" : before[i]) << c.question;
+    row->value.clear();
+    EXPECT_EQ(routed_notes(app), before) << c.question;
+  }
+}
+
 // Reset puts the worked example on the form: the readout no longer says a row was placed by its unit,
 // nor counts that value as placed.
 TEST_F(App, ResetTakesAwayWhatTheReadoutSaidOfTheFormsPlacedValues) {
