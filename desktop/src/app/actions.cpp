@@ -130,12 +130,16 @@ void open_closest(AppState& app, std::size_t index) {
   const SearchHit hit = app.ask_failure->closest[index];
   std::optional<AskRoute> refused = std::move(app.ask_failure->refused);
   app.ask_failure.reset();
-  if (!refused) {
+  // Each link, the reader's own reading too, opens as the reader reads the question for it, the
+  // user's choice.
+  std::optional<AskRoute> reading =
+      refused ? route_offered_reading(app.services.search, *refused, hit.capability_id) : std::nullopt;
+  if (!reading) {
     open_capability(app, hit.model_id, hit.capability_id, true);
     return;
   }
-  app.ask_route = std::move(*refused);
-  open_with_read_inputs(app, hit.model_id, hit.capability_id);
+  app.ask_route = std::move(*reading);
+  fill_routed_page(app);
 }
 
 void fill_routed_page(AppState& app) {
@@ -163,9 +167,11 @@ void fill_routed_page(AppState& app) {
   // placed on none that only one open row can take by their dimension, where the question gives no
   // other number of it that could be the row's. Which numbers are values is the reader's judgement
   // alone: never a row its reasons doubt, and none when a clause changes a stated value or the
-  // conditions (which value, it cannot tell).
+  // conditions (which value, it cannot tell). A reading the user chose among those offered, or on
+  // the "Not read" card, holds only what the reader placed for it: a number the reader tied to no
+  // input may be another state's or another thing's (a final volume, a later pressure).
   UnitPlacement by_dimension;
-  if (!route.answered && !route.reasons.empty() && leading_change(route).empty()) {
+  if (!route.answered && !route.chosen && !route.reasons.empty() && leading_change(route).empty()) {
     std::vector<const FormRow*> open;
     for (const FormRow& row : form.rows) {
       if (!is_target(row) && read_for(row) == nullptr && !reason_names(route, row.key, false)) open.push_back(&row);

@@ -180,10 +180,13 @@ bool takes_other_substance(std::span<const qv::ask::AskReason> reasons) {
   return std::any_of(reasons.begin(), reasons.end(), [](const qv::ask::AskReason& r) { return r.other_substance; });
 }
 
-// Whether the reader doubts that the value it placed on `symbol` is that input's.
+// Whether the reader doubts that the value it placed on `symbol` is that input's, or finds that the
+// question changes that input in a way the capability does not take (a final dilution, a second
+// addition): the form would then answer another question.
 bool doubts_value_of(std::span<const qv::ask::AskReason> reasons, const std::string& symbol) {
   return std::any_of(reasons.begin(), reasons.end(), [&](const qv::ask::AskReason& r) {
-    return r.kind == qv::ask::ReasonKind::ValueDoubt && std::find(r.symbols.begin(), r.symbols.end(), symbol) != r.symbols.end();
+    return (r.kind == qv::ask::ReasonKind::ValueDoubt || r.kind == qv::ask::ReasonKind::Change) &&
+           std::find(r.symbols.begin(), r.symbols.end(), symbol) != r.symbols.end();
   });
 }
 
@@ -193,7 +196,7 @@ AskRoute routed(const SearchServices& engine, const std::string& question, qv::a
   AskRoute route;
   route.hit = make_hit(kChemistryId, id, text_of(result.find("name")), "", routed_score(engine, question, id));
   // A reading of another substance than the question's holds none of its values; of any other, the
-  // values the reader placed and does not doubt are the question's.
+  // values the reader placed and does not doubt, nor finds changed, are the question's.
   if (!takes_other_substance(read.reasons)) {
     route.stated = stated_values(read.numbers);
     route.inputs = placed_inputs(result, id, route.stated);

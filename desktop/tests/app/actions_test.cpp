@@ -596,9 +596,10 @@ qv::ask::ReadAnswer reading(const std::string& capability, const std::string& in
 
 // An offered reading opens as the reader reads the question for that capability: its values, its
 // reasons and its judgement of the numbers, never another reading's. It computes at once only when
-// the reader read it whole; otherwise it places by unit only what the reader found plain for it
-// (nothing when a clause changes a value) and waits for the user. Its link back opens the reader's
-// own reading again.
+// the reader read it whole; otherwise it holds only the values the reader placed for it (a number
+// the reader tied to no input may be another state's: no row takes it by its unit), leaves empty the
+// one the reader finds the question changes, and waits for the user. Its link back opens the
+// reader's own reading again.
 TEST_F(App, AnOfferedReadingOpensAsTheReaderReadsItForThatCapability) {
   using qv::ask::AskReason;
   using qv::ask::NumberUse;
@@ -618,10 +619,16 @@ TEST_F(App, AnOfferedReadingOpensAsTheReaderReadsItForThatCapability) {
        reading("ideal_gas_pressure", R"({"n":"2.0 mol","V":"10.0 L","T":"300 K"})", false, {}, {},
                {change}, {judged("2.0 mol", NumberUse::Placed, "n")}),
        {{"n", "2.0 mol"}, {"V", "10.0 L"}, {"T", "300 K"}}, false, std::nullopt},
-      {"a plain value placed by its unit, a doubted one not",
+      {"neither a plain value nor a doubted one placed by its unit",
        reading("ideal_gas_pressure", R"({"n":"2 mol"})", false, {"V", "T"}, {}, {qv::ask::needs_reason({"V", "T"})},
                {judged("2 mol", NumberUse::Placed, "n"), judged("10 L", NumberUse::Plain), judged("300 K", NumberUse::Doubted)}),
-       {{"n", "2 mol"}, {"V", "10 L"}, {"T", " K"}}, false, "T"},
+       {{"n", "2 mol"}, {"V", " L"}, {"T", " K"}}, false, "V"},
+      {"a change of a placed value: that row empty",
+       reading("ideal_gas_pressure", R"({"n":"2.0 mol","V":"10.0 L","T":"300 K"})", false, {}, {},
+               {AskReason{ReasonKind::Change, {"n"}, 0, "the question lets half of the helium escape"}},
+               {judged("2.0 mol", NumberUse::Placed, "n"), judged("10.0 L", NumberUse::Placed, "V"),
+                judged("300 K", NumberUse::Placed, "T")}),
+       {{"n", " mol"}, {"V", "10.0 L"}, {"T", "300 K"}}, false, "n"},
   };
   for (const Case& c : cases) {
     AppState app = make_app();
@@ -944,7 +951,8 @@ TEST_F(App, ARefusedQuestionOpensAPageOfItsOwnQuestionOrIsNotRead) {
 }
 
 // A row the page would fill by its unit while the question gives another number in that unit that
-// could be the row's stays empty, with both numbers named under it.
+// could be the row's stays empty, with both numbers named under it. (An offered reading fills no row
+// by its unit at all.)
 TEST_F(App, ARowIsNotPlacedByItsUnitBesideAnotherNumberOfThatUnit) {
   struct Case {
     std::string question;
@@ -957,8 +965,6 @@ TEST_F(App, ARowIsNotPlacedByItsUnitBesideAnotherNumberOfThatUnit) {
       {"A 0.500 L flask weighs 50.000 g empty and 51.250 g when filled with gas at 1.00 atm and 300 K. Find the "
        "gas's molar mass.",
        "", "molar_mass_from_gas_sample", "m", {"50.000 g", "51.250 g"}},
-      {"A gas is at 1.0 atm and 2.5 atm in two flasks at 300 K. What is the total pressure?", "dalton_mixture",
-       "dalton_mixture", "P_total", {"1.0 atm", "2.5 atm"}},
   };
   for (const Case& c : cases) {
     AppState app = asked_app(c.question);
