@@ -82,8 +82,7 @@ Json page_json(const AppState& app) {
                                                            : desk::readout_message(route, page.placed_by_unit)));
     out.set("answered", Json::boolean(route.answered));
     std::vector<desk::SearchHit> offered;
-    for (const desk::SearchHit* hit : desk::other_hits(&route.hit, route.alternatives, page.form.model_id,
-                                                      page.capability_id)) {
+    for (const desk::SearchHit* hit : desk::offered_hits(route, page.form.model_id, page.capability_id)) {
       offered.push_back(*hit);
     }
     out.set("offered", hit_ids(offered));

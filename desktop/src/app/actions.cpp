@@ -127,13 +127,20 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
 
 void open_closest(AppState& app, std::size_t index) {
   if (!app.ask_failure || index >= app.ask_failure->closest.size()) return;
-  const SearchHit hit = app.ask_failure->closest[index];
-  std::optional<AskRoute> refused = std::move(app.ask_failure->refused);
+  const AskFailure failure = std::move(*app.ask_failure);
   app.ask_failure.reset();
-  // Each link, the reader's own reading too, opens as the reader reads the question for it, the
-  // user's choice.
-  std::optional<AskRoute> reading =
-      refused ? route_offered_reading(app.services.search, *refused, hit.capability_id) : std::nullopt;
+  const SearchHit& hit = failure.closest[index];
+  // Each link opens as the reader reads the question for it, the user's choice, with the card's other
+  // links offered beside it.
+  AskRoute links = failure.refused ? *failure.refused : AskRoute{};
+  links.question = failure.question;
+  links.hit = hit;
+  links.alternatives.clear();
+  for (const SearchHit& other : failure.closest) {
+    if (!(other == hit)) links.alternatives.push_back(other);
+  }
+  links.chosen = false;
+  std::optional<AskRoute> reading = route_offered_reading(app.services.search, links, hit.capability_id);
   if (!reading) {
     open_capability(app, hit.model_id, hit.capability_id, true);
     return;

@@ -65,7 +65,7 @@ std::optional<Pick> readout_card(const AppState& app, const CapabilityPage& page
   if (!page.example_restored) {
     for (const ReadInput& input : route.inputs) read.push_back(ui::ReadValue{input.name, input.value, input.unit});
   }
-  const std::vector<const SearchHit*> others = other_hits(&route.hit, route.alternatives, model_id, page.capability_id);
+  const std::vector<const SearchHit*> others = offered_hits(route, model_id, page.capability_id);
   std::vector<ui::HitView> views;
   bool same_model = true;
   for (const SearchHit* hit : others) {

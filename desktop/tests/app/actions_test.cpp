@@ -900,22 +900,27 @@ TEST_F(App, TheRoutedReadingFillsByDimensionButNeverWithAChange) {
 
 // With the real reader: a question it could not read whole opens on a page that gives what it asks,
 // of its own substance and field, or, where no reading does, on the "Not read" card with the reader's
-// reasons, whose links open the readings as the reader reads them.
+// reasons, whose links are only the readings that give the asked result (none for a question no
+// capability answers), each opened as the reader reads the question for it.
 TEST_F(App, ARefusedQuestionOpensAPageOfItsOwnQuestionOrIsNotRead) {
   struct Case {
     std::string question;
     std::string capability;  // the page it opens; empty: not read
     std::vector<std::string> reasons;  // words the card's message holds
+    std::vector<std::string> links;    // the card's
   };
   const Case cases[] = {
       {"What is the pH of a 0.10 M solution of sodium hydrogen carbonate?", "",
-       {"sodium hydrogen carbonate", "pH of a salt of a weak acid: "}},
-      {"What is the pH of a 0.020 M KOH solution?", "ph_strong_base", {}},
-      {"What is the pOH of a 0.0010 M HCl solution?", "", {"'poh'", "'HCl', a strong acid"}},
-      {"What is the pH of 0.10 M aluminum chloride? Ka = 1.4e-5.", "", {"'aluminum chloride'"}},
+       {"sodium hydrogen carbonate", "pH of a salt of a weak acid: "}, {}},
+      {"What is the pH of a 0.020 M KOH solution?", "ph_strong_base", {}, {}},
+      {"What is the pOH of a 0.0010 M HCl solution?", "", {"'poh'", "'HCl', a strong acid"}, {"hydronium_from_ph"}},
+      {"What is the pH of 0.10 M aluminum chloride? Ka = 1.4e-5.", "", {"'aluminum chloride'"}, {}},
       {"A tank holds 3.0 mol of gas at 2.0 atm. Another 1.0 mol is pumped in at constant temperature and volume. "
        "What is the new pressure?",
-       "ideal_gas_pressure", {}},
+       "ideal_gas_pressure", {}, {}},
+      {"How many mol are in 4.11 g of CH4?", "", {"the question asks for an amount"},
+       {"moles_from_mass", "particles_from_mass", "atoms_of_element", "theoretical_yield"}},
+      {"Which step is rate-determining in a two-step mechanism?", "", {}, {}},
   };
   for (const Case& c : cases) {
     AppState app = asked_app(c.question);
@@ -928,17 +933,20 @@ TEST_F(App, ARefusedQuestionOpensAPageOfItsOwnQuestionOrIsNotRead) {
     EXPECT_EQ(app.page(), nullptr) << c.question;
     ASSERT_TRUE(app.ask_failure) << c.question;
     const AskFailure& failure = *app.ask_failure;
-    EXPECT_EQ(failure.message.rfind(kNoReadingAsked, 0), 0u) << failure.message;
+    if (!c.reasons.empty()) {
+      EXPECT_EQ(failure.message.rfind(kNoReadingAsked, 0), 0u) << failure.message;
+    }
     for (const std::string& words : c.reasons) {
       EXPECT_NE(failure.message.find(words), std::string::npos) << c.question << "\n" << failure.message;
     }
-    ASSERT_TRUE(failure.refused) << c.question;
-    ASSERT_GE(failure.closest.size(), 2u) << c.question;
-    EXPECT_EQ(failure.closest[0], failure.refused->hit) << c.question;
+    std::vector<std::string> links;
+    for (const SearchHit& hit : failure.closest) links.push_back(hit.capability_id);
+    EXPECT_EQ(links, c.links) << c.question;
+    if (links.empty()) continue;
     // A link opens that reading as the reader reads the question for it, the card gone.
-    const SearchHit picked = failure.closest[1];
+    const SearchHit picked = failure.closest[0];
     held.clear();
-    open_closest(app, 1);
+    open_closest(app, 0);
     EXPECT_FALSE(app.ask_failure) << c.question;
     ASSERT_NE(app.page(), nullptr) << c.question;
     EXPECT_EQ(app.page()->capability_id, picked.capability_id) << c.question;
