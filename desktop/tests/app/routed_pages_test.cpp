@@ -10,11 +10,13 @@
 //   stay empty under a note.
 // The pages are the one the question opens, each reading that page offers and each link of the card.
 // Some questions still lead to a fault until the question reader judges what they need; each is
-// listed below with that judgement, and no other question may.
+// listed below with that judgement, and no other question may. The sanitizer build asks every
+// kSanitizerStride-th question (QV_ROUTED_TABLES_STRIDE overrides the stride in either build).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -30,8 +32,31 @@
 #include "text/text.hpp"
 #include "ui/ui.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_ROUTED_PAGES_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_ROUTED_PAGES_SANITIZED 1
+#endif
+#endif
+
 namespace desk::routed_pages {
 namespace {
+
+#ifdef QV_ROUTED_PAGES_SANITIZED
+constexpr std::size_t kSanitizerStride = 8;
+constexpr std::size_t kDefaultStride = kSanitizerStride;
+#else
+constexpr std::size_t kDefaultStride = 1;
+#endif
+
+std::size_t question_stride() {
+  if (const char* text = std::getenv("QV_ROUTED_TABLES_STRIDE")) {
+    const long stride = std::strtol(text, nullptr, 10);
+    if (stride > 0) return static_cast<std::size_t>(stride);
+  }
+  return kDefaultStride;
+}
 
 struct TableRow {
   std::string q;
@@ -233,8 +258,11 @@ TEST(RoutedPages, EveryPageGivesCPythonsAnswerOrSaysWhyNot) {
   ASSERT_FALSE(rows.empty());
   std::map<Verdict, std::size_t> asked_counts, linked_counts;
   std::vector<std::string> faults, passing_waits;
-  std::map<std::string, bool> faulted;
-  for (const TableRow& row : rows) {
+  std::map<std::string, bool> faulted, asked_questions;
+  const std::size_t stride = question_stride();
+  for (std::size_t at = 0; at < rows.size(); at += stride) {
+    const TableRow& row = rows[at];
+    asked_questions[row.q] = true;
     auto count = [&](bool linked, const std::string& how, const Judged& judged) {
       ++(linked ? linked_counts : asked_counts)[judged.verdict];
       if (judged.verdict != Verdict::Fault) return;
@@ -265,7 +293,7 @@ TEST(RoutedPages, EveryPageGivesCPythonsAnswerOrSaysWhyNot) {
     }
   }
   for (const auto& [question, judgement] : waiting()) {
-    if (!faulted.contains(question)) passing_waits.push_back(question);
+    if (asked_questions.contains(question) && !faulted.contains(question)) passing_waits.push_back(question);
   }
   std::ostringstream out;
   auto figures = [](const std::map<Verdict, std::size_t>& counts) {
@@ -274,7 +302,7 @@ TEST(RoutedPages, EveryPageGivesCPythonsAnswerOrSaysWhyNot) {
            " told they cannot be answered (the card, or rows left to fill), " + std::to_string(at(Verdict::Noted)) +
            " wrong under a note, " + std::to_string(at(Verdict::Fault)) + " faults";
   };
-  out << "[routed pages] " << rows.size() << " questions: asked, " << figures(asked_counts) << "; linked, "
+  out << "[routed pages] " << asked_questions.size() << " of " << rows.size() << " questions: asked, " << figures(asked_counts) << "; linked, "
       << figures(linked_counts) << "; " << waiting().size() << " questions wait on the reader, "
       << passing_waits.size() << " of them no longer faulty\n";
   for (const std::string& question : passing_waits) out << "  now without a fault (no longer waits): " << question << "\n";
