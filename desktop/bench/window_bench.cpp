@@ -104,6 +104,32 @@ void BM_AskInTheFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AskInTheFrame)->Unit(benchmark::kMillisecond);
 
+// The same for the questions the reader does not read whole, whose routing reads the question again
+// for other capabilities: one that opens a page with rows left to fill, one whose "Not read" card
+// links the readings that give the asked result, and one the reader reads as no capability, whose
+// card links the keyword hits that give it.
+void BM_AskUnreadInTheFrame(benchmark::State& state, const char* question) {
+  AppState app = make_app_state(false);
+  app.start_thread = [](std::function<void()>) { return true; };
+  for (auto _ : state) {
+    app.ask_text = question;
+    ask_question(app);
+  }
+}
+BENCHMARK_CAPTURE(BM_AskUnreadInTheFrame, rows_to_fill,
+                  "How many moles of water are in a 120.0 g flask that contains 36.0 g of H2O?")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AskUnreadInTheFrame, card, "How many mol are in 4.11 g of CH4?")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AskUnreadInTheFrame, not_read, "Which step is rate-determining in a two-step mechanism?")
+    ->Unit(benchmark::kMillisecond);
+// A long text the reader reads as no capability: the keyword search's hits are each read again.
+const std::string kLongUnread = [] {
+  std::string text;
+  while (text.size() < 1900) text += "Which step of the two-step mechanism is rate-determining at 300 K and 1.0 atm? ";
+  return text;
+}();
+BENCHMARK_CAPTURE(BM_AskUnreadInTheFrame, long_not_read, kLongUnread.c_str())->Unit(benchmark::kMillisecond);
+
 // A new context with its fonts, the app created with --open, and its first frame; the first
 // iteration also loads the chemistry model and builds the search index.
 void BM_LaunchToFirstFrame(benchmark::State& state) {

@@ -2,10 +2,10 @@
 // line in, one JSON reply a line out:
 //   {"question": "...", "open": "capability id", "fill": {"row": "1.250" | ["1.250", "g"]},
 //    "compute": true}
-// The question is asked as the ask box asks it. "open" then picks a reading the page offers, or a
-// capability the "Not read" card offers, as its link does. "fill" types into rows: a text alone keeps
-// the unit the row shows, a pair sets both. "compute" presses Compute (a page the reader read whole
-// computes by itself). The reply gives the card or the page: its rows with the notes under them, the
+// The question is asked as the ask box asks it once pasted there: on one line, each line break and
+// tab a space. "open" then picks a reading the page offers, or a capability the "Not read" card
+// offers, as its link does. "fill" types into rows: a text alone keeps the unit the row shows, a
+// pair sets both. "compute" presses Compute (a page the reader read whole computes by itself). The reply gives the card or the page: its rows with the notes under them, the
 // readout's message, the readings offered, and the answer with its values in SI.
 #include <iostream>
 #include <memory>
@@ -17,6 +17,7 @@
 #include "app/app.hpp"
 #include "engine/engine.hpp"
 #include "json/json.hpp"
+#include "ui/ui.hpp"
 
 namespace {
 
@@ -57,11 +58,7 @@ Json hit_ids(const std::vector<desk::SearchHit>& hits) {
 Json page_json(const AppState& app) {
   const desk::CapabilityPage& page = *app.page();
   const bool routed = app.ask_route && app.routed && app.routed->second == page.capability_id;
-  const bool routed_unread = routed && !app.ask_route->answered && !page.example_restored &&
-                             app.ask_route->hit.capability_id == page.capability_id;
-  const std::vector<std::string> notes =
-      routed_unread ? desk::row_notes(*app.ask_route, page.form, page.placed_by_unit, page.held_by_unit)
-                    : std::vector<std::string>(page.form.rows.size());
+  const std::vector<std::string> notes = desk::routed_notes(app);
   Json rows = Json::array();
   for (std::size_t i = 0; i < page.form.rows.size(); ++i) {
     const desk::FormRow& row = page.form.rows[i];
@@ -85,8 +82,7 @@ Json page_json(const AppState& app) {
                                                            : desk::readout_message(route, page.placed_by_unit)));
     out.set("answered", Json::boolean(route.answered));
     std::vector<desk::SearchHit> offered;
-    for (const desk::SearchHit* hit : desk::other_hits(&route.hit, route.alternatives, page.form.model_id,
-                                                      page.capability_id)) {
+    for (const desk::SearchHit* hit : desk::offered_hits(route, page.form.model_id, page.capability_id)) {
       offered.push_back(*hit);
     }
     out.set("offered", hit_ids(offered));
@@ -122,7 +118,7 @@ Json answer_request(const Json& request) {
   AppState& app = probe.app;
   const Json* question = request.find("question");
   if (question == nullptr || !question->is_string()) return Json::object({{"error", Json::string("no question")}});
-  app.ask_text = question->as_string();
+  app.ask_text = desk::ui::field_text(desk::ui::one_line_text(question->as_string()));
   desk::ask_question(app);
   desk::drain_replies(app);
   if (const Json* open = request.find("open"); open != nullptr && open->is_string()) {

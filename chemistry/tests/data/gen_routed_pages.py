@@ -15,7 +15,7 @@ The questions are written from textbook wordings, several orders of their parts 
     another;
   - text as pasted: line breaks, tabs, a lost character (U+FFFD) inside a number or a unit.
 
-Each line is {"q", "key", "output", "value", "outcome", "group", "fill", "page"}:
+Each line is {"q", "key", "output", "value", "outcome", "group", "fill", "page", "field"}:
   key, output  the capability and output that answer what the question means (the closest ones when
                no capability computes it exactly);
   value        CPython's value of that output in SI units, or null when no capability computes
@@ -24,7 +24,8 @@ Each line is {"q", "key", "output", "value", "outcome", "group", "fill", "page"}
   group        "legit:<family>" or "trap:<family>";
   fill         what a user types on the question's own page, row key to value text in the unit
                that row should show (only for NEEDS_INPUT rows that need typing);
-  page         the capability whose page the question should open, null for the "Not read" card.
+  page         the capability whose page the question should open, null for the "Not read" card;
+  field        of a question with no page of its own, its field (a topic's first part, "acids and bases").
 The values a question gives (CASES[i].given: role, number text, unit) and the ones a user knows
 without being told (CASES[i].implied) are kept here for check_routed_pages.py.
 
@@ -90,6 +91,8 @@ class Case:
         if self.outcome == N and self.fill:
             row["fill"] = {r: t for r, (t, _u) in self.fill.items()}
         row["page"] = self.page
+        if self.page is None:
+            row["field"] = self.field
         return row
 
 

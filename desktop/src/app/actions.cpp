@@ -54,6 +54,26 @@ void start_compute(AppState& app) {
   }
 }
 
+std::vector<std::string> routed_notes(const AppState& app) {
+  const CapabilityPage* page = app.page();
+  if (page == nullptr) return {};
+  std::vector<std::string> notes(page->form.rows.size());
+  const bool routed_unread = app.ask_route && app.routed && !app.ask_route->answered && !page->example_restored &&
+                             app.routed->first == page->form.model_id && app.routed->second == page->capability_id &&
+                             app.ask_route->hit.model_id == page->form.model_id &&
+                             app.ask_route->hit.capability_id == page->capability_id;
+  if (!routed_unread) return notes;
+  notes = row_notes(*app.ask_route, page->form, page->placed_by_unit, page->held_by_unit);
+  // A row the user changed holds the user's value: what the page said of the question's no longer
+  // describes it.
+  for (std::size_t i = 0; i < notes.size() && i < page->routed_entries.size(); ++i) {
+    const FormRow& row = page->form.rows[i];
+    const auto& [value, unit] = page->routed_entries[i];
+    if (trimmed(row.value) != trimmed(value) || (unit_counts(row) && trimmed(row.unit) != trimmed(unit))) notes[i].clear();
+  }
+  return notes;
+}
+
 void reset_form(AppState& app) {
   CapabilityPage* page = app.page();
   if (page == nullptr) return;
@@ -107,15 +127,26 @@ void open_with_read_inputs(AppState& app, std::string_view model_id, std::string
 
 void open_closest(AppState& app, std::size_t index) {
   if (!app.ask_failure || index >= app.ask_failure->closest.size()) return;
-  const SearchHit hit = app.ask_failure->closest[index];
-  std::optional<AskRoute> refused = std::move(app.ask_failure->refused);
+  const AskFailure failure = std::move(*app.ask_failure);
   app.ask_failure.reset();
-  if (!refused) {
+  const SearchHit& hit = failure.closest[index];
+  // Each link opens as the reader reads the question for it, the user's choice, with the card's other
+  // links offered beside it.
+  AskRoute links = failure.refused ? *failure.refused : AskRoute{};
+  links.question = failure.question;
+  links.hit = hit;
+  links.alternatives.clear();
+  for (const SearchHit& other : failure.closest) {
+    if (!(other == hit)) links.alternatives.push_back(other);
+  }
+  links.chosen = false;
+  std::optional<AskRoute> reading = route_offered_reading(app.services.search, links, hit.capability_id);
+  if (!reading) {
     open_capability(app, hit.model_id, hit.capability_id, true);
     return;
   }
-  app.ask_route = std::move(*refused);
-  open_with_read_inputs(app, hit.model_id, hit.capability_id);
+  app.ask_route = std::move(*reading);
+  fill_routed_page(app);
 }
 
 void fill_routed_page(AppState& app) {
@@ -143,9 +174,11 @@ void fill_routed_page(AppState& app) {
   // placed on none that only one open row can take by their dimension, where the question gives no
   // other number of it that could be the row's. Which numbers are values is the reader's judgement
   // alone: never a row its reasons doubt, and none when a clause changes a stated value or the
-  // conditions (which value, it cannot tell).
+  // conditions (which value, it cannot tell). A reading the user chose among those offered, or on
+  // the "Not read" card, holds only what the reader placed for it: a number the reader tied to no
+  // input may be another state's or another thing's (a final volume, a later pressure).
   UnitPlacement by_dimension;
-  if (!route.answered && !route.reasons.empty() && leading_change(route).empty()) {
+  if (!route.answered && !route.chosen && !route.reasons.empty() && leading_change(route).empty()) {
     std::vector<const FormRow*> open;
     for (const FormRow& row : form.rows) {
       if (!is_target(row) && read_for(row) == nullptr && !reason_names(route, row.key, false)) open.push_back(&row);
@@ -173,8 +206,15 @@ void fill_routed_page(AppState& app) {
       if (unit_counts(row)) row.unit = input->unit.empty() ? row.kind_unit : input->unit;
     } else {
       row.value.clear();
+      // Not the worked example's unit: a value typed as the question writes it (36.0 of "36.0 g")
+      // would be read in it (36.0 kg).
+      if (unit_counts(row)) {
+        if (std::string unit = empty_row_unit(route, form, row); !unit.empty()) row.unit = std::move(unit);
+      }
     }
   }
+  page->routed_entries.clear();
+  for (const FormRow& row : form.rows) page->routed_entries.emplace_back(row.value, row.unit);
   // Only a reading the reader read whole computes at once; any other waits for the user.
   if (route.answered) {
     start_compute(app);

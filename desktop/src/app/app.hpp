@@ -134,6 +134,9 @@ struct CapabilityPage {
   // The form's Reset put the worked example back: no value on it is the question's any more, so the
   // page no longer says what was read from the question nor why a row was left empty.
   bool example_restored = false;
+  // On the page a question routed to: each row's value and unit as the page put them, so that a row
+  // the user changed no longer carries what the page said of the question's value.
+  std::vector<std::pair<std::string, std::string>> routed_entries;
 };
 
 struct HomeScreen {};
@@ -218,6 +221,10 @@ void open_closest(AppState& app, std::size_t index);
 // The page of the route's reading, its form filled as the reader read the question; computed at once
 // only when the reader read it whole, else the first empty row focused.
 void fill_routed_page(AppState& app);
+// The notes under the rows of the shown page (one per row, empty for none): on the page of a routed
+// question the reader did not read whole, until Reset puts the worked example back, each row the user
+// has not changed says what the reader made of the question for it; none elsewhere.
+std::vector<std::string> routed_notes(const AppState& app);
 // The form's Reset: every row back to its worked-example value and unit, the target back to the
 // example's, the question's reading no longer shown on the form, and the example computed.
 void reset_form(AppState& app);

@@ -3,6 +3,8 @@
 // capabilities.
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 #include "ask/ask.hpp"
 #include "engine/engine.hpp"
@@ -178,10 +180,13 @@ bool takes_other_substance(std::span<const qv::ask::AskReason> reasons) {
   return std::any_of(reasons.begin(), reasons.end(), [](const qv::ask::AskReason& r) { return r.other_substance; });
 }
 
-// Whether the reader doubts that the value it placed on `symbol` is that input's.
+// Whether the reader doubts that the value it placed on `symbol` is that input's, or finds that the
+// question changes that input in a way the capability does not take (a final dilution, a second
+// addition): the form would then answer another question.
 bool doubts_value_of(std::span<const qv::ask::AskReason> reasons, const std::string& symbol) {
   return std::any_of(reasons.begin(), reasons.end(), [&](const qv::ask::AskReason& r) {
-    return r.kind == qv::ask::ReasonKind::ValueDoubt && std::find(r.symbols.begin(), r.symbols.end(), symbol) != r.symbols.end();
+    return (r.kind == qv::ask::ReasonKind::ValueDoubt || r.kind == qv::ask::ReasonKind::Change) &&
+           std::find(r.symbols.begin(), r.symbols.end(), symbol) != r.symbols.end();
   });
 }
 
@@ -191,7 +196,7 @@ AskRoute routed(const SearchServices& engine, const std::string& question, qv::a
   AskRoute route;
   route.hit = make_hit(kChemistryId, id, text_of(result.find("name")), "", routed_score(engine, question, id));
   // A reading of another substance than the question's holds none of its values; of any other, the
-  // values the reader placed and does not doubt are the question's.
+  // values the reader placed and does not doubt, nor finds changed, are the question's.
   if (!takes_other_substance(read.reasons)) {
     route.stated = stated_values(read.numbers);
     route.inputs = placed_inputs(result, id, route.stated);
@@ -207,6 +212,7 @@ AskRoute routed(const SearchServices& engine, const std::string& question, qv::a
   route.reasons = std::move(read.reasons);
   route.numbers = std::move(read.numbers);
   route.question = question;
+  route.asked = qv::ask::asked_quantity(question, chem::chemistry_model());
   return route;
 }
 
@@ -231,8 +237,8 @@ struct Asked {
     const qv::Procedure* procedure = qv::find_procedure(model.procedures, capability);
     return procedure == nullptr || qv::ask::gives_asked_quantity(model, *procedure, *quantity);
   }
-  // "the question asks for an amount, which it does not give"
-  std::string refusal() const {
+  // "an amount", "pH"
+  std::string what() const {
     if (!quantity) return {};
     std::string what = quantity->symbol;
     if (what.empty()) what = quantity->name;
@@ -241,8 +247,10 @@ struct Asked {
       std::replace(what.begin(), what.end(), '_', ' ');
       what = (what.find_first_of("aeiou") == 0 ? "an " : "a ") + what;
     }
-    return "the question asks for " + what + ", which it does not give";
+    return what;
   }
+  // "the question asks for an amount, which it does not give"
+  std::string refusal() const { return quantity ? "the question asks for " + what() + ", which it does not give" : ""; }
 };
 
 // How well a reading of the question gives what it asks: a reading of its own (the reader finds in it
@@ -300,6 +308,46 @@ std::size_t field_distance(const qv::ask::ReadAnswer& read, std::span<const qv::
     }
   }
   return distance;
+}
+
+// How a reading serves as a link of the "Not read" card, best first: one of the question's own; one
+// that names the asked result though something of the question speaks against it; one whose
+// capability gives a quantity of the kind the question asks for, or, of a question whose words tell
+// no quantity, that names a result of its capability. None for a reading that takes another
+// substance, nor for one that gives no quantity of the asked kind: a link gives the asked result.
+std::optional<int> link_rank(const qv::ask::ReadAnswer& read, const Asked& asked, std::string_view capability) {
+  if (takes_other_substance(read.reasons) || !asked.given_by(capability)) return std::nullopt;
+  if (!names_asked_result(read.result)) return asked.quantity ? std::optional<int>(2) : std::nullopt;
+  if (!read.asked_said) return 2;
+  return read.fits ? 0 : 1;
+}
+
+// The card's links: the readings that give the asked result, by their rank, then as a question opens
+// on a reading (nearest the question's quantities, fewest inputs left to fill, most of its values
+// read), then in the reader's order.
+struct Link {
+  SearchHit hit;
+  int rank;
+  std::size_t distance, needs, placed;
+};
+
+Link link_of(SearchHit hit, int rank, const qv::ask::ReadAnswer& read, std::span<const qv::ask::StatedNumber> numbers) {
+  const std::size_t distance = field_distance(read, numbers, hit.capability_id);
+  return Link{std::move(hit), rank, distance, needs_count(read.result), placed_count(read.result)};
+}
+
+std::vector<SearchHit> card_links(std::vector<Link> links) {
+  std::stable_sort(links.begin(), links.end(), [](const Link& a, const Link& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.needs != b.needs ? a.needs < b.needs : a.placed > b.placed;
+  });
+  std::vector<SearchHit> hits;
+  for (Link& link : links) {
+    if (hits.size() == kMaxOffered) break;
+    hits.push_back(std::move(link.hit));
+  }
+  return hits;
 }
 
 // The route of `read`, the reader's own reading of the offered reading `hit` of the question:
@@ -371,7 +419,7 @@ std::string refusal_message(const AskRoute& route, std::span<const std::pair<std
 AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const qv::ask::ReadAnswer& read) {
   if (route.answered) return route;
   const Json& result = read.result;
-  const Asked asking{qv::ask::asked_quantity(route.question, chem::chemistry_model())};
+  const Asked asking{route.asked};
   const AskedFit own = asked_fit(read, asking, route.hit.capability_id);
   const std::size_t own_needs = needs_count(result), own_placed = placed_count(result);
   if (own == AskedFit::Own && own_needs == 0) return route;
@@ -389,10 +437,17 @@ AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const
   };
   std::optional<Best> best;
   std::vector<std::pair<std::string, std::string>> substances;
+  std::vector<Link> links;
+  if (const std::optional<int> rank = link_rank(read, asking, route.hit.capability_id)) {
+    links.push_back(link_of(route.hit, *rank, read, route.numbers));
+  }
   // Without the reader of one capability, only the reader's own reading is known.
   const std::vector<SearchHit> others = engine.reader_as ? other_readings(route, read.readings) : std::vector<SearchHit>{};
   for (const SearchHit& hit : others) {
     qv::ask::ReadAnswer other = (*engine.reader_as)(route.question, hit.capability_id);
+    if (const std::optional<int> rank = link_rank(other, asking, hit.capability_id)) {
+      links.push_back(link_of(hit, *rank, other, route.numbers));
+    }
     const AskedFit fit = asked_fit(other, asking, hit.capability_id);
     if (fit == AskedFit::None) {
       for (const qv::ask::AskReason& reason : other.reasons) {
@@ -418,8 +473,8 @@ AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const
   if (!best) {
     AskFailure failure;
     failure.message = refusal_message(route, substances, asking);
-    failure.closest = offered_readings(route);
-    if (failure.closest.size() > kMaxOffered) failure.closest.resize(kMaxOffered);
+    failure.closest = card_links(std::move(links));
+    failure.question = route.question;
     failure.refused = std::move(route);
     return failure;
   }
@@ -433,14 +488,28 @@ AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const
   return asked;
 }
 
-// A question the reader read as no capability: its alternatives, else the keyword search's hits.
+// A question the reader read as no capability: the capabilities it left the user to choose among,
+// else those of the keyword search's hits whose reading gives the asked result (each link opens as
+// the reader reads the question for it).
 AskFailure not_routed(const SearchServices& engine, const std::string& question, const Json& result) {
   AskFailure failure;
+  failure.question = question;
   failure.closest = alternative_hits(result);
   const std::string message = text_of(result.find("message"));
-  failure.message = is_ambiguous(result) && !message.empty() ? message : std::string(kNotRead);
+  const bool choice = is_ambiguous(result) && !message.empty();
+  failure.message = choice ? message : std::string(kNotRead);
   if (failure.closest.empty()) failure.closest = keyword_search(engine, question, kMaxOffered);
   if (failure.closest.size() > kMaxOffered) failure.closest.resize(kMaxOffered);
+  if (choice || !engine.reader_as) return failure;
+  const Asked asking{qv::ask::asked_quantity(question, chem::chemistry_model())};
+  std::vector<Link> links;
+  for (SearchHit& hit : failure.closest) {
+    const qv::ask::ReadAnswer read = (*engine.reader_as)(question, hit.capability_id);
+    if (const std::optional<int> rank = link_rank(read, asking, hit.capability_id)) {
+      links.push_back(link_of(std::move(hit), *rank, read, read.numbers));
+    }
+  }
+  failure.closest = card_links(std::move(links));
   return failure;
 }
 
@@ -796,6 +865,59 @@ std::vector<std::string> complete_form_doubts(const AskRoute& route, const Capab
   return texts;
 }
 
+// The unit the number is written in, as the form reads it: its own ("g", "°C"), or the one the
+// reader writes it with where the form reads no other ("M" as "mol/L"); empty when the form reads
+// the number in no unit of the scale it was written in ("torr").
+std::string readable_unit(const qv::ask::StatedNumber& number, const qv::UnitValue& dimension) {
+  for (const std::string_view text : {std::string_view(number.written), std::string_view(number.text)}) {
+    if (text.empty()) continue;
+    const std::string unit = split_read_value({}, text).unit;
+    if (unit.empty()) continue;
+    const std::optional<qv::UnitValue> read = qv::parse_unit(unit).value;
+    if (read && same_dimension(*read, dimension) && close_values(read->scale, number.unit.scale) &&
+        close_values(read->offset, number.unit.offset)) {
+      return unit;
+    }
+  }
+  return {};
+}
+
+// The unit the capability's worked example writes each input in, as the reader reads its question
+// (a documented one: each number is the input whose value it gives): read once per capability.
+std::string example_unit(std::string_view capability, const FormRow& row, const qv::UnitValue& dimension) {
+  static std::mutex lock;
+  static std::map<std::string, std::map<std::string, std::string>, std::less<>> units;
+  const std::lock_guard<std::mutex> hold(lock);
+  auto found = units.find(capability);
+  if (found == units.end()) {
+    std::map<std::string, std::string> of_inputs;
+    const CapData* card = chemistry_card().card(capability);
+    const std::optional<CapabilityForm> form = capability_form_spec(capability);
+    if (card != nullptr && !card->question.empty() && form) {
+      const qv::ask::ReadAnswer read = qv::ask::read_question_as(card->question, chem::chemistry_model(), capability);
+      const Json* inputs = read.result.find("inputs");
+      for (const FormRow& input : form->rows) {
+        const Json* value = inputs != nullptr ? inputs->find(input.key) : nullptr;
+        const std::optional<qv::UnitValue> kind = row_dimension(input);
+        if (value == nullptr || !value->is_number() || !kind) continue;
+        const double si = value->as_double().value_or(0.0);
+        for (const qv::ask::StatedNumber& n : read.numbers) {
+          if (n.use != qv::ask::NumberUse::Placed || !(n.symbol.empty() || n.symbol == input.key)) continue;
+          const double scaled = n.number * n.unit.scale;
+          if (!close_values(scaled + n.unit.offset, si) && !close_values(scaled, si)) continue;
+          if (std::string unit = readable_unit(n, *kind); !unit.empty()) of_inputs.emplace(input.key, std::move(unit));
+          break;
+        }
+      }
+    }
+    found = units.emplace(std::string(capability), std::move(of_inputs)).first;
+  }
+  const auto unit = found->second.find(row.key);
+  if (unit == found->second.end()) return {};
+  const std::optional<qv::UnitValue> read = qv::parse_unit(unit->second).value;
+  return read && same_dimension(*read, dimension) ? unit->second : std::string();
+}
+
 }  // namespace
 
 std::vector<std::string> row_notes(const AskRoute& route, const CapabilityForm& form,
@@ -908,7 +1030,52 @@ std::string readout_message(const AskRoute& route, std::span<const std::string> 
   unplaced -= std::min<std::uint64_t>(unplaced, placed_by_unit.size());
   if (unplaced > 0) reasons.push_back(qv::ask::unplaced_reason(unplaced).text);
   reasons.insert(reasons.end(), doubts.begin(), doubts.end());
+  // A reading the user opened among those offered may give no quantity of the asked kind: the
+  // question does not look like it.
+  const Asked asking{route.asked};
+  if (!asking.given_by(route.hit.capability_id)) {
+    return "The question asks for " + asking.what() + ", which " + route.name + " does not give. Read as " + route.name +
+           ", the question could not be read completely (" + qv::text::join_texts(reasons, "; ") +
+           "). Check the inputs and solve it from the form.";
+  }
   return qv::ask::incomplete_reading_message(route.name, reasons);
+}
+
+bool gives_asked(const AskRoute& route, std::string_view capability_id) {
+  return Asked{route.asked}.given_by(capability_id);
+}
+
+std::vector<const SearchHit*> offered_hits(const AskRoute& route, std::string_view model_id,
+                                           std::string_view capability_id) {
+  std::vector<const SearchHit*> hits = other_hits(&route.hit, route.alternatives, model_id, capability_id);
+  const Asked asking{route.asked};
+  std::stable_partition(hits.begin(), hits.end(), [&](const SearchHit* hit) { return asking.given_by(hit->capability_id); });
+  return hits;
+}
+
+std::string empty_row_unit(const AskRoute& route, const CapabilityForm& form, const FormRow& row) {
+  const std::optional<qv::UnitValue> dimension = row_dimension(row);
+  if (!dimension) return {};
+  // The numbers of the row's kind in the order its note names them: those no row took and the reader
+  // set no reason on, those it set apart, those other rows took.
+  std::vector<const qv::ask::StatedNumber*> free, apart, taken;
+  for (const qv::ask::StatedNumber& n : route.numbers) {
+    if (!same_dimension(n.unit, *dimension)) continue;
+    if (!row_taking(n, form, {}, row).empty()) {
+      taken.push_back(&n);
+    } else if (!n.reason.empty() || n.use == qv::ask::NumberUse::Doubted || n.use == qv::ask::NumberUse::Quoted) {
+      apart.push_back(&n);
+    } else {
+      free.push_back(&n);
+    }
+  }
+  for (const std::vector<const qv::ask::StatedNumber*>* numbers : {&free, &apart, &taken}) {
+    for (const qv::ask::StatedNumber* n : *numbers) {
+      if (std::string unit = readable_unit(*n, *dimension); !unit.empty()) return unit;
+    }
+  }
+  if (!free.empty() || !apart.empty() || !taken.empty()) return {};
+  return example_unit(form.capability_id, row, *dimension);
 }
 
 }  // namespace desk

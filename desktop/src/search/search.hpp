@@ -120,14 +120,32 @@ struct AskRoute {
   // The user's choice among the readings offered, not the reader's: the reader's own reading is then
   // the first of `alternatives`.
   bool chosen = false;
+  // What the question's asking words ask for, when they tell a quantity.
+  std::optional<qv::ask::AskedQuantity> asked = {};
 };
+
+// Whether the capability gives a quantity of the kind the route's question asks for (any does where
+// its words tell none).
+bool gives_asked(const AskRoute& route, std::string_view capability_id);
+
+// The readings a page of the route offers beside the one it shows (`capability_id` of `model_id`),
+// the route's own reading among them: those that give the quantity the question asks for first, each
+// group in the reader's order.
+std::vector<const SearchHit*> offered_hits(const AskRoute& route, std::string_view model_id,
+                                           std::string_view capability_id);
 
 struct AskFailure {
   std::string message;
+  // The card's links: the readings of the question that give the result it asks for (of its own
+  // substance, of a capability that gives a quantity of the asked kind), those of the question's own
+  // first, each opened as the reader reads the question for it; the capabilities the reader left the
+  // user to choose among; none where no reading gives the asked result.
   std::vector<SearchHit> closest;
   // The reader's reading of a question it could not read whole, when no reading of the question's
-  // own was found: the closest are its readings offered, each opened as the reader reads it.
+  // own was found.
   std::optional<AskRoute> refused = {};
+  // The question as asked (trimmed), which a link is read from again.
+  std::string question = {};
 };
 
 using AskOutcome = std::variant<AskRoute, AskFailure>;
@@ -198,6 +216,15 @@ std::vector<std::string> row_notes(const AskRoute& route, const CapabilityForm& 
                                    std::span<const std::string> placed_by_unit,
                                    std::span<const std::string> held_by_unit = {});
 
+// The unit a row of a dimensioned kind left empty shows, so that a value typed as the question writes
+// it means what it says: the unit of the numbers of its kind the question gives, as its note names
+// them (those no row took first, then those set apart, then those other rows took); for a kind the
+// question gives no number of, the unit the capability's worked example writes the input in. Only a
+// unit the form reads with the very scale the number was written in: none for a number written in
+// another ("23.8 torr", which the form reads in Pa), and none when neither tells one (the row then
+// keeps the one it shows).
+std::string empty_row_unit(const AskRoute& route, const CapabilityForm& form, const FormRow& row);
+
 // The first doubt of the reader's about a clause that changes a value or the conditions; empty when
 // it gave none.
 std::string leading_change(const AskRoute& route);
@@ -206,7 +233,9 @@ std::string leading_change(const AskRoute& route);
 // page has placed values of the question on the inputs `placed_by_unit` by their units: the doubts
 // of changes and conditions first, then which inputs were placed so, the doubts of values, the needed
 // inputs still empty, the values still unplaced and the other doubts, each once. The reader's message
-// as it is when the reader gave no reasons.
+// as it is when the reader gave no reasons. Of a capability that gives no quantity of the kind the
+// question asks for, the message never says the question looks like it: it leads with what the
+// question asks for, which the capability does not give.
 std::string readout_message(const AskRoute& route, std::span<const std::string> placed_by_unit);
 
 }  // namespace desk

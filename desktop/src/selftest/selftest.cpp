@@ -101,7 +101,7 @@ AskCheck check_questions(const SearchServices& engine, const ModelData& card, st
     AskOutcome outcome = route_question(engine, cap.question);
     const AskRoute* route = std::get_if<AskRoute>(&outcome);
     if (const AskFailure* failure = std::get_if<AskFailure>(&outcome); failure != nullptr && failure->refused) {
-      // Not read, the readings offered on the card, the reader's own first.
+      // Not read: the readings the card links, those that give the asked result.
       for (const SearchHit& hit : failure->closest) {
         if (hit.model_id == model_id && hit.capability_id == id) {
           ask.own_in_top6 += 1;

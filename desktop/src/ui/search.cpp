@@ -53,7 +53,66 @@ bool is_field_text(std::string_view text) {
   return true;
 }
 
+// While a field is drawn, its clipboard reader: the system's, each text it reads made one line.
+// ImGui 1.86 drops every control character of a paste into a one-line field before any callback of
+// the field sees it, so the text is mended as ImGui reads it. Copying from the field goes to the
+// system's clipboard as before.
+class OneLinePaste {
+ public:
+  OneLinePaste() : io_(ImGui::GetIO()), get_(io_.GetClipboardTextFn), set_(io_.SetClipboardTextFn), data_(io_.ClipboardUserData) {
+    io_.GetClipboardTextFn = [](void* self) { return static_cast<OneLinePaste*>(self)->read(); };
+    io_.SetClipboardTextFn = [](void* self, const char* text) { static_cast<OneLinePaste*>(self)->write(text); };
+    io_.ClipboardUserData = this;
+  }
+  OneLinePaste(const OneLinePaste&) = delete;
+  OneLinePaste& operator=(const OneLinePaste&) = delete;
+  ~OneLinePaste() {
+    io_.GetClipboardTextFn = get_;
+    io_.SetClipboardTextFn = set_;
+    io_.ClipboardUserData = data_;
+  }
+
+ private:
+  const char* read() {
+    const char* text = get_ != nullptr ? get_(data_) : nullptr;
+    text_ = one_line_text(text != nullptr ? std::string_view(text) : std::string_view());
+    return text_.c_str();
+  }
+  void write(const char* text) {
+    if (set_ != nullptr) set_(data_, text);
+  }
+
+  ImGuiIO& io_;
+  const char* (*get_)(void*);
+  void (*set_)(void*, const char*);
+  void* data_;
+  std::string text_;
+};
+
 }  // namespace
+
+std::string one_line_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += ' ';
+    } else if (c == '\n' || c == '\t' || c == '\v' || c == '\f') {
+      out += ' ';
+    } else if (text.substr(i, 2) == "\xC2\x85") {  // NEL
+      out += ' ';
+      i += 1;
+    } else if (text.substr(i, 3) == "\xE2\x80\xA8" || text.substr(i, 3) == "\xE2\x80\xA9") {  // LS, PS
+      out += ' ';
+      i += 2;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 std::string field_text(std::string_view text) {
   if (is_field_text(text)) return std::string(text);
@@ -77,6 +136,7 @@ FieldState text_field(const char* id, const char* hint, std::string& text, float
     state.changed = true;
   }
   if (take_focus) ImGui::SetKeyboardFocusHere();
+  const OneLinePaste paste;
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, padding_for_min_height(margin));
   ImGui::SetNextItemWidth(width);
   if (max_chars == kAnyLength) {

@@ -330,6 +330,10 @@ TopBarActions top_bar_row(std::string& ask_text, bool dark, const UiFonts& fonts
 // field puts its text in this form before ImGui reads it; a text given to a field from outside (the
 // question of --ask) takes it as it enters, so that what is asked is what the field shows.
 std::string field_text(std::string_view text);
+// A text as a paste puts it into a one-line field: each line break (CR LF, LF, CR, VT, FF, NEL,
+// U+2028, U+2029) and each tab is one space, so that a question copied across lines of a document
+// reads as one line. (ImGui would drop them, and "pH of" and "0.10 M" would run together.)
+std::string one_line_text(std::string_view text);
 bool is_blank(std::string_view text);
 
 // "Not read": the question, the reader's message and links to the closest capabilities; the

@@ -65,7 +65,7 @@ std::optional<Pick> readout_card(const AppState& app, const CapabilityPage& page
   if (!page.example_restored) {
     for (const ReadInput& input : route.inputs) read.push_back(ui::ReadValue{input.name, input.value, input.unit});
   }
-  const std::vector<const SearchHit*> others = other_hits(&route.hit, route.alternatives, model_id, page.capability_id);
+  const std::vector<const SearchHit*> others = offered_hits(route, model_id, page.capability_id);
   std::vector<ui::HitView> views;
   bool same_model = true;
   for (const SearchHit* hit : others) {
@@ -114,15 +114,10 @@ void open_page(AppState& app, WindowState& window, const ui::Palette& palette) {
   ui::end_card();
 
   // On the routed page of a question it could not read whole, each row the reader left to the user
-  // says why, under the row, until Reset puts the worked example on the form.
-  const bool routed_unread = app.ask_route && app.routed && !app.ask_route->answered && !page.example_restored &&
-                             app.routed->first == page.form.model_id && app.routed->second == page.capability_id &&
-                             app.ask_route->hit.model_id == page.form.model_id &&
-                             app.ask_route->hit.capability_id == page.capability_id;
-  // The first empty row, where the page puts the focus, leads with the change that matters: the
-  // readout card may be out of view.
-  const std::vector<std::string> notes = routed_unread ? row_notes(*app.ask_route, page.form, page.placed_by_unit, page.held_by_unit)
-                                                       : std::vector<std::string>(page.form.rows.size());
+  // says why, under the row, until Reset puts the worked example on the form. The first empty row,
+  // where the page puts the focus, leads with the change that matters: the readout card may be out
+  // of view.
+  const std::vector<std::string> notes = routed_notes(app);
   std::vector<ui::FormRowView> rows;
   for (std::size_t i = 0; i < page.form.rows.size(); ++i) {
     FormRow& row = page.form.rows[i];

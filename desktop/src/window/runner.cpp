@@ -34,9 +34,10 @@ std::optional<std::string> run_app_window(const LaunchOptions& options) {
     ui::map_keys(io);
     // Windows keeps the user's setting for programs in the registry; elsewhere GTK_THEME tells it.
     const bool system_dark = platform::system_prefers_dark().value_or(ui::system_dark(std::getenv("GTK_THEME")));
-    // The question of --ask enters the ask box as the box holds it, so that it is asked as shown.
+    // The question of --ask enters the ask box as the box holds it, on one line as a paste puts it,
+    // so that it is asked as shown.
     LaunchOptions launch = options;
-    if (launch.ask) launch.ask = ui::field_text(*launch.ask);
+    if (launch.ask) launch.ask = ui::field_text(ui::one_line_text(*launch.ask));
     app = std::make_unique<AppState>(create_app(std::move(launch), system_dark, [waker] { waker.wake(); }));
     ui::apply_theme(ImGui::GetStyle(), app->dark);
   };

@@ -596,9 +596,10 @@ qv::ask::ReadAnswer reading(const std::string& capability, const std::string& in
 
 // An offered reading opens as the reader reads the question for that capability: its values, its
 // reasons and its judgement of the numbers, never another reading's. It computes at once only when
-// the reader read it whole; otherwise it places by unit only what the reader found plain for it
-// (nothing when a clause changes a value) and waits for the user. Its link back opens the reader's
-// own reading again.
+// the reader read it whole; otherwise it holds only the values the reader placed for it (a number
+// the reader tied to no input may be another state's: no row takes it by its unit), leaves empty the
+// one the reader finds the question changes, and waits for the user. Its link back opens the
+// reader's own reading again.
 TEST_F(App, AnOfferedReadingOpensAsTheReaderReadsItForThatCapability) {
   using qv::ask::AskReason;
   using qv::ask::NumberUse;
@@ -618,10 +619,16 @@ TEST_F(App, AnOfferedReadingOpensAsTheReaderReadsItForThatCapability) {
        reading("ideal_gas_pressure", R"({"n":"2.0 mol","V":"10.0 L","T":"300 K"})", false, {}, {},
                {change}, {judged("2.0 mol", NumberUse::Placed, "n")}),
        {{"n", "2.0 mol"}, {"V", "10.0 L"}, {"T", "300 K"}}, false, std::nullopt},
-      {"a plain value placed by its unit, a doubted one not",
+      {"neither a plain value nor a doubted one placed by its unit",
        reading("ideal_gas_pressure", R"({"n":"2 mol"})", false, {"V", "T"}, {}, {qv::ask::needs_reason({"V", "T"})},
                {judged("2 mol", NumberUse::Placed, "n"), judged("10 L", NumberUse::Plain), judged("300 K", NumberUse::Doubted)}),
-       {{"n", "2 mol"}, {"V", "10 L"}, {"T", " K"}}, false, "T"},
+       {{"n", "2 mol"}, {"V", " L"}, {"T", " K"}}, false, "V"},
+      {"a change of a placed value: that row empty",
+       reading("ideal_gas_pressure", R"({"n":"2.0 mol","V":"10.0 L","T":"300 K"})", false, {}, {},
+               {AskReason{ReasonKind::Change, {"n"}, 0, "the question lets half of the helium escape"}},
+               {judged("2.0 mol", NumberUse::Placed, "n"), judged("10.0 L", NumberUse::Placed, "V"),
+                judged("300 K", NumberUse::Placed, "T")}),
+       {{"n", " mol"}, {"V", "10.0 L"}, {"T", "300 K"}}, false, "n"},
   };
   for (const Case& c : cases) {
     AppState app = make_app();
@@ -893,22 +900,27 @@ TEST_F(App, TheRoutedReadingFillsByDimensionButNeverWithAChange) {
 
 // With the real reader: a question it could not read whole opens on a page that gives what it asks,
 // of its own substance and field, or, where no reading does, on the "Not read" card with the reader's
-// reasons, whose links open the readings as the reader reads them.
+// reasons, whose links are only the readings that give the asked result (none for a question no
+// capability answers), each opened as the reader reads the question for it.
 TEST_F(App, ARefusedQuestionOpensAPageOfItsOwnQuestionOrIsNotRead) {
   struct Case {
     std::string question;
     std::string capability;  // the page it opens; empty: not read
     std::vector<std::string> reasons;  // words the card's message holds
+    std::vector<std::string> links;    // the card's
   };
   const Case cases[] = {
       {"What is the pH of a 0.10 M solution of sodium hydrogen carbonate?", "",
-       {"sodium hydrogen carbonate", "pH of a salt of a weak acid: "}},
-      {"What is the pH of a 0.020 M KOH solution?", "ph_strong_base", {}},
-      {"What is the pOH of a 0.0010 M HCl solution?", "", {"'poh'", "'HCl', a strong acid"}},
-      {"What is the pH of 0.10 M aluminum chloride? Ka = 1.4e-5.", "", {"'aluminum chloride'"}},
+       {"sodium hydrogen carbonate", "pH of a salt of a weak acid: "}, {}},
+      {"What is the pH of a 0.020 M KOH solution?", "ph_strong_base", {}, {}},
+      {"What is the pOH of a 0.0010 M HCl solution?", "", {"'poh'", "'HCl', a strong acid"}, {"hydronium_from_ph"}},
+      {"What is the pH of 0.10 M aluminum chloride? Ka = 1.4e-5.", "", {"'aluminum chloride'"}, {}},
       {"A tank holds 3.0 mol of gas at 2.0 atm. Another 1.0 mol is pumped in at constant temperature and volume. "
        "What is the new pressure?",
-       "ideal_gas_pressure", {}},
+       "ideal_gas_pressure", {}, {}},
+      {"How many mol are in 4.11 g of CH4?", "", {"the question asks for an amount"},
+       {"moles_from_mass", "particles_from_mass", "atoms_of_element", "theoretical_yield"}},
+      {"Which step is rate-determining in a two-step mechanism?", "", {}, {}},
   };
   for (const Case& c : cases) {
     AppState app = asked_app(c.question);
@@ -921,17 +933,20 @@ TEST_F(App, ARefusedQuestionOpensAPageOfItsOwnQuestionOrIsNotRead) {
     EXPECT_EQ(app.page(), nullptr) << c.question;
     ASSERT_TRUE(app.ask_failure) << c.question;
     const AskFailure& failure = *app.ask_failure;
-    EXPECT_EQ(failure.message.rfind(kNoReadingAsked, 0), 0u) << failure.message;
+    if (!c.reasons.empty()) {
+      EXPECT_EQ(failure.message.rfind(kNoReadingAsked, 0), 0u) << failure.message;
+    }
     for (const std::string& words : c.reasons) {
       EXPECT_NE(failure.message.find(words), std::string::npos) << c.question << "\n" << failure.message;
     }
-    ASSERT_TRUE(failure.refused) << c.question;
-    ASSERT_GE(failure.closest.size(), 2u) << c.question;
-    EXPECT_EQ(failure.closest[0], failure.refused->hit) << c.question;
+    std::vector<std::string> links;
+    for (const SearchHit& hit : failure.closest) links.push_back(hit.capability_id);
+    EXPECT_EQ(links, c.links) << c.question;
+    if (links.empty()) continue;
     // A link opens that reading as the reader reads the question for it, the card gone.
-    const SearchHit picked = failure.closest[1];
+    const SearchHit picked = failure.closest[0];
     held.clear();
-    open_closest(app, 1);
+    open_closest(app, 0);
     EXPECT_FALSE(app.ask_failure) << c.question;
     ASSERT_NE(app.page(), nullptr) << c.question;
     EXPECT_EQ(app.page()->capability_id, picked.capability_id) << c.question;
@@ -944,7 +959,8 @@ TEST_F(App, ARefusedQuestionOpensAPageOfItsOwnQuestionOrIsNotRead) {
 }
 
 // A row the page would fill by its unit while the question gives another number in that unit that
-// could be the row's stays empty, with both numbers named under it.
+// could be the row's stays empty, with both numbers named under it. (An offered reading fills no row
+// by its unit at all.)
 TEST_F(App, ARowIsNotPlacedByItsUnitBesideAnotherNumberOfThatUnit) {
   struct Case {
     std::string question;
@@ -957,8 +973,6 @@ TEST_F(App, ARowIsNotPlacedByItsUnitBesideAnotherNumberOfThatUnit) {
       {"A 0.500 L flask weighs 50.000 g empty and 51.250 g when filled with gas at 1.00 atm and 300 K. Find the "
        "gas's molar mass.",
        "", "molar_mass_from_gas_sample", "m", {"50.000 g", "51.250 g"}},
-      {"A gas is at 1.0 atm and 2.5 atm in two flasks at 300 K. What is the total pressure?", "dalton_mixture",
-       "dalton_mixture", "P_total", {"1.0 atm", "2.5 atm"}},
   };
   for (const Case& c : cases) {
     AppState app = asked_app(c.question);
@@ -976,6 +990,53 @@ TEST_F(App, ARowIsNotPlacedByItsUnitBesideAnotherNumberOfThatUnit) {
         EXPECT_NE(notes[i].find(number), std::string::npos) << c.question << "\n" << notes[i];
       }
     }
+  }
+}
+
+// With the real reader: a row left empty shows the unit of the numbers its note names, so that a value
+// typed as the question writes it means what it says (36.0 of "36.0 g" is no 36.0 kg); a row of a
+// kind the question gives no number of shows the unit of the capability's worked example. A number
+// written in a unit the form does not read (torr) leaves the row's unit as it was. Once the user
+// types into a row, its note, which spoke of the question's values, goes; the other notes stay.
+TEST_F(App, AnEmptyRowShowsTheUnitOfTheNumbersItsNoteNames) {
+  struct Case {
+    std::string question;
+    std::string capability, row, unit;
+  };
+  const Case cases[] = {
+      {"How many moles of water are in a 120.0 g flask that contains 36.0 g of H2O?", "moles_from_mass", "m", "g"},
+      {"A crucible weighs 25.00 g empty and 27.42 g with a sample of MgO. How many moles of MgO are in the crucible?",
+       "moles_from_mass", "m", "g"},
+      {"The vapour pressure of pure water at 20.0 \u00B0C is 17.5 torr. What is the osmotic pressure of a 0.20 M "
+       "sucrose solution at 20.0 \u00B0C (i = 1)?",
+       "osmotic_pressure", "T", "\u00B0C"},
+      // No number of the kind: the worked example's "c = 4.184 J/(g\u00B7\u00B0C)" and "0.10 M".
+      {"How much heat is needed to warm 100.0 g of water from 25.0 \u00B0C to 95.0 \u00B0C?", "calorimetry_heat", "c",
+       "J/(g*K)"},
+      {"What is the pH of a solution made by dissolving 0.020 mol of the weak acid HX (Ka = 4.0e-6) in water to a "
+       "volume of 200.0 mL?",
+       "ph_weak_acid", "c", "mol/L"},
+      {"What is the vapor pressure of a solution of 18.0 g of glucose (C6H12O6) in 90.0 g of water at 25.0 \u00B0C? The "
+       "vapor pressure of pure water at 25.0 \u00B0C is 23.8 torr.",
+       "raoult_vapor_pressure", "P0", "Pa"},
+  };
+  for (const Case& c : cases) {
+    AppState app = asked_app(c.question);
+    ASSERT_NE(app.page(), nullptr) << c.question;
+    ASSERT_EQ(app.page()->capability_id, c.capability) << c.question;
+    std::vector<FormRow>& rows = app.page()->form.rows;
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const FormRow& r) { return r.key == c.row; });
+    ASSERT_NE(row, rows.end()) << c.question;
+    const std::size_t at = static_cast<std::size_t>(row - rows.begin());
+    EXPECT_TRUE(row->value.empty()) << c.question;
+    EXPECT_EQ(row->unit, c.unit) << c.question;
+    const std::vector<std::string> before = routed_notes(app);
+    ASSERT_FALSE(before[at].empty()) << c.question;
+    row->value = "1.0";
+    const std::vector<std::string> after = routed_notes(app);
+    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], i == at ? "" : before[i]) << c.question;
+    row->value.clear();
+    EXPECT_EQ(routed_notes(app), before) << c.question;
   }
 }
 

@@ -110,10 +110,10 @@ TEST_F(Routing, TheRouteKeepsTheReadersNameAndReasons) {
 // A reading the reader could not complete that names no result the question asks for gives way to
 // the offered reading that names one and placed the most values (no fewer than the reader's own); the
 // reader's own reading is then offered first. Without such a reading the question is not read: the
-// card gives the reader's reasons and offers its readings, the reader's first. A reading that names
-// the asked result and fits the question stays unless one of the question's own of a capability
-// nearer its quantities reads as many of its values; one that names it but does not fit gives way to
-// one that does.
+// card gives the reader's reasons and links only the readings that give the asked result. A reading
+// that names the asked result and fits the question stays unless one of the question's own of a
+// capability nearer its quantities reads as many of its values; one that names it but does not fit
+// gives way to one that does.
 TEST_F(Routing, ARefusedQuestionOpensTheReadingThatGivesTheAskedQuantity) {
   const std::string offers = R"("alternatives":[{"capability":"a1","name":"A1"},{"capability":"a2","name":"A2"},)"
                              R"({"capability":"a3","name":"A3"}])";
@@ -137,7 +137,7 @@ TEST_F(Routing, ARefusedQuestionOpensTheReadingThatGivesTheAskedQuantity) {
       {"none that placed as many",
        R"({"capability":"k","outcome":"NEEDS_INPUT","inputs":{"c":"1 M","Ka":"1e-5"},"target":null)",
        {{"a1", R"({"capability":"a1","outcome":"NEEDS_INPUT","inputs":{"c":"1 M"},"target":"pH"})"}},
-       "", {"k", "a1", "a2", "a3"}, false},
+       "", {"a1"}, false},
       {"a reading of its own before one that does not fit",
        R"({"capability":"k","outcome":"NEEDS_INPUT","inputs":{"c":"1 M"},"target":"P2")",
        {{"a1", R"({"capability":"a1","outcome":"NEEDS_INPUT","inputs":{"c":"1 M"},"target":"P"})"}},
@@ -211,9 +211,11 @@ TEST_F(Routing, AReadingThatGivesNoQuantityOfTheAskedKindIsNoAskedResult) {
   const AskFailure& failure = std::get<AskFailure>(refused);
   EXPECT_EQ(failure.message,
             std::string(kNoReadingAsked) + " Reaction enthalpy: the question asks for an amount, which it does not give.");
+  // The card's one link gives an amount, though the reader finds no result of it named; neither the
+  // reader's own reading nor the mass of the other gives one.
   std::vector<std::string> closest;
   for (const SearchHit& h : failure.closest) closest.push_back(h.capability_id);
-  EXPECT_EQ(closest, (std::vector<std::string>{"reaction_enthalpy_from_formation", "mass_from_moles", "moles_from_mass"}));
+  EXPECT_EQ(closest, std::vector<std::string>{"moles_from_mass"});
 
   // A question whose words ask for no quantity the reader cannot tell keeps the reader's reading.
   readings_as.clear();
@@ -222,6 +224,45 @@ TEST_F(Routing, AReadingThatGivesNoQuantityOfTheAskedKindIsNoAskedResult) {
   const AskOutcome kept = route_question(engine, "What is the heat of combustion of methane?");
   ASSERT_TRUE(std::holds_alternative<AskRoute>(kept));
   EXPECT_EQ(std::get<AskRoute>(kept).hit.capability_id, "reaction_enthalpy_from_formation");
+}
+
+// The readings a page offers lead with those whose capability gives a quantity of the kind the
+// question asks for; a reading opened that gives none is never said to be what the question looks
+// like: its message leads with what the question asks for, which it does not give.
+TEST_F(Routing, ReadingsOfTheAskedKindAreOfferedFirstAndNoOtherLooksLikeTheQuestion) {
+  const std::string question = "How many mol are in 4.11 g of CH4?";
+  reader_answer = parse(R"({"capability":"moles_from_mass","name":"Moles from a mass","outcome":"SOLVED","answer":{},)"
+                        R"("inputs":{"formula":"CH4","m":"4.11 g"},"alternatives":[)"
+                        R"({"capability":"mass_from_moles","name":"Mass from moles"},)"
+                        R"({"capability":"reaction_enthalpy_from_formation","name":"Reaction enthalpy"},)"
+                        R"({"capability":"particles_from_mass","name":"Number of molecules in a mass"}]})");
+  const AskRoute route = std::get<AskRoute>(route_question(engine, question));
+  std::vector<std::string> offered;
+  for (const SearchHit* hit : offered_hits(route, kChemistryId, "moles_from_mass")) offered.push_back(hit->capability_id);
+  EXPECT_EQ(offered, (std::vector<std::string>{"particles_from_mass", "mass_from_moles", "reaction_enthalpy_from_formation"}));
+  EXPECT_TRUE(gives_asked(route, "particles_from_mass"));
+  EXPECT_FALSE(gives_asked(route, "mass_from_moles"));
+
+  readings_as["mass_from_moles"] = qv::ask::ReadAnswer{
+      parse(R"({"capability":"mass_from_moles","name":"Mass from moles","outcome":"NEEDS_INPUT","inputs":{},"target":"m"})"),
+      {qv::ask::needs_reason({"formula", "n"})},
+      {}};
+  const std::optional<AskRoute> opened = route_offered_reading(engine, route, "mass_from_moles");
+  ASSERT_TRUE(opened);
+  const std::string message = readout_message(*opened, {});
+  EXPECT_EQ(message, "The question asks for an amount, which Mass from moles does not give. Read as Mass from moles, the "
+                     "question could not be read completely (it needs: formula, n). Check the inputs and solve it from "
+                     "the form.");
+  // A reading of the asked kind keeps the reader's words.
+  readings_as["particles_from_mass"] = qv::ask::ReadAnswer{
+      parse(R"({"capability":"particles_from_mass","name":"Number of molecules in a mass","outcome":"NEEDS_INPUT",)"
+            R"("inputs":{},"target":"n"})"),
+      {qv::ask::needs_reason({"formula", "m"})},
+      {}};
+  const std::optional<AskRoute> kind = route_offered_reading(engine, route, "particles_from_mass");
+  ASSERT_TRUE(kind);
+  EXPECT_EQ(readout_message(*kind, {}), qv::ask::incomplete_reading_message("Number of molecules in a mass",
+                                                                            {"it needs: formula, m"}));
 }
 
 // An offered reading is the reader's own reading of that capability, the reader's choice offered
@@ -282,14 +323,40 @@ TEST_F(Routing, NumbersOnDimensionedInputsAreShownWithTheSiUnitOfTheirKind) {
   EXPECT_EQ(std::get<AskRoute>(route_question(engine, "q")).inputs, (std::vector<ReadInput>{{"c", "100.0", ""}}));
 }
 
+// A question the reader reads as no capability: the card links the readings the reader offered, else
+// those of the keyword search's hits, that give a result the question asks for (the question's own
+// first), or, where the reader left the user a choice, each capability it offered.
 TEST_F(Routing, FailureMessagesAndClosest) {
   reader_answer = parse(
-      R"({"capability":null,"outcome":"OUT_OF_SCOPE","message":"reader's words","alternatives":[{"capability":"b"},{"capability":"b"}]})");
+      R"({"capability":null,"outcome":"OUT_OF_SCOPE","message":"reader's words","alternatives":[{"capability":"b"},)"
+      R"({"capability":"b"},{"capability":"c"}]})");
+  auto reading = [](std::string_view json, bool fits, bool asked_said, std::vector<qv::ask::AskReason> reasons = {}) {
+    qv::ask::ReadAnswer read{parse(json), std::move(reasons), {}};
+    read.fits = fits;
+    read.asked_said = asked_said;
+    return read;
+  };
+  readings_as["b"] = reading(R"({"capability":"b","inputs":{},"target":"x"})", true, true);
   AskFailure failure = std::get<AskFailure>(route_question(engine, "q"));
   EXPECT_EQ(failure.message,
             "No model reads this question. Try other words, use a worked example's wording, or search on the left.");
-  ASSERT_EQ(failure.closest.size(), 2u);  // repeats stay
+  EXPECT_EQ(failure.question, "q");
+  ASSERT_EQ(failure.closest.size(), 2u);  // repeats stay; c names no result
+  EXPECT_EQ(failure.closest[1].capability_id, "b");
   EXPECT_TRUE(searches.empty());
+
+  reader_answer = parse(R"({"capability":null,"outcome":"UNRECOGNIZED_FORMAT"})");
+  search_answer = R"([{"key":"k1","score":3},{"key":"k2","score":2},{"key":"k3","score":1},{"key":"k4","score":0.5}])";
+  readings_as["k1"] = reading(R"({"capability":"k1","inputs":{},"target":"x"})", true, false);
+  readings_as["k2"] = reading(R"({"capability":"k2","inputs":{},"target":"x"})", true, true,
+                              {qv::ask::AskReason{qv::ask::ReasonKind::Doubt, {}, 0, "another substance", false, true}});
+  readings_as["k3"] = reading(R"({"capability":"k3","inputs":{},"target":"x"})", true, true);
+  failure = std::get<AskFailure>(route_question(engine, "q1"));
+  std::vector<std::string> closest;
+  for (const SearchHit& h : failure.closest) closest.push_back(h.capability_id);
+  EXPECT_EQ(closest, (std::vector<std::string>{"k3", "k1"}));
+  clear_search_cache();
+  searches.clear();
 
   reader_answer = parse(R"({"outcome":"AMBIGUOUS","message":"Which one?"})");
   search_answer = R"([{"key":"k1","score":1},{"key":"k2","score":2},{"key":"k3","score":3},{"key":"k4","score":4},)"

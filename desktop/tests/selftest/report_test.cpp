@@ -122,7 +122,8 @@ TEST(SelftestChecks, QuestionsAgainstAFakeReader) {
       result.set("capability", Json::string("z"));
       offer("b");
     }
-    // Read as a capability that gives no asked result: not read, its readings offered on the card.
+    // Read as a capability that gives no asked result: not read, the readings that give it linked on
+    // the card.
     if (question == "refused") {
       result.set("capability", Json::string("y"));
       result.set("outcome", Json::string("NEEDS_INPUT"));
@@ -130,7 +131,16 @@ TEST(SelftestChecks, QuestionsAgainstAFakeReader) {
     }
     return qv::ask::ReadAnswer{std::move(result), {}, {}};
   };
-  engine.reader_as.reset();
+  // The reader's reading of e names a result of it, though the question has no asking words: a link.
+  engine.reader_as = [](std::string_view, std::string_view capability) {
+    Json result = Json::object();
+    result.set("capability", Json::string(std::string(capability)));
+    result.set("outcome", Json::string("NEEDS_INPUT"));
+    if (capability == "e") result.set("target", Json::string("x"));
+    qv::ask::ReadAnswer read{std::move(result), {}, {}};
+    read.asked_said = false;
+    return read;
+  };
   ModelData card;
   CapData a, b, c, d, e;
   a.question = "own";

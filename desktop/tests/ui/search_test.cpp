@@ -287,6 +287,53 @@ TEST(TextFields, APasteIsCutAtTheBoxesLimits) {
   }
 }
 
+// A question copied across lines of a document, or with tabs, pasted into the ask box: each line
+// break (CR LF, LF, CR, the Unicode line and paragraph separators, NEL, VT, FF) and each tab is one
+// space, where ImGui alone would drop it and run the words together ("pH of0.10 M"). Copying from
+// the box still reaches the system's clipboard.
+TEST(TextFields, APastedLineBreakOrTabIsOneSpace) {
+  struct Case {
+    const char* name;
+    std::string pasted, asked;
+  };
+  const Case cases[] = {
+      {"LF", "What is the pH of\n0.10 M HCl?", "What is the pH of 0.10 M HCl?"},
+      {"CR LF", "What is the pH of 0.10 M\r\nHCl?", "What is the pH of 0.10 M HCl?"},
+      {"CR", "What is the pH of\r0.10 M HCl?", "What is the pH of 0.10 M HCl?"},
+      {"tab", "What is the pH of a 0.10\tM solution of HCl?", "What is the pH of a 0.10 M solution of HCl?"},
+      {"a blank line", "How many moles are in\n\n18.0 g of H2O?", "How many moles are in  18.0 g of H2O?"},
+      {"line and paragraph separators", "pH of\xE2\x80\xA8" "0.10 M\xE2\x80\xA9HCl", "pH of 0.10 M HCl"},
+      {"NEL, VT and FF", "pH of\xC2\x85" "0.10\vM\fHCl", "pH of 0.10 M HCl"},
+      {"a line break at the end", "What is the pH of 0.10 M HCl?\r\n", "What is the pH of 0.10 M HCl? "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Panel panel;
+    ImGuiIO& io = ImGui::GetIO();
+    io.GetClipboardTextFn = [](void*) { return clipboard().c_str(); };
+    io.SetClipboardTextFn = [](void*, const char* text) { clipboard() = text; };
+    panel.size = ImVec2(1320, 60);
+    std::string ask;
+    auto draw = [&] { top_bar_row(ask, false, panel.context.fonts, light_palette()); };
+    panel.frame(draw);
+    panel.click(ImVec2(200, 20), draw);
+    ASSERT_NE(ImGui::GetActiveID(), 0u);
+    clipboard() = c.pasted;
+    io.KeyCtrl = true;
+    panel.tap(io.KeyMap[ImGuiKey_V], draw);
+    io.KeyCtrl = false;
+    EXPECT_EQ(ask, c.asked);
+    EXPECT_EQ(one_line_text(c.pasted), c.asked);
+    // Everything selected and copied: the clipboard holds the box's text.
+    clipboard().clear();
+    io.KeyCtrl = true;
+    panel.tap(io.KeyMap[ImGuiKey_A], draw);
+    panel.tap(io.KeyMap[ImGuiKey_C], draw);
+    io.KeyCtrl = false;
+    EXPECT_EQ(clipboard(), c.asked);
+  }
+}
+
 // The form's fields keep to their limits too: a megabyte pasted into a value field keeps its first
 // 1000 characters, into a unit field the 60 of the longest unit the solver reads.
 TEST(TextFields, APasteIntoAFormFieldIsCutAtItsLimit) {

@@ -152,6 +152,51 @@ type_keys() {  # text
   xdotool key --window "$window" --delay 20 "${keys[@]}"
 }
 
+# A question copied across two lines of a document and pasted into the ask box: the line break is a
+# space, and the question is asked whole, as the same question given on one line to --ask (without
+# the space, "pH of0.10" would not be read). The copy is held on the X clipboard by a helper, as
+# the program it was copied from holds it.
+pasted_question='What is the pH of\n0.10 M HCl?' one_line_question="What is the pH of 0.10 M HCl?"
+check_pasted_question() {  # tag, theme, 100|150
+  local tag=$1 theme=$2 good drawn box at_rest cursor above holder
+  good=$([ "$theme" = dark ] && echo "$dark_good" || echo "$light_good")
+  if [ "$3" = 150 ]; then
+    drawn=scaled_any_drawn box="630 33" at_rest="8 1267" cursor="1050x68+135+0" above="1980x860+0+0"
+  else
+    drawn=home_drawn box=$ask_box at_rest=$rest cursor=$ask_cursor above="1320x580+0+0"
+  fi
+  start_app "$drawn" --theme "$theme" --ask "$one_line_question" && {
+    xdotool mousemove --window "$window" $at_rest
+    expect "$tag: the question on one line, given to --ask, is answered" \
+      shoot_until "$shots/$tag-reference.png" has_colour "$good" 100
+    shoot_settled "$shots/$tag-reference.png"
+    stop_app
+  }
+  start_app "$drawn" --theme "$theme" && {
+    # The holder's word that it holds the text, in a file of this run's own.
+    rm -f "$scratch/held.txt"
+    python3 "$(dirname "${BASH_SOURCE[0]}")/hold_clipboard.py" "$pasted_question" >"$scratch/held.txt" &
+    holder=$!
+    local end=$(( $(date +%s) + 10 ))
+    while ! grep -qx held "$scratch/held.txt" 2>/dev/null && [ "$(date +%s)" -lt "$end" ]; do sleep 0.1; done
+    expect "$tag: the question across two lines is on the clipboard" grep -qx held "$scratch/held.txt"
+    xdotool mousemove --window "$window" $at_rest
+    shoot_settled "$scratch/paste-before.png"
+    xdotool mousemove --window "$window" $box click --window "$window" 1 mousemove --window "$window" $at_rest
+    expect "$tag: a click puts the text cursor into the ask box" \
+      shoot_until "$scratch/paste-focus.png" differs_from "$scratch/paste-before.png" "$cursor" 6
+    xdotool key --window "$window" ctrl+v
+    expect "$tag: the paste shows in the box" \
+      shoot_until "$shots/$tag-pasted.png" differs_from "$scratch/paste-focus.png" "$cursor" 400
+    xdotool key --window "$window" Return
+    expect "$tag: the pasted question is asked whole, as on one line" \
+      shoot_until "$shots/$tag-asked.png" same_region "$shots/$tag-reference.png" "$above"
+    kill "$holder" 2>/dev/null
+    wait "$holder" 2>/dev/null
+    stop_app
+  }
+}
+
 # A question with characters beyond U+FFFF from the command line (five U+1D7CE, which the window
 # shows as the replacement character), then a new question typed over it: a click into the ask box,
 # Ctrl+A, the question typed, Enter. What is asked must be exactly what the box shows: the window

@@ -17,16 +17,17 @@
 # The checks come in independent parts, each on a virtual display of its own, so that CTest runs
 # them side by side: home, questions, figures, minus, scaled (the window at 150 %), scaled-minus
 # (the figure's minus sign at 150 %), typed (questions typed at 150 %, one of them over a question
-# with characters beyond U+FFFF), routed (questions whose reading takes another substance, or whose
-# filled rows the reader doubts, typed at 150 %), refused (questions the reader could not read
-# whole: the page of the asked result, or the "Not read" card), files, and the closes in four
-# quarters (closes-1 to closes-4).
+# with characters beyond U+FFFF), pasted (a question copied across two lines, pasted into the ask
+# box, at 100 % and at 150 % in both themes), routed (questions whose reading takes another
+# substance, or whose filled rows the reader doubts, typed at 150 %), refused (questions the reader
+# could not read whole: the page of the asked result, or the "Not read" card), files, and the closes
+# in four quarters (closes-1 to closes-4).
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 program=$(realpath "$1")
 shots=$2
 part=${3:-}
-parts="home questions figures minus scaled scaled-minus typed routed refused files closes-1 closes-2 closes-3 closes-4"
+parts="home questions figures minus scaled scaled-minus typed pasted routed refused files closes-1 closes-2 closes-3 closes-4"
 if [[ " $parts " != *" $part "* ]]; then
   echo "usage: app_window_test.sh <program> <screenshot folder> <${parts// /|}>" >&2
   exit 2
@@ -299,10 +300,19 @@ ask_each_at_150() {  # shot name, entries...
   done
 }
 
+part_pasted() {
+  check_pasted_question app-pasted light 100
+  at_150_percent
+  for theme in light dark; do check_pasted_question "app-pasted-150-$theme" "$theme" 150; done
+}
+
 # Questions whose page once stood filled and one click from a wrong answer: rows whose doubt stood
-# only in the readout.
+# only in the readout; a sample's mass left empty beside the container's, in grams as the question
+# writes them; a generic acid with its own constant.
 part_routed() {
   ask_each_at_150 app-routed \
+    "notes|How many moles of water are in a 120.0 g flask that contains 36.0 g of H2O?" \
+    "notes|What is the pH of a 0.10 M solution of the weak acid HA? Ka = 1.0e-5." \
     "notes|A 0.10 M solution of acetic acid is prepared. The Ka of acetic acid is 1.8e-5. Assume the temperature is 25 °C. What is the pH of the solution?" \
     "notes|What is the pH of a 5.0e-3 M H2SO4 solution?" \
     "notes|P1 = 2.0 atm -- sorry, 2.5 atm, V1 = 6.0 L and P2 = 3.0 atm. What is the final volume?" \
@@ -323,6 +333,7 @@ part_refused() {
     "page|A 0.500 L flask weighs 50.000 g empty and 51.250 g when filled with gas at 1.00 atm and 300 K. Find the gas's molar mass." \
     "card|What is the pH of a 0.10 M solution of NH4Cl? Kb of ammonia is 1.8e-5." \
     "card|How many mol are in 4.11 g of CH4?" \
+    "card|Which step is rate-determining in a two-step mechanism?" \
     "page|How much energy is needed to warm 75.0 g of lead (c = 0.129 J/(g·K)) from 295 K to 330 K?"
 }
 

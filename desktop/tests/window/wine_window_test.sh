@@ -4,7 +4,9 @@
 # capability opened from the command line with its worked example's answer and figures, the theme
 # switch redrawing those figures dark, and exit code 0 when the window is closed; a figure text's
 # minus sign as dark as its digits, at 100 % and 150 %; a question typed over one with characters
-# beyond U+FFFF asked as the box shows it, light at 100 % and dark at 150 %; without --theme, the
+# beyond U+FFFF asked as the box shows it, and one copied across two lines pasted into the box and
+# asked whole, light at 100 % and dark at 150 %; questions asked at 150 % in both themes (a sample's
+# mass left empty in grams, a generic acid, one no capability answers); without --theme, the
 # theme of the user's setting for programs in the registry (AppsUseLightTheme); the window at 150 %
 # (LogPixels 144): its size, minimum size, text, figures and clicks scaled; and no file left in the
 # home or the working folder by any run (the wine-run launcher turns the host OpenGL library's
@@ -58,6 +60,9 @@ start_app home_drawn --theme dark --open chemistry/gibbs_free_energy && {
 # A new question typed over one with characters beyond U+FFFF (from the command line, in UTF-16
 # with its surrogate pairs) is asked as the box shows it.
 check_typed_over_beyond_bmp wine-beyond-bmp light 100
+# A question copied across two lines, pasted into the ask box from the X clipboard (which Wine hands
+# the program as Windows text, its line break CR LF), is asked whole.
+check_pasted_question wine-pasted light 100
 
 # The user's setting for programs, read when --theme gives none: 0 is dark, 1 light; unset, light.
 personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
@@ -107,6 +112,30 @@ start_app scaled_any_drawn --theme dark --open chemistry/gibbs_free_energy && {
   stop_app
 }
 check_typed_over_beyond_bmp wine-beyond-bmp-150 dark 150
+check_pasted_question wine-pasted-150 dark 150
+# Questions asked at 150 % in both themes, as the Debian program's window tests ask them: a sample's
+# mass left empty, shown in grams as the question writes it; a generic acid with its own constant;
+# one no capability answers, on the "Not read" card without links. The reader's red shows, then the
+# form (or the card) once the page is scrolled.
+for theme in light dark; do
+  bad=$([ "$theme" = dark ] && echo "$dark_bad" || echo "$light_bad")
+  i=0
+  for question in "How many moles of water are in a 120.0 g flask that contains 36.0 g of H2O?" \
+    "What is the pH of a 0.10 M solution of the weak acid HA? Ka = 1.0e-5." \
+    "Which step is rate-determining in a two-step mechanism?"; do
+    i=$((i + 1))
+    start_app scaled_any_drawn --theme "$theme" --ask "$question" && {
+      xdotool mousemove --window "$window" 8 1267
+      expect "wine-asked-150-$theme-$i: the reader's message shows" \
+        shoot_until "$shots/wine-asked-150-$theme-$i.png" has_colour "$bad" 100
+      xdotool mousemove --window "$window" 1200 900
+      for _ in $(seq 6); do xdotool click --window "$window" 5; sleep 0.02; done
+      xdotool mousemove --window "$window" 8 1267
+      shoot_settled "$shots/wine-asked-150-$theme-$i-form.png"
+      stop_app
+    }
+  done
+done
 "${launcher[@]}" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1
 "$wineserver" -k 2>/dev/null
 "$wineserver" -w 2>/dev/null
