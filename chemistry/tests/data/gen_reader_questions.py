@@ -230,7 +230,7 @@ QUESTIONS = [
      {"c1": 12.0 * M, "c2": 0.100 * M, "V2": 500.0 * mL}, N),
     ("What is the wavelength of a photon with an energy of 3.0e-19 J?", "photon_wavelength", "lam",
      {"E": 3.0e-19}, S),
-    ("What is the energy of a photon with a wavelength of lam = 500 nm?", "photon_energy", "E", {"lam": 500e-9}, N),
+    ("What is the energy of a photon with a wavelength of lam = 500 nm?", "photon_energy", "E", {"lam": 500e-9}, S),
     ("A cell has E\u00b0 = 1.10 V and n = 2. What is \u0394G\u00b0?", "delta_g_from_cell_potential", "dG",
      {"n": 2, "E": 1.10}, S),
     ("For this cell n = 2. T = 298 K and E = 0.46 V. What is the equilibrium constant?", "k_from_cell_potential",

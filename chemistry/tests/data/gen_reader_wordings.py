@@ -193,7 +193,6 @@ NOT_READ_KEYS = {
     "vant_hoff_k2": "K1 is read as a word of the Arrhenius capability's",
     "arrhenius_rate_constant": "read as the two-temperature Arrhenius capability",
     "mean_speed": "the mean and root-mean-square speeds are told apart only by the words 'root mean square'",
-    "photon_energy": "the photon's energy in joules and in electronvolts tie",
     "moles_from_mass": "the formula of the sample is not read from 'a sample of H2O'",
 }
 NOT_READ_WORDINGS = {

@@ -608,7 +608,7 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // The solute the question names decides among the capabilities of acids and bases: weak acids
       // without Ka, salts by name and formula, constants of the conjugate, pKa and pKb, hydroxides of
       // two OH-, buffers without the word, pOH and [OH-] asked.
-      {"reader_acid_base.jsonl", 600, 116},
+      {"reader_acid_base.jsonl", 600, 117},
       // A verb of a process leads to a value of the second state only where it is the capability's
       // own process: gas added or let out, heating in Boyle's law, a compression to a larger volume,
       // titrating for a dilution.
@@ -623,7 +623,7 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // Acid-base questions answered only on positive evidence of the substance and its constant:
       // salts of every metal and of anions known and unknown, hydrogen salts, polyprotic acids and
       // their salts, acids and bases the lists lack, and constants of other species.
-      {"reader_substances.jsonl", 850, 110},
+      {"reader_substances.jsonl", 850, 113},
       // The same rules told in words to a second writer: constants of species the lists lack in
       // other phrasings ("For aspirin, Ka = ...", "the acid in vinegar"), salts spelled otherwise
       // ("NaOBz", "ceric formate", "baking soda"), ammonium with a polyprotic anion.
@@ -658,13 +658,18 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // "Given that X has", beside the same questions with the asked thing as owner: thermochemistry,
       // kinetics, spectroscopy, electrochemistry and equilibrium; acids, bases and solutions;
       // amounts, gases and parts of a sample.
-      {"reader_owned_values_energy.jsonl", 1050, 130},
-      {"reader_owned_values_acids.jsonl", 810, 175},
+      {"reader_owned_values_energy.jsonl", 1050, 131},
+      {"reader_owned_values_acids.jsonl", 810, 176},
       {"reader_owned_values_amounts.jsonl", 1160, 176},
       // The rule of whose a value is, as built, told in words to another writer: positions the rule
       // does not list, vessels named by their contents or a label, wholes and parts, pronouns and
       // appositions, species named by letters and kinds alone, solvent constants, other processes.
       {"reader_owners_told.jsonl", 1100, 170},
+      // The readings this round widened, told in words to another writer: the article beside an acid's
+      // inputs, a volume added with its substance, a change down on a depression, a strong base's own
+      // count, "ΔG = 0", "ΔG°", an output's own symbol, "combined", species named by letters, a
+      // titration's constant, and the state before a mixing.
+      {"reader_widened_told.jsonl", 1060, 214},
   };
   for (const Table& t : tables) {
     const std::size_t right = blind_table_right(t.file, t.rows);
@@ -1664,8 +1669,9 @@ TEST(AskProbe, DebugLinesOnlyForTheValueOne) {
     return err;
   };
   const std::string printed = lines("1");
-  // One line a reading; the salt's reading is unfit (the question names an acid) and left out.
-  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 3) << printed;
+  // One line a reading; the salt's and the buffer's readings are unfit (the question names an acid
+  // alone) and left out.
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 2) << printed;
   // The key, padded to 40 columns (the best reading's).
   EXPECT_EQ(printed.substr(0, 40).find_first_of(' '), std::string("ph_weak_acid").size()) << printed;
   EXPECT_EQ(printed.substr(40, 6), " score") << printed;

@@ -46,9 +46,10 @@ std::optional<std::string> primary_or_only(const Procedure& procedure) {
 }
 
 // The suffixes of an output that gives another output's quantity in customary units ("V_L" beside
-// "V"): the two are one result, and a question that names the quantity asks for the plain one.
+// "V") or per mole ("E_molar" beside "E", the energy of a photon): the two are one result, and a
+// question that names the quantity asks for the plain one.
 constexpr auto kCustomarySuffixes = std::to_array<std::string_view>({
-    "_L", "_C", "_atm", "_kJ", "_molL", "_mL", "_nm", "_g", "_eV", "_cm"});
+    "_L", "_C", "_atm", "_kJ", "_molL", "_mL", "_nm", "_g", "_eV", "_cm", "_molar"});
 
 bool customary_twin_of(const std::string& symbol, const std::string& plain) {
   return std::any_of(kCustomarySuffixes.begin(), kCustomarySuffixes.end(), [&](std::string_view suffix) {

@@ -1571,10 +1571,29 @@ class ProcedureReader {
   // substances, a result asked of one of them alone is not the mixture's; "the pH of the HCl
   // solution after 25.0 mL of NaOH is added" is.
   void asked_of_one_substance() {
-    static constexpr auto kAfterMixing = std::to_array<std::string_view>({"after", "when", "once", "upon", "following"});
+    static constexpr auto kMixing = std::to_array<std::string_view>({
+        "add", "adds", "added", "adding", "addition", "mix", "mixed", "mixing", "combined", "combining", "titrated",
+        "titration", "neutralized", "neutralised", "poured"});
     if (!takes_two_substances()) return;
     const TokenSpan asked = asked_span();
     if (asked.end == 0) return;
+    const std::size_t doubts_before = reading_.doubts.size();
+    one_substance_asked(asked);
+    if (reading_.doubts.size() > doubts_before) return;
+    // "What was the pH of the acid before the base was added?": the state before the mixing.
+    for (std::size_t k = asked.first; k < tokens_.size() && !is_sentence_end(tokens_[k]); ++k) {
+      if (!is_word(tokens_, k, "before")) continue;
+      for (std::size_t j = k + 1; j < tokens_.size() && !is_sentence_end(tokens_[j]) && j <= k + 8; ++j) {
+        if (!word_among(tokens_[j], kMixing)) continue;
+        doubt("the question asks about the state before the mixing ('" + quoted_tokens(tokens_, k, j) + "')");
+        reading_.unfit = true;
+        return;
+      }
+    }
+  }
+
+  void one_substance_asked(const TokenSpan& asked) {
+    static constexpr auto kAfterMixing = std::to_array<std::string_view>({"after", "when", "once", "upon", "following"});
     for (std::size_t k = asked.first; k < tokens_.size() && !is_sentence_end(tokens_[k]); ++k) {
       if (tokens_[k].kind == TokenKind::Number) return;
       if (!is_word(tokens_, k, "of")) continue;
@@ -1701,7 +1720,11 @@ class ProcedureReader {
                                          [&](const Solute& s) { return !s.owns_constant && s.kind == kind; });
       const bool definite = owner->lead < owner->first && word_among(tokens_[owner->lead], kArticles) &&
                             tokens_[owner->lead].lower != "a" && tokens_[owner->lead].lower != "an";
-      if (!owner->other && (!named_any || definite) && owner->words.size() == 1 &&
+      // "B, a weak base with Kb = ...": the kind in apposition to the named solute is that solute.
+      const bool apposition = owner->lead >= 2 && tokens_[owner->lead - 1].written == "," &&
+                              std::any_of(solutes_.begin(), solutes_.end(),
+                                          [&](const Solute& s) { return s.last + 2 == owner->lead; });
+      if (!owner->other && (!named_any || definite || apposition) && owner->words.size() == 1 &&
           (owner->head == "acid" || owner->head == "base"))
         continue;
       const bool named_solute = std::any_of(solutes_.begin(), solutes_.end(), [&](const Solute& s) {
@@ -2019,8 +2042,32 @@ class ProcedureReader {
         if (known) continue;
       }
       doubt("the asked '" + w + "' is not a word of this capability");
+      // "the oxidation number of S", "the bond order of O2": a result this capability does not give,
+      // whatever word of one ("number", "order") the asking shares with it.
+      if (!reading_.target || !asks_its_result_by_name()) {
+        reading_.target.reset();
+        reading_.agreement = 0.0f;
+        reading_.unfit = true;
+      }
       return;
     }
+  }
+
+  // Whether the asking words hold the whole of the target output's head word and its qualifier as the
+  // model writes them ("the wavelength of the emitted photon" for "wavelength"): then a word the
+  // capability does not know is a word of what the result is of, not of another result.
+  bool asks_its_result_by_name() const {
+    const auto output = std::find_if(procedure_.outputs.begin(), procedure_.outputs.end(),
+                                     [&](const OutputSpec& o) { return reading_.target && o.symbol == *reading_.target; });
+    if (output == procedure_.outputs.end()) return false;
+    const std::vector<std::string> meaning = content_words(output->meaning);
+    const TokenSpan asked = asked_span();
+    std::vector<std::string> asked_words;
+    for (std::size_t k = asked.first; k < asked.end && k < tokens_.size(); ++k)
+      if (tokens_[k].kind == TokenKind::Word) asked_words.push_back(normalize_token(tokens_[k].lower));
+    return !meaning.empty() && std::all_of(meaning.begin(), meaning.end(), [&](const std::string& w) {
+      return std::find(asked_words.begin(), asked_words.end(), w) != asked_words.end();
+    });
   }
 
   // "How many moles of gas …": the asked words name a kind by the model's word for it, and one

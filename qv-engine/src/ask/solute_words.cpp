@@ -935,6 +935,17 @@ std::vector<Solute> with_generic_constants(const Tokens& tokens, std::vector<Sol
   for (const Solute& s : solutes)
     if (!s.generic || quoted_tokens(tokens, s.first, s.last) != name) return solutes;
   const Solute& g = solutes.front();
+  // "the weak acid HR", "B, a weak base": the words say its kind.
+  const std::string_view kind = g.kind == SoluteClass::Acid ? "acid" : "base";
+  for (const Solute& s : solutes) {
+    const bool before = s.first >= 2 && is_word(tokens, s.first - 2, "weak") && is_word(tokens, s.first - 1, kind);
+    const bool after = s.last + 4 < tokens.size() && tokens[s.last + 1].written == "," && is_word(tokens, s.last + 2, "a") &&
+                       is_word(tokens, s.last + 3, "weak") && is_word(tokens, s.last + 4, kind);
+    if ((before || after) && g.count == 1) {
+      for (Solute& t : solutes) t.known = true;
+      return solutes;
+    }
+  }
   bool own = false;
   for (const Token& t : tokens) {
     if (t.kind != TokenKind::Word) continue;
@@ -1036,6 +1047,21 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
                              ", and this capability takes " + std::string(takes->text),
                          true};
   }
+  // "What is the pH of 0.050 M ammonium chloride?": a buffer is of two substances, an acid and its
+  // salt; a question that names one alone and no buffer asks of another solution.
+  std::size_t named_count = 0;
+  for (const Solute& s : solutes) named_count += !s.owns_constant;
+  const auto says = [&](std::string_view word) {
+    return std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) {
+      return t.kind == TokenKind::Word && (t.lower == word || without_possessive(t.lower) == word);
+    });
+  };
+  if (takes->accepts == buffer_pair && named_count == 1 && !says("buffer"))
+    for (const Solute& s : solutes)
+      if (!s.owns_constant)
+        return SoluteDoubt{"the question names only '" + quoted_tokens(tokens, s.first, s.last) +
+                               "', and this capability takes " + std::string(takes->text),
+                           true};
   // "0.10 M ammonia ... methylamine has Kb = 4.4e-4", "acetic acid and sodium formate": two solutes
   // of unrelated systems, of which a capability of one solute or of an acid and its salt reads
   // neither. A titration takes an acid and a base of two systems.
@@ -1094,6 +1120,14 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
       continue;
     return SoluteDoubt{"the question says '" + tokens[k].written + "', which this capability does not take", false};
   }
+  // "the pH of pure water at 50 °C", "25.0 mL of 0.10 M NaOH is added to 50.0 mL of water": a
+  // capability of an acid reads no question that names no acid and says no acid.
+  const bool of_an_acid = takes->accepts == weak_monoprotic_acid || takes->accepts == strong_monoprotic_acid ||
+                          takes->accepts == diprotic_acid || takes->accepts == strong_pair ||
+                          takes->accepts == weak_acid_strong_base;
+  if (of_an_acid && !says("acid") && !says("acids") &&
+      std::none_of(solutes.begin(), solutes.end(), [](const Solute& s) { return s.kind == SoluteClass::Acid; }))
+    return SoluteDoubt{"the question names no acid, and this capability takes " + std::string(takes->text), true};
   return std::nullopt;
 }
 
