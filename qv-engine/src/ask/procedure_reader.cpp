@@ -165,6 +165,7 @@ class ProcedureReader {
     account_for_clauses();
     values_follow_their_process();
     values_before_a_change();
+    values_a_dilution_reaches();
     unplace_quoted();
     unplace_described();
     judge_numbers();
@@ -798,6 +799,15 @@ class ProcedureReader {
     return value;
   }
 
+  // Whether a solution's process leads through "to" to the number at `q`: "then diluted to 100.0 mL",
+  // "made up to 250 mL with water".
+  bool diluted_to(std::size_t q) const {
+    if (q < 2 || !is_word(tokens_, q - 1, "to")) return false;
+    for (std::size_t k = q - 1; k-- > 0 && q - k <= 5 && tokens_[k].kind == TokenKind::Word;)
+      if (process_kind(tokens_, k) == ProcessKind::Solution) return true;
+    return false;
+  }
+
   // Whether "before" leads to the number at `q`: "before 18.0 mL", "before adding 18.0 mL", "before
   // the addition of 18.0 mL".
   bool before_mixing(std::size_t q) const {
@@ -845,6 +855,16 @@ class ProcedureReader {
         text = "the question asks about the state before " + value + " is added";
         set_apart(s.position, text);
         doubt(text);
+        return true;
+      }
+      // "... and then diluted to 100.0 mL": the mixture made up to another volume, which a capability of
+      // its two parts does not take; each part's volume is then no longer the whole of the mixture's.
+      if (diluted_to(s.position)) {
+        text = "the question dilutes the mixture to " + value + ", which this capability does not take";
+        set_apart(s.position, text);
+        reading_.change_doubts.push_back(text);
+        for (const InputSpec& in : procedure_.inputs)
+          if (in.kind == kind && input_role(in.meaning)) value_doubt(text, in.symbol);
         return true;
       }
       if (const std::optional<SubstanceRole> role = owned.role) {
@@ -1885,6 +1905,39 @@ class ProcedureReader {
                       "'), not its value; give " + symbol,
                   symbol);
     }
+  }
+
+  // "Water is added to 20.0 mL of 3.0 M HCl until the volume is 60.0 mL": the volume a dilution
+  // reaches is no value of a capability that takes no dilution (its 20.0 mL was the solution's).
+  void values_a_dilution_reaches() {
+    // A dilution takes a volume or a concentration in two states (V1 and V2, c1 and c2).
+    for (const InputSpec& in : procedure_.inputs)
+      if (declared_state(in) != ValueState::None && (in.kind == "volume" || in.kind == "molar_concentration")) return;
+    std::vector<std::pair<std::size_t, std::string>> reached;
+    for (const auto& [q, symbol] : placed_at_)
+      if (diluted_to(q) || diluted_until(q)) reached.emplace_back(q, symbol);
+    for (const auto& [q, symbol] : reached) {
+      const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
+      const std::string text = "the question dilutes a solution to " +
+                               quoted_tokens(tokens_, q, q + (unit ? unit->token_count : 0)) +
+                               ", which this capability does not take";
+      unplace(q);
+      apart_.emplace(q, text);
+      reading_.change_doubts.push_back(text);
+      value_doubt(text, symbol);
+    }
+    if (!reached.empty()) order_needs();
+  }
+
+  // "Water is added to ... until the volume is 60.0 mL": a solution's process that goes on, in the
+  // sentence of the number at `q`, "until" the number.
+  bool diluted_until(std::size_t q) const {
+    std::size_t until = q;
+    while (until > 0 && !is_sentence_end(tokens_[until - 1]) && !is_word(tokens_, until - 1, "until")) --until;
+    if (until == 0 || !is_word(tokens_, until - 1, "until")) return false;
+    for (std::size_t k = until - 1; k-- > 0 && !is_sentence_end(tokens_[k]);)
+      if (process_kind(tokens_, k) == ProcessKind::Solution) return true;
+    return false;
   }
 
   // A clause that changes a value or the conditions may change any value its words do not name: the
