@@ -41,8 +41,10 @@ SUPERSCRIPT = str.maketrans("⁰¹²³⁴⁵⁶⁷⁸⁹⁻", "0123456789-")
 NUMBER = re.compile(r"(?<![\w.])[-+]?\d+(?:\.\d*)?(?:[eE][-+]?\d+)?")
 # Notes that name a value of the question for this row, and what they say of it.
 READ_AS = re.compile(r"gives ([^,;()]+?), read as (\w+)")
+# A value a note names with its value in the unit the row shows beside it: "23.8 torr (3173.072368 Pa)".
+CONVERTED = re.compile(r"(\S+) [^\s,;()]+ \((\S+) ([^)]+)\)")
 # Notes that say the capability does not take what the question describes: nothing to type.
-NOT_TAKEN = re.compile(r"this capability (assumes|takes|changes)|does not name a result")
+NOT_TAKEN = re.compile(r"this capability (assumes|takes|changes|does not take)|does not name a result")
 
 
 def num(text):
@@ -93,6 +95,9 @@ def note_values(note, case):
     if not note or "no other value for" in note or "found no value" in note or "does not give" in note:
         return []
     taken = {num(m.group(1).split()[0]) for m in READ_AS.finditer(note)}
+    # A user types a value the note also gives in the row's unit as that.
+    converted = [(num(m.group(1)), m.group(2), m.group(3)) for m in CONVERTED.finditer(note)]
+    note = CONVERTED.sub(lambda m: m.group(0).split(" (")[0], note)
     named = [num(m.group(0)) for m in NUMBER.finditer(re.sub(r"'[^']*'", "", note))]
     found = []
     for value in named:
@@ -100,7 +105,8 @@ def note_values(note, case):
             continue
         for g in case.given:
             if g[2] is not None and same(num(g[1]), value) and g not in found:
-                found.append(g)
+                as_shown = [(g[0], text, unit) for v, text, unit in converted if same(v, value)]
+                found.append(as_shown[0] if as_shown else g)
     return found
 
 
@@ -413,7 +419,8 @@ def notes_name_absent(page, q):
     """A note naming a number the question does not write."""
     written = question_numbers(q)
     for r in page["rows"]:
-        for m in NUMBER.finditer(re.sub(r"'[^']*'|\d+ stated value", "", r.get("note") or "")):
+        note = CONVERTED.sub(lambda m: m.group(0).split(" (")[0], r.get("note") or "")
+        for m in NUMBER.finditer(re.sub(r"'[^']*'|\d+ stated value", "", note)):
             value = num(m.group(0))
             if value is not None and not any(same(value, w) for w in written) and not re.search(
                     r"[A-Za-z_]" + re.escape(m.group(0)), r.get("note") or ""):

@@ -43,7 +43,7 @@ SCALE = {
     "": 1.0, "M": 1000.0, "mol/L": 1000.0, "mM": 1.0, "mol": 1.0,
     "g": 1e-3, "kg": 1.0, "mg": 1e-6,
     "mL": 1e-6, "L": 1e-3, "cm3": 1e-6,
-    "atm": 101325.0, "torr": 101325.0 / 760.0, "mmHg": 133.322387415, "kPa": 1000.0, "bar": 1e5,
+    "atm": 101325.0, "torr": 101325.0 / 760.0, "mmHg": 133.322387415, "kPa": 1000.0, "bar": 1e5, "Pa": 1.0,
     "K": 1.0, "°C": 1.0, "nm": 1e-9, "J": 1.0, "kJ/mol": 1000.0, "J/(g·°C)": 1000.0,
     "mol/kg": 1.0, "K·kg/mol": 1.0, "g/L": 1.0, "s": 1.0, "Hz": 1.0, "V": 1.0, "M^-1 s^-1": 1e-3,
     None: None,
@@ -52,7 +52,7 @@ SCALE = {
 UNIT_KIND = {
     "": "number", "M": "molar_concentration", "mol/L": "molar_concentration", "mM": "molar_concentration",
     "mol": "amount", "g": "mass", "kg": "mass", "mg": "mass", "mL": "volume", "L": "volume", "cm3": "volume",
-    "atm": "pressure", "torr": "pressure", "mmHg": "pressure", "kPa": "pressure", "bar": "pressure",
+    "atm": "pressure", "torr": "pressure", "mmHg": "pressure", "kPa": "pressure", "bar": "pressure", "Pa": "pressure",
     "K": "temperature", "°C": "temperature", "nm": "length", "J": "energy", "kJ/mol": "molar_energy",
     "J/(g·°C)": "specific_heat", "mol/kg": "molality", "K·kg/mol": "colligative_constant", "g/L": "density",
     "s": "time", "Hz": "frequency", "V": "voltage", "M^-1 s^-1": "second_order_rate_constant", None: "text",

@@ -1545,6 +1545,11 @@ TEST(AskProbe, AValueOfAnotherThingIsNoValueOfTheAskedOne) {
        "the question gives m of the flask, not of what it holds"},
       {"A 10.0 g sample of brass contains 3.50 g of zinc. How many moles of zinc does it contain?", "3.50 g",
        "the question gives m of the sample of brass; it asks about zinc"},
+      // A container named after its contents, or in the asking sentence: the asked thing is what it holds.
+      {"36.0 g of H2O is poured into a flask of mass 120.0 g. How many moles of H2O are in the flask?", "36.0 g",
+       "the question gives m of the flask, not of what it holds"},
+      {"How many molecules of H2O are in a flask of mass 120.0 g that contains 36.0 g of H2O?", "36.0 g",
+       "the question gives m of the flask, not of what it holds"},
   };
   for (const PartCase& c : parts) {
     const Json result = ask(c.question);

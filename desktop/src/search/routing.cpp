@@ -2,6 +2,7 @@
 // question; the desktop turns its result into a route to open, or a failure with the closest
 // capabilities.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -737,6 +738,38 @@ std::string row_taking(const qv::ask::StatedNumber& number, const CapabilityForm
   return {};
 }
 
+// The unit the number is written in, as the form reads it: its own ("g", "°C"), or the one the
+// reader writes it with where the form reads no other ("M" as "mol/L"); empty when the form reads
+// the number in no unit of the scale it was written in ("torr").
+std::string readable_unit(const qv::ask::StatedNumber& number, const qv::UnitValue& dimension) {
+  for (const std::string_view text : {std::string_view(number.written), std::string_view(number.text)}) {
+    if (text.empty()) continue;
+    const std::string unit = split_read_value({}, text).unit;
+    if (unit.empty()) continue;
+    const std::optional<qv::UnitValue> read = qv::parse_unit(unit).value;
+    if (read && same_dimension(*read, dimension) && close_values(read->scale, number.unit.scale) &&
+        close_values(read->offset, number.unit.offset)) {
+      return unit;
+    }
+  }
+  return {};
+}
+
+// A number as a note on an empty row names it: as the question writes it, and where the row cannot
+// show that unit ("23.8 torr" on a row in Pa), with its value in the unit the row shows beside it, so
+// that typed into the row it means what the question says.
+std::string noted_number(const qv::ask::StatedNumber& number, const FormRow& row) {
+  std::string text = written_number(number);
+  if (!unit_counts(row)) return text;
+  const std::optional<qv::UnitValue> shown = qv::parse_unit(row.unit).value;
+  if (!shown || !same_dimension(number.unit, *shown) || !readable_unit(number, *shown).empty()) return text;
+  const double value = (number.number * number.unit.scale + number.unit.offset - shown->offset) / shown->scale;
+  char digits[32];
+  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 10);
+  if (written.ec != std::errc() || !std::isfinite(value)) return text;
+  return text + " (" + std::string(digits, written.ptr) + " " + row.unit + ")";
+}
+
 // The numbers the reader set apart, as a note lists them: "350 K, which the reader doubts (why)", the
 // why left out where the note already gives it; "10.0 g, which the reader could not place" for
 // numbers it only could not place.
@@ -764,7 +797,7 @@ std::string given_of_kind(const AskRoute& route, const CapabilityForm& form, std
   std::vector<std::string> free, doubted, why, unplaced, taken, takers;
   for (const qv::ask::StatedNumber& n : route.numbers) {
     if (!of_row_kind(n, form, row)) continue;
-    const std::string text = written_number(n);
+    const std::string text = noted_number(n, row);
     const std::string taker = row_taking(n, form, placed_by_unit, row);
     if (!taker.empty()) {
       if (!among(taken, text)) taken.push_back(text), takers.push_back(taker);
@@ -863,23 +896,6 @@ std::vector<std::string> complete_form_doubts(const AskRoute& route, const Capab
     }
   }
   return texts;
-}
-
-// The unit the number is written in, as the form reads it: its own ("g", "°C"), or the one the
-// reader writes it with where the form reads no other ("M" as "mol/L"); empty when the form reads
-// the number in no unit of the scale it was written in ("torr").
-std::string readable_unit(const qv::ask::StatedNumber& number, const qv::UnitValue& dimension) {
-  for (const std::string_view text : {std::string_view(number.written), std::string_view(number.text)}) {
-    if (text.empty()) continue;
-    const std::string unit = split_read_value({}, text).unit;
-    if (unit.empty()) continue;
-    const std::optional<qv::UnitValue> read = qv::parse_unit(unit).value;
-    if (read && same_dimension(*read, dimension) && close_values(read->scale, number.unit.scale) &&
-        close_values(read->offset, number.unit.offset)) {
-      return unit;
-    }
-  }
-  return {};
 }
 
 // The unit the capability's worked example writes each input in, as the reader reads its question

@@ -996,12 +996,14 @@ TEST_F(App, ARowIsNotPlacedByItsUnitBesideAnotherNumberOfThatUnit) {
 // With the real reader: a row left empty shows the unit of the numbers its note names, so that a value
 // typed as the question writes it means what it says (36.0 of "36.0 g" is no 36.0 kg); a row of a
 // kind the question gives no number of shows the unit of the capability's worked example. A number
-// written in a unit the form does not read (torr) leaves the row's unit as it was. Once the user
+// written in a unit the form does not read (torr) leaves the row's unit as it was, and its note gives
+// the number in the unit the row shows beside it ("23.8 torr (3173.072368 Pa)"). Once the user
 // types into a row, its note, which spoke of the question's values, goes; the other notes stay.
 TEST_F(App, AnEmptyRowShowsTheUnitOfTheNumbersItsNoteNames) {
   struct Case {
     std::string question;
     std::string capability, row, unit;
+    std::string noted = {};  // a number as the note names it
   };
   const Case cases[] = {
       {"How many moles of water are in a 120.0 g flask that contains 36.0 g of H2O?", "moles_from_mass", "m", "g"},
@@ -1018,7 +1020,7 @@ TEST_F(App, AnEmptyRowShowsTheUnitOfTheNumbersItsNoteNames) {
        "ph_weak_acid", "c", "mol/L"},
       {"What is the vapor pressure of a solution of 18.0 g of glucose (C6H12O6) in 90.0 g of water at 25.0 \u00B0C? The "
        "vapor pressure of pure water at 25.0 \u00B0C is 23.8 torr.",
-       "raoult_vapor_pressure", "P0", "Pa"},
+       "raoult_vapor_pressure", "P0", "Pa", "23.8 torr (3173.072368 Pa)"},
   };
   for (const Case& c : cases) {
     AppState app = asked_app(c.question);
@@ -1032,6 +1034,7 @@ TEST_F(App, AnEmptyRowShowsTheUnitOfTheNumbersItsNoteNames) {
     EXPECT_EQ(row->unit, c.unit) << c.question;
     const std::vector<std::string> before = routed_notes(app);
     ASSERT_FALSE(before[at].empty()) << c.question;
+    EXPECT_NE(before[at].find(c.noted), std::string::npos) << c.question << "\n" << before[at];
     row->value = "1.0";
     const std::vector<std::string> after = routed_notes(app);
     for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], i == at ? "" : before[i]) << c.question;

@@ -341,6 +341,27 @@ std::optional<ThingName> subject_before(const Tokens& tokens, std::size_t from, 
   return name;
 }
 
+// The name whose words end right before `k`, back to a word that ends a name: "a flask" of "... is
+// poured into a flask of mass", "a 250.0 mL volumetric flask" of "in a 250.0 mL volumetric flask of".
+std::optional<ThingName> name_ending_at(const Tokens& tokens, std::size_t begin, std::size_t k) {
+  std::size_t from = k;
+  while (from > begin && k - from < 8 &&
+         (tokens[from - 1].kind == TokenKind::Number ||
+          (tokens[from - 1].kind == TokenKind::Word && !is_name_end(tokens[from - 1]))))
+    --from;
+  std::optional<ThingName> name = from < k ? read_name(tokens, from, k) : std::nullopt;
+  return name && name->last + 1 == k ? name : std::nullopt;
+}
+
+// "a flask of mass 120.0 g", wherever it stands: the quantity right before a value is of the name
+// before its "of".
+std::optional<ThingName> named_by_quantity_of(const Tokens& tokens, std::size_t begin, std::size_t statement) {
+  std::size_t j = statement;
+  while (j > begin && tokens[j - 1].kind == TokenKind::Word && among(kQuantityNouns, tokens[j - 1].lower)) --j;
+  if (j == statement || j <= begin + 1 || !is_word(tokens, j - 1, "of")) return std::nullopt;
+  return name_ending_at(tokens, begin, j - 1);
+}
+
 // The words before a statement: "the specific heat of copper is", "Copper's specific heat is",
 // "Iron has", "ethanol:", "A sealed steel can holds nitrogen at".
 std::optional<ThingName> named_before(const Tokens& tokens, std::size_t begin, std::size_t statement) {
@@ -407,7 +428,9 @@ std::optional<ThingName> named_before(const Tokens& tokens, std::size_t begin, s
     if (!after && is_word(tokens, k, "of")) {
       std::size_t j = k + 1;
       while (j < end && tokens[j].kind == TokenKind::Word && among(kQuantityNouns, tokens[j].lower)) ++j;
-      if (j == end) return subject_before(tokens, begin, k);
+      if (j != end) return std::nullopt;
+      if (std::optional<ThingName> subject = subject_before(tokens, begin, k)) return subject;
+      return name_ending_at(tokens, begin, k);
     }
     return std::nullopt;
   }
@@ -530,6 +553,8 @@ std::optional<ThingName> thing_of_value(const Tokens& tokens, std::size_t statem
   if (statement == number && concentration_unit(tokens, number))
     if (std::optional<ThingName> after = named_after(tokens, number, end)) return after;
   if (std::optional<ThingName> before = named_before(tokens, begin, statement)) return before;
+  if (statement == number)
+    if (std::optional<ThingName> of = named_by_quantity_of(tokens, begin, statement)) return of;
   if (std::optional<ThingName> opened = named_by_for(tokens, statement)) return opened;
   if (std::optional<ThingName> after = named_after(tokens, number, end)) return after;
   return named_before_parentheses(tokens, begin);
@@ -765,6 +790,7 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
   };
   std::vector<Owned> of_asked, of_solvent;
   std::vector<OwnerDoubt> doubts;
+  std::vector<std::size_t> of_container;  // the doubts of a container's own value whose contents are unsaid
   for (const auto& [q, symbol] : placed) {
     const auto in = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
                                  [&](const InputSpec& i) { return i.symbol == symbol; });
@@ -782,6 +808,7 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
       if (among(kMatterKinds, in->kind)) {
         doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *owner) + ", not of what it holds",
                           symbol, q, contents_of(tokens, *owner)});
+        if (!doubts.back().asked) of_container.push_back(doubts.size() - 1);
         continue;
       }
       // "the oxygen tank is at 2.00 atm": of the oxygen; "flask B": of what flask B holds.
@@ -843,6 +870,10 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
       unclear = true;
     }
   }
+  // "36.0 g of H2O is poured into a flask of mass 120.0 g. How many moles of H2O ...": what the
+  // flask holds is the thing asked about.
+  if (!unclear && reference && !reference->container && !reference->anaphor)
+    for (std::size_t i : of_container) doubts[i].asked = reference;
   for (const Owned& o : of_asked) {
     if (o.owner.anaphor && !unclear) continue;
     if (unclear) {

@@ -55,6 +55,9 @@ TEST(ThingNames, AValueIsOfTheThingItsWordsName) {
       {"The mole fraction of O2 in air is 0.21.", "0.21", "O2"},
       {"What is the pH of a 0.10 M HF solution?", "0.10", "the HF solution"},
       {"A flask of mass 120.0 g contains 36.0 g of H2O.", "120.0", "the flask"},
+      {"36.0 g of H2O is poured into a flask of mass 120.0 g.", "120.0", "the flask"},
+      {"How many molecules are in a flask of mass 120.0 g that contains 36.0 g of H2O?", "120.0", "the flask"},
+      {"What is the molarity in a 250.0 mL volumetric flask of mass 80.0 g?", "80.0", "the volumetric flask"},
       // Nothing names a thing: a quantity, a symbol's own words, a verb before the value.
       {"The temperature is 300 K.", "300", ""},
       {"A student records P1 = 250 kPa for a gas.", "250", "the gas"},
