@@ -507,6 +507,21 @@ std::string constant_owned_at(const Tokens& tokens, std::size_t first) {
   return {};
 }
 
+// "given Ka = 4.5e-4 for HNO2", "a Kb of 1.8e-5 for ammonia": the constant word of a value written
+// right before "for" and the solute that starts at `first`; empty otherwise.
+std::string constant_value_for(const Tokens& tokens, std::size_t first) {
+  static constexpr auto kNumberMarks = std::to_array<std::string_view>({"\u00D7", "x", "*", "^", "-", "\u2212", "\u2009"});
+  static constexpr auto kStating = std::to_array<std::string_view>({"=", ":", "of", "is", "value", "\u2248", "~", "about", "approximately"});
+  std::size_t j = first;
+  while (j > 0 && word_at(tokens, j - 1) && among(kArticles, tokens[j - 1].lower)) --j;
+  if (j < 2 || !is_word(tokens, j - 1, "for") || tokens[j - 2].kind != TokenKind::Number) return {};
+  std::size_t k = j - 2;
+  while (k > 0 && j - 2 - k < 6 && (tokens[k - 1].kind == TokenKind::Number || among(kNumberMarks, tokens[k - 1].lower))) --k;
+  while (k > 0 && j - 2 - k < 10 && among(kStating, tokens[k - 1].lower)) --k;
+  if (k > 0 && word_at(tokens, k - 1) && among(kConstantWords, tokens[k - 1].lower)) return tokens[k - 1].lower;
+  return {};
+}
+
 // A word without its possessive ending: "methylamine" of "methylamine's".
 std::string_view without_possessive(std::string_view w) {
   for (std::string_view ending : {std::string_view("'s"), std::string_view("\u2019s")})
@@ -991,6 +1006,7 @@ std::vector<Solute> named_solutes(const Tokens& tokens) {
     std::string word = constant_owned_at(tokens, s->first);
     if (word.empty()) word = constant_after_for(tokens, s->first, s->last);
     if (word.empty()) word = constant_stated_of(tokens, s->last);
+    if (word.empty()) word = constant_value_for(tokens, s->first);
     if (!word.empty()) {
       s->owns_constant = true;
       s->constant = std::move(word);

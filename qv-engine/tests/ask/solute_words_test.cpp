@@ -74,6 +74,9 @@ TEST(SoluteWords, AcidsBasesAndSaltsByNameAndFormula) {
       {"0.10 M ammonium carbonate", SoluteClass::Salt, false, 1, SaltNature::BothReact, false},
       {"0.10 M hydrofluoric-acid", SoluteClass::Acid, false, 1, SaltNature::Unknown, false},
       {"For carbonic acid, Ka2 = 4.7e-11", SoluteClass::Acid, false, 2, SaltNature::Unknown, true},
+      {"given Ka = 4.5e-4 for HNO2", SoluteClass::Acid, false, 1, SaltNature::Unknown, true},
+      {"a Kb of 1.8 \u00D7 10^-5 for ammonia", SoluteClass::Base, false, 1, SaltNature::Unknown, true},
+      {"after 4.5 minutes for HNO2", SoluteClass::Acid, false, 1, SaltNature::Unknown, false},
       {"0.10 M Cu(NO3)2", SoluteClass::Salt, false, 1, SaltNature::AcidicCation, false},
       {"0.10 M AlCl3", SoluteClass::Salt, false, 1, SaltNature::AcidicCation, false},
   };
