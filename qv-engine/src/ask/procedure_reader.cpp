@@ -359,7 +359,8 @@ class ProcedureReader {
     return c >= 0x80 && text::general_category(c) == text::GeneralCategory::DecimalNumber;
   }
 
-  // A number whose rest is not read is no value: its front ("0.2" of "0.2１") would be another one.
+  // A number whose sign or rest is not read is no value: its front ("0.2" of "0.2１", "0" of "0" U+200B
+  // ".010") would be another one, and so would a number without its sign.
   void set_apart_cut_numbers() {
     for (std::size_t q = 0; q < tokens_.size(); ++q) {
       if (tokens_[q].kind != TokenKind::Number) continue;
@@ -637,10 +638,6 @@ class ProcedureReader {
   }
 
   void place_stated_numbers() {
-    // A sign-like character the tokenizer does not read as a minus would silently drop the sign.
-    for (std::size_t q = 0; q < tokens_.size(); ++q)
-      if (const std::optional<std::string> sign = unread_sign_before(tokens_, q))
-        doubt("the character '" + *sign + "' before " + tokens_[q].written + " is not read as a sign");
     std::vector<StatedValue> stated;
     for (std::size_t q = 0; q < tokens_.size(); ++q) {
       // The digits of a unit's exponent ("m^2", "s-1", "M^-1 s^-1") are no values.
@@ -1727,8 +1724,9 @@ class ProcedureReader {
 
   void judge_numbers() {
     for (std::size_t q = 0; q < tokens_.size(); ++q) {
+      // A piece of a cut number is no value the question gives ("0" U+200B ".010").
       if (tokens_[q].kind != TokenKind::Number || (q > 0 && tokens_[q - 1].written == "^") || in_unit_[q] ||
-          unit_exponent_digit(tokens_, q))
+          unit_exponent_digit(tokens_, q) || std::find(cut_.begin(), cut_.end(), q) != cut_.end())
         continue;
       const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
       if (!unit || is_dimensionless(unit->unit)) continue;

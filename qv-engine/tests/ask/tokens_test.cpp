@@ -81,6 +81,10 @@ TEST(Tokenize, CutsTextsIntoKinds) {
       {"\u00BD", {"p:\u00BD"}},
       {"20 \u00B0C", {"n:20=20", "p:\u00B0", "w:C~"}},
       {"1e999", {"n:1e999=inf"}},
+      // Characters shown as nothing are never part of a word, the Hangul fillers (letters) neither.
+      {"1\u31640.0 L", {"n:1=1", "p:\u3164~", "n:0.0=0~", "w:L"}},
+      {"wa\u200Bter", {"w:wa", "p:\u200B~", "w:ter~"}},
+      {"H\uFFA0Cl", {"w:H", "p:\uFFA0~", "w:Cl~"}},
   };
   for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.tokens) << c.text;
 }
