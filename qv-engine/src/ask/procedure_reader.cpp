@@ -22,6 +22,7 @@
 #include "ask/value_evidence_internal.hpp"
 #include "ask/value_owners_internal.hpp"
 #include "ask/value_words_internal.hpp"
+#include "ask/whole_question_internal.hpp"
 #include "ask/word_tables_internal.hpp"
 #include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
@@ -154,13 +155,12 @@ class ProcedureReader {
     siblings();
     named_solute();
     asked_of_one_substance();
-    phase_change();
     half_cell_potential();
     hydroxide_count_agrees();
     asked_phrase();
     values_of_their_state();
     account_for_clauses();
-    values_follow_their_process();
+    whole_question();
     values_before_a_change();
     unplace_quoted();
     unplace_described();
@@ -1399,39 +1399,6 @@ class ProcedureReader {
     doubt(std::move(d->text));
   }
 
-  // "200 g of ice at -15 °C is heated to 86 °C": a capability that assumes no phase change reads no
-  // question that names one, or a phase that changes on the way.
-  void phase_change() {
-    static constexpr auto kPhaseWords = std::to_array<std::string_view>({
-        "ice", "steam", "vapor", "vapour", "melt", "melts", "melted", "melting", "freeze", "freezes", "froze",
-        "frozen", "boil", "boils", "boiled", "boiling", "condense", "condenses", "condensed", "condensing",
-        "vaporize", "vaporizes", "vaporized", "vaporise", "vaporises", "vaporised", "evaporate", "evaporates",
-        "evaporated", "sublime", "sublimes", "sublimed", "solidify", "solidifies", "solidified", "liquefy",
-        "liquefies", "liquefied", "fusion", "vaporization", "vaporisation", "phase"});
-    if (std::find(procedure_.assumptions.begin(), procedure_.assumptions.end(), "no phase change") ==
-        procedure_.assumptions.end())
-      return;
-    for (const Token& t : tokens_) {
-      if (!word_among(t, kPhaseWords)) continue;
-      doubt("the question says '" + t.written + "', and this capability assumes no phase change");
-      return;
-    }
-    // "25.0 g of water cools from 20.0 °C to -15.0 °C": water freezes at 0 °C and boils at 100 °C.
-    constexpr double kFreezing = 273.15, kBoiling = 373.15;
-    if (!question_words_.contains("water")) return;
-    for (const auto& [q, symbol] : placed_at_) {
-      const InputSpec* in = input_of(symbol);
-      const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
-      if (!in || in->kind != "temperature" || !unit) continue;
-      const double t = tokens_[q].value * unit->unit.scale + unit->unit.offset;
-      if (t >= kFreezing && t <= kBoiling) continue;
-      value_doubt("the question takes water to " + quoted_tokens(tokens_, q, q + unit->token_count) +
-                      ", where it is no liquid, and this capability assumes no phase change",
-                  symbol);
-      return;
-    }
-  }
-
   // "0.010 M NaOH, which releases 2 hydroxide ions per formula unit": a count stated against the one
   // the named base has says two things at once.
   void hydroxide_count_agrees() {
@@ -1655,19 +1622,23 @@ class ProcedureReader {
     if (!quoted.empty()) order_needs();
   }
 
-  // The two values of a quantity go the way the question's process moves it: a gas "compressed" to a
-  // larger volume, or "cooled" to a higher temperature, is told by words and numbers that disagree.
-  void values_follow_their_process() {
-    StateValues values;
+  // The checks of the question as a whole, which the documented questions' readings pass as well.
+  void whole_question() {
+    std::vector<PlacedValue> placed;
     for (const auto& [q, symbol] : placed_at_) {
-      const InputSpec* in = input_of(symbol);
       const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
-      if (!in || !unit) continue;
-      const ValueState state = declared_state(*in);
-      if (state == ValueState::None) continue;
-      values[in->kind][state == ValueState::First ? 0 : 1] = tokens_[q].value * unit->unit.scale + unit->unit.offset;
+      const double x = tokens_[q].value;
+      placed.push_back({symbol, q, unit ? x * unit->unit.scale + unit->unit.offset : percent_after(q) ? x / 100.0 : x});
     }
-    for (std::string& d : process_direction_doubts(tokens_, terms().two_state_kinds, values)) doubt(std::move(d));
+    const std::size_t before = reading_.doubts.size();
+    for (WholeQuestionDoubt& d : whole_question_doubts(tokens_, procedure_, terms().two_state_kinds, placed)) {
+      if (d.symbol.empty()) {
+        doubt(std::move(d.text));
+      } else {
+        value_doubt(std::move(d.text), d.symbol);
+      }
+    }
+    reading_.contradictions = reading_.doubts.size() - before;
   }
 
   // "if the temperature is doubled from 273 K": in a capability of one state, a value the question

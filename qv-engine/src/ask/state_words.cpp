@@ -37,6 +37,8 @@ constexpr auto kNotStateAfter = std::to_array<std::string_view>({
 // Words that make a value a multiple or a sum of several.
 constexpr auto kMultiplierWords = std::to_array<std::string_view>({
     "each", "apiece", "per", "every", "total", "combined", "altogether", "both", "together"});
+// Forms of "be" before a participle: "are combined".
+constexpr auto kLinkingBe = std::to_array<std::string_view>({"is", "are", "was", "were", "be", "been"});
 // Words of the surroundings, harmless only in a condition on them ("at a constant external pressure").
 constexpr auto kSurroundingWords = std::to_array<std::string_view>({
     "outside", "external", "externally", "ambient", "surrounding", "surroundings", "exterior", "outdoors"});
@@ -288,11 +290,17 @@ class StateReader {
   // A multiplier or sum, or the surroundings, in a value's words.
   void word_of_other_quantity(std::size_t k) {
     const Token& t = tokens_[k];
+    // "are combined" is a verb of mixing, not a sum ("the combined volume").
+    const bool mixed = t.lower == "combined" && k > 0 && among(kLinkingBe, tokens_[k - 1].lower);
     // "the total pressure" is the capability's own; "per mole" is a unit's.
     const bool multiplier = among(kMultiplierWords, t.lower) && !own_.contains(normalize_token(t.lower)) &&
-                            !input_words_.contains(normalize_token(t.lower)) &&
+                            !input_words_.contains(normalize_token(t.lower)) && !mixed &&
                             !(t.lower == "per" && word_at(k + 1) && rate_unit(tokens_[k + 1]));
     const bool surroundings = among(kSurroundingWords, t.lower);
+    if (t.lower == "per" && !multiplier) {
+      if (const Mention* m = nearest(k); m && m->valued && k > m->last) per_unit_of_another(k, *m);
+      return;
+    }
     if (!multiplier && !surroundings) return;
     if (surroundings) {
       std::size_t j = k;
@@ -318,6 +326,25 @@ class StateReader {
       doubt("the question states " + m->input->symbol + " of the surroundings (" + quote + "), not of what it asks about",
             {m->input->symbol});
     }
+  }
+
+  // "0.690 J/(g·°C) per gram of the salt dissolved": a value whose unit is already per a unit, stated
+  // per a unit of a named substance, is that substance's (the salt's specific heat, not that of the
+  // body the question heats); "per mole of reaction" names no substance.
+  void per_unit_of_another(std::size_t k, const Mention& m) {
+    if (!is_word(tokens_, k + 2, "of") || !word_at(k + 3) || !parse_question_unit(tokens_[k + 1].lower).ok()) return;
+    std::size_t named = k + 3;
+    while (named < tokens_.size() && word_among(tokens_[named], kArticles)) ++named;
+    if (!word_at(named) || tokens_[named].lower == "reaction") return;
+    std::size_t number = m.first;
+    while (number <= m.last && tokens_[number].kind != TokenKind::Number) ++number;
+    const std::optional<UnitReading> unit = number <= m.last ? read_unit_words(tokens_, number) : std::nullopt;
+    if (!unit || unit->text.find('/') == std::string::npos) return;
+    std::size_t last = named;
+    while (word_at(last + 1) && !among(kClauseWords, tokens_[last + 1].lower)) ++last;
+    doubt("the question gives " + m.input->symbol + " per " + tokens_[k + 1].written + " of another substance ('" +
+              quoted_tokens(tokens_, number, last) + "')",
+          {m.input->symbol});
   }
 
   // "n = 2 electrons per ion": the value counts the input's own word for each ion, which is what the
