@@ -123,14 +123,16 @@ class ProcedureReader {
  public:
   ProcedureReader(const SearchIndex& index, const Model& model, const Procedure& procedure, const Tokens& tokens)
       : index_(index), model_(model), procedure_(procedure), tokens_(tokens), used_(tokens.size(), false),
-        in_unit_(tokens.size(), false), stated_(tokens.size(), false), doubted_(tokens.size(), false),
-        relative_(relative_numbers(tokens)), solutes_(named_solutes(tokens)) {
+        in_unit_(tokens.size(), false), unit_of_(tokens.size()), stated_(tokens.size(), false),
+        doubted_(tokens.size(), false), relative_(relative_numbers(tokens)), solutes_(named_solutes(tokens)) {
     reading_.key = procedure.key;
     takes_solutes_ = terms().takes_solutes;
     for (std::size_t q = 0; q < tokens.size(); ++q) {
       if (tokens[q].kind != TokenKind::Number) continue;
-      if (const std::optional<UnitReading> unit = read_unit_words(tokens, q))
+      if (const std::optional<UnitReading> unit = read_unit_words(tokens, q)) {
         for (std::size_t k = 1; k <= unit->token_count; ++k) in_unit_[q + k] = true;
+        unit_of_[q] = unit->unit;
+      }
     }
     for (const std::string& w : split_hyphenated_words(tokens)) question_words_.insert(normalize_token(w));
     // "HCl" says "strong acid" as plainly as the words do.
@@ -179,6 +181,7 @@ class ProcedureReader {
   const Tokens& tokens_;
   std::vector<bool> used_;
   std::vector<bool> in_unit_;  // tokens of a unit read after a number
+  std::vector<std::optional<UnitValue>> unit_of_;  // of a number, the unit read after it
   std::vector<bool> stated_;   // tokens of a placed value's statement: its name, linking words, number and unit
   std::vector<bool> doubted_;  // numbers set apart with a doubt of their own, or counted as not placed
   std::map<std::size_t, std::string> apart_;  // a number set apart with a doubt of its own: that doubt
@@ -340,6 +343,7 @@ class ProcedureReader {
   bool condition_of_an_output(const Token& symbol, const Token& number) const {
     const std::string name = normalize_token(symbol.lower);
     for (const OutputSpec& out : procedure_.outputs) {
+      if (out.meaning.find('=') == std::string::npos) continue;
       const Tokens meaning = tokenize_text(out.meaning);
       for (std::size_t k = 0; k + 2 < meaning.size(); ++k)
         if (meaning[k].kind == TokenKind::Word && normalize_token(meaning[k].lower) == name &&
@@ -1241,7 +1245,8 @@ class ProcedureReader {
       reading_.unfit = true;
       const TokenSpan asked = asked_span();
       for (std::size_t k = asked.first; k < asked.end; ++k)
-        if (const InputSpec* in = input_named_by(tokens_[k]); in && tokens_[k].written == in->symbol) reading_.asks_an_input = true;
+        for (const InputSpec& in : procedure_.inputs)
+          if (tokens_[k].kind == TokenKind::Word && tokens_[k].written == in.symbol) reading_.asks_an_input = true;
       doubt("the question does not name a result this capability gives");
       return;
     }
@@ -1693,9 +1698,9 @@ class ProcedureReader {
   void whole_question() {
     std::vector<PlacedValue> placed;
     for (const auto& [q, symbol] : placed_at_) {
-      const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
+      const std::optional<UnitValue>& unit = unit_of_[q];
       const double x = tokens_[q].value;
-      placed.push_back({symbol, q, unit ? x * unit->unit.scale + unit->unit.offset : percent_after(q) ? x / 100.0 : x});
+      placed.push_back({symbol, q, unit ? x * unit->scale + unit->offset : percent_after(q) ? x / 100.0 : x});
     }
     const std::size_t before = reading_.doubts.size();
     for (WholeQuestionDoubt& d : whole_question_doubts(tokens_, procedure_, terms().two_state_kinds, placed)) {
@@ -1823,14 +1828,22 @@ class ProcedureReader {
     const std::size_t shared = count_shared_words(asked, target_words);
     reading_.agreement = static_cast<float>(shared) + (*reading_.target == procedure_.primary ? kPrimaryAgreement : 0.0f);
     // "How many moles", "the molarity": words that name the result by the model's word for its kind,
-    // or by the noun of its own word, name it as plainly as its own words do.
-    std::size_t named = shared;
-    for (const std::string& w : asked)
-      if (!target_words.contains(w) &&
-          (names_target_kind(w) || (w.ends_with("ity") && target_words.contains(w.substr(0, w.size() - 3)))))
-        ++named;
+    // or by the noun of its own word, name it as plainly as its own words do (counted only where an
+    // input's words rival the result's).
+    std::optional<std::size_t> named;
+    const auto naming = [&] {
+      std::size_t count = shared;
+      for (const std::string& w : asked)
+        if (!target_words.contains(w) &&
+            (names_target_kind(w) || (w.ends_with("ity") && target_words.contains(w.substr(0, w.size() - 3)))))
+          ++count;
+      return count;
+    };
     for (const InputSpec& in : procedure_.inputs) {
-      if (count_shared_words(asked, input_words(in)) > named) {
+      const std::size_t rival = count_shared_words(asked, input_words(in));
+      if (rival <= shared) continue;
+      if (!named) named = naming();
+      if (rival > *named) {
         value_doubt("the asked quantity is the input " + in.symbol, in.symbol);
         return;
       }

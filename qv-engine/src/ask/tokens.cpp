@@ -250,10 +250,10 @@ Tokens tokenize_text(std::string_view text) {
     }
     // A character shown as nothing is never part of a word, though a few are letters (the Hangul
     // fillers): "1" U+3164 "0.0" is a number with a mark inside, not a word "ㅤ0".
-    if (ch == '_' || (text::is_unicode_alphabetic(ch) && !text::is_default_ignorable(ch))) {
+    if (ch == '_' || (text::is_unicode_alphabetic(ch) && (ch < 0x80 || !text::is_default_ignorable(ch)))) {
       std::size_t k = i + 1;
       while (k < n) {
-        if (c[k] == '_' || (text::is_unicode_alphanumeric(c[k]) && !text::is_default_ignorable(c[k]))) {
+        if (c[k] == '_' || (text::is_unicode_alphanumeric(c[k]) && (c[k] < 0x80 || !text::is_default_ignorable(c[k])))) {
           ++k;
         } else if ((c[k] == '-' || c[k] == '\'') && k + 1 < n && text::is_unicode_alphabetic(c[k + 1])) {
           k += 2;

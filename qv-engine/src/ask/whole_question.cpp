@@ -9,7 +9,10 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ask/process_verbs_internal.hpp"
 #include "ask/question_words_internal.hpp"
@@ -19,8 +22,6 @@
 #include "ask/stated_values_internal.hpp"
 #include "ask/value_owners_internal.hpp"
 #include "ask/word_tables_internal.hpp"
-#include "chars_internal.hpp"
-#include "text/text.hpp"
 
 namespace qv::ask {
 
@@ -38,7 +39,7 @@ std::string written_with_unit(const Tokens& tokens, std::size_t q) {
   return quoted_tokens(tokens, q, q + (unit ? unit->token_count : 0));
 }
 
-bool says_heat_of_enthalpy(const InputSpec& in) {
+bool is_enthalpy(const InputSpec& in) {
   return in.kind == "molar_energy" && in.meaning.find("enthalpy") != std::string::npos;
 }
 
@@ -107,17 +108,17 @@ std::string_view phase_word(Phase phase) {
   return {};
 }
 
-// Whether the name `name` is written at `k`; one past its last token.
+// Whether the name `name` (one or two words) is written at `k`; one past its last token.
 std::optional<std::size_t> name_at(const Tokens& tokens, std::size_t k, std::string_view name) {
-  if (name.empty()) return std::nullopt;
+  if (name.empty() || tokens[k].kind != TokenKind::Word) return std::nullopt;
   const bool formula = std::any_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-  std::size_t at = k;
-  for (std::string_view word : split_at(name, ' ')) {
-    if (at >= tokens.size() || tokens[at].kind != TokenKind::Word) return std::nullopt;
-    if ((formula ? tokens[at].written : tokens[at].lower) != word) return std::nullopt;
-    ++at;
-  }
-  return at;
+  const auto text = [&](std::size_t at) -> const std::string& { return formula ? tokens[at].written : tokens[at].lower; };
+  const std::size_t blank = name.find(' ');
+  if (blank == std::string_view::npos) return text(k) == name ? std::optional<std::size_t>(k + 1) : std::nullopt;
+  if (text(k) != name.substr(0, blank) || k + 1 >= tokens.size() || tokens[k + 1].kind != TokenKind::Word ||
+      text(k + 1) != name.substr(blank + 1))
+    return std::nullopt;
+  return k + 2;
 }
 
 // "copper sulfate", "iron(III) oxide", "nitrogen dioxide", "lead to": a name that goes on into
@@ -171,17 +172,19 @@ std::optional<WholeQuestionDoubt> phase_doubt(const Tokens& tokens, const Proced
       if (word_among(t, kPhaseWords))
         return WholeQuestionDoubt{"the question says '" + t.written + "', and this capability assumes no phase change", {}};
   }
+  std::vector<const PlacedValue*> temperatures;
+  for (const PlacedValue& value : placed)
+    if (const InputSpec* in = placed_input(procedure, value); in && in->kind == "temperature") temperatures.push_back(&value);
+  if (temperatures.empty()) return std::nullopt;
   const std::vector<NamedPhase> named = named_phases(tokens);
-  for (const PlacedValue& value : placed) {
-    const InputSpec* in = placed_input(procedure, value);
-    if (!in || in->kind != "temperature") continue;
+  for (const PlacedValue* value : temperatures) {
     for (const NamedPhase& n : named) {
-      if ((gas && !body && n.range->phase != Phase::Gas) || (value.si >= n.range->low && value.si <= n.range->high))
+      if ((gas && !body && n.range->phase != Phase::Gas) || (value->si >= n.range->low && value->si <= n.range->high))
         continue;
       return WholeQuestionDoubt{"the question has " + quoted_tokens(tokens, n.first, n.last) + " at " +
-                                    written_with_unit(tokens, value.token) + ", where it is no " +
+                                    written_with_unit(tokens, value->token) + ", where it is no " +
                                     std::string(phase_word(n.range->phase)),
-                                value.symbol};
+                                value->symbol};
     }
   }
   return std::nullopt;
@@ -345,41 +348,45 @@ std::string amount_text(double mol, int digits) {
 
 // One substance's amount, c V, from its two placed values.
 struct Amount {
-  double mol = 0.0;
-  double rounding = 0.0;  // relative
-  int digits = 0;
-  std::string name;
-};
-
-std::optional<Amount> amount_of(const Tokens& tokens, const std::vector<Solute>& solutes, const Procedure& procedure,
-                                const std::vector<PlacedValue>& placed, SubstanceRole role) {
   const PlacedValue* concentration = nullptr;
   const PlacedValue* volume = nullptr;
+  SubstanceRole role = SubstanceRole::Acid;
+
+  double mol() const { return concentration->si * volume->si; }
+};
+
+std::optional<Amount> amount_of(const Procedure& procedure, const std::vector<PlacedValue>& placed, SubstanceRole role) {
+  Amount amount{nullptr, nullptr, role};
   for (const PlacedValue& value : placed) {
     const InputSpec* in = placed_input(procedure, value);
     if (!in || input_role(in->meaning) != role) continue;
-    if (in->kind == "molar_concentration") concentration = &value;
-    if (in->kind == "volume") volume = &value;
+    if (in->kind == "molar_concentration") amount.concentration = &value;
+    if (in->kind == "volume") amount.volume = &value;
   }
-  if (!concentration || !volume) return std::nullopt;
-  Amount amount;
-  amount.mol = concentration->si * volume->si;
-  const Token& c = tokens[concentration->token];
-  const Token& v = tokens[volume->token];
-  amount.rounding = relative_rounding(c) + relative_rounding(v);
-  amount.digits = std::min(significant_digits(c), significant_digits(v));
-  for (const PlacedValue* value : {concentration, volume}) {
+  if (!amount.concentration || !amount.volume) return std::nullopt;
+  return amount;
+}
+
+double amount_rounding(const Tokens& tokens, const Amount& amount) {
+  return relative_rounding(tokens[amount.concentration->token]) + relative_rounding(tokens[amount.volume->token]);
+}
+
+// "3.75 mmol of HF": the amount with the digits of its factors, and the substance the question
+// writes with either ("the acid", "the base" when it names none).
+std::string amount_said(const Tokens& tokens, const std::vector<Solute>& solutes, const Amount& amount) {
+  const int digits = std::min(significant_digits(tokens[amount.concentration->token]),
+                              significant_digits(tokens[amount.volume->token]));
+  std::string name = amount.role == SubstanceRole::Acid ? "the acid" : "the base";
+  for (const PlacedValue* value : {amount.concentration, amount.volume}) {
     const std::optional<UnitReading> unit = read_unit_words(tokens, value->token);
     const std::size_t end = value->token + 1 + (unit ? unit->token_count : 0);
     const std::optional<ValueOwner> owner = value_owner(tokens, solutes, value->token, end);
     if (owner && owner->solute) {
-      const Solute& s = solutes[*owner->solute];
-      amount.name = quoted_tokens(tokens, s.first, s.last);
+      name = quoted_tokens(tokens, solutes[*owner->solute].first, solutes[*owner->solute].last);
       break;
     }
   }
-  if (amount.name.empty()) amount.name = role == SubstanceRole::Acid ? "the acid" : "the base";
-  return amount;
+  return amount_text(amount.mol(), digits) + " of " + name;
 }
 
 // "At the equivalence point, 30.0 mL of 0.100 M KOH has been added to 25.0 mL of 0.150 M HF": the
@@ -387,17 +394,17 @@ std::optional<Amount> amount_of(const Tokens& tokens, const std::vector<Solute>&
 // rounding of the digits they are computed from.
 std::optional<WholeQuestionDoubt> equivalence_doubt(const Tokens& tokens, const Procedure& procedure,
                                                     const std::vector<PlacedValue>& placed) {
+  const std::optional<Amount> acid = amount_of(procedure, placed, SubstanceRole::Acid);
+  const std::optional<Amount> base = acid ? amount_of(procedure, placed, SubstanceRole::Base) : std::nullopt;
+  if (!base) return std::nullopt;
   const Equivalence said = equivalence_said(tokens);
   if (said == Equivalence::None) return std::nullopt;
+  const double meant = said == Equivalence::Half ? acid->mol() / 2.0 : acid->mol();
+  const double rounding = amount_rounding(tokens, *acid) + amount_rounding(tokens, *base);
+  if (std::fabs(meant - base->mol()) <= rounding * std::max(meant, base->mol())) return std::nullopt;
   const std::vector<Solute> solutes = named_solutes(tokens);
-  const std::optional<Amount> acid = amount_of(tokens, solutes, procedure, placed, SubstanceRole::Acid);
-  const std::optional<Amount> base = amount_of(tokens, solutes, procedure, placed, SubstanceRole::Base);
-  if (!acid || !base) return std::nullopt;
-  const double meant = said == Equivalence::Half ? acid->mol / 2.0 : acid->mol;
-  if (std::fabs(meant - base->mol) <= (acid->rounding + base->rounding) * std::max(meant, base->mol))
-    return std::nullopt;
-  const std::string acid_text = amount_text(acid->mol, acid->digits) + " of " + acid->name;
-  const std::string base_text = amount_text(base->mol, base->digits) + " of " + base->name;
+  const std::string acid_text = amount_said(tokens, solutes, *acid);
+  const std::string base_text = amount_said(tokens, solutes, *base);
   if (said == Equivalence::Half) return WholeQuestionDoubt{base_text + " is not half of " + acid_text, {}};
   return WholeQuestionDoubt{acid_text + " and " + base_text + " are not equivalent", {}};
 }
@@ -418,7 +425,7 @@ std::optional<WholeQuestionDoubt> enthalpy_sign_doubt(const Tokens& tokens, cons
                                                       const std::vector<PlacedValue>& placed) {
   for (const PlacedValue& value : placed) {
     const InputSpec* in = placed_input(procedure, value);
-    if (!in || !says_heat_of_enthalpy(*in) || value.si == 0.0) continue;
+    if (!in || !is_enthalpy(*in) || value.si == 0.0) continue;
     for (const Token& t : tokens) {
       if (t.kind != TokenKind::Word) continue;
       const auto w = std::find_if(kEnthalpySignWords.begin(), kEnthalpySignWords.end(),
@@ -441,7 +448,7 @@ std::optional<WholeQuestionDoubt> crossing_doubt(const Tokens& tokens, const Pro
   for (const PlacedValue& value : placed) {
     const InputSpec* in = placed_input(procedure, value);
     if (!in) continue;
-    if (says_heat_of_enthalpy(*in)) enthalpy = value.si;
+    if (is_enthalpy(*in)) enthalpy = value.si;
     if (in->kind == "molar_entropy") entropy = value.si;
   }
   if (!enthalpy || !entropy || (*enthalpy > 0.0) != (*entropy > 0.0) || *enthalpy == 0.0 || *entropy == 0.0)
