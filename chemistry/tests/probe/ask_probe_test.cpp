@@ -675,13 +675,13 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // potentials, degrees in compound units, units spelled out, counts written with their meaning,
       // species in brackets, the ammonium ion, masses of a solution, unlisted acids with their own
       // constant, heating from one temperature to another, phase changes, verbs of rising or falling.
-      {"reader_widened.jsonl", 1180, 227},
+      {"reader_widened.jsonl", 1180, 228},
       // Documented questions with other numbers and the commonest textbook wordings whose numbers
       // contradict their words: a body warmed or cooled past a phase change, a gas below its boiling
       // point, values against their verb, amounts not equivalent at the equivalence point, a heat
       // asked against the way the body goes, a sign parted from its number or after a tilde, and
       // the signs of a burning, of exothermic or endothermic, and of "above what temperature".
-      {"reader_contradicted_forms.jsonl", 990, 260},
+      {"reader_contradicted_forms.jsonl", 990, 265},
   };
   for (const Table& t : tables) {
     const std::size_t right = blind_table_right(t.file, t.rows);
@@ -1624,6 +1624,18 @@ TEST(AskProbe, NumbersThatContradictTheirWordsAreRefusedWithTheDoubtThatSaysSo) 
       {"What is the pH of a 0.05\uFFFD M HCl solution?", "a character of '0.05\uFFFD' could not be read"},
   };
   for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
+  // Amounts equivalent within the rounding of their digits (2.50 and 2.51 mmol), a titration before
+  // its equivalence point, water warmed to its boiling point: answered with CPython's values.
+  const Answered answered[] = {
+      {eq + "25.0 mL of 0.100 M HCl is titrated with 25.1 mL of 0.100 M NaOH?", "titration_ph_strong_acid_strong_base",
+       "pH", 10.300162383141064},
+      {"25.0 mL of 0.100 M acetic acid (Ka = 1.8e-5) is titrated with 0.100 M NaOH. What is the pH after 10.0 mL of "
+       "base has been added, before the equivalence point?",
+       "titration_ph_weak_acid_strong_base", "pH", 4.569319058418337},
+      {"How much heat is needed to warm 50.0 g of water from 20.0 \u00B0C to 100.0 \u00B0C (c = 4.184 J/(g\u00B7\u00B0C))?",
+       "calorimetry_heat", "q", 16736.0},
+  };
+  for (const Answered& c : answered) expect_answered(c);
 
   // No piece of a number a mark splits is placed or named as a value, whichever default-ignorable
   // character (or Hangul filler) it is.
