@@ -172,12 +172,11 @@ std::optional<Json> documented_pass(const Model& model, const SearchIndex& index
   reading.target = first.example->target;
   if (const Procedure* procedure = find_procedure(model.procedures, reading.key)) {
     reading.target = find_asked_output(*procedure, tokens);
+    static const std::vector<std::string> kOneState;
     const auto terms = index.clause_terms.find(procedure->key);
+    const std::vector<std::string>& two_state = terms == index.clause_terms.end() ? kOneState : terms->second.two_state_kinds;
     const std::vector<PlacedValue> placed = documented_placed(*first.example, first.inputs, range.start);
-    for (WholeQuestionDoubt& d : whole_question_doubts(tokens, *procedure,
-                                                       terms == index.clause_terms.end() ? std::vector<std::string>{}
-                                                                                         : terms->second.two_state_kinds,
-                                                       placed)) {
+    for (WholeQuestionDoubt& d : whole_question_doubts(tokens, *procedure, two_state, placed)) {
       if (!d.symbol.empty()) reading.value_doubts.emplace_back(d.text, d.symbol);
       reading.doubts.push_back(std::move(d.text));
     }
