@@ -1625,7 +1625,8 @@ TEST(AskProbe, NumbersThatContradictTheirWordsAreRefusedWithTheDoubtThatSaysSo) 
   };
   for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
   // Amounts equivalent within the rounding of their digits (2.50 and 2.51 mmol), a titration before
-  // its equivalence point, water warmed to its boiling point: answered with CPython's values.
+  // its equivalence point, water warmed to its boiling point, marks beside a number: answered with
+  // CPython's values.
   const Answered answered[] = {
       {eq + "25.0 mL of 0.100 M HCl is titrated with 25.1 mL of 0.100 M NaOH?", "titration_ph_strong_acid_strong_base",
        "pH", 10.300162383141064},
@@ -1634,6 +1635,10 @@ TEST(AskProbe, NumbersThatContradictTheirWordsAreRefusedWithTheDoubtThatSaysSo) 
        "titration_ph_weak_acid_strong_base", "pH", 4.569319058418337},
       {"How much heat is needed to warm 50.0 g of water from 20.0 \u00B0C to 100.0 \u00B0C (c = 4.184 J/(g\u00B7\u00B0C))?",
        "calorimetry_heat", "q", 16736.0},
+      // A character shown as nothing beside a number, not inside it, is read as if it were absent.
+      {"What is the pH of a 0.10\u00AD M HCl solution?", "ph_strong_acid", "pH", 0.9999999999995657},
+      {"What is the half-life of a first-order reaction with k = \u200B0.050\u200D s^-1?", "first_order_half_life",
+       "t_half", 13.862943611198904},
   };
   for (const Answered& c : answered) expect_answered(c);
 

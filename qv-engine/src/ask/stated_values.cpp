@@ -559,25 +559,12 @@ std::optional<std::string> marks_before_unit(const Tokens& tokens, std::size_t p
 // The character a text box puts for one it cannot hold.
 constexpr std::string_view kReplacementCharacter = "\uFFFD";
 
-// A token of characters shown as nothing, of the replacement character, or a point or comma, which
-// may stand between two pieces of one number ("0" U+200B ".010", "0." U+2060 "5").
-bool hides_in_number(const Token& t) {
-  return all_ignorable(t.written) || t.written == kReplacementCharacter || t.written == "." || t.written == ",";
-}
-
-// Whether the token at `k` goes on a number written before it: digits, a point or comma before
-// digits, an exponent's "e" ("6.8" U+2060 "e-4").
-bool number_goes_on_at(const Tokens& tokens, std::size_t k) {
-  if (k >= tokens.size()) return false;
-  const Token& t = tokens[k];
-  if (t.kind == TokenKind::Number) return true;
-  const bool next_joined = k + 1 < tokens.size() && !tokens[k + 1].after_space;
-  if (t.written == "." || t.written == ",") return next_joined && tokens[k + 1].kind == TokenKind::Number;
-  if (t.lower == "e" && next_joined) {
-    const Token& after = tokens[k + 1];
-    return after.kind == TokenKind::Number || ((after.written == "-" || after.written == "+") && number_goes_on_at(tokens, k + 2));
-  }
-  return false;
+// A token that may stand within the text of one number, glued to its other pieces: digits, a point
+// or comma, a sign, an exponent's "e", a character shown as nothing (the tokenizer leaves out those
+// beside a number, so those left stand inside one) or the replacement character.
+bool number_piece(const Token& t) {
+  return t.kind == TokenKind::Number || all_ignorable(t.written) || t.written == kReplacementCharacter ||
+         t.written == "." || t.written == "," || t.written == "-" || t.written == "+" || t.lower == "e";
 }
 
 // "U+200B": a character by its code point.
@@ -589,41 +576,26 @@ std::string code_point_name(char32_t c) {
   return "U+" + hex;
 }
 
-// "0" U+200B ".010", "1" U+3164 "0.0 L", "0.05" U+FFFD: a number that characters shown as nothing
-// join to another piece of a number, or that holds a character the question box could not hold.
-// Neither piece is a value; the doubt names the hidden character by its code point.
+// "0" U+200B ".010", "1" U+3164 "0.0 L", "6.8" U+2060 "e-4", "0.05" U+FFFD: a number glued to a
+// character shown as nothing or to one the question box could not hold. No piece of it is a value;
+// the doubt names the character by its code point.
 std::optional<std::string> hidden_in_number(const Tokens& tokens, std::size_t position) {
   std::size_t first = position;
-  while (first > 0 && !tokens[first].after_space && hides_in_number(tokens[first - 1])) --first;
+  while (first > 0 && !tokens[first].after_space && number_piece(tokens[first - 1])) --first;
   std::size_t last = position;
-  while (last + 1 < tokens.size() && !tokens[last + 1].after_space && hides_in_number(tokens[last + 1])) ++last;
+  while (last + 1 < tokens.size() && !tokens[last + 1].after_space && number_piece(tokens[last + 1])) ++last;
+  // A point or comma that ends the run ends a sentence or a list.
+  while (last > position && (tokens[last].written == "." || tokens[last].written == ",")) --last;
   std::optional<char32_t> hidden;
-  bool unreadable = false;
-  for (std::size_t k = first; k <= last; ++k) {
-    if (tokens[k].written == kReplacementCharacter) unreadable = true;
+  for (std::size_t k = first; k <= last && !hidden; ++k) {
     std::size_t pos = 0;
-    if (!hidden && all_ignorable(tokens[k].written)) hidden = text::decode_utf8_next(tokens[k].written, pos);
+    if (tokens[k].written == kReplacementCharacter || all_ignorable(tokens[k].written))
+      hidden = text::decode_utf8_next(tokens[k].written, pos);
   }
-  // The pieces the hidden characters join: a number before them, or the rest of one after them.
-  const bool before = first < position && first > 0 && !tokens[first].after_space &&
-                      (tokens[first - 1].kind == TokenKind::Number || tokens[first - 1].written == "-" ||
-                       tokens[first - 1].written == "+");
-  const bool after = last > position && last + 1 < tokens.size() && !tokens[last + 1].after_space &&
-                     number_goes_on_at(tokens, last + 1);
-  if (before) --first;
-  if (after) {
-    ++last;
-    while (last + 1 < tokens.size() && !tokens[last + 1].after_space &&
-           (tokens[last + 1].kind == TokenKind::Number || tokens[last + 1].written == "-" || tokens[last + 1].written == "+" ||
-            tokens[last + 1].written == "."))
-      ++last;
-  }
-  if (unreadable)
-    return "a character of '" + quoted_tokens(tokens, first, last) + "' could not be read (" +
-           code_point_name(0xFFFD) + ")";
-  if (!hidden || !(before || after)) return std::nullopt;
-  return "an invisible character (" + code_point_name(*hidden) + ") stands inside the number '" +
-         quoted_tokens(tokens, first, last) + "'";
+  if (!hidden) return std::nullopt;
+  const std::string quote = quoted_tokens(tokens, first, last);
+  if (*hidden == 0xFFFD) return "a character of '" + quote + "' could not be read (" + code_point_name(0xFFFD) + ")";
+  return "an invisible character (" + code_point_name(*hidden) + ") stands inside the number '" + quote + "'";
 }
 
 // "x 10^", "× 10⁻": the times sign and the ten of a power written after a number at `k`.
