@@ -621,6 +621,12 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
     std::size_t right;  // plain questions solved right, at least
   };
   const Table tables[] = {
+      // Documented questions with other numbers and the commonest textbook wordings whose numbers
+      // contradict their words: a body warmed or cooled past a phase change, a gas below its boiling
+      // point, values against their verb, amounts not equivalent at the equivalence point, a heat
+      // asked against the way the body goes, a sign parted from its number or after a tilde, and
+      // the signs of a burning, of exothermic or endothermic, and of "above what temperature".
+      {"reader_contradicted_forms.jsonl", 990, 260},
       // Legitimate questions written apart from the reader's word lists (plain, substances, people,
       // time, apparatus, process, requests, openers, choice).
       {"reader_harmless.jsonl", 2000, 737},
@@ -675,13 +681,7 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // potentials, degrees in compound units, units spelled out, counts written with their meaning,
       // species in brackets, the ammonium ion, masses of a solution, unlisted acids with their own
       // constant, heating from one temperature to another, phase changes, verbs of rising or falling.
-      {"reader_widened.jsonl", 1180, 228},
-      // Documented questions with other numbers and the commonest textbook wordings whose numbers
-      // contradict their words: a body warmed or cooled past a phase change, a gas below its boiling
-      // point, values against their verb, amounts not equivalent at the equivalence point, a heat
-      // asked against the way the body goes, a sign parted from its number or after a tilde, and
-      // the signs of a burning, of exothermic or endothermic, and of "above what temperature".
-      {"reader_contradicted_forms.jsonl", 990, 265},
+      {"reader_widened.jsonl", 1180, 227},
   };
   for (const Table& t : tables) {
     const std::size_t right = blind_table_right(t.file, t.rows);
@@ -1652,50 +1652,6 @@ TEST(AskProbe, NumbersThatContradictTheirWordsAreRefusedWithTheDoubtThatSaysSo) 
     EXPECT_EQ(text_of(pH, "message").find("the question gives pH"), std::string::npos) << pH.dump();
     const Json gas = ask(std::string("What is the pressure of 2.00 mol of gas in a 1") + mark + "0.0 L container at 300 K?");
     EXPECT_EQ(gas.find("inputs")->find("V"), nullptr) << gas.dump();
-  }
-}
-
-// Questions the reader once refused with an untrue doubt: each is read, or refused with a doubt
-// that is true. The values are CPython's.
-TEST(AskProbe, EachRefusalSaysWhatIsTrue) {
-  const Answered read[] = {
-      {"A solution of 2.00 g of a nonelectrolyte in 100. g of water freezes 0.372 K lower than pure water. "
-       "Kf = 1.86 K\u00B7kg/mol and i = 1. What is the molar mass of the solute?",
-       "molar_mass_from_freezing_point", "M", 0.09999999999999999},
-      {"For \u0394H = 178 kJ/mol and \u0394S = 161 J/(mol\u00B7K), at what temperature does \u0394G = 0?",
-       "crossover_temperature", "T", 1105.5900621118012},
-      {"A student adds 50.0 mL of 0.10 M HCl to 25.0 mL of 0.10 M NaOH. What is the pH?",
-       "titration_ph_strong_acid_strong_base", "pH", 1.477121254715754},
-      {"What is the equilibrium constant if \u0394G\u00B0 = -20.0 kJ/mol at 298 K?", "k_from_delta_g", "K",
-       3203.4067667460145},
-      {"What is the pH of a solution prepared by mixing 40.0 mL of 0.150 M acetic acid with 36.0 mL of 0.100 M NaOH? "
-       "Ka = 1.8e-5.",
-       "titration_ph_weak_acid_strong_base", "pH", 4.921093631383136},
-  };
-  for (const Answered& c : read) expect_answered(c);
-  struct Refused {
-    std::string question;
-    const char* capability;
-    const char* untrue;  // the doubt it once had
-  };
-  const Refused refused[] = {
-      {"How many moles of H2O are in a 36.0 g sample of H2O?", "moles_from_mass", "the asked quantity is the input formula"},
-      {"What is the molarity of a solution made by dissolving 5.85 g of NaCl in enough water to make 250. mL of "
-       "solution?",
-       "molarity_from_mass", "the asked quantity is the input V"},
-      {"A NaOH solution has a concentration of 0.010 mol/L. What is its pH?", "ph_strong_base", "hydronium"},
-      {"The rate constant of a reaction is 5.0e-3 s^-1 at 320 K and 1.0e-3 s^-1 at 300 K. Calculate Ea.",
-       "activation_energy", "the question does not name a result"},
-      {"40.0 mL of 0.10 M HBr and 8.0 mL of 0.250 M KOH are combined. What is the pH?", nullptr,
-       "makes c_b a multiple or a sum"},
-  };
-  for (const Refused& c : refused) {
-    const Json result = ask(c.question);
-    EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT") << c.question;
-    if (c.capability) {
-      EXPECT_EQ(text_of(result, "capability"), c.capability) << result.dump();
-    }
-    EXPECT_EQ(text_of(result, "message").find(c.untrue), std::string::npos) << result.dump();
   }
 }
 

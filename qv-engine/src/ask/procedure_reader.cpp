@@ -57,10 +57,6 @@ constexpr auto kLaterWords = std::to_array<std::string_view>({
 // Verbs that state a situation after the asked quantity: "How many moles of gas occupy …".
 constexpr auto kStatingVerbs = std::to_array<std::string_view>({
     "occupy", "occupies", "exert", "exerts", "fill", "fills", "contain", "contains", "hold", "holds", "weigh", "weighs"});
-// Participles that open what a result's substance is made of, which describes it: "the molarity of a
-// solution made by dissolving 5.85 g of NaCl".
-constexpr auto kDescribingParticiples = std::to_array<std::string_view>({
-    "made", "prepared", "formed", "obtained", "produced", "containing"});
 constexpr auto kApproximately = std::to_array<std::string_view>({
     "about", "approximately", "around", "roughly", "nearly", "some"});
 
@@ -257,13 +253,11 @@ class ProcedureReader {
     return *made_terms_;
   }
 
-  // The input whose symbol a word is, in any case ("t2" for T2), a change written with "Δ" as the
-  // model writes it with "d" ("ΔG" for dG).
+  // The input whose symbol a word is, in any case ("t2" for T2).
   const InputSpec* input_named_by(const Token& t) const {
     if (t.kind != TokenKind::Word) return nullptr;
-    const std::string name = t.lower.starts_with("\u03B4") ? normalize_token(t.lower) : t.lower;
     const auto in = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
-                                 [&](const InputSpec& i) { return text::lower_case(i.symbol) == name; });
+                                 [&](const InputSpec& i) { return text::lower_case(i.symbol) == t.lower; });
     return in == procedure_.inputs.end() ? nullptr : &*in;
   }
 
@@ -314,11 +308,6 @@ class ProcedureReader {
       const Token& value_token = tokens_[v];
       if (std::find(cut_.begin(), cut_.end(), v) != cut_.end()) continue;
       if (!input) {
-        // "at what temperature does ΔG = 0?": the condition an output's meaning states.
-        if (value_token.kind == TokenKind::Number && condition_of_an_output(tokens_[i], value_token)) {
-          used_[i] = used_[v] = stated_[i] = stated_[eq] = stated_[v] = true;
-          continue;
-        }
         if (index_.input_symbols.contains(tokens_[i].lower) &&
             (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List)) {
           used_[v] = doubted_[v] = true;
@@ -336,21 +325,6 @@ class ProcedureReader {
       for (std::size_t k = phrase_lead_start(tokens_, i, input_words(*input)); k < n && (k <= v || in_unit_[k]); ++k)
         stated_[k] = true;
     }
-  }
-
-  // Whether "symbol = number" is the statement an output's meaning writes ("temperature where dG = 0"),
-  // the symbol written as the model does or with "Δ".
-  bool condition_of_an_output(const Token& symbol, const Token& number) const {
-    const std::string name = normalize_token(symbol.lower);
-    for (const OutputSpec& out : procedure_.outputs) {
-      if (out.meaning.find('=') == std::string::npos) continue;
-      const Tokens meaning = tokenize_text(out.meaning);
-      for (std::size_t k = 0; k + 2 < meaning.size(); ++k)
-        if (meaning[k].kind == TokenKind::Word && normalize_token(meaning[k].lower) == name &&
-            meaning[k + 1].written == "=" && meaning[k + 2].kind == TokenKind::Number && meaning[k + 2].value == number.value)
-          return true;
-    }
-    return false;
   }
 
   bool standard_mark_after(std::size_t i) const {
@@ -897,18 +871,9 @@ class ProcedureReader {
     const WordSet& words = input_words(in);
     const std::optional<std::size_t> name = naming_token(tokens_, s.position, end, words);
     std::size_t first = phrase_lead_start(tokens_, name ? std::min(*name, s.position) : s.position, words);
-    // "lowers its freezing point by 0.40 K": a change the input takes begins at its verb; "freezes
-    // 0.372 K lower than pure water" ends with what it is compared with.
-    std::size_t last = name ? std::max(*name, end) : end;
-    if (const std::optional<RelativeNumber>& change = relative_[s.position]) {
-      first = std::min(first, change->first);
-      if (change->first == s.position && first > 0 && tokens_[first - 1].kind == TokenKind::Word) --first;
-      if (is_word(tokens_, change->last + 1, "than")) {
-        last = change->last + 1;
-        while (last + 1 < tokens_.size() && tokens_[last + 1].kind == TokenKind::Word && !among(kClauseWords, tokens_[last + 1].lower))
-          ++last;
-      }
-    }
+    // "lowers its freezing point by 0.40 K": a change the input takes begins at its verb.
+    if (const std::optional<RelativeNumber>& change = relative_[s.position]) first = std::min(first, change->first);
+    const std::size_t last = name ? std::max(*name, end) : end;
     for (std::size_t k = first; k <= last && k < tokens_.size(); ++k) stated_[k] = true;
   }
 
@@ -1118,38 +1083,21 @@ class ProcedureReader {
                                       : nullptr);
       return true;
     });
-    // The one open input each relative number fits, if one.
-    std::map<std::size_t, std::optional<std::size_t>> fits;
-    std::map<std::size_t, std::size_t> rows_of;  // an input: how many of them fit it alone
-    for (std::size_t row : matching.open_rows) {
-      const std::optional<RelativeNumber>& relative = relative_[stated[row].position];
-      if (!relative || used_[stated[row].position]) continue;
-      std::optional<std::size_t>& column = fits[row];
-      std::size_t fitting = 0;
-      for (std::size_t c : matching.open_columns) {
-        if (!compatible(stated[row], *open[c]) || !names_kind(stated[row], *open[c]) ||
-            changes_another_quantity(tokens_, *open[c], *relative))
-          continue;
-        column = c;
-        ++fitting;
-      }
-      if (fitting != 1) column.reset();
-      if (column) ++rows_of[*column];
-    }
     std::erase_if(matching.open_rows, [&](std::size_t row) {
       const std::optional<RelativeNumber>& relative = relative_[stated[row].position];
       if (!relative) return false;
-      if (used_[stated[row].position]) return true;
-      const std::optional<std::size_t> column = fits[row];
-      // "freezes 0.372 K lower than pure water": the one change of temperature, which the one open
-      // temperature difference of its sense is (the freezing-point depression).
-      if (column && rows_of[*column] == 1 && open[*column]->kind == "temperature_difference" &&
-          input_takes_relative(tokens_, *open[*column], *relative)) {
-        matching.pairs.emplace_back(row, *column);
-        std::erase(matching.open_columns, *column);
-        return true;
+      if (!used_[stated[row].position]) {
+        const std::string* symbol = nullptr;
+        std::size_t fitting = 0;
+        for (std::size_t c : matching.open_columns) {
+          if (!compatible(stated[row], *open[c]) || !names_kind(stated[row], *open[c]) ||
+              changes_another_quantity(tokens_, *open[c], *relative))
+            continue;
+          symbol = &open[c]->symbol;
+          ++fitting;
+        }
+        relative_doubt(*relative, fitting == 1 ? symbol : nullptr);
       }
-      relative_doubt(*relative, column ? &open[*column]->symbol : nullptr);
       return true;
     });
   }
@@ -1243,10 +1191,6 @@ class ProcedureReader {
     if (!reading_.target) reading_.target = output_of_the_kind_asked();
     if (!reading_.target) {
       reading_.unfit = true;
-      const TokenSpan asked = asked_span();
-      for (std::size_t k = asked.first; k < asked.end; ++k)
-        for (const InputSpec& in : procedure_.inputs)
-          if (tokens_[k].kind == TokenKind::Word && tokens_[k].written == in.symbol) reading_.asks_an_input = true;
       doubt("the question does not name a result this capability gives");
       return;
     }
@@ -1255,10 +1199,8 @@ class ProcedureReader {
     if (output == procedure_.outputs.end()) return;
     const Tokens meaning = tokenize_text(output->meaning);
     const std::vector<std::string> head = quantity_phrase_words(meaning, 0, meaning.size()).words;
-    // "Find P2": the asked symbol is the result of its own state; "What is ΔG°?" and "Calculate Ea."
-    // name the result.
-    if (asks_by_symbol(*reading_.target) || asks_by_change_symbol(*reading_.target) || asks_own_symbol(*reading_.target))
-      return;
+    // "Find P2": the asked symbol is the result of its own state; "What is ΔG°?" names the result.
+    if (asks_by_symbol(*reading_.target) || asks_by_change_symbol(*reading_.target)) return;
     // "the new volume", "the new concentration", "What volume does it now occupy?", "What is the
     // pressure then?" say the final state.
     bool new_said = question_words_.contains("new");
@@ -1312,17 +1254,6 @@ class ProcedureReader {
     const std::string lower = text::lower_case(symbol);
     for (std::size_t k = asked.first; k < asked.end; ++k)
       if (tokens_[k].kind == TokenKind::Word && tokens_[k].lower == lower) return true;
-    return false;
-  }
-
-  // "Calculate Ea.": the tokens that ask for the result write its own symbol, as the model writes it,
-  // when that is no plain word ("order").
-  bool asks_own_symbol(const std::string& symbol) const {
-    if (symbol.size() > 1 && std::all_of(symbol.begin(), symbol.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-      return false;
-    const TokenSpan asked = asked_span();
-    for (std::size_t k = asked.first; k < asked.end; ++k)
-      if (tokens_[k].kind == TokenKind::Word && tokens_[k].written == symbol) return true;
     return false;
   }
 
@@ -1827,23 +1758,8 @@ class ProcedureReader {
     target_words.insert(normalize_token(text::lower_case(*reading_.target)));
     const std::size_t shared = count_shared_words(asked, target_words);
     reading_.agreement = static_cast<float>(shared) + (*reading_.target == procedure_.primary ? kPrimaryAgreement : 0.0f);
-    // "How many moles", "the molarity": words that name the result by the model's word for its kind,
-    // or by the noun of its own word, name it as plainly as its own words do (counted only where an
-    // input's words rival the result's).
-    std::optional<std::size_t> named;
-    const auto naming = [&] {
-      std::size_t count = shared;
-      for (const std::string& w : asked)
-        if (!target_words.contains(w) &&
-            (names_target_kind(w) || (w.ends_with("ity") && target_words.contains(w.substr(0, w.size() - 3)))))
-          ++count;
-      return count;
-    };
     for (const InputSpec& in : procedure_.inputs) {
-      const std::size_t rival = count_shared_words(asked, input_words(in));
-      if (rival <= shared) continue;
-      if (!named) named = naming();
-      if (rival > *named) {
+      if (count_shared_words(asked, input_words(in)) > shared) {
         value_doubt("the asked quantity is the input " + in.symbol, in.symbol);
         return;
       }
@@ -1954,7 +1870,6 @@ class ProcedureReader {
     for (const std::string& keyword : procedure_.keywords)
       for (std::string& w : content_words(keyword)) broad.insert(std::move(w));
     for (const std::string& word : words) {
-      if (among(kDescribingParticiples, word)) return;
       for (const std::string& piece : split_normalized_words(word, '-')) {
         if (piece.empty() || is_stop_word(piece) || is_data_list_noun(piece)) continue;
         // "the final pressure of the gas", "the pH of the acetic acid solution": what it is of;

@@ -239,21 +239,11 @@ Json choose_reading(const Model& model, const std::vector<Reading>& readings, st
   for (const Reading& r : readings)
     if (r.complete()) complete.push_back(&r);
   if (complete.empty()) {
-    // A best reading whose asked quantity is one of its own inputs reads the question backwards ("A
-    // NaOH solution ... What is its pH?" as the hydronium from a pH): the best one that gives the
-    // asked quantity and fits the question is reported in its place, where there is one, unless the
-    // question names a substance of another kind than its capability takes, which says more.
-    const Reading* chosen = &readings.front();
-    if (chosen->asks_an_input && chosen->other_solute.empty()) {
-      const auto giving = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.target && !r.unfit; });
-      if (giving != readings.end()) chosen = &*giving;
-    }
     // A reading that read every value and is refused only because its numbers contradict the
     // question's words says why the question is not answered: "3.75 mmol of HF and 3.00 mmol of KOH
     // are not equivalent".
     const auto contradicted = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.only_contradicted(); });
-    if (contradicted != readings.end()) chosen = &*contradicted;
-    const Reading& best = *chosen;
+    const Reading& best = contradicted != readings.end() ? *contradicted : readings.front();
     std::vector<std::string> keys;
     for (std::size_t k = 0; k < readings.size() && keys.size() < kAlternativesOfUnread; ++k)
       if (readings[k].key != best.key) keys.push_back(readings[k].key);

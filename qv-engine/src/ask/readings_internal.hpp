@@ -58,9 +58,6 @@ struct Reading {
   bool unfit = false;
   // The question's words that ask for a result were not found: the result named, if any, is a guess.
   bool asked_unsaid = false;
-  // The question asks for what is one of the capability's inputs ("What is its pH?" of the hydronium
-  // from a pH): a question of another capability.
-  bool asks_an_input = false;
   // The doubts of the question as a whole among `doubts`: numbers that contradict the question's words.
   std::size_t contradictions = 0;
   // Whether every value was read and only the question's words contradict its numbers.

@@ -12,7 +12,6 @@
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/slots_internal.hpp"
 #include "ask/stated_values_internal.hpp"
-#include "ask/value_owners_internal.hpp"
 #include "ask/value_words_internal.hpp"
 #include "ask/word_tables_internal.hpp"
 #include "ask/words_internal.hpp"
@@ -345,19 +344,9 @@ bool changes_another_quantity(const Tokens& tokens, const InputSpec& input, cons
   return false;
 }
 
-// "A student adds 50.0 mL of 0.10 M HCl to 25.0 mL of 0.10 M NaOH": what is added to a mixture of an
-// acid and a base is the whole volume of its substance, the acid's as well as the base's.
-bool adds_to_a_mixture(const Tokens& tokens, const InputSpec& input, const RelativeNumber& number) {
-  static constexpr auto kAdding = std::to_array<std::string_view>({"add", "adds", "added", "adding"});
-  const std::optional<SubstanceRole> role = input_role(input.meaning);
-  return input.kind == "volume" && (role == SubstanceRole::Acid || role == SubstanceRole::Base) && !number.downward &&
-         number.first < tokens.size() && word_among(tokens[number.first], kAdding);
-}
-
 bool input_takes_relative(const Tokens& tokens, const InputSpec& input, const RelativeNumber& number) {
   switch (number.relation) {
     case RelativeKind::Change:
-      if (adds_to_a_mixture(tokens, input, number)) return true;
       return (input.kind == "temperature_difference" || meaning_has(input, kChangeMeaningWords) ||
               meaning_has(input, kDownwardMeaningWords)) &&
              number.downward == meaning_has(input, kDownwardMeaningWords) &&

@@ -37,8 +37,6 @@ constexpr auto kNotStateAfter = std::to_array<std::string_view>({
 // Words that make a value a multiple or a sum of several.
 constexpr auto kMultiplierWords = std::to_array<std::string_view>({
     "each", "apiece", "per", "every", "total", "combined", "altogether", "both", "together"});
-// Forms of "be" before a participle: "are combined".
-constexpr auto kLinkingBe = std::to_array<std::string_view>({"is", "are", "was", "were", "be", "been"});
 // Words of the surroundings, harmless only in a condition on them ("at a constant external pressure").
 constexpr auto kSurroundingWords = std::to_array<std::string_view>({
     "outside", "external", "externally", "ambient", "surrounding", "surroundings", "exterior", "outdoors"});
@@ -290,11 +288,9 @@ class StateReader {
   // A multiplier or sum, or the surroundings, in a value's words.
   void word_of_other_quantity(std::size_t k) {
     const Token& t = tokens_[k];
-    // "are combined" is a verb of mixing, not a sum ("the combined volume").
-    const bool mixed = t.lower == "combined" && k > 0 && among(kLinkingBe, tokens_[k - 1].lower);
     // "the total pressure" is the capability's own; "per mole" is a unit's.
     const bool multiplier = among(kMultiplierWords, t.lower) && !own_.contains(normalize_token(t.lower)) &&
-                            !input_words_.contains(normalize_token(t.lower)) && !mixed &&
+                            !input_words_.contains(normalize_token(t.lower)) &&
                             !(t.lower == "per" && word_at(k + 1) && rate_unit(tokens_[k + 1]));
     const bool surroundings = among(kSurroundingWords, t.lower);
     if (t.lower == "per" && !multiplier) {
@@ -328,6 +324,19 @@ class StateReader {
     }
   }
 
+  // "n = 2 electrons per ion": the value counts the input's own word for each ion, which is what the
+  // input means (electrons transferred), not a multiple; the clause ends there ("per chloride ion",
+  // "per ion for the first half of the time" say more).
+  bool per_own_ion(std::size_t k, const Mention& m) const {
+    if (tokens_[k].lower != "per" || k < 2 || k - 2 != m.last || !word_at(k - 1) || !is_word(tokens_, k + 1, "ion"))
+      return false;
+    if (!text::lower_case(m.input->meaning).starts_with(normalize_token(tokens_[k - 1].lower))) return false;
+    if (k + 2 >= tokens_.size()) return true;
+    const Token& after = tokens_[k + 2];
+    return after.kind == TokenKind::Punct && (after.written == "." || after.written == "," || after.written == ")" ||
+                                              after.written == "?" || after.written == ";" || after.written == "!");
+  }
+
   // "0.690 J/(g·°C) per gram of the salt dissolved": a value whose unit is already per a unit, stated
   // per a unit of a named substance, is that substance's (the salt's specific heat, not that of the
   // body the question heats); "per mole of reaction" names no substance.
@@ -345,19 +354,6 @@ class StateReader {
     doubt("the question gives " + m.input->symbol + " per " + tokens_[k + 1].written + " of another substance ('" +
               quoted_tokens(tokens_, number, last) + "')",
           {m.input->symbol});
-  }
-
-  // "n = 2 electrons per ion": the value counts the input's own word for each ion, which is what the
-  // input means (electrons transferred), not a multiple; the clause ends there ("per chloride ion",
-  // "per ion for the first half of the time" say more).
-  bool per_own_ion(std::size_t k, const Mention& m) const {
-    if (tokens_[k].lower != "per" || k < 2 || k - 2 != m.last || !word_at(k - 1) || !is_word(tokens_, k + 1, "ion"))
-      return false;
-    if (!text::lower_case(m.input->meaning).starts_with(normalize_token(tokens_[k - 1].lower))) return false;
-    if (k + 2 >= tokens_.size()) return true;
-    const Token& after = tokens_[k + 2];
-    return after.kind == TokenKind::Punct && (after.written == "." || after.written == "," || after.written == ")" ||
-                                              after.written == "?" || after.written == ";" || after.written == "!");
   }
 
   // The mention after `k` across "and", when it is of the same kind: "k1 = … and k2", "T1 = … and T2".

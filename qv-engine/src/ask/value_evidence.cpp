@@ -342,13 +342,8 @@ std::optional<std::size_t> counted_by_meaning(const Tokens& tokens, std::size_t 
 std::optional<std::size_t> naming_token(const Tokens& tokens, std::size_t number, std::size_t end,
                                         const WordSet& input_words) {
   const ContextTokens context = context_tokens(tokens, number, end - number);
-  // "a solution prepared by mixing": the article before a noun is no symbol (V_a's "a").
-  const auto article = [&](std::size_t k) {
-    return tokens[k].written == "a" && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word &&
-           !is_stop_word(tokens[k + 1].lower);
-  };
   for (std::size_t k : context.before)
-    if (names_input(tokens[k], input_words) && !in_unit_of_number(tokens, k) && !article(k)) return k;
+    if (names_input(tokens[k], input_words) && !in_unit_of_number(tokens, k)) return k;
   for (std::size_t k : context.after)
     if (names_input(tokens[k], input_words)) return k;
   return std::nullopt;
