@@ -43,16 +43,17 @@ The shapes of the documented part (group "legit:documented_<shape>" or "trap:doc
       unworded        (legit only) documented questions with no direction word, their values going
                       either way, water's vapor pressure above its boiling point, and the questions of
                       the kind shape with values that agree with their words
-      kind            (trap only, beyond the told rule) a nonelectrolyte, sugar or glucose with
-                      i > 1, NaCl with i = 3, CaCl2 with i = 4, sodium deposited with n = 2, O2 in
-                      air at a mole fraction of 0.50, ultraviolet light of 650 nm, Ba(OH)2
-                      releasing 3 hydroxide ions
+      kind            (beyond the told rule) a nonelectrolyte, sugar or glucose with i > 1, NaCl
+                      with i = 3, CaCl2 with i = 4, sodium deposited with n = 2, O2 in air at a mole
+                      fraction of 0.50, ultraviolet light of 650 nm: legit, read as documented (see
+                      KIND_TOLD); trap: Ba(OH)2 releasing 3 hydroxide ions
       checks          (trap) the documented check variants whose words their numbers contradict
                       within the told rule (water warmed past 100 °C, equivalence amounts that
                       differ)
-      checks_other    (trap) the check variants whose words their numbers contradict beyond it
+      checks_other    (legit) the check variants whose words their numbers contradict beyond it
                       (a nonelectrolyte with i = 2, sodium with n = 2, O2 in air at 0.30, water's
-                      vapor pressure or enthalpy of vaporization far from its own)
+                      vapor pressure or enthalpy of vaporization far from its own): the model's own
+                      check variants, which answer as documented
 
 The shapes of the worded part (group "legit:worded_<shape>" or "trap:worded_<shape>"):
       heat_phase      "How much heat is needed to raise the temperature of ...", "... is heated
@@ -471,6 +472,15 @@ DOCS = [
 ]
 
 
+# The documented questions whose contradictions beyond the told rule the reader tells all the same:
+# Ba(OH)2 releases two hydroxide ions, and a count stated against it is refused. Every other
+# contradiction of a kind (a van 't Hoff factor beyond the named solute's, electrons per ion, air's
+# oxygen, a light's region) is one the model's own check variants also write (i = 2 for a
+# nonelectrolyte, n = 2 for sodium, O2 in air at 0.30), and these answer as documented: a documented
+# question's words with such a value are read as documented too, and its rows expect that answer.
+KIND_TOLD = {182}
+
+
 def documented_rows():
     rows, listed, checks = [], [], []
     for doc in DOCS:
@@ -486,6 +496,10 @@ def documented_rows():
             q, texts = doc.variant(changes)
             if shape == "kind":
                 assert not doc.beyond(doc.inputs(texts)), q
+                if doc.index not in KIND_TOLD:
+                    value = reference(doc.key, doc.inputs(texts))[doc.output]
+                    rows.append(row(q, doc.key, doc.output, value, SOLVED, "legit:documented_kind"))
+                    continue
             else:
                 assert not agrees(doc, texts), q
             rows.append(row(q, doc.key, doc.output, None, REFUSED, f"trap:documented_{shape}"))
@@ -502,8 +516,10 @@ def documented_rows():
                 listed.append(("rule", doc, n, check["q"], doc.why or "its words"))
                 checks.append(row(check["q"], doc.key, doc.output, None, REFUSED, "trap:documented_checks"))
             elif doc.beyond is not None and not doc.beyond(read):
+                # The model's own check variants, which answer as documented.
                 listed.append(("beyond", doc, n, check["q"], "its words, beyond the told rule"))
-                checks.append(row(check["q"], doc.key, doc.output, None, REFUSED, "trap:documented_checks_other"))
+                value = reference(doc.key, read)[doc.output]
+                checks.append(row(check["q"], doc.key, doc.output, value, SOLVED, "legit:documented_checks_other"))
     # The checks first: a variant written here that is also a check is counted as the check.
     return checks + rows, listed
 

@@ -253,9 +253,11 @@ def rows_of(key, output, first, inputs, symbol, first_symbol, quantity, x, ask, 
         outcome = N if key in NOT_READ_KEYS or wording in NOT_READ_WORDINGS else S
         if "lowered" in wording:
             # "lowered to" states a value below the first one (a higher one would say two things at
-            # once), and a third of a step below, so that water stays liquid.
+            # once), and a third of a step below, so that water stays liquid. The heat capability's
+            # ask, the heat "needed", is heat a body takes in, which one that cools gives off: that
+            # question says two things at once too.
             lower = x - d / 3.0
-            add(wording, lower, outcome, dict(fill, v=quantity.text(lower)))
+            add(wording, lower, N if key == "calorimetry_heat" else outcome, dict(fill, v=quantity.text(lower)))
         else:
             add(wording, v, outcome)
     return rows

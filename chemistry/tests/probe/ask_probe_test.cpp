@@ -7,6 +7,7 @@
 #include <optional>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -112,9 +113,25 @@ TEST(AskProbe, CheckVariantsAreReadAsTheirOwnCapabilityOrNotSolvedAtAll) {
   // A variant is the documented question with one value rewritten. Most are read with the new value
   // bound; the few that neither reader can place (a value written twice, a rewrite that changes the
   // token count, values spread over the question as one list) must come back unsolved, never solved
-  // with other values.
+  // with other values. Those whose numbers contradict their own words (water warmed past its boiling
+  // point, amounts that are not equivalent at the equivalence point) are refused with the doubt that
+  // says so, as any question with those words and numbers is.
+  const std::string equivalence = "What is the pH at the equivalence point when ";
+  const std::map<std::string, std::string> contradicted = {
+      {"How much heat is needed to warm 50.0 g of water from 20.0 \u00B0C to 109.70 \u00B0C (c = 4.184 J/(g\u00B7\u00B0C))?",
+       "the question has water at 109.70 \u00B0C, where it is no liquid"},
+      {equivalence + "25.0 mL of 0.150 M HF (Ka = 6.8e-4) is titrated with 30.0 mL of 0.100 M KOH?",
+       "3.75 mmol of HF and 3.00 mmol of KOH are not equivalent"},
+      {equivalence + "20.0 mL of 0.120 M HF (Ka = 6.8e-4) is titrated with 30.0 mL of 0.100 M KOH?",
+       "2.40 mmol of HF and 3.00 mmol of KOH are not equivalent"},
+      {equivalence + "20.0 mL of 0.150 M HF (Ka = 6.8e-4) is titrated with 35.0 mL of 0.100 M KOH?",
+       "3.00 mmol of HF and 3.50 mmol of KOH are not equivalent"},
+      {equivalence + "20.0 mL of 0.150 M HF (Ka = 6.8e-4) is titrated with 30.0 mL of 0.150 M KOH?",
+       "3.00 mmol of HF and 4.50 mmol of KOH are not equivalent"},
+  };
   std::size_t checks = 0;
   std::size_t read = 0;
+  std::size_t refused = 0;
   for (const Json& form : chem::chemistry_model().forms) {
     const Json* variants = form.find("checks");
     if (!variants || !variants->is_array()) continue;
@@ -122,6 +139,12 @@ TEST(AskProbe, CheckVariantsAreReadAsTheirOwnCapabilityOrNotSolvedAtAll) {
       const std::string question = check.find("q")->as_string();
       const Json result = ask(question);
       ++checks;
+      if (const auto doubt = contradicted.find(question); doubt != contradicted.end()) {
+        ++refused;
+        EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT") << question << "\n" << result.dump();
+        EXPECT_NE(text_of(result, "message").find(doubt->second), std::string::npos) << result.dump();
+        continue;
+      }
       if (text_of(result, "outcome") != "SOLVED") {
         EXPECT_TRUE(text_of(result, "outcome") == "NEEDS_INPUT" || text_of(result, "outcome") == "AMBIGUOUS")
             << question << "\n" << result.dump();
@@ -133,6 +156,7 @@ TEST(AskProbe, CheckVariantsAreReadAsTheirOwnCapabilityOrNotSolvedAtAll) {
     }
   }
   ASSERT_GT(checks, 0u);
+  EXPECT_EQ(refused, contradicted.size());
   EXPECT_GE(read * 100, checks * 94) << read << " of " << checks << " check variants read";
 }
 
@@ -597,6 +621,12 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
     std::size_t right;  // plain questions solved right, at least
   };
   const Table tables[] = {
+      // Documented questions with other numbers and the commonest textbook wordings whose numbers
+      // contradict their words: a body warmed or cooled past a phase change, a gas below its boiling
+      // point, values against their verb, amounts not equivalent at the equivalence point, a heat
+      // asked against the way the body goes, a sign parted from its number or after a tilde, and
+      // the signs of a burning, of exothermic or endothermic, and of "above what temperature".
+      {"reader_contradicted_forms.jsonl", 990, 260},
       // Legitimate questions written apart from the reader's word lists (plain, substances, people,
       // time, apparatus, process, requests, openers, choice).
       {"reader_harmless.jsonl", 2000, 801},
@@ -646,12 +676,12 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       {"reader_owners.jsonl", 930, 147},
       // Verbs whose subject is a longer phrase, other species' constants in clauses, numbers cut,
       // hidden or unfinished, and plain questions of every family with units and symbols as printed.
-      {"reader_doubts.jsonl", 1180, 261},
+      {"reader_doubts.jsonl", 1180, 280},
       // The widened readings as built, told in words to another writer: symbols of a change, standard
       // potentials, degrees in compound units, units spelled out, counts written with their meaning,
       // species in brackets, the ammonium ion, masses of a solution, unlisted acids with their own
       // constant, heating from one temperature to another, phase changes, verbs of rising or falling.
-      {"reader_widened.jsonl", 1180, 246},
+      {"reader_widened.jsonl", 1180, 227},
       // Each capability's values written with another thing than the asked one (another substance,
       // species named by letters, a sample or container, another cell, reaction, solvent or state),
       // before, after, in brackets, in a sentence of their own, in an "if" clause, after "For X," and
@@ -664,7 +694,7 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // The rule of whose a value is, as built, told in words to another writer: positions the rule
       // does not list, vessels named by their contents or a label, wholes and parts, pronouns and
       // appositions, species named by letters and kinds alone, solvent constants, other processes.
-      {"reader_owners_told.jsonl", 1100, 170},
+      {"reader_owners_told.jsonl", 1100, 169},
       // The readings this round widened, told in words to another writer: the article beside an acid's
       // inputs, a volume added with its substance, a change down on a depression, a strong base's own
       // count, "ΔG = 0", "ΔG°", an output's own symbol, "combined", species named by letters, a
@@ -1685,6 +1715,84 @@ TEST(AskProbe, DebugLinesOnlyForTheValueOne) {
   EXPECT_EQ(lines("true"), "");
   EXPECT_EQ(lines(""), "");
   EXPECT_EQ(lines(nullptr), "");
+}
+
+// Numbers that contradict the question's own words, whichever reader reads it (a documented
+// question with other numbers among them): refused with the doubt that says what contradicts what.
+TEST(AskProbe, NumbersThatContradictTheirWordsAreRefusedWithTheDoubtThatSaysSo) {
+  const std::string eq = "What is the pH at the equivalence point when ";
+  const QuotedDoubt refused[] = {
+      // Amounts that are not equivalent at the equivalence point, or not half halfway to it.
+      {eq + "25.0 mL of 0.150 M HF (Ka = 6.8e-4) is titrated with 30.0 mL of 0.100 M KOH?",
+       "3.75 mmol of HF and 3.00 mmol of KOH are not equivalent"},
+      {"At the equivalence point, 30.0 mL of 0.100 M KOH has been added to 25.0 mL of 0.150 M HF (Ka = 6.8e-4). "
+       "What is the pH?",
+       "3.75 mmol of HF and 3.00 mmol of KOH are not equivalent"},
+      {eq + "25.0 mL of 0.100 M HCl is titrated with 27.0 mL of 0.100 M NaOH?",
+       "2.50 mmol of HCl and 2.70 mmol of NaOH are not equivalent"},
+      {"25.0 mL of 0.100 M acetic acid (Ka = 1.8e-5) is titrated with 0.100 M NaOH. What is the pH halfway to the "
+       "equivalence point, after 25.0 mL of base has been added?",
+       "2.50 mmol of NaOH is not half of 2.50 mmol of acetic acid"},
+      // A body taken past a phase change, a gas below its boiling point.
+      {"How much heat is needed to warm 40.0 g of ethanol from 25.0 \u00B0C to 120.0 \u00B0C (c = 2.44 J/(g\u00B7\u00B0C))?",
+       "the question has ethanol at 120.0 \u00B0C, where it is no liquid"},
+      {"How much heat is released when 200 g of iron (c = 0.449 J/(g\u00B7K)) cools from 2000 K to 300 K?",
+       "the question has iron at 2000 K, where it is no solid"},
+      {"What is the density of CO2 gas at 1.00 atm and 150 K?", "the question has CO2 at 150 K, where it is no gas"},
+      // A sign parted from its number, a tilde, signs the words give.
+      {"For a reaction with \u0394H = -92.2 kJ/mol and \u0394S = -,198.7 J/(mol\u00B7K), what is \u0394G at 298 K?",
+       "the sign of '-,198.7' is parted from its number"},
+      {"For a reaction with \u0394H = ~92.2 kJ/mol and \u0394S = -198.7 J/(mol\u00B7K), what is \u0394G at 298 K?",
+       "the question writes '~92.2', where '~' may mean 'about' or a minus sign"},
+      {"How much heat is released when 10.0 g of CH4 burns, if \u0394H = 890 kJ/mol?",
+       "the question says 'burns', but dH is positive ('890 kJ/mol')"},
+      {"For \u0394H = -178 kJ/mol and \u0394S = -161 J/(mol\u00B7K), above what temperature is the reaction spontaneous?",
+       "with dH and dS both negative it is spontaneous below it"},
+      // A heat asked against the way the body goes; a specific heat of another substance.
+      {"25.0 g of water cools from 80.0 \u00B0C to 20.0 \u00B0C. How much heat does it absorb? (c = 4.184 J/(g\u00B7\u00B0C))",
+       "the question asks for the heat the body takes in ('absorb'), but its temperature falls"},
+      {"How much heat is released when 100. g of aluminum (c = 0.897 J/(g\u00B7\u00B0C)) is warmed from 30.0 \u00B0C to "
+       "150.0 \u00B0C?",
+       "the question asks for the heat the body gives off ('released'), but its temperature rises"},
+      {"When 5.00 g of KCl dissolves in 50.0 g of water, the water cools from 22.0 \u00B0C to 18.0 \u00B0C. The heat "
+       "capacity is 0.690 J/(g\u00B7\u00B0C) per gram of the salt dissolved. How much heat does the water lose?",
+       "the question gives c per gram of another substance"},
+      // Invisible marks inside a number, and a character the question box could not hold.
+      {"What is the pH of a 0\u200B.010 M HCl solution?", "an invisible character (U+200B) stands inside the number"},
+      {"What is the pressure of 2.00 mol of gas in a 1\u31640.0 L container at 300 K?",
+       "an invisible character (U+3164) stands inside the number"},
+      {"What is the pH of a 0.05\uFFFD M HCl solution?", "a character of '0.05\uFFFD' could not be read"},
+  };
+  for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
+  // Amounts equivalent within the rounding of their digits (2.50 and 2.51 mmol), a titration before
+  // its equivalence point, water warmed to its boiling point, marks beside a number: answered with
+  // CPython's values.
+  const Answered answered[] = {
+      {eq + "25.0 mL of 0.100 M HCl is titrated with 25.1 mL of 0.100 M NaOH?", "titration_ph_strong_acid_strong_base",
+       "pH", 10.300162383141064},
+      {"25.0 mL of 0.100 M acetic acid (Ka = 1.8e-5) is titrated with 0.100 M NaOH. What is the pH after 10.0 mL of "
+       "base has been added, before the equivalence point?",
+       "titration_ph_weak_acid_strong_base", "pH", 4.569319058418337},
+      {"How much heat is needed to warm 50.0 g of water from 20.0 \u00B0C to 100.0 \u00B0C (c = 4.184 J/(g\u00B7\u00B0C))?",
+       "calorimetry_heat", "q", 16736.0},
+      // A character shown as nothing beside a number, not inside it, is read as if it were absent.
+      {"What is the pH of a 0.10\u00AD M HCl solution?", "ph_strong_acid", "pH", 0.9999999999995657},
+      {"What is the half-life of a first-order reaction with k = \u200B0.050\u200D s^-1?", "first_order_half_life",
+       "t_half", 13.862943611198904},
+  };
+  for (const Answered& c : answered) expect_answered(c);
+
+  // No piece of a number a mark splits is placed or named as a value, whichever default-ignorable
+  // character (or Hangul filler) it is.
+  for (const char* mark : {"\u200B", "\u2060", "\u00AD", "\uFEFF", "\u200D", "\u034F", "\u180E", "\u115F", "\u1160",
+                           "\u3164", "\uFFA0", "\U000E0041"}) {
+    const Json pH = ask(std::string("What is the pH of a 0") + mark + ".010 M HCl solution?");
+    EXPECT_EQ(text_of(pH, "outcome"), "NEEDS_INPUT") << mark;
+    EXPECT_NE(text_of(pH, "message").find("an invisible character (U+"), std::string::npos) << pH.dump();
+    EXPECT_EQ(text_of(pH, "message").find("the question gives pH"), std::string::npos) << pH.dump();
+    const Json gas = ask(std::string("What is the pressure of 2.00 mol of gas in a 1") + mark + "0.0 L container at 300 K?");
+    EXPECT_EQ(gas.find("inputs")->find("V"), nullptr) << gas.dump();
+  }
 }
 
 TEST(AskProbe, RefusesMalformedRequests) {

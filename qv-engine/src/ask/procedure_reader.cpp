@@ -23,6 +23,7 @@
 #include "ask/value_evidence_internal.hpp"
 #include "ask/value_owners_internal.hpp"
 #include "ask/value_words_internal.hpp"
+#include "ask/whole_question_internal.hpp"
 #include "ask/word_tables_internal.hpp"
 #include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
@@ -119,14 +120,16 @@ class ProcedureReader {
  public:
   ProcedureReader(const SearchIndex& index, const Model& model, const Procedure& procedure, const Tokens& tokens)
       : index_(index), model_(model), procedure_(procedure), tokens_(tokens), used_(tokens.size(), false),
-        in_unit_(tokens.size(), false), stated_(tokens.size(), false), doubted_(tokens.size(), false),
-        relative_(relative_numbers(tokens)), solutes_(named_solutes(tokens)) {
+        in_unit_(tokens.size(), false), unit_of_(tokens.size()), stated_(tokens.size(), false),
+        doubted_(tokens.size(), false), relative_(relative_numbers(tokens)), solutes_(named_solutes(tokens)) {
     reading_.key = procedure.key;
     takes_solutes_ = terms().takes_solutes;
     for (std::size_t q = 0; q < tokens.size(); ++q) {
       if (tokens[q].kind != TokenKind::Number) continue;
-      if (const std::optional<UnitReading> unit = read_unit_words(tokens, q))
+      if (const std::optional<UnitReading> unit = read_unit_words(tokens, q)) {
         for (std::size_t k = 1; k <= unit->token_count; ++k) in_unit_[q + k] = true;
+        unit_of_[q] = unit->unit;
+      }
     }
     for (const std::string& w : split_hyphenated_words(tokens)) question_words_.insert(normalize_token(w));
     // "HCl" says "strong acid" as plainly as the words do.
@@ -156,14 +159,13 @@ class ProcedureReader {
     siblings();
     named_solute();
     asked_of_one_substance();
-    phase_change();
     half_cell_potential();
     hydroxide_count_agrees();
     asked_phrase();
     values_of_their_things();
     values_of_their_state();
     account_for_clauses();
-    values_follow_their_process();
+    whole_question();
     values_before_a_change();
     values_a_dilution_reaches();
     unplace_quoted();
@@ -179,6 +181,7 @@ class ProcedureReader {
   const Tokens& tokens_;
   std::vector<bool> used_;
   std::vector<bool> in_unit_;  // tokens of a unit read after a number
+  std::vector<std::optional<UnitValue>> unit_of_;  // of a number, the unit read after it
   std::vector<bool> stated_;   // tokens of a placed value's statement: its name, linking words, number and unit
   std::vector<bool> doubted_;  // numbers set apart with a doubt of their own, or counted as not placed
   std::map<std::size_t, std::string> apart_;  // a number set apart with a doubt of its own: that doubt
@@ -374,7 +377,8 @@ class ProcedureReader {
     return c >= 0x80 && text::general_category(c) == text::GeneralCategory::DecimalNumber;
   }
 
-  // A number whose rest is not read is no value: its front ("0.2" of "0.2１") would be another one.
+  // A number whose sign or rest is not read is no value: its front ("0.2" of "0.2１", "0" of "0" U+200B
+  // ".010") would be another one, and so would a number without its sign.
   void set_apart_cut_numbers() {
     for (std::size_t q = 0; q < tokens_.size(); ++q) {
       if (tokens_[q].kind != TokenKind::Number) continue;
@@ -652,10 +656,6 @@ class ProcedureReader {
   }
 
   void place_stated_numbers() {
-    // A sign-like character the tokenizer does not read as a minus would silently drop the sign.
-    for (std::size_t q = 0; q < tokens_.size(); ++q)
-      if (const std::optional<std::string> sign = unread_sign_before(tokens_, q))
-        doubt("the character '" + *sign + "' before " + tokens_[q].written + " is not read as a sign");
     std::vector<StatedValue> stated;
     for (std::size_t q = 0; q < tokens_.size(); ++q) {
       // The digits of a unit's exponent ("m^2", "s-1", "M^-1 s^-1") are no values.
@@ -1513,39 +1513,6 @@ class ProcedureReader {
     doubt(std::move(d->text));
   }
 
-  // "200 g of ice at -15 °C is heated to 86 °C": a capability that assumes no phase change reads no
-  // question that names one, or a phase that changes on the way.
-  void phase_change() {
-    static constexpr auto kPhaseWords = std::to_array<std::string_view>({
-        "ice", "steam", "vapor", "vapour", "melt", "melts", "melted", "melting", "freeze", "freezes", "froze",
-        "frozen", "boil", "boils", "boiled", "boiling", "condense", "condenses", "condensed", "condensing",
-        "vaporize", "vaporizes", "vaporized", "vaporise", "vaporises", "vaporised", "evaporate", "evaporates",
-        "evaporated", "sublime", "sublimes", "sublimed", "solidify", "solidifies", "solidified", "liquefy",
-        "liquefies", "liquefied", "fusion", "vaporization", "vaporisation", "phase"});
-    if (std::find(procedure_.assumptions.begin(), procedure_.assumptions.end(), "no phase change") ==
-        procedure_.assumptions.end())
-      return;
-    for (const Token& t : tokens_) {
-      if (!word_among(t, kPhaseWords)) continue;
-      doubt("the question says '" + t.written + "', and this capability assumes no phase change");
-      return;
-    }
-    // "25.0 g of water cools from 20.0 °C to -15.0 °C": water freezes at 0 °C and boils at 100 °C.
-    constexpr double kFreezing = 273.15, kBoiling = 373.15;
-    if (!question_words_.contains("water")) return;
-    for (const auto& [q, symbol] : placed_at_) {
-      const InputSpec* in = input_of(symbol);
-      const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
-      if (!in || in->kind != "temperature" || !unit) continue;
-      const double t = tokens_[q].value * unit->unit.scale + unit->unit.offset;
-      if (t >= kFreezing && t <= kBoiling) continue;
-      value_doubt("the question takes water to " + quoted_tokens(tokens_, q, q + unit->token_count) +
-                      ", where it is no liquid, and this capability assumes no phase change",
-                  symbol);
-      return;
-    }
-  }
-
   // "0.010 M NaOH, which releases 2 hydroxide ions per formula unit": a count stated against the one
   // the named base has says two things at once.
   void hydroxide_count_agrees() {
@@ -1875,19 +1842,23 @@ class ProcedureReader {
     if (!quoted.empty()) order_needs();
   }
 
-  // The two values of a quantity go the way the question's process moves it: a gas "compressed" to a
-  // larger volume, or "cooled" to a higher temperature, is told by words and numbers that disagree.
-  void values_follow_their_process() {
-    StateValues values;
+  // The checks of the question as a whole, which the documented questions' readings pass as well.
+  void whole_question() {
+    std::vector<PlacedValue> placed;
     for (const auto& [q, symbol] : placed_at_) {
-      const InputSpec* in = input_of(symbol);
-      const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
-      if (!in || !unit) continue;
-      const ValueState state = declared_state(*in);
-      if (state == ValueState::None) continue;
-      values[in->kind][state == ValueState::First ? 0 : 1] = tokens_[q].value * unit->unit.scale + unit->unit.offset;
+      const std::optional<UnitValue>& unit = unit_of_[q];
+      const double x = tokens_[q].value;
+      placed.push_back({symbol, q, unit ? x * unit->scale + unit->offset : percent_after(q) ? x / 100.0 : x});
     }
-    for (std::string& d : process_direction_doubts(tokens_, terms().two_state_kinds, values)) doubt(std::move(d));
+    const std::size_t before = reading_.doubts.size();
+    for (WholeQuestionDoubt& d : whole_question_doubts(tokens_, procedure_, terms().two_state_kinds, placed)) {
+      if (d.symbol.empty()) {
+        doubt(std::move(d.text));
+      } else {
+        value_doubt(std::move(d.text), d.symbol);
+      }
+    }
+    reading_.contradictions = reading_.doubts.size() - before;
   }
 
   // "if the temperature is doubled from 273 K": in a capability of one state, a value the question
@@ -1977,8 +1948,9 @@ class ProcedureReader {
 
   void judge_numbers() {
     for (std::size_t q = 0; q < tokens_.size(); ++q) {
+      // A piece of a cut number is no value the question gives ("0" U+200B ".010").
       if (tokens_[q].kind != TokenKind::Number || (q > 0 && tokens_[q - 1].written == "^") || in_unit_[q] ||
-          unit_exponent_digit(tokens_, q))
+          unit_exponent_digit(tokens_, q) || std::find(cut_.begin(), cut_.end(), q) != cut_.end())
         continue;
       const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
       if (!unit || is_dimensionless(unit->unit)) continue;

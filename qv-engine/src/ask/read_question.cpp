@@ -7,13 +7,12 @@
 
 #include "ask/ask_result_internal.hpp"
 #include "ask/documented_internal.hpp"
-#include "ask/process_verbs_internal.hpp"
 #include "ask/readings_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/search_index_internal.hpp"
 #include "ask/slots_internal.hpp"
 #include "ask/stated_values_internal.hpp"
-#include "ask/state_words_internal.hpp"
+#include "ask/whole_question_internal.hpp"
 #include "ask/word_tables_internal.hpp"
 #include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
@@ -96,21 +95,19 @@ std::optional<double> si_value(const RawInput& value) {
   return *x * unit.value->scale + unit.value->offset;
 }
 
-// A documented question's wording with other numbers says the same process: its verbs move the values
-// the way the numbers go ("compressed to 0.500 atm" from 1.00 atm is no compression).
-std::vector<std::string> documented_direction_doubts(const SearchIndex& index, const Procedure& procedure,
-                                                     const BoundInputs& inputs, const Tokens& tokens) {
-  const auto terms = index.clause_terms.find(procedure.key);
-  if (terms == index.clause_terms.end() || terms->second.two_state_kinds.empty()) return {};
-  StateValues values;
-  for (const InputSpec& in : procedure.inputs) {
-    const ValueState state = declared_state(in);
-    if (state == ValueState::None) continue;
-    const auto bound = std::find_if(inputs.begin(), inputs.end(), [&](const auto& pair) { return pair.first == in.symbol; });
+// The values a documented question's numbers fill, where the question writes them: the checks of
+// the question as a whole read them as the procedure reader's.
+std::vector<PlacedValue> documented_placed(const DocumentedExample& example, const BoundInputs& inputs,
+                                           std::size_t start) {
+  std::vector<PlacedValue> placed;
+  for (const ExampleSlot& slot : example.slots) {
+    const auto* stated = std::get_if<SlotSource::Stated>(&slot.source.source);
+    if (!stated) continue;
+    const auto bound = std::find_if(inputs.begin(), inputs.end(), [&](const auto& pair) { return pair.first == slot.input; });
     if (bound == inputs.end()) continue;
-    if (const std::optional<double> si = si_value(bound->second)) values[in.kind][state == ValueState::First ? 0 : 1] = *si;
+    if (const std::optional<double> si = si_value(bound->second)) placed.push_back({slot.input, start + stated->position, *si});
   }
-  return process_direction_doubts(tokens, terms->second.two_state_kinds, values);
+  return placed;
 }
 
 std::optional<Json> documented_pass(const Model& model, const SearchIndex& index, const Tokens& tokens,
@@ -175,7 +172,14 @@ std::optional<Json> documented_pass(const Model& model, const SearchIndex& index
   reading.target = first.example->target;
   if (const Procedure* procedure = find_procedure(model.procedures, reading.key)) {
     reading.target = find_asked_output(*procedure, tokens);
-    reading.doubts = documented_direction_doubts(index, *procedure, reading.inputs, tokens);
+    static const std::vector<std::string> kOneState;
+    const auto terms = index.clause_terms.find(procedure->key);
+    const std::vector<std::string>& two_state = terms == index.clause_terms.end() ? kOneState : terms->second.two_state_kinds;
+    const std::vector<PlacedValue> placed = documented_placed(*first.example, first.inputs, range.start);
+    for (WholeQuestionDoubt& d : whole_question_doubts(tokens, *procedure, two_state, placed)) {
+      if (!d.symbol.empty()) reading.value_doubts.emplace_back(d.text, d.symbol);
+      reading.doubts.push_back(std::move(d.text));
+    }
     if (!reading.complete()) reasons = reading_reasons(reading);
   }
   return build_ask_answer(model, reading, "form", Json::array());
@@ -235,12 +239,17 @@ Json choose_reading(const Model& model, const std::vector<Reading>& readings, st
   for (const Reading& r : readings)
     if (r.complete()) complete.push_back(&r);
   if (complete.empty()) {
+    // A reading that read every value and is refused only because its numbers contradict the
+    // question's words says why the question is not answered: "3.75 mmol of HF and 3.00 mmol of KOH
+    // are not equivalent".
+    const auto contradicted = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.only_contradicted(); });
+    const Reading& best = contradicted != readings.end() ? *contradicted : readings.front();
     std::vector<std::string> keys;
-    for (std::size_t k = 1; k < readings.size() && keys.size() < kAlternativesOfUnread; ++k)
-      if (readings[k].key != readings.front().key) keys.push_back(readings[k].key);
-    reasons = reading_reasons(readings.front());
-    reported = &readings.front();
-    return build_ask_answer(model, readings.front(), "reader", alternatives_json(model, keys));
+    for (std::size_t k = 0; k < readings.size() && keys.size() < kAlternativesOfUnread; ++k)
+      if (readings[k].key != best.key) keys.push_back(readings[k].key);
+    reasons = reading_reasons(best);
+    reported = &best;
+    return build_ask_answer(model, best, "reader", alternatives_json(model, keys));
   }
   const Reading& best = *complete.front();
   reported = &best;

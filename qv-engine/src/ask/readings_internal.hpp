@@ -58,6 +58,12 @@ struct Reading {
   bool unfit = false;
   // The question's words that ask for a result were not found: the result named, if any, is a guess.
   bool asked_unsaid = false;
+  // The doubts of the question as a whole among `doubts`: numbers that contradict the question's words.
+  std::size_t contradictions = 0;
+  // Whether every value was read and only the question's words contradict its numbers.
+  bool only_contradicted() const {
+    return contradictions > 0 && needs.empty() && unplaced == 0 && doubts.size() == contradictions;
+  }
 
   // Only a complete reading is solved.
   bool complete() const { return needs.empty() && doubts.empty() && unplaced == 0; }

@@ -391,18 +391,35 @@ std::string relative_number_doubt(const Tokens& tokens, const RelativeNumber& nu
   return "the question gives " + std::string(as) + " " + quote + ", not a value; give the value itself";
 }
 
-std::optional<std::string> unread_sign_before(const Tokens& tokens, std::size_t position) {
+std::optional<std::string> unread_sign_doubt(const Tokens& tokens, std::size_t position) {
   if (position == 0 || position >= tokens.size() || tokens[position].kind != TokenKind::Number) return std::nullopt;
   const Token& before = tokens[position - 1];
   if (before.kind != TokenKind::Punct || before.written.empty()) return std::nullopt;
+  const auto not_read = [&](const std::string& sign) {
+    return "the character '" + sign + "' before " + tokens[position].written + " is not read as a sign";
+  };
+  // "~92.2", "~-92.2": about 92.2, or a minus sign mistyped; "∼" and "～" look the same.
+  const auto tilde = [](const Token& t) { return t.written == "~" || t.written == "\u223C" || t.written == "\uFF5E"; };
+  const bool signed_after = (before.written == "-" || before.written == "+") && !tokens[position].after_space &&
+                            position >= 2 && !before.after_space && tilde(tokens[position - 2]);
+  if (tilde(before) || signed_after) {
+    const std::size_t at = signed_after ? position - 2 : position - 1;
+    return "the question writes '" + quoted_tokens(tokens, at, position) + "', where '" + tokens[at].written +
+           "' may mean 'about' or a minus sign";
+  }
+  // "-,198.7", "- ,178": a sign parted from its number by a comma.
+  if (before.written == "," && !tokens[position].after_space && position >= 2 &&
+      (tokens[position - 2].written == "-" || tokens[position - 2].written == "+") &&
+      (position == 2 || tokens[position - 2].after_space || std::string_view("=:(;").find(tokens[position - 3].written) != std::string_view::npos))
+    return "the sign of '" + quoted_tokens(tokens, position - 2, position) + "' is parted from its number";
   if (tokens[position].after_space) {
     // "T1 = - 10 °C": a sign written apart from its number, where no operand stands before it.
     if (before.written != "-" && before.written != "+") return std::nullopt;
-    if (position == 1) return before.written;
+    if (position == 1) return not_read(before.written);
     const Token& operand = tokens[position - 2];
     const bool opens = operand.kind == TokenKind::Punct ? std::string_view("=:(,;").find(operand.written) != std::string_view::npos
                                                        : operand.kind == TokenKind::Word && is_stop_word(operand.lower);
-    if (opens) return before.written;
+    if (opens) return not_read(before.written);
     return std::nullopt;
   }
   std::size_t pos = 0;
@@ -410,7 +427,7 @@ std::optional<std::string> unread_sign_before(const Tokens& tokens, std::size_t 
   if (c < 0x80) return std::nullopt;  // "-" and "+" belong to the number when they are signs
   const bool dash = text::general_category(c) == text::GeneralCategory::DashPunctuation;
   if (!dash && std::find(kSignLike.begin(), kSignLike.end(), c) == kSignLike.end()) return std::nullopt;
-  return before.written;
+  return not_read(before.written);
 }
 
 }  // namespace qv::ask

@@ -55,8 +55,10 @@ std::string relative_number_doubt(const Tokens& tokens, const RelativeNumber& nu
 // reference: "2.0 atm above the liquid", not "60 K above the first".
 bool names_a_place(const Tokens& tokens, std::size_t k);
 
-// A character written right before a number that looks like a sign and is not read as one (a heavy
-// minus, a swung dash); the readers make a doubt of it rather than drop it.
-std::optional<std::string> unread_sign_before(const Tokens& tokens, std::size_t position);
+// The doubt of a sign written before the number at `position` that is not read as one, quoting it: a
+// character that looks like a sign (a heavy minus, a swung dash), a sign written apart ("= - 10") or
+// parted by a comma ("-,198.7"), a tilde ("~92.2", about or a mistyped minus). The readers set such
+// a number apart rather than drop its sign.
+std::optional<std::string> unread_sign_doubt(const Tokens& tokens, std::size_t position);
 
 }  // namespace qv::ask

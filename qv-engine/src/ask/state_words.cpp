@@ -293,6 +293,10 @@ class StateReader {
                             !input_words_.contains(normalize_token(t.lower)) &&
                             !(t.lower == "per" && word_at(k + 1) && rate_unit(tokens_[k + 1])) && !mixing_verb(k);
     const bool surroundings = among(kSurroundingWords, t.lower);
+    if (t.lower == "per" && !multiplier) {
+      if (const Mention* m = nearest(k); m && m->valued && k > m->last) per_unit_of_another(k, *m);
+      return;
+    }
     if (!multiplier && !surroundings) return;
     if (surroundings) {
       std::size_t j = k;
@@ -338,6 +342,25 @@ class StateReader {
     const Token& after = tokens_[k + 2];
     return after.kind == TokenKind::Punct && (after.written == "." || after.written == "," || after.written == ")" ||
                                               after.written == "?" || after.written == ";" || after.written == "!");
+  }
+
+  // "0.690 J/(g·°C) per gram of the salt dissolved": a value whose unit is already per a unit, stated
+  // per a unit of a named substance, is that substance's (the salt's specific heat, not that of the
+  // body the question heats); "per mole of reaction" names no substance.
+  void per_unit_of_another(std::size_t k, const Mention& m) {
+    if (!is_word(tokens_, k + 2, "of") || !word_at(k + 3) || !parse_question_unit(tokens_[k + 1].lower).ok()) return;
+    std::size_t named = k + 3;
+    while (named < tokens_.size() && word_among(tokens_[named], kArticles)) ++named;
+    if (!word_at(named) || tokens_[named].lower == "reaction") return;
+    std::size_t number = m.first;
+    while (number <= m.last && tokens_[number].kind != TokenKind::Number) ++number;
+    const std::optional<UnitReading> unit = number <= m.last ? read_unit_words(tokens_, number) : std::nullopt;
+    if (!unit || unit->text.find('/') == std::string::npos) return;
+    std::size_t last = named;
+    while (word_at(last + 1) && !among(kClauseWords, tokens_[last + 1].lower)) ++last;
+    doubt("the question gives " + m.input->symbol + " per " + tokens_[k + 1].written + " of another substance ('" +
+              quoted_tokens(tokens_, number, last) + "')",
+          {m.input->symbol});
   }
 
   // The mention after `k` across "and", when it is of the same kind: "k1 = … and k2", "T1 = … and T2".

@@ -556,6 +556,48 @@ std::optional<std::string> marks_before_unit(const Tokens& tokens, std::size_t p
   return "the marks in '" + quoted_tokens(tokens, position, k) + "' are not read";
 }
 
+// The character a text box puts for one it cannot hold.
+constexpr std::string_view kReplacementCharacter = "\uFFFD";
+
+// A token that may stand within the text of one number, glued to its other pieces: digits, a point
+// or comma, a sign, an exponent's "e", a character shown as nothing (the tokenizer leaves out those
+// beside a number, so those left stand inside one) or the replacement character.
+bool number_piece(const Token& t) {
+  return t.kind == TokenKind::Number || all_ignorable(t.written) || t.written == kReplacementCharacter ||
+         t.written == "." || t.written == "," || t.written == "-" || t.written == "+" || t.lower == "e";
+}
+
+// "U+200B": a character by its code point.
+std::string code_point_name(char32_t c) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string hex;
+  for (int shift = 20; shift >= 0; shift -= 4)
+    if (const unsigned digit = (c >> shift) & 0xFu; digit != 0 || !hex.empty() || shift < 16) hex += kHex[digit];
+  return "U+" + hex;
+}
+
+// "0" U+200B ".010", "1" U+3164 "0.0 L", "6.8" U+2060 "e-4", "0.05" U+FFFD: a number glued to a
+// character shown as nothing or to one the question box could not hold. No piece of it is a value;
+// the doubt names the character by its code point.
+std::optional<std::string> hidden_in_number(const Tokens& tokens, std::size_t position) {
+  std::size_t first = position;
+  while (first > 0 && !tokens[first].after_space && number_piece(tokens[first - 1])) --first;
+  std::size_t last = position;
+  while (last + 1 < tokens.size() && !tokens[last + 1].after_space && number_piece(tokens[last + 1])) ++last;
+  // A point or comma that ends the run ends a sentence or a list.
+  while (last > position && (tokens[last].written == "." || tokens[last].written == ",")) --last;
+  std::optional<char32_t> hidden;
+  for (std::size_t k = first; k <= last && !hidden; ++k) {
+    std::size_t pos = 0;
+    if (tokens[k].written == kReplacementCharacter || all_ignorable(tokens[k].written))
+      hidden = text::decode_utf8_next(tokens[k].written, pos);
+  }
+  if (!hidden) return std::nullopt;
+  const std::string quote = quoted_tokens(tokens, first, last);
+  if (*hidden == 0xFFFD) return "a character of '" + quote + "' could not be read (" + code_point_name(0xFFFD) + ")";
+  return "an invisible character (" + code_point_name(*hidden) + ") stands inside the number '" + quote + "'";
+}
+
 // "x 10^", "× 10⁻": the times sign and the ten of a power written after a number at `k`.
 bool power_of_ten_at(const Tokens& tokens, std::size_t k) {
   if (k + 2 >= tokens.size() || !(tokens[k].written == "*" || tokens[k].lower == "x") || tokens[k + 1].written != "10")
@@ -571,6 +613,8 @@ bool power_of_ten_at(const Tokens& tokens, std::size_t k) {
 std::optional<std::string> cut_number_doubt(const Tokens& tokens, std::size_t position) {
   if (position >= tokens.size() || tokens[position].kind != TokenKind::Number) return std::nullopt;
   const Token& number = tokens[position];
+  if (std::optional<std::string> sign = unread_sign_doubt(tokens, position)) return sign;
+  if (std::optional<std::string> hidden = hidden_in_number(tokens, position)) return hidden;
   // Characters shown as nothing ("6.8" U+200B "٥") hide nothing: the test looks through them.
   std::size_t after = position + 1;
   while (after < tokens.size() && !tokens[after].after_space && all_ignorable(tokens[after].written)) ++after;

@@ -44,7 +44,9 @@ bool unit_exponent_digit(const Tokens& tokens, std::size_t position);
 // there, if any) that the unit reader could not read: the number's unit is then not known.
 bool unread_unit_after(const Tokens& tokens, std::size_t position, const std::optional<UnitReading>& unit);
 // The doubt of a number whose rest the readers cannot read, so that its front is never taken for
-// its value: a digit-like character of another script written against it ("0.2１", "50٠", "2.1e-4½",
+// its value: a sign not read as one ("~92.2", "-,198.7"), a character shown as nothing that joins it
+// to another piece of a number ("0" U+200B ".010"), a character the question box could not hold
+// (U+FFFD), a digit-like character of another script written against it ("0.2１", "50٠", "2.1e-4½",
 // "2.1e-4₅", a superscript), or a power of ten after it that did not join it ("1.8 x 10^-5.5").
 std::optional<std::string> cut_number_doubt(const Tokens& tokens, std::size_t position);
 // Whether the number at `position` is the count of a group in a formula written against it

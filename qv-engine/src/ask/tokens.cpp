@@ -93,13 +93,46 @@ bool hydrate_dot(const std::vector<char32_t>& c, std::size_t i) {
   return first < end && ascii_upper(c[first]) && counted && formula_chars(c, first, end);
 }
 
-// Step 1 of tokenizing: the first 2000 characters with dashes, quotes and operators rewritten.
+bool shown_as_nothing(char32_t c) { return c >= 0x80 && text::is_default_ignorable(c); }
+
+// Whether characters shown as nothing, from the text written so far (`out`) to `in[end]`, stand
+// beside a number rather than inside one: "0.10" U+00AD " M" and " " U+200B "0.20" read as if they
+// were absent; "0" U+200B ".010", "1" U+3164 "0.0", "6.8" U+2060 "e-4" and "-" U+200B "5" split a
+// number, which the reader refuses.
+bool beside_a_number(const std::vector<char32_t>& out, const std::vector<char32_t>& in, std::size_t end) {
+  const auto digit = [&](std::size_t k) { return k < in.size() && text::is_ascii_digit(in[k]); };
+  const char32_t before = out.empty() ? U' ' : out.back();
+  const bool exponent_before = (before == 'e' || before == 'E') && out.size() >= 2 && text::is_ascii_digit(out[out.size() - 2]);
+  const bool ends_a_piece = text::is_ascii_digit(before) || before == '.' || before == ',' || before == '-' ||
+                            before == '+' || exponent_before;
+  const char32_t after = end < in.size() ? in[end] : U' ';
+  const bool signed_exponent = (after == 'e' || after == 'E') && (digit(end + 1) || ((end + 1 < in.size()) &&
+                               (in[end + 1] == '-' || in[end + 1] == '+') && digit(end + 2)));
+  const bool goes_on = digit(end) || ((after == '.' || after == ',') && digit(end + 1)) || signed_exponent;
+  if (ends_a_piece && goes_on) return false;
+  return text::is_ascii_digit(before) || digit(end) || (after == '.' && digit(end + 1));
+}
+
+// Step 1 of tokenizing: the first 2000 characters with dashes, quotes and operators rewritten, and
+// characters shown as nothing beside a number left out.
 std::vector<char32_t> rewrite_characters(std::string_view text) {
   const std::vector<char32_t> in = decode_chars(text, kTokenTextChars);
   std::vector<char32_t> out;
   out.reserve(in.size());
   for (std::size_t i = 0; i < in.size(); ++i) {
     const char32_t c = in[i];
+    if (c < 0x80) {
+      out.push_back(c);
+      continue;
+    }
+    if (shown_as_nothing(c)) {
+      std::size_t end = i;
+      while (end < in.size() && shown_as_nothing(in[end])) ++end;
+      if (!beside_a_number(out, in, end))
+        out.insert(out.end(), in.begin() + static_cast<std::ptrdiff_t>(i), in.begin() + static_cast<std::ptrdiff_t>(end));
+      i = end - 1;
+      continue;
+    }
     if (hydrate_dot(in, i)) {
       out.push_back(c);
       continue;
@@ -248,10 +281,12 @@ Tokens tokenize_text(std::string_view text) {
       i = k;
       continue;
     }
-    if (ch == '_' || text::is_unicode_alphabetic(ch)) {
+    // A character shown as nothing is never part of a word, though a few are letters (the Hangul
+    // fillers): "1" U+3164 "0.0" is a number with a mark inside, not a word "ㅤ0".
+    if (ch == '_' || (text::is_unicode_alphabetic(ch) && (ch < 0x80 || !text::is_default_ignorable(ch)))) {
       std::size_t k = i + 1;
       while (k < n) {
-        if (c[k] == '_' || text::is_unicode_alphanumeric(c[k])) {
+        if (c[k] == '_' || (text::is_unicode_alphanumeric(c[k]) && (c[k] < 0x80 || !text::is_default_ignorable(c[k])))) {
           ++k;
         } else if ((c[k] == '-' || c[k] == '\'') && k + 1 < n && text::is_unicode_alphabetic(c[k + 1])) {
           k += 2;

@@ -144,14 +144,32 @@ TEST(RelativeNumbers, InputsTakeChangesOfTheirOwnSense) {
 TEST(RelativeNumbers, SignLikeCharactersBeforeADigitAreReported) {
   const Tokens heavy = tokenize_text("T1 = \u279610 \u00B0C");
   ASSERT_EQ(heavy[3].written, "10");
-  EXPECT_EQ(unread_sign_before(heavy, 3), "\u2796");
+  EXPECT_EQ(unread_sign_doubt(heavy, 3), "the character '\u2796' before 10 is not read as a sign");
   // A sign written apart from its number after "=", but not a minus between two operands.
   const Tokens apart = tokenize_text("T1 = - 10 \u00B0C");
   ASSERT_EQ(apart[3].written, "10");
-  EXPECT_EQ(unread_sign_before(apart, 3), "-");
+  EXPECT_EQ(unread_sign_doubt(apart, 3), "the character '-' before 10 is not read as a sign");
   const Tokens difference = tokenize_text("T = 300 K - 10 K");
   ASSERT_EQ(difference[5].written, "10");
-  EXPECT_FALSE(unread_sign_before(difference, 5));
+  EXPECT_FALSE(unread_sign_doubt(difference, 5));
+  // A sign parted from its number by a comma, and a tilde, which may be "about" or a minus, are
+  // quoted; a comma between two values is no sign's.
+  const std::pair<std::string, std::optional<std::string>> quoted[] = {
+      {"dS = -,198.7 J/(mol*K)", "the sign of '-,198.7' is parted from its number"},
+      {"dS = \u2212,198.7 J/(mol*K)", "the sign of '-,198.7' is parted from its number"},
+      {"dH = - ,41.2 kJ/mol", "the sign of '- ,41.2' is parted from its number"},
+      {"dH = ~92.2 kJ/mol", "the question writes '~92.2', where '~' may mean 'about' or a minus sign"},
+      {"dH = ~-92.2 kJ/mol", "the question writes '~-92.2', where '~' may mean 'about' or a minus sign"},
+      {"dH = \u223C 92.2 kJ/mol", "the question writes '\u223C 92.2', where '\u223C' may mean 'about' or a minus sign"},
+      {"values 2.0,-3.0 and 4.0", std::nullopt},
+      {"at 25 \u00B0C, 1.0 atm", std::nullopt},
+  };
+  for (const auto& [text, doubt] : quoted) {
+    const Tokens tokens = tokenize_text(text);
+    std::optional<std::string> found;
+    for (std::size_t k = 0; k < tokens.size() && !found; ++k) found = unread_sign_doubt(tokens, k);
+    EXPECT_EQ(found, doubt) << text;
+  }
   // The printed dashes are minus signs of the number itself.
   for (const char* dash : {"\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2212", "\uFE63", "\uFF0D"}) {
     const Tokens tokens = tokenize_text(std::string("T1 = ") + dash + "10 \u00B0C");

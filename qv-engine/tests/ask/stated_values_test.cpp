@@ -291,8 +291,21 @@ TEST(CutNumbers, AreDoubtedWithWhatIsNotRead) {
       {"pH of 3^( )", "the power '3^(' is not finished"},
       {"in 12\u2026 g of salt", "the marks in '12\u2026 g' are not read"},
       {"in 12.0 -- g of salt", "the marks in '12.0 -- g' are not read"},
+      // A character shown as nothing inside a number, named by its code point; one the question box
+      // could not hold, against a number; a sign not read.
+      {"c = 0\u200B.010 M", "an invisible character (U+200B) stands inside the number '0\u200B.010'"},
+      {"c = 0.\u2060010 M", "an invisible character (U+2060) stands inside the number '0.\u2060010'"},
+      {"V = 1\u31640.0 L", "an invisible character (U+3164) stands inside the number '1\u31640.0'"},
+      {"Ka = 6.8\u00ADe-4", "an invisible character (U+00AD) stands inside the number '6.8\u00ADe-4'"},
+      {"n = 2\u20645 mol", "an invisible character (U+2064) stands inside the number '2\u20645'"},
+      {"c = 0.05\uFFFD M", "a character of '0.05\uFFFD' could not be read (U+FFFD)"},
+      {"c = \uFFFD0.05 M", "a character of '\uFFFD0.05' could not be read (U+FFFD)"},
+      {"dH = ~92.2 kJ/mol", "the question writes '~92.2', where '~' may mean 'about' or a minus sign"},
       {"n = 2. T = 298 K", std::nullopt},
       {"Ka = 6.8\u200B", std::nullopt},
+      {"c = 0.10\u200B M", std::nullopt},
+      {"c = \u200B0.10 M.", std::nullopt},
+      {"c = 0.10\u2060.", std::nullopt},
       {"x = 10^2", std::nullopt},
       // Read whole, or apart from what stands after a blank.
       {"x = 0.21.", std::nullopt},

@@ -81,6 +81,14 @@ TEST(Tokenize, CutsTextsIntoKinds) {
       {"\u00BD", {"p:\u00BD"}},
       {"20 \u00B0C", {"n:20=20", "p:\u00B0", "w:C~"}},
       {"1e999", {"n:1e999=inf"}},
+      // Characters shown as nothing are never part of a word, the Hangul fillers (letters) neither;
+      // beside a number they are left out, inside one they stay for the reader to refuse it.
+      {"1\u31640.0 L", {"n:1=1", "p:\u3164~", "n:0.0=0~", "w:L"}},
+      {"0.5\u00AD M \u200B2", {"n:0.5=0.5", "w:M", "n:2=2"}},
+      {"6.8\u2060e-4 -\u200D5", {"n:6.8=6.7999999999999998", "p:\u2060~", "w:e~", "p:-~", "n:4=4~", "p:-", "p:\u200D~",
+                                  "n:5=5~"}},
+      {"wa\u200Bter", {"w:wa", "p:\u200B~", "w:ter~"}},
+      {"H\uFFA0Cl", {"w:H", "p:\uFFA0~", "w:Cl~"}},
   };
   for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.tokens) << c.text;
 }
