@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "ask/question_words_internal.hpp"
@@ -254,7 +255,9 @@ bool is_torr(std::string_view text) { return text == "torr" || text == "Torr"; }
 
 }  // namespace
 
-UnitParse parse_question_unit(std::string_view text) {
+namespace {
+
+UnitParse parse_question_unit_uncached(std::string_view text) {
   UnitParse parsed = parse_unit(text);
   if (parsed.ok()) return parsed;
   if (is_torr(text)) {
@@ -267,6 +270,19 @@ UnitParse parse_question_unit(std::string_view text) {
     if (again.ok()) return again;
   }
   return parsed;
+}
+
+}  // namespace
+
+// Every reading of a question tries the same few unit texts after each number ("g", "mol", "J/(g"):
+// each is read once a thread, while the texts seen stay few.
+UnitParse parse_question_unit(std::string_view text) {
+  constexpr std::size_t kMaxRemembered = 4096;
+  thread_local std::unordered_map<std::string, UnitParse> remembered;
+  const std::string key(text);
+  if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
+  if (remembered.size() >= kMaxRemembered) remembered.clear();
+  return remembered.emplace(key, parse_question_unit_uncached(text)).first->second;
 }
 
 std::string stated_quantity_text(const Token& number, const UnitReading& unit) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "ask/ask.hpp"
@@ -339,7 +340,9 @@ std::string without_apostrophes(std::string_view word) {
   return out;
 }
 
-std::vector<std::string> content_words(std::string_view text) {
+namespace {
+
+std::vector<std::string> content_words_uncached(std::string_view text) {
   std::vector<std::string> out;
   for (const Token& t : tokenize_text(text)) {
     if (t.kind != TokenKind::Word) continue;
@@ -351,6 +354,19 @@ std::vector<std::string> content_words(std::string_view text) {
       if (!part.empty() && !is_stop_word(part)) out.push_back(normalize_token(part));
   }
   return out;
+}
+
+}  // namespace
+
+// The words of a capability's descriptions are asked for by every reading of every question: each
+// text is read once a thread, while the texts seen stay few.
+std::vector<std::string> content_words(std::string_view text) {
+  constexpr std::size_t kMaxRemembered = 8192;
+  thread_local std::unordered_map<std::string, std::vector<std::string>> remembered;
+  const std::string key(text);
+  if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
+  if (remembered.size() >= kMaxRemembered) remembered.clear();
+  return remembered.emplace(key, content_words_uncached(text)).first->second;
 }
 
 bool string_set_insert(WordSet& set, std::string word) { return !set.insert(std::move(word)).second; }
