@@ -1762,6 +1762,10 @@ TEST(AskProbe, NumbersThatContradictTheirWordsAreRefusedWithTheDoubtThatSaysSo) 
       {"What is the pressure of 2.00 mol of gas in a 1\u31640.0 L container at 300 K?",
        "an invisible character (U+3164) stands inside the number"},
       {"What is the pH of a 0.05\uFFFD M HCl solution?", "a character of '0.05\uFFFD' could not be read"},
+      // A decimal comma, or a thousands separator: no piece of the number is a value.
+      {"What is the pH of 0,10 M HCl?", "the reader does not read '0,10' as a number"},
+      {"How many moles are in 1,250 g of water?", "the reader does not read '1,250' as a number"},
+      {"A gas occupies 2,5 L at 1.0 atm. What is its volume at 2.0 atm?", "the reader does not read '2,5' as a number"},
   };
   for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
   // Amounts equivalent within the rounding of their digits (2.50 and 2.51 mmol), a titration before

@@ -222,22 +222,11 @@ Judged judge(Asked& asked, const TableRow& row, bool chosen) {
 
 // The questions that still lead to a fault, each with what the question reader has yet to judge.
 const std::map<std::string, std::string>& waiting() {
-  static const std::string another_thing = "a value written with another thing than the asked one is refused";
   static const std::string words_of_no_result =
       "asking words that name no result of the capability (its asked word is not a word of it) name no result: the "
       "reading neither fits nor names one";
   static const std::map<std::string, std::string> questions = {
-      {"For the acid HX, Ka = 2.0e-4. What is the pH of a 0.10 M solution of HF?",
-       another_thing + " (HX's Ka placed as HF's, computed at once)"},
-      {"A 10.0 g sample of brass contains 3.50 g of zinc; the rest is copper. How many moles of copper are in the sample?",
-       another_thing + " (the sample's 10.0 g placed as the copper's)"},
-      {"What is the oxidation number of S in H2SO4?", words_of_no_result + " ('oxidation number' read as a number of molecules)"},
-      {"What is the bond order of O2?", words_of_no_result + " ('bond order' read as balancing's coefficients)"},
-      {"What is the bond order of N2 at 300 K?", words_of_no_result + " ('bond order' read as a reaction order)"},
-      {"Which has the larger atomic radius, Na or K?", words_of_no_result + " (read as a hydrogen transition)"},
       {"What is the rate law of the reaction 2NO + O2 -> 2NO2?", words_of_no_result + " ('rate law' read as Graham's ratio)"},
-      {"What is the lattice energy of NaCl?", words_of_no_result + " ('lattice energy' read as a Gibbs energy)"},
-      {"What is the bond energy of the H-H bond in kJ/mol?", words_of_no_result + " ('bond energy' read as a cell's Gibbs energy)"},
       {"What is the boiling point of water at 0.50 atm?",
        words_of_no_result + " (pure water's boiling point at a pressure read as a boiling-point elevation)"},
       {"What is the product of the beta decay of carbon-14?", words_of_no_result + " (read as a Ksp)"},
@@ -246,8 +235,6 @@ const std::map<std::string, std::string>& waiting() {
        words_of_no_result + " (a question of yes or no: its card links a dilution and a vapor pressure)"},
       {"What is the molar concentration of O2 in air at 1.00 atm and 25 \u00B0C if its mole fraction is 0.21?",
        words_of_no_result + " (a gas's concentration read as Beer-Lambert's, of a question with no absorbance)"},
-      {"What is the heat capacity of 2.00 mol of photons of wavelength 500 nm?",
-       words_of_no_result + " ('heat capacity' read as a photon's energy, filled whole)"},
   };
   return questions;
 }

@@ -212,6 +212,15 @@ part_scaled() {
 small_ask_box="400 37" small_ask_button="774 37" small_rest="8 760"
 small_page="495x420+645+240"  # the page from below the readout's place to the window's foot
 red_in_page() { [ "$(count_colour "$2[$small_page]" "$1")" -ge 40 ]; }  # hex, shot
+# Whether the page shows the colour; if not, scrolls it down for the next look (an answer stands
+# below the page's description at 150 %).
+scrolled_to_colour() {  # hex, shot
+  red_in_page "$1" "$2" && return 0
+  xdotool mousemove --window "$window" 800 500
+  for _ in $(seq 6); do xdotool click --window "$window" 5; sleep 0.02; done
+  xdotool mousemove --window "$window" $small_rest
+  return 1
+}
 # Drawn at 1140 x 780: right of the theme button the top bar's own colour, where at the window's
 # first size the ask box was.
 small_drawn() { [ "$(identify -format '%wx%h' "$2")" == 1140x780 ] && [ "$(pixel "$2" 1100 37)" == "$(rgb "$1")" ]; }
@@ -267,11 +276,12 @@ compute_button_in_page() {  # (unused), shot
 }
 no_compute_button() { ! compute_button_in_page "" "$1"; }
 ask_each_at_150() {  # shot name, entries...
-  local name=$1 theme bad faint entry kind tag i
+  local name=$1 theme bad good faint entry kind tag i
   shift
   at_150_percent
   for theme in light dark; do
     bad=$([ "$theme" = dark ] && echo "$dark_bad" || echo "$light_bad")
+    good=$([ "$theme" = dark ] && echo "$dark_good" || echo "$light_good")
     faint=$([ "$theme" = dark ] && echo "$dark_faint" || echo "$light_faint")
     i=0
     for entry in "$@"; do
@@ -281,6 +291,11 @@ ask_each_at_150() {  # shot name, entries...
       start_app scaled_any_drawn --theme "$theme" && {
         type_at_small_size "$tag" "$faint" "${entry#*|}" 10
         xdotool key --window "$window" Return
+        if [ "$kind" = answer ]; then
+          expect "$tag: the answer shows" shoot_until "$shots/$tag.png" scrolled_to_colour "$good"
+          stop_app
+          continue
+        fi
         expect "$tag: the reader's message shows" shoot_until "$shots/$tag.png" has_colour "$bad" 100
         xdotool mousemove --window "$window" 800 500
         for _ in $(seq 6); do xdotool click --window "$window" 5; sleep 0.02; done
@@ -308,11 +323,14 @@ part_pasted() {
 
 # Questions whose page once stood filled and one click from a wrong answer: rows whose doubt stood
 # only in the readout; a sample's mass left empty beside the container's, in grams as the question
-# writes them; a generic acid with its own constant.
+# writes them; a titration diluted afterwards, its acid's volume left empty. A generic acid with its
+# own constant is a weak acid, and a photon's energy is of its own page: both are answered.
 part_routed() {
   ask_each_at_150 app-routed \
     "notes|How many moles of water are in a 120.0 g flask that contains 36.0 g of H2O?" \
-    "notes|What is the pH of a 0.10 M solution of the weak acid HA? Ka = 1.0e-5." \
+    "answer|What is the pH of a 0.10 M solution of the weak acid HA? Ka = 1.0e-5." \
+    "notes|What is the pH of the solution after 10.0 mL of 0.20 M KOH has been added to 30.0 mL of 0.10 M HNO3 and then diluted to 100.0 mL?" \
+    "answer|What is the energy of a photon with wavelength 500 nm?" \
     "notes|A 0.10 M solution of acetic acid is prepared. The Ka of acetic acid is 1.8e-5. Assume the temperature is 25 °C. What is the pH of the solution?" \
     "notes|What is the pH of a 5.0e-3 M H2SO4 solution?" \
     "notes|P1 = 2.0 atm -- sorry, 2.5 atm, V1 = 6.0 L and P2 = 3.0 atm. What is the final volume?" \
@@ -322,7 +340,8 @@ part_routed() {
 # Questions the reader could not read whole: each opens a page that gives the asked result (a strong
 # base's pH, not a titration's; a tank's new pressure from the ideal gas law, not from a vapor
 # pressure; a gas sample's mass left empty beside the two masses the question gives), or, where no
-# reading gives it, the "Not read" card with the reader's reasons.
+# reading gives it, the "Not read" card with the reader's reasons (a lone ammonium salt, a generic
+# acid beside another acid's constant, an oxidation number).
 part_refused() {
   ask_each_at_150 app-refused \
     "card|What is the pH of a 0.10 M solution of sodium hydrogen carbonate?" \
@@ -334,6 +353,9 @@ part_refused() {
     "card|What is the pH of a 0.10 M solution of NH4Cl? Kb of ammonia is 1.8e-5." \
     "card|How many mol are in 4.11 g of CH4?" \
     "card|Which step is rate-determining in a two-step mechanism?" \
+    "card|What is the pH of 0.050 M ammonium chloride?" \
+    "card|What is the pH of a 0.10 M solution of the weak acid HX? The Ka of HF is 6.8e-4." \
+    "card|What is the oxidation number of S in H2SO4?" \
     "page|How much energy is needed to warm 75.0 g of lead (c = 0.129 J/(g·K)) from 295 K to 330 K?"
 }
 

@@ -114,14 +114,14 @@ start_app scaled_any_drawn --theme dark --open chemistry/gibbs_free_energy && {
 check_typed_over_beyond_bmp wine-beyond-bmp-150 dark 150
 check_pasted_question wine-pasted-150 dark 150
 # Questions asked at 150 % in both themes, as the Debian program's window tests ask them: a sample's
-# mass left empty, shown in grams as the question writes it; a generic acid with its own constant;
-# one no capability answers, on the "Not read" card without links. The reader's red shows, then the
+# mass left empty, shown in grams as the question writes it; a temperature no row of a weak acid's
+# page holds; one no capability answers, on the "Not read" card without links. The reader's red shows, then the
 # form (or the card) once the page is scrolled.
 for theme in light dark; do
   bad=$([ "$theme" = dark ] && echo "$dark_bad" || echo "$light_bad")
   i=0
   for question in "How many moles of water are in a 120.0 g flask that contains 36.0 g of H2O?" \
-    "What is the pH of a 0.10 M solution of the weak acid HA? Ka = 1.0e-5." \
+    "A 0.10 M solution of acetic acid is prepared. The Ka of acetic acid is 1.8e-5. Assume the temperature is 25 °C. What is the pH of the solution?" \
     "Which step is rate-determining in a two-step mechanism?"; do
     i=$((i + 1))
     start_app scaled_any_drawn --theme "$theme" --ask "$question" && {

@@ -624,12 +624,33 @@ bool power_of_ten_at(const Tokens& tokens, std::size_t k) {
          (after.written == "-" || after.written == "+" || after.written == "(");
 }
 
+// "0,10 M", "1,250 g": numbers glued by a comma are one number, with a decimal comma or a thousands
+// separator, which the reader cannot tell apart; locants ("1,2-dichloroethane") are no such number.
+std::optional<std::string> comma_glued_number(const Tokens& tokens, std::size_t position) {
+  const auto glued = [&](std::size_t comma) {
+    return comma + 1 < tokens.size() && comma > 0 && tokens[comma].written == "," && !tokens[comma].after_space &&
+           !tokens[comma + 1].after_space && tokens[comma - 1].kind == TokenKind::Number &&
+           tokens[comma + 1].kind == TokenKind::Number;
+  };
+  std::size_t first = position;
+  while (first >= 2 && glued(first - 1)) first -= 2;
+  std::size_t last = position;
+  while (glued(last + 1)) last += 2;
+  if (first == last) return std::nullopt;
+  if (last + 2 < tokens.size() && tokens[last + 1].written == "-" && !tokens[last + 1].after_space &&
+      !tokens[last + 2].after_space && tokens[last + 2].kind == TokenKind::Word)
+    return std::nullopt;
+  return "the reader does not read '" + quoted_tokens(tokens, first, last) +
+         "' as a number: a comma between digits may be a decimal comma or a thousands separator";
+}
+
 }  // namespace
 
 std::optional<std::string> cut_number_doubt(const Tokens& tokens, std::size_t position) {
   if (position >= tokens.size() || tokens[position].kind != TokenKind::Number) return std::nullopt;
   const Token& number = tokens[position];
   if (std::optional<std::string> sign = unread_sign_doubt(tokens, position)) return sign;
+  if (std::optional<std::string> comma = comma_glued_number(tokens, position)) return comma;
   if (std::optional<std::string> hidden = hidden_in_number(tokens, position)) return hidden;
   // Characters shown as nothing ("6.8" U+200B "٥") hide nothing: the test looks through them.
   std::size_t after = position + 1;

@@ -793,7 +793,7 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
   std::vector<std::size_t> of_container;  // the doubts of a container's own value whose contents are unsaid
   for (const auto& [q, symbol] : placed) {
     const auto in = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
-                                 [&](const InputSpec& i) { return i.symbol == symbol; });
+                                 [&symbol = symbol](const InputSpec& i) { return i.symbol == symbol; });
     if (in == procedure.inputs.end()) continue;
     if (std::string other = other_process(tokens, *in, statement_of(tokens, q, symbol)); !other.empty()) {
       doubts.push_back({std::move(other), symbol});

@@ -301,6 +301,21 @@ TEST(CutNumbers, AreDoubtedWithWhatIsNotRead) {
       {"c = 0.05\uFFFD M", "a character of '0.05\uFFFD' could not be read (U+FFFD)"},
       {"c = \uFFFD0.05 M", "a character of '\uFFFD0.05' could not be read (U+FFFD)"},
       {"dH = ~92.2 kJ/mol", "the question writes '~92.2', where '~' may mean 'about' or a minus sign"},
+      // Numbers glued by a comma: a decimal comma or a thousands separator. Locants and lists with
+      // blanks are none.
+      {"c = 0,10 M",
+       "the reader does not read '0,10' as a number: a comma between digits may be a decimal comma or a thousands "
+       "separator"},
+      {"m = 1,250.0 g",
+       "the reader does not read '1,250.0' as a number: a comma between digits may be a decimal comma or a thousands "
+       "separator"},
+      {"V = 1,500,000 L",
+       "the reader does not read '1,500,000' as a number: a comma between digits may be a decimal comma or a thousands "
+       "separator"},
+      {"10.0 g of 1,2-dichloroethane", std::nullopt},
+      {"10.0 g of 2,2,4-trimethylpentane", std::nullopt},
+      {"at 1.0, 2.0 and 3.0 atm", std::nullopt},
+      {"at 1.0 ,2.0 atm", std::nullopt},
       {"n = 2. T = 298 K", std::nullopt},
       {"Ka = 6.8\u200B", std::nullopt},
       {"c = 0.10\u200B M", std::nullopt},
