@@ -227,9 +227,43 @@ bool names_asked_result(const Json& result) {
   return target != nullptr && target->is_string();
 }
 
+// Whether the question's last sentence is a question of yes or no, or of a choice between words: it
+// opens with a verb ("Is CO2 a polar molecule?", "Is a solution of NaHCO3 acidic or basic?") and
+// has no word that asks for a value.
+bool yes_no_question(std::string_view question) {
+  const std::size_t mark = question.rfind('?');
+  if (mark == std::string_view::npos) return false;
+  const std::size_t end_before = question.substr(0, mark).find_last_of(".!?;");
+  const std::size_t start = end_before == std::string_view::npos ? 0 : end_before + 1;
+  std::string sentence(question.substr(start, mark - start));
+  for (char& c : sentence) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : sentence + " ") {
+    if ((c >= 'a' && c <= 'z') || c == '\'') {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  static constexpr std::string_view kOpening[] = {"is", "are", "was", "were", "does", "do", "did", "can", "could",
+                                                   "will", "would", "should", "has", "have"};
+  static constexpr std::string_view kAsking[] = {"what", "which", "how", "calculate", "find", "determine", "compute",
+                                                  "estimate", "predict", "give", "state"};
+  if (words.empty() || std::find(std::begin(kOpening), std::end(kOpening), words.front()) == std::end(kOpening)) {
+    return false;
+  }
+  return std::none_of(words.begin(), words.end(), [](const std::string& w) {
+    return std::find(std::begin(kAsking), std::end(kAsking), w) != std::end(kAsking);
+  });
+}
+
 // What the question asks for, as its asking words tell it: nothing when they tell no quantity.
 struct Asked {
   std::optional<qv::ask::AskedQuantity> quantity;
+  // A question of yes or no asks for no result a reading does not name.
+  bool yes_no = false;
   // Whether the capability gives it: any does where the words tell none, or the model has no such
   // capability.
   bool given_by(std::string_view capability) const {
@@ -318,8 +352,8 @@ std::size_t field_distance(const qv::ask::ReadAnswer& read, std::span<const qv::
 // substance, nor for one that gives no quantity of the asked kind: a link gives the asked result.
 std::optional<int> link_rank(const qv::ask::ReadAnswer& read, const Asked& asked, std::string_view capability) {
   if (takes_other_substance(read.reasons) || !asked.given_by(capability)) return std::nullopt;
-  if (!names_asked_result(read.result)) return asked.quantity ? std::optional<int>(2) : std::nullopt;
-  if (!read.asked_said) return 2;
+  if (!names_asked_result(read.result)) return asked.quantity && !asked.yes_no ? std::optional<int>(2) : std::nullopt;
+  if (!read.asked_said) return asked.yes_no ? std::nullopt : std::optional<int>(2);
   return read.fits ? 0 : 1;
 }
 
@@ -420,7 +454,7 @@ std::string refusal_message(const AskRoute& route, std::span<const std::pair<std
 AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const qv::ask::ReadAnswer& read) {
   if (route.answered) return route;
   const Json& result = read.result;
-  const Asked asking{route.asked};
+  const Asked asking{route.asked, yes_no_question(route.question)};
   const AskedFit own = asked_fit(read, asking, route.hit.capability_id);
   const std::size_t own_needs = needs_count(result), own_placed = placed_count(result);
   if (own == AskedFit::Own && own_needs == 0) return route;
@@ -502,7 +536,7 @@ AskFailure not_routed(const SearchServices& engine, const std::string& question,
   if (failure.closest.empty()) failure.closest = keyword_search(engine, question, kMaxOffered);
   if (failure.closest.size() > kMaxOffered) failure.closest.resize(kMaxOffered);
   if (choice || !engine.reader_as) return failure;
-  const Asked asking{qv::ask::asked_quantity(question, chem::chemistry_model())};
+  const Asked asking{qv::ask::asked_quantity(question, chem::chemistry_model()), yes_no_question(question)};
   std::vector<Link> links;
   for (SearchHit& hit : failure.closest) {
     const qv::ask::ReadAnswer read = (*engine.reader_as)(question, hit.capability_id);

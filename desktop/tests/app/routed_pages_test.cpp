@@ -230,9 +230,6 @@ const std::map<std::string, std::string>& waiting() {
       {"What is the boiling point of water at 0.50 atm?",
        words_of_no_result + " (pure water's boiling point at a pressure read as a boiling-point elevation)"},
       {"What is the product of the beta decay of carbon-14?", words_of_no_result + " (read as a Ksp)"},
-      {"Is CO2 a polar molecule?", words_of_no_result + " (a question of yes or no: its card links a number of molecules)"},
-      {"Is a solution of NaHCO3 acidic or basic?",
-       words_of_no_result + " (a question of yes or no: its card links a dilution and a vapor pressure)"},
       {"What is the molar concentration of O2 in air at 1.00 atm and 25 \u00B0C if its mole fraction is 0.21?",
        words_of_no_result + " (a gas's concentration read as Beer-Lambert's, of a question with no absorbance)"},
   };
