@@ -842,6 +842,12 @@ TEST(AskProbe, VerbsConstantsAndNumbersTheReaderCannotTrustAreRefused) {
        "the question writes '\u0660.\u0661\u0660' in digits this reader does not read"},
       {"200. g of ice at -15 \u00B0C is heated to 86 \u00B0C. The specific heat of water is 4.184 J/(g\u00B7\u00B0C). "
        "How much heat is absorbed?",
+       "the question has water at -15 \u00B0C, where it is no liquid"},
+      // Ice warmed past its melting point: the temperature past it is the doubted one.
+      {"50.0 g of ice at -10.0 \u00B0C is heated to 25.0 \u00B0C. How much heat is absorbed? c = 4.18 J/(g\u00B7\u00B0C).",
+       "the question has ice at 25.0 \u00B0C, where it is no solid"},
+      // Ice kept below its melting point: the word alone.
+      {"50.0 g of ice at -20.0 \u00B0C is warmed to -5.0 \u00B0C. c = 2.09 J/(g\u00B7\u00B0C). How much heat is absorbed?",
        "the question says 'ice', and this capability assumes no phase change"},
   };
   for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);

@@ -166,17 +166,12 @@ std::optional<WholeQuestionDoubt> phase_doubt(const Tokens& tokens, const Proced
   const bool body = heats_one_body(procedure);
   const bool gas = procedure.topic.starts_with("gases");
   if (!body && !gas) return std::nullopt;
-  if (std::find(procedure.assumptions.begin(), procedure.assumptions.end(), "no phase change") !=
-      procedure.assumptions.end()) {
-    for (const Token& t : tokens)
-      if (word_among(t, kPhaseWords))
-        return WholeQuestionDoubt{"the question says '" + t.written + "', and this capability assumes no phase change", {}};
-  }
+  // A temperature past the named body's phase first: its row is the one the phase change concerns
+  // ("ice at -10.0 °C is heated to 25.0 °C" leaves T2 to the user, not a form filled whole).
   std::vector<const PlacedValue*> temperatures;
   for (const PlacedValue& value : placed)
     if (const InputSpec* in = placed_input(procedure, value); in && in->kind == "temperature") temperatures.push_back(&value);
-  if (temperatures.empty()) return std::nullopt;
-  const std::vector<NamedPhase> named = named_phases(tokens);
+  const std::vector<NamedPhase> named = temperatures.empty() ? std::vector<NamedPhase>{} : named_phases(tokens);
   for (const PlacedValue* value : temperatures) {
     for (const NamedPhase& n : named) {
       if ((gas && !body && n.range->phase != Phase::Gas) || (value->si >= n.range->low && value->si <= n.range->high))
@@ -186,6 +181,12 @@ std::optional<WholeQuestionDoubt> phase_doubt(const Tokens& tokens, const Proced
                                     std::string(phase_word(n.range->phase)),
                                 value->symbol};
     }
+  }
+  if (std::find(procedure.assumptions.begin(), procedure.assumptions.end(), "no phase change") !=
+      procedure.assumptions.end()) {
+    for (const Token& t : tokens)
+      if (word_among(t, kPhaseWords))
+        return WholeQuestionDoubt{"the question says '" + t.written + "', and this capability assumes no phase change", {}};
   }
   return std::nullopt;
 }
