@@ -212,13 +212,19 @@ part_scaled() {
 small_ask_box="400 37" small_ask_button="774 37" small_rest="8 760"
 small_page="495x420+645+240"  # the page from below the readout's place to the window's foot
 red_in_page() { [ "$(count_colour "$2[$small_page]" "$1")" -ge 40 ]; }  # hex, shot
-# Whether the page shows the colour; if not, scrolls it down for the next look (an answer stands
-# below the page's description at 150 %).
+# Whether the page shows the colour at its top or at one of a few depths below it (an answer stands
+# below the page's description at 150 %, and above its figures, which a scroll to the end shows).
 scrolled_to_colour() {  # hex, shot
+  local clicks
   red_in_page "$1" "$2" && return 0
-  xdotool mousemove --window "$window" 800 500
-  for _ in $(seq 6); do xdotool click --window "$window" 5; sleep 0.02; done
-  xdotool mousemove --window "$window" $small_rest
+  for clicks in 6 12 18 24; do
+    xdotool mousemove --window "$window" 800 500
+    for _ in $(seq 40); do xdotool click --window "$window" 4; sleep 0.01; done
+    for _ in $(seq "$clicks"); do xdotool click --window "$window" 5; sleep 0.02; done
+    xdotool mousemove --window "$window" $small_rest
+    sleep 0.5
+    import -window "$window" "$2" 2>/dev/null && red_in_page "$1" "$2" && return 0
+  done
   return 1
 }
 # Drawn at 1140 x 780: right of the theme button the top bar's own colour, where at the window's
