@@ -296,18 +296,35 @@ struct Asked {
 // are in 4.11 g of CH4?" is no reaction enthalpy of "kJ/mol").
 enum class AskedFit : std::uint8_t { Own, Named, None };
 
-AskedFit asked_fit(const qv::ask::ReadAnswer& read, const Asked& asked, std::string_view capability) {
-  if (!read.asked_said || !names_asked_result(read.result) || takes_other_substance(read.reasons) ||
-      !asked.given_by(capability)) {
-    return AskedFit::None;
-  }
-  return read.fits ? AskedFit::Own : AskedFit::Named;
-}
-
 // How many inputs the reading placed.
 std::size_t placed_count(const Json& result) {
   const Json* inputs = result.find("inputs");
   return inputs != nullptr && inputs->is_object() ? inputs->as_object().size() : 0;
+}
+
+// A reading of another field: it places none of the question's values, and every value the question
+// states with a unit is of a kind no input of the capability takes ("the boiling point of water at
+// 0.50 atm" read as a boiling-point elevation), so its page can hold nothing the question gives.
+bool of_another_field(const qv::ask::ReadAnswer& read, std::span<const qv::ask::StatedNumber> numbers,
+                      std::string_view capability) {
+  if (numbers.empty() || placed_count(read.result) > 0) return false;
+  const std::optional<CapabilityForm> form = capability_form_spec(capability);
+  if (!form) return false;
+  return std::none_of(numbers.begin(), numbers.end(), [&](const qv::ask::StatedNumber& n) {
+    return std::any_of(form->rows.begin(), form->rows.end(), [&](const FormRow& row) {
+      const std::optional<qv::UnitValue> d = row_dimension(row);
+      return d && same_dimension(n.unit, *d);
+    });
+  });
+}
+
+AskedFit asked_fit(const qv::ask::ReadAnswer& read, const Asked& asked, std::string_view capability,
+                   std::span<const qv::ask::StatedNumber> numbers) {
+  if (!read.asked_said || !names_asked_result(read.result) || takes_other_substance(read.reasons) ||
+      !asked.given_by(capability) || of_another_field(read, numbers, capability)) {
+    return AskedFit::None;
+  }
+  return read.fits ? AskedFit::Own : AskedFit::Named;
 }
 
 // How many inputs the reading still needs.
@@ -455,7 +472,7 @@ AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const
   if (route.answered) return route;
   const Json& result = read.result;
   const Asked asking{route.asked, yes_no_question(route.question)};
-  const AskedFit own = asked_fit(read, asking, route.hit.capability_id);
+  const AskedFit own = asked_fit(read, asking, route.hit.capability_id, route.numbers);
   const std::size_t own_needs = needs_count(result), own_placed = placed_count(result);
   if (own == AskedFit::Own && own_needs == 0) return route;
   const std::size_t own_distance = field_distance(read, route.numbers, route.hit.capability_id);
@@ -483,7 +500,7 @@ AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const
     if (const std::optional<int> rank = link_rank(other, asking, hit.capability_id)) {
       links.push_back(link_of(hit, *rank, other, route.numbers));
     }
-    const AskedFit fit = asked_fit(other, asking, hit.capability_id);
+    const AskedFit fit = asked_fit(other, asking, hit.capability_id, route.numbers);
     if (fit == AskedFit::None) {
       for (const qv::ask::AskReason& reason : other.reasons) {
         if (reason.other_substance && names_asked_result(other.result)) {

@@ -921,6 +921,8 @@ TEST_F(App, ARefusedQuestionOpensAPageOfItsOwnQuestionOrIsNotRead) {
       {"How many mol are in 4.11 g of CH4?", "", {"the question asks for an amount"},
        {"moles_from_mass", "particles_from_mass", "atoms_of_element", "theoretical_yield"}},
       {"Which step is rate-determining in a two-step mechanism?", "", {}, {}},
+      // No row of the reader's reading takes a value of a kind the question gives: not opened.
+      {"What is the boiling point of water at 0.50 atm?", "", {}, {"boiling_point_elevation"}},
   };
   for (const Case& c : cases) {
     AppState app = asked_app(c.question);

@@ -228,10 +228,10 @@ const std::map<std::string, std::string>& waiting() {
   static const std::map<std::string, std::string> questions = {
       {"What is the rate law of the reaction 2NO + O2 -> 2NO2?", words_of_no_result + " ('rate law' read as Graham's ratio)"},
       {"What is the boiling point of water at 0.50 atm?",
-       words_of_no_result + " (pure water's boiling point at a pressure read as a boiling-point elevation)"},
+       words_of_no_result + " (pure water's boiling point at a pressure: the card links a boiling-point elevation)"},
       {"What is the product of the beta decay of carbon-14?", words_of_no_result + " (read as a Ksp)"},
       {"What is the molar concentration of O2 in air at 1.00 atm and 25 \u00B0C if its mole fraction is 0.21?",
-       words_of_no_result + " (a gas's concentration read as Beer-Lambert's, of a question with no absorbance)"},
+       words_of_no_result + " (a gas's concentration: the card links Beer-Lambert's, of a question with no absorbance)"},
   };
   return questions;
 }
