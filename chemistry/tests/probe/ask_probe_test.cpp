@@ -626,7 +626,7 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // point, values against their verb, amounts not equivalent at the equivalence point, a heat
       // asked against the way the body goes, a sign parted from its number or after a tilde, and
       // the signs of a burning, of exothermic or endothermic, and of "above what temperature".
-      {"reader_contradicted_forms.jsonl", 990, 260},
+      {"reader_contradicted_forms.jsonl", 990, 265},
       // Legitimate questions written apart from the reader's word lists (plain, substances, people,
       // time, apparatus, process, requests, openers, choice).
       {"reader_harmless.jsonl", 2000, 801},
@@ -681,7 +681,7 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // potentials, degrees in compound units, units spelled out, counts written with their meaning,
       // species in brackets, the ammonium ion, masses of a solution, unlisted acids with their own
       // constant, heating from one temperature to another, phase changes, verbs of rising or falling.
-      {"reader_widened.jsonl", 1180, 227},
+      {"reader_widened.jsonl", 1180, 245},
       // Each capability's values written with another thing than the asked one (another substance,
       // species named by letters, a sample or container, another cell, reaction, solvent or state),
       // before, after, in brackets, in a sentence of their own, in an "if" clause, after "For X," and
@@ -689,7 +689,7 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // kinetics, spectroscopy, electrochemistry and equilibrium; acids, bases and solutions;
       // amounts, gases and parts of a sample.
       {"reader_owned_values_energy.jsonl", 1050, 131},
-      {"reader_owned_values_acids.jsonl", 810, 176},
+      {"reader_owned_values_acids.jsonl", 810, 177},
       {"reader_owned_values_amounts.jsonl", 1160, 176},
       // The rule of whose a value is, as built, told in words to another writer: positions the rule
       // does not list, vessels named by their contents or a label, wholes and parts, pronouns and
@@ -699,7 +699,7 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // inputs, a volume added with its substance, a change down on a depression, a strong base's own
       // count, "ΔG = 0", "ΔG°", an output's own symbol, "combined", species named by letters, a
       // titration's constant, and the state before a mixing.
-      {"reader_widened_told.jsonl", 1060, 214},
+      {"reader_widened_told.jsonl", 1060, 215},
   };
   for (const Table& t : tables) {
     const std::size_t right = blind_table_right(t.file, t.rows);
