@@ -235,8 +235,7 @@ bool yes_no_question(std::string_view question) {
   if (mark == std::string_view::npos) return false;
   const std::size_t end_before = question.substr(0, mark).find_last_of(".!?;");
   const std::size_t start = end_before == std::string_view::npos ? 0 : end_before + 1;
-  std::string sentence(question.substr(start, mark - start));
-  for (char& c : sentence) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  const std::string sentence = qv::text::ascii_lower_text(std::string(question.substr(start, mark - start)));
   std::vector<std::string> words;
   std::string word;
   for (const char c : sentence + " ") {

@@ -31,6 +31,7 @@
 #include "model/model.hpp"
 #include "text/text.hpp"
 #include "ui/ui.hpp"
+#include "solving_compute.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QV_ROUTED_PAGES_SANITIZED 1
@@ -103,18 +104,7 @@ struct Asked {
   std::shared_ptr<std::optional<qv::SolveResult>> solved = std::make_shared<std::optional<qv::SolveResult>>();
 
   explicit Asked(const std::string& question) {
-    app.services.compute = [solved = solved](const ComputeJob& job) {
-      ComputeReply reply = compute_answer(*job.model_entry, job.form);
-      solved->reset();
-      if (reply.solved) {
-        if (qv::JsonParse request = qv::json_parse(reply.request_json); request.ok()) {
-          if (std::optional<qv::CachedAnswer> cached = qv::last_figure_cache().lookup(*request.value)) {
-            *solved = std::move(cached->result);
-          }
-        }
-      }
-      return std::make_pair(std::move(reply), std::vector<DrawnFigure>{});
-    };
+    app.services.compute = solving_compute(solved);
     app.start_thread = [](std::function<void()> body) {
       body();
       return true;

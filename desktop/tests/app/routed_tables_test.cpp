@@ -51,6 +51,7 @@
 #include "engine/engine.hpp"
 #include "model/model.hpp"
 #include "text/text.hpp"
+#include "solving_compute.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QV_ROUTED_TABLES_SANITIZED 1
@@ -286,19 +287,7 @@ void ask(Asked& asked, const std::string& question, qv::ask::ReadAnswer read) {
     return qv::ask::read_question_with_reasons(text, chem::chemistry_model());
   };
   // The real compute without its figures; the solve it kept for them gives the answer in SI.
-  app.services.compute = [solved = asked.solved, computes = asked.computes](const ComputeJob& job) {
-    ++*computes;
-    ComputeReply reply = compute_answer(*job.model_entry, job.form);
-    solved->reset();
-    if (reply.solved) {
-      if (qv::JsonParse request = qv::json_parse(reply.request_json); request.ok()) {
-        if (std::optional<qv::CachedAnswer> cached = qv::last_figure_cache().lookup(*request.value)) {
-          *solved = std::move(cached->result);
-        }
-      }
-    }
-    return std::make_pair(std::move(reply), std::vector<DrawnFigure>{});
-  };
+  app.services.compute = solving_compute(asked.solved, asked.computes);
   app.start_thread = [](std::function<void()> body) {
     body();
     return true;

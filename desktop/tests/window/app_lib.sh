@@ -152,6 +152,17 @@ type_keys() {  # text
   xdotool key --window "$window" --delay 20 "${keys[@]}"
 }
 
+# Where the ask box stands at 100 % or 150 %: sets the caller's drawn (the check that the window is
+# drawn), box, at_rest (where the mouse waits), cursor (the box's region) and above (the region over
+# the page's answer).
+ask_box_places() {  # 100|150
+  if [ "$1" = 150 ]; then
+    drawn=scaled_any_drawn box="630 33" at_rest="8 1267" cursor="1050x68+135+0" above="1980x860+0+0"
+  else
+    drawn=home_drawn box=$ask_box at_rest=$rest cursor=$ask_cursor above="1320x580+0+0"
+  fi
+}
+
 # A question copied across two lines of a document and pasted into the ask box: the line break is a
 # space, and the question is asked whole, as the same question given on one line to --ask (without
 # the space, "pH of0.10" would not be read). The copy is held on the X clipboard by a helper, as
@@ -160,11 +171,7 @@ pasted_question='What is the pH of\n0.10 M HCl?' one_line_question="What is the 
 check_pasted_question() {  # tag, theme, 100|150
   local tag=$1 theme=$2 good drawn box at_rest cursor above holder
   good=$([ "$theme" = dark ] && echo "$dark_good" || echo "$light_good")
-  if [ "$3" = 150 ]; then
-    drawn=scaled_any_drawn box="630 33" at_rest="8 1267" cursor="1050x68+135+0" above="1980x860+0+0"
-  else
-    drawn=home_drawn box=$ask_box at_rest=$rest cursor=$ask_cursor above="1320x580+0+0"
-  fi
+  ask_box_places "$3"
   start_app "$drawn" --theme "$theme" --ask "$one_line_question" && {
     xdotool mousemove --window "$window" $at_rest
     expect "$tag: the question on one line, given to --ask, is answered" \
@@ -211,11 +218,7 @@ same_region() { [ "$(differing_pixels "$3" "$1" "$2")" -eq 0 ]; }  # reference, 
 check_typed_over_beyond_bmp() {  # tag, theme, 100|150
   local tag=$1 theme=$2 good drawn box at_rest cursor above
   good=$([ "$theme" = dark ] && echo "$dark_good" || echo "$light_good")
-  if [ "$3" = 150 ]; then
-    drawn=scaled_any_drawn box="630 33" at_rest="8 1267" cursor="1050x68+135+0" above="1980x860+0+0"
-  else
-    drawn=home_drawn box=$ask_box at_rest=$rest cursor=$ask_cursor above="1320x580+0+0"
-  fi
+  ask_box_places "$3"
   start_app "$drawn" --theme "$theme" --ask "$typed_question" && {
     xdotool mousemove --window "$window" $at_rest
     expect "$tag: the typed question, given to --ask, is answered" \
