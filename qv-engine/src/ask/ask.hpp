@@ -8,10 +8,9 @@
 //
 // Everything here is pure except the search-index cache, which is process-wide and locked; all
 // functions may run on several threads at once. Scores are 32-bit floats throughout, so orders and
-// ties come out the same on every machine. The reader's parts have one private header each: word
-// forms (words_internal.hpp), characters (chars_internal.hpp), stated values, documented questions,
-// the search index and keyword search, question words, slot placement, readings and the readers,
-// and the AskResult object.
+// ties come out the same on every machine. The reader's parts have one private header each
+// (*_internal.hpp), among them the procedure reader's steps (procedure_reader_internal.hpp) and
+// whose a stated value is (value_owners_internal.hpp).
 #pragma once
 
 #include <cstddef>

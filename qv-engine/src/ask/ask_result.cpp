@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ask/ask_result_internal.hpp"
-#include "ask/documented_internal.hpp"
 #include "ask/readings_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "text/text.hpp"
@@ -89,13 +88,6 @@ Json alternatives_json(const Model& model, const std::vector<std::string>& keys)
     array.push_back(std::move(alternative));
   }
   return array;
-}
-
-BoundInputs clone_input_pairs(const BoundInputs& inputs) {
-  BoundInputs copy;
-  copy.reserve(inputs.size());
-  for (const auto& [name, value] : inputs) copy.emplace_back(name, clone_raw_input(value));
-  return copy;
 }
 
 Json build_ask_answer(const Model& model, const Reading& reading, std::string_view how, const Json& alternatives) {

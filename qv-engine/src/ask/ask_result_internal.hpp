@@ -4,10 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "ask/documented_internal.hpp"
 #include "ask/readings_internal.hpp"
 #include "coerce/coerce.hpp"
 #include "engine/engine.hpp"
@@ -27,17 +25,12 @@ Json build_ask_answer(const Model& model, const Reading& reading, std::string_vi
 // The reasons of an incomplete reading, in the order its message gives them.
 std::vector<AskReason> reading_reasons(const Reading& reading);
 Json alternatives_json(const Model& model, const std::vector<std::string>& keys);
-BoundInputs clone_input_pairs(const BoundInputs& inputs);
 
 // ---------------------------------------------------------------------------------------------
 // Entries
 
 Json words_to_json(const std::vector<std::string>& texts);
 void optional_text_entry(Json& object, std::string_view key, const std::optional<std::string>& text);
-void si_entry(Json& object, const std::vector<std::pair<std::string, double>>& si);
-void values_entry(Json& object, const std::vector<OutputValue>& values);
-void assumptions_entry(Json& object, const std::vector<std::string>& texts);
-RawInput clone_raw_input(const RawInput& input);
 // Removes "answer"; the last member takes its place.
 std::optional<Json> take_answer_entry(Json& object);
 

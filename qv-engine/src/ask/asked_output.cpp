@@ -14,8 +14,7 @@
 namespace qv::ask {
 
 WordSet output_word_set(const OutputSpec& output) {
-  const std::vector<std::string> words = content_words(output.meaning);
-  WordSet set(words.begin(), words.end());
+  WordSet set = content_word_set(output.meaning);
   const std::string symbol = text::lower_case(output.symbol);  // the pieces below point into it
   for (std::string_view piece : split_at(symbol, '_'))
     if (!piece.empty()) set.insert(normalize_token(piece));
@@ -29,13 +28,6 @@ WordSet output_words_with_symbol(const OutputSpec& output) {
   WordSet set = output_word_set(output);
   set.insert(normalize_token(text::lower_case(output.symbol)));
   return set;
-}
-
-std::optional<std::string> last_quantity_word(std::string_view text) {
-  const Tokens tokens = tokenize_text(text);
-  const QuantityPhrase phrase = quantity_phrase_words(tokens, 0, tokens.size());
-  if (phrase.words.empty()) return std::nullopt;
-  return normalize_token(phrase.words.back());
 }
 
 std::optional<std::string> primary_or_only(const Procedure& procedure) {
@@ -95,7 +87,7 @@ std::optional<std::string> by_head_form(const Procedure& procedure, const std::v
     if (const std::optional<std::size_t> plain = plain_of_twins(procedure, best)) return procedure.outputs[*plain].symbol;
     return std::nullopt;
   }
-  const std::optional<std::string> name_head = last_quantity_word(procedure.name);
+  const std::optional<std::string> name_head = meaning_head_word(procedure.name);
   if (!name_head || *name_head != head || procedure.outputs.empty()) return std::nullopt;
   return primary_or_only(procedure);
 }

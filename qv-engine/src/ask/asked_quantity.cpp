@@ -185,16 +185,6 @@ std::optional<AskedQuantity> of_no_dimension_named(const Model& model, AskedQuan
   return asked;
 }
 
-// Whether the asked phrase asks for a quantity per another ("How many moles of gas per litre", "How
-// much heat is released per mole"): a ratio, of no kind its words name. A stated value's unit
-// ("c = 0.129 J/(g·K)") says nothing of it: the phrase ends at the first number.
-bool asks_per(const Tokens& tokens, std::size_t start, std::size_t end) {
-  for (std::size_t k = start; k < end && k < tokens.size() && tokens[k].kind != TokenKind::Number; ++k) {
-    if (is_word(tokens, k, "per") || tokens[k].written == "/") return true;
-  }
-  return false;
-}
-
 // "How long", "How many mL", "How much energy", "How much 1.50 M nitric acid": the asking words
 // after "how", up to `end`.
 std::optional<AskedQuantity> asked_by_how(const Model& model, const Tokens& tokens, std::size_t how, std::size_t end) {

@@ -23,6 +23,8 @@ namespace qv::ask {
 
 // A word with every "'" removed.
 std::string without_apostrophes(std::string_view word);
+// A word without its possessive ending: "methylamine" of "methylamine's".
+std::string_view without_possessive(std::string_view word);
 // The pieces of a text between separators, empty ones included.
 std::vector<std::string_view> split_at(std::string_view text, char separator);
 

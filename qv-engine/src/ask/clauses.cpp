@@ -222,7 +222,7 @@ class ClauseChecker {
       // A number set apart has a doubt of its own that quotes its words. A number only counted as not
       // placed has none: a change in its clause speaks of other values too.
       const bool change = changes_something(clause);
-      if (holds_doubted(clause) && (!change || holds_set_apart(clause))) continue;
+      if (holds_doubted(clause, false) && (!change || holds_doubted(clause, true))) continue;
       for (std::size_t k = clause.first; k < clause.end; ++k) {
         found.quoted[k] = true;
         found.quoted_by[k] = found.doubts.size();
@@ -490,8 +490,7 @@ class ClauseChecker {
   bool container_after_placed_value(std::size_t k) const {
     for (std::size_t q = k; q-- > 0 && k - q <= kMaxUnitTokens + 1;) {
       if (tokens_[q].kind != TokenKind::Number) continue;
-      const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
-      return q + (unit ? unit->token_count : 0) + 1 == k && container_after_value(tokens_, q, k);
+      return after_value(tokens_, q) == k && container_after_value(tokens_, q, k);
     }
     return false;
   }
@@ -594,15 +593,11 @@ class ClauseChecker {
     return false;
   }
 
-  bool holds_doubted(const Clause& clause) const {
+  // Whether the clause holds a number set apart with a doubt of its own, or, unless `set_apart_only`,
+  // one counted as not placed.
+  bool holds_doubted(const Clause& clause, bool set_apart_only) const {
     for (std::size_t k = clause.first; k < clause.end; ++k)
-      if (doubted_[k]) return true;
-    return false;
-  }
-
-  bool holds_set_apart(const Clause& clause) const {
-    for (std::size_t k = clause.first; k < clause.end; ++k)
-      if (doubted_[k] && !unplaced_[k]) return true;
+      if (doubted_[k] && (!set_apart_only || !unplaced_[k])) return true;
     return false;
   }
 };
@@ -623,9 +618,7 @@ bool names_conditions(const Tokens& tokens, std::size_t k) {
 CapabilityTerms capability_terms(const Procedure& procedure, const Model& model) {
   CapabilityTerms terms;
   terms.takes_solutes = takes_a_solute(procedure.name);
-  const auto add_words = [&](std::string_view text) {
-    for (std::string& w : content_words(text)) terms.own.insert(std::move(w));
-  };
+  const auto add_words = [&](std::string_view text) { add_content_words(terms.own, text); };
   const auto add_symbol = [&](const std::string& symbol) {
     const std::string lower = text::lower_case(symbol);
     terms.own.insert(normalize_token(lower));

@@ -390,10 +390,6 @@ const QuantityKind* symbol_kind(const Model& model, const Relation& formula, std
   return nullptr;
 }
 
-bool kind_dimensionless(const QuantityKind& kind) {
-  return std::all_of(kind.dim.begin(), kind.dim.end(), [](const Rational& r) { return r.num == 0 && r.den == 1; });
-}
-
 // A number written with unit words after it, in SI for a quantity of this kind; nothing when the
 // unit does not fit the kind.
 struct FormulaValue {
@@ -406,7 +402,7 @@ std::optional<FormulaValue> formula_value(const Tokens& tokens, std::size_t posi
   if (unit && unit->unit.exponents == kind.dim) {
     return FormulaValue{x * unit->unit.scale + (kind.difference ? 0.0 : unit->unit.offset), unit->text};
   }
-  if (kind_dimensionless(kind)) return FormulaValue{x, ""};
+  if (is_dimensionless(kind.dim)) return FormulaValue{x, ""};
   return std::nullopt;
 }
 

@@ -47,17 +47,6 @@ std::string text_member(const Json& object, std::string_view key) {
   return value && value->is_string() ? value->as_string() : std::string();
 }
 
-bool dimensionless(const std::array<Rational, kDimensionCount>& dim) {
-  return std::all_of(dim.begin(), dim.end(), [](const Rational& r) { return r.num == 0 && r.den == 1; });
-}
-
-std::string spaced(std::string text) {
-  std::replace(text.begin(), text.end(), '_', ' ');
-  return text;
-}
-
-WordSet set_of(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
-
 struct FormulaStated {
   std::string text;
   std::array<Rational, kDimensionCount> dim{};
@@ -149,7 +138,7 @@ class FormulaReader {
     if (!kind_tags || !kind_tags->is_object()) return;
     for (const Json::Member& m : kind_tags->as_object()) {
       const auto kind = model_.kinds.find(m.first);
-      if (kind == model_.kinds.end() || dimensionless(kind->second.dim) || !m.second.is_string()) continue;
+      if (kind == model_.kinds.end() || is_dimensionless(kind->second.dim) || !m.second.is_string()) continue;
       if (std::any_of(stated_.begin(), stated_.end(), [&](const FormulaStated& s) { return s.dim == kind->second.dim; }))
         tags_.insert(m.second.as_string());
     }
@@ -210,7 +199,7 @@ class FormulaReader {
     reading.target = target->name;
     reading.score = hit.score;
     for (const std::string& tag : formula->requires_tags)
-      if (!tags_.contains(tag)) reading.doubts.push_back("the situation '" + spaced(tag) + "' is not stated");
+      if (!tags_.contains(tag)) reading.doubts.push_back("the situation '" + underscores_as_spaces(tag) + "' is not stated");
     if (std::any_of(formula->excludes.begin(), formula->excludes.end(), [&](const std::string& t) { return tags_.contains(t); }))
       return std::nullopt;
 
@@ -241,14 +230,14 @@ class FormulaReader {
     if (matching.empty()) return nullptr;
     if (matching.size() == 1) return matching.front();
     std::vector<std::pair<std::size_t, const SymbolSpec*>> counted;
-    for (const SymbolSpec* s : matching) counted.emplace_back(count_shared_words(asked_set_, set_of(content_words(s->desc))), s);
+    for (const SymbolSpec* s : matching) counted.emplace_back(count_shared_words(asked_set_, content_word_set(s->desc)), s);
     std::stable_sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (counted[0].first == 0 || counted[0].first == counted[1].first) return nullptr;
     return counted[0].second;
   }
 
   WordSet symbol_words(const SymbolSpec& s) const {
-    WordSet words = set_of(content_words(s.desc));
+    WordSet words = content_word_set(s.desc);
     for (const auto& [phrase, label] : model_.labels)
       if (label.kind == s.kind && label.role == s.role)
         for (std::string& w : content_words(phrase)) words.insert(std::move(w));
@@ -304,7 +293,7 @@ class FormulaReader {
   }
 
   void asked_word_doubt(const SymbolSpec& target, Reading& reading) const {
-    WordSet words = set_of(content_words(target.desc));
+    WordSet words = content_word_set(target.desc);
     for (const std::string& text : {target.kind, target.role})
       for (std::string_view part : split_at(text, '_')) words.insert(normalize_token(part));
     for (const std::string& w : extra_asked_) {

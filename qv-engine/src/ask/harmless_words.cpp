@@ -4,7 +4,6 @@
 // or a qualifier such as "gauge"), which stays a doubt wherever it stands.
 #include "ask/harmless_words_internal.hpp"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 #include <unordered_set>

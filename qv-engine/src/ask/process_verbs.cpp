@@ -8,6 +8,7 @@
 #include "ask/question_words_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/word_tables_internal.hpp"
+#include "ask/words_internal.hpp"
 
 namespace qv::ask {
 
@@ -248,10 +249,8 @@ std::vector<std::string> process_direction_doubts(const Tokens& tokens, const st
     const auto v = values.find(e.kind);
     if (v == values.end() || !v->second[0] || !v->second[1]) continue;
     if ((*v->second[1] - *v->second[0]) * e.sign >= 0.0) continue;
-    std::string kind = e.kind;
-    std::replace(kind.begin(), kind.end(), '_', ' ');
-    doubts.push_back("the question says '" + tokens[e.verb].written + "', but the values it gives of the " + kind +
-                     " go the other way");
+    doubts.push_back("the question says '" + tokens[e.verb].written + "', but the values it gives of the " +
+                     underscores_as_spaces(e.kind) + " go the other way");
   }
   return doubts;
 }
@@ -290,6 +289,22 @@ bool process_may_lead(const Tokens& tokens, std::size_t first, std::size_t end, 
     if (kind && !leads(*kind, value_kind, two_state_kinds)) return false;
   }
   return true;
+}
+
+bool diluted_to(const Tokens& tokens, std::size_t q) {
+  if (q < 2 || !is_word(tokens, q - 1, "to")) return false;
+  for (std::size_t k = q - 1; k-- > 0 && q - k <= 5 && tokens[k].kind == TokenKind::Word;)
+    if (process_kind(tokens, k) == ProcessKind::Solution) return true;
+  return false;
+}
+
+bool diluted_until(const Tokens& tokens, std::size_t q) {
+  std::size_t until = q;
+  while (until > 0 && !is_sentence_end(tokens[until - 1]) && !is_word(tokens, until - 1, "until")) --until;
+  if (until == 0 || !is_word(tokens, until - 1, "until")) return false;
+  for (std::size_t k = until - 1; k-- > 0 && !is_sentence_end(tokens[k]);)
+    if (process_kind(tokens, k) == ProcessKind::Solution) return true;
+  return false;
 }
 
 }  // namespace qv::ask

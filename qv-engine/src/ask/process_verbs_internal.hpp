@@ -38,6 +38,12 @@ bool process_may_lead(const Tokens& tokens, std::size_t first, std::size_t end, 
 std::size_t after_solvent_phrase(const Tokens& tokens, std::size_t j);
 std::size_t before_solvent_phrase(const Tokens& tokens, std::size_t j);
 
+// Whether a solution's process leads to the number at `q`: through "to" ("then diluted to 100.0 mL",
+// "made up to 250 mL with water"), or, in its sentence, "until" the number ("Water is added to ...
+// until the volume is 60.0 mL").
+bool diluted_to(const Tokens& tokens, std::size_t q);
+bool diluted_until(const Tokens& tokens, std::size_t q);
+
 // The way a verb of the question moves a quantity the capability takes in two states: "compressed"
 // makes the volume smaller and, at a held temperature, the pressure larger; "heated" makes the
 // temperature larger. A question whose two values go the other way says two things at once.

@@ -55,14 +55,6 @@ std::size_t sentence_end_after(const Tokens& tokens, std::size_t from) {
   return tokens.size();
 }
 
-// The head word of an output's meaning, normalised; nothing when the meaning names no quantity.
-std::optional<std::string> meaning_head_word(std::string_view meaning) {
-  const Tokens tokens = tokenize_text(meaning);
-  const QuantityPhrase phrase = quantity_phrase_words(tokens, 0, tokens.size());
-  if (phrase.words.empty()) return std::nullopt;
-  return normalize_token(phrase.words.back());
-}
-
 }  // namespace
 
 bool is_sentence_end(const Token& t) {
@@ -144,6 +136,27 @@ QuantityPhrase quantity_phrase_words(const Tokens& tokens, std::size_t start, st
   return phrase;
 }
 
+TokenSpan asking_sentence(const Tokens& tokens) {
+  const VerbRange range = last_question_verb(tokens);
+  if (tokens.empty() || !is_question_verb(tokens[range.verb])) return {};
+  std::size_t first = range.verb;
+  while (first > 0 && !is_sentence_end(tokens[first - 1])) --first;
+  return {first, range.end};
+}
+
+bool asks_per(const Tokens& tokens, std::size_t start, std::size_t end) {
+  for (std::size_t k = start; k < end && k < tokens.size() && tokens[k].kind != TokenKind::Number; ++k)
+    if ((tokens[k].kind == TokenKind::Word && tokens[k].lower == "per") || tokens[k].written == "/") return true;
+  return false;
+}
+
+std::optional<std::string> meaning_head_word(std::string_view meaning) {
+  const Tokens tokens = tokenize_text(meaning);
+  const QuantityPhrase phrase = quantity_phrase_words(tokens, 0, tokens.size());
+  if (phrase.words.empty()) return std::nullopt;
+  return normalize_token(phrase.words.back());
+}
+
 std::vector<std::string> asked_quantity_words(const Tokens& tokens) {
   if (tokens.empty()) return {};
   const VerbRange range = last_question_verb(tokens);
@@ -151,20 +164,6 @@ std::vector<std::string> asked_quantity_words(const Tokens& tokens) {
   const Token& first = tokens.front();
   if (first.kind != TokenKind::Word || in_table(kStatementOpeners, first.lower)) return {};
   return quantity_phrase_words(tokens, 0, sentence_end_after(tokens, 0)).words;
-}
-
-std::vector<std::string> asked_key_words(const std::vector<std::string>& words) {
-  std::vector<std::string> keys;
-  const auto offer = [&](std::string candidate) {
-    if (!is_stop_word(candidate) && !is_data_list_noun(candidate)) keys.push_back(std::move(candidate));
-  };
-  for (const std::string& w : words) {
-    offer(normalize_token(w));
-    if (w.find('-') == std::string::npos) continue;
-    for (std::string_view piece : split_at(w, '-'))
-      if (!piece.empty()) offer(normalize_token(piece));
-  }
-  return keys;
 }
 
 std::vector<std::size_t> output_named_by(const std::vector<OutputSpec>& outputs, std::string_view word) {
@@ -180,19 +179,6 @@ std::vector<std::size_t> output_named_by(const std::vector<OutputSpec>& outputs,
     if (names) named.push_back(k);
   }
   return named;
-}
-
-std::optional<SharedKeyWords> first_output_with_word(std::span<const std::size_t> positions,
-                                                     const std::vector<OutputWords>& outputs, std::string_view word,
-                                                     const std::vector<std::string>& key_words) {
-  for (std::size_t position : positions) {
-    const OutputWords& out = outputs.at(position);
-    if (!out.words.contains(std::string(word))) continue;
-    std::size_t count = 0;
-    for (const std::string& k : key_words) count += out.words.contains(k) ? 1 : 0;
-    return SharedKeyWords{count, out.symbol};
-  }
-  return std::nullopt;
 }
 
 WordSet find_data_list_phrase(std::string_view text) {

@@ -30,6 +30,10 @@ struct VerbRange {
   std::size_t verb;  // the last question verb, 0 when none
   std::size_t end;   // the first sentence end after it, or the token count
 };
+struct TokenSpan {
+  std::size_t first = 0;
+  std::size_t end = 0;  // one past the last
+};
 
 // Whether the token is one of the question verbs ("what", "find", "calculate").
 bool is_question_verb(const Token& t);
@@ -37,25 +41,20 @@ VerbRange last_question_verb(const Tokens& tokens);
 // Whether the token ends a sentence: ".", "?", "!" or ";".
 bool is_sentence_end(const Token& t);
 QuantityPhrase quantity_phrase_words(const Tokens& tokens, std::size_t start, std::size_t end);
+// The tokens of the sentence that asks for the result; empty when no question verb asks.
+TokenSpan asking_sentence(const Tokens& tokens);
+// Whether the asking words from `start` to `end` ask for a quantity per another ("How many moles of
+// gas per litre", "How much heat is released per mole"): a ratio, of no kind its words name. A stated
+// value's unit ("c = 0.129 J/(g·K)") says nothing of it: the words end at the first number.
+bool asks_per(const Tokens& tokens, std::size_t start, std::size_t end);
+// The head word of an output's meaning, normalised; nothing when the meaning names no quantity.
+std::optional<std::string> meaning_head_word(std::string_view meaning);
 std::vector<std::string> asked_quantity_words(const Tokens& tokens);
 
 // ---------------------------------------------------------------------------------------------
 // Key words and data-list nouns
 
-struct OutputWords {
-  WordSet words;
-  std::string symbol;
-};
-
-std::vector<std::string> asked_key_words(const std::vector<std::string>& words);
 std::vector<std::size_t> output_named_by(const std::vector<OutputSpec>& outputs, std::string_view word);
-struct SharedKeyWords {
-  std::size_t count;
-  std::string symbol;
-};
-std::optional<SharedKeyWords> first_output_with_word(std::span<const std::size_t> positions,
-                                                     const std::vector<OutputWords>& outputs, std::string_view word,
-                                                     const std::vector<std::string>& key_words);
 // The key words of a capability name.
 WordSet find_data_list_phrase(std::string_view text);
 std::optional<std::string> data_list_subject(const std::vector<std::string>& words, const WordSet& excluded);

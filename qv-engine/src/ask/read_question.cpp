@@ -167,7 +167,7 @@ std::optional<Json> documented_pass(const Model& model, const SearchIndex& index
   }
   Reading reading;
   reading.key = first.example->key;
-  reading.inputs = clone_input_pairs(first.inputs);
+  reading.inputs = first.inputs;
   reading.written = documented_written_inputs(*first.example, question, first.inputs);
   reading.target = first.example->target;
   if (const Procedure* procedure = find_procedure(model.procedures, reading.key)) {

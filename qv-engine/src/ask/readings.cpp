@@ -7,6 +7,7 @@
 #include "ask/question_words_internal.hpp"
 #include "ask/readings_internal.hpp"
 #include "ask/search_index_internal.hpp"
+#include "ask/slots_internal.hpp"
 #include "ask/words_internal.hpp"
 
 namespace qv::ask {
@@ -25,9 +26,8 @@ void drop_unfit_readings(std::vector<Reading>& readings) {
 std::optional<std::vector<std::string>> input_description_words(const Model& model, const Reading& reading) {
   const Procedure* procedure = find_procedure(model.procedures, reading.key);
   if (!procedure || procedure->outputs.empty() || !reading.target) return std::nullopt;
-  const auto output = std::find_if(procedure->outputs.begin(), procedure->outputs.end(),
-                                   [&](const OutputSpec& o) { return o.symbol == *reading.target; });
-  if (output == procedure->outputs.end()) return std::nullopt;
+  const OutputSpec* output = output_with_symbol(procedure->outputs, *reading.target);
+  if (!output) return std::nullopt;
   const Tokens tokens = tokenize_text(output->meaning);
   std::vector<std::string> words = quantity_phrase_words(tokens, 0, tokens.size()).words;
   if (words.empty()) return std::nullopt;
@@ -101,21 +101,5 @@ Json words_to_json(const std::vector<std::string>& texts) {
 void optional_text_entry(Json& object, std::string_view key, const std::optional<std::string>& text) {
   object.set(key, text ? Json::string(*text) : Json());
 }
-
-void si_entry(Json& object, const std::vector<std::pair<std::string, double>>& si) {
-  Json array = Json::array();
-  for (const auto& [name, x] : si) array.push_back(Json::array({Json::string(name), Json::number(x)}));
-  object.set("si", std::move(array));
-}
-
-void values_entry(Json& object, const std::vector<OutputValue>& values) {
-  Json array = Json::array();
-  for (const OutputValue& v : values) array.push_back(Json::array({Json::string(v.name), v.value, Json::string(v.unit)}));
-  object.set("values", std::move(array));
-}
-
-void assumptions_entry(Json& object, const std::vector<std::string>& texts) { object.set("assumptions", words_to_json(texts)); }
-
-RawInput clone_raw_input(const RawInput& input) { return input; }
 
 }  // namespace qv::ask

@@ -15,6 +15,7 @@
 #include "ask/value_words_internal.hpp"
 #include "ask/word_tables_internal.hpp"
 #include "ask/words_internal.hpp"
+#include "chars_internal.hpp"
 #include "text/text.hpp"
 
 namespace qv::ask {

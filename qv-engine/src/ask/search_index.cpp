@@ -16,12 +16,6 @@ namespace qv::ask {
 
 namespace {
 
-std::string underscores_as_spaces(std::string_view text) {
-  std::string out(text);
-  std::replace(out.begin(), out.end(), '_', ' ');
-  return out;
-}
-
 void add_weighted_words(std::vector<WeightedWords>& fields, float weight, const std::vector<std::string>& texts) {
   WeightedWords group;
   group.weight = weight;

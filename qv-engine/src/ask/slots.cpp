@@ -158,6 +158,27 @@ std::vector<const InputSpec*> choice_input_filter(const std::vector<InputSpec>& 
   return open_inputs(inputs, filled, {InputType::Choice});
 }
 
+const InputSpec* input_with_symbol(const std::vector<InputSpec>& inputs, std::string_view symbol) {
+  const auto in = std::find_if(inputs.begin(), inputs.end(), [&](const InputSpec& i) { return i.symbol == symbol; });
+  return in == inputs.end() ? nullptr : &*in;
+}
+
+const InputSpec* input_named_by(const std::vector<InputSpec>& inputs, const Token& t) {
+  if (t.kind != TokenKind::Word) return nullptr;
+  // "ΔG°": a symbol of a change as the model writes it ("dG").
+  const std::string delta = t.lower.starts_with("\u03B4") ? normalize_token(t.lower) : std::string();
+  const auto in = std::find_if(inputs.begin(), inputs.end(), [&](const InputSpec& i) {
+    const std::string symbol = text::lower_case(i.symbol);
+    return symbol == t.lower || (!delta.empty() && symbol == delta);
+  });
+  return in == inputs.end() ? nullptr : &*in;
+}
+
+const OutputSpec* output_with_symbol(const std::vector<OutputSpec>& outputs, std::string_view symbol) {
+  const auto out = std::find_if(outputs.begin(), outputs.end(), [&](const OutputSpec& o) { return o.symbol == symbol; });
+  return out == outputs.end() ? nullptr : &*out;
+}
+
 std::vector<std::string> split_hyphenated_words(const Tokens& tokens) {
   std::vector<std::string> words;
   for (const Token& t : tokens) {
@@ -188,10 +209,6 @@ std::vector<std::string> words_not_in(const WordSet& a, const WordSet& b) {
   for (const std::string& w : a)
     if (!b.contains(w) && w != "how") out.push_back(w);
   return out;
-}
-
-void add_split_words(WordSet& set, std::string_view text, char separator) {
-  for (std::string_view piece : split_at(text, separator)) set.insert(normalize_token(piece));
 }
 
 std::vector<std::string> split_normalized_words(std::string_view text, char separator) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ask/ask.hpp"
+#include "ask/question_words_internal.hpp"
 #include "ask/words_internal.hpp"
 #include "pack/pack.hpp"
 
@@ -39,10 +40,6 @@ ContextTokens context_tokens(const Tokens& tokens, std::size_t position, std::si
 // The weighted words around the value at `position` whose own tokens run `extra` further, but for
 // the tokens of `skipped` and those `left_out` marks; unless `into_parentheses`, those after it end
 // at a "(", which opens a statement of its own ("0.10 M HCN solution (Ka = 4.9e-10)").
-struct TokenSpan {
-  std::size_t first = 0;
-  std::size_t end = 0;  // one past the last
-};
 std::vector<ContextWord> content_words_before(const Tokens& tokens, std::size_t position, std::size_t extra,
                                               TokenSpan skipped = {}, bool into_parentheses = true,
                                               const std::vector<bool>* left_out = nullptr);
@@ -60,12 +57,16 @@ SlotMatching greedy_slot_matching(const std::vector<std::vector<float>>& scores,
 std::vector<const InputSpec*> list_input_filter(const std::vector<InputSpec>& inputs, const WordSet& filled);
 std::vector<const InputSpec*> numeric_input_filter(const std::vector<InputSpec>& inputs, const WordSet& filled);
 std::vector<const InputSpec*> choice_input_filter(const std::vector<InputSpec>& inputs, const WordSet& filled);
+// The input whose symbol is `symbol`; the input whose symbol a word is, in any case ("t2" for T2,
+// "ΔG" for dG); the output whose symbol is `symbol`. None where there is none.
+const InputSpec* input_with_symbol(const std::vector<InputSpec>& inputs, std::string_view symbol);
+const InputSpec* input_named_by(const std::vector<InputSpec>& inputs, const Token& t);
+const OutputSpec* output_with_symbol(const std::vector<OutputSpec>& outputs, std::string_view symbol);
 
 std::vector<std::string> split_hyphenated_words(const Tokens& tokens);
 std::vector<std::string> identifier_phrase_words(std::string_view text);
 std::size_t count_shared_words(const WordSet& a, const WordSet& b);
 std::vector<std::string> words_not_in(const WordSet& a, const WordSet& b);
-void add_split_words(WordSet& set, std::string_view text, char separator);
 std::vector<std::string> split_normalized_words(std::string_view text, char separator);
 
 }  // namespace qv::ask

@@ -7,6 +7,7 @@
 
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/word_tables_internal.hpp"
+#include "chars_internal.hpp"
 #include "text/text.hpp"
 
 namespace qv::ask {
@@ -331,8 +332,7 @@ Solute make_solute(SoluteClass kind, bool strong, int count, SaltNature nature, 
 
 // The ammonium ion, the weak acid whose constant a base buffer of ammonia takes.
 Solute ammonium_ion(std::size_t first, std::size_t last) {
-  Solute s = make_solute(SoluteClass::Acid, false, 1, SaltNature::Unknown, first, last, "ammonia");
-  return s;
+  return make_solute(SoluteClass::Acid, false, 1, SaltNature::Unknown, first, last, "ammonia");
 }
 
 // Names of one acid written otherwise, to the name the tables use.
@@ -520,13 +520,6 @@ std::string constant_value_for(const Tokens& tokens, std::size_t first) {
   while (k > 0 && j - 2 - k < 10 && among(kStating, tokens[k - 1].lower)) --k;
   if (k > 0 && word_at(tokens, k - 1) && among(kConstantWords, tokens[k - 1].lower)) return tokens[k - 1].lower;
   return {};
-}
-
-// A word without its possessive ending: "methylamine" of "methylamine's".
-std::string_view without_possessive(std::string_view w) {
-  for (std::string_view ending : {std::string_view("'s"), std::string_view("\u2019s")})
-    if (w.size() > ending.size() && w.ends_with(ending)) return w.substr(0, w.size() - ending.size());
-  return w;
 }
 
 bool acid_word_at(const Tokens& tokens, std::size_t k) {
@@ -975,9 +968,6 @@ std::vector<Solute> with_generic_constants(const Tokens& tokens, std::vector<Sol
 
 }  // namespace
 
-// Whether a constant of `owner` is one of `s`: the same acid or base, the acid of a salt's anion,
-// and for the salt of a polyprotic acid's anion only that anion's own conjugate acid's constant
-// ("the Ka2 of carbonic acid" for carbonate).
 bool constant_belongs(const Solute& owner, const Solute& s) {
   if (owner.species.empty() || !owner.known) return false;
   if (s.kind != SoluteClass::Salt) return owner.species == s.species;

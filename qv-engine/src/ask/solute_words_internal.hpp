@@ -46,7 +46,8 @@ struct Solute {
 std::vector<Solute> named_solutes(const Tokens& tokens);
 
 // Whether a constant of `owner` is one of `s`: the same acid or base, the acid of a salt's anion,
-// and for the salt of a polyprotic acid's anion only that anion's own conjugate acid's constant.
+// and for the salt of a polyprotic acid's anion only that anion's own conjugate acid's constant
+// ("the Ka2 of carbonic acid" for carbonate).
 bool constant_belongs(const Solute& owner, const Solute& s);
 
 // The words a named solute says of itself ("HCl" says "strong", "monoprotic" and "acid"), for the

@@ -4,12 +4,12 @@
 // value they describe).
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "ask/process_verbs_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
+#include "ask/slots_internal.hpp"
 #include "ask/state_words_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/value_evidence_internal.hpp"
@@ -92,7 +92,7 @@ class StateReader {
     for (const InputSpec& in : inputs) {
       symbols_.push_back(text::lower_case(in.symbol));
       states_.push_back(declared_state(in));
-      for (std::string& w : content_words(in.meaning)) input_words_.insert(std::move(w));
+      add_content_words(input_words_, in.meaning);
       ++kind_count_[in.kind];
     }
     cut_segments();
@@ -158,8 +158,8 @@ class StateReader {
     for (const auto& entry : placed) {
       const std::size_t number = entry.first;
       const std::string& symbol = entry.second;
-      const auto in = std::find_if(inputs_.begin(), inputs_.end(), [&](const InputSpec& i) { return i.symbol == symbol; });
-      if (in == inputs_.end()) continue;
+      const InputSpec* in = input_with_symbol(inputs_, symbol);
+      if (!in) continue;
       std::size_t first = number;
       if (number >= 2 && (tokens_[number - 1].written == "=" || tokens_[number - 1].written == ":") &&
           tokens_[number - 2].lower == text::lower_case(symbol))
@@ -171,7 +171,7 @@ class StateReader {
         last = number + unit->token_count;
       }
       for (std::size_t k = first; k <= last; ++k) taken[k] = true;
-      mentions_.push_back({first, last, &*in, state_of(&*in), true});
+      mentions_.push_back({first, last, in, state_of(in), true});
     }
     // A symbol stated with a value that was not placed ("k1 = 0.055 1/s" for a pure number), and a
     // two-state symbol written without its value ("where k1 was measured at T2").

@@ -491,6 +491,15 @@ bool unit_exponent_digit(const Tokens& tokens, std::size_t position) {
          (base.kind == TokenKind::Word && parse_question_unit(base.written).ok());
 }
 
+std::size_t after_value(const Tokens& tokens, std::size_t position) {
+  const std::optional<UnitReading> unit = read_unit_words(tokens, position);
+  return position + 1 + (unit ? unit->token_count : 0);
+}
+
+bool standard_mark_after(const Tokens& tokens, std::size_t i) {
+  return i + 1 < tokens.size() && tokens[i + 1].written == "\u00B0" && !tokens[i + 1].after_space;
+}
+
 bool unread_unit_after(const Tokens& tokens, std::size_t position, const std::optional<UnitReading>& unit) {
   const std::size_t start = position + 1 + (unit ? unit->token_count : 0);
   for (std::size_t k = start; k < tokens.size() && k < start + kMaxUnitTokens; ++k) {
@@ -724,10 +733,11 @@ bool below_float_range(const Token& number) {
 
 bool same_dimension(const UnitValue& a, const UnitValue& b) { return a.exponents == b.exponents; }
 
-bool is_dimensionless(const UnitValue& unit) {
-  return std::all_of(unit.exponents.begin(), unit.exponents.end(),
-                     [](const Rational& r) { return r.num == 0 && r.den == 1; });
+bool is_dimensionless(const std::array<Rational, kDimensionCount>& exponents) {
+  return std::all_of(exponents.begin(), exponents.end(), [](const Rational& r) { return r.num == 0 && r.den == 1; });
 }
+
+bool is_dimensionless(const UnitValue& unit) { return is_dimensionless(unit.exponents); }
 
 Json raw_input_to_json(const RawInput& input) {
   switch (input.form()) {

@@ -1,6 +1,7 @@
 // The values written in a question: lists, and the units after a number.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ inline constexpr std::size_t kMaxUnitTokens = 16;
 // The longest run of at most 16 tokens after the number at `position` that reads as a unit. A
 // blank ends the unit, except before a further factor with its own exponent ("M^-1 s^-1").
 std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t position);
+// The first token after the number at `position` and the unit read after it.
+std::size_t after_value(const Tokens& tokens, std::size_t position);
 // Whether the point after the number at `position` closes it ("200. g"), rather than a sentence.
 bool closing_decimal_point(const Tokens& tokens, std::size_t position);
 // A unit written in a question: what `parse_unit` reads, M (mM) for mol/L (mmol/L), as chemistry
@@ -40,6 +43,8 @@ std::string stated_quantity_text(const Token& number, const UnitReading& unit);
 // Whether the number at `position` is a digit of a unit's exponent: after "^", a superscript sign,
 // or a minus sign written right after a unit name ("s-1", "mol-1"). Such a number is never a value.
 bool unit_exponent_digit(const Tokens& tokens, std::size_t position);
+// Whether the mark of the standard state is written against the symbol at `i`: "E° = 0.80 V".
+bool standard_mark_after(const Tokens& tokens, std::size_t i);
 // Whether a unit with an exponent is written after the number at `position` (after the unit read
 // there, if any) that the unit reader could not read: the number's unit is then not known.
 bool unread_unit_after(const Tokens& tokens, std::size_t position, const std::optional<UnitReading>& unit);
@@ -62,6 +67,8 @@ bool below_float_range(const Token& number);
 // that place numbers read it as one value, not as an expression.
 Tokens join_powers_of_ten(const Tokens& tokens);
 bool same_dimension(const UnitValue& a, const UnitValue& b);
+// Of a unit, or of a kind's dimension.
+bool is_dimensionless(const std::array<Rational, kDimensionCount>& exponents);
 bool is_dimensionless(const UnitValue& unit);
 Json raw_input_to_json(const RawInput& input);
 

@@ -1,7 +1,6 @@
 // Tokens and word forms: the one cut of a text and the one search form of a word that every
 // reader compares.
 #include <array>
-#include <cmath>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -340,6 +339,12 @@ std::string without_apostrophes(std::string_view word) {
   return out;
 }
 
+std::string_view without_possessive(std::string_view word) {
+  for (std::string_view ending : {std::string_view("'s"), std::string_view("\u2019s")})
+    if (word.size() > ending.size() && word.ends_with(ending)) return word.substr(0, word.size() - ending.size());
+  return word;
+}
+
 namespace {
 
 std::vector<std::string> content_words_uncached(std::string_view text) {
@@ -368,8 +373,6 @@ std::vector<std::string> content_words(std::string_view text) {
   if (remembered.size() >= kMaxRemembered) remembered.clear();
   return remembered.emplace(key, content_words_uncached(text)).first->second;
 }
-
-bool string_set_insert(WordSet& set, std::string word) { return !set.insert(std::move(word)).second; }
 
 }  // namespace qv::ask
 

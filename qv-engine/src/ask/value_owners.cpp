@@ -1,17 +1,549 @@
-// Whose a stated value is, by the substance it is written with (value_owners_internal.hpp).
+// Whose a stated value is (value_owners_internal.hpp): the thing its words name, read from the words
+// around it and held against the thing the question asks about, and the substance of a mixture it is
+// written with.
 #include "ask/value_owners_internal.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ask/question_words_internal.hpp"
+#include "ask/slots_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/word_tables_internal.hpp"
+#include "chars_internal.hpp"
 #include "text/text.hpp"
 
 namespace qv::ask {
 
 namespace {
+
+// ---- the names of things
+
+// Words that point at a thing without naming it.
+constexpr auto kDeterminers = std::to_array<std::string_view>({
+    "the", "a", "an", "this", "that", "these", "those", "its", "their", "each", "some", "any", "our", "your"});
+constexpr auto kIndefinite = std::to_array<std::string_view>({"a", "an", "some", "any"});
+// Pronouns that stand for the question's own thing.
+constexpr auto kPronouns = std::to_array<std::string_view>({"it", "its", "they", "them", "their", "itself"});
+// Words that make a thing another of its kind: "a second reaction", "another cell", "the reverse
+// reaction", "the oxygen in the next cylinder".
+constexpr auto kOtherWords = std::to_array<std::string_view>({
+    "second", "third", "another", "other", "different", "reverse", "next", "separate", "unrelated", "second-"});
+// Words that say what state or kind a thing is in, not which thing it is: "liquid water", "the
+// unknown gas", "this first-order reaction", "the dissolved salt".
+constexpr auto kDescriptors = std::to_array<std::string_view>({
+    "aqueous", "pure", "liquid", "gaseous", "solid", "dilute", "concentrated", "unknown", "sealed", "given",
+    "same", "first-order", "second-order", "zero-order", "dissolved", "hot", "cold", "warm", "initial", "final",
+    "ideal", "real", "standard", "whole", "entire", "original", "hypothetical", "certain", "particular", "small",
+    "large", "rigid", "closed", "open", "empty", "elementary", "overall", "forward", "chemical", "electrochemical",
+    "galvanic", "voltaic", "electrolytic", "simple", "new", "fresh", "stock", "ordinary", "distilled", "deionized",
+    "weak", "strong", "monoprotic", "diprotic", "triprotic", "polyprotic", "organic", "gas-phase", "liquid-phase",
+    "solution-phase", "homogeneous", "heterogeneous", "exothermic", "endothermic", "reversible", "irreversible",
+    "unimolecular", "bimolecular", "rigid", "steel", "glass", "sealed", "evacuated"});
+// Nouns of a form of a material, which is the material: "a copper block", "a sample of seawater".
+constexpr auto kFormNouns = std::to_array<std::string_view>({
+    "block", "piece", "bar", "cube", "chunk", "lump", "rod", "wire", "sheet", "foil", "pellet", "ball", "specimen",
+    "slab", "ingot", "nugget", "sample", "samples", "solution", "portion", "quantity", "pieces", "shot", "strip",
+    "coin", "disk", "plate", "spoon", "nail", "ring"});
+// Vessels and cuvettes: what they hold is the thing; their own mass or specific heat is not its.
+constexpr auto kContainers = std::to_array<std::string_view>({
+    "flask", "bulb", "cylinder", "tank", "beaker", "can", "calorimeter", "cup", "container", "vessel", "balloon",
+    "bottle", "jar", "syringe", "tube", "bomb", "cuvette", "pot", "pan", "kettle", "tire", "tyre", "piston",
+    "chamber", "reactor", "room", "canister", "drum", "bag", "cell", "ampoule", "ampule", "vial", "cartridge",
+    "capsule", "carboy", "dewar", "autoclave", "retort", "test-tube", "sphere", "globe", "bladder", "pipe"});
+// Nouns of a kind that point back at the question's own thing when written with "the" or "this".
+constexpr auto kKindNouns = std::to_array<std::string_view>({
+    "substance", "sample", "material", "compound", "specimen", "object", "body", "system", "reaction", "process",
+    "cell", "gas", "liquid", "solution", "solute", "mixture", "element", "nonelectrolyte", "non-electrolyte",
+    "electrolyte", "protein", "polymer", "unknown", "molecule", "species", "vapor", "vapour", "sample", "product",
+    "reactant", "decomposition", "combustion", "isomerization", "isomerisation",
+    "dissociation", "hydrolysis", "dimerization", "dimerisation", "conversion", "neutralization",
+    "neutralisation", "transformation", "decay", "buffer"});
+// Nouns that name a quantity, not a thing: "a flask of mass 120.0 g", "the enthalpy of vaporization".
+constexpr auto kQuantityNouns = std::to_array<std::string_view>({
+    "mass", "volume", "pressure", "temperature", "concentration", "density", "molarity", "molality", "heat",
+    "capacity", "energy", "enthalpy", "entropy", "constant", "rate", "amount", "number", "value", "absorbance",
+    "absorptivity", "potential", "vaporization", "vaporisation", "fusion", "sublimation", "formation",
+    "combustion", "half-life", "order", "factor", "speed", "wavelength", "frequency", "length", "charge",
+    "current", "time", "solubility", "fraction", "percent", "yield", "moles", "mol", "grams", "liters", "litres",
+    "ph", "poh", "ka", "kb", "kp", "kc", "ksp", "change", "moles", "quotient", "electrons"});
+// Words that end a name: verbs of a statement, prepositions, clause words.
+constexpr auto kNameEnds = std::to_array<std::string_view>({
+    "is", "are", "was", "were", "be", "been", "being", "has", "have", "had", "at", "in", "with", "to", "from", "of",
+    "for", "by", "on", "into", "when", "after", "before", "if", "and", "or", "but", "that", "which", "who",
+    "whose", "while", "until", "than", "as", "occupies", "occupy", "occupied", "exerts", "exert", "holds",
+    "hold", "held", "contains", "contain", "weighs", "weigh", "cools", "warms", "heats", "absorbs", "releases",
+    "will", "would", "does", "do", "did", "could", "should", "under", "above", "below", "through",
+    "per", "then", "so", "where", "equals", "reacts", "burns", "dissolves", "decomposes", "effuses", "diffuses",
+    "undergoes", "gives", "produces", "shows", "exhibits", "amounts", "starts", "falls", "rises", "drops",
+    "expands", "compressed", "heated", "cooled", "warmed", "placed", "filled", "dissolved", "prepared", "made",
+    "mixed", "used", "collected", "kept", "held", "initially", "originally", "now", "also", "spontaneous",
+    "nonspontaneous", "non-spontaneous", "favorable", "favourable", "exothermic", "endothermic", "stable",
+    "feasible", "possible", "complete"});
+// Words between a name and its value that state it: "The specific heat of copper is 0.385".
+constexpr auto kLinking = std::to_array<std::string_view>({
+    "is", "was", "are", "were", "be", "been", "equals", "equal", "to", "of", "at", "about", "approximately",
+    "roughly", "initially", "originally", "then", "now", "exactly", "measured", "found", "taken", "given", "as"});
+// Verbs whose subject a value after them is of: "Iron has c = 0.449", "A sample of neon occupies 4.00 L".
+constexpr auto kHaving = std::to_array<std::string_view>({
+    "has", "have", "had", "shows", "exhibits", "occupies", "occupy", "occupied", "exerts", "exert", "amounts",
+    "weighs", "weigh", "possesses", "displays", "gives", "starts", "transfers", "transfer", "involves", "uses",
+    "with"});
+// Verbs whose object is what a container holds: "A sealed steel can holds nitrogen at 2.20 atm".
+constexpr auto kHolding = std::to_array<std::string_view>({
+    "holds", "hold", "contains", "contain", "containing", "filled"});
+// Participles of what is done to the thing before its value: "Gas B is brought to 760 mmHg".
+constexpr auto kUndergoing = std::to_array<std::string_view>({
+    "brought", "heated", "cooled", "compressed", "expanded", "warmed", "raised", "lowered", "changed", "adjusted",
+    "kept", "held", "placed", "collected", "maintained", "stored", "measured", "found", "diluted", "set"});
+// Prepositions of a place after a name and before its verb: "The krypton in the next cylinder has".
+constexpr auto kPlaceWords = std::to_array<std::string_view>({"in", "inside", "within", "at", "on", "from", "with"});
+// Materials a vessel is made of, which name no contents: "the glass beaker", "the copper can".
+constexpr auto kMaterials = std::to_array<std::string_view>({
+    "glass", "steel", "plastic", "metal", "aluminium", "aluminum", "copper", "iron", "styrofoam", "foam",
+    "ceramic", "rubber", "tin", "brass", "polystyrene", "pyrex", "quartz", "insulated", "coffee-cup", "bomb"});
+// Words that open a clause and belong to no name: "Given that aluminium has c = ...".
+constexpr auto kOpeners = std::to_array<std::string_view>({
+    "if", "when", "given", "that", "assume", "assuming", "suppose", "supposing", "use", "using", "take", "taking",
+    "let", "since", "because", "where", "while", "and", "but", "so", "then", "also", "note", "knowing", "with", "for",
+    "later", "now", "initially", "finally", "afterwards", "first", "next", "meanwhile", "here", "there"});
+// The same substance by another name: a formula, a symbol, a spelling.
+struct SameName {
+  std::string_view word;
+  std::string_view as;
+};
+constexpr auto kSameNames = std::to_array<SameName>({
+    {"h2o", "water"}, {"cu", "copper"}, {"fe", "iron"}, {"al", "aluminum"}, {"aluminium", "aluminum"},
+    {"ag", "silver"}, {"au", "gold"}, {"pb", "lead"}, {"zn", "zinc"}, {"ni", "nickel"}, {"sn", "tin"},
+    {"hg", "mercury"}, {"mg", "magnesium"}, {"pt", "platinum"}, {"ti", "titanium"}, {"c2h5oh", "ethanol"},
+    {"ch3ch2oh", "ethanol"}, {"ch3oh", "methanol"}, {"c6h6", "benzene"}, {"nh3", "ammonia"},
+    {"co2", "carbon dioxide"}, {"o2", "oxygen"}, {"n2", "nitrogen"}, {"h2", "hydrogen"}, {"he", "helium"},
+    {"ne", "neon"}, {"ar", "argon"}, {"kr", "krypton"}, {"xe", "xenon"}, {"ch4", "methane"}, {"cl2", "chlorine"},
+    {"ch3coch3", "acetone"}, {"c6h12o6", "glucose"}, {"c12h22o11", "sucrose"}, {"nacl", "sodium chloride"},
+    {"kcl", "potassium chloride"}, {"caco3", "calcium carbonate"}, {"c2h6o", "ethanol"}, {"sulphur", "sulfur"},
+    {"caesium", "cesium"}, {"vapour", "vapor"}});
+
+bool is_name_end(const Token& t) {
+  if (t.kind == TokenKind::Number || t.kind == TokenKind::List) return true;
+  if (t.kind == TokenKind::Punct) return t.written != "-" && t.written != "+";
+  return among(kNameEnds, t.lower) || is_question_verb(t);
+}
+
+// The first token after a number and the unit written after it, or its "%".
+std::size_t past_value(const Tokens& tokens, std::size_t number) {
+  const std::size_t k = after_value(tokens, number);
+  return k == number + 1 && k < tokens.size() && tokens[k].written == "%" ? k + 1 : k;
+}
+
+// A label after a noun: "dye A", "reaction B", "cell 2", "acid 1".
+bool label_token(const Token& t) {
+  if (t.kind == TokenKind::Number) return t.written.find_first_not_of("0123456789") == std::string::npos && t.written.size() <= 2;
+  return t.kind == TokenKind::Word && t.written.size() == 1 && t.written[0] >= 'A' && t.written[0] <= 'Z';
+}
+
+// The name read from `k` up to (not past) `limit`: determiners, one value ("a 0.10 M HF solution",
+// "a 50.0 g copper block"), then words; through "of" after a form noun ("a sample of seawater").
+std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::size_t limit) {
+  limit = std::min(limit, tokens.size());
+  ThingName thing;
+  thing.lead = k;
+  bool definite = false, indefinite = false;
+  std::vector<std::size_t> words;
+  while (k < limit && tokens[k].kind == TokenKind::Word && among(kDeterminers, tokens[k].lower)) {
+    definite = definite || !among(kIndefinite, tokens[k].lower);
+    indefinite = indefinite || among(kIndefinite, tokens[k].lower);
+    ++k;
+  }
+  thing.determined = definite || indefinite;
+  if (k < limit && tokens[k].kind == TokenKind::Number) {
+    thing.determined = true;
+    k = past_value(tokens, k);
+    if (is_word(tokens, k, "of")) ++k;
+    while (k < limit && tokens[k].kind == TokenKind::Word && among(kDeterminers, tokens[k].lower)) ++k;
+  }
+  // "it", "they": the pronoun alone.
+  if (k < limit && tokens[k].kind == TokenKind::Word && among(kPronouns, tokens[k].lower) && !among(kDeterminers, tokens[k].lower)) {
+    thing.first = thing.last = k;
+    thing.words = {tokens[k].lower};
+    thing.head = tokens[k].lower;
+    thing.anaphor = true;
+    return thing;
+  }
+  std::size_t first = k;
+  for (; k < limit && words.size() < 6; ++k) {
+    const Token& t = tokens[k];
+    if (t.kind == TokenKind::Punct && (t.written == "-" || t.written == "+") && !t.after_space && !words.empty()) continue;
+    if (!words.empty() && label_token(t) && tokens[words.back()].kind == TokenKind::Word) {
+      words.push_back(k);
+      thing.labelled = true;
+      ++k;
+      break;
+    }
+    if (is_word(tokens, k, "of") && !words.empty() && among(kFormNouns, tokens[words.back()].lower)) {
+      // "a sample of seawater" is seawater; "a flask of gas" stays the flask.
+      std::size_t j = k + 1;
+      while (j < limit && tokens[j].kind == TokenKind::Word && among(kDeterminers, tokens[j].lower)) ++j;
+      if (j < limit && tokens[j].kind == TokenKind::Number) j = past_value(tokens, j);
+      if (j < limit && tokens[j].kind == TokenKind::Word && !among(kQuantityNouns, tokens[j].lower) &&
+          !is_name_end(tokens[j])) {
+        words.clear();
+        k = j - 1;
+        continue;
+      }
+      break;
+    }
+    const bool descriptor = t.kind == TokenKind::Word && (among(kDescriptors, t.lower) || among(kOtherWords, t.lower));
+    if (!descriptor && is_name_end(t) && !(t.kind == TokenKind::Word && without_possessive(t.lower) != t.lower)) break;
+    if (t.kind != TokenKind::Word) break;
+    // "form a buffer": an article after a word begins the name; the word was a verb.
+    if (!words.empty() && among(kDeterminers, t.lower) && !label_token(t)) {
+      words.clear();
+      definite = !among(kIndefinite, t.lower);
+      indefinite = among(kIndefinite, t.lower);
+      thing.lead = k;
+      thing.determined = true;
+      first = k + 1;
+      continue;
+    }
+    // "water lowers the freezing point", "water freezes 0.465 °C": a word after the name and before
+    // an article or a number is a verb.
+    if (!words.empty() && !descriptor && k + 1 < tokens.size() &&
+        ((tokens[k + 1].kind == TokenKind::Word && among(kDeterminers, tokens[k + 1].lower)) ||
+         tokens[k + 1].kind == TokenKind::Number))
+      break;
+    // "Dissolving 1.00 g": a verb's -ing form opens no name.
+    if (words.empty() && t.lower.size() > 5 && t.lower.ends_with("ing")) break;
+    words.push_back(k);
+    if (without_possessive(t.lower) != t.lower) break;  // "copper's": the name ends with its possessive
+  }
+  if (words.empty()) return std::nullopt;
+  thing.first = std::min(first, words.front());
+  thing.last = words.back();
+  for (std::size_t w : words) {
+    const Token& t = tokens[w];
+    const std::string word(without_possessive(t.lower));
+    if (among(kOtherWords, word)) thing.other = true;
+    if (!label_token(t) && (among(kDescriptors, word) || among(kOtherWords, word) || among(kDeterminers, word))) continue;
+    thing.words.push_back(word);
+  }
+  // "the unknown", "the stock": a name of descriptors alone points back at the thing they describe.
+  const bool descriptors_only = thing.words.empty();
+  if (descriptors_only) thing.words.emplace_back(without_possessive(tokens[words.back()].lower));
+  thing.head = thing.words.back();
+  if (thing.labelled && thing.words.size() >= 2)
+    thing.head = thing.words[thing.words.size() - 2];
+  // "the temperature changes", "the energy": a quantity, not a thing.
+  for (const std::string& w : thing.words)
+    if (among(kQuantityNouns, w)) return std::nullopt;
+  thing.container = among(kContainers, thing.head);
+  // The identifying words: without the form, the vessel and the kind when others are left.
+  std::vector<std::string> identity;
+  for (const std::string& w : thing.words)
+    if (!among(kFormNouns, w) && !among(kContainers, w) && !among(kKindNouns, w)) identity.push_back(w);
+  // "a 1.00 cm cell" is a cuvette; "the silver cell" and "a second cell" are galvanic cells.
+  if (thing.head == "cell" && (!identity.empty() || thing.other || thing.labelled)) thing.container = false;
+  // "the oxygen tank", "flask B": a vessel named by what it holds, or told from another by its label,
+  // stands for its contents; its own mass or specific heat is still the vessel's.
+  if (thing.container && thing.head != "cell") {
+    const bool contents = std::any_of(identity.begin(), identity.end(), [](const std::string& w) { return !among(kMaterials, w); });
+    if (contents || thing.labelled) thing.vessel_named = true;
+  }
+  const bool pronoun = thing.words.size() == 1 && among(kPronouns, thing.words.front());
+  if (pronoun) {
+    thing.anaphor = true;
+    return thing;
+  }
+  if ((identity.empty() || descriptors_only) && !thing.container) {
+    thing.anaphor = definite || !indefinite;
+    thing.indefinite = indefinite;
+    if (thing.other) thing.anaphor = false;
+  }
+  if (!identity.empty()) thing.words = std::move(identity);
+  return thing;
+}
+
+// Whether the token at `k` ends a sentence: not the point of "250. mL", a number's own.
+bool ends_sentence(const Tokens& tokens, std::size_t k) {
+  const Token& t = tokens[k];
+  if (!is_sentence_end(t)) return false;
+  if (t.written != "." || k == 0 || t.after_space || tokens[k - 1].kind != TokenKind::Number) return true;
+  if (k + 1 >= tokens.size() || tokens[k + 1].kind != TokenKind::Word || tokens[k + 1].written.empty()) return true;
+  const Token& next = tokens[k + 1];
+  if (!(next.written[0] >= 'A' && next.written[0] <= 'Z')) return false;
+  // "300. K to 273 K": a unit after the number's point, which no symbol's "=" follows ("n = 2. T = 298 K").
+  return !(parse_question_unit(next.written).ok() && !(k + 2 < tokens.size() && tokens[k + 2].written == "="));
+}
+
+// The start of the clause a statement stands in: after a sentence end, a parenthesis, a comma or a
+// semicolon.
+std::size_t clause_start(const Tokens& tokens, std::size_t k) {
+  while (k > 0) {
+    const Token& t = tokens[k - 1];
+    if (t.kind == TokenKind::Punct && (ends_sentence(tokens, k - 1) || t.written == "(" || t.written == ")" || t.written == ","))
+      break;
+    --k;
+  }
+  return k;
+}
+
+// The start of the sentence a statement stands in, or of the parentheses it stands in; parentheses
+// before it within the sentence are passed over.
+std::size_t sentence_start(const Tokens& tokens, std::size_t k) {
+  std::size_t depth = 0;
+  while (k > 0) {
+    const Token& t = tokens[k - 1];
+    if (t.written == ")") {
+      ++depth;
+    } else if (t.written == "(") {
+      if (depth == 0) break;
+      --depth;
+    } else if (depth == 0 && t.kind == TokenKind::Punct && ends_sentence(tokens, k - 1)) {
+      break;
+    }
+    --k;
+  }
+  return k;
+}
+
+bool has_question_verb(const Tokens& tokens, std::size_t from, std::size_t to) {
+  for (std::size_t k = from; k < to; ++k)
+    if (is_question_verb(tokens[k])) return true;
+  return false;
+}
+
+// A name of the words from `from` to `to` standing alone, or before a verb of having.
+std::optional<ThingName> subject_before(const Tokens& tokens, std::size_t from, std::size_t to) {
+  while (from < to && tokens[from].kind == TokenKind::Word && among(kOpeners, tokens[from].lower)) ++from;
+  if (from >= to) return std::nullopt;
+  std::optional<ThingName> name = read_name(tokens, from, to);
+  if (!name) return std::nullopt;
+  // The name must reach the verb or the end: "The argon is initially at", not "The pressure in the
+  // argon tank is".
+  std::size_t after = name->last + 1;
+  // "The krypton in the next cylinder has": a place after the name.
+  if (after < to && tokens[after].kind == TokenKind::Word && among(kPlaceWords, tokens[after].lower)) {
+    std::size_t verb = after + 1;
+    while (verb < to && verb - after <= 5 && !(tokens[verb].kind == TokenKind::Word &&
+                                               (among(kHaving, tokens[verb].lower) || among(kLinking, tokens[verb].lower))))
+      ++verb;
+    if (verb - after <= 5) after = verb;
+  }
+  while (after < to && tokens[after].kind == TokenKind::Word &&
+         (among(kLinking, tokens[after].lower) || among(kUndergoing, tokens[after].lower)))
+    ++after;
+  if (after < to && !(tokens[after].kind == TokenKind::Word && among(kHaving, tokens[after].lower))) return std::nullopt;
+  return name;
+}
+
+// The name whose words end right before `k`, back to a word that ends a name: "a flask" of "... is
+// poured into a flask of mass", "a 250.0 mL volumetric flask" of "in a 250.0 mL volumetric flask of".
+std::optional<ThingName> name_ending_at(const Tokens& tokens, std::size_t begin, std::size_t k) {
+  std::size_t from = k;
+  while (from > begin && k - from < 8 &&
+         (tokens[from - 1].kind == TokenKind::Number ||
+          (tokens[from - 1].kind == TokenKind::Word && !is_name_end(tokens[from - 1]))))
+    --from;
+  std::optional<ThingName> name = from < k ? read_name(tokens, from, k) : std::nullopt;
+  return name && name->last + 1 == k ? name : std::nullopt;
+}
+
+// "a flask of mass 120.0 g", wherever it stands: the quantity right before a value is of the name
+// before its "of".
+std::optional<ThingName> named_by_quantity_of(const Tokens& tokens, std::size_t begin, std::size_t statement) {
+  std::size_t j = statement;
+  while (j > begin && tokens[j - 1].kind == TokenKind::Word && among(kQuantityNouns, tokens[j - 1].lower)) --j;
+  if (j == statement || j <= begin + 1 || !is_word(tokens, j - 1, "of")) return std::nullopt;
+  return name_ending_at(tokens, begin, j - 1);
+}
+
+// The words before a statement: "the specific heat of copper is", "Copper's specific heat is",
+// "Iron has", "ethanol:", "A sealed steel can holds nitrogen at".
+std::optional<ThingName> named_before(const Tokens& tokens, std::size_t begin, std::size_t statement) {
+  if (begin >= statement || has_question_verb(tokens, begin, statement)) return std::nullopt;
+  std::size_t end = statement;
+  // "ethanol: c = 2.44"
+  if (tokens[end - 1].written == ":") return subject_before(tokens, begin, end - 1);
+  bool linked = false;  // "is", "was", "=": the words before state the value
+  while (end > begin && ((tokens[end - 1].kind == TokenKind::Word &&
+                           (among(kLinking, tokens[end - 1].lower) || among(kUndergoing, tokens[end - 1].lower))) ||
+                          tokens[end - 1].written == "=" || tokens[end - 1].written == "~")) {
+    static constexpr auto kStating = std::to_array<std::string_view>({"is", "was", "are", "were", "be", "been", "equals"});
+    linked = linked || tokens[end - 1].written == "=" || word_among(tokens[end - 1], kStating);
+    --end;
+  }
+  while (end > begin && tokens[end - 1].kind == TokenKind::Word && among(kDeterminers, tokens[end - 1].lower)) --end;
+  if (end <= begin) return std::nullopt;
+  // "Copper's specific heat", "A second reaction's standard Gibbs energy change"
+  for (std::size_t k = begin; k < end; ++k) {
+    if (tokens[k].kind != TokenKind::Word || without_possessive(tokens[k].lower) == tokens[k].lower) continue;
+    std::size_t from = begin;
+    while (from < k && tokens[from].kind == TokenKind::Word && among(kOpeners, tokens[from].lower)) ++from;
+    std::optional<ThingName> name = read_name(tokens, from, k + 1);
+    if (name) {
+      // The whole phrase up to the possessive names it: "the decomposition of water's".
+      for (std::size_t j = name->last + 1; j <= k; ++j)
+        if (tokens[j].kind == TokenKind::Word && !among(kDeterminers, tokens[j].lower) && tokens[j].lower != "of")
+          name->words.emplace_back(without_possessive(tokens[j].lower));
+      name->last = k;
+      name->head = name->words.back();
+      name->anaphor = name->anaphor && name->words.size() == 1;
+    }
+    return name;
+  }
+  // "A sealed steel can holds nitrogen at": the thing held.
+  for (std::size_t k = end; k-- > begin;) {
+    if (tokens[k].kind == TokenKind::Word && among(kHolding, tokens[k].lower)) {
+      std::size_t from = k + 1;
+      if (is_word(tokens, from, "with")) ++from;
+      return from < end ? read_name(tokens, from, end) : std::nullopt;
+    }
+  }
+  // "Iron has", "HA has a Ka", "Water has a vapor pressure", "A sample of neon occupies"
+  for (std::size_t k = begin + 1; k < end; ++k)
+    if (tokens[k].kind == TokenKind::Word && among(kHaving, tokens[k].lower)) return subject_before(tokens, begin, k);
+  // "The mole fraction of O2 in air": the thing of the quantity, not where it is.
+  for (std::size_t k = begin; k < end; ++k) {
+    if (!is_word(tokens, k, "of")) continue;
+    std::size_t j = k + 1;
+    while (j < end && !(is_word(tokens, j, "in") || is_word(tokens, j, "at"))) ++j;
+    if (j >= end || j == k + 1 || !is_word(tokens, j, "in")) continue;
+    if (std::optional<ThingName> of = read_name(tokens, k + 1, j); of && of->last + 1 == j && !of->container) return of;
+  }
+  // "the specific heat of copper", "The number of electrons transferred in the aluminium cell"
+  for (std::size_t k = end; k-- > begin;) {
+    if (!(is_word(tokens, k, "of") || is_word(tokens, k, "for") || is_word(tokens, k, "in"))) continue;
+    if (k + 1 >= end) continue;
+    std::optional<ThingName> after = read_name(tokens, k + 1, end);
+    // "The oxygen in the next cylinder is at": the thing, not where it is.
+    if (after && after->container && !is_word(tokens, k, "of"))
+      if (std::optional<ThingName> held = subject_before(tokens, begin, k)) return held;
+    if (after && after->last + 1 >= end) return after;
+    // "a flask of mass": the quantity is the flask's.
+    if (!after && is_word(tokens, k, "of")) {
+      std::size_t j = k + 1;
+      while (j < end && tokens[j].kind == TokenKind::Word && among(kQuantityNouns, tokens[j].lower)) ++j;
+      if (j != end) return std::nullopt;
+      if (std::optional<ThingName> subject = subject_before(tokens, begin, k)) return subject;
+      return name_ending_at(tokens, begin, k);
+    }
+    return std::nullopt;
+  }
+  // "The argon is initially at", not "A student records" nor "fills".
+  return linked ? subject_before(tokens, begin, end) : std::nullopt;
+}
+
+// "For copper, c = 0.385": the name between a sentence's opening "For" and its comma.
+std::optional<ThingName> named_by_for(const Tokens& tokens, std::size_t statement) {
+  const std::size_t start = sentence_start(tokens, statement);
+  if (!is_word(tokens, start, "for")) return std::nullopt;
+  std::size_t comma = start + 1;
+  while (comma < statement && tokens[comma].written != "," && tokens[comma].written != ":") ++comma;
+  if (comma >= statement) return std::nullopt;
+  std::optional<ThingName> name = read_name(tokens, start + 1, comma);
+  if (!name) return std::nullopt;
+  // "For the oxygen in a second bulb, V = 250 mL": the thing, wherever it is.
+  const bool placed = name->last + 1 < comma && tokens[name->last + 1].kind == TokenKind::Word &&
+                      among(kPlaceWords, tokens[name->last + 1].lower);
+  return name->last + 1 == comma || placed ? name : std::nullopt;
+}
+
+bool concentration_unit(const Tokens& tokens, std::size_t number) {
+  const std::optional<UnitReading> unit = read_unit_words(tokens, number);
+  if (!unit) return false;
+  const std::string& u = unit->text;
+  return u == "M" || u == "mM" || u == "m" || u == "mol/L" || u == "mol/kg" || u == "mmol/L" || u == "mol/dm3";
+}
+
+// The words right after a value: "for iron", "of water", "copper block" (after "a 50.0 g"), "HF".
+std::optional<ThingName> named_after(const Tokens& tokens, std::size_t number, std::size_t end) {
+  if (end >= tokens.size()) return std::nullopt;
+  if (is_word(tokens, end, "for")) {
+    // "Use c = 0.449 J/(g·°C) for iron", not "for 10 minutes" nor "for 0.100 mol of salt".
+    if (end + 1 < tokens.size() && tokens[end + 1].kind == TokenKind::Number) return std::nullopt;
+    return read_name(tokens, end + 1, tokens.size());
+  }
+  if (is_word(tokens, end, "of")) return read_name(tokens, end + 1, tokens.size());
+  const bool determined = number > 0 && tokens[number - 1].kind == TokenKind::Word &&
+                          among(kDeterminers, tokens[number - 1].lower);
+  if (!determined && !concentration_unit(tokens, number)) return std::nullopt;
+  if (tokens[end].kind != TokenKind::Word || is_name_end(tokens[end])) return std::nullopt;
+  // From the article before the value: "a 0.846 g sample" introduces a thing.
+  return read_name(tokens, determined ? number - 1 : end, tokens.size());
+}
+
+// "0.10 M HCN solution (Ka = 4.9e-10)", "a nonelectrolyte (i = 1)": the name right before the
+// parentheses a statement opens.
+std::optional<ThingName> named_before_parentheses(const Tokens& tokens, std::size_t begin) {
+  if (begin < 2 || tokens[begin - 1].written != "(") return std::nullopt;
+  std::size_t last = begin - 2;
+  if (tokens[last].kind != TokenKind::Word || is_name_end(tokens[last])) return std::nullopt;
+  std::size_t first = last;
+  while (first > 0 && last - first < 4 && tokens[first - 1].kind == TokenKind::Word && !is_name_end(tokens[first - 1])) {
+    // A unit after a number ("0.10 M") is no word of the name.
+    std::size_t number = first - 1;
+    while (number > 0 && tokens[number].kind != TokenKind::Number && first - 1 - number < 4) --number;
+    if (tokens[number].kind == TokenKind::Number && past_value(tokens, number) >= first) break;
+    --first;
+  }
+  // A unit ends right before it: "80.0 °C (c = ...)".
+  for (std::size_t number = first; number-- > 0 && first - number <= 8;) {
+    if (tokens[number].kind != TokenKind::Number) continue;
+    if (past_value(tokens, number) > last) return std::nullopt;
+    break;
+  }
+  std::optional<ThingName> name = read_name(tokens, first, last + 1);
+  // "100. g of solution in an insulated cup (c = ...)": of what the cup holds, where the words do not
+  // say which.
+  if (name && name->container && first > 0 && tokens[first - 1].kind == TokenKind::Word &&
+      among(kPlaceWords, tokens[first - 1].lower))
+    return std::nullopt;
+  return name;
+}
+
+// What a container holds, where the question says: "A flask of mass 120.0 g contains 36.0 g of H2O".
+std::optional<ThingName> contents_of(const Tokens& tokens, const ThingName& container) {
+  std::size_t k = container.last + 1;
+  // Past the container's own value: "of mass 120.0 g".
+  for (std::size_t j = k; j < tokens.size() && j < k + 6 && !ends_sentence(tokens, j); ++j) {
+    if (tokens[j].kind == TokenKind::Word && among(kHolding, tokens[j].lower)) {
+      std::size_t from = j + 1;
+      if (is_word(tokens, from, "with")) ++from;
+      return read_name(tokens, from, tokens.size());
+    }
+  }
+  return std::nullopt;
+}
+
+std::string canonical_word(std::string_view w) {
+  for (const SameName& n : kSameNames)
+    if (n.word == w) return std::string(n.as);
+  return std::string(w);
+}
+
+std::vector<std::string> canonical_words(const ThingName& t) {
+  std::vector<std::string> out;
+  std::string joined;
+  for (const std::string& w : t.words) {
+    if (!joined.empty()) joined += ' ';
+    joined += w;
+  }
+  // "sodium chloride" and "NaCl", "carbon dioxide" and "CO2"
+  const std::string whole = canonical_word(joined);
+  if (whole != joined) return {whole};
+  for (const SameName& n : kSameNames)
+    if (n.as == joined) return {joined};
+  for (const std::string& w : t.words) out.push_back(canonical_word(w));
+  return out;
+}
+
+bool words_within(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  return std::all_of(a.begin(), a.end(), [&](const std::string& w) { return std::find(b.begin(), b.end(), w) != b.end(); });
+}
+
+// ---- the substances of a mixture
 
 // Nouns of a portion of a solution between a value and its substance: "a 50.0 mL sample of".
 constexpr auto kPortions = std::to_array<std::string_view>({
@@ -57,22 +589,11 @@ std::optional<SubstanceRole> role_word(const Token& t) {
   return std::nullopt;
 }
 
-std::optional<std::size_t> solute_starting_at(const std::vector<Solute>& solutes, std::size_t k) {
+// The named solute, no constant's owner, whose first (or last) token is at `k`.
+std::optional<std::size_t> edge_solute(const std::vector<Solute>& solutes, std::size_t k, std::size_t Solute::*edge) {
   for (std::size_t i = 0; i < solutes.size(); ++i)
-    if (solutes[i].first == k && !solutes[i].owns_constant) return i;
+    if (solutes[i].*edge == k && !solutes[i].owns_constant) return i;
   return std::nullopt;
-}
-
-std::optional<std::size_t> solute_ending_at(const std::vector<Solute>& solutes, std::size_t k) {
-  for (std::size_t i = 0; i < solutes.size(); ++i)
-    if (solutes[i].last == k && !solutes[i].owns_constant) return i;
-  return std::nullopt;
-}
-
-// The first token after a number and the unit read after it.
-std::size_t after_value(const Tokens& tokens, std::size_t q) {
-  const std::optional<UnitReading> unit = read_unit_words(tokens, q);
-  return q + 1 + (unit ? unit->token_count : 0);
 }
 
 // The substance named from `k` on through "of", articles, a portion's noun and one value of its
@@ -80,7 +601,7 @@ std::size_t after_value(const Tokens& tokens, std::size_t q) {
 std::optional<ValueOwner> owner_after(const Tokens& tokens, const std::vector<Solute>& solutes, std::size_t k) {
   bool value_passed = false;
   for (const std::size_t last = k + kOwnerReach; k < tokens.size() && k < last;) {
-    if (const std::optional<std::size_t> s = solute_starting_at(solutes, k)) return ValueOwner{s, std::nullopt};
+    if (const std::optional<std::size_t> s = edge_solute(solutes, k, &Solute::first)) return ValueOwner{s, std::nullopt};
     const Token& t = tokens[k];
     if (const std::optional<SubstanceRole> role = role_word(t)) return ValueOwner{std::nullopt, role};
     if (t.kind == TokenKind::Number && !value_passed) {
@@ -103,7 +624,7 @@ std::optional<ValueOwner> owner_before_parentheses(const Tokens& tokens, const s
   std::size_t k = q;
   while (k > 0) {
     if (tokens[k - 1].written == "(") {
-      const std::optional<std::size_t> s = k >= 2 ? solute_ending_at(solutes, k - 2) : std::nullopt;
+      const std::optional<std::size_t> s = k >= 2 ? edge_solute(solutes, k - 2, &Solute::last) : std::nullopt;
       return s ? std::optional<ValueOwner>(ValueOwner{s, std::nullopt}) : std::nullopt;
     }
     if (tokens[k - 1].written == "," || is_word(tokens, k - 1, "and")) {
@@ -126,9 +647,9 @@ std::size_t before_auxiliaries(const Tokens& tokens, std::size_t k) {
 }
 
 // The solute that ends right before `j`, through the word "solution": "NaOH (solution) is added".
-std::optional<std::size_t> subject_before(const Tokens& tokens, const std::vector<Solute>& solutes, std::size_t j) {
+std::optional<std::size_t> solute_before(const Tokens& tokens, const std::vector<Solute>& solutes, std::size_t j) {
   if (j > 1 && is_word(tokens, j - 1, "solution")) --j;
-  return j > 0 ? solute_ending_at(solutes, j - 1) : std::nullopt;
+  return j > 0 ? edge_solute(solutes, j - 1, &Solute::last) : std::nullopt;
 }
 
 // Whether two named solutes are one substance: of one kind and species ("acetic" is the species of
@@ -183,7 +704,7 @@ TitrationParts titration_parts(const Tokens& tokens, const std::vector<Solute>& 
         break;
       }
       if (aux < k) {
-        add_part(parts.analytes, subject_before(tokens, solutes, aux));  // "HCl is titrated"
+        add_part(parts.analytes, solute_before(tokens, solutes, aux));  // "HCl is titrated"
       } else {
         const std::optional<ValueOwner> owner = owner_after(tokens, solutes, k + 1);  // "to titrate 25.0 mL of HCl"
         add_part(parts.analytes, owner ? owner->solute : std::nullopt);
@@ -193,7 +714,7 @@ TitrationParts titration_parts(const Tokens& tokens, const std::vector<Solute>& 
       if (owner && owner->solute) {
         parts.titrants.push_back(*owner->solute);
       } else if (aux < k) {
-        add_part(parts.titrants, subject_before(tokens, solutes, aux));  // "NaOH has been added"
+        add_part(parts.titrants, solute_before(tokens, solutes, aux));  // "NaOH has been added"
       }
     } else if ((is_word(tokens, k, "volume") || (k > 0 && is_word(tokens, k - 1, "many"))) &&
                is_word(tokens, k + 1, "of") && k > 0 &&
@@ -290,7 +811,390 @@ std::optional<ValueOwner> owner_in_brackets(const Tokens& tokens, std::size_t q)
   return ValueOwner{std::nullopt, base ? SubstanceRole::Base : SubstanceRole::Acid};
 }
 
+// ---- the doubts of owners
+
+// Capabilities whose values are of several things by design: a mixture of gases, two gases, the
+// reactants and products of a reaction, two experiments, two steps, a salt and a common ion. Their
+// values are judged by the roles their inputs play, not against one asked thing.
+constexpr auto kSeveralThings = std::to_array<std::string_view>({
+    "dalton_mixture", "graham_molar_mass", "graham_rate_ratio", "limiting_reagent",
+    "reaction_enthalpy_from_formation", "equilibrium_ice", "consecutive_first_order", "percent_yield",
+    "theoretical_yield", "heat_from_reaction_mass", "reaction_order_from_rates", "common_ion_solubility",
+    "dilution_final_concentration", "dilution_volume"});
+// Inputs of another thing than the capability's asked one: the moles of the reaction in a calorimeter
+// of solution.
+constexpr auto kOtherThingInputs = std::to_array<std::string_view>({"enthalpy_from_calorimetry:n"});
+// The kinds of a property of matter, which a container's own value is never of its contents.
+constexpr auto kMatterKinds = std::to_array<std::string_view>({"mass", "specific_heat"});
+
+enum class ThingRole : std::uint8_t { Asked, Solvent, None };
+
+ThingRole role_of(const Procedure& procedure, const InputSpec& in) {
+  if (in.meaning.find("solvent") != std::string::npos || in.meaning.find("cryoscopic") != std::string::npos ||
+      in.meaning.find("ebullioscopic") != std::string::npos)
+    return ThingRole::Solvent;
+  if (among(kSeveralThings, procedure.key)) return ThingRole::None;
+  if (among(kOtherThingInputs, procedure.key + ":" + in.symbol)) return ThingRole::None;
+  return ThingRole::Asked;
+}
+
+// The statement a placed number belongs to: the symbol of "c = 0.385", "E° = 0.46", else the number.
+std::size_t statement_of(const Tokens& tokens, std::size_t q, const std::string& symbol) {
+  static constexpr auto kAbout = std::to_array<std::string_view>({"about", "approximately", "roughly", "around", "nearly"});
+  std::size_t eq = q;
+  while (eq > 0 && word_among(tokens[eq - 1], kAbout)) --eq;
+  if (eq < 2 || (tokens[eq - 1].written != "=" && tokens[eq - 1].written != ":")) return q;
+  std::size_t k = eq - 2;
+  if (tokens[k].written == "\u00B0" && k > 0) --k;
+  if (tokens[k].kind != TokenKind::Word) return q;
+  // "ΔS = 161" states dS; "c of water = 4.184" is no statement of a symbol by its name.
+  const std::string symbol_lower = text::lower_case(symbol);
+  const std::string& word = tokens[k].lower;
+  for (std::string_view delta : {std::string_view("\u0394"), std::string_view("\u03B4")})
+    if (symbol_lower.starts_with("d") && word.starts_with(delta) && word.substr(delta.size()) == symbol_lower.substr(1))
+      return k;
+  if (word == symbol_lower) return k;
+  // "Kf = 1.86" for K, "ΔHvap = 40.7" for dH: a word written as a symbol states the value.
+  const std::string& written = tokens[k].written;
+  const bool symbol_like = written.size() <= 2 || written.find_first_of("0123456789_") != std::string::npos ||
+                           written.find("\u00B0") != std::string::npos ||
+                           written.starts_with("\u0394") ||
+                           std::any_of(written.begin() + 1, written.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  return symbol_like ? k : q;
+}
+
+// Processes a quantity of change is of: an enthalpy of vaporization is none of fusion.
+struct ProcessWord {
+  std::string_view word;
+  std::string_view process;
+};
+constexpr auto kProcessWords = std::to_array<ProcessWord>({
+    {"vaporization", "vaporization"}, {"vaporisation", "vaporization"}, {"vapourisation", "vaporization"},
+    {"vapourization", "vaporization"}, {"evaporation", "vaporization"}, {"\u0394hvap", "vaporization"},
+    {"fusion", "fusion"}, {"melting", "fusion"}, {"\u0394hfus", "fusion"}, {"sublimation", "sublimation"},
+    {"\u0394hsub", "sublimation"}, {"formation", "formation"}, {"combustion", "combustion"},
+    {"\u0394hf", "formation"}, {"\u0394hc", "combustion"}, {"solution", "solution"}, {"dissolution", "solution"}});
+
+std::string_view process_of(std::string_view word) {
+  for (const ProcessWord& p : kProcessWords)
+    if (p.word == word) return p.process;
+  return {};
+}
+
+// "The enthalpy of fusion of water is 6.01 kJ/mol" on an enthalpy of vaporization: the words of the
+// value's statement name another process than the input's meaning. Empty when they do not.
+std::string other_process(const Tokens& tokens, const InputSpec& input, std::size_t statement) {
+  std::string_view own;
+  for (const Token& t : tokenize_text(input.meaning))
+    if (t.kind == TokenKind::Word && !process_of(t.lower).empty()) own = process_of(t.lower);
+  if (own.empty()) return {};
+  const std::size_t begin = clause_start(tokens, statement);
+  for (std::size_t k = begin; k <= statement && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    const std::string_view process = process_of(tokens[k].lower);
+    if (!process.empty() && process != own)
+      return "the question gives a value of " + std::string(process) + " ('" + quoted_tokens(tokens, begin, k) +
+             "'), and " + input.symbol + " is the " + input.meaning;
+  }
+  return {};
+}
+
+// "T2 is 360 K": the symbol of an input, which names no thing.
+bool names_an_input(const Tokens& tokens, const Procedure& procedure, const ThingName& thing) {
+  if (thing.first != thing.last) return false;
+  const std::string& word = tokens[thing.first].lower;
+  return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                     [&](const InputSpec& in) { return text::lower_case(in.symbol) == word; });
+}
+
+// How a doubt names the thing asked about: "the substance warmed is water", "it asks about HF".
+std::string asked_clause(const Tokens& tokens, const ThingName& asked) {
+  static constexpr auto kWarming = std::to_array<std::string_view>({
+      "warm", "warms", "warmed", "warming", "heat", "heats", "heated", "heating", "raise", "raised"});
+  static constexpr auto kCooling = std::to_array<std::string_view>({"cool", "cools", "cooled", "cooling", "chilled"});
+  const std::string name = thing_text(tokens, asked);
+  for (const Token& t : tokens) {
+    if (word_among(t, kCooling)) return "the substance cooled is " + name;
+  }
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    // "to warm", "is heated": a verb of warming, not the noun "heat" of the asked quantity.
+    if (!word_among(tokens[k], kWarming) || tokens[k].lower == "heat") continue;
+    return "the substance warmed is " + name;
+  }
+  return "it asks about " + name;
+}
+
+// The symbol of "Ka = 1.8e-5" that states the number at `q`, else the number itself.
+std::size_t constant_statement(const Tokens& tokens, const Procedure& procedure, std::size_t q,
+                               const std::string& symbol) {
+  if (q < 2 || (tokens[q - 1].written != "=" && tokens[q - 1].written != ":")) return q;
+  const std::size_t k = standard_mark_after(tokens, q - 3) && q >= 3 ? q - 3 : q - 2;
+  const InputSpec* named = tokens[k].kind == TokenKind::Word ? input_named_by(procedure.inputs, tokens[k]) : nullptr;
+  return named && named->symbol == symbol ? k : q;
+}
+
+// The doubts of the constants (Ka, Kb) of a capability of acids and bases written with something none of
+// the acids, bases and salts the question names is: "A second acid has a Ka of 2.5e-5", "The Ka of the
+// indicator is ...".
+std::vector<OwnerDoubt> constant_owner_doubts(const Tokens& tokens, const Procedure& procedure,
+                                              const std::vector<Solute>& solutes,
+                                              const std::map<std::size_t, std::string>& placed) {
+  std::vector<OwnerDoubt> doubts;
+  for (const auto& [q, symbol] : placed) {
+    const InputSpec* in = input_with_symbol(procedure.inputs, symbol);
+    // Only a constant's: "pH", a count or a ratio is the solution's.
+    if (!in || in->kind != "number" || in->symbol.empty() || in->symbol.front() != 'K') continue;
+    const std::size_t statement = constant_statement(tokens, procedure, q, symbol);
+    const std::optional<ThingName> owner = thing_of_value(tokens, statement, q, q + 1);
+    // "the buffer", "a solution": the question's own mixture.
+    if (!owner || owner->anaphor || owner->container || (owner->indefinite && !owner->other)) continue;
+    // "A weak base has Kb = ...": the kind of solute, of the one the question asks about where it names
+    // none; beside a named one ("... What is the pH of 0.10 M methylamine?") another of that kind.
+    // Of the kind named: "a weak acid" beside a named acid is another acid, beside NaOH the analyte.
+    const SoluteClass kind = owner->head == "acid" ? SoluteClass::Acid : SoluteClass::Base;
+    const bool named_any = std::any_of(solutes.begin(), solutes.end(),
+                                       [&](const Solute& s) { return !s.owns_constant && s.kind == kind; });
+    const bool definite = owner->lead < owner->first && word_among(tokens[owner->lead], kArticles) &&
+                          tokens[owner->lead].lower != "a" && tokens[owner->lead].lower != "an";
+    // "B, a weak base with Kb = ...": the kind in apposition to the named solute is that solute.
+    const bool apposition = owner->lead >= 2 && tokens[owner->lead - 1].written == "," &&
+                            std::any_of(solutes.begin(), solutes.end(),
+                                        [&](const Solute& s) { return s.last + 2 == owner->lead; });
+    if (!owner->other && (!named_any || definite || apposition) && owner->words.size() == 1 &&
+        (owner->head == "acid" || owner->head == "base"))
+      continue;
+    const bool named_solute = std::any_of(solutes.begin(), solutes.end(), [&](const Solute& s) {
+      return s.first <= owner->last && owner->first <= s.last;
+    });
+    if (named_solute) continue;
+    doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *owner) +
+                          ", which is none of the substances it asks about",
+                      symbol, q});
+  }
+  return doubts;
+}
+
 }  // namespace
+
+std::optional<ThingName> thing_of_value(const Tokens& tokens, std::size_t statement, std::size_t number,
+                                        std::size_t end) {
+  if (number >= tokens.size() || statement > number) return std::nullopt;
+  const std::size_t begin = clause_start(tokens, statement);
+  // "With the specific heat of gold, 0.129 J/(g·°C), find ...": a value set off right after the
+  // quantity it is of.
+  if (begin == statement && statement > 0 && tokens[statement - 1].written == "," && statement == number) {
+    const std::size_t before = clause_start(tokens, statement - 1);
+    std::optional<ThingName> named = named_before(tokens, before, statement - 1);
+    const bool quantity = named && std::any_of(tokens.begin() + before, tokens.begin() + named->first,
+                                               [](const Token& t) { return t.kind == TokenKind::Word && among(kQuantityNouns, t.lower); });
+    if (named && !named->anaphor && quantity) return named;
+  }
+  // "3.50 g of a nonelectrolyte", "3.00 mol/L HNO3": the thing a value is an amount of.
+  if (statement == number && is_word(tokens, end, "of"))
+    if (std::optional<ThingName> of = named_after(tokens, number, end)) return of;
+  if (statement == number && concentration_unit(tokens, number))
+    if (std::optional<ThingName> after = named_after(tokens, number, end)) return after;
+  if (std::optional<ThingName> before = named_before(tokens, begin, statement)) return before;
+  if (statement == number)
+    if (std::optional<ThingName> of = named_by_quantity_of(tokens, begin, statement)) return of;
+  if (std::optional<ThingName> opened = named_by_for(tokens, statement)) return opened;
+  if (std::optional<ThingName> after = named_after(tokens, number, end)) return after;
+  return named_before_parentheses(tokens, begin);
+}
+
+std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& procedure,
+                                     const std::vector<Solute>& solutes, const std::map<std::size_t, std::string>& placed, TokenSpan asked) {
+  if (takes_a_solute(procedure.name)) return constant_owner_doubts(tokens, procedure, solutes, placed);
+  struct Owned {
+    std::size_t position;
+    const InputSpec* input;
+    ThingName owner;
+  };
+  std::vector<Owned> of_asked, of_solvent;
+  std::vector<OwnerDoubt> doubts;
+  std::vector<std::size_t> of_container;  // the doubts of a container's own value whose contents are unsaid
+  for (const auto& [q, symbol] : placed) {
+    const InputSpec* in = input_with_symbol(procedure.inputs, symbol);
+    if (!in) continue;
+    if (std::string other = other_process(tokens, *in, statement_of(tokens, q, symbol)); !other.empty()) {
+      doubts.push_back({std::move(other), symbol});
+      continue;
+    }
+    const ThingRole role = role_of(procedure, *in);
+    if (role == ThingRole::None) continue;
+    std::optional<ThingName> owner = thing_of_value(tokens, statement_of(tokens, q, symbol), q, past_value(tokens, q));
+    if (!owner || names_an_input(tokens, procedure, *owner)) continue;
+    if (owner->container) {
+      // A flask's own mass is no mass of the gas in it; its volume is the gas's.
+      if (among(kMatterKinds, in->kind)) {
+        doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *owner) + ", not of what it holds",
+                          symbol, q, contents_of(tokens, *owner)});
+        if (!doubts.back().asked) of_container.push_back(doubts.size() - 1);
+        continue;
+      }
+      // "the oxygen tank is at 2.00 atm": of the oxygen; "flask B": of what flask B holds.
+      if (!owner->vessel_named) continue;
+      owner->container = false;
+    }
+    (role == ThingRole::Solvent ? of_solvent : of_asked).push_back({q, in, std::move(*owner)});
+  }
+  // The solvent: the one named with a mass of solvent, else water where the question says so.
+  std::optional<ThingName> solvent;
+  for (const Owned& o : of_solvent)
+    if (o.input->kind == "mass" && !o.owner.anaphor) solvent = o.owner;
+  for (std::size_t k = 0; k < tokens.size() && !solvent; ++k)
+    if (is_word(tokens, k, "water") || is_word(tokens, k, "aqueous"))
+      solvent = ThingName{.first = k, .last = k, .words = {"water"}, .head = "water"};
+  for (const Owned& o : of_solvent) {
+    if (!solvent || o.owner.anaphor || same_thing(o.owner, *solvent)) continue;
+    doubts.push_back({"the question gives " + o.input->symbol + " of " + thing_text(tokens, o.owner) +
+                          "; the solvent is " + (solvent->first == solvent->last && tokens[solvent->first].lower == "aqueous"
+                                                     ? std::string("water")
+                                                     : thing_text(tokens, *solvent)),
+                      o.input->symbol, o.position});
+  }
+  // The thing asked about: named in the asking words, else the one thing the values are written with.
+  const std::optional<ThingName> named = asked_thing(tokens, asked);
+  std::optional<ThingName> reference;
+  bool unclear = false;
+  if (named && !named->anaphor && !named->indefinite) {
+    reference = named;
+  } else {
+    std::vector<const ThingName*> things;
+    for (const Owned& o : of_asked) {
+      const ThingName& t = o.owner;
+      if (t.anaphor) continue;
+      // "the reaction" points at "a reaction", never at "reaction B" or "a second reaction".
+      if (named && (t.other || t.labelled)) continue;
+      if (named && t.head == named->head && t.words == named->words) {
+        things = {&t};
+        break;
+      }
+      if (std::none_of(things.begin(), things.end(), [&](const ThingName* seen) {
+            return same_thing(t, *seen) && same_thing(*seen, t);
+          }))
+        things.push_back(&t);
+    }
+    if (things.size() == 1) {
+      reference = *things.front();
+    } else if (things.empty()) {
+      reference = named;
+    } else {
+      unclear = true;
+    }
+  }
+  // "36.0 g of H2O is poured into a flask of mass 120.0 g. How many moles of H2O ...": what the
+  // flask holds is the thing asked about.
+  if (!unclear && reference && !reference->container && !reference->anaphor)
+    for (std::size_t i : of_container) doubts[i].asked = reference;
+  for (const Owned& o : of_asked) {
+    if (o.owner.anaphor && !unclear) continue;
+    if (unclear) {
+      if (o.owner.anaphor) continue;
+      doubts.push_back({"the question gives " + o.input->symbol + " of " + thing_text(tokens, o.owner) +
+                            ", and the reader could not tell which thing it asks about",
+                        o.input->symbol, o.position});
+      continue;
+    }
+    if (!reference || same_thing(o.owner, *reference)) continue;
+    doubts.push_back({"the question gives " + o.input->symbol + " of " + thing_text(tokens, o.owner) + "; " +
+                          asked_clause(tokens, *reference),
+                      o.input->symbol, o.position, reference});
+  }
+  return doubts;
+}
+
+bool value_of_thing(const Tokens& tokens, std::size_t number, const ThingName& thing) {
+  const std::optional<ThingName> owner = thing_of_value(tokens, number, number, past_value(tokens, number));
+  return owner && !owner->anaphor && !owner->container && same_thing(*owner, thing);
+}
+
+std::optional<ThingName> asked_thing(const Tokens& tokens, TokenSpan asked) {
+  if (asked.end == 0 || asked.first >= tokens.size()) return std::nullopt;
+  std::size_t stop = asked.first;
+  while (stop < tokens.size() && !is_sentence_end(tokens[stop])) ++stop;
+  // "the pressure of the neon", "How many moles of NaCl", "ΔG° of the zinc-copper cell"
+  for (std::size_t k = asked.first; k < stop; ++k) {
+    // "the pressure in an aerosol can": what holds the asked thing names it too.
+    const bool in = (is_word(tokens, k, "in") || is_word(tokens, k, "inside")) && k + 1 < stop &&
+                    word_among(tokens[k + 1], kDeterminers);
+    if (!is_word(tokens, k, "of") && !in) continue;
+    // "at a total pressure of 1.00 atm": a value, not a thing.
+    if (k + 1 < stop && tokens[k + 1].kind == TokenKind::Number) continue;
+    std::optional<ThingName> name = read_name(tokens, k + 1, stop);
+    // Only a vessel named by what it holds: "in an aerosol can", not "in the cylinder".
+    if (in && name && !(name->container && name->vessel_named)) continue;
+    if (name) return name;
+    // "the number of moles of gas": a quantity's "of" goes on to the next.
+    std::size_t j = k + 1;
+    while (j < stop && tokens[j].kind == TokenKind::Word &&
+           (among(kQuantityNouns, tokens[j].lower) || among(kDeterminers, tokens[j].lower)))
+      ++j;
+    if (!is_word(tokens, j, "of")) break;
+  }
+  // "What pressure does the nitrogen exert", "At what temperature do 0.250 mol of helium occupy",
+  // "Above what temperature is the reaction spontaneous"
+  for (std::size_t k = asked.first + 2; k < stop; ++k) {
+    if (!(is_word(tokens, k, "does") || is_word(tokens, k, "do") || is_word(tokens, k, "did") ||
+          is_word(tokens, k, "will") || is_word(tokens, k, "would") || is_word(tokens, k, "is") ||
+          is_word(tokens, k, "are") || is_word(tokens, k, "was") || is_word(tokens, k, "were")))
+      continue;
+    // The thing after the auxiliary: "the nitrogen", "it", "0.250 mol of helium", not "needed".
+    const Token& next = k + 1 < stop ? tokens[k + 1] : tokens[k];
+    if (!(next.kind == TokenKind::Number ||
+          (next.kind == TokenKind::Word && (among(kDeterminers, next.lower) || among(kPronouns, next.lower)))))
+      break;
+    std::optional<ThingName> name = read_name(tokens, k + 1, stop);
+    // "does the gas reach": the verb after the thing.
+    if (name && name->last > k + 1 && tokens[name->last - 1].kind == TokenKind::Word &&
+        !among(kDeterminers, tokens[name->last - 1].lower) && name->last + 1 < tokens.size() &&
+        tokens[name->last + 1].kind == TokenKind::Punct) {
+      std::optional<ThingName> shorter = read_name(tokens, k + 1, name->last);
+      if (shorter) name = shorter;
+    }
+    if (name) return name;
+    break;
+  }
+  // "What is its osmotic pressure?": the question's own thing.
+  for (std::size_t k = asked.first; k < stop; ++k) {
+    if (is_word(tokens, k, "its") || is_word(tokens, k, "their")) {
+      return ThingName{.first = k, .last = k, .words = {tokens[k].lower}, .head = tokens[k].lower, .anaphor = true};
+    }
+  }
+  // "to warm 50.0 g of water", "when 200 g of iron cools"
+  for (std::size_t k = asked.first; k < stop; ++k) {
+    if (tokens[k].kind != TokenKind::Number) continue;
+    const std::size_t after = past_value(tokens, k);
+    if (std::optional<ThingName> name = named_after(tokens, k, after)) return name;
+  }
+  return std::nullopt;
+}
+
+bool same_thing(const ThingName& owner, const ThingName& asked) {
+  if (owner.other || asked.other) {
+    if (owner.anaphor || asked.anaphor || owner.indefinite || asked.indefinite) return false;
+    return canonical_words(owner) == canonical_words(asked);
+  }
+  // "this first-order reaction" is not "reaction B"; "the dye" is "dye A".
+  if (asked.anaphor) return !owner.labelled;
+  if (owner.anaphor) return true;
+  if (owner.indefinite || asked.indefinite) return owner.indefinite && asked.indefinite && owner.head == asked.head;
+  const std::vector<std::string> x = canonical_words(owner), y = canonical_words(asked);
+  return words_within(x, y) || words_within(y, x);
+}
+
+std::string thing_text(const Tokens& tokens, const ThingName& thing) {
+  std::string text(without_possessive(quoted_tokens(tokens, thing.first, thing.last)));
+  // "Iron has c = ...": a word that only opens the sentence with a capital.
+  const std::string& first = tokens[thing.first].written;
+  if (first.size() >= 3 && first[0] >= 'A' && first[0] <= 'Z' &&
+      std::all_of(first.begin() + 1, first.end(), [](char c) { return !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9'); }))
+    text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  // "this first-order reaction": a word that points back is quoted with its article.
+  if (thing.anaphor && thing.lead < thing.first && tokens[thing.lead].kind == TokenKind::Word)
+    return tokens[thing.lead].lower + " " + text;
+  return thing.determined && !thing.anaphor ? "the " + text : text;
+}
 
 RoleFamily family_of(SubstanceRole role) {
   switch (role) {
@@ -372,6 +1276,75 @@ std::optional<SubstanceRole> owner_role(const Tokens& tokens, const std::vector<
   for (const Solute& other : solutes)
     if (!other.owns_constant && acid_or_base(other) == role && !same_substance(tokens, other, s)) return std::nullopt;
   return role;
+}
+
+std::string_view role_word_of(SubstanceRole role) {
+  for (const RoleWord& r : kRoleWords)
+    if (r.role == role) return r.word;
+  return {};
+}
+
+std::vector<std::optional<SubstanceRole>> substance_roles(const std::vector<InputSpec>& inputs,
+                                                          const std::vector<const InputSpec*>& open) {
+  std::map<std::string, std::vector<SubstanceRole>> kinds;
+  for (const InputSpec& in : inputs)
+    if (const std::optional<SubstanceRole> role = input_role(in.meaning)) {
+      std::vector<SubstanceRole>& seen = kinds[in.kind];
+      if (std::find(seen.begin(), seen.end(), *role) == seen.end()) seen.push_back(*role);
+    }
+  std::vector<std::optional<SubstanceRole>> roles;
+  for (const InputSpec* in : open) {
+    const auto kind = kinds.find(in->kind);
+    roles.push_back(kind != kinds.end() && kind->second.size() >= 2 ? input_role(in->meaning) : std::nullopt);
+  }
+  return roles;
+}
+
+bool takes_two_substances(const std::vector<InputSpec>& inputs) {
+  std::vector<const InputSpec*> all;
+  for (const InputSpec& in : inputs) all.push_back(&in);
+  const std::vector<std::optional<SubstanceRole>> roles = substance_roles(inputs, all);
+  return std::any_of(roles.begin(), roles.end(), [](const auto& r) { return r.has_value(); });
+}
+
+bool before_mixing(const Tokens& tokens, std::size_t q) {
+  std::size_t j = q;
+  while (j > 0 && (word_among(tokens[j - 1], kArticles) || is_word(tokens, j - 1, "of") ||
+                   is_word(tokens, j - 1, "adding") || is_word(tokens, j - 1, "addition") ||
+                   is_word(tokens, j - 1, "another")))
+    --j;
+  return j > 0 && is_word(tokens, j - 1, "before");
+}
+
+bool added_with_its_substance(const Tokens& tokens, const std::vector<Solute>& solutes,
+                              const std::vector<InputSpec>& inputs, const RelativeNumber& relative, std::size_t q,
+                              std::size_t last) {
+  static constexpr auto kAddingVerbs = std::to_array<std::string_view>({"add", "adds", "added", "adding"});
+  if (relative.relation != RelativeKind::Change || !word_among(tokens[relative.first], kAddingVerbs) ||
+      !takes_two_substances(inputs))
+    return false;
+  const std::optional<ValueOwner> owner = value_owner(tokens, solutes, q, last + 1);
+  return owner && owner->solute;
+}
+
+std::string unowned_value_doubt(const Tokens& tokens, const std::vector<Solute>& solutes,
+                                const std::vector<InputSpec>& inputs, const std::string& kind,
+                                const std::vector<std::string>& symbols, const OwnedValue& owned,
+                                const std::string& value) {
+  if (const std::optional<SubstanceRole> role = owned.role) {
+    const auto in = std::find_if(inputs.begin(), inputs.end(),
+                                 [&](const InputSpec& i) { return i.kind == kind && input_role(i.meaning) == role; });
+    return in != inputs.end() ? "the question gives more than one value of " + in->symbol + " ('" + value + "')"
+                              : "the question gives " + value + " of a substance no input of this capability takes";
+  }
+  std::string joined;
+  for (std::size_t i = 0; i < symbols.size(); ++i)
+    joined += (i == 0 ? "" : i + 1 == symbols.size() ? " or " : ", ") + symbols[i];
+  const std::optional<std::size_t> solute = owned.owner ? owned.owner->solute : std::nullopt;
+  return solute ? "the question gives " + value + " of '" +
+                      quoted_tokens(tokens, solutes[*solute].first, solutes[*solute].last) +
+                      "', whose part here the reader could not tell (" + joined + ")"
+                : "the question does not say whose " + value + " is (" + joined + ")";
 }
 
 }  // namespace qv::ask

@@ -17,6 +17,7 @@
 #include "ask/process_verbs_internal.hpp"
 #include "ask/question_words_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
+#include "ask/slots_internal.hpp"
 #include "ask/solute_words_internal.hpp"
 #include "ask/state_words_internal.hpp"
 #include "ask/stated_values_internal.hpp"
@@ -28,28 +29,16 @@ namespace qv::ask {
 namespace {
 
 const InputSpec* placed_input(const Procedure& procedure, const PlacedValue& value) {
-  const auto in = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
-                               [&](const InputSpec& i) { return i.symbol == value.symbol; });
-  return in == procedure.inputs.end() ? nullptr : &*in;
+  return input_with_symbol(procedure.inputs, value.symbol);
 }
 
 // The number at `q` with its unit, as the question writes them.
 std::string written_with_unit(const Tokens& tokens, std::size_t q) {
-  const std::optional<UnitReading> unit = read_unit_words(tokens, q);
-  return quoted_tokens(tokens, q, q + (unit ? unit->token_count : 0));
+  return quoted_tokens(tokens, q, after_value(tokens, q) - 1);
 }
 
 bool is_enthalpy(const InputSpec& in) {
   return in.kind == "molar_energy" && in.meaning.find("enthalpy") != std::string::npos;
-}
-
-// The tokens of the sentence that asks for the result; empty when no question verb asks.
-std::pair<std::size_t, std::size_t> asking_sentence_of(const Tokens& tokens) {
-  const VerbRange range = last_question_verb(tokens);
-  if (tokens.empty() || !is_question_verb(tokens[range.verb])) return {0, 0};
-  std::size_t first = range.verb;
-  while (first > 0 && !is_sentence_end(tokens[first - 1])) --first;
-  return {first, range.end};
 }
 
 // ---- a phase that the values leave
@@ -243,7 +232,7 @@ std::optional<WholeQuestionDoubt> heat_direction_doubt(const Tokens& tokens, con
   }
   if (!first || !second || *first == *second) return std::nullopt;
   const int body = *second > *first ? 1 : -1;
-  const auto [start, end] = asking_sentence_of(tokens);
+  const auto [start, end] = asking_sentence(tokens);
   std::optional<std::pair<std::size_t, std::size_t>> asked;  // the words that ask, first and last
   int sign = 0;
   for (std::size_t k = start; k < end; ++k) {
@@ -307,11 +296,16 @@ Equivalence equivalence_said(const Tokens& tokens) {
   return said;
 }
 
-// Half a unit of the last digit of a number as written, relative to the number: its rounding.
-double relative_rounding(const Token& number) {
+// A number as written without its sign and its power of ten.
+std::string_view mantissa_of(const Token& number) {
   std::string_view text = number.written;
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
-  const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+  return text.substr(0, text.find_first_of("eE"));
+}
+
+// Half a unit of the last digit of a number as written, relative to the number: its rounding.
+double relative_rounding(const Token& number) {
+  const std::string_view mantissa = mantissa_of(number);
   const std::size_t point = mantissa.find('.');
   const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
   const std::optional<double> value = read_decimal_float(mantissa);
@@ -321,9 +315,7 @@ double relative_rounding(const Token& number) {
 
 // The significant digits of a number as written: "25.0" 3, "0.150" 3, "250." 3, "250" 2.
 int significant_digits(const Token& number) {
-  std::string_view text = number.written;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
-  const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+  const std::string_view mantissa = mantissa_of(number);
   const bool point = mantissa.find('.') != std::string_view::npos;
   std::string digits;
   for (char c : mantissa)
@@ -379,9 +371,7 @@ std::string amount_said(const Tokens& tokens, const std::vector<Solute>& solutes
                               significant_digits(tokens[amount.volume->token]));
   std::string name = amount.role == SubstanceRole::Acid ? "the acid" : "the base";
   for (const PlacedValue* value : {amount.concentration, amount.volume}) {
-    const std::optional<UnitReading> unit = read_unit_words(tokens, value->token);
-    const std::size_t end = value->token + 1 + (unit ? unit->token_count : 0);
-    const std::optional<ValueOwner> owner = value_owner(tokens, solutes, value->token, end);
+    const std::optional<ValueOwner> owner = value_owner(tokens, solutes, value->token, after_value(tokens, value->token));
     if (owner && owner->solute) {
       name = quoted_tokens(tokens, solutes[*owner->solute].first, solutes[*owner->solute].last);
       break;
@@ -462,7 +452,7 @@ std::optional<WholeQuestionDoubt> crossing_doubt(const Tokens& tokens, const Pro
     opposite = opposite || t.lower == "nonspontaneous" || t.lower == "non-spontaneous";
   }
   if (!spontaneous || opposite) return std::nullopt;
-  const auto [start, end] = asking_sentence_of(tokens);
+  const auto [start, end] = asking_sentence(tokens);
   for (std::size_t k = start; k + 2 < end; ++k) {
     const bool above = is_word(tokens, k, "above");
     if (!(above || is_word(tokens, k, "below")) ||

@@ -20,6 +20,10 @@ inline constexpr auto kPlaces = std::to_array<std::string_view>({
     "bulb", "balloon", "syringe", "bottle", "tube", "jar", "room", "air", "lab", "laboratory", "chamber",
     "reactor", "calorimeter", "cup", "box", "sphere", "apparatus", "tire", "tyre"});
 
+// Words that put what they are said with after a change: "What is the pressure then?".
+inline constexpr auto kLaterWords = std::to_array<std::string_view>({
+    "now", "then", "afterwards", "afterward", "finally", "later", "eventually"});
+
 // Words before which the words of another statement begin.
 inline constexpr auto kClauseWords = std::to_array<std::string_view>({
     "and", "when", "while", "until", "then", "but", "where", "if", "whereas", "so", "after", "before"});

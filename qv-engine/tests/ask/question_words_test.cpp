@@ -85,11 +85,6 @@ TEST(AskedQuantityWords, ReadsWhatTheQuestionAsksFor) {
 }
 
 TEST(KeyWords, DropStopWordsAndDataListNouns) {
-  EXPECT_EQ(asked_key_words({"half-life"}), (Words{"half-life", "half", "life"}));
-  EXPECT_EQ(asked_key_words({"ph-value"}), (Words{"ph-value", "ph"}));
-  EXPECT_EQ(asked_key_words({"data", "the", "masses"}), (Words{"masse"}));
-  EXPECT_TRUE(asked_key_words({}).empty());
-
   WordSet set;
   add_key_word(set, "values");
   add_key_word(set, "the");
@@ -120,24 +115,6 @@ TEST(OutputsNamedByWords, UseTheMeaningsHeadOrASymbolPiece) {
   EXPECT_EQ(output_named_by(outputs, "level"), (std::vector<std::size_t>{1}));
   EXPECT_EQ(output_named_by(outputs, "photon"), (std::vector<std::size_t>{2}));
   EXPECT_TRUE(output_named_by(outputs, "volume").empty());
-
-  const std::vector<OutputWords> words = {
-      {{"molar", "mass", "m"}, "M"},
-      {{"mass", "fraction", "percent"}, "w"},
-      {{"volume"}, "V"},
-  };
-  const std::size_t all[] = {0, 1, 2};
-  const std::size_t later[] = {2, 1};
-  const auto first = first_output_with_word(all, words, "mass", {"mass", "fraction", "mass", "percent"});
-  ASSERT_TRUE(first);
-  EXPECT_EQ(first->symbol, "M");  // the first listed output holding the word, however many others share
-  EXPECT_EQ(first->count, 2u);
-  const auto second = first_output_with_word(later, words, "mass", {"mass", "fraction", "mass", "percent"});
-  ASSERT_TRUE(second);
-  EXPECT_EQ(second->symbol, "w");
-  EXPECT_EQ(second->count, 4u);
-  EXPECT_FALSE(first_output_with_word(all, words, "pressure", {"pressure"}));
-  EXPECT_FALSE(first_output_with_word({}, words, "mass", {"mass"}));
 }
 
 }  // namespace

@@ -176,24 +176,10 @@ TEST(AnswerEntries, WriteListsAndOptionalTexts) {
   answer.set("outcome", Json::string("SOLVED"));
   optional_text_entry(answer, "unit", std::nullopt);
   optional_text_entry(answer, "solved_for", std::string("pH"));
-  si_entry(answer, {{"pH", 4.5}, {"bad", std::nan("")}, {"big", 1e300 * 1e300}, {"n", 3.0}});
-  values_entry(answer, {{"pH", Json::number(4.5), ""}, {"list", *json_parse("[1,[2]]").value, "mol"}});
-  assumptions_entry(answer, {"ideal gas", "25 \u00B0C"});
   optional_text_entry(answer, "unit", std::string("K"));  // a present key keeps its place
-  EXPECT_EQ(answer.dump(),
-            R"({"outcome":"SOLVED","unit":"K","solved_for":"pH","si":[["pH",4.5],["bad",null],["big",null],["n",3.0]],)"
-            R"("values":[["pH",4.5,""],["list",[1,[2]],"mol"]],"assumptions":["ideal gas","25 °C"]})");
+  EXPECT_EQ(answer.dump(), R"({"outcome":"SOLVED","unit":"K","solved_for":"pH"})");
   EXPECT_EQ(words_to_json({}).dump(), "[]");
   EXPECT_EQ(words_to_json({"a", "\"b\""}).dump(), R"(["a","\"b\""])");
-
-  RawInput source = RawInput::json(*json_parse(R"({"z":1,"a":[2]})").value);
-  RawInput copy = clone_raw_input(source);
-  EXPECT_EQ(copy.as_json().dump(), R"({"z":1,"a":[2]})");
-  source = RawInput::text("changed");
-  EXPECT_EQ(copy.as_json().dump(), R"({"z":1,"a":[2]})");
-  EXPECT_EQ(clone_raw_input(RawInput::integer(-3)).as_int(), -3);
-  EXPECT_EQ(clone_raw_input(RawInput::text("5 K")).as_text(), "5 K");
-  EXPECT_EQ(clone_raw_input(RawInput::floating(0.5)).as_float(), 0.5);
 }
 
 TEST(AnswerEntries, AgreeWithTheSolversAnswerAndItsMemberOrder) {
@@ -222,11 +208,15 @@ TEST(AnswerEntries, AgreeWithTheSolversAnswerAndItsMemberOrder) {
   written.set("value", Json::number(*r.value));
   optional_text_entry(written, "unit", r.unit);
   optional_text_entry(written, "solved_for", r.solved_for);
-  si_entry(written, r.si);
-  values_entry(written, r.values);
+  Json si = Json::array();
+  for (const auto& [name, x] : r.si) si.push_back(Json::array({Json::string(name), Json::number(x)}));
+  written.set("si", std::move(si));
+  Json values = Json::array();
+  for (const OutputValue& v : r.values) values.push_back(Json::array({Json::string(v.name), v.value, Json::string(v.unit)}));
+  written.set("values", std::move(values));
   optional_text_entry(written, "target", r.target);
   written.set("phrase", Json::string(r.phrase));
-  assumptions_entry(written, r.assumptions);
+  written.set("assumptions", words_to_json(r.assumptions));
   written.set("name", Json::string(r.name));
   written.set("equation", Json::string(r.equation));
   EXPECT_EQ(written.dump(), answer.dump());

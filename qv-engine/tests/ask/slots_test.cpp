@@ -144,9 +144,6 @@ TEST(WordRoutines, SplitAndCompareWords) {
   Words rest = words_not_in({"how", "mass", "gas"}, {"gas"});
   EXPECT_EQ(rest, Words{"mass"});
 
-  WordSet set;
-  add_split_words(set, "molar_masses", '_');
-  EXPECT_EQ(set, (WordSet{"molar", "masse"}));
   EXPECT_EQ(split_normalized_words("half-lives-", '-'), (Words{"half", "live", ""}));
 
   Model m;

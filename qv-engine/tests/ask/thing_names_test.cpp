@@ -9,7 +9,7 @@
 #include "ask/ask.hpp"
 #include "ask/question_words_internal.hpp"
 #include "ask/stated_values_internal.hpp"
-#include "ask/thing_names_internal.hpp"
+#include "ask/value_owners_internal.hpp"
 
 namespace qv::ask {
 namespace {

@@ -185,10 +185,6 @@ TEST(TakeChars, CountsCharacters) {
   EXPECT_EQ(take_chars("abc", 5), "abc");
   EXPECT_EQ(take_chars("\u00E9\u00E9\u00E9", 2), "\u00E9\u00E9");
   EXPECT_EQ(take_chars("", 3), "");
-  WordSet set;
-  EXPECT_FALSE(string_set_insert(set, "mass"));
-  EXPECT_TRUE(string_set_insert(set, "mass"));
-  EXPECT_EQ(set.size(), 1u);
 }
 
 }  // namespace

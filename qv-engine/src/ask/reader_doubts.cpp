@@ -1,0 +1,426 @@
+// What the question says beside its values, held against the capability: words of other
+// capabilities, the siblings it must tell itself from, the solute and the cell it names, the things
+// its values are of, the states its words give them, its clauses, the checks of the question as a
+// whole, where a change starts and the volume a dilution reaches. Then the values those take off
+// their inputs, and the judgement of each number.
+#include "ask/procedure_reader_internal.hpp"
+
+#include <array>
+
+#include "ask/whole_question_internal.hpp"
+
+namespace qv::ask {
+
+namespace {
+
+constexpr std::size_t kSiblingsCompared = 64;
+
+constexpr std::array<std::string_view, 30> kOperationWords = {
+    "divided", "divide",   "ratio",   "times",    "plus",       "minus",    "multiplied", "multiply",
+    "product", "squared",  "square",  "root",     "twice",      "double",   "triple",     "half",
+    "adding",  "add",      "subtract", "subtracting", "difference", "quotient", "reciprocal", "inverse",
+    "percent", "percentage", "fraction", "proportion", "total",   "combined"};
+
+// Words written in capitals (CO2, STP), not mixed case (pH, HCl).
+bool written_in_capitals(const Token& t) {
+  if (t.kind != TokenKind::Word) return false;
+  std::size_t pos = 0;
+  std::size_t count = 0;
+  bool letter = false;
+  while (pos < t.written.size()) {
+    const char32_t c = text::decode_utf8_next(t.written, pos);
+    ++count;
+    const bool upper = (c >= 'A' && c <= 'Z') || text::is_unicode_uppercase(c);
+    if (upper) letter = true;
+    else if (!text::is_ascii_digit(c)) return false;
+  }
+  return count >= 2 && letter;
+}
+
+// A word written as a symbol of the capability's own, of an input or an output.
+bool names_own_symbol(const Procedure& procedure, const Token& t) {
+  const auto same = [&](const std::string& symbol) { return text::lower_case(symbol) == t.lower; };
+  return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputSpec& in) { return same(in.symbol); }) ||
+         std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& o) { return same(o.symbol); });
+}
+
+}  // namespace
+
+// The words of the question that name another capability's quantities or operations: a word in
+// capitals, a word of the asking sentence that is rare in the index, and an operation.
+void ProcedureReader::foreign_words() {
+  const auto entry = std::find_if(index_.entries.begin(), index_.entries.end(),
+                                  [&](const IndexEntry& e) { return e.key == procedure_.key; });
+  if (entry == index_.entries.end()) return;
+  const auto position = static_cast<std::size_t>(entry - index_.entries.begin());
+  const auto own = [&](const std::string& w) { return is_alias(index_.entries, position, w); };
+  const auto foreign = [&](const std::string& w) {
+    doubt("the question asks about '" + w + "', which this capability does not mention");
+  };
+  // The one solute of a question, known to the tables ("a 0.10 M HCN solution"), named to a
+  // capability of acids and bases, is judged by the kind of solute the capability takes, not as a
+  // word of another capability. Where the question names more (a titrant, another base), each
+  // stays a word of its own.
+  const Solute* only = nullptr;
+  std::size_t named = 0;
+  for (const Solute& s : solutes_) {
+    if (s.owns_constant) continue;
+    only = &s;
+    ++named;
+  }
+  if (named != 1 || only->kind == SoluteClass::Unknown || !only->known || !takes_solutes_) only = nullptr;
+  // A capability of two substances (a titration, a buffer) judges each of them by its solute rules.
+  const bool two = takes_solutes_ && takes_two_substances(procedure_.inputs);
+  const auto known_solute = [&](std::size_t k) {
+    if (only && only->first <= k && k <= only->last) return true;
+    // "sodium acetate (Ka of CH3COOH = 1.8e-5)": the owner of the solute's own constant.
+    if (only && std::any_of(solutes_.begin(), solutes_.end(), [&](const Solute& s) {
+          return s.owns_constant && s.first <= k && k <= s.last && constant_belongs(s, *only);
+        }))
+      return true;
+    return two && std::any_of(solutes_.begin(), solutes_.end(), [&](const Solute& s) {
+             return !s.owns_constant && s.known && s.kind != SoluteClass::Unknown && s.first <= k && k <= s.last;
+           });
+  };
+  // A unit read after a number ("mol/L", "torr", "kPa") is the reader's own, not a foreign word.
+  for (std::size_t k = 0; k < tokens_.size(); ++k) {
+    const Token& t = tokens_[k];
+    if (in_unit_[k] || !written_in_capitals(t) || known_solute(k)) continue;
+    const std::string w = normalize_token(t.lower);
+    // "T2 = T1 + 15 °C" names this capability's own input, however the value is written.
+    if (names_own_symbol(procedure_, t)) continue;
+    if (index_.idf.contains(w) && !own(w)) return foreign(w);
+  }
+  const VerbRange range = last_question_verb(tokens_);
+  for (std::size_t k = range.verb; k < range.end && k < tokens_.size(); ++k) {
+    const Token& t = tokens_[k];
+    if (in_unit_[k] || known_solute(k)) continue;
+    if (t.kind == TokenKind::Punct && (t.written == "/" || t.written == "+" || t.written == "*" || t.written == "|"))
+      return foreign(t.written);
+    if (t.kind != TokenKind::Word) continue;
+    const bool capitals = written_in_capitals(t);
+    for (std::string_view part : split_at(t.lower, '-')) {
+      const std::string piece = normalize_token(without_apostrophes(part));
+      if (is_stop_word(piece) || char_count(piece) < 2) continue;
+      if (!capitals && !among(kOperationWords, piece) && harmless_word(tokens_, k, std::string(without_apostrophes(part))))
+        continue;
+      // "the new volume": the final state, in the words of a capability of two states.
+      if (piece == "new" && own("final")) continue;
+      if ((capitals || among(kOperationWords, piece)) && !own(piece)) return foreign(piece);
+      if (idf(piece) >= rarity_ && !own(piece)) return foreign(piece);
+    }
+  }
+}
+
+void ProcedureReader::siblings() {
+  std::vector<std::string> keys;
+  const auto collect = [&](const InputSignature& signature) {
+    const auto it = index_.procedures_by_signature.find(signature);
+    if (it == index_.procedures_by_signature.end()) return;
+    for (const std::string& key : it->second)
+      if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+  };
+  collect(input_signature(procedure_.inputs, true));
+  InputSignature all = input_signature(procedure_.inputs, false);
+  all.emplace_back("*", "all");
+  collect(all);
+  if (keys.size() < 2) return;
+  const WordSet name_words = find_data_list_phrase(procedure_.name);
+  std::size_t compared = 0;
+  for (const std::string& key : keys) {
+    if (key == procedure_.key) continue;
+    if (compared++ >= kSiblingsCompared) break;
+    const Procedure* sibling = find_procedure(model_.procedures, key);
+    if (!sibling) continue;
+    std::vector<std::string> telling = words_not_in(name_words, find_data_list_phrase(sibling->name));
+    if (telling.empty()) continue;
+    std::sort(telling.begin(), telling.end());
+    const bool said = std::any_of(telling.begin(), telling.end(), [&](const std::string& w) { return question_words_.contains(w); });
+    if (!said) {
+      doubt("the question does not say '" + telling.front() + "', which tells this capability from " + sibling->name);
+      return;
+    }
+  }
+}
+
+// What the question says its solute is agrees with what the capability takes: formic acid is no
+// strong acid, and sodium benzoate no acid. A solute of another kind makes another capability's
+// question.
+void ProcedureReader::named_solute() {
+  if (!takes_solutes_) return;
+  WordSet own = content_word_set(procedure_.name);
+  for (const InputSpec& in : procedure_.inputs) add_content_words(own, in.meaning);
+  for (const OutputSpec& out : procedure_.outputs) add_content_words(own, out.meaning);
+  std::optional<SoluteDoubt> d = solute_doubt(tokens_, solutes_, procedure_.name, own);
+  if (!d) return;
+  if (d->other_solute) {
+    reading_.unfit = true;
+    reading_.other_solute = d->text;
+  }
+  doubt(std::move(d->text));
+}
+
+// "0.010 M NaOH, which releases 2 hydroxide ions per formula unit": a count stated against the one
+// the named base has says two things at once.
+void ProcedureReader::hydroxide_count_agrees() {
+  for (const InputSpec& in : procedure_.inputs) {
+    if (in.meaning.find("hydroxide ions per formula unit") == std::string::npos) continue;
+    const auto given = given_.find(in.symbol);
+    if (given == given_.end()) return;
+    std::optional<double> count;
+    if (given->second.form() == RawInput::Form::Int) count = static_cast<double>(given->second.as_int());
+    if (given->second.form() == RawInput::Form::Float) count = given->second.as_float();
+    if (!count) return;
+    for (const Solute& s : solutes_) {
+      if (s.owns_constant || s.kind != SoluteClass::Base || !s.strong || s.count == *count) continue;
+      value_doubt("the question names '" + quoted_tokens(tokens_, s.first, s.last) + "', a base of " +
+                      std::to_string(s.count) + " hydroxide ion" + (s.count == 1 ? "" : "s") + ", but gives " +
+                      in.symbol + " another count",
+                  in.symbol);
+      return;
+    }
+    return;
+  }
+}
+
+// "E° of the Cu2+/Cu half-cell is 0.34 V": the potential of one electrode is no cell's potential,
+// which a capability of a cell takes.
+void ProcedureReader::half_cell_potential() {
+  static constexpr auto kElectrodeWords = std::to_array<std::string_view>({
+      "half-cell", "half-cells", "half-reaction", "half-reactions", "electrode", "electrodes", "half"});
+  static constexpr auto kElectrodePotentials = std::to_array<std::string_view>({"reduction", "oxidation", "electrode"});
+  const bool cell = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                [](const InputSpec& in) { return in.meaning.find("cell potential") != std::string::npos; });
+  if (!cell) return;
+  for (std::size_t k = 0; k < tokens_.size(); ++k) {
+    const bool electrode = word_among(tokens_[k], kElectrodeWords) ||
+                           (word_among(tokens_[k], kElectrodePotentials) && is_word(tokens_, k + 1, "potential"));
+    if (!electrode) continue;
+    doubt("the question says '" + tokens_[k].written + "', and this capability takes the potential of a whole cell");
+    return;
+  }
+}
+
+// A value goes on an input only when it is written with the thing the input describes: "The
+// specific heat of copper is 0.385" is no value of the water warmed.
+void ProcedureReader::values_of_their_things() {
+  if (placed_at_.empty()) return;
+  for (OwnerDoubt& d : owner_doubts(tokens_, procedure_, solutes_, placed_at_, asked_span())) {
+    // "a 50.0 g sample of seawater that contains 1.75 g of NaCl": the part's own value goes on the
+    // input instead; the whole's is still said, as a doubt of the question.
+    if (d.asked && place_instead(d.position, d.symbol, *d.asked)) {
+      doubt(std::move(d.text));
+      continue;
+    }
+    value_doubt(std::move(d.text), d.symbol);
+  }
+}
+
+// The one number no input took whose words give it to `thing`, placed on `symbol` in the place of the
+// number at `q` (another thing's). False, and nothing changes, when there is none or more than one.
+bool ProcedureReader::place_instead(std::size_t q, const std::string& symbol, const ThingName& thing) {
+  const InputSpec* in = input_with_symbol(procedure_.inputs, symbol);
+  if (!in || kind_class(*in) != KindClass::Dimensioned) return false;
+  std::optional<std::size_t> found;
+  for (std::size_t r = 0; r < tokens_.size(); ++r) {
+    if (tokens_[r].kind != TokenKind::Number || r == q || placed_at_.contains(r) || !doubted_[r] || used_[r] ||
+        apart_.contains(r) || in_unit_[r])
+      continue;
+    const std::optional<UnitReading> unit = read_unit_words(tokens_, r);
+    if (!unit || !unit_fits(*in, unit) || !value_of_thing(tokens_, r, thing)) continue;
+    if (found) return false;
+    found = r;
+  }
+  if (!found) return false;
+  const std::optional<UnitReading> unit = read_unit_words(tokens_, *found);
+  const RawInput value = quantity_input(*in, tokens_[*found], *unit);
+  placed_at_.erase(q);
+  placed_at_[*found] = symbol;
+  used_[*found] = true;
+  doubted_[q] = true;
+  given_.insert_or_assign(symbol, value);
+  for (auto& input : reading_.inputs)
+    if (input.first == symbol) input.second = value;
+  std::erase_if(reading_.written, [&](const auto& w) { return w.first == symbol; });
+  return true;
+}
+
+// The words around each value and two-state symbol agree with the state and the quantity its input
+// takes (the asked quantity and the units are not read).
+void ProcedureReader::values_of_their_state() {
+  std::vector<bool> skipped = in_unit_;
+  const TokenSpan asked = asked_span();
+  for (std::size_t k = asked.first; k < asked.end && k < skipped.size(); ++k) skipped[k] = true;
+  WordSet own = content_word_set(procedure_.name);
+  for (const OutputSpec& out : procedure_.outputs) add_content_words(own, out.meaning);
+  for (const StateDoubt& d : state_word_doubts(tokens_, procedure_.inputs, placed_at_, skipped, own))
+    for (const std::string& symbol : d.symbols) value_doubt(d.text, symbol);
+}
+
+// Every clause is a placed statement, the asked quantity, or words that change nothing.
+void ProcedureReader::account_for_clauses() {
+  std::vector<bool> accounted = stated_;
+  for (std::size_t k = 0; k < tokens_.size(); ++k)
+    if (used_[k] || in_unit_[k]) accounted[k] = true;
+  const TokenSpan asked = asked_span();
+  for (std::size_t k = asked.first; k < asked.end; ++k) accounted[k] = true;
+  for (std::size_t k = asked.end; k < asked_verb_end(asked); ++k) accounted[k] = true;
+  std::vector<bool> unplaced(tokens_.size(), false);
+  for (std::size_t k = 0; k < tokens_.size(); ++k) unplaced[k] = doubted_[k] && !used_[k];
+  std::vector<std::string> second_state(tokens_.size());
+  // A capability of one state takes the state a process reaches ("heated to 360 K", "to make
+  // 250 mL"); one of two states only its second.
+  const auto second_kind = [&](const std::string& symbol) {
+    const InputSpec* in = input_with_symbol(procedure_.inputs, symbol);
+    return in && (one_state_ || declared_state(*in) == ValueState::Second) ? in->kind : std::string();
+  };
+  for (const auto& placed : placed_at_) second_state[placed.first] = second_kind(placed.second);
+  // "is heated to T2 = 360 K": the symbol stated with its value.
+  for (std::size_t k = 0; k + 1 < tokens_.size(); ++k)
+    if (tokens_[k + 1].written == "=")
+      if (const InputSpec* in = input_named_by(procedure_.inputs, tokens_[k])) second_state[k] = second_kind(in->symbol);
+  clauses_ = clause_doubts(tokens_, accounted, doubted_, unplaced, second_state, terms());
+  if (clauses_.contradicts) reading_.unfit = true;
+  const ClauseDoubt* change = nullptr;
+  for (const ClauseDoubt& d : clauses_.doubts) {
+    (d.change ? reading_.change_doubts : reading_.any_value_doubts).push_back(d.text);
+    if (d.change && !change) change = &d;
+    doubt(d.text);
+  }
+  if (change) unplace_by_kind(change->text);
+}
+
+// The checks of the question as a whole, which the documented questions' readings pass as well.
+void ProcedureReader::whole_question() {
+  std::vector<PlacedValue> placed;
+  for (const auto& [q, symbol] : placed_at_) {
+    const std::optional<UnitValue>& unit = unit_of_[q];
+    const double x = tokens_[q].value;
+    placed.push_back({symbol, q, unit ? x * unit->scale + unit->offset : percent_after(q) ? x / 100.0 : x});
+  }
+  const std::size_t before = reading_.doubts.size();
+  for (WholeQuestionDoubt& d : whole_question_doubts(tokens_, procedure_, terms().two_state_kinds, placed)) {
+    if (d.symbol.empty()) {
+      doubt(std::move(d.text));
+    } else {
+      value_doubt(std::move(d.text), d.symbol);
+    }
+  }
+  reading_.contradictions = reading_.doubts.size() - before;
+}
+
+// One judgement of each number: a value in a clause the reader quotes is not placed (its words
+// were still read with the others, as what the question says of its process).
+void ProcedureReader::unplace_quoted() {
+  std::vector<std::size_t> quoted;
+  for (const auto& placed : placed_at_)
+    if (clauses_.quoted[placed.first]) quoted.push_back(placed.first);
+  for (std::size_t q : quoted) unplace(q);
+}
+
+// "m = 60.0 g (the mass of the calorimeter cup)": words in parentheses after a placed value that
+// describe it, rather than state another value, may make it the value of something else.
+void ProcedureReader::unplace_described() {
+  std::vector<std::pair<std::size_t, std::string>> described;
+  for (const auto& [q, symbol] : placed_at_) {
+    std::size_t open = q + 1;
+    while (open < tokens_.size() && in_unit_[open]) ++open;
+    if (percent_after(q)) ++open;
+    if (open + 1 >= tokens_.size() || tokens_[open].written != "(" ||
+        !(word_among(tokens_[open + 1], kArticles) || is_word(tokens_, open + 1, "of") ||
+          is_word(tokens_, open + 1, "that") || is_word(tokens_, open + 1, "which")))
+      continue;
+    std::size_t close = open + 1;
+    while (close < tokens_.size() && tokens_[close].written != ")" && close - open <= 12) ++close;
+    described.emplace_back(q, "the question describes " + quoted_tokens(tokens_, q, open - 1) + " as '" +
+                                  quoted_tokens(tokens_, open + 1, close - 1) + "', which this reader does not read");
+  }
+  for (const auto& [q, text] : described) {
+    const std::string symbol = placed_at_[q];
+    unplace(q);
+    value_doubt(text, symbol);
+  }
+}
+
+// A clause that changes a value or the conditions may change any value its words do not name: the
+// numbers placed by their unit alone go back to not placed, and their inputs to the needs.
+void ProcedureReader::unplace_by_kind(const std::string& change) {
+  for (std::size_t q : by_kind_) {
+    if (!placed_at_.contains(q)) continue;
+    unplace(q);
+    apart_.emplace(q, change);
+    ++reading_.unplaced;
+  }
+}
+
+void ProcedureReader::judge_numbers() {
+  for (std::size_t q = 0; q < tokens_.size(); ++q) {
+    // A piece of a cut number is no value the question gives ("0" U+200B ".010").
+    if (tokens_[q].kind != TokenKind::Number || (q > 0 && tokens_[q - 1].written == "^") || in_unit_[q] ||
+        unit_exponent_digit(tokens_, q) || std::find(cut_.begin(), cut_.end(), q) != cut_.end())
+      continue;
+    const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
+    if (!unit || is_dimensionless(unit->unit)) continue;
+    const auto placed = placed_at_.find(q);
+    NumberUse use = NumberUse::Doubted;
+    std::string reason;
+    if (q < clauses_.quoted.size() && clauses_.quoted[q]) {
+      use = NumberUse::Quoted;
+      reason = clauses_.doubts.at(clauses_.quoted_by.at(q)).text;
+    } else if (placed != placed_at_.end()) {
+      use = NumberUse::Placed;
+    } else if (plain_unplaced(q, *unit)) {
+      use = NumberUse::Plain;
+    } else if (const auto apart = apart_.find(q); apart != apart_.end()) {
+      reason = apart->second;
+    }
+    reading_.numbers.push_back({q, use, use == NumberUse::Placed ? placed->second : std::string(), std::move(reason)});
+  }
+}
+
+// A number the words tie to no input is plainly a value of its own only when it was counted as not
+// placed, is no change, bound, range or sign in words, stands in a clause of listed words only, and
+// is not stated as the value of something ("The room is 50 m^3", "the swing is 60 K") or of a state
+// ("heated to 360 K", "cooled from 360 K"): then no other words of the question speak of it.
+bool ProcedureReader::plain_unplaced(std::size_t q, const UnitReading& unit) const {
+  if (!doubted_[q] || used_[q] || relative_[q] || unread_unit_after(tokens_, q, unit)) return false;
+  if (q < clauses_.unaccounted.size() && clauses_.unaccounted[q]) return false;
+  return plain_words(q, unit.token_count, false);
+}
+
+// "if the temperature is doubled from 273 K": in a capability of one state, a value the question
+// gives as where a change starts is not the value of the state it asks about.
+void ProcedureReader::values_before_a_change() {
+  if (!one_state_) return;
+  for (const auto& [q, symbol] : placed_at_) {
+    if (q == 0 || !is_word(tokens_, q - 1, "from")) continue;
+    std::size_t first = q - 1;
+    while (first > 0 && q - first < 4 && tokens_[first - 1].kind == TokenKind::Word && !is_sentence_end(tokens_[first - 1]))
+      --first;
+    value_doubt("the question gives where a change of " + symbol + " starts ('" +
+                    quoted_tokens(tokens_, first, after_value(tokens_, q) - 1) +
+                    "'), not its value; give " + symbol,
+                symbol);
+  }
+}
+
+// "Water is added to 20.0 mL of 3.0 M HCl until the volume is 60.0 mL": the volume a dilution
+// reaches is no value of a capability that takes no dilution (its 20.0 mL was the solution's).
+void ProcedureReader::values_a_dilution_reaches() {
+  // A dilution takes a volume or a concentration in two states (V1 and V2, c1 and c2).
+  for (const InputSpec& in : procedure_.inputs)
+    if (declared_state(in) != ValueState::None && (in.kind == "volume" || in.kind == "molar_concentration")) return;
+  std::vector<std::pair<std::size_t, std::string>> reached;
+  for (const auto& [q, symbol] : placed_at_)
+    if (diluted_to(tokens_, q) || diluted_until(tokens_, q)) reached.emplace_back(q, symbol);
+  for (const auto& [q, symbol] : reached) {
+    const std::string text = "the question dilutes a solution to " + quoted_tokens(tokens_, q, after_value(tokens_, q) - 1) +
+                             ", which this capability does not take";
+    unplace(q);
+    apart_.emplace(q, text);
+    reading_.change_doubts.push_back(text);
+    value_doubt(text, symbol);
+  }
+}
+
+}  // namespace qv::ask
