@@ -1012,7 +1012,7 @@ TEST_F(App, AnEmptyRowShowsTheUnitOfTheNumbersItsNoteNames) {
       {"A crucible weighs 25.00 g empty and 27.42 g with a sample of MgO. How many moles of MgO are in the crucible?",
        "moles_from_mass", "m", "g"},
       {"The vapour pressure of pure water at 20.0 \u00B0C is 17.5 torr. What is the osmotic pressure of a 0.20 M "
-       "sucrose solution at 20.0 \u00B0C (i = 1)?",
+       "sucrose solution (i = 1)?",
        "osmotic_pressure", "T", "\u00B0C"},
       // No number of the kind: the worked example's "c = 4.184 J/(g\u00B7\u00B0C)" and "0.10 M".
       {"How much heat is needed to warm 100.0 g of water from 25.0 \u00B0C to 95.0 \u00B0C?", "calorimetry_heat", "c",

@@ -133,31 +133,6 @@ bool neutral_word(std::string_view w) {
 bool is_value_class_word(std::string_view lower) { return value_word_class(lower).has_value(); }
 
 
-// A word written as a formula: element symbols (a capital, perhaps a small letter) with counts, as
-// in "CaCl2", "H3O", "He", "NH4".
-bool formula_like(std::string_view written) {
-  std::size_t k = 0;
-  bool any = false;
-  while (k < written.size()) {
-    // "CuSO4·5H2O": the dot of a hydrate, which the tokens keep only between two formulas.
-    if (written.substr(k).starts_with("\u00B7") || written.substr(k).starts_with("\u22C5")) {
-      k += written.substr(k).starts_with("\u00B7") ? 2 : 3;
-      continue;
-    }
-    const char c = written[k];
-    if (c >= 'A' && c <= 'Z') {
-      ++k;
-      if (k < written.size() && written[k] >= 'a' && written[k] <= 'z') ++k;
-      any = true;
-    } else if ((c >= '0' && c <= '9') || c == '(' || c == ')' || c == '[' || c == ']') {
-      ++k;
-    } else {
-      return false;
-    }
-  }
-  return any;
-}
-
 bool unit_word(const Token& t) { return !is_stop_word(t.lower) && parse_question_unit(t.written).ok(); }
 
 struct Clause {

@@ -249,9 +249,52 @@ const WordTable& other_kinds_table() {
 
 }  // namespace
 
+bool formula_like(std::string_view written) {
+  std::size_t k = 0;
+  bool any = false;
+  while (k < written.size()) {
+    // "CuSO4·5H2O": the dot of a hydrate, which the tokens keep only between two formulas.
+    if (written.substr(k).starts_with("\u00B7") || written.substr(k).starts_with("\u22C5")) {
+      k += written.substr(k).starts_with("\u00B7") ? 2 : 3;
+      continue;
+    }
+    const char c = written[k];
+    if (c >= 'A' && c <= 'Z') {
+      ++k;
+      if (k < written.size() && written[k] >= 'a' && written[k] <= 'z') ++k;
+      any = true;
+    } else if ((c >= '0' && c <= '9') || c == '(' || c == ')' || c == '[' || c == ']') {
+      ++k;
+    } else {
+      return false;
+    }
+  }
+  return any;
+}
+
+bool names_a_substance(const Tokens& tokens, std::size_t k, std::string_view piece) {
+  if (piece.empty() || value_word_class(piece)) return false;
+  return element_name(piece) || among(kCompoundNames, piece) || chemical_name(tokens, k, piece);
+}
+
 bool substance_word(const Tokens& tokens, std::size_t k, std::string_view piece) {
   if (piece.empty() || value_word_class(piece)) return false;
   return substance_table().contains(piece) || chemical_name(tokens, k, piece);
+}
+
+bool names_no_thing(std::string_view piece) {
+  static const WordTable words = [] {
+    WordTable set;
+    insert_all(set, kPeople);
+    insert_all(set, kRequests);
+    insert_all(set, kUnitNames);
+    insert_all(set, kTimeWords);
+    insert_all(set, kOpeners);
+    insert_all(set, kStatingVerbs);
+    insert_all(set, kLabelWords);
+    return set;
+  }();
+  return words.contains(piece);
 }
 
 bool harmless_word(const Tokens& tokens, std::size_t k, std::string_view piece) {

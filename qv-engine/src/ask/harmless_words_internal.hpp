@@ -17,6 +17,18 @@ namespace qv::ask {
 // "sodium", "hypochlorous" before "acid"), or a description of a substance or reaction.
 bool substance_word(const Tokens& tokens, std::size_t k, std::string_view piece);
 
+// Whether `piece` names a substance or a form of matter by itself: an element, a common compound or
+// kind of matter ("water", "acid", "sample"), or a chemical name by its ending; no description ("weak").
+bool names_a_substance(const Tokens& tokens, std::size_t k, std::string_view piece);
+
+// A word written as a formula: element symbols (a capital, perhaps a small letter) with counts, as
+// in "CaCl2", "H3O", "He", "NH4".
+bool formula_like(std::string_view written);
+
+// Whether `piece` is a word of a harmless kind that names no thing a value could be of: a person,
+// a request about the answer, a unit or a time named in words, an opener, a stating verb, a label.
+bool names_no_thing(std::string_view piece);
+
 // Whether the word at `k` is a unit the answer is asked in: "in kPa", "in atm".
 bool unit_asked(const Tokens& tokens, std::size_t k);
 

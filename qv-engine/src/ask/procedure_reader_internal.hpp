@@ -65,6 +65,7 @@ class ProcedureReader {
   std::vector<bool> used_;
   std::vector<bool> in_unit_;  // tokens of a unit read after a number
   std::vector<std::optional<UnitValue>> unit_of_;  // of a number, the unit read after it
+  std::vector<std::pair<std::string, std::string>> left_off_;  // another thing's value left off: its input, the doubt
   std::vector<bool> stated_;   // tokens of a placed value's statement: its name, linking words, number and unit
   std::vector<bool> doubted_;  // numbers set apart with a doubt of their own, or counted as not placed
   std::map<std::size_t, std::string> apart_;  // a number set apart with a doubt of its own: that doubt
@@ -130,6 +131,7 @@ class ProcedureReader {
   void place_stated_numbers();
   bool compatible(const StatedValue& s, const InputSpec& input) const;
   OwnedValue score_by_owner(const StatedValue& s, const Inputs& open, const Roles& roles, std::vector<float>& row) const;
+  void leave_off_others_values(const StatedValues& stated, const Inputs& open, SlotMatching& matching);
   void place_single_leftover(const StatedValues& stated, const Inputs& open,
                              const std::vector<std::vector<float>>& scores, SlotMatching& matching) const;
   void place_by_kind(const StatedValues& stated, const Inputs& open, const Roles& roles, SlotMatching& matching);
@@ -176,7 +178,7 @@ class ProcedureReader {
   void hydroxide_count_agrees();
   void half_cell_potential();
   void values_of_their_things();
-  bool place_instead(std::size_t q, const std::string& symbol, const ThingName& thing);
+  bool place_instead(const OwnerDoubt& doubt, const ThingName* named);
   void values_of_their_state();
   void account_for_clauses();
   void whole_question();

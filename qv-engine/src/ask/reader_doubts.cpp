@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "ask/value_words_internal.hpp"
 #include "ask/whole_question_internal.hpp"
 
 namespace qv::ask {
@@ -202,32 +203,50 @@ void ProcedureReader::half_cell_potential() {
 }
 
 // A value goes on an input only when it is written with the thing the input describes: "The
-// specific heat of copper is 0.385" is no value of the water warmed.
+// specific heat of copper is 0.385" is no value of the water warmed. Where the question gives the
+// asked thing's own value too, that one goes on the input and the other's is left off.
 void ProcedureReader::values_of_their_things() {
   if (placed_at_.empty()) return;
   for (OwnerDoubt& d : owner_doubts(tokens_, procedure_, solutes_, placed_at_, asked_span())) {
-    // "a 50.0 g sample of seawater that contains 1.75 g of NaCl": the part's own value goes on the
-    // input instead; the whole's is still said, as a doubt of the question.
-    if (d.asked && place_instead(d.position, d.symbol, *d.asked)) {
-      doubt(std::move(d.text));
-      continue;
-    }
+    if (d.asked && place_instead(d, d.container ? &*d.asked : nullptr)) continue;
     value_doubt(std::move(d.text), d.symbol);
+  }
+  // Another thing's value left off where the asked thing's own is not given: the doubt says whose it is.
+  for (const auto& [symbol, text] : left_off_)
+    if (std::find(reading_.needs.begin(), reading_.needs.end(), symbol) != reading_.needs.end()) value_doubt(text, symbol);
+  // "its gauge reads 50.0 kPa": a word in the value's own clause changes what it measures.
+  for (const auto& [q, symbol] : placed_at_) {
+    const TokenSpan clause = clause_of_value(tokens_, q);
+    for (std::size_t k = clause.first; k < clause.end; ++k)
+      if (tokens_[k].kind == TokenKind::Word && value_word_class(tokens_[k].lower) == ValueWordClass::Qualifier)
+        value_doubt("the question says '" + tokens_[k].written + "', which changes what " + symbol + " measures", symbol);
   }
 }
 
-// The one number no input took whose words give it to `thing`, placed on `symbol` in the place of the
-// number at `q` (another thing's). False, and nothing changes, when there is none or more than one.
-bool ProcedureReader::place_instead(std::size_t q, const std::string& symbol, const ThingName& thing) {
+// The one number no input took that the same judgement of owners gives no doubt on the doubted
+// input, placed there in the place of the doubted number (another thing's). False, and nothing changes, when there
+// is none or more than one.
+bool ProcedureReader::place_instead(const OwnerDoubt& doubt, const ThingName* named) {
+  const std::size_t q = doubt.position;
+  const std::string& symbol = doubt.symbol;
   const InputSpec* in = input_with_symbol(procedure_.inputs, symbol);
-  if (!in || kind_class(*in) != KindClass::Dimensioned) return false;
+  if (!in || kind_class(*in) != KindClass::Dimensioned || !placed_at_.contains(q)) return false;
   std::optional<std::size_t> found;
   for (std::size_t r = 0; r < tokens_.size(); ++r) {
     if (tokens_[r].kind != TokenKind::Number || r == q || placed_at_.contains(r) || !doubted_[r] || used_[r] ||
         apart_.contains(r) || in_unit_[r])
       continue;
     const std::optional<UnitReading> unit = read_unit_words(tokens_, r);
-    if (!unit || !unit_fits(*in, unit) || !value_of_thing(tokens_, r, thing)) continue;
+    // Beside a container's own value, only a value its words give to what the container holds.
+    if (!unit || !unit_fits(*in, unit) || (named && !value_of_thing(tokens_, r, *named)) || diluted_to(tokens_, r) ||
+        diluted_until(tokens_, r))
+      continue;
+    std::map<std::size_t, std::string> swapped = placed_at_;
+    swapped.erase(q);
+    swapped[r] = symbol;
+    const std::vector<OwnerDoubt> doubts = owner_doubts(tokens_, procedure_, solutes_, swapped, asked_span());
+    if (std::any_of(doubts.begin(), doubts.end(), [&](const OwnerDoubt& d) { return d.position == r || d.symbol == symbol; }))
+      continue;
     if (found) return false;
     found = r;
   }
@@ -237,7 +256,11 @@ bool ProcedureReader::place_instead(std::size_t q, const std::string& symbol, co
   placed_at_.erase(q);
   placed_at_[*found] = symbol;
   used_[*found] = true;
-  doubted_[q] = true;
+  doubted_[*found] = false;
+  used_[q] = true;  // left off as another thing's, not a value the reader failed to place
+  for (const TokenSpan clause : {clause_of_value(tokens_, *found), clause_of_value(tokens_, q)})
+    for (std::size_t k = clause.first; k < clause.end; ++k) stated_[k] = true;
+  if (reading_.unplaced > 0) --reading_.unplaced;
   given_.insert_or_assign(symbol, value);
   for (auto& input : reading_.inputs)
     if (input.first == symbol) input.second = value;

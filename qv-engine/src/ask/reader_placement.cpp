@@ -95,6 +95,7 @@ void ProcedureReader::place_stated_numbers() {
   } else {
     matching = greedy_slot_matching(scores, kNumberRatio);
   }
+  leave_off_others_values(stated, open, matching);
   place_single_leftover(stated, open, scores, matching);
   place_by_kind(stated, open, roles, matching);
   set_apart_relative_numbers(stated, open, matching);
@@ -231,6 +232,38 @@ void ProcedureReader::mark_statement(const StatedValue& s, const InputSpec& in) 
 
 // One number left without word evidence goes on the one required pure-number input left, when
 // that input names nothing specific and no output is named next to the number.
+// A value no input took whose own clause gives it to another thing than the one asked about, on
+// every input it could go on, is left off: the question gives it beside the asked thing's own
+// ("The specific heat of copper is 0.385 J/(g·°C) and that of water is 4.184 J/(g·°C)").
+void ProcedureReader::leave_off_others_values(const StatedValues& stated, const Inputs& open, SlotMatching& matching) {
+  if (matching.open_rows.empty()) return;
+  std::map<std::size_t, std::string> placed = placed_at_;
+  for (const auto& [row, column] : matching.pairs) placed[stated[row].position] = open[column]->symbol;
+  const TokenSpan asked = asked_span();
+  std::erase_if(matching.open_rows, [&](std::size_t row) {
+    const std::size_t q = stated[row].position;
+    if (used_[q] || relative_[q]) return false;
+    std::vector<std::pair<std::string, std::string>> doubted;  // input symbol, the doubt
+    for (const InputSpec* in : open) {
+      if (!compatible(stated[row], *in)) continue;
+      std::map<std::size_t, std::string> tried = placed;
+      tried[q] = in->symbol;
+      const std::vector<OwnerDoubt> doubts = owner_doubts(tokens_, procedure_, solutes_, tried, asked);
+      // A container's own value beside another is no value left off: "weighs 50.000 g empty and 51.250 g
+      // when filled".
+      const auto of_another = std::find_if(doubts.begin(), doubts.end(), [&](const OwnerDoubt& d) { return d.position == q && d.asked && !d.container; });
+      if (of_another == doubts.end()) return false;
+      doubted.emplace_back(in->symbol, of_another->text);
+    }
+    if (doubted.empty()) return false;
+    left_off_.insert(left_off_.end(), doubted.begin(), doubted.end());
+    used_[q] = true;
+    const TokenSpan clause = clause_of_value(tokens_, q);
+    for (std::size_t k = clause.first; k < clause.end; ++k) stated_[k] = true;
+    return true;
+  });
+}
+
 void ProcedureReader::place_single_leftover(const StatedValues& stated, const Inputs& open,
                                             const std::vector<std::vector<float>>& scores, SlotMatching& matching) const {
   if (matching.open_rows.size() != 1 || relative_[stated[matching.open_rows.front()].position]) return;

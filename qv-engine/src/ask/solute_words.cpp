@@ -968,6 +968,26 @@ std::vector<Solute> with_generic_constants(const Tokens& tokens, std::vector<Sol
 
 }  // namespace
 
+bool written_in_element_symbols(std::string_view text) {
+  std::size_t symbols = 0;
+  bool counted = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if ((c >= '0' && c <= '9') || c == '(' || c == ')') {
+      counted = counted || (c >= '0' && c <= '9');
+      ++i;
+      continue;
+    }
+    if (!(c >= 'A' && c <= 'Z')) return false;
+    const bool two = i + 1 < text.size() && text[i + 1] >= 'a' && text[i + 1] <= 'z';
+    const std::string_view symbol = text.substr(i, two ? 2 : 1);
+    if (std::find(kElementSymbols.begin(), kElementSymbols.end(), symbol) == kElementSymbols.end()) return false;
+    ++symbols;
+    i += symbol.size();
+  }
+  return symbols >= 2 || (symbols == 1 && (counted || text.size() == 2));
+}
+
 bool constant_belongs(const Solute& owner, const Solute& s) {
   if (owner.species.empty() || !owner.known) return false;
   if (s.kind != SoluteClass::Salt) return owner.species == s.species;

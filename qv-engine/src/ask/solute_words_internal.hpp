@@ -75,4 +75,8 @@ bool takes_a_solute(std::string_view capability_name);
 // of the quantity itself.
 bool names_a_logarithm(const Tokens& tokens, std::size_t k);
 
+// Whether `text` is written in the elements' symbols only, as a formula: two symbols or more ("HF",
+// "NaCl"), or one with a count ("O2") or of two letters ("He"); a lone capital ("B") is a label.
+bool written_in_element_symbols(std::string_view text);
+
 }  // namespace qv::ask

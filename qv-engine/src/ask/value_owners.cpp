@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "ask/harmless_words_internal.hpp"
 #include "ask/question_words_internal.hpp"
 #include "ask/slots_internal.hpp"
+#include "ask/solute_words_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/word_tables_internal.hpp"
 #include "chars_internal.hpp"
@@ -62,6 +64,10 @@ constexpr auto kKindNouns = std::to_array<std::string_view>({
     "reactant", "decomposition", "combustion", "isomerization", "isomerisation",
     "dissociation", "hydrolysis", "dimerization", "dimerisation", "conversion", "neutralization",
     "neutralisation", "transformation", "decay", "buffer"});
+// Words of the question's own setup, which name no thing of their own in a value's clause: the
+// solvent, the parts of a salt ("1 cation per formula unit").
+constexpr auto kSetupWords = std::to_array<std::string_view>({
+    "solvent", "ion", "ions", "cation", "cations", "anion", "anions", "formula", "unit", "units"});
 // Nouns that name a quantity, not a thing: "a flask of mass 120.0 g", "the enthalpy of vaporization".
 constexpr auto kQuantityNouns = std::to_array<std::string_view>({
     "mass", "volume", "pressure", "temperature", "concentration", "density", "molarity", "molality", "heat",
@@ -72,6 +78,7 @@ constexpr auto kQuantityNouns = std::to_array<std::string_view>({
     "ph", "poh", "ka", "kb", "kp", "kc", "ksp", "change", "moles", "quotient", "electrons"});
 // Words that end a name: verbs of a statement, prepositions, clause words.
 constexpr auto kNameEnds = std::to_array<std::string_view>({
+    "lowered", "raised", "depressed", "elevated",
     "is", "are", "was", "were", "be", "been", "being", "has", "have", "had", "at", "in", "with", "to", "from", "of",
     "for", "by", "on", "into", "when", "after", "before", "if", "and", "or", "but", "that", "which", "who",
     "whose", "while", "until", "than", "as", "occupies", "occupy", "occupied", "exerts", "exert", "holds",
@@ -109,7 +116,8 @@ constexpr auto kMaterials = std::to_array<std::string_view>({
 constexpr auto kOpeners = std::to_array<std::string_view>({
     "if", "when", "given", "that", "assume", "assuming", "suppose", "supposing", "use", "using", "take", "taking",
     "let", "since", "because", "where", "while", "and", "but", "so", "then", "also", "note", "knowing", "with", "for",
-    "later", "now", "initially", "finally", "afterwards", "first", "next", "meanwhile", "here", "there"});
+    "later", "now", "initially", "finally", "afterwards", "first", "next", "meanwhile", "here", "there", "as",
+    "whereas", "although", "though", "unless", "provided", "unlike", "whose", "which"});
 // The same substance by another name: a formula, a symbol, a spelling.
 struct SameName {
   std::string_view word;
@@ -141,7 +149,27 @@ std::size_t past_value(const Tokens& tokens, std::size_t number) {
 // A label after a noun: "dye A", "reaction B", "cell 2", "acid 1".
 bool label_token(const Token& t) {
   if (t.kind == TokenKind::Number) return t.written.find_first_not_of("0123456789") == std::string::npos && t.written.size() <= 2;
-  return t.kind == TokenKind::Word && t.written.size() == 1 && t.written[0] >= 'A' && t.written[0] <= 'Z';
+  const std::string_view letter = without_possessive(t.written);  // "dye A's"
+  return t.kind == TokenKind::Word && letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z';
+}
+
+// Whether the token at `k` is a symbol a value is stated by: "T = 300 K", "B: 0.25 M"; "Gas B: m =
+// 4.10 g" labels the gas.
+bool symbol_stated(const Tokens& tokens, std::size_t k) {
+  if (k + 1 >= tokens.size()) return false;
+  if (tokens[k + 1].written == "=") return true;
+  return tokens[k + 1].written == ":" && k + 2 < tokens.size() && tokens[k + 2].kind == TokenKind::Number;
+}
+
+// "a sample of seawater" is seawater, "a flask of gas" stays the flask: where the material a form
+// noun's "of" at `of` names begins, if it names one.
+std::optional<std::size_t> material_of_form(const Tokens& tokens, std::size_t of, std::size_t limit) {
+  std::size_t j = of + 1;
+  while (j < limit && tokens[j].kind == TokenKind::Word && among(kDeterminers, tokens[j].lower)) ++j;
+  if (j < limit && tokens[j].kind == TokenKind::Number) j = past_value(tokens, j);
+  if (j < limit && tokens[j].kind == TokenKind::Word && !among(kQuantityNouns, tokens[j].lower) && !is_name_end(tokens[j]))
+    return j;
+  return std::nullopt;
 }
 
 // The name read from `k` up to (not past) `limit`: determiners, one value ("a 0.10 M HF solution",
@@ -176,24 +204,22 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
   for (; k < limit && words.size() < 6; ++k) {
     const Token& t = tokens[k];
     if (t.kind == TokenKind::Punct && (t.written == "-" || t.written == "+") && !t.after_space && !words.empty()) continue;
-    if (!words.empty() && label_token(t) && tokens[words.back()].kind == TokenKind::Word) {
+    // "The flask T=27°C": a symbol stated ends the name.
+    if (!words.empty() && symbol_stated(tokens, k) && (t.written != t.lower || t.written.find_first_of("0123456789") != std::string::npos)) break;
+    // "flask 2" is labelled; "the flask 27°C" gives the flask's temperature.
+    const bool value = t.kind == TokenKind::Number && past_value(tokens, k) != k + 1 && !tokens[k + 1].written.starts_with("'");
+    if (!words.empty() && label_token(t) && tokens[words.back()].kind == TokenKind::Word && !value) {
       words.push_back(k);
       thing.labelled = true;
       ++k;
       break;
     }
     if (is_word(tokens, k, "of") && !words.empty() && among(kFormNouns, tokens[words.back()].lower)) {
-      // "a sample of seawater" is seawater; "a flask of gas" stays the flask.
-      std::size_t j = k + 1;
-      while (j < limit && tokens[j].kind == TokenKind::Word && among(kDeterminers, tokens[j].lower)) ++j;
-      if (j < limit && tokens[j].kind == TokenKind::Number) j = past_value(tokens, j);
-      if (j < limit && tokens[j].kind == TokenKind::Word && !among(kQuantityNouns, tokens[j].lower) &&
-          !is_name_end(tokens[j])) {
-        words.clear();
-        k = j - 1;
-        continue;
-      }
-      break;
+      const std::optional<std::size_t> material = material_of_form(tokens, k, limit);
+      if (!material) break;
+      words.clear();
+      k = *material - 1;
+      continue;
     }
     const bool descriptor = t.kind == TokenKind::Word && (among(kDescriptors, t.lower) || among(kOtherWords, t.lower));
     if (!descriptor && is_name_end(t) && !(t.kind == TokenKind::Word && without_possessive(t.lower) != t.lower)) break;
@@ -232,6 +258,8 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
   // "the unknown", "the stock": a name of descriptors alone points back at the thing they describe.
   const bool descriptors_only = thing.words.empty();
   if (descriptors_only) thing.words.emplace_back(without_possessive(tokens[words.back()].lower));
+  // "the specific heat of glass": a material named alone is a thing of its own.
+  const bool material = descriptors_only && among(kMaterials, thing.words.back());
   thing.head = thing.words.back();
   if (thing.labelled && thing.words.size() >= 2)
     thing.head = thing.words[thing.words.size() - 2];
@@ -249,14 +277,14 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
   // stands for its contents; its own mass or specific heat is still the vessel's.
   if (thing.container && thing.head != "cell") {
     const bool contents = std::any_of(identity.begin(), identity.end(), [](const std::string& w) { return !among(kMaterials, w); });
-    if (contents || thing.labelled) thing.vessel_named = true;
+    if (contents || thing.labelled || thing.other) thing.vessel_named = true;
   }
   const bool pronoun = thing.words.size() == 1 && among(kPronouns, thing.words.front());
   if (pronoun) {
     thing.anaphor = true;
     return thing;
   }
-  if ((identity.empty() || descriptors_only) && !thing.container) {
+  if ((identity.empty() || descriptors_only) && !thing.container && !material) {
     thing.anaphor = definite || !indefinite;
     thing.indefinite = indefinite;
     if (thing.other) thing.anaphor = false;
@@ -374,7 +402,10 @@ std::optional<ThingName> named_before(const Tokens& tokens, std::size_t begin, s
     linked = linked || tokens[end - 1].written == "=" || word_among(tokens[end - 1], kStating);
     --end;
   }
-  while (end > begin && tokens[end - 1].kind == TokenKind::Word && among(kDeterminers, tokens[end - 1].lower)) --end;
+  // "of dye A is": the letter after a noun is its label, no article.
+  while (end > begin && tokens[end - 1].kind == TokenKind::Word && among(kDeterminers, tokens[end - 1].lower) &&
+         !(label_token(tokens[end - 1]) && end - 1 > begin && tokens[end - 2].kind == TokenKind::Word))
+    --end;
   if (end <= begin) return std::nullopt;
   // "Copper's specific heat", "A second reaction's standard Gibbs energy change"
   for (std::size_t k = begin; k < end; ++k) {
@@ -811,6 +842,265 @@ std::optional<ValueOwner> owner_in_brackets(const Tokens& tokens, std::size_t q)
   return ValueOwner{std::nullopt, base ? SubstanceRole::Base : SubstanceRole::Acid};
 }
 
+// ---- the things a value's clause names
+
+// Words that open a clause of a value's own: "if the specific heat of copper is ...", "given that
+// copper has c = ...", "with copper's specific heat of ...".
+constexpr auto kClauseOpeners = std::to_array<std::string_view>({
+    "if", "when", "where", "given", "using", "with", "assuming", "provided", "since", "as", "for", "whereas",
+    "while", "but", "although", "though", "unless", "because", "unlike", "note", "whose", "which"});
+
+// A mark that parts one clause from the next: a comma, a semicolon, a colon, a dash set apart.
+bool parts_clauses(const Tokens& tokens, std::size_t k) {
+  const Token& t = tokens[k];
+  if (t.kind != TokenKind::Punct) return false;
+  if (t.written == "," || t.written == ";" || t.written == ":" || t.written == "\u2014" || t.written == "\u2013")
+    return true;
+  return t.written == "-" && t.after_space && k + 1 < tokens.size() && tokens[k + 1].after_space;
+}
+
+// The tokens of the units written after numbers: their parentheses and slashes part nothing.
+std::vector<bool> unit_tokens(const Tokens& tokens) {
+  std::vector<bool> in_unit(tokens.size(), false);
+  for (std::size_t q = 0; q < tokens.size(); ++q)
+    if (tokens[q].kind == TokenKind::Number)
+      for (std::size_t k = q + 1; k < after_value(tokens, q); ++k) in_unit[k] = true;
+  return in_unit;
+}
+
+bool bounds_clause(const Tokens& tokens, const std::vector<bool>& in_unit, std::size_t k) {
+  if (in_unit[k]) return false;
+  const Token& t = tokens[k];
+  return ends_sentence(tokens, k) || t.written == "(" || t.written == ")" || parts_clauses(tokens, k);
+}
+
+struct ClauseSpan {
+  std::size_t first;
+  std::size_t end;
+};
+
+// The smallest span a value stands in, from its statement at `statement` to the end of its unit at
+// `end`: up to a sentence's end, a parenthesis, a mark that parts clauses, or a word that opens one.
+ClauseSpan value_clause(const Tokens& tokens, const std::vector<bool>& in_unit, std::size_t statement, std::size_t end) {
+  // "solution 2's absorbance of 0.300": a label is no other value.
+  const auto other_value = [&](std::size_t k) {
+    return tokens[k].kind == TokenKind::Number && !in_unit[k] &&
+           !(k > 0 && tokens[k - 1].kind == TokenKind::Word && label_token(tokens[k]) &&
+             (past_value(tokens, k) == k + 1 || (k + 1 < tokens.size() && tokens[k + 1].written.starts_with("'"))));
+  };
+  std::size_t first = statement;
+  while (first > 0 && !bounds_clause(tokens, in_unit, first - 1) && !(in_unit[first - 1] || other_value(first - 1))) {
+    --first;
+    if (word_among(tokens[first], kClauseOpeners)) break;
+  }
+  std::size_t last = end;
+  while (last < tokens.size() && !bounds_clause(tokens, in_unit, last) && !word_among(tokens[last], kClauseOpeners) &&
+         !other_value(last))
+    ++last;
+  return {first, last};
+}
+
+// The parts beside a value's clause, within its parentheses or else its sentence, that hold no number
+// of their own: what they name is what the value is said of ("For copper, c = ...", "(c = ...,
+// copper)", "Specific heat of copper: 0.385 ...").
+std::vector<ClauseSpan> parts_without_values(const Tokens& tokens, const std::vector<bool>& in_unit, ClauseSpan clause) {
+  // A semicolon inside parentheses parts them; elsewhere it ends a sentence.
+  const auto ends = [&](std::size_t k) { return ends_sentence(tokens, k) && tokens[k].written != ";"; };
+  std::size_t first = clause.first;
+  for (std::size_t depth = 0; first > 0 && !ends(first - 1); --first) {
+    if (in_unit[first - 1]) continue;
+    if (tokens[first - 1].written == ")") ++depth;
+    if (tokens[first - 1].written == "(" && depth-- == 0) break;
+  }
+  const bool bracketed = first > 0 && tokens[first - 1].written == "(";
+  std::vector<ClauseSpan> parts;
+  std::size_t depth = 0, start = first;
+  bool number = false;
+  const auto close = [&](std::size_t end) {
+    if (!number && start < end && (end <= clause.first || start >= clause.end)) parts.push_back({start, end});
+    start = end + 1;
+    number = false;
+  };
+  for (std::size_t k = first; k < tokens.size(); ++k) {
+    const Token& t = tokens[k];
+    if (!in_unit[k] && t.written == "(") ++depth;
+    if (!in_unit[k] && t.written == ")") {
+      if (depth == 0) {
+        close(k);
+        break;
+      }
+      --depth;
+      continue;
+    }
+    if (depth > 0 && !bracketed) continue;
+    if (depth == 0 && parts_clauses(tokens, k) && (bracketed || tokens[k].written != ";")) {
+      close(k);
+      continue;
+    }
+    if (ends_sentence(tokens, k) && depth == 0) {
+      close(k);
+      break;
+    }
+    if (t.kind == TokenKind::Number) number = true;
+    if (k + 1 == tokens.size()) close(k + 1);
+  }
+  return parts;
+}
+
+// Whether the word at `k` begins to name a thing of its own: a substance or a formula, a vessel, a
+// material, a species in brackets, or a noun told by a label ("reaction B", "photon B").
+bool names_a_thing(const Tokens& tokens, std::size_t k, const WordSet& own) {
+  const Token& t = tokens[k];
+  // "[HF]" names a species; "[HA] = 0.20 M" is the symbol of a value.
+  if (t.kind == TokenKind::List)
+    return t.written.size() > 2 && t.written.front() == '[' && text::is_ascii_letter(static_cast<unsigned char>(t.written[1])) &&
+           !(k + 1 < tokens.size() && (tokens[k + 1].written == "=" || tokens[k + 1].written == ":"));
+  if (t.kind != TokenKind::Word) return false;
+  const std::string w(without_possessive(t.lower));
+  // "sample" is a word of no weight elsewhere, but a thing's noun here.
+  const auto noun_of_a_thing = [](std::string_view x) {
+    return among(kKindNouns, x) || among(kFormNouns, x) || among(kContainers, x);
+  };
+  if (among(kQuantityNouns, w) || among(kDeterminers, w) || ((is_stop_word(w) || names_no_thing(w)) && !noun_of_a_thing(w)) ||
+      parse_question_unit(t.written).ok())
+    return false;
+  // "reaction B", "solvent B", "flask 2": a noun told by a letter, or a thing's noun by a count of its own.
+  const bool symbol_after = symbol_stated(tokens, k + 1);
+  if (k + 1 < tokens.size() && label_token(tokens[k + 1]) && !is_name_end(t) && !symbol_after &&
+      (tokens[k + 1].kind == TokenKind::Word || ((among(kKindNouns, w) || among(kContainers, w) || among(kFormNouns, w)) &&
+                                                 after_value(tokens, k + 1) == k + 2)))
+    return true;
+  // "a second sample", "the second-tank temperature": a thing told from the question's own.
+  const std::size_t dash = w.find('-');
+  if ((among(kOtherWords, w) && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word &&
+       !among(kQuantityNouns, tokens[k + 1].lower) && (!is_stop_word(tokens[k + 1].lower) || noun_of_a_thing(tokens[k + 1].lower))) ||
+      (dash != std::string::npos && dash > 0 && among(kOtherWords, std::string_view(w).substr(0, dash))))
+    return true;
+  if (own.contains(w)) return false;
+  // The question's own setup named by its kind ("the solution", "the pure solvent", "a cation") is no
+  // other thing.
+  if (among(kKindNouns, w) || among(kFormNouns, w) || among(kSetupWords, w)) return false;
+  if (among(kContainers, w) || among(kMaterials, w) || names_a_substance(tokens, k, w)) return true;
+  return written_in_element_symbols(without_possessive(t.written));
+}
+
+// The things named from `first` to `end`, in order: a vessel or apparatus in a place ("in a water
+// bath", "in the flask") is where the value is measured, not what it is of.
+std::vector<ThingName> things_named(const Tokens& tokens, ClauseSpan span, const WordSet& own) {
+  std::vector<ThingName> things;
+  for (std::size_t k = span.first; k < span.end; ++k) {
+      if (!names_a_thing(tokens, k, own)) continue;
+    if (tokens[k].kind == TokenKind::List) {
+      // "[HF]", "[sand]"; "[solution]" or "[unknown]" is the question's own, named by its kind.
+      const std::string inner = tokens[k].lower.substr(1, tokens[k].lower.size() - 2);
+      if (!(among(kKindNouns, inner) || among(kFormNouns, inner) || among(kDescriptors, inner) || among(kSetupWords, inner)))
+        things.push_back(ThingName{.lead = k, .first = k, .last = k, .words = {inner}, .head = inner});
+      continue;
+    }
+    // "Fe(SCN)2+": a formula the tokens cut at its parentheses is one name.
+    if (written_in_element_symbols(tokens[k].written) && k + 1 < span.end && !tokens[k + 1].after_space &&
+        tokens[k + 1].written == "(") {
+      std::size_t last = k;
+      while (last + 1 < span.end && !tokens[last + 1].after_space && tokens[last + 1].kind != TokenKind::List) ++last;
+      things.push_back(ThingName{.lead = k, .first = k, .last = last, .words = {quoted_tokens(tokens, k, last)},
+                                 .head = quoted_tokens(tokens, k, last)});
+      k = last;
+      continue;
+    }
+    std::size_t from = k;
+    // "the neighbouring cylinder": a vessel's words back to its article.
+    if (word_among(tokens[k], kContainers)) {
+      std::size_t j = k;
+      while (j > span.first && j + 3 > k && tokens[j - 1].kind == TokenKind::Word && !is_stop_word(tokens[j - 1].lower) &&
+             !among(kQuantityNouns, tokens[j - 1].lower))
+        --j;
+      if (j > span.first && j < k && word_among(tokens[j - 1], kDeterminers)) from = j;
+    }
+    while (from > span.first && word_among(tokens[from - 1], kDeterminers)) --from;
+    const bool placed = from > span.first && word_among(tokens[from - 1], kPlaceWords);
+    std::size_t limit = k;
+    while (limit < span.end && !(tokens[limit].kind == TokenKind::Word && among(kQuantityNouns, tokens[limit].lower))) ++limit;
+    if (std::optional<ThingName> name = read_name(tokens, from, limit)) {
+      k = std::max(k, name->last);
+      // "95.0 kPa from the argon" is the argon's.
+      if (placed && !name->other && !name->labelled &&
+          !(is_word(tokens, from - 1, "from") && names_a_substance(tokens, name->last, name->head)))
+        continue;
+      if (!name->anaphor || name->other || name->labelled) things.push_back(std::move(*name));
+    }
+  }
+  return things;
+}
+
+// Whether the words of a clause before its value's statement only name the quantity: "c =", "the
+// Kf is", "Specific heat:"; then what names the thing stands beside them.
+bool only_the_quantity(const Tokens& tokens, ClauseSpan clause, std::size_t statement, const WordSet& own) {
+  bool quantity = statement == clause.first;
+  for (std::size_t k = clause.first; k < statement; ++k) {
+    const Token& t = tokens[k];
+    if (t.kind == TokenKind::Punct) {
+      quantity = quantity || t.written == "=" || t.written == ":";
+      continue;
+    }
+    if (t.kind != TokenKind::Word) return false;
+    const std::string w = normalize_token(t.lower);
+    const bool named = among(kQuantityNouns, t.lower) || own.contains(t.lower) || own.contains(w);
+    if (!(named || is_stop_word(t.lower) || among(kClauseOpeners, t.lower) || among(kLinking, t.lower))) return false;
+    quantity = quantity || named;
+  }
+  return quantity;
+}
+
+// The thing a pronoun of a value's own words points back at ("Its enthalpy of vaporization is"): the
+// last named before it.
+std::optional<ThingName> pointed_at(const Tokens& tokens, ClauseSpan clause, std::size_t statement, const WordSet& own) {
+  if (has_question_verb(tokens, clause.first, clause.end)) return std::nullopt;
+  std::size_t k = clause.first;
+  while (k < statement && word_among(tokens[k], kClauseOpeners)) ++k;
+  if (k >= statement || !word_among(tokens[k], kPronouns)) return std::nullopt;
+  const std::vector<ThingName> before = things_named(tokens, {0, k}, own);
+  const auto last = std::find_if(before.rbegin(), before.rend(), [](const ThingName& t) { return !t.container; });
+  if (last == before.rend()) return std::nullopt;
+  return *last;
+}
+
+// The thing a value's own clause names where the words right around it name none: the one its
+// clause's statement names after a word that opens it or a mark that parts it ("if the specific heat
+// of copper is", "; Note: the indicator has"), the one a pronoun of it points at ("Its enthalpy of
+// vaporization is"), else, where the clause is a parenthesis or its words before the value only name
+// the quantity, a thing named in it or in the parts before it that hold no value ("(c = 0.385 ...,
+// iron)", "Specific heat of glass: 0.385 ...", "For copper, c = ..."): the first that is no vessel,
+// else the first vessel told from another.
+std::vector<ThingName> things_of_clause(const Tokens& tokens, const std::vector<bool>& in_unit, ClauseSpan clause,
+                                        std::size_t statement, const WordSet& own) {
+  const bool opened = word_among(tokens[clause.first], kClauseOpeners) ||
+                      (clause.first > 0 && parts_clauses(tokens, clause.first - 1) && tokens[clause.first - 1].written != ",");
+  if (opened)
+    if (std::optional<ThingName> named = named_before(tokens, clause.first, statement);
+        named && !named->anaphor && !names_no_thing(named->head))
+      return {*named};
+  if (std::optional<ThingName> pointed = pointed_at(tokens, clause, statement, own)) return {*pointed};
+  // "Solution B, which has i = 3.0": the thing the relative clause is of.
+  if (clause.first > 1 && tokens[clause.first - 1].written == "," &&
+      (is_word(tokens, clause.first, "which") || is_word(tokens, clause.first, "whose")))
+    if (std::optional<ThingName> named = name_ending_at(tokens, clause_start(tokens, clause.first - 1), clause.first - 1);
+        named && !named->anaphor && (named->labelled || named->other || names_a_thing(tokens, named->first, own)))
+      return {*named};
+  const bool bracketed = clause.first > 0 && tokens[clause.first - 1].written == "(" && clause.end < tokens.size() &&
+                         tokens[clause.end].written != "(";
+  const bool headless = only_the_quantity(tokens, clause, statement, own);
+  std::vector<ThingName> things = things_named(tokens, clause, own);
+  for (const ClauseSpan& part : parts_without_values(tokens, in_unit, clause)) {
+    // "V = 250. mL — the beaker", "Use i = 2.7, which is for CaCl2": a part after the value, which
+    // asks nothing, names whose it is too.
+    if (!bracketed && (!headless || (part.first > clause.first && has_question_verb(tokens, part.first, part.end)))) continue;
+    std::vector<ThingName> more = things_named(tokens, part, own);
+    things.insert(things.end(), more.begin(), more.end());
+  }
+  std::sort(things.begin(), things.end(), [](const ThingName& a, const ThingName& b) { return a.first < b.first; });
+  return things;
+}
+
 // ---- the doubts of owners
 
 // Capabilities whose values are of several things by design: a mixture of gases, two gases, the
@@ -820,7 +1110,7 @@ constexpr auto kSeveralThings = std::to_array<std::string_view>({
     "dalton_mixture", "graham_molar_mass", "graham_rate_ratio", "limiting_reagent",
     "reaction_enthalpy_from_formation", "equilibrium_ice", "consecutive_first_order", "percent_yield",
     "theoretical_yield", "heat_from_reaction_mass", "reaction_order_from_rates", "common_ion_solubility",
-    "dilution_final_concentration", "dilution_volume"});
+    "dilution_final_concentration", "dilution_volume", "titration_equivalence_volume"});
 // Inputs of another thing than the capability's asked one: the moles of the reaction in a calorimeter
 // of solution.
 constexpr auto kOtherThingInputs = std::to_array<std::string_view>({"enthalpy_from_calorimetry:n"});
@@ -924,6 +1214,21 @@ std::string asked_clause(const Tokens& tokens, const ThingName& asked) {
   return "it asks about " + name;
 }
 
+// The capability's symbols, lower case, and the words of its inputs' and outputs' meanings, which
+// name a quantity, not a thing ("T1", "Ka", "specific", "heat").
+WordSet symbol_words(const Procedure& procedure) {
+  WordSet symbols;
+  for (const InputSpec& in : procedure.inputs) {
+    symbols.insert(text::lower_case(in.symbol));
+    add_content_words(symbols, in.meaning);
+  }
+  for (const OutputSpec& out : procedure.outputs) {
+    symbols.insert(text::lower_case(out.symbol));
+    add_content_words(symbols, out.meaning);
+  }
+  return symbols;
+}
+
 // The symbol of "Ka = 1.8e-5" that states the number at `q`, else the number itself.
 std::size_t constant_statement(const Tokens& tokens, const Procedure& procedure, std::size_t q,
                                const std::string& symbol) {
@@ -940,14 +1245,30 @@ std::vector<OwnerDoubt> constant_owner_doubts(const Tokens& tokens, const Proced
                                               const std::vector<Solute>& solutes,
                                               const std::map<std::size_t, std::string>& placed) {
   std::vector<OwnerDoubt> doubts;
+  const WordSet symbols = symbol_words(procedure);
+  const std::vector<bool> in_unit = unit_tokens(tokens);
   for (const auto& [q, symbol] : placed) {
     const InputSpec* in = input_with_symbol(procedure.inputs, symbol);
     // Only a constant's: "pH", a count or a ratio is the solution's.
     if (!in || in->kind != "number" || in->symbol.empty() || in->symbol.front() != 'K') continue;
     const std::size_t statement = constant_statement(tokens, procedure, q, symbol);
-    const std::optional<ThingName> owner = thing_of_value(tokens, statement, q, q + 1);
-    // "the buffer", "a solution": the question's own mixture.
-    if (!owner || owner->anaphor || owner->container || (owner->indefinite && !owner->other)) continue;
+    std::optional<ThingName> owner = thing_of_value(tokens, statement, q, q + 1);
+    // Else, or where those words stand outside the value's clause ("acetic acid (Ka = 6.8e-4 [HF])"),
+    // what the clause names: a thing none of the named solutes is, where there is one.
+    const ClauseSpan clause = value_clause(tokens, in_unit, statement, past_value(tokens, q));
+    std::optional<ThingName> of_clause;
+    if (!owner || owner->first < clause.first || owner->first >= clause.end)
+      for (ThingName& t : things_of_clause(tokens, in_unit, clause, statement, symbols)) {
+        if (t.anaphor || t.container) continue;
+        const bool solute = std::any_of(solutes.begin(), solutes.end(), [&](const Solute& x) { return x.first <= t.last && t.first <= x.last; });
+        if (!of_clause || !solute) of_clause = std::move(t);
+        if (!solute) break;
+      }
+    if (of_clause) owner = std::move(of_clause);
+    // "the buffer", "a solution": the question's own mixture; "in pure water": its solvent.
+    if (!owner || owner->anaphor || owner->container || (owner->indefinite && !owner->other) ||
+        std::find(owner->words.begin(), owner->words.end(), "water") != owner->words.end())
+      continue;
     // "A weak base has Kb = ...": the kind of solute, of the one the question asks about where it names
     // none; beside a named one ("... What is the pH of 0.10 M methylamine?") another of that kind.
     // Of the kind named: "a weak acid" beside a named acid is another acid, beside NaOH the analyte.
@@ -976,6 +1297,12 @@ std::vector<OwnerDoubt> constant_owner_doubts(const Tokens& tokens, const Proced
 
 }  // namespace
 
+TokenSpan clause_of_value(const Tokens& tokens, std::size_t number) {
+  const std::vector<bool> in_unit = unit_tokens(tokens);
+  const ClauseSpan clause = value_clause(tokens, in_unit, statement_of(tokens, number, ""), past_value(tokens, number));
+  return {clause.first, clause.end};
+}
+
 std::optional<ThingName> thing_of_value(const Tokens& tokens, std::size_t statement, std::size_t number,
                                         std::size_t end) {
   if (number >= tokens.size() || statement > number) return std::nullopt;
@@ -1002,50 +1329,114 @@ std::optional<ThingName> thing_of_value(const Tokens& tokens, std::size_t statem
   return named_before_parentheses(tokens, begin);
 }
 
-std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& procedure,
-                                     const std::vector<Solute>& solutes, const std::map<std::size_t, std::string>& placed, TokenSpan asked) {
-  if (takes_a_solute(procedure.name)) return constant_owner_doubts(tokens, procedure, solutes, placed);
-  struct Owned {
-    std::size_t position;
-    const InputSpec* input;
-    ThingName owner;
-  };
-  std::vector<Owned> of_asked, of_solvent;
+namespace {
+
+// A value placed on an input of the asked thing or of the solvent, with the thing its words name.
+struct ThingValue {
+  std::size_t position;
+  const InputSpec* input;
+  ThingName owner;
+  // The things the value's clause names, where the words right around it name none (or only a kind:
+  // "0.800 mol of gas"); `owner` is then the first of them.
+  std::vector<ThingName> by_clause = {};
+};
+
+struct ThingValues {
+  std::vector<ThingValue> of_asked, of_solvent;
   std::vector<OwnerDoubt> doubts;
   std::vector<std::size_t> of_container;  // the doubts of a container's own value whose contents are unsaid
+};
+
+// Whether a container is filled by what it holds: a gas fills its vessel (the gas laws' topic), a
+// solution only a volumetric flask.
+bool fills_its_container(const Tokens& tokens, const Procedure& procedure, const ThingName& container) {
+  for (std::size_t k = container.lead; k <= container.last; ++k)
+    if (is_word(tokens, k, "volumetric")) return true;
+  return procedure.topic.starts_with("gases");
+}
+
+// The things the values `placed` are written with, by the words right around each or else by its
+// clause; a container's own mass or specific heat, or a volume it does not fill, is doubted at once.
+ThingValues owned_values(const Tokens& tokens, const Procedure& procedure, const std::map<std::size_t, std::string>& placed) {
+  ThingValues found;
+  const WordSet symbols = symbol_words(procedure);
+  const std::vector<bool> in_unit = unit_tokens(tokens);
   for (const auto& [q, symbol] : placed) {
     const InputSpec* in = input_with_symbol(procedure.inputs, symbol);
     if (!in) continue;
-    if (std::string other = other_process(tokens, *in, statement_of(tokens, q, symbol)); !other.empty()) {
-      doubts.push_back({std::move(other), symbol});
+    const std::size_t statement = statement_of(tokens, q, symbol);
+    if (std::string other = other_process(tokens, *in, statement); !other.empty()) {
+      found.doubts.push_back({std::move(other), symbol});
       continue;
     }
     const ThingRole role = role_of(procedure, *in);
     if (role == ThingRole::None) continue;
-    std::optional<ThingName> owner = thing_of_value(tokens, statement_of(tokens, q, symbol), q, past_value(tokens, q));
-    if (!owner || names_an_input(tokens, procedure, *owner)) continue;
+    std::optional<ThingName> owner = thing_of_value(tokens, statement, q, past_value(tokens, q));
+    // The value's own clause decides where it names a thing, before or after the value: "(P = 95.0
+    // kPa from the argon)"; "0.800 mol of gas" names only the kind.
+    const ClauseSpan clause = value_clause(tokens, in_unit, statement, past_value(tokens, q));
+    std::vector<ThingName> by_clause = things_of_clause(tokens, in_unit, clause, statement, symbols);
+    std::erase_if(by_clause, [](const ThingName& t) { return t.anaphor; });
+    // Where the words right around the value name its owner within its clause, they decide.
+    if (owner && !owner->anaphor && owner->first >= clause.first && owner->first < clause.end) by_clause.clear();
+    // "0.800 mol of gas" names only the kind: the clause names whose it is, the setup's vessel too.
+    // "the molar solubility of AgCl in pure water (Ksp = ...)": the solvent it is in.
+    if (by_clause.empty() && owner && owner->lead > 0 && is_word(tokens, owner->lead - 1, "in") &&
+        owner->words == std::vector<std::string>{"water"})
+      continue;
+    if (!by_clause.empty() && owner && owner->anaphor) {
+      (role == ThingRole::Solvent ? found.of_solvent : found.of_asked).push_back({q, in, by_clause.front(), std::move(by_clause)});
+      continue;
+    }
+    if (!by_clause.empty() && !(owner && owner->container && !by_clause.front().container)) owner = by_clause.front();
+    if (!owner || (by_clause.empty() && names_an_input(tokens, procedure, *owner))) continue;
     if (owner->container) {
       // A flask's own mass is no mass of the gas in it; its volume is the gas's.
-      if (among(kMatterKinds, in->kind)) {
-        doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *owner) + ", not of what it holds",
-                          symbol, q, contents_of(tokens, *owner)});
-        if (!doubts.back().asked) of_container.push_back(doubts.size() - 1);
+      const bool own_volume = in->kind == "volume" && !fills_its_container(tokens, procedure, *owner);
+      if (among(kMatterKinds, in->kind) || own_volume) {
+        found.doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *owner) + ", not of what it holds",
+                                symbol, q, own_volume ? std::nullopt : contents_of(tokens, *owner), true});
+        if (!found.doubts.back().asked) found.of_container.push_back(found.doubts.size() - 1);
         continue;
       }
       // "the oxygen tank is at 2.00 atm": of the oxygen; "flask B": of what flask B holds.
-      if (!owner->vessel_named) continue;
-      owner->container = false;
+      if (!owner->vessel_named && by_clause.empty()) continue;
+      if (owner->vessel_named) owner->container = false;
     }
-    (role == ThingRole::Solvent ? of_solvent : of_asked).push_back({q, in, std::move(*owner)});
+    if (!by_clause.empty()) {
+      (role == ThingRole::Solvent ? found.of_solvent : found.of_asked).push_back({q, in, *owner, std::move(by_clause)});
+      continue;
+    }
+    (role == ThingRole::Solvent ? found.of_solvent : found.of_asked).push_back({q, in, std::move(*owner)});
   }
-  // The solvent: the one named with a mass of solvent, else water where the question says so.
-  std::optional<ThingName> solvent;
-  for (const Owned& o : of_solvent)
-    if (o.input->kind == "mass" && !o.owner.anaphor) solvent = o.owner;
-  for (std::size_t k = 0; k < tokens.size() && !solvent; ++k)
+  return found;
+}
+
+// The solvent: the one named with a mass of solvent, else the one a solution or a solute is in
+// ("a solution of naphthalene in benzene"), else water where the question says so.
+std::optional<ThingName> solvent_of(const Tokens& tokens, const std::vector<ThingValue>& of_solvent) {
+  for (const ThingValue& o : of_solvent)
+    if (o.input->kind == "mass" && !o.owner.anaphor) return o.owner;
+  static constexpr auto kDissolving = std::to_array<std::string_view>({
+      "solution", "solutions", "dissolved", "dissolve", "dissolves", "dissolving"});
+  for (std::size_t k = 1; k + 1 < tokens.size(); ++k) {
+    if (!is_word(tokens, k, "in")) continue;
+    std::size_t start = k;
+    while (start > 0 && !ends_sentence(tokens, start - 1)) --start;
+    if (std::none_of(tokens.begin() + start, tokens.begin() + k, [](const Token& t) { return word_among(t, kDissolving); }))
+      continue;
+    std::optional<ThingName> name = read_name(tokens, k + 1, tokens.size());
+    if (name && !name->container && !name->anaphor && names_a_substance(tokens, name->last, name->head)) return name;
+  }
+  for (std::size_t k = 0; k < tokens.size(); ++k)
     if (is_word(tokens, k, "water") || is_word(tokens, k, "aqueous"))
-      solvent = ThingName{.first = k, .last = k, .words = {"water"}, .head = "water"};
-  for (const Owned& o : of_solvent) {
+      return ThingName{.first = k, .last = k, .words = {"water"}, .head = "water"};
+  return std::nullopt;
+}
+
+void add_solvent_doubts(const Tokens& tokens, const std::vector<ThingValue>& of_solvent, std::vector<OwnerDoubt>& doubts) {
+  const std::optional<ThingName> solvent = solvent_of(tokens, of_solvent);
+  for (const ThingValue& o : of_solvent) {
     if (!solvent || o.owner.anaphor || same_thing(o.owner, *solvent)) continue;
     doubts.push_back({"the question gives " + o.input->symbol + " of " + thing_text(tokens, o.owner) +
                           "; the solvent is " + (solvent->first == solvent->last && tokens[solvent->first].lower == "aqueous"
@@ -1053,60 +1444,193 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
                                                      : thing_text(tokens, *solvent)),
                       o.input->symbol, o.position});
   }
-  // The thing asked about: named in the asking words, else the one thing the values are written with.
-  const std::optional<ThingName> named = asked_thing(tokens, asked);
-  std::optional<ThingName> reference;
+}
+
+// The thing asked about: named in the asking words, else the one thing the words right around the
+// values name; `unclear` when they name several.
+struct AskedReference {
+  std::optional<ThingName> thing;
   bool unclear = false;
+  std::vector<const ThingName*> named;  // the things the words right around the values name
+};
+
+AskedReference asked_reference(const Tokens& tokens, const std::vector<ThingValue>& of_asked, TokenSpan asked,
+                               const std::optional<ThingName>& first) {
+  AskedReference ref;
+  std::optional<ThingName> named = asked_thing(tokens, asked);
+  // "How many moles of gas are in a 5.00 L tank": the vessel the asked thing is in.
+  for (std::size_t k = asked.first; (!named || named->anaphor) && k + 1 < std::min(asked.end, tokens.size()); ++k)
+    if ((is_word(tokens, k, "in") || is_word(tokens, k, "inside")) && word_among(tokens[k + 1], kDeterminers))
+      if (std::optional<ThingName> vessel = read_name(tokens, k + 1, asked.end); vessel && vessel->container) named = vessel;
+  for (const ThingValue& o : of_asked)
+    if (!o.owner.anaphor && o.by_clause.empty()) ref.named.push_back(&o.owner);
   if (named && !named->anaphor && !named->indefinite) {
-    reference = named;
-  } else {
-    std::vector<const ThingName*> things;
-    for (const Owned& o : of_asked) {
-      const ThingName& t = o.owner;
-      if (t.anaphor) continue;
-      // "the reaction" points at "a reaction", never at "reaction B" or "a second reaction".
-      if (named && (t.other || t.labelled)) continue;
-      if (named && t.head == named->head && t.words == named->words) {
-        things = {&t};
-        break;
-      }
-      if (std::none_of(things.begin(), things.end(), [&](const ThingName* seen) {
-            return same_thing(t, *seen) && same_thing(*seen, t);
-          }))
-        things.push_back(&t);
-    }
-    if (things.size() == 1) {
-      reference = *things.front();
-    } else if (things.empty()) {
-      reference = named;
-    } else {
-      unclear = true;
+    ref.thing = named;
+    return ref;
+  }
+  // "A gas at 100. kPa ... What is the final temperature of the gas?": the gas the question brings
+  // in by its kind, not a thing a value is written with.
+  for (std::size_t k = 0; named && k < tokens.size(); ++k) {
+    if (!word_among(tokens[k], kIndefinite)) continue;
+    std::size_t end = k;
+    while (end < tokens.size() && !ends_sentence(tokens, end)) ++end;
+    if (std::optional<ThingName> kind = read_name(tokens, k, end); kind && kind->indefinite && !kind->other && kind->head == named->head) {
+      ref.thing = kind;
+      return ref;
     }
   }
+  std::vector<const ThingName*> things;
+  for (const ThingName* t : ref.named) {
+    // "the reaction" points at "a reaction", never at "reaction B" or "a second reaction".
+    if ((named || first) && (t->other || t->labelled)) continue;
+    if (named && t->head == named->head && t->words == named->words) {
+      things = {t};
+      break;
+    }
+    if (std::none_of(things.begin(), things.end(), [&](const ThingName* seen) { return same_thing(*t, *seen) && same_thing(*seen, *t); }))
+      things.push_back(t);
+  }
+  if (things.size() == 1) {
+    ref.thing = *things.front();
+  } else if (things.empty()) {
+    // Only things told from another ("reaction B") are named with values: the question's own is
+    // the one it sets out with.
+    ref.thing = named ? named : first;
+  } else {
+    ref.unclear = true;
+  }
+  return ref;
+}
+
+// Whether a thing a value's clause names is the thing asked about: where the question names that
+// thing only by its kind ("a gas", "the reaction"), one of the things the words right around its
+// values name; a name of its own ("the argon sample", "the control vessel") is another thing.
+bool clause_owner_is_asked(const ThingName& owner, const AskedReference& ref, const std::optional<ThingName>& first) {
+  if (ref.thing && !ref.thing->anaphor && !ref.thing->indefinite) return same_thing(owner, *ref.thing);
+  if (first && same_thing(owner, *first)) return true;
+  return std::any_of(ref.named.begin(), ref.named.end(), [&](const ThingName* t) { return same_thing(owner, *t); });
+}
+
+// The thing a question sets out with, which its words of a kind ("the gas", "it") point back at:
+// the first it names, past a clause that opens with "if", "given that" and the like and a line of
+// notes ("Note:", "Data:").
+std::optional<ThingName> first_thing(const Tokens& tokens, const WordSet& own) {
+  std::size_t k = 0;
+  while (k < tokens.size()) {
+    // "Data:", "The salt:": a heading labels the values after it.
+    std::size_t heading = k;
+    while (heading < tokens.size() && heading < k + 4 && tokens[heading].kind == TokenKind::Word) ++heading;
+    const bool headed = heading > k && heading < tokens.size() && tokens[heading].written == ":";
+    // "Please help: A sample of propene ...": a heading of no values is passed alone.
+    if (headed && !(heading + 1 < tokens.size() && (tokens[heading + 1].kind == TokenKind::Number || symbol_stated(tokens, heading + 1)))) {
+      k = heading + 1;
+      continue;
+    }
+    if (!(headed || word_among(tokens[k], kClauseOpeners) || is_word(tokens, k, "data"))) break;
+    while (k < tokens.size() && !ends_sentence(tokens, k) && tokens[k].written != ",") ++k;
+    ++k;
+  }
+  // "When hexane is heated ..., its vapor pressure goes from ...": past the asides nothing is named.
+  for (const std::size_t from : {std::min(k, tokens.size()), std::size_t{0}}) {
+    for (std::size_t start = from; start < tokens.size();) {
+      std::size_t end = start;
+      while (end < tokens.size() && !ends_sentence(tokens, end)) ++end;
+      const std::vector<ThingName> things = things_named(tokens, {start, end}, own);
+      const auto named = std::find_if(things.begin(), things.end(),
+                                      [](const ThingName& t) { return !t.other && !t.labelled && !t.container; });
+      if (named != things.end()) return *named;
+      // "A gas occupies 5.00 L": a thing named by its kind alone.
+      for (std::size_t j = start; j < end; ++j)
+        if (std::optional<ThingName> name = read_name(tokens, j, end); name && name->indefinite) return name;
+      start = end + 1;
+    }
+  }
+  return std::nullopt;
+}
+
+// The question's own setup, which a value's clause may name beside the thing it is of: the vessel it is
+// in, and the solvent of a capability of solutions.
+struct ThingSetup {
+  std::optional<ThingName> solvent;
+  bool solution = false;
+  bool asks_the_solvent = false;  // "How far is the freezing point of water lowered": its solution is its own
+  std::optional<ThingName> vessel;  // the first vessel the question names, not told from another
+};
+
+std::optional<ThingName> first_vessel(const Tokens& tokens) {
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (!word_among(tokens[k], kContainers)) continue;
+    std::size_t from = k;
+    while (from > 0 && (word_among(tokens[from - 1], kDeterminers) || tokens[from - 1].kind == TokenKind::Word)) --from;
+    if (std::optional<ThingName> name = read_name(tokens, k, k + 1); name && name->container && !name->labelled && !name->other)
+      return name;
+  }
+  return std::nullopt;
+}
+
+bool takes_a_solution(const Procedure& procedure) {
+  static constexpr auto kSolutionWords = std::to_array<std::string_view>({
+      "solution", "solute", "solvent", "concentration", "molality", "molarity"});
+  return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputSpec& in) {
+    return std::any_of(kSolutionWords.begin(), kSolutionWords.end(),
+                       [&](std::string_view w) { return in.meaning.find(w) != std::string::npos; });
+  });
+}
+
+bool part_of_setup(const ThingName& thing, const ThingSetup& setup) {
+  // The vessel a question sets out with, however it names it: "an aerosol can" is "the can".
+  if (thing.container && !thing.labelled && !thing.other &&
+      (!thing.vessel_named || (setup.vessel && setup.vessel->head == thing.head)))
+    return true;
+  // "a 0.250 M solution", named by its kind alone, is the asked solute's.
+  if ((setup.asks_the_solvent && thing.head == "solution") ||
+      (setup.solution && !thing.other && !thing.labelled && thing.words == std::vector<std::string>{"solution"}))
+    return true;
+  return setup.solution && setup.solvent && same_thing(thing, *setup.solvent);
+}
+
+}  // namespace
+
+std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& procedure,
+                                     const std::vector<Solute>& solutes, const std::map<std::size_t, std::string>& placed, TokenSpan asked) {
+  if (takes_a_solute(procedure.name)) return constant_owner_doubts(tokens, procedure, solutes, placed);
+  ThingValues found = owned_values(tokens, procedure, placed);
+  std::vector<OwnerDoubt>& doubts = found.doubts;
+  add_solvent_doubts(tokens, found.of_solvent, doubts);
+  const std::optional<ThingName> first = first_thing(tokens, symbol_words(procedure));
+  const AskedReference ref = asked_reference(tokens, found.of_asked, asked, first);
+  const std::optional<ThingName>& reference = ref.thing;
   // "36.0 g of H2O is poured into a flask of mass 120.0 g. How many moles of H2O ...": what the
   // flask holds is the thing asked about.
-  if (!unclear && reference && !reference->container && !reference->anaphor)
-    for (std::size_t i : of_container) doubts[i].asked = reference;
-  for (const Owned& o : of_asked) {
-    if (o.owner.anaphor && !unclear) continue;
-    if (unclear) {
-      if (o.owner.anaphor) continue;
+  if (!ref.unclear && reference && !reference->container && !reference->anaphor)
+    for (std::size_t i : found.of_container) doubts[i].asked = reference;
+  ThingSetup setup{solvent_of(tokens, found.of_solvent), takes_a_solution(procedure), false, first_vessel(tokens)};
+  setup.asks_the_solvent = setup.solution && setup.solvent && reference && same_thing(*reference, *setup.solvent);
+  for (const ThingValue& o : found.of_asked) {
+    if (o.owner.anaphor) continue;
+    if (!o.by_clause.empty()) {
+      if (ref.unclear) continue;
+      // The first thing the clause names besides the setup: its subject where it is the thing asked
+      // about ("Oxygen collected from the decomposition of hydrogen peroxide occupies 1.25 L").
+      const auto other = std::find_if(o.by_clause.begin(), o.by_clause.end(), [&](const ThingName& t) { return !part_of_setup(t, setup); });
+      if (other == o.by_clause.end() || clause_owner_is_asked(*other, ref, first)) continue;
+      doubts.push_back({"the question gives " + o.input->symbol + " of " + thing_text(tokens, *other) + "; " +
+                            (reference ? asked_clause(tokens, *reference) : std::string("it asks about another thing")),
+                        o.input->symbol, o.position, reference});
+      continue;
+    } else if (ref.unclear) {
       doubts.push_back({"the question gives " + o.input->symbol + " of " + thing_text(tokens, o.owner) +
                             ", and the reader could not tell which thing it asks about",
                         o.input->symbol, o.position});
       continue;
+    } else if (!reference || same_thing(o.owner, *reference) || part_of_setup(o.owner, setup)) {
+      continue;
     }
-    if (!reference || same_thing(o.owner, *reference)) continue;
     doubts.push_back({"the question gives " + o.input->symbol + " of " + thing_text(tokens, o.owner) + "; " +
-                          asked_clause(tokens, *reference),
+                          (reference ? asked_clause(tokens, *reference) : std::string("it asks about another thing")),
                       o.input->symbol, o.position, reference});
   }
   return doubts;
-}
-
-bool value_of_thing(const Tokens& tokens, std::size_t number, const ThingName& thing) {
-  const std::optional<ThingName> owner = thing_of_value(tokens, number, number, past_value(tokens, number));
-  return owner && !owner->anaphor && !owner->container && same_thing(*owner, thing);
 }
 
 std::optional<ThingName> asked_thing(const Tokens& tokens, TokenSpan asked) {
@@ -1158,7 +1682,7 @@ std::optional<ThingName> asked_thing(const Tokens& tokens, TokenSpan asked) {
   // "What is its osmotic pressure?": the question's own thing.
   for (std::size_t k = asked.first; k < stop; ++k) {
     if (is_word(tokens, k, "its") || is_word(tokens, k, "their")) {
-      return ThingName{.first = k, .last = k, .words = {tokens[k].lower}, .head = tokens[k].lower, .anaphor = true};
+      return ThingName{.lead = k, .first = k, .last = k, .words = {tokens[k].lower}, .head = tokens[k].lower, .anaphor = true};
     }
   }
   // "to warm 50.0 g of water", "when 200 g of iron cools"
@@ -1170,15 +1694,30 @@ std::optional<ThingName> asked_thing(const Tokens& tokens, TokenSpan asked) {
   return std::nullopt;
 }
 
+bool value_of_thing(const Tokens& tokens, std::size_t number, const ThingName& thing) {
+  const std::optional<ThingName> owner = thing_of_value(tokens, number, number, past_value(tokens, number));
+  return owner && !owner->anaphor && !owner->container && same_thing(*owner, thing);
+}
+
 bool same_thing(const ThingName& owner, const ThingName& asked) {
   if (owner.other || asked.other) {
-    if (owner.anaphor || asked.anaphor || owner.indefinite || asked.indefinite) return false;
+    if (owner.anaphor || asked.anaphor || owner.indefinite || asked.indefinite || owner.other != asked.other) return false;
     return canonical_words(owner) == canonical_words(asked);
   }
   // "this first-order reaction" is not "reaction B"; "the dye" is "dye A".
   if (asked.anaphor) return !owner.labelled;
   if (owner.anaphor) return true;
-  if (owner.indefinite || asked.indefinite) return owner.indefinite && asked.indefinite && owner.head == asked.head;
+  // "photon B" is no photon the question names without its label; "the dye" is "dye A".
+  if (owner.labelled != asked.labelled)
+    return !owner.labelled && owner.determined && !owner.other && canonical_words(owner) == std::vector<std::string>{asked.head};
+  if (owner.indefinite && asked.indefinite) return owner.head == asked.head;
+  if (owner.indefinite || asked.indefinite) {
+    // "the gas sample" points back at "a sample of an unknown gas"; "the argon sample" does not.
+    const ThingName& known = owner.indefinite ? asked : owner;
+    std::vector<std::string> words = canonical_words(known);
+    std::erase_if(words, [](const std::string& w) { return among(kFormNouns, w); });
+    return !known.container && !words.empty() && words_within(words, canonical_words(owner.indefinite ? owner : asked));
+  }
   const std::vector<std::string> x = canonical_words(owner), y = canonical_words(asked);
   return words_within(x, y) || words_within(y, x);
 }

@@ -41,6 +41,13 @@ struct ThingName {
   bool determined = false;  // written after an article or with a value before it: "the flask", "a 50.0 g sample"
 };
 
+// Whether the number at `number` is written with `thing`: "1.75 g of NaCl" for NaCl.
+bool value_of_thing(const Tokens& tokens, std::size_t number, const ThingName& thing);
+
+// The smallest span the value at `number` stands in: its sentence, a parenthesis, a part between
+// marks that part clauses, or a clause a word opens ("if", "given that", "with").
+TokenSpan clause_of_value(const Tokens& tokens, std::size_t number);
+
 // The thing the question asks about, where its asking words name one: "the pressure of the neon",
 // "ΔG° of the zinc-copper cell", "to warm 50.0 g of water", "What volume do 0.0450 mol of xenon
 // occupy". `asked` is the asking sentence's span.
@@ -64,15 +71,13 @@ std::string thing_text(const Tokens& tokens, const ThingName& thing);
 std::optional<ThingName> thing_of_value(const Tokens& tokens, std::size_t statement, std::size_t number,
                                         std::size_t end);
 
-// Whether the number at `number` is written with `thing`: "1.75 g of NaCl" for NaCl.
-bool value_of_thing(const Tokens& tokens, std::size_t number, const ThingName& thing);
-
 // A value placed on an input whose words give it to another thing than the input describes.
 struct OwnerDoubt {
   std::string text;
   std::string symbol;
   std::size_t position = 0;             // the number placed
   std::optional<ThingName> asked = {};  // the thing asked about, where the value is plainly another's
+  bool container = false;               // a container's own value, not of what it holds
 };
 
 // The doubts of the values `placed` (number token: input symbol) on inputs of `procedure`: a value of
