@@ -133,31 +133,6 @@ bool neutral_word(std::string_view w) {
 bool is_value_class_word(std::string_view lower) { return value_word_class(lower).has_value(); }
 
 
-// A word written as a formula: element symbols (a capital, perhaps a small letter) with counts, as
-// in "CaCl2", "H3O", "He", "NH4".
-bool formula_like(std::string_view written) {
-  std::size_t k = 0;
-  bool any = false;
-  while (k < written.size()) {
-    // "CuSO4·5H2O": the dot of a hydrate, which the tokens keep only between two formulas.
-    if (written.substr(k).starts_with("\u00B7") || written.substr(k).starts_with("\u22C5")) {
-      k += written.substr(k).starts_with("\u00B7") ? 2 : 3;
-      continue;
-    }
-    const char c = written[k];
-    if (c >= 'A' && c <= 'Z') {
-      ++k;
-      if (k < written.size() && written[k] >= 'a' && written[k] <= 'z') ++k;
-      any = true;
-    } else if ((c >= '0' && c <= '9') || c == '(' || c == ')' || c == '[' || c == ']') {
-      ++k;
-    } else {
-      return false;
-    }
-  }
-  return any;
-}
-
 bool unit_word(const Token& t) { return !is_stop_word(t.lower) && parse_question_unit(t.written).ok(); }
 
 struct Clause {
@@ -179,7 +154,7 @@ bool opens_clause(const Tokens& tokens, std::size_t k) {
 }
 
 // The clauses: cut at the marks and before the clause words, except inside a placed value's tokens
-// (a unit "J/(g·K)").
+// (a unit "J/(g·K)") or a name's ("1,2-dibromoethane").
 std::vector<Clause> clauses_of(const Tokens& tokens, const std::vector<bool>& accounted) {
   std::vector<Clause> out;
   std::size_t start = 0;
@@ -190,7 +165,7 @@ std::vector<Clause> clauses_of(const Tokens& tokens, const std::vector<bool>& ac
   };
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     const Token& t = tokens[k];
-    if (accounted[k]) continue;
+    if (accounted[k] || (k > 0 && t.written == "," && part_of_a_name(tokens, k - 1))) continue;
     if (splits(t)) {
       close(k);
       start = k + 1;
@@ -433,6 +408,11 @@ class ClauseChecker {
   bool word_accounted(const Token& t, bool quantity) const {
     if (t.kind != TokenKind::Word) return true;
     if (formula_like(t.written) && !is_value_class_word(t.lower)) return true;
+    // "the half-equivalence point": a word of a table whole, whatever its parts say (a name's parts
+    // are judged each).
+    if (const std::size_t k = static_cast<std::size_t>(&t - tokens_.data());
+        t.lower.find('-') != std::string::npos && harmless_word(tokens_, k, t.lower) && !substance_word(tokens_, k, t.lower))
+      return true;
     for (std::string_view part : split_at(t.lower, '-')) {
       const std::string piece(without_apostrophes(part));
       if (piece.empty()) continue;
@@ -450,8 +430,8 @@ class ClauseChecker {
         // "heated to T2 = 360 K", "water is added to make V2 = 250 mL": the process that makes the
         // second state, leading to its stated value.
         if (leads_to_second_state(k) || time_word_opening_clause(tokens_, k) || reaction_step_noun(tokens_, k)) continue;
-        // "under these conditions", "the vapour over the liquid": no bound.
-        if (names_conditions(tokens_, k) || names_a_place(tokens_, k)) continue;
+        // "under these conditions", "the vapour over the liquid": no bound; "weighs out": no amount.
+        if (names_conditions(tokens_, k) || names_a_place(tokens_, k) || particle_of_a_stating_verb(tokens_, k)) continue;
         // "Some gas is released": the amount a gas law holds changes, whatever the verb's subject.
         if (amount_of_a_gas_changes(k)) return false;
         // "a photon is emitted" gives no sign: a verb of sign gives one to a quantity of its clause,
@@ -526,12 +506,18 @@ class ClauseChecker {
     if (j > k && j + 1 < tokens_.size() && tokens_[j].kind == TokenKind::Word && kind_named(normalize_token(tokens_[j].lower)) &&
         (is_word(tokens_, j + 1, "from") || is_word(tokens_, j + 1, "to")))
       ++j;
-    // "to warm 200 g of water from 25.0 °C": what the process warms, a placed value and its matter,
-    // before "from".
+    // "to warm 200 g of water from 25.0 °C", "to warm a 50.0 g block of iron from": what the process
+    // warms, a placed value and its matter, before "from".
+    if (j > k && word_among(tokens_[j], kArticles) && j + 1 < tokens_.size() && accounted_[j + 1]) ++j;
+    // The numbers of a name and their marks are its own ("50.0 g of 1,2-dibromoethane from").
+    const auto in_name = [&](std::size_t m) {
+      return part_of_a_name(tokens_, m) ||
+             (tokens_[m].kind == TokenKind::Punct && (part_of_a_name(tokens_, m - 1) || part_of_a_name(tokens_, m + 1)));
+    };
     if (j > k && j < tokens_.size() && accounted_[j] && tokens_[j].kind == TokenKind::Number) {
       std::size_t m = j;
-      while (m < tokens_.size() && m - j < 8 && !is_word(tokens_, m, "from") &&
-             (accounted_[m] || is_word(tokens_, m, "of") || word_among(tokens_[m], kArticles) ||
+      while (m < tokens_.size() && m - j < 10 && !is_word(tokens_, m, "from") &&
+             (accounted_[m] || is_word(tokens_, m, "of") || word_among(tokens_[m], kArticles) || in_name(m) ||
               (tokens_[m].kind == TokenKind::Word && harmless_word(tokens_, m, tokens_[m].lower))))
         ++m;
       if (is_word(tokens_, m, "from")) j = m;

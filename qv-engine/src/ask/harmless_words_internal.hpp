@@ -17,6 +17,14 @@ namespace qv::ask {
 // "sodium", "hypochlorous" before "acid"), or a description of a substance or reaction.
 bool substance_word(const Tokens& tokens, std::size_t k, std::string_view piece);
 
+// A word written as a formula: element symbols (a capital, perhaps a small letter) with counts, as
+// in "CaCl2", "H3O", "He", "NH4".
+bool formula_like(std::string_view written);
+
+// Whether the word at `k` names one chemical: an element, a compound by the ending of its name, or a
+// formula of two element symbols or more ("SF6", not the symbol "V1").
+bool names_a_chemical(const Tokens& tokens, std::size_t k);
+
 // Whether the word at `k` is a unit the answer is asked in: "in kPa", "in atm".
 bool unit_asked(const Tokens& tokens, std::size_t k);
 
