@@ -165,8 +165,9 @@ std::vector<Clause> clauses_of(const Tokens& tokens, const std::vector<bool>& ac
   };
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     const Token& t = tokens[k];
-    if (accounted[k] || (k > 0 && t.written == "," && part_of_a_name(tokens, k - 1))) continue;
+    if (accounted[k]) continue;
     if (splits(t)) {
+      if (k > 0 && t.written == "," && part_of_a_name(tokens, k - 1)) continue;
       close(k);
       start = k + 1;
     } else if (t.kind == TokenKind::Word && among(kClauseWords, t.lower) && k > start && opens_clause(tokens, k)) {

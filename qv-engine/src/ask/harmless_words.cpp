@@ -287,7 +287,7 @@ bool substance_word(const Tokens& tokens, std::size_t k, std::string_view piece)
       "block", "piece", "bar", "cube", "chunk", "lump", "rod", "sheet", "slab", "ingot", "nugget", "coin", "ball"});
   if (piece.empty() || value_word_class(piece)) return false;
   return substance_table().contains(piece) || chemical_name(tokens, k, piece) ||
-         (among(kShapes, piece) && is_word(tokens, k + 1, "of"));
+         (is_word(tokens, k + 1, "of") && among(kShapes, piece));
 }
 
 bool harmless_word(const Tokens& tokens, std::size_t k, std::string_view piece) {

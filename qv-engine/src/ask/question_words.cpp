@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 29> kQuantityFillerWords = {
     "these",  "would",  "value",  "exact",  "total",    "values",   "needed",    "required",
     "expected", "resulting", "numerical", "approximate", "corresponding"};
 
-constexpr std::array<std::string_view, 66> kConnectorWords = {
+constexpr std::array<std::string_view, 64> kConnectorWords = {
     "given", "with",  "when",   "if",     "where",  "using", "that",   "which",  "whose",  "assuming", "for",
     "from",  "of",    "in",     "at",     "to",     "by",    "on",     "after",  "before", "under",    "between",
     "while", "as",    "than",   "and",    "or",     "is",    "are",    "was",    "were",   "be",       "will",
@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, 66> kConnectorWords = {
     // "the pressure inside": of what is inside, the sample itself
     "inside",
     // "the pH halfway to the equivalence point": where, not what.
-    "halfway", "half-way", "midway"};
+    "halfway"};
 
 constexpr std::array<std::string_view, 5> kPhrasePrepositions = {"of", "in", "for", "about", "around"};
 
@@ -92,13 +92,13 @@ bool relative_which(const Tokens& tokens, std::size_t k) {
 
 }  // namespace
 
-bool closes_asking_clause(const Tokens& tokens, std::size_t k) {
+bool closes_asking_clause(const Tokens& tokens, std::size_t k, const VerbRange* asking) {
   static constexpr std::array<std::string_view, 5> kAuxiliaries = {"does", "do", "did", "will", "would"};
   if (k >= tokens.size() || tokens[k].kind != TokenKind::Word ||
       (k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word && !among(kClauseWords, tokens[k + 1].lower) &&
        tokens[k + 1].lower != "as"))
     return false;
-  const VerbRange range = last_question_verb(tokens);
+  const VerbRange range = asking ? *asking : last_question_verb(tokens);
   if (k <= range.verb || k >= range.end || !is_question_verb(tokens[range.verb])) return false;
   // The subject: a pronoun, or a value with what it is of ("50.0 g of water").
   std::size_t j = range.verb + 1;

@@ -40,8 +40,8 @@ bool is_question_verb(const Token& t);
 VerbRange last_question_verb(const Tokens& tokens);
 // "How much heat does 50.0 g of water absorb", "How much heat does it release?": whether the word at
 // `k` is the verb that closes the asking clause after its subject, saying what the asked quantity is
-// rather than what the subject's values are.
-bool closes_asking_clause(const Tokens& tokens, std::size_t k);
+// rather than what the subject's values are. `asking`: the question verb's range, where the caller has it.
+bool closes_asking_clause(const Tokens& tokens, std::size_t k, const VerbRange* asking = nullptr);
 // Whether the token ends a sentence: ".", "?", "!" or ";".
 bool is_sentence_end(const Token& t);
 QuantityPhrase quantity_phrase_words(const Tokens& tokens, std::size_t start, std::size_t end);

@@ -382,8 +382,9 @@ const WordSet& ProcedureReader::result_word_set(const OutputSpec& out) {
 std::size_t ProcedureReader::asked_verb_end(const TokenSpan& asked) const {
   const OutputSpec* output = reading_.target ? output_with_symbol(procedure_.outputs, *reading_.target) : nullptr;
   if (!output || asked.end == 0) return asked.end;
+  const VerbRange asking = last_question_verb(tokens_);
   for (std::size_t verb = asked.end; verb < tokens_.size() && !is_sentence_end(tokens_[verb]); ++verb) {
-    if (!closes_asking_clause(tokens_, verb)) continue;
+    if (!closes_asking_clause(tokens_, verb, &asking)) continue;
     const std::string& w = tokens_[verb].lower;
     for (const std::string& said : content_words(output->meaning))
       if (said == w || said == w + "ed" || said == w + "d") return verb + 1;

@@ -420,8 +420,9 @@ std::optional<std::string> unread_sign_doubt(const Tokens& tokens, std::size_t p
            text::GeneralCategory::DashPunctuation || std::find(kSignLike.begin(), kSignLike.end(), c) != kSignLike.end())));
   };
   const auto mark = [](const Token& t) { return t.written == "," || t.written == ";" || t.written == "." || t.written == ":"; };
+  const bool walk = sign_like(before) || mark(before);
   std::size_t first = position;
-  while (first > 0 && (sign_like(tokens[first - 1]) || mark(tokens[first - 1]) || tokens[first - 1].written == "=" ||
+  while (walk && first > 0 && (sign_like(tokens[first - 1]) || mark(tokens[first - 1]) || tokens[first - 1].written == "=" ||
                        tokens[first - 1].written == "(")) {
     if (sign_like(tokens[first - 1]) && !tokens[first - 1].after_space && first >= 2 &&
         (tokens[first - 2].kind == TokenKind::Word || tokens[first - 2].kind == TokenKind::Number))

@@ -475,7 +475,7 @@ Tokens join_powers_of_ten(const Tokens& tokens) {
         continue;
       }
     }
-    if (t.lower == "t1" && k + 2 < tokens.size() && tokens[k + 1].written == "/" && tokens[k + 2].written == "2" &&
+    if (t.lower.size() == 2 && t.lower == "t1" && k + 2 < tokens.size() && tokens[k + 1].written == "/" && tokens[k + 2].written == "2" &&
         !tokens[k + 1].after_space && !tokens[k + 2].after_space) {
       out.push_back(Token{"t_half", "t1/2", std::numeric_limits<double>::quiet_NaN(), t.after_space, TokenKind::Word});
       k += 2;

@@ -455,12 +455,17 @@ struct Amount {
   const PlacedValue* concentration = nullptr;
   const PlacedValue* volume = nullptr;
   SubstanceRole role = SubstanceRole::Acid;
-  mpq_class mol;  // exactly as written
+
+  // c V exactly as the digits write them.
+  mpq_class mol(const Tokens& tokens) const {
+    const std::optional<mpq_class> c = exact_si(tokens, *concentration);
+    const std::optional<mpq_class> v = exact_si(tokens, *volume);
+    return c && v ? mpq_class(*c * *v) : mpq_class(concentration->si) * mpq_class(volume->si);
+  }
 };
 
-std::optional<Amount> amount_of(const Tokens& tokens, const Procedure& procedure, const std::vector<PlacedValue>& placed,
-                                SubstanceRole role) {
-  Amount amount{nullptr, nullptr, role, {}};
+std::optional<Amount> amount_of(const Procedure& procedure, const std::vector<PlacedValue>& placed, SubstanceRole role) {
+  Amount amount{nullptr, nullptr, role};
   for (const PlacedValue& value : placed) {
     const InputSpec* in = placed_input(procedure, value);
     if (!in || input_role(in->meaning) != role) continue;
@@ -468,9 +473,6 @@ std::optional<Amount> amount_of(const Tokens& tokens, const Procedure& procedure
     if (in->kind == "volume") amount.volume = &value;
   }
   if (!amount.concentration || !amount.volume) return std::nullopt;
-  const std::optional<mpq_class> c = exact_si(tokens, *amount.concentration);
-  const std::optional<mpq_class> v = exact_si(tokens, *amount.volume);
-  amount.mol = c && v ? mpq_class(*c * *v) : mpq_class(amount.concentration->si) * mpq_class(amount.volume->si);
   return amount;
 }
 
@@ -490,20 +492,22 @@ std::string substance_of(const Tokens& tokens, const std::vector<Solute>& solute
 // the pH differs by units. The doubt gives both amounts with the digits that tell them apart.
 std::optional<WholeQuestionDoubt> equivalence_doubt(const Tokens& tokens, const Procedure& procedure,
                                                     const std::vector<PlacedValue>& placed) {
+  const std::optional<Amount> acid = amount_of(procedure, placed, SubstanceRole::Acid);
+  const std::optional<Amount> base = acid ? amount_of(procedure, placed, SubstanceRole::Base) : std::nullopt;
+  if (!base) return std::nullopt;
   const Equivalence said = equivalence_said(tokens);
   if (said == Equivalence::None) return std::nullopt;
-  const std::optional<Amount> acid = amount_of(tokens, procedure, placed, SubstanceRole::Acid);
-  const std::optional<Amount> base = acid ? amount_of(tokens, procedure, placed, SubstanceRole::Base) : std::nullopt;
-  if (!base) return std::nullopt;
-  const mpq_class meant = said == Equivalence::Half ? mpq_class(acid->mol / 2) : acid->mol;
-  if (meant == base->mol) return std::nullopt;
+  const mpq_class acid_mol = acid->mol(tokens);
+  const mpq_class base_mol = base->mol(tokens);
+  const mpq_class meant = said == Equivalence::Half ? mpq_class(acid_mol / 2) : acid_mol;
+  if (meant == base_mol) return std::nullopt;
   int digits = 17;
   for (const Amount* a : {&*acid, &*base})
     for (const PlacedValue* value : {a->concentration, a->volume}) digits = std::min(digits, significant_digits(tokens[value->token]));
-  while (digits < 17 && amount_text(meant.get_d(), digits) == amount_text(base->mol.get_d(), digits)) ++digits;
+  while (digits < 17 && amount_text(meant.get_d(), digits) == amount_text(base_mol.get_d(), digits)) ++digits;
   const std::vector<Solute> solutes = named_solutes(tokens);
-  const std::string acid_text = amount_text(acid->mol.get_d(), digits) + " of " + substance_of(tokens, solutes, *acid);
-  const std::string base_text = amount_text(base->mol.get_d(), digits) + " of " + substance_of(tokens, solutes, *base);
+  const std::string acid_text = amount_text(acid_mol.get_d(), digits) + " of " + substance_of(tokens, solutes, *acid);
+  const std::string base_text = amount_text(base_mol.get_d(), digits) + " of " + substance_of(tokens, solutes, *base);
   if (said == Equivalence::Half) return WholeQuestionDoubt{base_text + " is not half of " + acid_text, {}};
   return WholeQuestionDoubt{acid_text + " and " + base_text + " are not equivalent", {}};
 }
