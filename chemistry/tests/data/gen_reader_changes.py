@@ -237,7 +237,8 @@ def calorimetry_rows():
     return rows
 
 
-# Every dash a text may write before a digit, read as a minus sign.
+# Every dash a text may write before a digit, read as a minus sign, but the em dash, which sets
+# words apart: against a digit it is no minus, and the question is not solved.
 DASHES = ["-", "\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2212", "\ufe63", "\uff0d"]
 
 
@@ -246,12 +247,13 @@ def sign_rows():
     gibbs = lambda dH, dS, T: reference("gibbs_free_energy", {"dH": dH, "dS": dS, "T": T})["dG"]
     rows = []
     for dash in DASHES:
+        read = N if dash == "\u2014" else S
         rows.append(("V1 = 2.0 L, T1 = %s10 \u00b0C, T2 = 50 \u00b0C. Find the final volume." % dash,
-                     "charles_final_volume", "V2", charles(263.15, 323.15), S))
+                     "charles_final_volume", "V2", charles(263.15, 323.15), read))
         rows.append(("V1 = 2.0 L, T1 = 50 \u00b0C, T2 = %s10 \u00b0C. Find the final volume." % dash,
-                     "charles_final_volume", "V2", charles(323.15, 263.15), S))
+                     "charles_final_volume", "V2", charles(323.15, 263.15), read))
         rows.append(("dH = %s92.2 kJ/mol, dS = %s198.7 J/(mol*K), T = 298 K. What is the Gibbs energy "
-                     "change?" % (dash, dash), "gibbs_free_energy", "dG", gibbs(-92200.0, -198.7, 298.0), S))
+                     "change?" % (dash, dash), "gibbs_free_energy", "dG", gibbs(-92200.0, -198.7, 298.0), read))
     # A sign-like character the reader does not read as a sign keeps the question from being solved.
     for sign in ["\u2796", "\u02d7", "\u2053", "\u2e3a", "\u301c"]:
         rows.append(("V1 = 2.0 L, T1 = %s10 \u00b0C, T2 = 50 \u00b0C. Find the final volume." % sign,

@@ -629,8 +629,9 @@ TEST(AskProbe, TablesWrittenBlindAreSolvedRightOrRefused) {
       // the signs of a burning, of exothermic or endothermic, and of "above what temperature".
       {"reader_contradicted_forms.jsonl", 990, 265},
       // Legitimate questions written apart from the reader's word lists (plain, substances, people,
-      // time, apparatus, process, requests, openers, choice).
-      {"reader_harmless.jsonl", 2000, 801},
+      // time, apparatus, process, requests, openers, choice). Two of its draws name a gas below its
+      // boiling point (butane at -20 °C, sulfur dioxide at 250 K), which the phase table refuses.
+      {"reader_harmless.jsonl", 2000, 800},
       // Word problems that state their values without symbols, and traps where the units and the
       // order of the values would give another answer (the asked state first, values out of order,
       // both values in the ask, another value in the same unit, a change after them, a difference,
@@ -1499,15 +1500,15 @@ TEST(AskProbe, AnOutputAndItsTwinInCustomaryUnitsAreOneResult) {
 }
 
 TEST(AskProbe, SignsInEveryPrintedDashAreKeptAndOthersAreDoubted) {
-  for (const char* dash : {"-", "\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2212", "\uFE63", "\uFF0D"}) {
+  for (const char* dash : {"-", "\u2010", "\u2011", "\u2012", "\u2013", "\u2212", "\uFE63", "\uFF0D"}) {
     const Json result = ask(std::string("V1 = 2.0 L, T1 = ") + dash + "10 \u00B0C, T2 = 50 \u00B0C. Find the final volume.");
     EXPECT_EQ(text_of(result, "outcome"), "SOLVED") << dash;
     EXPECT_EQ(text_of(*result.find("inputs"), "T1"), "-10 \u00B0C") << dash;
   }
-  const Json heavy = ask("V1 = 2.0 L, T1 = \u279610 \u00B0C, T2 = 50 \u00B0C. Find the final volume.");
-  EXPECT_EQ(text_of(heavy, "outcome"), "NEEDS_INPUT") << heavy.dump();
-  EXPECT_NE(text_of(heavy, "message").find("the character '\u2796' before 10 is not read as a sign"), std::string::npos)
-      << heavy.dump();
+  // The em dash sets words apart: against a digit it is no minus.
+  for (const char* sign : {"\u2796", "\u2014"})
+    expect_quoted_doubt({std::string("V1 = 2.0 L, T1 = ") + sign + "10 \u00B0C, T2 = 50 \u00B0C. Find the final volume.",
+                         std::string("the character '") + sign + "' before 10 is not read as a sign"});
 }
 
 TEST(AskProbe, UnitsOfRateConstantsAsStudentsWriteThem) {
@@ -1729,6 +1730,20 @@ TEST(AskProbe, QuestionsOnceRefusedWithAnUntrueDoubtAreReadOrRefusedTruly) {
        "the question names 'NaOH', a strong base", "does not plainly state the value of V_a"},
       {"Water is added to 20.0 mL of 3.0 M HCl until the volume is 60.0 mL. What is the new molarity?",
        "the question dilutes a solution ('Water is added to 20.0 mL of 3.0 M HCl')", "which changes a stated value"},
+      // A name's locants and mass number, the half-life's symbol, a verb of weighing or taking with
+      // its particle, an input taken as a number alone in the answer's units.
+      {"How much heat is needed to warm 50.0 g of 1,2-dibromoethane from 20.0 \u00B0C to 30.0 \u00B0C (c = 0.72 "
+       "J/(g\u00B7\u00B0C))?",
+       "the question has 1,2-dibromoethane at 20.0 \u00B0C, whose phase the reader does not know", "expression"},
+      {"How many moles are in 10.0 g of 2-propanol?", "it needs: formula", "expression"},
+      {"The half-life of carbon-14 is 5730 years. What is the rate constant for its decay?", "it needs: k", "expression"},
+      {"A first-order reaction has t1/2 = 30.0 s. What is k?", "it needs: k", "expression"},
+      {"A student weighs out 5.85 g of NaCl and dissolves it in water to make 250.0 mL of solution. What is the "
+       "molarity?",
+       "it needs: formula, V", "a change"},
+      {"How many moles of oxygen are taken up by 2.00 mol of magnesium?", "it needs: formula, m", "a change"},
+      {"k1 = 1.2e-3 s^-1, T1 = 298 K, T2 = 318 K and Ea = 52 kJ/mol. Find the rate constant at T2.",
+       "the question writes k1 with a unit ('s^-1'), but this capability takes k1 as a number alone", "pure number"},
   };
   for (const Refused& c : refused) {
     const Json result = ask(c.question);
@@ -1744,6 +1759,17 @@ TEST(AskProbe, QuestionsOnceRefusedWithAnUntrueDoubtAreReadOrRefusedTruly) {
       {"A student adds 50.0 mL of 0.10 M HCl to 25.0 mL of 0.10 M NaOH. What is the pH of the mixture?",
        "titration_ph_strong_acid_strong_base", "pH", 1.4771212547196626},
       {"What is the equilibrium constant if ΔG° = -20.0 kJ/mol at 298 K?", "k_from_delta_g", "K", 3203.4067667460145},
+      // The verb that closes the asking clause, a value of a body named by its shape, "goes from".
+      {"How much heat does 50.0 g of water absorb as it warms from 20.0 °C to 80.0 °C? The specific heat of water is "
+       "4.184 J/(g·°C).",
+       "calorimetry_heat", "q", 12552.000000000002},
+      {"How much heat is needed to warm a 50.0 g block of iron from 20.0 °C to 80.0 °C (c = 0.449 J/(g·°C))?",
+       "calorimetry_heat", "q", 1347.0000000000002},
+      {"50.0 g of water goes from 22.0 °C to 28.8 °C. How much heat is absorbed? The specific heat of water is 4.184 "
+       "J/(g·°C).",
+       "calorimetry_heat", "q", 1422.5600000000024},
+      {"How much heat is needed to warm 50.0 g of carbon-14 from 20.0 °C to 30.0 °C (c = 0.72 J/(g·°C))?",
+       "calorimetry_heat", "q", 360.0},
   };
   for (const Answered& c : read) expect_answered(c);
 }
@@ -1829,6 +1855,20 @@ TEST(AskProbe, NumbersThatContradictTheirWordsAreRefusedWithTheDoubtThatSaysSo) 
        "3.75 mmol of HF and 3.00 mmol of KOH are not equivalent"},
       {eq + "25.0 mL of 0.100 M HCl is titrated with 27.0 mL of 0.100 M NaOH?",
        "2.50 mmol of HCl and 2.70 mmol of NaOH are not equivalent"},
+      // Amounts equal only within the rounding of their digits, which put the point elsewhere.
+      {eq + "25.0 mL of 0.100 M HCl is titrated with 25.1 mL of 0.100 M NaOH?",
+       "2.50 mmol of HCl and 2.51 mmol of NaOH are not equivalent"},
+      {eq + "25.0 mL of 0.100 M HCl is titrated with 24.9 mL of 0.100 M NaOH?",
+       "2.50 mmol of HCl and 2.49 mmol of NaOH are not equivalent"},
+      {eq + "20 mL of 0.15 M HF (Ka = 6.8e-4) is titrated with 31 mL of 0.10 M KOH?",
+       "3.0 mmol of HF and 3.1 mmol of KOH are not equivalent"},
+      {eq + "20 mL of 0.15 M HF (Ka = 6.8e-4) is titrated with 29.9 mL of 0.100 M KOH?",
+       "3.00 mmol of HF and 2.99 mmol of KOH are not equivalent"},
+      {eq + "25.0 mL of 0.1050 M acetic acid (Ka = 1.8e-5) is titrated with 26.3 mL of 0.1000 M NaOH?",
+       "2.62 mmol of acetic acid and 2.63 mmol of NaOH are not equivalent"},
+      {"What is the pH at the half-equivalence point when 20.0 mL of 0.150 M HF (Ka = 6.8e-4) is titrated with 15.1 mL "
+       "of 0.100 M KOH?",
+       "1.51 mmol of KOH is not half of 3.00 mmol of HF"},
       {"25.0 mL of 0.100 M acetic acid (Ka = 1.8e-5) is titrated with 0.100 M NaOH. What is the pH halfway to the "
        "equivalence point, after 25.0 mL of base has been added?",
        "2.50 mmol of NaOH is not half of 2.50 mmol of acetic acid"},
@@ -1837,7 +1877,51 @@ TEST(AskProbe, NumbersThatContradictTheirWordsAreRefusedWithTheDoubtThatSaysSo) 
        "the question has ethanol at 120.0 \u00B0C, where it is no liquid"},
       {"How much heat is released when 200 g of iron (c = 0.449 J/(g\u00B7K)) cools from 2000 K to 300 K?",
        "the question has iron at 2000 K, where it is no solid"},
-      {"What is the density of CO2 gas at 1.00 atm and 150 K?", "the question has CO2 at 150 K, where it is no gas"},
+      {"What is the density of CO2 gas at 1.00 atm and 150 K?", "the question has CO2 gas at 150 K, where it is no gas"},
+      // A gas below its boiling point by any of its names, a body past its melting or boiling point, a
+      // substance whose phase the table does not hold.
+      {"What volume does 2.00 mol of water vapor occupy at 1.00 atm and 25 \u00B0C?",
+       "the question has water vapor at 25 \u00B0C, where it is no gas"},
+      {"What volume does 2.00 mol of water vapour occupy at 1.00 atm and 25 \u00B0C?",
+       "the question has water vapour at 25 \u00B0C, where it is no gas"},
+      {"What volume does 2.00 mol of gaseous water occupy at 1.00 atm and 25 \u00B0C?",
+       "the question has gaseous water at 25 \u00B0C, where it is no gas"},
+      {"What volume does 2.00 mol of steam occupy at 1.00 atm and 25 \u00B0C?",
+       "the question has steam at 25 \u00B0C, where it is no gas"},
+      {"What volume does 2.00 mol of ethanol occupy at 1.00 atm and 20 \u00B0C?",
+       "the question has ethanol at 20 \u00B0C, where it is no gas"},
+      {"What volume does 2.00 mol of propane occupy at 1.00 atm and -60 \u00B0C?",
+       "the question has propane at -60 \u00B0C, where it is no gas"},
+      {"What volume does 2.00 mol of butane occupy at 1.00 atm and -20 \u00B0C?",
+       "the question has butane at -20 \u00B0C, where it is no gas"},
+      {"What volume does 2.00 mol of sulfur dioxide occupy at 1.00 atm and -20 \u00B0C?",
+       "the question has sulfur dioxide at -20 \u00B0C, where it is no gas"},
+      {"What volume does 2.00 mol of benzene vapor occupy at 1.00 atm and 50 \u00B0C?",
+       "the question has benzene vapor at 50 \u00B0C, where it is no gas"},
+      {"What volume does 2.00 mol of xenon occupy at 1.00 atm and -120 \u00B0C?",
+       "the question has xenon at -120 \u00B0C, where it is no gas"},
+      {"What volume does 2.00 mol of helium occupy at 1.00 atm and 4 K?", "the question has helium at 4 K, where it is no gas"},
+      {"How much heat is needed to warm 50.0 g of tin from 25.0 \u00B0C to 300.0 \u00B0C (c = 0.227 J/(g\u00B7\u00B0C))?",
+       "the question has tin at 300.0 \u00B0C, where it is no solid"},
+      {"How much heat is needed to warm 50.0 g of acetone from 25.0 \u00B0C to 60.0 \u00B0C (c = 2.15 J/(g\u00B7\u00B0C))?",
+       "the question has acetone at 60.0 \u00B0C, where it is no liquid"},
+      {"How much heat is needed to warm 50.0 g of gallium from 25.0 \u00B0C to 60.0 \u00B0C (c = 0.37 J/(g\u00B7\u00B0C))?",
+       "the question has gallium at 25.0 \u00B0C, whose phase the reader does not know"},
+      // A sign parted from its number or doubled, a mark glued before the digits, an em dash.
+      {"For a reaction with \u0394H = -, 92.2 kJ/mol and \u0394S = -198.7 J/(mol\u00B7K), what is \u0394G at 298 K?",
+       "the sign of '-, 92.2' is parted from its number"},
+      {"For a reaction with \u0394H = +-,92.2 kJ/mol and \u0394S = -198.7 J/(mol\u00B7K), what is \u0394G at 298 K?",
+       "the sign of '+-,92.2' is parted from its number"},
+      {"For a reaction with \u0394H = ~-,92.2 kJ/mol and \u0394S = -198.7 J/(mol\u00B7K), what is \u0394G at 298 K?",
+       "the sign of '~-,92.2' is parted from its number"},
+      {"For a reaction (\u0394H = -92.2 kJ/mol, \u0394S = (-, 198.7 J/(mol\u00B7K)), what is \u0394G at 298 K?",
+       "the sign of '-, 198.7' is parted from its number"},
+      {"Calculate the pH of ,05 M HCl.", "the reader does not read ',05' as a number: a mark stands before its digits"},
+      {"What volume does 2.00 mol of an ideal gas occupy at 300 K and .,5 atm?",
+       "the reader does not read '.,5' as a number: a mark stands before its digits"},
+      {"How much heat is needed to warm 50.0 g of water from \u201425.0 \u00B0C to 20.0 \u00B0C (c = 4.184 "
+       "J/(g\u00B7\u00B0C))?",
+       "the character '\u2014' before 25.0 is not read as a sign"},
       // A sign parted from its number, a tilde, signs the words give.
       {"For a reaction with \u0394H = -92.2 kJ/mol and \u0394S = -,198.7 J/(mol\u00B7K), what is \u0394G at 298 K?",
        "the sign of '-,198.7' is parted from its number"},
@@ -1867,12 +1951,18 @@ TEST(AskProbe, NumbersThatContradictTheirWordsAreRefusedWithTheDoubtThatSaysSo) 
       {"A gas occupies 2,5 L at 1.0 atm. What is its volume at 2.0 atm?", "the reader does not read '2,5' as a number"},
   };
   for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
-  // Amounts equivalent within the rounding of their digits (2.50 and 2.51 mmol), a titration before
-  // its equivalence point, water warmed to its boiling point, marks beside a number: answered with
-  // CPython's values.
+  // Amounts equal as written at the equivalence point and half of them halfway to it, a titration
+  // before its equivalence point, water warmed to its boiling point, marks beside a number: answered
+  // with CPython's values.
   const Answered answered[] = {
-      {eq + "25.0 mL of 0.100 M HCl is titrated with 25.1 mL of 0.100 M NaOH?", "titration_ph_strong_acid_strong_base",
-       "pH", 10.300162383141064},
+      {eq + "20 mL of 0.15 M HF (Ka = 6.8e-4) is titrated with 30.0 mL of 0.100 M KOH?",
+       "titration_ph_weak_acid_strong_base", "pH", 7.975264987116477},
+      {"What is the pH halfway to the equivalence point when 20.0 mL of 0.150 M HF (Ka = 6.8e-4) is titrated with 15.0 "
+       "mL of 0.100 M KOH?",
+       "titration_ph_weak_acid_strong_base", "pH", 3.1808560963887484},
+      {"What is the pH at the half-equivalence point when 25.0 mL of 0.100 M acetic acid (Ka = 1.8e-5) is titrated "
+       "with 12.5 mL of 0.100 M NaOH?",
+       "titration_ph_weak_acid_strong_base", "pH", 4.745196012764022},
       {"25.0 mL of 0.100 M acetic acid (Ka = 1.8e-5) is titrated with 0.100 M NaOH. What is the pH after 10.0 mL of "
        "base has been added, before the equivalence point?",
        "titration_ph_weak_acid_strong_base", "pH", 4.569319058418337},

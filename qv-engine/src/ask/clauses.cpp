@@ -154,7 +154,7 @@ bool opens_clause(const Tokens& tokens, std::size_t k) {
 }
 
 // The clauses: cut at the marks and before the clause words, except inside a placed value's tokens
-// (a unit "J/(g·K)").
+// (a unit "J/(g·K)") or a name's ("1,2-dibromoethane").
 std::vector<Clause> clauses_of(const Tokens& tokens, const std::vector<bool>& accounted) {
   std::vector<Clause> out;
   std::size_t start = 0;
@@ -167,6 +167,7 @@ std::vector<Clause> clauses_of(const Tokens& tokens, const std::vector<bool>& ac
     const Token& t = tokens[k];
     if (accounted[k]) continue;
     if (splits(t)) {
+      if (k > 0 && t.written == "," && part_of_a_name(tokens, k - 1)) continue;
       close(k);
       start = k + 1;
     } else if (t.kind == TokenKind::Word && among(kClauseWords, t.lower) && k > start && opens_clause(tokens, k)) {
@@ -408,6 +409,11 @@ class ClauseChecker {
   bool word_accounted(const Token& t, bool quantity) const {
     if (t.kind != TokenKind::Word) return true;
     if (formula_like(t.written) && !is_value_class_word(t.lower)) return true;
+    // "the half-equivalence point": a word of a table whole, whatever its parts say (a name's parts
+    // are judged each).
+    if (const std::size_t k = static_cast<std::size_t>(&t - tokens_.data());
+        t.lower.find('-') != std::string::npos && harmless_word(tokens_, k, t.lower) && !substance_word(tokens_, k, t.lower))
+      return true;
     for (std::string_view part : split_at(t.lower, '-')) {
       const std::string piece(without_apostrophes(part));
       if (piece.empty()) continue;
@@ -425,8 +431,8 @@ class ClauseChecker {
         // "heated to T2 = 360 K", "water is added to make V2 = 250 mL": the process that makes the
         // second state, leading to its stated value.
         if (leads_to_second_state(k) || time_word_opening_clause(tokens_, k) || reaction_step_noun(tokens_, k)) continue;
-        // "under these conditions", "the vapour over the liquid": no bound.
-        if (names_conditions(tokens_, k) || names_a_place(tokens_, k)) continue;
+        // "under these conditions", "the vapour over the liquid": no bound; "weighs out": no amount.
+        if (names_conditions(tokens_, k) || names_a_place(tokens_, k) || particle_of_a_stating_verb(tokens_, k)) continue;
         // "Some gas is released": the amount a gas law holds changes, whatever the verb's subject.
         if (amount_of_a_gas_changes(k)) return false;
         // "a photon is emitted" gives no sign: a verb of sign gives one to a quantity of its clause,
@@ -501,12 +507,18 @@ class ClauseChecker {
     if (j > k && j + 1 < tokens_.size() && tokens_[j].kind == TokenKind::Word && kind_named(normalize_token(tokens_[j].lower)) &&
         (is_word(tokens_, j + 1, "from") || is_word(tokens_, j + 1, "to")))
       ++j;
-    // "to warm 200 g of water from 25.0 °C": what the process warms, a placed value and its matter,
-    // before "from".
+    // "to warm 200 g of water from 25.0 °C", "to warm a 50.0 g block of iron from": what the process
+    // warms, a placed value and its matter, before "from".
+    if (j > k && word_among(tokens_[j], kArticles) && j + 1 < tokens_.size() && accounted_[j + 1]) ++j;
+    // The numbers of a name and their marks are its own ("50.0 g of 1,2-dibromoethane from").
+    const auto in_name = [&](std::size_t m) {
+      return part_of_a_name(tokens_, m) ||
+             (tokens_[m].kind == TokenKind::Punct && (part_of_a_name(tokens_, m - 1) || part_of_a_name(tokens_, m + 1)));
+    };
     if (j > k && j < tokens_.size() && accounted_[j] && tokens_[j].kind == TokenKind::Number) {
       std::size_t m = j;
-      while (m < tokens_.size() && m - j < 8 && !is_word(tokens_, m, "from") &&
-             (accounted_[m] || is_word(tokens_, m, "of") || word_among(tokens_[m], kArticles) ||
+      while (m < tokens_.size() && m - j < 10 && !is_word(tokens_, m, "from") &&
+             (accounted_[m] || is_word(tokens_, m, "of") || word_among(tokens_[m], kArticles) || in_name(m) ||
               (tokens_[m].kind == TokenKind::Word && harmless_word(tokens_, m, tokens_[m].lower))))
         ++m;
       if (is_word(tokens_, m, "from")) j = m;

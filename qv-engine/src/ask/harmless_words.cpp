@@ -4,6 +4,7 @@
 // or a qualifier such as "gauge"), which stays a doubt wherever it stands.
 #include "ask/harmless_words_internal.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <unordered_set>
@@ -109,7 +110,7 @@ constexpr auto kTimeWords = std::to_array<std::string_view>({
     "eventually", "today", "yesterday", "tomorrow", "morning",
     "afternoon", "evening", "day", "week", "moment", "instant", "soon", "during", "throughout", "whilst",
     "still", "already", "currently", "presently", "point", "time",
-    "stage", "phase"});
+    "stage", "phase", "halfway", "midway", "half-equivalence"});
 
 // Laboratory apparatus and settings.
 constexpr auto kApparatus = std::to_array<std::string_view>({
@@ -277,9 +278,21 @@ bool names_a_substance(const Tokens& tokens, std::size_t k, std::string_view pie
   return element_name(piece) || among(kCompoundNames, piece) || chemical_name(tokens, k, piece);
 }
 
+bool names_a_chemical(const Tokens& tokens, std::size_t k) {
+  if (k >= tokens.size() || tokens[k].kind != TokenKind::Word) return false;
+  const std::string& w = tokens[k].lower;
+  const std::string& written = tokens[k].written;
+  return element_name(w) || chemical_name(tokens, k, w) ||
+         (formula_like(written) && std::count_if(written.begin(), written.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) >= 2);
+}
+
 bool substance_word(const Tokens& tokens, std::size_t k, std::string_view piece) {
+  // "a 50.0 g block of iron": the shape of a sample of what follows it, not "block B".
+  static constexpr auto kShapes = std::to_array<std::string_view>({
+      "block", "piece", "bar", "cube", "chunk", "lump", "rod", "sheet", "slab", "ingot", "nugget", "coin", "ball"});
   if (piece.empty() || value_word_class(piece)) return false;
-  return substance_table().contains(piece) || chemical_name(tokens, k, piece);
+  return substance_table().contains(piece) || chemical_name(tokens, k, piece) ||
+         (is_word(tokens, k + 1, "of") && among(kShapes, piece));
 }
 
 bool names_no_thing(std::string_view piece) {

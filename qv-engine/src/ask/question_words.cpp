@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ask/question_words_internal.hpp"
+#include "ask/word_tables_internal.hpp"
 #include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
 #include "text/text.hpp"
@@ -21,7 +22,7 @@ constexpr std::array<std::string_view, 29> kQuantityFillerWords = {
     "these",  "would",  "value",  "exact",  "total",    "values",   "needed",    "required",
     "expected", "resulting", "numerical", "approximate", "corresponding"};
 
-constexpr std::array<std::string_view, 63> kConnectorWords = {
+constexpr std::array<std::string_view, 64> kConnectorWords = {
     "given", "with",  "when",   "if",     "where",  "using", "that",   "which",  "whose",  "assuming", "for",
     "from",  "of",    "in",     "at",     "to",     "by",    "on",     "after",  "before", "under",    "between",
     "while", "as",    "than",   "and",    "or",     "is",    "are",    "was",    "were",   "be",       "will",
@@ -30,7 +31,9 @@ constexpr std::array<std::string_view, 63> kConnectorWords = {
     // "the pressure then", "its volume now": when, not what.
     "then",  "now",   "afterwards", "afterward", "finally", "later", "eventually",
     // "the pressure inside": of what is inside, the sample itself
-    "inside"};
+    "inside",
+    // "the pH halfway to the equivalence point": where, not what.
+    "halfway"};
 
 constexpr std::array<std::string_view, 5> kPhrasePrepositions = {"of", "in", "for", "about", "around"};
 
@@ -88,6 +91,25 @@ bool relative_which(const Tokens& tokens, std::size_t k) {
 }
 
 }  // namespace
+
+bool closes_asking_clause(const Tokens& tokens, std::size_t k, const VerbRange* asking) {
+  static constexpr std::array<std::string_view, 5> kAuxiliaries = {"does", "do", "did", "will", "would"};
+  if (k >= tokens.size() || tokens[k].kind != TokenKind::Word ||
+      (k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word && !among(kClauseWords, tokens[k + 1].lower) &&
+       tokens[k + 1].lower != "as"))
+    return false;
+  const VerbRange range = asking ? *asking : last_question_verb(tokens);
+  if (k <= range.verb || k >= range.end || !is_question_verb(tokens[range.verb])) return false;
+  // The subject: a pronoun, or a value with what it is of ("50.0 g of water").
+  std::size_t j = range.verb + 1;
+  while (j < k && !(tokens[j].kind == TokenKind::Word && in_table(kAuxiliaries, tokens[j].lower))) ++j;
+  if (j + 1 >= k) return false;
+  if (k == j + 2) return is_word(tokens, j + 1, "it") || is_word(tokens, j + 1, "they");
+  if (tokens[j + 1].kind != TokenKind::Number) return false;
+  for (std::size_t m = j + 2; m < k; ++m)
+    if (tokens[m].kind != TokenKind::Word || among(kClauseWords, tokens[m].lower)) return false;
+  return true;
+}
 
 VerbRange last_question_verb(const Tokens& tokens) {
   std::size_t verb = 0;

@@ -38,6 +38,10 @@ struct TokenSpan {
 // Whether the token is one of the question verbs ("what", "find", "calculate").
 bool is_question_verb(const Token& t);
 VerbRange last_question_verb(const Tokens& tokens);
+// "How much heat does 50.0 g of water absorb", "How much heat does it release?": whether the word at
+// `k` is the verb that closes the asking clause after its subject, saying what the asked quantity is
+// rather than what the subject's values are. `asking`: the question verb's range, where the caller has it.
+bool closes_asking_clause(const Tokens& tokens, std::size_t k, const VerbRange* asking = nullptr);
 // Whether the token ends a sentence: ".", "?", "!" or ";".
 bool is_sentence_end(const Token& t);
 QuantityPhrase quantity_phrase_words(const Tokens& tokens, std::size_t start, std::size_t end);

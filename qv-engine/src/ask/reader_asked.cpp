@@ -14,11 +14,6 @@ constexpr float kPrimaryAgreement = 1.5f;
 constexpr auto kSituationVerbs = std::to_array<std::string_view>({
     "occupy", "occupies", "exert", "exerts", "fill", "fills", "contain", "contains", "hold", "holds", "weigh", "weighs"});
 
-template <std::size_t N>
-bool word_among_at(const Tokens& tokens, std::size_t k, const std::array<std::string_view, N>& table) {
-  return k < tokens.size() && word_among(tokens[k], table);
-}
-
 TokenSpan find_asked_span(const Tokens& tokens) {
   const VerbRange range = last_question_verb(tokens);
   if (tokens.empty() || !is_question_verb(tokens[range.verb])) return {};
@@ -381,23 +376,20 @@ const WordSet& ProcedureReader::result_word_set(const OutputSpec& out) {
   return set;
 }
 
-// "How much heat does it absorb?": the verb that closes the asking sentence after the asked
-// quantity, with its auxiliary and its subject, belongs to the asking when the asked result's own
+// "How much heat does it absorb?", "How much heat does 50.0 g of water absorb as it warms": the verb
+// that closes the asking clause after its subject belongs to the asking when the asked result's own
 // meaning says it ("heat absorbed"). One past its last token; `asked.end` when there is none.
 std::size_t ProcedureReader::asked_verb_end(const TokenSpan& asked) const {
-  static constexpr auto kAuxiliaries = std::to_array<std::string_view>({"does", "do", "did", "will", "would"});
-  static constexpr auto kSubjects = std::to_array<std::string_view>({"it", "they"});
-  if (!reading_.target || asked.end == 0 || !word_among_at(tokens_, asked.end, kAuxiliaries) ||
-      !word_among_at(tokens_, asked.end + 1, kSubjects) || asked.end + 2 >= tokens_.size() ||
-      tokens_[asked.end + 2].kind != TokenKind::Word)
+  const OutputSpec* output = reading_.target ? output_with_symbol(procedure_.outputs, *reading_.target) : nullptr;
+  if (!output || asked.end == 0) return asked.end;
+  const VerbRange asking = last_question_verb(tokens_);
+  for (std::size_t verb = asked.end; verb < tokens_.size() && !is_sentence_end(tokens_[verb]); ++verb) {
+    if (!closes_asking_clause(tokens_, verb, &asking)) continue;
+    const std::string& w = tokens_[verb].lower;
+    for (const std::string& said : content_words(output->meaning))
+      if (said == w || said == w + "ed" || said == w + "d") return verb + 1;
     return asked.end;
-  const std::size_t verb = asked.end + 2;
-  if (verb + 1 < tokens_.size() && !is_sentence_end(tokens_[verb + 1])) return asked.end;
-  const OutputSpec* output = output_with_symbol(procedure_.outputs, *reading_.target);
-  if (!output) return asked.end;
-  const std::string& w = tokens_[verb].lower;
-  for (const std::string& said : content_words(output->meaning))
-    if (said == w || said == w + "ed" || said == w + "d") return verb + 1;
+  }
   return asked.end;
 }
 

@@ -100,6 +100,9 @@ void ProcedureReader::foreign_words() {
       return foreign(t.written);
     if (t.kind != TokenKind::Word) continue;
     const bool capitals = written_in_capitals(t);
+    if (!capitals && t.lower.find('-') != std::string::npos && harmless_word(tokens_, k, t.lower) &&
+        !substance_word(tokens_, k, t.lower))
+      continue;
     for (std::string_view part : split_at(t.lower, '-')) {
       const std::string piece = normalize_token(without_apostrophes(part));
       if (is_stop_word(piece) || char_count(piece) < 2) continue;

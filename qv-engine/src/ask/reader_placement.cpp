@@ -66,8 +66,8 @@ void ProcedureReader::place_stated_numbers() {
     if (tokens_[q].kind != TokenKind::Number || used_[q] || (q > 0 && tokens_[q - 1].written == "^") ||
         in_unit_[q] || unit_exponent_digit(tokens_, q) || request_number(tokens_, q))
       continue;
-    // "Ba(OH)2": the formula's own count.
-    if (formula_group_count(tokens_, q)) {
+    // "Ba(OH)2", "1,2-dibromoethane": the name's own numbers.
+    if (part_of_a_name(tokens_, q)) {
       used_[q] = true;
       continue;
     }

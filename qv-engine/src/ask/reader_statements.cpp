@@ -235,7 +235,11 @@ std::optional<RawInput> ProcedureReader::statement_value(const InputSpec& input,
         if (below_float_range(t)) return with_evidence(input, phrase, RawInput::text(t.written));
         return with_evidence(input, phrase, RawInput::floating(percent ? t.value / 100.0 : t.value));
       }
-      value_doubt(input.symbol + " is a pure number, but a unit is written after it", input.symbol);
+      // "pKa = 4.76 mol", and "k1 = 1.2e-3 s^-1" where k1 is a number in the answer's units.
+      value_doubt("the question writes " + input.symbol + " with a unit ('" +
+                      quoted_tokens(tokens_, v + 1, unread ? v + 1 : v + unit->token_count) + "'), but this capability takes " +
+                      input.symbol + " as a number alone",
+                  input.symbol);
       return std::nullopt;
     }
     case TokenKind::List:

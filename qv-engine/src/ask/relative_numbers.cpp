@@ -165,6 +165,7 @@ class RelativeReader {
   std::size_t operand_end(std::size_t k) const { return tokens_[k].kind == TokenKind::Number ? end_[k] : k; }
 
   std::optional<RelativeNumber> relation_of(std::size_t q) const {
+    if (part_of_a_name(tokens_, q)) return std::nullopt;  // "2-propanol", "carbon-14"
     const std::size_t end = end_[q];
     const auto make = [](RelativeKind r, std::size_t first, std::size_t last) {
       return RelativeNumber{r, first, last};
@@ -216,7 +217,8 @@ class RelativeReader {
       // "is lowered by", "lowers its freezing point by": the words between the verb and "by" name
       // what it changes.
       if (before.lower == "by") {
-        if (const std::optional<std::size_t> verb = word_back(q - 1, changes_by, 4)) {
+        if (const std::optional<std::size_t> verb = word_back(q - 1, changes_by, 4);
+            verb && !particle_of_a_stating_verb(tokens_, *verb)) {
           RelativeNumber change = make(RelativeKind::Change, *verb, end);
           std::size_t object = *verb;
           while (object < q - 1 && changes_by(tokens_[object])) ++object;
@@ -234,14 +236,14 @@ class RelativeReader {
         if (const std::optional<std::size_t> noun = word_back(q - 1, change_noun, 3); noun && !asked_for(*noun))
           return make(RelativeKind::Change, *noun, end);
       }
-      // "another 30 s", "add a further 200 mL", "remove 20 mL".
-      if (is_class(before, ValueWordClass::Amount)) {
+      // "another 30 s", "add a further 200 mL", "remove 20 mL" (not "weighs out 36.0 g").
+      if (is_class(before, ValueWordClass::Amount) && !particle_of_a_stating_verb(tokens_, q - 1)) {
         std::size_t first = q - 1;
         if (!word_class(before)->verb && first > 0 && is_class(tokens_[first - 1], ValueWordClass::Amount)) --first;
         return make(RelativeKind::Change, first, end);
       }
       // "to make 250 mL of solution" states the volume made, not a change of it.
-      if (moves(before) && !makes_a_volume(tokens_, q - 1)) {
+      if (moves(before) && !makes_a_volume(tokens_, q - 1) && !particle_of_a_stating_verb(tokens_, q - 1)) {
         std::size_t first = q - 1;
         if ((before.lower == "up" || before.lower == "down") && first > 0 && tokens_[first - 1].kind == TokenKind::Word)
           --first;
@@ -408,11 +410,44 @@ std::optional<std::string> unread_sign_doubt(const Tokens& tokens, std::size_t p
     return "the question writes '" + quoted_tokens(tokens, at, position) + "', where '" + tokens[at].written +
            "' may mean 'about' or a minus sign";
   }
-  // "-,198.7", "- ,178": a sign parted from its number by a comma.
-  if (before.written == "," && !tokens[position].after_space && position >= 2 &&
-      (tokens[position - 2].written == "-" || tokens[position - 2].written == "+") &&
-      (position == 2 || tokens[position - 2].after_space || std::string_view("=:(;").find(tokens[position - 3].written) != std::string_view::npos))
-    return "the sign of '" + quoted_tokens(tokens, position - 2, position) + "' is parted from its number";
+  // "-, 92.2", "--,92.2", "(-, 92.2", "- ,92.2", "- -5": a sign is read only against its digits,
+  // single. The signs and marks before the number go back to the first that touches a word or a
+  // number ("Cl-", "3-5" write a charge or a range, not a sign).
+  const auto sign_like = [&](const Token& t) {
+    std::size_t at = 0;
+    const char32_t c = text::decode_utf8_next(t.written, at);
+    return t.kind == TokenKind::Punct && (c == '-' || c == '+' || tilde(t) || (c >= 0x80 && (text::general_category(c) ==
+           text::GeneralCategory::DashPunctuation || std::find(kSignLike.begin(), kSignLike.end(), c) != kSignLike.end())));
+  };
+  const auto mark = [](const Token& t) { return t.written == "," || t.written == ";" || t.written == "." || t.written == ":"; };
+  const bool walk = sign_like(before) || mark(before);
+  std::size_t first = position;
+  while (walk && first > 0 && (sign_like(tokens[first - 1]) || mark(tokens[first - 1]) || tokens[first - 1].written == "=" ||
+                       tokens[first - 1].written == "(")) {
+    if (sign_like(tokens[first - 1]) && !tokens[first - 1].after_space && first >= 2 &&
+        (tokens[first - 2].kind == TokenKind::Word || tokens[first - 2].kind == TokenKind::Number))
+      break;
+    --first;
+  }
+  while (first < position && !sign_like(tokens[first])) ++first;
+  if (first < position) {
+    bool marked = false;
+    bool doubled = tokens[position].written.starts_with('-') || tokens[position].written.starts_with('+');
+    for (std::size_t k = first + 1; k < position; ++k) {
+      marked = marked || mark(tokens[k]);
+      doubled = doubled || sign_like(tokens[k]);
+    }
+    if (marked || doubled)
+      return "the sign of '" + quoted_tokens(tokens, first, position) + "' is " + (marked ? "parted from its number" : "doubled");
+  }
+  // ",05 M", "=,5", ".,5", "..5": a mark before the digits, which may be a decimal point or a slip.
+  const bool between_digits = !before.after_space && position >= 2 && tokens[position - 2].kind == TokenKind::Number;
+  if (!tokens[position].after_space && !between_digits &&
+      (before.written == "," || (before.written == "." && tokens[position].written.find('.') < 2))) {
+    std::size_t from = position - 1;
+    while (from > 0 && !tokens[from].after_space && mark(tokens[from - 1])) --from;
+    return "the reader does not read '" + quoted_tokens(tokens, from, position) + "' as a number: a mark stands before its digits";
+  }
   if (tokens[position].after_space) {
     // "T1 = - 10 °C": a sign written apart from its number, where no operand stands before it.
     if (before.written != "-" && before.written != "+") return std::nullopt;
@@ -423,12 +458,10 @@ std::optional<std::string> unread_sign_doubt(const Tokens& tokens, std::size_t p
     if (opens) return not_read(before.written);
     return std::nullopt;
   }
-  std::size_t pos = 0;
-  const char32_t c = text::decode_utf8_next(before.written, pos);
-  if (c < 0x80) return std::nullopt;  // "-" and "+" belong to the number when they are signs
-  const bool dash = text::general_category(c) == text::GeneralCategory::DashPunctuation;
-  if (!dash && std::find(kSignLike.begin(), kSignLike.end(), c) == kSignLike.end()) return std::nullopt;
-  return not_read(before.written);
+  // "—25.0", "➖10": a dash or a look-alike against the digits is no minus; "-" and "+" there are the
+  // number's own sign.
+  if (before.written != "-" && before.written != "+" && sign_like(before)) return not_read(before.written);
+  return std::nullopt;
 }
 
 }  // namespace qv::ask

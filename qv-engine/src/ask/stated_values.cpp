@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "ask/harmless_words_internal.hpp"
 #include "ask/question_words_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/stated_values_internal.hpp"
@@ -474,6 +475,12 @@ Tokens join_powers_of_ten(const Tokens& tokens) {
         continue;
       }
     }
+    if (t.lower.size() == 2 && t.lower == "t1" && k + 2 < tokens.size() && tokens[k + 1].written == "/" && tokens[k + 2].written == "2" &&
+        !tokens[k + 1].after_space && !tokens[k + 2].after_space) {
+      out.push_back(Token{"t_half", "t1/2", std::numeric_limits<double>::quiet_NaN(), t.after_space, TokenKind::Word});
+      k += 2;
+      continue;
+    }
     out.push_back(t);
   }
   return out;
@@ -645,10 +652,7 @@ std::optional<std::string> comma_glued_number(const Tokens& tokens, std::size_t 
   while (first >= 2 && glued(first - 1)) first -= 2;
   std::size_t last = position;
   while (glued(last + 1)) last += 2;
-  if (first == last) return std::nullopt;
-  if (last + 2 < tokens.size() && tokens[last + 1].written == "-" && !tokens[last + 1].after_space &&
-      !tokens[last + 2].after_space && tokens[last + 2].kind == TokenKind::Word)
-    return std::nullopt;
+  if (first == last || part_of_a_name(tokens, first)) return std::nullopt;
   return "the reader does not read '" + quoted_tokens(tokens, first, last) +
          "' as a number: a comma between digits may be a decimal comma or a thousands separator";
 }
@@ -704,8 +708,20 @@ std::optional<std::string> cut_number_doubt(const Tokens& tokens, std::size_t po
   return std::nullopt;
 }
 
-bool formula_group_count(const Tokens& tokens, std::size_t position) {
-  if (position < 3 || position >= tokens.size()) return false;
+bool part_of_a_name(const Tokens& tokens, std::size_t position) {
+  if (position >= tokens.size() || tokens[position].kind != TokenKind::Number) return false;
+  const auto hyphen = [&](std::size_t k) {
+    return k + 1 < tokens.size() && tokens[k].written == "-" && !tokens[k].after_space && !tokens[k + 1].after_space;
+  };
+  // "1,2-dibromoethane", "2-propanol": locants; "carbon-14": a mass number.
+  std::size_t last = position;
+  while (last + 2 < tokens.size() && tokens[last + 1].written == "," && !tokens[last + 1].after_space &&
+         !tokens[last + 2].after_space && tokens[last + 2].kind == TokenKind::Number)
+    last += 2;
+  if ((hyphen(last + 1) && names_a_chemical(tokens, last + 2)) ||
+      (position >= 2 && hyphen(position - 1) && names_a_chemical(tokens, position - 2)))
+    return true;
+  if (position < 3) return false;
   const Token& count = tokens[position];
   if (count.kind != TokenKind::Number || count.after_space || tokens[position - 1].written != ")" ||
       count.written.find_first_not_of("0123456789") != std::string::npos)

@@ -54,9 +54,10 @@ bool unread_unit_after(const Tokens& tokens, std::size_t position, const std::op
 // (U+FFFD), a digit-like character of another script written against it ("0.2１", "50٠", "2.1e-4½",
 // "2.1e-4₅", a superscript), or a power of ten after it that did not join it ("1.8 x 10^-5.5").
 std::optional<std::string> cut_number_doubt(const Tokens& tokens, std::size_t position);
-// Whether the number at `position` is the count of a group in a formula written against it
-// ("Ba(OH)2", "(NH4)2SO4"): part of the formula's name, never a value.
-bool formula_group_count(const Tokens& tokens, std::size_t position);
+// Whether the number at `position` is part of a chemical's name, never a value: the count of a group
+// in a formula written against it ("Ba(OH)2", "(NH4)2SO4"), a locant ("1,2-dibromoethane") or a mass
+// number ("carbon-14").
+bool part_of_a_name(const Tokens& tokens, std::size_t position);
 // Whether a number token is subnormal ("3e-320"), or reads as 0 while its digits are not all zero
 // ("1e-400"): its value lies below the range of full-precision floats. Readers pass such a number on
 // as written, never scaled to SI first, so that the solver refuses it as too small, quoting what the
@@ -64,7 +65,8 @@ bool formula_group_count(const Tokens& tokens, std::size_t position);
 bool below_float_range(const Token& number);
 // The tokens with every power of ten written out after a number's digits ("6.8 × 10^-4", "2.5*10^(3)",
 // "1.0 × 10⁻¹⁴") joined into one number token written in e-notation ("6.8e-4"), so that the readers
-// that place numbers read it as one value, not as an expression.
+// that place numbers read it as one value, not as an expression; and the half-life's symbol "t1/2"
+// joined into one word, the output's symbol "t_half" as written "t1/2".
 Tokens join_powers_of_ten(const Tokens& tokens);
 bool same_dimension(const UnitValue& a, const UnitValue& b);
 // Of a unit, or of a kind's dimension.

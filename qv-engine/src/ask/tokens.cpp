@@ -139,9 +139,13 @@ std::vector<char32_t> rewrite_characters(std::string_view text) {
     }
     switch (c) {
       // Every dash a text may carry before a digit is a minus sign: a hyphen, a non-breaking or
-      // figure dash (what word processors and PDFs print), the minus sign, en and em dashes, and the
-      // small and full-width hyphen-minus.
-      case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2212: case 0xFE63: case 0xFF0D:
+      // figure dash (what word processors and PDFs print), the minus sign, the en dash, and the
+      // small and full-width hyphen-minus. An em dash sets words apart: against a digit ("—25.0")
+      // it stays itself, a sign the reader does not read.
+      case 0x2014:
+        out.push_back(i + 1 < in.size() && (text::is_ascii_digit(in[i + 1]) || in[i + 1] == '.') ? c : U'-');
+        break;
+      case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2212: case 0xFE63: case 0xFF0D:
         out.push_back('-');
         break;
       case 0x2264: out.push_back('<'), out.push_back('='); break;

@@ -74,8 +74,13 @@ bool changes(const Token& t) {
   return c == ValueWordClass::Change || c == ValueWordClass::Multiplier || c == ValueWordClass::Amount;
 }
 
-// A word that makes a number other than a value wherever it stands in the number's phrase.
-bool unplain_word(const Token& t) { return t.kind == TokenKind::Word && value_word_class(t.lower); }
+// A word that makes a number other than a value wherever it stands in the number's phrase; not the
+// verb that closes the asking clause, which gives the asked quantity its sign ("How much heat does
+// 50.0 g of water absorb").
+bool unplain_word(const Tokens& tokens, std::size_t k) {
+  const std::optional<ValueWordClass> c = tokens[k].kind == TokenKind::Word ? value_word_class(tokens[k].lower) : std::nullopt;
+  return c && !(c == ValueWordClass::SignByMeaning && closes_asking_clause(tokens, k));
+}
 
 bool linking(const Token& t) {
   if (t.kind == TokenKind::Punct) return among(kLinkingMarks, t.written);
@@ -129,7 +134,7 @@ std::optional<std::size_t> unlinked(const Tokens& tokens, std::size_t first, std
       while (m < limit && (tokens[m].kind == TokenKind::Word || ion_charge(tokens, m)) &&
              !among(kStatingWords, tokens[m].lower) &&
              (among(kQualifierWords, tokens[m].lower) || among(kArticles, tokens[m].lower) || ion_charge(tokens, m) ||
-              (!unplain_word(tokens[m]) && !among(kSignWords, tokens[m].lower) && !among(kBoundWords, tokens[m].lower))) &&
+              (!unplain_word(tokens, m) && !among(kSignWords, tokens[m].lower) && !among(kBoundWords, tokens[m].lower))) &&
              words < 6) {
         ++m;
         ++words;
@@ -179,7 +184,7 @@ std::optional<std::size_t> unplain_before_name(const Tokens& tokens, std::size_t
     if (t.kind != TokenKind::Word) continue;
     ++counted;
     if (time_word_opening_clause(tokens, k) || makes_a_volume(tokens, k) || leads_from_or_to(tokens, k)) continue;
-    if (unplain_word(t) || among(kSignWords, t.lower) || among(kBoundWords, t.lower)) found = k;
+    if (unplain_word(tokens, k) || among(kSignWords, t.lower) || among(kBoundWords, t.lower)) found = k;
   }
   return found;
 }
@@ -274,7 +279,7 @@ std::optional<std::size_t> word_after(const Tokens& tokens, std::size_t number, 
     }
     if (t.kind != TokenKind::Word) continue;
     if (among(kClauseWords, t.lower)) return std::nullopt;
-    if (!unplain_word(t) && !among(kSignWords, t.lower)) continue;
+    if (!unplain_word(tokens, k) && !among(kSignWords, t.lower)) continue;
     // "1.5 L with no change in temperature": a condition, which the clause rule reads as one.
     if (negated_unchanging(tokens, k)) continue;
     if (own_words.contains(normalize_token(t.lower))) continue;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "ask/harmless_words_internal.hpp"
 #include "ask/process_verbs_internal.hpp"
 #include "ask/question_words_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
@@ -23,6 +24,9 @@
 #include "ask/stated_values_internal.hpp"
 #include "ask/value_owners_internal.hpp"
 #include "ask/word_tables_internal.hpp"
+#include "num/bignum.hpp"
+#include "num/float_text.hpp"
+#include "text/text.hpp"
 
 namespace qv::ask {
 
@@ -45,39 +49,63 @@ bool is_enthalpy(const InputSpec& in) {
 
 enum class Phase : std::uint8_t { Solid, Liquid, Gas };
 
-// A substance by the phase its name says, and the temperatures (K) of that phase at 1 atm: the
-// normal melting and boiling points textbooks give (CO2's sublimation point). A water "solution" of
-// a calorimeter is taken as water. Names are lower-case words, or formulas as written.
-struct PhaseRange {
+// A substance by its names, the phase a name says, and its normal melting and boiling points (K) at
+// 1 atm as textbooks give them (the sublimation point for both where no liquid forms at 1 atm; 0 for
+// a solid helium does not form). A water "solution" of a calorimeter is taken as water. Names are
+// lower-case words, or formulas as written ("K" and "W" are units first, never potassium's nor
+// tungsten's).
+struct PhaseSubstance {
   std::array<std::string_view, 3> names;
   Phase phase;
-  double low;
-  double high;
+  double melts;
+  double boils;
 };
-constexpr double kNoBound = std::numeric_limits<double>::infinity();
-constexpr auto kPhaseRanges = std::to_array<PhaseRange>({
-    {{"water", "H2O", "solution"}, Phase::Liquid, 273.15, 373.15},
-    {{"ice", "", ""}, Phase::Solid, 0.0, 273.15},
-    {{"steam", "", ""}, Phase::Gas, 373.15, kNoBound},
+constexpr auto kPhaseSubstances = std::to_array<PhaseSubstance>({
+    {{"water", "H2O", "solution"}, Phase::Liquid, 273.15, 373.15}, {{"ice"}, Phase::Solid, 273.15, 373.15},
+    {{"steam"}, Phase::Gas, 273.15, 373.15},
+    // metals
+    {{"aluminum", "aluminium", "Al"}, Phase::Solid, 933.5, 2792}, {{"copper", "Cu"}, Phase::Solid, 1357.8, 2835},
+    {{"iron", "Fe"}, Phase::Solid, 1811, 3134}, {{"lead", "Pb"}, Phase::Solid, 600.6, 2022},
+    {{"gold", "Au"}, Phase::Solid, 1337.3, 3129}, {{"silver", "Ag"}, Phase::Solid, 1234.9, 2435},
+    {{"zinc", "Zn"}, Phase::Solid, 692.7, 1180}, {{"tin", "Sn"}, Phase::Solid, 505.1, 2875},
+    {{"nickel", "Ni"}, Phase::Solid, 1728, 3186}, {{"magnesium", "Mg"}, Phase::Solid, 923, 1363},
+    {{"platinum", "Pt"}, Phase::Solid, 2041.4, 4098}, {{"titanium", "Ti"}, Phase::Solid, 1941, 3560},
+    {{"chromium", "Cr"}, Phase::Solid, 2180, 2944}, {{"cobalt", "Co"}, Phase::Solid, 1768, 3200},
+    {{"tungsten"}, Phase::Solid, 3695, 5828}, {{"sodium", "Na"}, Phase::Solid, 370.9, 1156},
+    {{"potassium"}, Phase::Solid, 336.5, 1032}, {{"lithium", "Li"}, Phase::Solid, 453.7, 1615},
+    {{"calcium", "Ca"}, Phase::Solid, 1115, 1757}, {{"mercury", "Hg"}, Phase::Liquid, 234.3, 629.9},
+    // other solids
+    {{"sulfur", "sulphur", "S8"}, Phase::Solid, 388.4, 717.8}, {{"iodine", "I2"}, Phase::Solid, 386.9, 457.6},
+    {{"carbon", "graphite"}, Phase::Solid, 3915, 3915}, {{"sodium chloride", "NaCl"}, Phase::Solid, 1074, 1686},
+    // solvents and liquids
     {{"ethanol", "C2H5OH", "ethyl alcohol"}, Phase::Liquid, 159.0, 351.4},
     {{"methanol", "CH3OH", "methyl alcohol"}, Phase::Liquid, 175.6, 337.8},
-    {{"benzene", "C6H6", ""}, Phase::Liquid, 278.7, 353.2},
-    {{"mercury", "Hg", ""}, Phase::Liquid, 234.3, 629.9},
-    {{"aluminum", "aluminium", "Al"}, Phase::Solid, 0.0, 933.5},
-    {{"copper", "Cu", ""}, Phase::Solid, 0.0, 1357.8},
-    {{"iron", "Fe", ""}, Phase::Solid, 0.0, 1811.0},
-    {{"lead", "Pb", ""}, Phase::Solid, 0.0, 600.6},
-    {{"gold", "Au", ""}, Phase::Solid, 0.0, 1337.3},
-    {{"silver", "Ag", ""}, Phase::Solid, 0.0, 1234.9},
-    {{"zinc", "Zn", ""}, Phase::Solid, 0.0, 692.7},
-    {{"carbon dioxide", "CO2", ""}, Phase::Gas, 194.7, kNoBound},
-    {{"nitrogen", "N2", ""}, Phase::Gas, 77.4, kNoBound},
-    {{"oxygen", "O2", ""}, Phase::Gas, 90.2, kNoBound},
-    {{"methane", "CH4", ""}, Phase::Gas, 111.7, kNoBound},
-    {{"ammonia", "NH3", ""}, Phase::Gas, 239.8, kNoBound},
-    {{"chlorine", "Cl2", ""}, Phase::Gas, 239.1, kNoBound},
-    {{"hydrogen", "H2", ""}, Phase::Gas, 20.3, kNoBound},
-    {{"argon", "Ar", ""}, Phase::Gas, 87.3, kNoBound},
+    {{"benzene", "C6H6"}, Phase::Liquid, 278.7, 353.2}, {{"acetone", "propanone"}, Phase::Liquid, 178.5, 329.2},
+    {{"toluene", "C7H8"}, Phase::Liquid, 178.2, 383.8}, {{"hexane", "C6H14"}, Phase::Liquid, 178.2, 341.9},
+    {{"heptane", "C7H16"}, Phase::Liquid, 182.6, 371.6}, {{"octane", "C8H18"}, Phase::Liquid, 216.4, 398.8},
+    {{"cyclohexane", "C6H12"}, Phase::Liquid, 279.6, 353.9}, {{"chloroform", "CHCl3"}, Phase::Liquid, 209.6, 334.3},
+    {{"carbon tetrachloride", "CCl4"}, Phase::Liquid, 250.2, 349.8},
+    {{"diethyl ether", "ether"}, Phase::Liquid, 156.9, 307.6}, {{"glycerol", "glycerin"}, Phase::Liquid, 291, 563},
+    {{"ethylene glycol"}, Phase::Liquid, 260.2, 470.5}, {{"bromine", "Br2"}, Phase::Liquid, 265.9, 332.0},
+    // gases
+    {{"carbon dioxide", "CO2"}, Phase::Gas, 194.7, 194.7}, {{"carbon monoxide", "CO"}, Phase::Gas, 68.1, 81.6},
+    {{"nitrogen", "N2"}, Phase::Gas, 63.2, 77.4}, {{"oxygen", "O2"}, Phase::Gas, 54.4, 90.2},
+    {{"hydrogen", "H2"}, Phase::Gas, 14.0, 20.3}, {{"helium", "He"}, Phase::Gas, 0, 4.2},
+    {{"neon", "Ne"}, Phase::Gas, 24.6, 27.1}, {{"argon", "Ar"}, Phase::Gas, 83.8, 87.3},
+    {{"krypton", "Kr"}, Phase::Gas, 115.8, 119.9}, {{"xenon", "Xe"}, Phase::Gas, 161.4, 165.1},
+    {{"radon", "Rn"}, Phase::Gas, 202, 211.5}, {{"fluorine", "F2"}, Phase::Gas, 53.5, 85.0},
+    {{"chlorine", "Cl2"}, Phase::Gas, 171.6, 239.1},
+    {{"methane", "CH4"}, Phase::Gas, 90.7, 111.7}, {{"ethane", "C2H6"}, Phase::Gas, 90.4, 184.6},
+    {{"propane", "C3H8"}, Phase::Gas, 85.5, 231.1}, {{"butane", "C4H10"}, Phase::Gas, 134.9, 272.7},
+    {{"ethene", "ethylene", "C2H4"}, Phase::Gas, 104.0, 169.4}, {{"ethyne", "acetylene", "C2H2"}, Phase::Gas, 189.2, 189.2},
+    {{"propene", "propylene", "C3H6"}, Phase::Gas, 87.9, 225.4}, {{"ammonia", "NH3"}, Phase::Gas, 195.4, 239.8},
+    {{"sulfur dioxide", "sulphur dioxide", "SO2"}, Phase::Gas, 197.7, 263.1},
+    {{"hydrogen sulfide", "H2S"}, Phase::Gas, 187.7, 213.6}, {{"hydrogen chloride", "HCl"}, Phase::Gas, 159.0, 188.1},
+    {{"nitric oxide", "nitrogen monoxide", "NO"}, Phase::Gas, 109.5, 121.4},
+    {{"nitrogen dioxide", "NO2"}, Phase::Gas, 261.9, 294.3},
+    {{"nitrous oxide", "dinitrogen monoxide", "N2O"}, Phase::Gas, 182.3, 184.7},
+    {{"ozone", "O3"}, Phase::Gas, 80.7, 161.8}, {{"sulfur hexafluoride", "SF6"}, Phase::Gas, 209.4, 209.4},
+    {{"chloromethane", "CH3Cl"}, Phase::Gas, 175.4, 249.1}, {{"dimethyl ether"}, Phase::Gas, 131.7, 248.3},
 });
 
 // Words that name a phase change, or a phase a body may change from or to.
@@ -87,6 +115,8 @@ constexpr auto kPhaseWords = std::to_array<std::string_view>({
     "vaporize", "vaporizes", "vaporized", "vaporise", "vaporises", "vaporised", "evaporate", "evaporates",
     "evaporated", "sublime", "sublimes", "sublimed", "solidify", "solidifies", "solidified", "liquefy",
     "liquefies", "liquefied", "fusion", "vaporization", "vaporisation", "phase"});
+// "water vapor", "gaseous water", "ethanol gas": the gas of a substance whatever its name says.
+constexpr auto kGasAfter = std::to_array<std::string_view>({"vapor", "vapour", "gas"});
 
 std::string_view phase_word(Phase phase) {
   switch (phase) {
@@ -121,21 +151,31 @@ bool compound_after(const Tokens& tokens, std::size_t end) {
 }
 
 struct NamedPhase {
-  const PhaseRange* range;
+  const PhaseSubstance* substance;
+  Phase phase;  // the phase the question names it in
   std::size_t first;
   std::size_t last;
 };
 
+// The substances of the table the question names, each once where its longest name is written.
 std::vector<NamedPhase> named_phases(const Tokens& tokens) {
   std::vector<NamedPhase> named;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
-    for (const PhaseRange& r : kPhaseRanges) {
-      for (std::string_view name : r.names) {
+    std::optional<NamedPhase> longest;
+    for (const PhaseSubstance& s : kPhaseSubstances) {
+      for (std::string_view name : s.names) {
         const std::optional<std::size_t> end = name_at(tokens, k, name);
-        if (!end || compound_after(tokens, *end)) continue;
-        named.push_back({&r, k, *end - 1});
+        if (end && !compound_after(tokens, *end) && (!longest || *end - 1 > longest->last))
+          longest = NamedPhase{&s, s.phase, k, *end - 1};
       }
     }
+    if (!longest) continue;
+    k = longest->last;
+    if (longest->last + 1 < tokens.size() && word_among(tokens[longest->last + 1], kGasAfter))
+      longest->phase = Phase::Gas, ++longest->last;
+    if (is_word(tokens, longest->first - 1, "gaseous")) longest->phase = Phase::Gas, --longest->first;
+    if (is_word(tokens, longest->first - 1, "liquid")) longest->phase = Phase::Liquid, --longest->first;  // "liquid nitrogen"
+    named.push_back(*longest);
   }
   return named;
 }
@@ -148,29 +188,78 @@ bool heats_one_body(const Procedure& procedure) {
                      [](const InputSpec& in) { return in.kind == "specific_heat"; });
 }
 
+// Whether a temperature is in the phase `phase` of a substance at 1 atm.
+bool in_phase(const PhaseSubstance& s, Phase phase, double kelvin) {
+  switch (phase) {
+    case Phase::Solid: return kelvin <= s.melts;
+    case Phase::Liquid: return kelvin >= s.melts && kelvin <= s.boils;
+    case Phase::Gas: return kelvin >= s.boils;
+  }
+  return false;
+}
+
+// The things the body's or the gas's values are written with: "50.0 g of water", "2.00 mol of
+// ethanol", "a 2.0 L balloon of helium".
+std::vector<ThingName> things_of_matter(const Tokens& tokens, const Procedure& procedure, const std::vector<PlacedValue>& placed,
+                                        bool gas) {
+  static constexpr auto kMatterKinds = std::to_array<std::string_view>({"mass", "amount", "volume", "pressure"});
+  std::vector<ThingName> things;
+  for (const PlacedValue& value : placed) {
+    const InputSpec* in = placed_input(procedure, value);
+    if (!in || !(in->kind == "mass" || (gas && among(kMatterKinds, in->kind)))) continue;
+    const std::size_t end = after_value(tokens, value.token);
+    std::optional<ThingName> thing = thing_of_value(tokens, value.token, value.token, end);
+    // "50.0 g of 1,2-dibromoethane": a name that opens with its numbers, written whole.
+    if (!thing && is_word(tokens, end, "of") && part_of_a_name(tokens, end + 1)) {
+      thing = ThingName{.lead = end + 1, .first = end + 1, .last = end + 1, .words = {}, .head = {}};
+      while (thing->last + 1 < tokens.size() && !tokens[thing->last + 1].after_space) ++thing->last;
+    }
+    if (thing && !thing->labelled && !thing->container) things.push_back(std::move(*thing));
+  }
+  return things;
+}
+
 // "200 g of ice at -15 °C is heated to 86 °C", "water warmed to 120 °C", "N2 at 50 K" read by a gas
-// law: a body whose heat is m c ΔT keeps one phase, and a gas law reads gases.
+// law: a body whose heat is m c ΔT keeps one phase, and a gas law reads gases only. The substance a
+// body's or a gas's values are written with is checked in the phase the question needs; one of
+// another name the table has, in the phase its name says. A substance the table lacks is named: the
+// reader cannot check its phase.
 std::optional<WholeQuestionDoubt> phase_doubt(const Tokens& tokens, const Procedure& procedure,
                                               const std::vector<PlacedValue>& placed) {
   const bool body = heats_one_body(procedure);
-  const bool gas = procedure.topic.starts_with("gases");
+  const bool gas = procedure.topic.starts_with("gases") && !body;
   if (!body && !gas) return std::nullopt;
   // A temperature past the named body's phase first: its row is the one the phase change concerns
   // ("ice at -10.0 °C is heated to 25.0 °C" leaves T2 to the user, not a form filled whole).
   std::vector<const PlacedValue*> temperatures;
   for (const PlacedValue& value : placed)
     if (const InputSpec* in = placed_input(procedure, value); in && in->kind == "temperature") temperatures.push_back(&value);
-  const std::vector<NamedPhase> named = temperatures.empty() ? std::vector<NamedPhase>{} : named_phases(tokens);
+  std::vector<NamedPhase> named = temperatures.empty() ? std::vector<NamedPhase>{} : named_phases(tokens);
+  std::optional<ThingName> unknown;  // a thing of the values whose substance the table lacks
+  for (const ThingName& thing : temperatures.empty() ? std::vector<ThingName>{} : things_of_matter(tokens, procedure, placed, gas)) {
+    bool known = false;
+    // The gas of a gas law is a gas whatever its name says ("2.00 mol of ethanol").
+    for (NamedPhase& n : named) {
+      if (n.first > thing.last || n.last < thing.first) continue;
+      known = true;
+      if (gas) n.phase = Phase::Gas;
+    }
+    for (std::size_t k = thing.first; k <= thing.last && !known && !unknown; ++k)
+      if (names_a_chemical(tokens, k)) unknown = thing;
+  }
   for (const PlacedValue* value : temperatures) {
     for (const NamedPhase& n : named) {
-      if ((gas && !body && n.range->phase != Phase::Gas) || (value->si >= n.range->low && value->si <= n.range->high))
-        continue;
+      if ((gas && n.phase != Phase::Gas) || in_phase(*n.substance, n.phase, value->si)) continue;
       return WholeQuestionDoubt{"the question has " + quoted_tokens(tokens, n.first, n.last) + " at " +
                                     written_with_unit(tokens, value->token) + ", where it is no " +
-                                    std::string(phase_word(n.range->phase)),
+                                    std::string(phase_word(n.phase)),
                                 value->symbol};
     }
   }
+  if (unknown)
+    return WholeQuestionDoubt{"the question has " + quoted_tokens(tokens, unknown->first, unknown->last) + " at " +
+                                  written_with_unit(tokens, temperatures.front()->token) + ", whose phase the reader does not know",
+                              temperatures.front()->symbol};
   if (std::find(procedure.assumptions.begin(), procedure.assumptions.end(), "no phase change") !=
       procedure.assumptions.end()) {
     for (const Token& t : tokens)
@@ -277,8 +366,9 @@ Equivalence equivalence_said(const Tokens& tokens) {
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     const Token& t = tokens[k];
     if (t.kind != TokenKind::Word) continue;
-    if (t.lower.starts_with("half-neutrali") || (t.lower == "half" && k + 1 < tokens.size() &&
-                                                  tokens[k + 1].lower.starts_with("neutrali")))
+    // "halfway through the titration" says the point wherever the word stands.
+    if (word_among(t, kHalfway) || t.lower.starts_with("half-neutrali") ||
+        (t.lower == "half" && k + 1 < tokens.size() && tokens[k + 1].lower.starts_with("neutrali")))
       return Equivalence::Half;
     const bool half = t.lower == "half-equivalence";
     if (!half && t.lower != "equivalence") continue;
@@ -286,8 +376,7 @@ Equivalence equivalence_said(const Tokens& tokens) {
     while (j > 0 && word_among(tokens[j - 1], kArticles)) --j;
     if (j > 0 && tokens[j - 1].kind == TokenKind::Word) {
       const std::string& before = tokens[j - 1].lower;
-      if (before == "to" && j >= 2 && (word_among(tokens[j - 2], kHalfway) || is_word(tokens, j - 2, "way")))
-        return Equivalence::Half;
+      if (before == "to" && is_word(tokens, j - 2, "way")) return Equivalence::Half;
       if (among(kElsewhere, before) || (before == "to" && j >= 2 && word_among(tokens[j - 2], kElsewhere))) continue;
     }
     if (half) return Equivalence::Half;
@@ -296,26 +385,48 @@ Equivalence equivalence_said(const Tokens& tokens) {
   return said;
 }
 
-// A number as written without its sign and its power of ten.
-std::string_view mantissa_of(const Token& number) {
-  std::string_view text = number.written;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
-  return text.substr(0, text.find_first_of("eE"));
+// A decimal as written ("0.150", "6.8e-4", "1e-06"), exactly; nothing for another text.
+std::optional<mpq_class> written_decimal(std::string_view text) {
+  std::size_t k = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+  std::string digits;
+  long exponent = 0;
+  bool point = false;
+  for (; k < text.size() && (text::is_ascii_digit(text[k]) || (text[k] == '.' && !point)); ++k) {
+    if (text[k] == '.') {
+      point = true;
+    } else {
+      digits += text[k];
+      exponent -= point ? 1 : 0;
+    }
+  }
+  if (k < text.size() && (text[k] == 'e' || text[k] == 'E')) {
+    const bool down = ++k < text.size() && text[k] == '-';
+    k += k < text.size() && (text[k] == '-' || text[k] == '+');
+    long power = 0;
+    for (; k < text.size() && text::is_ascii_digit(text[k]) && power < 1000; ++k) power = power * 10 + (text[k] - '0');
+    exponent += down ? -power : power;
+  }
+  if (k != text.size() || digits.empty() || exponent < -1000 || exponent > 1000) return std::nullopt;
+  mpz_class ten;
+  mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
+  mpq_class value = exponent < 0 ? mpq_class(mpz_class(digits, 10), ten) : mpq_class(mpz_class(digits, 10) * ten);
+  value.canonicalize();
+  return text.starts_with('-') ? mpq_class(-value) : value;
 }
 
-// Half a unit of the last digit of a number as written, relative to the number: its rounding.
-double relative_rounding(const Token& number) {
-  const std::string_view mantissa = mantissa_of(number);
-  const std::size_t point = mantissa.find('.');
-  const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
-  const std::optional<double> value = read_decimal_float(mantissa);
-  if (!value || *value == 0.0) return 0.0;
-  return 0.5 * std::pow(10.0, -decimals) / std::fabs(*value);
+// A placed number in SI as its digits and its unit's scale say, exactly: "0.150 M" is 150 mol/m^3.
+std::optional<mpq_class> exact_si(const Tokens& tokens, const PlacedValue& value) {
+  const std::optional<UnitReading> unit = read_unit_words(tokens, value.token);
+  const std::optional<mpq_class> number = written_decimal(tokens[value.token].written);
+  const std::optional<mpq_class> scale = written_decimal(unit ? float_repr(unit->unit.scale) : "1");
+  if (!number || !scale || (unit && unit->unit.offset != 0.0)) return std::nullopt;
+  return *number * *scale;
 }
 
 // The significant digits of a number as written: "25.0" 3, "0.150" 3, "250." 3, "250" 2.
 int significant_digits(const Token& number) {
-  const std::string_view mantissa = mantissa_of(number);
+  std::string_view mantissa = number.written;
+  mantissa = mantissa.substr(0, mantissa.find_first_of("eE"));
   const bool point = mantissa.find('.') != std::string_view::npos;
   std::string digits;
   for (char c : mantissa)
@@ -328,7 +439,7 @@ int significant_digits(const Token& number) {
   return static_cast<int>(end - lead);
 }
 
-// An amount in mol as the question's digits allow: "3.75 mmol".
+// An amount in mol with `digits` significant digits: "3.75 mmol".
 std::string amount_text(double mol, int digits) {
   const bool milli = std::fabs(mol) < 1.0;
   const double x = milli ? mol * 1e3 : mol;
@@ -345,7 +456,12 @@ struct Amount {
   const PlacedValue* volume = nullptr;
   SubstanceRole role = SubstanceRole::Acid;
 
-  double mol() const { return concentration->si * volume->si; }
+  // c V exactly as the digits write them.
+  mpq_class mol(const Tokens& tokens) const {
+    const std::optional<mpq_class> c = exact_si(tokens, *concentration);
+    const std::optional<mpq_class> v = exact_si(tokens, *volume);
+    return c && v ? mpq_class(*c * *v) : mpq_class(concentration->si) * mpq_class(volume->si);
+  }
 };
 
 std::optional<Amount> amount_of(const Procedure& procedure, const std::vector<PlacedValue>& placed, SubstanceRole role) {
@@ -360,29 +476,20 @@ std::optional<Amount> amount_of(const Procedure& procedure, const std::vector<Pl
   return amount;
 }
 
-double amount_rounding(const Tokens& tokens, const Amount& amount) {
-  return relative_rounding(tokens[amount.concentration->token]) + relative_rounding(tokens[amount.volume->token]);
-}
-
-// "3.75 mmol of HF": the amount with the digits of its factors, and the substance the question
-// writes with either ("the acid", "the base" when it names none).
-std::string amount_said(const Tokens& tokens, const std::vector<Solute>& solutes, const Amount& amount) {
-  const int digits = std::min(significant_digits(tokens[amount.concentration->token]),
-                              significant_digits(tokens[amount.volume->token]));
-  std::string name = amount.role == SubstanceRole::Acid ? "the acid" : "the base";
+// The substance the question writes with either value of an amount ("the acid", "the base" when it
+// names none).
+std::string substance_of(const Tokens& tokens, const std::vector<Solute>& solutes, const Amount& amount) {
   for (const PlacedValue* value : {amount.concentration, amount.volume}) {
     const std::optional<ValueOwner> owner = value_owner(tokens, solutes, value->token, after_value(tokens, value->token));
-    if (owner && owner->solute) {
-      name = quoted_tokens(tokens, solutes[*owner->solute].first, solutes[*owner->solute].last);
-      break;
-    }
+    if (owner && owner->solute) return quoted_tokens(tokens, solutes[*owner->solute].first, solutes[*owner->solute].last);
   }
-  return amount_text(amount.mol(), digits) + " of " + name;
+  return amount.role == SubstanceRole::Acid ? "the acid" : "the base";
 }
 
 // "At the equivalence point, 30.0 mL of 0.100 M KOH has been added to 25.0 mL of 0.150 M HF": the
-// amounts of acid and base are equal there (the base's half the acid's halfway to it) within the
-// rounding of the digits they are computed from.
+// amounts of acid and base are equal there (the base's half the acid's halfway to it), exactly as
+// their digits write them: amounts equal only within their rounding put the point elsewhere, where
+// the pH differs by units. The doubt gives both amounts with the digits that tell them apart.
 std::optional<WholeQuestionDoubt> equivalence_doubt(const Tokens& tokens, const Procedure& procedure,
                                                     const std::vector<PlacedValue>& placed) {
   const std::optional<Amount> acid = amount_of(procedure, placed, SubstanceRole::Acid);
@@ -390,12 +497,17 @@ std::optional<WholeQuestionDoubt> equivalence_doubt(const Tokens& tokens, const 
   if (!base) return std::nullopt;
   const Equivalence said = equivalence_said(tokens);
   if (said == Equivalence::None) return std::nullopt;
-  const double meant = said == Equivalence::Half ? acid->mol() / 2.0 : acid->mol();
-  const double rounding = amount_rounding(tokens, *acid) + amount_rounding(tokens, *base);
-  if (std::fabs(meant - base->mol()) <= rounding * std::max(meant, base->mol())) return std::nullopt;
+  const mpq_class acid_mol = acid->mol(tokens);
+  const mpq_class base_mol = base->mol(tokens);
+  const mpq_class meant = said == Equivalence::Half ? mpq_class(acid_mol / 2) : acid_mol;
+  if (meant == base_mol) return std::nullopt;
+  int digits = 17;
+  for (const Amount* a : {&*acid, &*base})
+    for (const PlacedValue* value : {a->concentration, a->volume}) digits = std::min(digits, significant_digits(tokens[value->token]));
+  while (digits < 17 && amount_text(meant.get_d(), digits) == amount_text(base_mol.get_d(), digits)) ++digits;
   const std::vector<Solute> solutes = named_solutes(tokens);
-  const std::string acid_text = amount_said(tokens, solutes, *acid);
-  const std::string base_text = amount_said(tokens, solutes, *base);
+  const std::string acid_text = amount_text(acid_mol.get_d(), digits) + " of " + substance_of(tokens, solutes, *acid);
+  const std::string base_text = amount_text(base_mol.get_d(), digits) + " of " + substance_of(tokens, solutes, *base);
   if (said == Equivalence::Half) return WholeQuestionDoubt{base_text + " is not half of " + acid_text, {}};
   return WholeQuestionDoubt{acid_text + " and " + base_text + " are not equivalent", {}};
 }

@@ -77,6 +77,17 @@ inline bool container_after_value(const Tokens& tokens, std::size_t number, std:
          tokens[number - 1].kind == TokenKind::Word && among(kHolds, tokens[k + 1].lower) && tokens[k + 1].kind == TokenKind::Word;
 }
 
+// "weighs out 36.0 g", "is taken up by 2.00 mol": a particle that makes one verb with a verb of
+// measuring or taking, which states an amount rather than changes one.
+inline bool particle_of_a_stating_verb(const Tokens& tokens, std::size_t k) {
+  static constexpr auto kMeasuring = std::to_array<std::string_view>({
+      "weigh", "weighs", "weighed", "weighing", "measure", "measures", "measured", "measuring", "count", "counts",
+      "counted", "counting"});
+  static constexpr auto kTaking = std::to_array<std::string_view>({"take", "takes", "took", "taken", "taking"});
+  return k > 0 && ((is_word(tokens, k, "out") && word_among(tokens[k - 1], kMeasuring)) ||
+                   (is_word(tokens, k, "up") && word_among(tokens[k - 1], kTaking)));
+}
+
 // Verbs of change that, negated, hold a quantity: "the temperature does not change".
 inline constexpr auto kUnchangingVerbs = std::to_array<std::string_view>({
     "change", "changes", "changed", "vary", "varies", "varied", "alter", "altered"});

@@ -86,7 +86,7 @@ TEST(ProcedureReader, DoubtsOfSymbolStatements) {
   // A pure-number input with a unit after its value.
   const Reading pka = read_for("buffer_ph", "pKa = 4.76 mol, c_acid = 0.1 M and c_base = 0.2 M. Find the pH.");
   ASSERT_FALSE(pka.doubts.empty());
-  EXPECT_EQ(pka.doubts.front(), "pKa is a pure number, but a unit is written after it");
+  EXPECT_EQ(pka.doubts.front(), "the question writes pKa with a unit ('mol'), but this capability takes pKa as a number alone");
 }
 
 TEST(ProcedureReader, TargetAgreementAndTheChecksOfTheAskedQuantity) {

@@ -163,6 +163,23 @@ TEST(RelativeNumbers, SignLikeCharactersBeforeADigitAreReported) {
       {"dH = \u223C 92.2 kJ/mol", "the question writes '\u223C 92.2', where '\u223C' may mean 'about' or a minus sign"},
       {"values 2.0,-3.0 and 4.0", std::nullopt},
       {"at 25 \u00B0C, 1.0 atm", std::nullopt},
+      // Anything parted or doubled before a number, or a mark glued in front of its digits.
+      {"dH = -, 92.2 kJ/mol", "the sign of '-, 92.2' is parted from its number"},
+      {"dH = --,92.2 kJ/mol", "the sign of '--,92.2' is parted from its number"},
+      {"dH = +-,92.2 kJ/mol", "the sign of '+-,92.2' is parted from its number"},
+      {"dH = \u2212-,92.2 kJ/mol", "the sign of '--,92.2' is parted from its number"},
+      {"dH = -,,92.2 kJ/mol", "the sign of '-,,92.2' is parted from its number"},
+      {"dH = -;92.2 kJ/mol", "the sign of '-;92.2' is parted from its number"},
+      {"dH = (-, 92.2 kJ/mol)", "the sign of '-, 92.2' is parted from its number"},
+      {"dH = - -92.2 kJ/mol", "the sign of '- -92.2' is doubled"},
+      {"pH of ,05 M HCl", "the reader does not read ',05' as a number: a mark stands before its digits"},
+      {"P = ,5 atm", "the reader does not read ',5' as a number: a mark stands before its digits"},
+      {"P =,5 atm", "the reader does not read ',5' as a number: a mark stands before its digits"},
+      {"P = .,5 atm", "the reader does not read '.,5' as a number: a mark stands before its digits"},
+      {"T = \u201425.0 \u00B0C", "the character '\u2014' before 25.0 is not read as a sign"},
+      {"0.10 M Cl-, 0.20 M Na+", std::nullopt},
+      {"3-5 g of salt", std::nullopt},
+      {"P = .5 atm", std::nullopt},
   };
   for (const auto& [text, doubt] : quoted) {
     const Tokens tokens = tokenize_text(text);
@@ -170,8 +187,9 @@ TEST(RelativeNumbers, SignLikeCharactersBeforeADigitAreReported) {
     for (std::size_t k = 0; k < tokens.size() && !found; ++k) found = unread_sign_doubt(tokens, k);
     EXPECT_EQ(found, doubt) << text;
   }
-  // The printed dashes are minus signs of the number itself.
-  for (const char* dash : {"\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2212", "\uFE63", "\uFF0D"}) {
+  // The printed dashes are minus signs of the number itself; the em dash, which sets words apart, is
+  // none (above).
+  for (const char* dash : {"\u2010", "\u2011", "\u2012", "\u2013", "\u2212", "\uFE63", "\uFF0D"}) {
     const Tokens tokens = tokenize_text(std::string("T1 = ") + dash + "10 \u00B0C");
     ASSERT_GE(tokens.size(), 3u) << dash;
     EXPECT_EQ(tokens[2].written, "-10") << dash;

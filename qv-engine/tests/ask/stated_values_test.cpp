@@ -315,7 +315,7 @@ TEST(CutNumbers, AreDoubtedWithWhatIsNotRead) {
       {"10.0 g of 1,2-dichloroethane", std::nullopt},
       {"10.0 g of 2,2,4-trimethylpentane", std::nullopt},
       {"at 1.0, 2.0 and 3.0 atm", std::nullopt},
-      {"at 1.0 ,2.0 atm", std::nullopt},
+      {"at 1.0 ,2.0 atm", "the reader does not read ',2.0' as a number: a mark stands before its digits"},
       {"n = 2. T = 298 K", std::nullopt},
       {"Ka = 6.8\u200B", std::nullopt},
       {"c = 0.10\u200B M", std::nullopt},
@@ -337,15 +337,19 @@ TEST(CutNumbers, AreDoubtedWithWhatIsNotRead) {
   }
 }
 
-TEST(FormulaGroupCounts, AreCountsOfTheFormulaWrittenAgainstThem) {
+TEST(NumbersOfAName, AreGroupCountsLocantsAndMassNumbers) {
   const std::pair<std::string, bool> cases[] = {
       {"0.020 M Ba(OH)2", true}, {"a (NH4)2SO4 solution", true}, {"Ca(NO3)2 and 2 L", true},
       {"Ba(OH) 2", false},       {"(2.0 L) 2", false},          {"(x)2 = 4", false},
-      {"V = (2)", false},        {"f(x) 3", false}};
+      {"V = (2)", false},        {"f(x) 3", false},
+      // Locants and mass numbers against a chemical's name.
+      {"1,2-dibromoethane", true}, {"2-propanol", true},        {"1,1,2-trichloroethane", true},
+      {"carbon-14", true},         {"uranium-235", true},       {"3-5 g", false},
+      {"T-2", false},              {"2-x", false},              {"pH-7", false}};
   for (const auto& [text, count] : cases) {
     const Tokens tokens = tokenize_text(text);
     bool found = false;
-    for (std::size_t k = 0; k < tokens.size(); ++k) found = found || formula_group_count(tokens, k);
+    for (std::size_t k = 0; k < tokens.size(); ++k) found = found || part_of_a_name(tokens, k);
     EXPECT_EQ(found, count) << text;
   }
 }
