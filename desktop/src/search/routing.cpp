@@ -191,9 +191,26 @@ bool doubts_value_of(std::span<const qv::ask::AskReason> reasons, const std::str
   });
 }
 
+// A change of a stated value or the conditions that the reader ties to no input ("diluted to the
+// mark", "then concentrated to half its volume") may change any value of a quantity: it concerns
+// every input of a kind with a unit that the reading placed. The inputs of no unit (a constant, a
+// count) keep theirs.
+void tie_changes_to_quantities(std::vector<qv::ask::AskReason>& reasons, const Json& result, const std::string& id) {
+  const std::optional<CapabilityForm> form = capability_form_spec(id);
+  const Json* inputs = result.find("inputs");
+  if (!form || inputs == nullptr || !inputs->is_object()) return;
+  for (qv::ask::AskReason& reason : reasons) {
+    if (reason.kind != qv::ask::ReasonKind::Change || !reason.symbols.empty()) continue;
+    for (const FormRow& row : form->rows) {
+      if (unit_counts(row) && inputs->find(row.key) != nullptr) reason.symbols.push_back(row.key);
+    }
+  }
+}
+
 AskRoute routed(const SearchServices& engine, const std::string& question, qv::ask::ReadAnswer read,
                 const std::string& id) {
   const Json& result = read.result;
+  tie_changes_to_quantities(read.reasons, result, id);
   AskRoute route;
   route.hit = make_hit(kChemistryId, id, text_of(result.find("name")), "", routed_score(engine, question, id));
   // A reading of another substance than the question's holds none of its values; of any other, the
@@ -404,8 +421,9 @@ std::vector<SearchHit> card_links(std::vector<Link> links) {
 // The route of `read`, the reader's own reading of the offered reading `hit` of the question:
 // `offered` the readings offered for the question, the reader's own first.
 AskRoute reading_of(const SearchServices& engine, const std::string& question, qv::ask::ReadAnswer read,
-                    const SearchHit& hit, std::span<const SearchHit> offered) {
+                    const SearchHit& hit, std::span<const SearchHit> offered, std::vector<std::string> other_substances) {
   AskRoute route = routed(engine, question, std::move(read), hit.capability_id);
+  route.other_substances = std::move(other_substances);
   if (route.hit.title.empty()) route.hit.title = hit.title;
   route.alternatives.clear();
   for (const SearchHit& other : offered) {
@@ -489,6 +507,7 @@ AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const
   std::optional<Best> best;
   std::vector<std::pair<std::string, std::string>> substances;
   std::vector<Link> links;
+  if (takes_other_substance(read.reasons)) route.other_substances.push_back(route.hit.capability_id);
   if (const std::optional<int> rank = link_rank(read, asking, route.hit.capability_id)) {
     links.push_back(link_of(route.hit, *rank, read, route.numbers));
   }
@@ -496,6 +515,7 @@ AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const
   const std::vector<SearchHit> others = engine.reader_as ? other_readings(route, read.readings) : std::vector<SearchHit>{};
   for (const SearchHit& hit : others) {
     qv::ask::ReadAnswer other = (*engine.reader_as)(route.question, hit.capability_id);
+    if (takes_other_substance(other.reasons)) route.other_substances.push_back(hit.capability_id);
     if (const std::optional<int> rank = link_rank(other, asking, hit.capability_id)) {
       links.push_back(link_of(hit, *rank, other, route.numbers));
     }
@@ -529,7 +549,8 @@ AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const
     failure.refused = std::move(route);
     return failure;
   }
-  AskRoute asked = reading_of(engine, route.question, std::move(best->read), best->hit, offered_readings(route));
+  AskRoute asked = reading_of(engine, route.question, std::move(best->read), best->hit, offered_readings(route),
+                              route.other_substances);
   if (is_ambiguous(result)) {
     // The reader asked the user to choose: its message stays, and the page waits.
     asked.answered = false;
@@ -693,7 +714,8 @@ std::optional<AskRoute> route_offered_reading(const SearchServices& engine, cons
       return std::move(*route);
     }
   }
-  AskRoute route = reading_of(engine, from.question, (*engine.reader_as)(from.question, capability_id), *hit, offered);
+  AskRoute route = reading_of(engine, from.question, (*engine.reader_as)(from.question, capability_id), *hit, offered,
+                              from.other_substances);
   route.chosen = true;
   return route;
 }
@@ -1115,7 +1137,11 @@ std::vector<const SearchHit*> offered_hits(const AskRoute& route, std::string_vi
                                            std::string_view capability_id) {
   std::vector<const SearchHit*> hits = other_hits(&route.hit, route.alternatives, model_id, capability_id);
   const Asked asking{route.asked};
-  std::stable_partition(hits.begin(), hits.end(), [&](const SearchHit* hit) { return asking.given_by(hit->capability_id); });
+  const auto other_substance = [&](const SearchHit* hit) { return among(route.other_substances, hit->capability_id); };
+  std::stable_partition(hits.begin(), hits.end(), [&](const SearchHit* hit) { return !other_substance(hit); });
+  std::stable_partition(hits.begin(), hits.end(), [&](const SearchHit* hit) {
+    return !other_substance(hit) && asking.given_by(hit->capability_id);
+  });
   return hits;
 }
 

@@ -122,6 +122,9 @@ struct AskRoute {
   bool chosen = false;
   // What the question's asking words ask for, when they tell a quantity.
   std::optional<qv::ask::AskedQuantity> asked = {};
+  // The capabilities whose reading of the question, as routing read it, takes another kind of
+  // substance than the question's: offered after every other.
+  std::vector<std::string> other_substances = {};
 };
 
 // Whether the capability gives a quantity of the kind the route's question asks for (any does where
@@ -129,8 +132,9 @@ struct AskRoute {
 bool gives_asked(const AskRoute& route, std::string_view capability_id);
 
 // The readings a page of the route offers beside the one it shows (`capability_id` of `model_id`),
-// the route's own reading among them: those that give the quantity the question asks for first, each
-// group in the reader's order.
+// the route's own reading among them: those that give the quantity the question asks for first, then
+// the others, then those that take another kind of substance than the question's, each group in the
+// reader's order.
 std::vector<const SearchHit*> offered_hits(const AskRoute& route, std::string_view model_id,
                                            std::string_view capability_id);
 

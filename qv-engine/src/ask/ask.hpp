@@ -85,8 +85,9 @@ struct AskReason {
   // tell: a clause it does not know, a part or multiple of another value, a word that turns the
   // meaning.
   bool any_value = false;
-  // The question names a substance of another kind than the capability takes: none of the reading's
-  // values is the question's for this capability.
+  // The question is of another kind of substance than the capability takes (it names one, says a word
+  // of one, or does not say the word of the capability's own kind): none of the reading's values is
+  // the question's for this capability.
   bool other_substance = false;
 };
 

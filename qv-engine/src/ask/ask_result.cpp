@@ -61,7 +61,8 @@ std::vector<AskReason> reading_reasons(const Reading& reading) {
     reason.any_value = reason.kind == ReasonKind::Doubt &&
                        std::find(reading.any_value_doubts.begin(), reading.any_value_doubts.end(), doubt) !=
                            reading.any_value_doubts.end();
-    reason.other_substance = !reading.other_solute.empty() && doubt == reading.other_solute;
+    reason.other_substance = std::find(reading.other_substance.begin(), reading.other_substance.end(), doubt) !=
+                             reading.other_substance.end();
     reasons.push_back(std::move(reason));
   }
   return reasons;

@@ -137,7 +137,13 @@ void ProcedureReader::siblings() {
     std::sort(telling.begin(), telling.end());
     const bool said = std::any_of(telling.begin(), telling.end(), [&](const std::string& w) { return question_words_.contains(w); });
     if (!said) {
-      doubt("the question does not say '" + telling.front() + "', which tells this capability from " + sibling->name);
+      std::string text = "the question does not say '" + telling.front() + "', which tells this capability from " + sibling->name;
+      // Of the kind of substance, unless the question names a solute of this capability's kind or
+      // writes its constant ("Kb = 4.4e-4" of a base).
+      if (names_a_solute_kind(telling.front()) && !takes_a_named_solute(tokens_, solutes_, procedure_.name) &&
+          !writes_constant_of_kind(tokens_, telling.front()))
+        reading_.other_substance.push_back(text);
+      doubt(std::move(text));
       return;
     }
   }
@@ -153,10 +159,11 @@ void ProcedureReader::named_solute() {
   for (const OutputSpec& out : procedure_.outputs) add_content_words(own, out.meaning);
   std::optional<SoluteDoubt> d = solute_doubt(tokens_, solutes_, procedure_.name, own);
   if (!d) return;
-  if (d->other_solute) {
-    reading_.unfit = true;
-    reading_.other_solute = d->text;
-  }
+  // A named solute of another kind makes the reading no rival of one that fits; a word of another
+  // kind makes the question another substance's where it names none the capability takes.
+  if (d->other_solute) reading_.unfit = true;
+  if (d->other_solute || !takes_a_named_solute(tokens_, solutes_, procedure_.name))
+    reading_.other_substance.push_back(d->text);
   doubt(std::move(d->text));
 }
 

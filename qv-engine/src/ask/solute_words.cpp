@@ -248,6 +248,11 @@ constexpr auto kAcidKindWords = std::to_array<std::string_view>({
 // Words that tell one kind of solute from another, when no named solute holds them.
 constexpr auto kTellingWords = std::to_array<std::string_view>({
     "salt", "salts", "base", "bases", "basic", "conjugate", "hydroxide", "acid", "acids", "acidic", "buffer"});
+// Words of a capability's name that say which kind of solute it takes ("pH of a weak acid", "pH from
+// the hydronium concentration").
+constexpr auto kSoluteKindWords = std::to_array<std::string_view>({
+    "salt", "base", "conjugate", "hydroxide", "hydronium", "acid", "buffer", "strong", "weak", "monoprotic",
+    "diprotic"});
 
 constexpr auto kLogarithms = std::to_array<std::string_view>({"pka", "pkb", "poh", "pka1", "pka2", "pkw", "ph"});
 
@@ -1022,22 +1027,45 @@ std::vector<std::string_view> solute_words(const Solute& s) {
 
 bool takes_a_solute(std::string_view capability_name) { return takes_of(capability_name).has_value(); }
 
+namespace {
+
+// The named solutes as a capability reads them: "sorbic acid (Ka = 1.7e-5)" is the pH of a weak acid
+// the lists lack, of the constant written with it, and of nothing else.
+std::vector<Solute> solutes_as_read(const Tokens& tokens, const std::vector<Solute>& solutes_named, const Takes& takes,
+                                    std::string_view capability_name) {
+  return takes.accepts == weak_monoprotic_acid && capability_name.starts_with("pH of")
+             ? with_own_constants(tokens, solutes_named)
+             : solutes_named;
+}
+
+// "For malonic acid, Ka = 1.5e-3. Find the pH of a 0.20 M solution.": where the question names no
+// solute but the owners of its constants, an owner is the solute.
+bool only_owners(const std::vector<Solute>& solutes) {
+  return std::all_of(solutes.begin(), solutes.end(), [](const Solute& s) { return s.owns_constant; });
+}
+
+}  // namespace
+
+bool takes_a_named_solute(const Tokens& tokens, const std::vector<Solute>& solutes_named,
+                          std::string_view capability_name) {
+  const std::optional<Takes> takes = takes_of(capability_name);
+  if (!takes || !takes->accepts) return false;
+  const std::vector<Solute> solutes = solutes_as_read(tokens, solutes_named, *takes, capability_name);
+  const bool owners = only_owners(solutes);
+  return std::any_of(solutes.begin(), solutes.end(),
+                     [&](const Solute& s) { return (!s.owns_constant || owners) && takes->accepts(s); });
+}
+
 std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<Solute>& solutes_named,
                                         std::string_view capability_name, const WordSet& own) {
   const std::optional<Takes> takes = takes_of(capability_name);
   if (!takes) return std::nullopt;
-  // "sorbic acid (Ka = 1.7e-5)": the pH of a weak acid the lists lack, of the constant written with
-  // it, and of nothing else.
-  const std::vector<Solute> solutes = takes->accepts == weak_monoprotic_acid && capability_name.starts_with("pH of")
-                                          ? with_own_constants(tokens, solutes_named)
-                                          : solutes_named;
+  const std::vector<Solute> solutes = solutes_as_read(tokens, solutes_named, *takes, capability_name);
   std::vector<bool> named(tokens.size(), false);
-  // "For malonic acid, Ka = 1.5e-3. Find the pH of a 0.20 M solution.": where the question names no
-  // solute but the owners of its constants, an owner is the solute.
-  const bool only_owners = std::all_of(solutes.begin(), solutes.end(), [](const Solute& s) { return s.owns_constant; });
+  const bool owners_only = only_owners(solutes);
   for (const Solute& s : solutes) {
     for (std::size_t k = s.first; k <= s.last && k < tokens.size(); ++k) named[k] = true;
-    if (s.owns_constant && !only_owners) continue;
+    if (s.owns_constant && !owners_only) continue;
     // The salt of a polyprotic acid's anion is basic where its own conjugate acid's constant is the
     // one the question gives, and the question gives no other.
     Solute as_read = s;
@@ -1135,6 +1163,18 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
       std::none_of(solutes.begin(), solutes.end(), [](const Solute& s) { return s.kind == SoluteClass::Acid; }))
     return SoluteDoubt{"the question names no acid, and this capability takes " + std::string(takes->text), true};
   return std::nullopt;
+}
+
+bool names_a_solute_kind(std::string_view word) { return among(kSoluteKindWords, word); }
+
+bool writes_constant_of_kind(const Tokens& tokens, std::string_view kind_word) {
+  static constexpr auto kOfAcids = std::to_array<std::string_view>({"ka", "pka", "ka1", "ka2", "ka3", "pka1", "pka2"});
+  static constexpr auto kOfBases = std::to_array<std::string_view>({"kb", "pkb", "kb1", "kb2"});
+  const bool acid = kind_word == "acid";
+  if (!acid && kind_word != "base") return false;
+  return std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) {
+    return t.kind == TokenKind::Word && (acid ? among(kOfAcids, t.lower) : among(kOfBases, t.lower));
+  });
 }
 
 bool names_a_logarithm(const Tokens& tokens, std::size_t k) {
