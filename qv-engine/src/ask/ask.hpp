@@ -71,7 +71,7 @@ Json read_question(std::string_view question, const Model& model);
 enum class ReasonKind : std::uint8_t {
   Needs,       // the inputs still missing, in `symbols`
   Unplaced,    // `count` stated values that went on no input
-  ValueDoubt,  // the words of a value placed on, or set aside from, the one input in `symbols`
+  ValueDoubt,  // the words of a value placed on, or set aside from, the inputs in `symbols`
   Change,      // a clause that changes a stated value or holds constant what the capability changes
   Doubt,       // anything else seen and not read
 };

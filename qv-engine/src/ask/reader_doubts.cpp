@@ -430,4 +430,48 @@ void ProcedureReader::values_a_dilution_reaches() {
   }
 }
 
+// "10.0 mL of 0.50 M HCl is mixed with 40.0 mL of water", "25.0 mL of 0.20 M HA and 75.0 mL of 0.10 M
+// NaA are mixed": in a capability of concentrations and no volume, the volumes of what is mixed (two
+// of them, or one of water) say that the concentrations the question gives are not the mixture's.
+void ProcedureReader::concentrations_of_a_mixture() {
+  const auto of_kind = [&](std::string_view kind) {
+    return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const InputSpec& in) { return in.kind == kind; });
+  };
+  if (of_kind("volume") || !of_kind("molar_concentration")) return;
+  const auto doubt_concentrations = [&](const std::string& text) {
+    bool concerns = false;
+    for (const InputSpec& in : procedure_.inputs) {
+      if (in.kind != "molar_concentration" || !given_.contains(in.symbol)) continue;
+      concerns = true;
+      value_doubt(text, in.symbol);
+    }
+    if (concerns) reading_.change_doubts.push_back(text);
+  };
+  // "A buffer of 0.10 M HX and 0.20 M NaX is diluted tenfold": the mixture of two solutes diluted,
+  // which the capability does not take.
+  static constexpr auto kDiluting = std::to_array<std::string_view>({"diluted", "dilute", "dilutes", "diluting", "dilution"});
+  if (terms().takes_two_solutes) {
+    for (const Token& t : tokens_) {
+      if (!word_among(t, kDiluting)) continue;
+      doubt_concentrations("the question dilutes the mixture ('" + t.written + "'), which this capability does not take");
+      return;
+    }
+  }
+  static const UnitValue litre = *parse_question_unit("L").value;
+  std::vector<std::string> written;
+  bool water = false;
+  for (std::size_t q = 0; q < tokens_.size(); ++q) {
+    if (tokens_[q].kind != TokenKind::Number || placed_at_.contains(q) || apart_.contains(q)) continue;
+    const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
+    if (!unit || unit->unit.exponents != litre.exponents) continue;
+    written.push_back(quoted_tokens(tokens_, q, q + unit->token_count));
+    const std::size_t after = q + unit->token_count + 1;
+    water = water || (is_word(tokens_, after, "of") && (is_word(tokens_, after + 1, "water") ||
+                                                        (is_word(tokens_, after + 2, "water") && is_word(tokens_, after + 1, "distilled"))));
+  }
+  if (written.size() < 2 && !water) return;
+  doubt_concentrations("the question gives the volume" + std::string(written.size() == 1 ? " " : "s ") +
+                       text::join_texts(written, " and ") + " of what it mixes, so the concentrations it gives are not the mixture's");
+}
+
 }  // namespace qv::ask
