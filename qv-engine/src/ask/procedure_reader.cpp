@@ -141,7 +141,8 @@ float ProcedureReader::idf(const std::string& word) const {
 // A number with its unit as the input text the solver reads; when that is not the question's own
 // wording, the wording is kept for the messages.
 RawInput ProcedureReader::quantity_input(const InputSpec& input, const Token& number, const UnitReading& unit) {
-  std::string text = stated_quantity_text(number, unit);
+  const auto kind = model_.kinds.find(input.kind);
+  std::string text = stated_quantity_text(number, unit, kind != model_.kinds.end() && kind->second.difference);
   const std::string written = number.written + " " + unit.text;
   if (text != written) rewritten_.insert_or_assign(input.symbol, std::make_pair(text, written));
   return RawInput::text(std::move(text));
