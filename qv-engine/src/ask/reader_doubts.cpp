@@ -307,6 +307,7 @@ void ProcedureReader::whole_question() {
   }
   const std::size_t before = reading_.doubts.size();
   for (WholeQuestionDoubt& d : whole_question_doubts(tokens_, procedure_, terms().two_state_kinds, placed)) {
+    if (d.other_substance) reading_.other_substance.push_back(d.text);
     if (d.symbol.empty()) {
       doubt(std::move(d.text));
     } else {

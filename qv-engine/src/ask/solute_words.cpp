@@ -602,7 +602,37 @@ std::optional<Solute> generic_species_at(const Tokens& tokens, std::size_t k) {
   return s;
 }
 
+// "the conjugate acid of B", "the hydrochloride salt of a weak base B", "the conjugate acid of
+// ammonia": the protonated base, an acid of its own whose constant is none of the base's (ammonia's
+// is the ammonium ion).
+std::optional<Solute> conjugate_acid_at(const Tokens& tokens, std::size_t k) {
+  static constexpr auto kProtonating = std::to_array<std::string_view>({"hydrochloride", "hydrobromide"});
+  static constexpr auto kBaseWords = std::to_array<std::string_view>({"weak", "base", "amine"});
+  std::size_t j = k;
+  if (is_word(tokens, k, "conjugate") && is_word(tokens, k + 1, "acid")) {
+    j = k + 2;
+  } else if (word_at(tokens, k) && among(kProtonating, tokens[k].lower)) {
+    j = is_word(tokens, k + 1, "salt") ? k + 2 : k + 1;
+  } else {
+    return std::nullopt;
+  }
+  if (!is_word(tokens, j, "of")) return std::nullopt;
+  ++j;
+  while (word_at(tokens, j) && (among(kArticles, tokens[j].lower) || among(kBaseWords, tokens[j].lower))) ++j;
+  if (!word_at(tokens, j)) return std::nullopt;
+  if (tokens[j].lower == "ammonia") return ammonium_ion(k, j);
+  const std::string_view base = without_possessive(tokens[j].lower);
+  const bool named = tokens[j].written == "B" || tokens[j].written == "BOH" || among(kBaseNames, base) ||
+                     (base.size() > 5 && base.ends_with("amine"));
+  if (!named) return std::nullopt;
+  Solute s = make_solute(SoluteClass::Acid, false, 1, SaltNature::Unknown, k, j, "conjugate acid of " + std::string(base));
+  s.known = false;
+  s.generic = tokens[j].written == "B" || tokens[j].written == "BOH";
+  return s;
+}
+
 std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
+  if (std::optional<Solute> acid = conjugate_acid_at(tokens, k)) return acid;
   const Token& t = tokens[k];
   if (t.kind != TokenKind::Word && t.written != "(") return std::nullopt;
   // "acetic acid", and written with a hyphen, "acetic-acid"

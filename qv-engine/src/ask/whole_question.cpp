@@ -171,6 +171,16 @@ std::optional<WholeQuestionDoubt> phase_doubt(const Tokens& tokens, const Proced
                                 value->symbol};
     }
   }
+  // "1.00 mol of liquid water", "solid CO2": a gas law reads no body the question calls otherwise (the
+  // word before the body's name; "the vapour of a volatile liquid" is a gas).
+  if (gas && !body) {
+    static constexpr auto kCondensed = std::to_array<std::string_view>({"liquid", "solid"});
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
+      if (word_among(tokens[k], kCondensed) && tokens[k + 1].kind == TokenKind::Word && !is_stop_word(tokens[k + 1].lower))
+        return WholeQuestionDoubt{"the question says '" + tokens[k].written + " " + tokens[k + 1].written +
+                                      "', and this capability takes a gas",
+                                  {}, true};
+  }
   if (std::find(procedure.assumptions.begin(), procedure.assumptions.end(), "no phase change") !=
       procedure.assumptions.end()) {
     for (const Token& t : tokens)
