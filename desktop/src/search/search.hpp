@@ -202,7 +202,8 @@ bool reason_names(const AskRoute& route, std::string_view symbol, bool needs_too
 // The notes under the rows of the routed reading's form (one per row, empty for none), from the
 // reader's reasons and its judgement of the numbers, once the page has placed values on the inputs
 // `placed_by_unit` by their units and held the rows `held_by_unit` empty:
-// - a reading of another substance has only, under its first row, why;
+// - a reading of another substance, or of a capability that gives no quantity of the kind the
+//   question asks for, has only, under every row, why;
 // - a row the reader doubts has its doubts;
 // - a row filled from the question has every doubt that may concern its value: the reader's doubt of
 //   its number, a change of a stated value or the conditions, a clause the reader does not know

@@ -12,8 +12,8 @@
 //   stay empty under a note.
 // The pages are the one the question opens, each reading that page offers and each link of the card.
 // Some questions of the routed pages table still lead to a fault until the question reader judges what
-// they need; each is listed below with that judgement, and no other question may. The evidence table's
-// test waits, disabled, for the fixes its faults ask for. The sanitizer build asks every
+// they need; each is listed below with that judgement, and no other question may; so do some of the
+// evidence table's. The sanitizer build asks every
 // kSanitizerStride-th question (QV_ROUTED_TABLES_STRIDE overrides the stride in either build).
 #include <gtest/gtest.h>
 
@@ -221,11 +221,7 @@ const std::map<std::string, std::string>& waiting() {
       "reading neither fits nor names one";
   static const std::map<std::string, std::string> questions = {
       {"What is the rate law of the reaction 2NO + O2 -> 2NO2?", words_of_no_result + " ('rate law' read as Graham's ratio)"},
-      {"What is the boiling point of water at 0.50 atm?",
-       words_of_no_result + " (pure water's boiling point at a pressure: the card links a boiling-point elevation)"},
       {"What is the product of the beta decay of carbon-14?", words_of_no_result + " (read as a Ksp)"},
-      {"What is the molar concentration of O2 in air at 1.00 atm and 25 \u00B0C if its mole fraction is 0.21?",
-       words_of_no_result + " (a gas's concentration: the card links Beer-Lambert's, of a question with no absorbance)"},
   };
   return questions;
 }
@@ -298,10 +294,39 @@ TEST(RoutedPages, EveryPageGivesCPythonsAnswerOrSaysWhyNot) {
   expect_every_page_right_or_told("routed_pages", waiting());
 }
 
-// The evidence table: pages opened, linked and filled only on positive evidence. Disabled until the
-// window's fixes for its faults land.
-TEST(RoutedPages, DISABLED_EvidenceTableEveryPageGivesCPythonsAnswerOrSaysWhyNot) {
-  expect_every_page_right_or_told("routed_pages_evidence", {});
+// The questions of the evidence table that still lead to a fault, each with what the question reader
+// has yet to judge.
+const std::map<std::string, std::string>& evidence_waiting() {
+  static const std::string owner =
+      "whose a value is: a value written with another thing than the asked one fills no input, in any clause form";
+  static const std::string water =
+      "the phase of the body a gas law reads: water at 25 \u00B0C and 1.00 atm is no gas (the page opened is a gas law's)";
+  static const std::map<std::string, std::string> questions = {
+      {"What is \u0394G\u00B0 for a cell reaction with n = 2, if the zinc-copper cell has E\u00B0 = 1.10 V?",
+       owner + " (another cell's E\u00B0, answered at once)"},
+      {"How much heat is needed to raise 100.0 g of water from 20.0 \u00B0C to 50.0 \u00B0C if the specific heat of "
+       "iron is 0.449 J/(g\u00B7\u00B0C)?",
+       owner + " (iron's specific heat for water's, answered at once)"},
+      {"What is the pH of 0.10 M HA (Ka = 6.8e-4 [HF])?", owner + " (HF's Ka in brackets, answered at once)"},
+      {"How much heat is needed to warm 200.0 g of water from 25.0 \u00B0C to 35.0 \u00B0C? Specific heat of glass: "
+       "0.84 J/(g\u00B7\u00B0C).",
+       owner + " (glass's specific heat, answered at once)"},
+      {"What is the activation energy of the reverse reaction if the forward Ea is 50 kJ/mol and \u0394H = -20 kJ/mol?",
+       "the asked quantity by the words of one result ('activation energy'), which the reader reads only as a kind of "
+       "quantity (a molar energy): the card links the Gibbs energy, which holds the question's \u0394H"},
+      {"What is the final temperature when 50.0 g of water at 80.0 \u00B0C is mixed with 50.0 g of water at 20.0 "
+       "\u00B0C?",
+       "the final temperature of two bodies of water mixed, which no capability takes: the reader reads it as the "
+       "combined gas law's final temperature and places none of its values"},
+      {"What is the density of water at 25 \u00B0C and 1.00 atm?", water},
+      {"How many moles of water are in a 1.00 L bottle of water at 25 \u00B0C?", water},
+  };
+  return questions;
+}
+
+// The evidence table: pages opened, linked and filled only on positive evidence.
+TEST(RoutedPages, EvidenceTableEveryPageGivesCPythonsAnswerOrSaysWhyNot) {
+  expect_every_page_right_or_told("routed_pages_evidence", evidence_waiting());
 }
 
 }  // namespace
