@@ -1277,6 +1277,19 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
                              std::string(takes->text),
                          true};
   }
+  // A capability of diprotic acids likewise: a known diprotic acid named, or its word or its two
+  // constants written ("a 0.20 M solution of a weak acid whose Ka is ..." is none).
+  if (takes->accepts == diprotic_acid) {
+    static constexpr auto kDiproticWords = std::to_array<std::string_view>({"diprotic", "ka1", "ka2", "pka1", "pka2"});
+    const bool named_diprotic = std::any_of(solutes.begin(), solutes.end(), [](const Solute& s) { return diprotic_acid(s); });
+    const bool says_diprotic = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
+      return t.kind == TokenKind::Word && among(kDiproticWords, t.lower);
+    });
+    if (!named_diprotic && !says_diprotic)
+      return SoluteDoubt{"the question names no acid this reader knows to be diprotic, and this capability takes " +
+                             std::string(takes->text),
+                         true};
+  }
   if (const auto unknown = unknown_owner(tokens, named))
     return SoluteDoubt{"the question gives a constant of '" + quoted_tokens(tokens, unknown->first, unknown->second) +
                            "', which this reader does not know",
@@ -1296,7 +1309,7 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
                           takes->accepts == diprotic_acid || takes->accepts == strong_pair ||
                           takes->accepts == weak_acid_strong_base;
   if (of_an_acid && !says("acid") && !says("acids") &&
-      std::none_of(solutes.begin(), solutes.end(), [](const Solute& s) { return s.kind == SoluteClass::Acid; }))
+      std::none_of(solutes.begin(), solutes.end(), [](const Solute& s) { return s.kind == SoluteClass::Acid || ammonium_salt(s); }))
     return SoluteDoubt{"the question names no acid, and this capability takes " + std::string(takes->text), true};
   return std::nullopt;
 }
