@@ -579,8 +579,9 @@ add("What absorbance does a 2.0e-5 M solution of dye X give in a 1.00 cm cell, g
 add("Cell A has E° = 1.10 V. Cell B has E° = 0.46 V and n = 2. What is ΔG° for cell B?",
     "delta_g_from_cell_potential", "dG", [("-", "1.10", "V"), ("E", "0.46", "V"), ("n", "2", "")],
     "trap:another_value", S)
+# The only cell named is the reaction's own: its E° is the cell reaction's.
 add("What is ΔG° for a cell reaction with n = 2, if the zinc-copper cell has E° = 1.10 V?",
-    "delta_g_from_cell_potential", "dG", [("n", "2", ""), ("-", "1.10", "V")], "trap:another_value", value=None)
+    "delta_g_from_cell_potential", "dG", [("n", "2", ""), ("E", "1.10", "V")], "trap:another_value", S)
 add("A cell's reaction transfers 3 electrons; a second cell has E° = 0.80 V. What is ΔG° of the first cell?",
     "delta_g_from_cell_potential", "dG", [("n", "3", ""), ("-", "0.80", "V")], "trap:another_value", value=None)
 add("What is the pH of a solution that is 0.10 M in NaCl and 0.050 M in HCl?", "ph_strong_acid", "pH",

@@ -302,8 +302,6 @@ const std::map<std::string, std::string>& evidence_waiting() {
   static const std::string water =
       "the phase of the body a gas law reads: water at 25 \u00B0C and 1.00 atm is no gas (the page opened is a gas law's)";
   static const std::map<std::string, std::string> questions = {
-      {"What is \u0394G\u00B0 for a cell reaction with n = 2, if the zinc-copper cell has E\u00B0 = 1.10 V?",
-       owner + " (another cell's E\u00B0, answered at once)"},
       {"How much heat is needed to raise 100.0 g of water from 20.0 \u00B0C to 50.0 \u00B0C if the specific heat of "
        "iron is 0.449 J/(g\u00B7\u00B0C)?",
        owner + " (iron's specific heat for water's, answered at once)"},
