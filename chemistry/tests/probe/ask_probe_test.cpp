@@ -1152,6 +1152,7 @@ TEST(AskProbe, AMixtureMadeUpOrAddedToAgainIsRefusedWithWhatTheQuestionDoes) {
        "the mixture's"},
       {"What volume does 1.00 mol of liquid water occupy at 25 \u00B0C and 1.00 atm?",
        "the question says 'liquid water', and this capability takes a gas"},
+      {"What is the density of water at 4 \u00B0C?", "the question has water at 4 \u00B0C, where it is no gas"},
   };
   for (const auto& [question, doubt] : cases) {
     const Json result = ask(question);

@@ -299,8 +299,6 @@ TEST(RoutedPages, EveryPageGivesCPythonsAnswerOrSaysWhyNot) {
 const std::map<std::string, std::string>& evidence_waiting() {
   static const std::string owner =
       "whose a value is: a value written with another thing than the asked one fills no input, in any clause form";
-  static const std::string water =
-      "the phase of the body a gas law reads: water at 25 \u00B0C and 1.00 atm is no gas (the page opened is a gas law's)";
   static const std::map<std::string, std::string> questions = {
       {"How much heat is needed to raise 100.0 g of water from 20.0 \u00B0C to 50.0 \u00B0C if the specific heat of "
        "iron is 0.449 J/(g\u00B7\u00B0C)?",
@@ -316,8 +314,6 @@ const std::map<std::string, std::string>& evidence_waiting() {
        "\u00B0C?",
        "the final temperature of two bodies of water mixed, which no capability takes: the reader reads it as the "
        "combined gas law's final temperature and places none of its values"},
-      {"What is the density of water at 25 \u00B0C and 1.00 atm?", water},
-      {"How many moles of water are in a 1.00 L bottle of water at 25 \u00B0C?", water},
   };
   return questions;
 }
