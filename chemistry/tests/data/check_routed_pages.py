@@ -24,10 +24,17 @@ Figures, by group: pages of another field or substance the question opens; pages
 one Compute is wrong with no note on the page; pages whose notes, followed, lead to a wrong answer
 (by cause); offered readings and card links that lead to a wrong answer; right answers.
 
-Usage: python3 check_routed_pages.py [path to norvel-page-probe] [--failing] (from this folder).
+Another table in the same format is tried with --table NAME: NAME.jsonl, whose cases, units and
+conversion to SI come from gen_NAME.py. For it two further figures: where each question's own page
+stands among the readings a page offers or the links of the card, and the own pages (asked or linked)
+whose reader filled a row with a value the question gives to no input of the capability (another
+thing's value, a container's, or one the question changes), whether or not a Compute follows.
+
+Usage: python3 check_routed_pages.py [path to norvel-page-probe] [--failing] [--table NAME] (from this folder).
 """
 import argparse
 import collections
+import importlib
 import json
 import re
 import subprocess
@@ -60,6 +67,13 @@ def num(text):
 def same(a, b):
     """Equal within 1e-4 relative."""
     return a is not None and b is not None and abs(a - b) <= 1e-4 * max(abs(a), abs(b), 1e-300)
+
+
+def load_table(name):
+    """Takes the cases, the units and the conversion to SI of gen_<name>.py in place of the routed pages'."""
+    global CASES, SCALE, UNIT_KIND, to_si
+    module = importlib.import_module(f"gen_{name}")
+    CASES, SCALE, UNIT_KIND, to_si = module.CASES, module.SCALE, module.UNIT_KIND, module.to_si
 
 
 def run_probe(probe, requests):
@@ -458,8 +472,11 @@ def main():
     parser = argparse.ArgumentParser(description="Counts what the pages a question opens lead a user to.")
     parser.add_argument("probe", nargs="?", default="../../../build/desktop/norvel-page-probe")
     parser.add_argument("--failing", action="store_true", help="list the failing pages with what they showed")
+    parser.add_argument("--table", default="routed_pages", help="try NAME.jsonl, written by gen_NAME.py")
     args = parser.parse_args()
-    with open("routed_pages.jsonl", encoding="utf-8") as f:
+    if args.table != "routed_pages":
+        load_table(args.table)
+    with open(f"{args.table}.jsonl", encoding="utf-8") as f:
         rows = [json.loads(line) for line in f if line.strip()]
     pack = Pack(PACK)
     visits = visits_of(rows, args.probe, pack)
@@ -470,6 +487,8 @@ def main():
         v.elsewhere = v.how == "asked" and bool(v.page) and (v.rel == "other field" or bool(v.substance))
         v.absent_note = notes_name_absent(v.page, v.case.q) if v.page else None
     report(visits)
+    if args.table != "routed_pages":
+        report_evidence(visits)
     if args.failing:
         for v in visits:
             if not (v.result == "wrong" or v.elsewhere):
@@ -528,6 +547,65 @@ def report(visits):
           "misplaced, a row holds another value of the question; note-misplaced, a note points to another value of\n"
           "the question; absent-value, a row holds a value the question does not give; no-capability, an answer\n"
           "where no capability computes what the question means; else, every row as meant still computes otherwise.")
+
+
+def own_place(v):
+    """Where the question's own page stands among what its asked page offers, or its card links."""
+    if v.cap == v.case.page:
+        return "opened"
+    ids = (v.page or {}).get("offered", []) if v.page else (v.reply.get("card") or {}).get("closest", [])
+    where = "offered" if v.page else "linked"
+    if v.case.page not in ids:
+        return f"not {where}"
+    return f"{where} first" if ids.index(v.case.page) == 0 else f"{where} after another"
+
+
+OWN_PLACES = ["opened", "offered first", "offered after another", "not offered", "linked first",
+              "linked after another", "not linked"]
+
+
+def foreign_rows(v):
+    """On the question's own page, the rows the reader filled with a value the question gives to no input."""
+    if not v.page or v.cap != v.case.key:
+        return []
+    found = []
+    for r in v.page["rows"]:
+        value = num(r["value"]) if r["value"].strip() and r["key"] not in TEXT_KEYS else None
+        if value is None:
+            continue
+
+        def equal(g):
+            shown_si = row_si(value, r["unit"]) if r["unit"] else None
+            return same(value, num(g[1])) or (shown_si is not None and SCALE[g[2]] is not None
+                                               and same(shown_si, to_si(g[1], g[2])))
+        if any(g[0] == r["key"] and g[2] is not None and equal(g) for g in v.case.given):
+            continue
+        if any(g[0] == "-" and g[2] is not None and equal(g) for g in v.case.given):
+            found.append(f"{r['key']} = {r['value']} {r['unit']}".rstrip())
+    return found
+
+
+def report_evidence(visits):
+    asked = [v for v in visits if v.how == "asked" and v.case.page is not None]
+    groups = sorted({v.case.group for v in asked}) + ["all"]
+    table("Own page: where the question's own page stands (questions that have one).",
+          ["questions"] + [p.replace(" another", "-other").replace(" ", "-") for p in OWN_PLACES],
+          [(name, [sum(name in ("all", v.case.group) for v in asked)]
+            + [sum(name in ("all", v.case.group) and own_place(v) == p for v in asked) for p in OWN_PLACES])
+           for name in groups])
+    own = [v for v in visits if v.page and v.cap == v.case.key]
+    groups = sorted({v.case.group for v in own}) + ["all"]
+    table("Own pages whose reader filled a row with a value the question gives to no input of it (asked/linked).",
+          ["pages", "foreign-row"],
+          [(name, [f"{sum(name in ('all', v.case.group) and v.how == 'asked' for v in own)}/"
+                   f"{sum(name in ('all', v.case.group) and v.how != 'asked' for v in own)}",
+                   f"{sum(name in ('all', v.case.group) and v.how == 'asked' and bool(foreign_rows(v)) for v in own)}/"
+                   f"{sum(name in ('all', v.case.group) and v.how != 'asked' and bool(foreign_rows(v)) for v in own)}"])
+           for name in groups])
+    for v in own:
+        if foreign_rows(v):
+            print(f"  [{v.case.group}] {v.how}: {', '.join(foreign_rows(v))}\n      {v.case.q!r}")
+    print()
 
 
 if __name__ == "__main__":

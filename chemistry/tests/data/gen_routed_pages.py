@@ -677,11 +677,15 @@ for q, key, out, given in [
 add("What is the pH of 0,10 M HCl?", "ph_strong_acid", "pH", [], "trap:pasted", value=None)
 
 
-def main():
-    with open("routed_pages.jsonl", "w", encoding="utf-8") as f:
-        for case in CASES:
+def write_table(path, cases):
+    with open(path, "w", encoding="utf-8") as f:
+        for case in cases:
             f.write(json.dumps(case.row(), ensure_ascii=False) + "\n")
-    print(f"wrote {len(CASES)} questions to routed_pages.jsonl")
+    print(f"wrote {len(cases)} questions to {path}")
+
+
+def main():
+    write_table("routed_pages.jsonl", CASES)
 
 
 if __name__ == "__main__":

@@ -1214,6 +1214,75 @@ TEST(AskProbe, DoubtsOfVolumesMadeAndProcessesAreTrue) {
   EXPECT_EQ(text_of(*made.find("inputs"), "V"), "250 mL") << made.dump();
 }
 
+// A mixture of two substances made up to another volume, concentrated, poured into water, diluted by
+// a factor or given a second, other portion is refused with a doubt that says what the question does
+// and that the capability does not take it, never that the question does not say whose the volume is;
+// the volumes of what a capability of concentrations mixes, and a gas law's liquid, likewise.
+TEST(AskProbe, AMixtureMadeUpOrAddedToAgainIsRefusedWithWhatTheQuestionDoes) {
+  const std::string mixed = "40.0 mL of 0.100 M NaOH is added to 50.0 mL of 0.100 M HCl";
+  const std::pair<std::string, const char*> cases[] = {
+      {mixed + " and the volume is brought to 200.0 mL. What is the pH?",
+       "the question brings the mixture to 200.0 mL, which this capability does not take"},
+      {mixed + ", and water is added until the total volume reaches 150.0 mL. What is the pH?",
+       "the question dilutes the mixture to 150.0 mL, which this capability does not take"},
+      {mixed + ". The solution is then boiled down to 45.0 mL. What is its pH?",
+       "the question concentrates the mixture to 45.0 mL, which this capability does not take"},
+      {mixed + ", then 100.0 mL of distilled water is poured in. What is the pH?",
+       "the question adds 100.0 mL of water to the mixture, which this capability does not take"},
+      {mixed + "; later 20.0 mL extra of the HCl is added. What is the pH now?",
+       "the question adds 20.0 mL more, which this capability does not take"},
+      {mixed + ". The mixture is then diluted by a factor of 5. What is the pH?",
+       "the question dilutes the mixture ('by a factor of 5'), which this capability does not take"},
+      {mixed + ", and the solution is then concentrated to half its volume. What is the pH?",
+       "the question concentrates a solution ('the solution is then concentrated to half its volume'), which this "
+       "capability does not take"},
+      {mixed + ", and then 10.0 mL of 0.200 M NaOH is added. What is the pH?",
+       "the question gives more than one value of c_b ('0.200 M'), and this capability takes one"},
+      {"A buffer of 0.10 M HX and 0.20 M NaX is diluted tenfold with water. Ka of HX = 4.0e-6. What is the pH?",
+       "the question dilutes the mixture ('diluted'), which this capability does not take"},
+      {"What is the pH of the solution obtained when 10.0 mL of 0.50 M HCl is mixed with 40.0 mL of water?",
+       "the question adds 40.0 mL of water to the mixture, which this capability does not take"},
+      {"25.0 mL of 0.20 M HA and 75.0 mL of 0.10 M NaA are mixed (Ka of HA = 1.0e-5). What is the pH?",
+       "the question gives the volumes 25.0 mL and 75.0 mL of what it mixes, so the concentrations it gives are not "
+       "the mixture's"},
+      {"What volume does 1.00 mol of liquid water occupy at 25 \u00B0C and 1.00 atm?",
+       "the question says 'liquid water', and this capability takes a gas"},
+      {"What is the density of water at 4 \u00B0C?", "the question has water at 4 \u00B0C, where it is no gas"},
+  };
+  for (const auto& [question, doubt] : cases) {
+    const Json result = ask(question);
+    EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT") << question << "\n" << result.dump();
+    EXPECT_NE(text_of(result, "message").find(doubt), std::string::npos) << question << "\n" << text_of(result, "message");
+    EXPECT_EQ(text_of(result, "message").find("does not say whose"), std::string::npos) << question;
+  }
+}
+
+// A generic acid's salt with the acid's own constant, the acid beside its salt, an ammonium salt with
+// the ammonium ion's constant, a temperature in °F (a difference of them without the offset) and a
+// molality written "m" are read; the salt with another acid's constant is not. Values are CPython's.
+TEST(AskProbe, GenericSaltsAmmoniumFahrenheitAndMolalUnitsAreRead) {
+  const Answered answered[] = {
+      {"What is the pH of a 0.10 M solution of the salt NaA? Ka of HA = 1.0e-5.", "ph_salt_of_weak_acid", "pH",
+       9.000000002171364},
+      {"What is the pH of a buffer that is 0.10 M HA and 0.20 M NaA? Ka of HA = 1.0e-5.", "buffer_ph", "pH",
+       5.301029995663981},
+      {"What is the pH of 0.10 M NH4Cl if Ka for NH4+ is 5.6e-10?", "ph_weak_acid", "pH", 5.125883459125315},
+      {"What is the volume of 1.50 mol of an ideal gas at 68 \u00B0F and 1.00 atm?", "ideal_gas_volume", "V",
+       0.03608267529994999},
+      {"Dissolving 0.850 g of a nonelectrolyte (i = 1.0) in 200. g of water lowers its freezing point by 0.72 \u00B0F "
+       "(Kf = 1.86 K\u00B7kg/mol). What is the molar mass of the solute?",
+       "molar_mass_from_freezing_point", "M", 0.0197625},
+      {"What is the boiling point elevation of a 0.40 m glucose solution in water? K = 0.512 \u00B0C/m, i = 1.",
+       "boiling_point_elevation", "dT", 0.2048},
+  };
+  for (const Answered& c : answered) expect_answered(c);
+  const QuotedDoubt refused[] = {
+      {"What is the pH of 0.10 M NaZ if Ka of HA is 2.0e-5?", "the question names 'NaZ', a salt"},
+      {"Find the pH of a 0.25 M solution of the conjugate acid of B, if B has Kb = 5.0e-5.", "conjugate acid of B"},
+  };
+  for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
+}
+
 TEST(AskProbe, HarmlessWordsAndTheChoiceOfCapability) {
   // Each question is solved by the capability named; one written with an opener, a person or a
   // request about the answer is answered as the plain one.

@@ -191,29 +191,58 @@ bool doubts_value_of(std::span<const qv::ask::AskReason> reasons, const std::str
   });
 }
 
+// A change of a stated value or the conditions that the reader ties to no input ("diluted to the
+// mark", "then concentrated to half its volume") may change any value of a quantity: it concerns
+// every input of a kind with a unit that the reading placed. The inputs of no unit (a constant, a
+// count) keep theirs.
+void tie_changes_to_quantities(std::vector<qv::ask::AskReason>& reasons, const Json& result, const std::string& id) {
+  const std::optional<CapabilityForm> form = capability_form_spec(id);
+  const Json* inputs = result.find("inputs");
+  if (!form || inputs == nullptr || !inputs->is_object()) return;
+  for (qv::ask::AskReason& reason : reasons) {
+    if (reason.kind != qv::ask::ReasonKind::Change || !reason.symbols.empty()) continue;
+    for (const FormRow& row : form->rows) {
+      if (unit_counts(row) && inputs->find(row.key) != nullptr) reason.symbols.push_back(row.key);
+    }
+  }
+}
+
+// Whether the capability gives a quantity of the kind the question's words ask for: any does where
+// they tell none, or the model has no such capability.
+bool gives_quantity(const std::optional<qv::ask::AskedQuantity>& asked, std::string_view capability) {
+  if (!asked) return true;
+  const qv::Model& model = chem::chemistry_model();
+  const qv::Procedure* procedure = qv::find_procedure(model.procedures, capability);
+  return procedure == nullptr || qv::ask::gives_asked_quantity(model, *procedure, *asked);
+}
+
 AskRoute routed(const SearchServices& engine, const std::string& question, qv::ask::ReadAnswer read,
                 const std::string& id) {
   const Json& result = read.result;
+  tie_changes_to_quantities(read.reasons, result, id);
   AskRoute route;
   route.hit = make_hit(kChemistryId, id, text_of(result.find("name")), "", routed_score(engine, question, id));
-  // A reading of another substance than the question's holds none of its values; of any other, the
-  // values the reader placed and does not doubt, nor finds changed, are the question's.
-  if (!takes_other_substance(read.reasons)) {
+  route.asked = qv::ask::asked_quantity(question, chem::chemistry_model());
+  const Json* answer = result.find("answer");
+  // A capability that gives no quantity of the kind the question asks for answers another question.
+  const bool gives_asked = gives_quantity(route.asked, id);
+  route.answered = !is_ambiguous(result) && answer != nullptr && !answer->is_null() && gives_asked;
+  // A reading of another substance than the question's, or of such a capability, holds none of its
+  // values; of any other, the values the reader placed and does not doubt, nor finds changed, are the
+  // question's.
+  if (!takes_other_substance(read.reasons) && gives_asked) {
     route.stated = stated_values(read.numbers);
     route.inputs = placed_inputs(result, id, route.stated);
     std::erase_if(route.inputs, [&](const ReadInput& input) { return doubts_value_of(read.reasons, input.name); });
   }
   route.target = request_target(result);
   route.alternatives = offered_alternatives(result, route.hit);
-  const Json* answer = result.find("answer");
-  route.answered = !is_ambiguous(result) && answer != nullptr && !answer->is_null();
   route.message = text_of(result.find("message"));
   route.needs = text_items(result.find("needs"));
   route.name = text_of(result.find("name"));
   route.reasons = std::move(read.reasons);
   route.numbers = std::move(read.numbers);
   route.question = question;
-  route.asked = qv::ask::asked_quantity(question, chem::chemistry_model());
   return route;
 }
 
@@ -263,14 +292,7 @@ struct Asked {
   std::optional<qv::ask::AskedQuantity> quantity;
   // A question of yes or no asks for no result a reading does not name.
   bool yes_no = false;
-  // Whether the capability gives it: any does where the words tell none, or the model has no such
-  // capability.
-  bool given_by(std::string_view capability) const {
-    if (!quantity) return true;
-    const qv::Model& model = chem::chemistry_model();
-    const qv::Procedure* procedure = qv::find_procedure(model.procedures, capability);
-    return procedure == nullptr || qv::ask::gives_asked_quantity(model, *procedure, *quantity);
-  }
+  bool given_by(std::string_view capability) const { return gives_quantity(quantity, capability); }
   // "an amount", "pH"
   std::string what() const {
     if (!quantity) return {};
@@ -365,11 +387,19 @@ std::size_t field_distance(const qv::ask::ReadAnswer& read, std::span<const qv::
 // that names the asked result though something of the question speaks against it; one whose
 // capability gives a quantity of the kind the question asks for, or, of a question whose words tell
 // no quantity, that names a result of its capability. None for a reading that takes another
-// substance, nor for one that gives no quantity of the asked kind: a link gives the asked result.
-std::optional<int> link_rank(const qv::ask::ReadAnswer& read, const Asked& asked, std::string_view capability) {
-  if (takes_other_substance(read.reasons) || !asked.given_by(capability)) return std::nullopt;
-  if (!names_asked_result(read.result)) return asked.quantity && !asked.yes_no ? std::optional<int>(2) : std::nullopt;
-  if (!read.asked_said) return asked.yes_no ? std::nullopt : std::optional<int>(2);
+// substance, for one that gives no quantity of the asked kind (a link gives the asked result), nor
+// for one of another field (its page can take nothing the question gives).
+std::optional<int> link_rank(const qv::ask::ReadAnswer& read, const Asked& asked, std::string_view capability,
+                             std::span<const qv::ask::StatedNumber> numbers) {
+  if (takes_other_substance(read.reasons) || !asked.given_by(capability) || of_another_field(read, numbers, capability))
+    return std::nullopt;
+  // A page that takes none of the question's values is evidence of the question's own only where the
+  // reading names the asked result and nothing of the question speaks against it ("the result is the
+  // 'activation' one, which the question does not say").
+  const bool holds = placed_count(read.result) > 0;
+  if (!names_asked_result(read.result)) return asked.quantity && !asked.yes_no && holds ? std::optional<int>(2) : std::nullopt;
+  if (!read.asked_said) return asked.yes_no || !holds ? std::nullopt : std::optional<int>(2);
+  if (!read.fits && !holds) return std::nullopt;
   return read.fits ? 0 : 1;
 }
 
@@ -404,8 +434,9 @@ std::vector<SearchHit> card_links(std::vector<Link> links) {
 // The route of `read`, the reader's own reading of the offered reading `hit` of the question:
 // `offered` the readings offered for the question, the reader's own first.
 AskRoute reading_of(const SearchServices& engine, const std::string& question, qv::ask::ReadAnswer read,
-                    const SearchHit& hit, std::span<const SearchHit> offered) {
+                    const SearchHit& hit, std::span<const SearchHit> offered, std::vector<std::string> other_substances) {
   AskRoute route = routed(engine, question, std::move(read), hit.capability_id);
+  route.other_substances = std::move(other_substances);
   if (route.hit.title.empty()) route.hit.title = hit.title;
   route.alternatives.clear();
   for (const SearchHit& other : offered) {
@@ -489,14 +520,16 @@ AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const
   std::optional<Best> best;
   std::vector<std::pair<std::string, std::string>> substances;
   std::vector<Link> links;
-  if (const std::optional<int> rank = link_rank(read, asking, route.hit.capability_id)) {
+  if (takes_other_substance(read.reasons)) route.other_substances.push_back(route.hit.capability_id);
+  if (const std::optional<int> rank = link_rank(read, asking, route.hit.capability_id, route.numbers)) {
     links.push_back(link_of(route.hit, *rank, read, route.numbers));
   }
   // Without the reader of one capability, only the reader's own reading is known.
   const std::vector<SearchHit> others = engine.reader_as ? other_readings(route, read.readings) : std::vector<SearchHit>{};
   for (const SearchHit& hit : others) {
     qv::ask::ReadAnswer other = (*engine.reader_as)(route.question, hit.capability_id);
-    if (const std::optional<int> rank = link_rank(other, asking, hit.capability_id)) {
+    if (takes_other_substance(other.reasons)) route.other_substances.push_back(hit.capability_id);
+    if (const std::optional<int> rank = link_rank(other, asking, hit.capability_id, route.numbers)) {
       links.push_back(link_of(hit, *rank, other, route.numbers));
     }
     const AskedFit fit = asked_fit(other, asking, hit.capability_id, route.numbers);
@@ -529,7 +562,8 @@ AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const
     failure.refused = std::move(route);
     return failure;
   }
-  AskRoute asked = reading_of(engine, route.question, std::move(best->read), best->hit, offered_readings(route));
+  AskRoute asked = reading_of(engine, route.question, std::move(best->read), best->hit, offered_readings(route),
+                              route.other_substances);
   if (is_ambiguous(result)) {
     // The reader asked the user to choose: its message stays, and the page waits.
     asked.answered = false;
@@ -556,7 +590,7 @@ AskFailure not_routed(const SearchServices& engine, const std::string& question,
   std::vector<Link> links;
   for (SearchHit& hit : failure.closest) {
     const qv::ask::ReadAnswer read = (*engine.reader_as)(question, hit.capability_id);
-    if (const std::optional<int> rank = link_rank(read, asking, hit.capability_id)) {
+    if (const std::optional<int> rank = link_rank(read, asking, hit.capability_id, read.numbers)) {
       links.push_back(link_of(std::move(hit), *rank, read, read.numbers));
     }
   }
@@ -693,7 +727,8 @@ std::optional<AskRoute> route_offered_reading(const SearchServices& engine, cons
       return std::move(*route);
     }
   }
-  AskRoute route = reading_of(engine, from.question, (*engine.reader_as)(from.question, capability_id), *hit, offered);
+  AskRoute route = reading_of(engine, from.question, (*engine.reader_as)(from.question, capability_id), *hit, offered,
+                              from.other_substances);
   route.chosen = true;
   return route;
 }
@@ -749,11 +784,11 @@ std::string written_number(const qv::ask::StatedNumber& number) {
 }
 
 // The dimensions of the plain quantities (a volume, an amount, a pressure, a temperature, a mass, a
-// time, a concentration): a number of one is never the value of a row without a unit.
+// time, a concentration, a molality): a number of one is never the value of a row without a unit.
 bool of_plain_quantity(const qv::UnitValue& unit) {
   static const std::vector<qv::UnitValue> plain = [] {
     std::vector<qv::UnitValue> units;
-    for (const char* text : {"m^3", "mol", "Pa", "K", "kg", "s", "mol/m^3"}) {
+    for (const char* text : {"m^3", "mol", "Pa", "K", "kg", "s", "mol/m^3", "mol/kg"}) {
       if (std::optional<qv::UnitValue> parsed = qv::parse_unit(text).value) units.push_back(*parsed);
     }
     return units;
@@ -805,14 +840,15 @@ std::string readable_unit(const qv::ask::StatedNumber& number, const qv::UnitVal
   return {};
 }
 
-// A number as a note on an empty row names it: as the question writes it, and where the row cannot
-// show that unit ("23.8 torr" on a row in Pa), with its value in the unit the row shows beside it, so
-// that typed into the row it means what the question says.
+// A number as a note on an empty row names it: as the question writes it, and where the row shows
+// another unit ("500 g" on a row in kg, "23.8 torr" on a row in Pa), with its value in the unit the row
+// shows beside it, so that typed into the row it means what the question says.
 std::string noted_number(const qv::ask::StatedNumber& number, const FormRow& row) {
   std::string text = written_number(number);
   if (!unit_counts(row)) return text;
   const std::optional<qv::UnitValue> shown = qv::parse_unit(row.unit).value;
-  if (!shown || !same_dimension(number.unit, *shown) || !readable_unit(number, *shown).empty()) return text;
+  if (!shown || !same_dimension(number.unit, *shown)) return text;
+  if (close_values(shown->scale, number.unit.scale) && close_values(shown->offset, number.unit.offset)) return text;
   const double value = (number.number * number.unit.scale + number.unit.offset - shown->offset) / shown->scale;
   char digits[32];
   const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 10);
@@ -992,13 +1028,19 @@ std::vector<std::string> row_notes(const AskRoute& route, const CapabilityForm& 
   std::vector<std::string> notes(form.rows.size());
   auto is_target = [&](const FormRow& row) { return form.target && *form.target == row.key; };
   const auto first_row = std::find_if(form.rows.begin(), form.rows.end(), [&](const FormRow& row) { return !is_target(row); });
-  // A reading of another substance holds nothing of the question: its first row says why.
-  if (takes_other_substance(route.reasons)) {
+  // A reading of another substance, or of a capability that gives no quantity of the asked kind, holds
+  // nothing of the question: every row says why.
+  const Asked asking{route.asked};
+  if (takes_other_substance(route.reasons) || !asking.given_by(form.capability_id)) {
     std::vector<std::string> parts;
     for (const qv::ask::AskReason& reason : route.reasons) {
       if (reason.other_substance && !among(parts, reason.text)) parts.push_back(reason.text);
     }
-    if (first_row != form.rows.end()) notes[static_cast<std::size_t>(first_row - form.rows.begin())] = qv::text::join_texts(parts, "; ");
+    if (parts.empty()) parts.push_back(asking.refusal());
+    // Under every row: none holds a value of the question's.
+    for (std::size_t i = 0; i < form.rows.size(); ++i) {
+      if (!is_target(form.rows[i])) notes[i] = qv::text::join_texts(parts, "; ");
+    }
     return notes;
   }
   const std::vector<std::string> changes = change_texts(route, true);
@@ -1115,7 +1157,11 @@ std::vector<const SearchHit*> offered_hits(const AskRoute& route, std::string_vi
                                            std::string_view capability_id) {
   std::vector<const SearchHit*> hits = other_hits(&route.hit, route.alternatives, model_id, capability_id);
   const Asked asking{route.asked};
-  std::stable_partition(hits.begin(), hits.end(), [&](const SearchHit* hit) { return asking.given_by(hit->capability_id); });
+  const auto other_substance = [&](const SearchHit* hit) { return among(route.other_substances, hit->capability_id); };
+  std::stable_partition(hits.begin(), hits.end(), [&](const SearchHit* hit) { return !other_substance(hit); });
+  std::stable_partition(hits.begin(), hits.end(), [&](const SearchHit* hit) {
+    return !other_substance(hit) && asking.given_by(hit->capability_id);
+  });
   return hits;
 }
 

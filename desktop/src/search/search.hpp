@@ -122,6 +122,9 @@ struct AskRoute {
   bool chosen = false;
   // What the question's asking words ask for, when they tell a quantity.
   std::optional<qv::ask::AskedQuantity> asked = {};
+  // The capabilities whose reading of the question, as routing read it, takes another kind of
+  // substance than the question's: offered after every other.
+  std::vector<std::string> other_substances = {};
 };
 
 // Whether the capability gives a quantity of the kind the route's question asks for (any does where
@@ -129,8 +132,9 @@ struct AskRoute {
 bool gives_asked(const AskRoute& route, std::string_view capability_id);
 
 // The readings a page of the route offers beside the one it shows (`capability_id` of `model_id`),
-// the route's own reading among them: those that give the quantity the question asks for first, each
-// group in the reader's order.
+// the route's own reading among them: those that give the quantity the question asks for first, then
+// the others, then those that take another kind of substance than the question's, each group in the
+// reader's order.
 std::vector<const SearchHit*> offered_hits(const AskRoute& route, std::string_view model_id,
                                            std::string_view capability_id);
 
@@ -198,7 +202,8 @@ bool reason_names(const AskRoute& route, std::string_view symbol, bool needs_too
 // The notes under the rows of the routed reading's form (one per row, empty for none), from the
 // reader's reasons and its judgement of the numbers, once the page has placed values on the inputs
 // `placed_by_unit` by their units and held the rows `held_by_unit` empty:
-// - a reading of another substance has only, under its first row, why;
+// - a reading of another substance, or of a capability that gives no quantity of the kind the
+//   question asks for, has only, under every row, why;
 // - a row the reader doubts has its doubts;
 // - a row filled from the question has every doubt that may concern its value: the reader's doubt of
 //   its number, a change of a stated value or the conditions, a clause the reader does not know

@@ -913,7 +913,9 @@ TEST_F(App, ARefusedQuestionOpensAPageOfItsOwnQuestionOrIsNotRead) {
       {"What is the pH of a 0.10 M solution of sodium hydrogen carbonate?", "",
        {"sodium hydrogen carbonate", "pH of a salt of a weak acid: "}, {}},
       {"What is the pH of a 0.020 M KOH solution?", "ph_strong_base", {}, {}},
-      {"What is the pOH of a 0.0010 M HCl solution?", "", {"'poh'", "'HCl', a strong acid"}, {"hydronium_from_ph"}},
+      // A capability that gives the asked quantity but takes none of the question's values, whose reading
+      // names no result the question asks, is no link: its page could hold nothing the question gives.
+      {"What is the pOH of a 0.0010 M HCl solution?", "", {"'poh'", "'HCl', a strong acid"}, {}},
       {"What is the pH of 0.10 M aluminum chloride? Ka = 1.4e-5.", "", {"'aluminum chloride'"}, {}},
       {"A tank holds 3.0 mol of gas at 2.0 atm. Another 1.0 mol is pumped in at constant temperature and volume. "
        "What is the new pressure?",
@@ -921,8 +923,8 @@ TEST_F(App, ARefusedQuestionOpensAPageOfItsOwnQuestionOrIsNotRead) {
       {"How many mol are in 4.11 g of CH4?", "", {"the question asks for an amount"},
        {"moles_from_mass", "particles_from_mass", "atoms_of_element", "theoretical_yield"}},
       {"Which step is rate-determining in a two-step mechanism?", "", {}, {}},
-      // No row of the reader's reading takes a value of a kind the question gives: not opened.
-      {"What is the boiling point of water at 0.50 atm?", "", {}, {"boiling_point_elevation"}},
+      // No row of the reader's reading takes a value of a kind the question gives: not opened, nor linked.
+      {"What is the boiling point of water at 0.50 atm?", "", {}, {}},
   };
   for (const Case& c : cases) {
     AppState app = asked_app(c.question);

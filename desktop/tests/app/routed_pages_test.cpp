@@ -1,7 +1,9 @@
-// The routed pages table (written blind: generic acids and bases with their own constants, lone salts,
+// The routed pages tables (written blind: generic acids and bases with their own constants, lone salts,
 // samples and containers with their parts, processes a capability does not take, questions no
-// capability answers in every field, text as pasted), asked of the app as the ask box asks a question
-// pasted into it, and every page it leads to finished as a user finishes it:
+// capability answers in every field, text as pasted; and the evidence table: generic acids, bases and
+// their salts and buffers, final volumes and second additions, numbers in other units than a row's,
+// another thing's value, refused questions of every field), each asked of the app as the ask box asks
+// a question pasted into it, and every page it leads to finished as a user finishes it:
 // - a page filled whole gives CPython's answer with one Compute (at once where the reader read it
 //   whole), or a note under one of its rows says why it may not;
 // - on the question's own page, typing into the rows left empty the values the table's "fill" gives,
@@ -9,8 +11,9 @@
 // - a question no capability answers gets the "Not read" card, or a page of its own field whose rows
 //   stay empty under a note.
 // The pages are the one the question opens, each reading that page offers and each link of the card.
-// Some questions still lead to a fault until the question reader judges what they need; each is
-// listed below with that judgement, and no other question may. The sanitizer build asks every
+// Some questions of the routed pages table still lead to a fault until the question reader judges what
+// they need; each is listed below with that judgement, and no other question may; so do some of the
+// evidence table's. The sanitizer build asks every
 // kSanitizerStride-th question (QV_ROUTED_TABLES_STRIDE overrides the stride in either build).
 #include <gtest/gtest.h>
 
@@ -73,9 +76,10 @@ std::string string_member(const Json& object, std::string_view name) {
   return value != nullptr && value->is_string() ? value->as_string() : std::string();
 }
 
-std::vector<TableRow> read_table() {
+// `name`.jsonl of the chemistry test data.
+std::vector<TableRow> read_table(const std::string& name) {
   std::vector<TableRow> rows;
-  std::ifstream file(std::string(QV_CHEM_TEST_DATA_DIR) + "/routed_pages.jsonl");
+  std::ifstream file(std::string(QV_CHEM_TEST_DATA_DIR) + "/" + name + ".jsonl");
   for (std::string line; std::getline(file, line);) {
     const qv::JsonParse parsed = qv::json_parse(line);
     if (!parsed.ok()) {
@@ -217,18 +221,16 @@ const std::map<std::string, std::string>& waiting() {
       "reading neither fits nor names one";
   static const std::map<std::string, std::string> questions = {
       {"What is the rate law of the reaction 2NO + O2 -> 2NO2?", words_of_no_result + " ('rate law' read as Graham's ratio)"},
-      {"What is the boiling point of water at 0.50 atm?",
-       words_of_no_result + " (pure water's boiling point at a pressure: the card links a boiling-point elevation)"},
       {"What is the product of the beta decay of carbon-14?", words_of_no_result + " (read as a Ksp)"},
-      {"What is the molar concentration of O2 in air at 1.00 atm and 25 \u00B0C if its mole fraction is 0.21?",
-       words_of_no_result + " (a gas's concentration: the card links Beer-Lambert's, of a question with no absorbance)"},
   };
   return questions;
 }
 
-TEST(RoutedPages, EveryPageGivesCPythonsAnswerOrSaysWhyNot) {
+// Asks every question of the table `name` (each stride-th) and its links; the questions of `waits` may
+// fault, each with what the reader has yet to judge, and no other may.
+void expect_every_page_right_or_told(const std::string& name, const std::map<std::string, std::string>& waits) {
   chem::force_chemistry_model();
-  const std::vector<TableRow> rows = read_table();
+  const std::vector<TableRow> rows = read_table(name);
   ASSERT_FALSE(rows.empty());
   std::map<Verdict, std::size_t> asked_counts, linked_counts;
   std::vector<std::string> faults, passing_waits;
@@ -241,7 +243,7 @@ TEST(RoutedPages, EveryPageGivesCPythonsAnswerOrSaysWhyNot) {
       ++(linked ? linked_counts : asked_counts)[judged.verdict];
       if (judged.verdict != Verdict::Fault) return;
       faulted[row.q] = true;
-      if (!waiting().contains(row.q)) faults.push_back(row.q + "\n    " + how + ": " + judged.why);
+      if (!waits.contains(row.q)) faults.push_back(row.q + "\n    " + how + ": " + judged.why);
     };
     Asked asked(row.q);
     std::vector<std::string> links;
@@ -266,7 +268,7 @@ TEST(RoutedPages, EveryPageGivesCPythonsAnswerOrSaysWhyNot) {
       count(true, (card ? "card link " : "offered ") + links[i], judge(linked, row, !card));
     }
   }
-  for (const auto& [question, judgement] : waiting()) {
+  for (const auto& [question, judgement] : waits) {
     if (asked_questions.contains(question) && !faulted.contains(question)) passing_waits.push_back(question);
   }
   std::ostringstream out;
@@ -276,14 +278,49 @@ TEST(RoutedPages, EveryPageGivesCPythonsAnswerOrSaysWhyNot) {
            " told they cannot be answered (the card, or rows left to fill), " + std::to_string(at(Verdict::Noted)) +
            " wrong under a note, " + std::to_string(at(Verdict::Fault)) + " faults";
   };
-  out << "[routed pages] " << asked_questions.size() << " of " << rows.size() << " questions: asked, " << figures(asked_counts) << "; linked, "
-      << figures(linked_counts) << "; " << waiting().size() << " questions wait on the reader, "
+  std::string label = name;
+  std::replace(label.begin(), label.end(), '_', ' ');
+  out << "[" << label << "] " << asked_questions.size() << " of " << rows.size() << " questions: asked, " << figures(asked_counts) << "; linked, "
+      << figures(linked_counts) << "; " << waits.size() << " questions wait on the reader, "
       << passing_waits.size() << " of them no longer faulty\n";
   for (const std::string& question : passing_waits) out << "  now without a fault (no longer waits): " << question << "\n";
   for (const std::string& fault : faults) out << "  FAULT " << fault << "\n";
   std::cout << out.str() << std::flush;
   EXPECT_TRUE(faults.empty()) << faults.size() << " questions lead to a page that gives another answer than CPython's "
                               << "without a note, or where none should open";
+}
+
+TEST(RoutedPages, EveryPageGivesCPythonsAnswerOrSaysWhyNot) {
+  expect_every_page_right_or_told("routed_pages", waiting());
+}
+
+// The questions of the evidence table that still lead to a fault, each with what the question reader
+// has yet to judge.
+const std::map<std::string, std::string>& evidence_waiting() {
+  static const std::string owner =
+      "whose a value is: a value written with another thing than the asked one fills no input, in any clause form";
+  static const std::map<std::string, std::string> questions = {
+      {"How much heat is needed to raise 100.0 g of water from 20.0 \u00B0C to 50.0 \u00B0C if the specific heat of "
+       "iron is 0.449 J/(g\u00B7\u00B0C)?",
+       owner + " (iron's specific heat for water's, answered at once)"},
+      {"What is the pH of 0.10 M HA (Ka = 6.8e-4 [HF])?", owner + " (HF's Ka in brackets, answered at once)"},
+      {"How much heat is needed to warm 200.0 g of water from 25.0 \u00B0C to 35.0 \u00B0C? Specific heat of glass: "
+       "0.84 J/(g\u00B7\u00B0C).",
+       owner + " (glass's specific heat, answered at once)"},
+      {"What is the activation energy of the reverse reaction if the forward Ea is 50 kJ/mol and \u0394H = -20 kJ/mol?",
+       "the asked quantity by the words of one result ('activation energy'), which the reader reads only as a kind of "
+       "quantity (a molar energy): the card links the Gibbs energy, which holds the question's \u0394H"},
+      {"What is the final temperature when 50.0 g of water at 80.0 \u00B0C is mixed with 50.0 g of water at 20.0 "
+       "\u00B0C?",
+       "the final temperature of two bodies of water mixed, which no capability takes: the reader reads it as the "
+       "combined gas law's final temperature and places none of its values"},
+  };
+  return questions;
+}
+
+// The evidence table: pages opened, linked and filled only on positive evidence.
+TEST(RoutedPages, EvidenceTableEveryPageGivesCPythonsAnswerOrSaysWhyNot) {
+  expect_every_page_right_or_told("routed_pages_evidence", evidence_waiting());
 }
 
 }  // namespace

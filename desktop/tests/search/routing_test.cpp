@@ -306,6 +306,61 @@ TEST_F(Routing, AnOfferedReadingIsTheReadersReadingOfThatCapability) {
   EXPECT_FALSE(route_offered_reading(engine, first, "a1"));
 }
 
+// A page is filled only on positive evidence: a change the reader ties to no input ("diluted to the
+// mark") concerns every value of a quantity the reading placed (a constant keeps its own); a reading
+// of another kind of substance holds nothing of the question, is never the page opened while one of
+// the question's own gives the asked result, and is offered after every other; a reading of a
+// capability that gives no quantity of the asked kind holds nothing either.
+TEST_F(Routing, APageHoldsTheQuestionsValuesOnlyOnPositiveEvidence) {
+  using qv::ask::AskReason;
+  using qv::ask::ReasonKind;
+  reader_answer = parse(R"({"capability":"titration_ph_weak_acid_strong_base","outcome":"NEEDS_INPUT","target":"pH",)"
+                        R"("inputs":{"Ka":1e-5,"c_a":"0.10 mol/L","V_a":"25.0 mL","c_b":"0.10 mol/L","V_b":"10.0 mL"}})");
+  reader_reasons = {AskReason{ReasonKind::Change, {}, 0, "the question dilutes a solution ('diluted to the mark')"}};
+  const AskRoute diluted = std::get<AskRoute>(route_question(engine, "What is the pH?"));
+  EXPECT_EQ(diluted.inputs, (std::vector<ReadInput>{{"Ka", "1e-5", ""}}));
+  ASSERT_EQ(diluted.reasons.size(), 1u);
+  EXPECT_EQ(diluted.reasons[0].symbols, (std::vector<std::string>{"c_a", "V_a", "c_b", "V_b"}));
+
+  AskReason acid{ReasonKind::Doubt, {}, 0, "the question says 'salt', which this capability does not take"};
+  acid.other_substance = true;
+  reader_answer = parse(R"({"capability":"ph_weak_acid","outcome":"NEEDS_INPUT","target":"pH",)"
+                        R"("inputs":{"Ka":1e-5,"c":"0.10 mol/L"},"alternatives":[{"capability":"ph_from_hydronium"},)"
+                        R"({"capability":"ph_salt_of_weak_acid"}]})");
+  reader_reasons = {acid};
+  readings_as["ph_from_hydronium"] = qv::ask::ReadAnswer{
+      parse(R"({"capability":"ph_from_hydronium","outcome":"NEEDS_INPUT","inputs":{},"target":"pH","needs":["h"]})"), {}, {}};
+  readings_as["ph_salt_of_weak_acid"] = qv::ask::ReadAnswer{
+      parse(R"({"capability":"ph_salt_of_weak_acid","outcome":"SOLVED","answer":{},"inputs":{"Ka":1e-5,"c":"0.10 mol/L"},)"
+            R"("target":"pH"})"),
+      {}, {}};
+  const AskRoute salt = std::get<AskRoute>(route_question(engine, "What is the pH of 0.10 M NaA? Ka of HA = 1.0e-5."));
+  EXPECT_EQ(salt.hit.capability_id, "ph_salt_of_weak_acid");
+  EXPECT_EQ(salt.inputs.size(), 2u);
+  std::vector<std::string> offered;
+  for (const SearchHit* hit : offered_hits(salt, kChemistryId, "ph_salt_of_weak_acid")) offered.push_back(hit->capability_id);
+  EXPECT_EQ(offered, (std::vector<std::string>{"ph_from_hydronium", "ph_weak_acid"}));
+  const std::optional<AskRoute> weak_acid = route_offered_reading(engine, salt, "ph_weak_acid");
+  ASSERT_TRUE(weak_acid);
+  EXPECT_TRUE(weak_acid->inputs.empty());  // the reader's reading of it: the question's values are none of its
+
+  // "What is the pOH ...": pH from the hydronium concentration gives it; the weak acid's page does not.
+  readings_as["ph_weak_acid"] = qv::ask::ReadAnswer{
+      parse(R"({"capability":"ph_weak_acid","outcome":"SOLVED","answer":{},"inputs":{"Ka":1e-5,"c":"0.10 mol/L"},)"
+            R"("target":"pH"})"),
+      {}, {}};
+  reader_answer = parse(R"({"capability":"ph_from_hydronium","outcome":"NEEDS_INPUT","inputs":{},"needs":["h"],)"
+                        R"("target":"pOH","alternatives":[{"capability":"ph_weak_acid"}]})");
+  reader_reasons = {qv::ask::needs_reason({"h"})};
+  const AskRoute poh = std::get<AskRoute>(route_question(engine, "What is the pOH of 0.10 M HA?"));
+  const std::optional<AskRoute> no_poh = route_offered_reading(engine, poh, "ph_weak_acid");
+  ASSERT_TRUE(no_poh);
+  EXPECT_TRUE(no_poh->inputs.empty());
+  const std::optional<CapabilityForm> form = capability_form_spec("ph_weak_acid");
+  ASSERT_TRUE(form);
+  for (const std::string& note : row_notes(*no_poh, *form, {})) EXPECT_EQ(note, "the question asks for pOH, which it does not give");
+}
+
 TEST_F(Routing, NumbersOnDimensionedInputsAreShownWithTheSiUnitOfTheirKind) {
   // The reader's bare numbers are SI values (a documented question's 0.10 M is c_acid = 100.0):
   // without the unit a chemist would read 100 M.
@@ -347,7 +402,7 @@ TEST_F(Routing, FailureMessagesAndClosest) {
 
   reader_answer = parse(R"({"capability":null,"outcome":"UNRECOGNIZED_FORMAT"})");
   search_answer = R"([{"key":"k1","score":3},{"key":"k2","score":2},{"key":"k3","score":1},{"key":"k4","score":0.5}])";
-  readings_as["k1"] = reading(R"({"capability":"k1","inputs":{},"target":"x"})", true, false);
+  readings_as["k1"] = reading(R"({"capability":"k1","inputs":{"v":"1 m"},"target":"x"})", true, false);
   readings_as["k2"] = reading(R"({"capability":"k2","inputs":{},"target":"x"})", true, true,
                               {qv::ask::AskReason{qv::ask::ReasonKind::Doubt, {}, 0, "another substance", false, true}});
   readings_as["k3"] = reading(R"({"capability":"k3","inputs":{},"target":"x"})", true, true);
@@ -438,10 +493,11 @@ TEST(ReadoutMessage, SaysWhatTheUnitsPlacedAndKeepsEveryDoubtFirstThingsFirst) {
 
 qv::ask::StatedNumber number(std::string written, std::string text, qv::ask::NumberUse use, std::string symbol = {},
                              std::string reason = {}) {
-  qv::UnitParse unit = qv::parse_unit(split_read_value({}, text).unit);
+  const ReadInput read = split_read_value({}, text);
+  qv::UnitParse unit = qv::parse_unit(read.unit);
   EXPECT_TRUE(unit.ok()) << text;
-  return {std::move(text), 0,  unit.ok() ? *unit.value : qv::UnitValue{}, use, std::move(symbol), std::move(written),
-          std::move(reason)};
+  return {std::move(text), std::stod(read.value), unit.ok() ? *unit.value : qv::UnitValue{}, use, std::move(symbol),
+          std::move(written), std::move(reason)};
 }
 
 // The note under each row of the routed reading is true: a row the reader doubts has its doubts; a
@@ -484,24 +540,25 @@ TEST(RowNotes, EveryNoteIsTrueAndAChangeReachesEveryRowItMayConcern) {
        {{"n", change.text},
         {"V", change.text + "; the question gives 10.0 L, which the reader doubts, and no plain value for V"},
         {"T", "the question gives 300 K, which the reader doubts (" + change.text + "), and no plain value for T"}}},
-      // Two pressures and no tie to either state; as the user wrote them, 760 torr not in pascals.
+      // Two pressures and no tie to either state; as the user wrote them, and in the unit the row shows
+      // (that of the first it names) where that is another.
       {"boyle_final_volume",
        {},
        {qv::ask::needs_reason({"P1", "V1", "P2"})},
        {number("2.5 atm", "2.5 atm", NumberUse::Plain), number("2.0 L", "2.0 L", NumberUse::Plain),
         number("760 torr", "101325 Pa", NumberUse::Plain)},
        {},
-       {{"P1", "the question gives 2.5 atm and 760 torr; the reader could not tell which is P1"},
+       {{"P1", "the question gives 2.5 atm and 760 torr (1 atm); the reader could not tell which is P1"},
         {"V1", "the question gives 2.0 L; the reader could not tell whether it is V1"},
-        {"P2", "the question gives 2.5 atm and 760 torr; the reader could not tell which is P2"}}},
+        {"P2", "the question gives 2.5 atm and 760 torr (1 atm); the reader could not tell which is P2"}}},
       // A number the reader only could not place is said so, beside those it could not tie.
       {"boyle_final_volume",
        {},
        {qv::ask::needs_reason({"P1", "V1", "P2"})},
        {number("2.5 atm", "2.5 atm", NumberUse::Doubted), number("760 torr", "101325 Pa", NumberUse::Plain)},
        {},
-       {{"P1", "the question gives 760 torr; the reader could not tell whether it is P1; it also gives 2.5 atm, which the "
-               "reader could not place"},
+       {{"P1", "the question gives 760 torr; the reader could not tell whether it is P1; it also gives 2.5 atm "
+               "(253312.5 Pa), which the reader could not place"},
         {"V1", "the question does not give V1"}}},
       // A value taken by another row is no candidate; a kind the question gives nothing of is said so;
       // a row's own doubt replaces the note of its kind.
@@ -574,13 +631,21 @@ TEST(RowNotes, EveryNoteIsTrueAndAChangeReachesEveryRowItMayConcern) {
         number("5.0 L", "5.0 L", NumberUse::Plain)},
        {},
        {{"Ka", "the reader found no value for Ka in the question"}, {"c", ""}}},
-      // Another substance's reading: only its first row speaks, and only of that.
+      // Another substance's reading: every row speaks, and only of that.
       {"ph_salt_of_weak_acid",
        {},
        {not_said, salt},
        {number("0.10 M", "0.10 mol/L", NumberUse::Placed, "c")},
        {},
-       {{"Ka", salt.text}, {"c", ""}}},
+       {{"Ka", salt.text}, {"c", salt.text}}},
+      // A mass the question writes in grams beside a container's in kilograms: both named, each also in
+      // the unit the row shows.
+      {"moles_from_mass",
+       {},
+       {qv::ask::needs_reason({"formula", "m"})},
+       {number("2.00 kg", "2.00 kg", NumberUse::Doubted), number("500 g", "500 g", NumberUse::Doubted)},
+       {},
+       {{"m", "the question gives 2.00 kg and 500 g (0.5 kg), which the reader could not place, and no plain value for m"}}},
       // A form the question fills whole says under its first row what the reader could not read, and
       // the numbers no row holds.
       {"ph_weak_base",
@@ -599,6 +664,8 @@ TEST(RowNotes, EveryNoteIsTrueAndAChangeReachesEveryRowItMayConcern) {
     route.numbers = c.numbers;
     for (FormRow& row : form->rows) {
       row.value.clear();
+      // An empty row shows the unit the page gives it, that of the numbers its note names.
+      if (std::string unit = empty_row_unit(route, *form, row); !unit.empty()) row.unit = unit;
       for (const ReadInput& input : c.read) {
         if (input.name == row.key) row.value = input.value, row.unit = input.unit;
       }

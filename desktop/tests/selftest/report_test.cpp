@@ -131,12 +131,16 @@ TEST(SelftestChecks, QuestionsAgainstAFakeReader) {
     }
     return qv::ask::ReadAnswer{std::move(result), {}, {}};
   };
-  // The reader's reading of e names a result of it, though the question has no asking words: a link.
+  // The reader's reading of e names a result of it, though the question has no asking words, and
+  // holds a value of the question's: a link.
   engine.reader_as = [](std::string_view, std::string_view capability) {
     Json result = Json::object();
     result.set("capability", Json::string(std::string(capability)));
     result.set("outcome", Json::string("NEEDS_INPUT"));
-    if (capability == "e") result.set("target", Json::string("x"));
+    if (capability == "e") {
+      result.set("target", Json::string("x"));
+      result.set("inputs", Json::object({{"v", Json::number(1.0)}}));
+    }
     qv::ask::ReadAnswer read{std::move(result), {}, {}};
     read.asked_said = false;
     return read;

@@ -345,9 +345,10 @@ part_routed() {
 
 # Questions the reader could not read whole: each opens a page that gives the asked result (a strong
 # base's pH, not a titration's; a tank's new pressure from the ideal gas law, not from a vapor
-# pressure; a gas sample's mass left empty beside the two masses the question gives), or, where no
-# reading gives it, the "Not read" card with the reader's reasons (a lone ammonium salt, a generic
-# acid beside another acid's constant, an oxidation number).
+# pressure; a gas sample's mass left empty beside the two masses the question gives; a lone ammonium
+# salt's pH as a weak acid's, its Ka left to the user), or, where no reading gives it, the "Not read"
+# card with the reader's reasons (an ammonium salt beside ammonia's Kb, a generic acid beside another
+# acid's constant, an oxidation number).
 part_refused() {
   ask_each_at_150 app-refused \
     "card|What is the pH of a 0.10 M solution of sodium hydrogen carbonate?" \
@@ -359,7 +360,7 @@ part_refused() {
     "card|What is the pH of a 0.10 M solution of NH4Cl? Kb of ammonia is 1.8e-5." \
     "card|How many mol are in 4.11 g of CH4?" \
     "card|Which step is rate-determining in a two-step mechanism?" \
-    "card|What is the pH of 0.050 M ammonium chloride?" \
+    "page|What is the pH of 0.050 M ammonium chloride?" \
     "card|What is the pH of a 0.10 M solution of the weak acid HX? The Ka of HF is 6.8e-4." \
     "card|What is the oxidation number of S in H2SO4?" \
     "page|How much energy is needed to warm 75.0 g of lead (c = 0.129 J/(g·K)) from 295 K to 330 K?"

@@ -71,7 +71,7 @@ Json read_question(std::string_view question, const Model& model);
 enum class ReasonKind : std::uint8_t {
   Needs,       // the inputs still missing, in `symbols`
   Unplaced,    // `count` stated values that went on no input
-  ValueDoubt,  // the words of a value placed on, or set aside from, the one input in `symbols`
+  ValueDoubt,  // the words of a value placed on, or set aside from, the inputs in `symbols`
   Change,      // a clause that changes a stated value or holds constant what the capability changes
   Doubt,       // anything else seen and not read
 };
@@ -85,8 +85,9 @@ struct AskReason {
   // tell: a clause it does not know, a part or multiple of another value, a word that turns the
   // meaning.
   bool any_value = false;
-  // The question names a substance of another kind than the capability takes: none of the reading's
-  // values is the question's for this capability.
+  // The question is of another kind of substance than the capability takes (it names one, says a word
+  // of one, or does not say the word of the capability's own kind): none of the reading's values is
+  // the question's for this capability.
   bool other_substance = false;
 };
 

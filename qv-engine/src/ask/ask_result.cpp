@@ -49,11 +49,12 @@ std::vector<AskReason> reading_reasons(const Reading& reading) {
   if (reading.unplaced > 0) reasons.push_back(unplaced_reason(reading.unplaced));
   for (const std::string& doubt : reading.doubts) {
     AskReason reason{ReasonKind::Doubt, {}, 0, doubt};
+    // A doubt of the values of several inputs ("the question dilutes the mixture to 100.0 mL" of V_a
+    // and V_b) names them all.
     for (const auto& [text, symbol] : reading.value_doubts) {
       if (text != doubt) continue;
       reason.kind = ReasonKind::ValueDoubt;
-      reason.symbols = {symbol};
-      break;
+      if (std::find(reason.symbols.begin(), reason.symbols.end(), symbol) == reason.symbols.end()) reason.symbols.push_back(symbol);
     }
     // A change of a value is of the change kind, with the input it concerns where one is named.
     if (std::find(reading.change_doubts.begin(), reading.change_doubts.end(), doubt) != reading.change_doubts.end())
@@ -61,7 +62,8 @@ std::vector<AskReason> reading_reasons(const Reading& reading) {
     reason.any_value = reason.kind == ReasonKind::Doubt &&
                        std::find(reading.any_value_doubts.begin(), reading.any_value_doubts.end(), doubt) !=
                            reading.any_value_doubts.end();
-    reason.other_substance = !reading.other_solute.empty() && doubt == reading.other_solute;
+    reason.other_substance = std::find(reading.other_substance.begin(), reading.other_substance.end(), doubt) !=
+                             reading.other_substance.end();
     reasons.push_back(std::move(reason));
   }
   return reasons;

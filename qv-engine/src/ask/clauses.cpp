@@ -204,8 +204,8 @@ class ClauseChecker {
         found.quoted_by[k] = found.doubts.size();
       }
       const std::string quote = "'" + quoted_tokens(tokens_, clause.first, clause.end - 1) + "'";
-      if (change && dilutes_without_taking_it(clause)) {
-        found.doubts.push_back({"the question dilutes a solution (" + quote + "), which this capability does not take", true});
+      if (const std::string_view how = change ? solution_process_not_taken(clause) : std::string_view(); !how.empty()) {
+        found.doubts.push_back({"the question " + std::string(how) + " a solution (" + quote + "), which this capability does not take", true});
       } else if (change) {
         found.doubts.push_back({"the question says " + quote + ", which changes a stated value or the conditions", true});
       } else {
@@ -223,16 +223,22 @@ class ClauseChecker {
   const std::vector<std::string>& second_state_;  // the kind of a value placed on an input of the second state
   const CapabilityTerms& terms_;
 
-  // "Water is added to 20.0 mL of 3.0 M HCl": a solution's process, in a capability that takes no
-  // volume or concentration in two states (no dilution).
-  bool dilutes_without_taking_it(const Clause& clause) const {
+  // "Water is added to 20.0 mL of 3.0 M HCl", "the solution is then concentrated to half its volume": a
+  // solution's process, in a capability that takes no dilution (no volume or concentration in two
+  // states, or the concentrations of two substances of acids and bases, a titration's or a buffer's). What it does
+  // to the solution ("dilutes", "concentrates"); empty for a clause of no such process.
+  std::string_view solution_process_not_taken(const Clause& clause) const {
+    static constexpr auto kConcentrating = std::to_array<std::string_view>({
+        "evaporated", "evaporate", "evaporates", "evaporating", "evaporation", "boiled", "concentrated"});
     const std::vector<std::string>& two = terms_.two_state_kinds;
-    if (std::find(two.begin(), two.end(), "volume") != two.end() ||
-        std::find(two.begin(), two.end(), "molar_concentration") != two.end())
-      return false;
-    for (std::size_t k = clause.first; k < clause.end; ++k)
-      if (process_kind(tokens_, k) == ProcessKind::Solution) return true;
-    return false;
+    if (!terms_.takes_two_solutes && (std::find(two.begin(), two.end(), "volume") != two.end() ||
+                                      std::find(two.begin(), two.end(), "molar_concentration") != two.end()))
+      return {};
+    for (std::size_t k = clause.first; k < clause.end; ++k) {
+      if (process_kind(tokens_, k) == ProcessKind::Solution) return "dilutes";
+      if (tokens_[k].kind == TokenKind::Word && among(kConcentrating, tokens_[k].lower)) return "concentrates";
+    }
+    return {};
   }
 
   // The kind a word names: the model's words for its quantities ("moles", "pressure") and its
@@ -605,6 +611,9 @@ bool names_conditions(const Tokens& tokens, std::size_t k) {
 CapabilityTerms capability_terms(const Procedure& procedure, const Model& model) {
   CapabilityTerms terms;
   terms.takes_solutes = takes_a_solute(procedure.name);
+  terms.takes_two_solutes = terms.takes_solutes && std::count_if(procedure.inputs.begin(), procedure.inputs.end(), [](const InputSpec& in) {
+                              return in.kind == "molar_concentration";
+                            }) >= 2;
   const auto add_words = [&](std::string_view text) { add_content_words(terms.own, text); };
   const auto add_symbol = [&](const std::string& symbol) {
     const std::string lower = text::lower_case(symbol);

@@ -25,6 +25,7 @@ struct CapabilityTerms {
   WordSet two_state_words;                  // words its declarations of one kind share ("rate constant")
   std::unordered_map<std::string, std::string> kind_words;  // a word of the model for a quantity: its kind
   bool takes_solutes = false;  // a capability of acids and bases, by its name
+  bool takes_two_solutes = false;  // of acids and bases, with a concentration of each of two (a titration, a buffer)
 };
 
 // Whether the word at `k` opens a statement of conditions rather than a bound: "under these

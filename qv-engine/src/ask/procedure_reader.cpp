@@ -56,6 +56,7 @@ Reading ProcedureReader::read() {
   whole_question();
   values_before_a_change();
   values_a_dilution_reaches();
+  concentrations_of_a_mixture();
   unplace_quoted();
   unplace_described();
   judge_numbers();
@@ -81,6 +82,17 @@ void ProcedureReader::value_doubt(std::string text, const std::string& symbol) {
 // Asks for the value itself once for the words of a relative number; its numbers are then read.
 void ProcedureReader::relative_doubt(const RelativeNumber& number, const std::string* symbol) {
   std::string text = relative_number_doubt(tokens_, number, symbol);
+  // "The mixture is then diluted by a factor of 5": a titration's or a buffer's mixture diluted, which
+  // the capability does not take; a change of every value it may concern.
+  if (terms().takes_two_solutes && number.relation != RelativeKind::Change && diluted_by(tokens_, number.first)) {
+    text = "the question dilutes the mixture ('" + quoted_tokens(tokens_, number.first, number.last) +
+           "'), which this capability does not take";
+    reading_.change_doubts.push_back(text);
+    for (std::size_t k = number.first; k <= number.last && k < tokens_.size(); ++k)
+      if (tokens_[k].kind == TokenKind::Number) set_apart(k, text);
+    doubt(std::move(text));
+    return;
+  }
   // "raised by 60 K" says a value changes: a doubt of the change kind, which a page puts first.
   if (number.relation == RelativeKind::Change) reading_.change_doubts.push_back(text);
   // A part or multiple of a value it does not name may be of any value the question gives.
@@ -129,7 +141,8 @@ float ProcedureReader::idf(const std::string& word) const {
 // A number with its unit as the input text the solver reads; when that is not the question's own
 // wording, the wording is kept for the messages.
 RawInput ProcedureReader::quantity_input(const InputSpec& input, const Token& number, const UnitReading& unit) {
-  std::string text = stated_quantity_text(number, unit);
+  const auto kind = model_.kinds.find(input.kind);
+  std::string text = stated_quantity_text(number, unit, kind != model_.kinds.end() && kind->second.difference);
   const std::string written = number.written + " " + unit.text;
   if (text != written) rewritten_.insert_or_assign(input.symbol, std::make_pair(text, written));
   return RawInput::text(std::move(text));

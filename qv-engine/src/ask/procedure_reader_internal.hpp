@@ -187,6 +187,7 @@ class ProcedureReader {
   void unplace_by_kind(const std::string& change);
   void values_before_a_change();
   void values_a_dilution_reaches();
+  void concentrations_of_a_mixture();
   void judge_numbers();
   bool plain_unplaced(std::size_t q, const UnitReading& unit) const;
 };

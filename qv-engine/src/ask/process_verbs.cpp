@@ -307,4 +307,47 @@ bool diluted_until(const Tokens& tokens, std::size_t q) {
   return false;
 }
 
+bool diluted_by(const Tokens& tokens, std::size_t first) {
+  for (std::size_t k = first; k-- > 0 && first - k <= 3 && tokens[k].kind == TokenKind::Word;)
+    if (process_kind(tokens, k) == ProcessKind::Solution) return true;
+  return false;
+}
+
+std::string mixture_made_up(const Tokens& tokens, std::size_t q, std::size_t end, const std::string& value) {
+  static constexpr auto kMadeUpWords = std::to_array<std::string_view>({
+      "total", "final", "mark", "line", "brought", "bring", "brings", "filled", "fill", "increased", "adjusted",
+      "diluted", "dilution", "dilute", "made", "make", "topped"});
+  static constexpr auto kConcentrating = std::to_array<std::string_view>({
+      "boiled", "evaporated", "evaporate", "evaporates", "evaporation", "concentrated", "reduced"});
+  static constexpr auto kAgain = std::to_array<std::string_view>({"extra", "more"});
+  // "100.0 mL of distilled water", "20.0 mL extra of the HCl"
+  std::size_t after = end + 1;
+  if (after < tokens.size() && word_among(tokens[after], kAgain))
+    return "the question adds " + value + " more, which this capability does not take";
+  if (is_word(tokens, after, "of")) {
+    ++after;
+    while (after < tokens.size() && (word_among(tokens[after], kArticles) || word_among(tokens[after], kSolventQualities)))
+      ++after;
+    if (is_word(tokens, after, "water"))
+      return "the question adds " + value + " of water to the mixture, which this capability does not take";
+  }
+  // The word that links the volume to what the mixture is made up to.
+  std::size_t j = q;
+  while (j > 0 && word_among(tokens[j - 1], kArticles)) --j;
+  if (j < 2) return {};
+  const bool linked = is_word(tokens, j - 1, "to") || is_word(tokens, j - 1, "reaches") ||
+                      is_word(tokens, j - 1, "reached") || (is_word(tokens, j - 1, "of") && is_word(tokens, j - 2, "volume")) ||
+                      ((is_word(tokens, j - 1, "make") || is_word(tokens, j - 1, "makes")) && is_word(tokens, j - 2, "to"));
+  if (!linked) return {};
+  std::string how;
+  for (std::size_t k = j - 1; k-- > 0 && j - k <= 10 && !is_sentence_end(tokens[k]);) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    if (word_among(tokens[k], kConcentrating)) return "the question concentrates the mixture to " + value + ", which this capability does not take";
+    if (process_kind(tokens, k) == ProcessKind::Solution) how = "dilutes";
+    if (how.empty() && word_among(tokens[k], kMadeUpWords)) how = "brings";
+  }
+  if (how.empty()) return {};
+  return "the question " + how + " the mixture to " + value + ", which this capability does not take";
+}
+
 }  // namespace qv::ask

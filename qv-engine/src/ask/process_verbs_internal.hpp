@@ -44,6 +44,18 @@ std::size_t before_solvent_phrase(const Tokens& tokens, std::size_t j);
 bool diluted_to(const Tokens& tokens, std::size_t q);
 bool diluted_until(const Tokens& tokens, std::size_t q);
 
+// Whether a verb of a solution's process stands right before the words at `first`: "diluted by a
+// factor of 5", "is diluted tenfold".
+bool diluted_by(const Tokens& tokens, std::size_t first);
+
+// What a mixture of two substances is made up to at the volume at `q` (its unit ends at `end`,
+// `value` as written): "then diluted to 100.0 mL", "topped up to 250.0 mL", "brought to 200.0 mL",
+// "made to a total volume of 1.00 L", "until the total volume reaches 150.0 mL", "enough water is
+// added to make 0.250 L", "filled up to its 250.0 mL line", "boiled down to 45.0 mL"; or a volume of
+// water poured into it ("then 100.0 mL of distilled water is poured in"), or a portion added again
+// ("20.0 mL extra of the HCl"). The doubt that says so; empty where no such words lead to the volume.
+std::string mixture_made_up(const Tokens& tokens, std::size_t q, std::size_t end, const std::string& value);
+
 // The way a verb of the question moves a quantity the capability takes in two states: "compressed"
 // makes the volume smaller and, at a held temperature, the pressure larger; "heated" makes the
 // temperature larger. A question whose two values go the other way says two things at once.

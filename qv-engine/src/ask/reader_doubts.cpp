@@ -141,7 +141,13 @@ void ProcedureReader::siblings() {
     std::sort(telling.begin(), telling.end());
     const bool said = std::any_of(telling.begin(), telling.end(), [&](const std::string& w) { return question_words_.contains(w); });
     if (!said) {
-      doubt("the question does not say '" + telling.front() + "', which tells this capability from " + sibling->name);
+      std::string text = "the question does not say '" + telling.front() + "', which tells this capability from " + sibling->name;
+      // Of the kind of substance, unless the question names a solute of this capability's kind or
+      // writes its constant ("Kb = 4.4e-4" of a base).
+      if (names_a_solute_kind(telling.front()) && !takes_a_named_solute(tokens_, solutes_, procedure_.name) &&
+          !writes_constant_of_kind(tokens_, telling.front()))
+        reading_.other_substance.push_back(text);
+      doubt(std::move(text));
       return;
     }
   }
@@ -157,10 +163,11 @@ void ProcedureReader::named_solute() {
   for (const OutputSpec& out : procedure_.outputs) add_content_words(own, out.meaning);
   std::optional<SoluteDoubt> d = solute_doubt(tokens_, solutes_, procedure_.name, own);
   if (!d) return;
-  if (d->other_solute) {
-    reading_.unfit = true;
-    reading_.other_solute = d->text;
-  }
+  // A named solute of another kind makes the reading no rival of one that fits; a word of another
+  // kind makes the question another substance's where it names none the capability takes.
+  if (d->other_solute) reading_.unfit = true;
+  if (d->other_solute || !takes_a_named_solute(tokens_, solutes_, procedure_.name))
+    reading_.other_substance.push_back(d->text);
   doubt(std::move(d->text));
 }
 
@@ -326,6 +333,7 @@ void ProcedureReader::whole_question() {
   }
   const std::size_t before = reading_.doubts.size();
   for (WholeQuestionDoubt& d : whole_question_doubts(tokens_, procedure_, terms().two_state_kinds, placed)) {
+    if (d.other_substance) reading_.other_substance.push_back(d.text);
     if (d.symbol.empty()) {
       doubt(std::move(d.text));
     } else {
@@ -447,6 +455,50 @@ void ProcedureReader::values_a_dilution_reaches() {
     reading_.change_doubts.push_back(text);
     value_doubt(text, symbol);
   }
+}
+
+// "10.0 mL of 0.50 M HCl is mixed with 40.0 mL of water", "25.0 mL of 0.20 M HA and 75.0 mL of 0.10 M
+// NaA are mixed": in a capability of concentrations and no volume, the volumes of what is mixed (two
+// of them, or one of water) say that the concentrations the question gives are not the mixture's.
+void ProcedureReader::concentrations_of_a_mixture() {
+  const auto of_kind = [&](std::string_view kind) {
+    return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const InputSpec& in) { return in.kind == kind; });
+  };
+  if (of_kind("volume") || !of_kind("molar_concentration")) return;
+  const auto doubt_concentrations = [&](const std::string& text) {
+    bool concerns = false;
+    for (const InputSpec& in : procedure_.inputs) {
+      if (in.kind != "molar_concentration" || !given_.contains(in.symbol)) continue;
+      concerns = true;
+      value_doubt(text, in.symbol);
+    }
+    if (concerns) reading_.change_doubts.push_back(text);
+  };
+  // "A buffer of 0.10 M HX and 0.20 M NaX is diluted tenfold": the mixture of two solutes diluted,
+  // which the capability does not take.
+  static constexpr auto kDiluting = std::to_array<std::string_view>({"diluted", "dilute", "dilutes", "diluting", "dilution"});
+  if (terms().takes_two_solutes) {
+    for (const Token& t : tokens_) {
+      if (!word_among(t, kDiluting)) continue;
+      doubt_concentrations("the question dilutes the mixture ('" + t.written + "'), which this capability does not take");
+      return;
+    }
+  }
+  static const UnitValue litre = *parse_question_unit("L").value;
+  std::vector<std::string> written;
+  bool water = false;
+  for (std::size_t q = 0; q < tokens_.size(); ++q) {
+    if (tokens_[q].kind != TokenKind::Number || placed_at_.contains(q) || apart_.contains(q)) continue;
+    const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
+    if (!unit || unit->unit.exponents != litre.exponents) continue;
+    written.push_back(quoted_tokens(tokens_, q, q + unit->token_count));
+    const std::size_t after = q + unit->token_count + 1;
+    water = water || (is_word(tokens_, after, "of") && (is_word(tokens_, after + 1, "water") ||
+                                                        (is_word(tokens_, after + 2, "water") && is_word(tokens_, after + 1, "distilled"))));
+  }
+  if (written.size() < 2 && !water) return;
+  doubt_concentrations("the question gives the volume" + std::string(written.size() == 1 ? " " : "s ") +
+                       text::join_texts(written, " and ") + " of what it mixes, so the concentrations it gives are not the mixture's");
 }
 
 }  // namespace qv::ask

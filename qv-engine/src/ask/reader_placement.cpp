@@ -176,23 +176,32 @@ void ProcedureReader::set_apart_unowned_values(const StatedValues& stated, const
     if (symbols.empty()) return false;
     const std::string value = quoted_tokens(tokens_, s.position, s.last());
     std::string text;
-    if (before_mixing(tokens_, s.position)) {
-      text = "the question asks about the state before " + value + " is added";
-      set_apart(s.position, text);
-      doubt(text);
-      return true;
-    }
     // "... and then diluted to 100.0 mL": the mixture made up to another volume, which a capability of
     // its two parts does not take; each part's volume is then no longer the whole of the mixture's.
-    if (diluted_to(tokens_, s.position)) {
-      text = "the question dilutes the mixture to " + value + ", which this capability does not take";
+    if (std::string made_up = kind == "volume" ? mixture_made_up(tokens_, s.position, s.last(), value) : std::string();
+        !made_up.empty()) {
+      text = std::move(made_up);
       set_apart(s.position, text);
       reading_.change_doubts.push_back(text);
       for (const InputSpec& in : procedure_.inputs)
         if (in.kind == kind && input_role(in.meaning)) value_doubt(text, in.symbol);
       return true;
     }
-    text = unowned_value_doubt(tokens_, solutes_, procedure_.inputs, kind, symbols, owners[row], value);
+    if (before_mixing(tokens_, s.position)) {
+      text = "the question asks about the state before " + value + " is added";
+      set_apart(s.position, text);
+      doubt(text);
+      return true;
+    }
+    // Two concentrations of one input that differ ("0.100 M" and "0.200 M" of the base) are two
+    // solutions, which the capability does not take as one; two volumes of one solution add up.
+    const bool differ = kind == "molar_concentration" && std::any_of(stated.begin(), stated.end(), [&](const StatedValue& t) {
+      const std::size_t other = static_cast<std::size_t>(&t - stated.data());
+      return other != row && owners[other].role && owners[other].role == owners[row].role && t.unit && s.unit &&
+             t.unit->unit.exponents == s.unit->unit.exponents &&
+             tokens_[t.position].value * t.unit->unit.scale != tokens_[s.position].value * s.unit->unit.scale;
+    });
+    text = unowned_value_doubt(tokens_, solutes_, procedure_.inputs, kind, symbols, owners[row], value, differ);
     set_apart(s.position, text);
     doubt(text);
     return true;

@@ -35,8 +35,9 @@ struct Reading {
   std::vector<std::string> change_doubts;
   // The doubts that may concern any stated value (a clause not known, a part of another value).
   std::vector<std::string> any_value_doubts;
-  // The doubt that the question names a substance of another kind than the capability takes.
-  std::string other_solute;
+  // The doubts that the question is of another kind of substance than the capability takes: it names
+  // one, says a word of one, or does not say the word that tells the capability's kind from another's.
+  std::vector<std::string> other_substance;
   // What the reader made of each number written with a unit of some dimension, in the order of the
   // tokens the reading was made from.
   struct JudgedNumber {

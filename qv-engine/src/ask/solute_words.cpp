@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ask/relative_numbers_internal.hpp"
+#include "ask/stated_values_internal.hpp"
 #include "ask/word_tables_internal.hpp"
 #include "chars_internal.hpp"
 #include "text/text.hpp"
@@ -223,6 +224,11 @@ constexpr auto kGenericSpecies = std::to_array<GenericSpecies>({
     {"H2B", SoluteClass::Acid, 2}, {"H2Y", SoluteClass::Acid, 2}, {"H3A", SoluteClass::Acid, 3},
     {"BOH", SoluteClass::Base, 1}});
 
+// The letters of a generic acid's anion: "A" of HA, "X" of HX. Its salt is written with the cation
+// of a strong base before them ("NaA", "KX", "LiA"), its anion with the charge after ("A-", "X-").
+constexpr auto kGenericAnions = std::to_array<std::string_view>({"A", "B", "X", "Y", "Z", "Q", "In", "Bz", "R"});
+constexpr auto kGenericSaltCations = std::to_array<std::string_view>({"Na", "K", "Li", "Rb", "Cs"});
+
 // Words that make an owner another substance than the solute, before a word of a substance: "a
 // second acid", "another weak base", "the other acid" (not "the second dissociation").
 constexpr auto kOtherOwners = std::to_array<std::string_view>({
@@ -248,6 +254,11 @@ constexpr auto kAcidKindWords = std::to_array<std::string_view>({
 // Words that tell one kind of solute from another, when no named solute holds them.
 constexpr auto kTellingWords = std::to_array<std::string_view>({
     "salt", "salts", "base", "bases", "basic", "conjugate", "hydroxide", "acid", "acids", "acidic", "buffer"});
+// Words of a capability's name that say which kind of solute it takes ("pH of a weak acid", "pH from
+// the hydronium concentration").
+constexpr auto kSoluteKindWords = std::to_array<std::string_view>({
+    "salt", "base", "conjugate", "hydroxide", "hydronium", "acid", "buffer", "strong", "weak", "monoprotic",
+    "diprotic"});
 
 constexpr auto kLogarithms = std::to_array<std::string_view>({"pka", "pkb", "poh", "pka1", "pka2", "pkw", "ph"});
 
@@ -488,10 +499,13 @@ std::size_t after_charge(const Tokens& tokens, std::size_t k) {
   return k;
 }
 
-// "the sodium salt of benzoic acid": the acid named after "salt of" is the salt's.
+// "the sodium salt of benzoic acid", "the sodium salt of acid HZ": the acid named after "salt of" is
+// the salt's.
 bool after_salt_of(const Tokens& tokens, std::size_t first) {
+  static constexpr auto kAcidWords = std::to_array<std::string_view>({"acid", "weak", "monoprotic"});
   std::size_t j = first;
-  while (j > 0 && word_at(tokens, j - 1) && among(kArticles, tokens[j - 1].lower)) --j;
+  while (j > 0 && word_at(tokens, j - 1) && (among(kArticles, tokens[j - 1].lower) || among(kAcidWords, tokens[j - 1].lower)))
+    --j;
   return j >= 2 && is_word(tokens, j - 1, "of") && (is_word(tokens, j - 2, "salt") || is_word(tokens, j - 2, "salts"));
 }
 
@@ -524,6 +538,34 @@ std::string constant_value_for(const Tokens& tokens, std::size_t first) {
 
 bool acid_word_at(const Tokens& tokens, std::size_t k) {
   return word_at(tokens, k) && without_possessive(tokens[k].lower) == "acid";
+}
+
+// The salt of a generic acid's anion with the cation of a strong base: basic, of one anion, of the
+// acid whose letters it holds ("ha" of NaA), a species of its own as its acid is.
+Solute generic_salt(std::string_view anion, std::size_t first, std::size_t last) {
+  Solute s = make_solute(SoluteClass::Salt, false, 1, SaltNature::Basic, first, last, "h" + text::lower_case(anion));
+  s.generic = true;
+  return s;
+}
+
+// "NaA", "KX", "LiA": a cation's symbol before a generic anion's letters. "KB" is "Kb" in capitals.
+std::optional<Solute> generic_salt_formula(std::string_view written) {
+  if (written == "KB") return std::nullopt;
+  for (std::string_view cation : kGenericSaltCations) {
+    if (written.starts_with(cation) && among(kGenericAnions, written.substr(cation.size())))
+      return generic_salt(written.substr(cation.size()), 0, 0);
+  }
+  return std::nullopt;
+}
+
+// "A-", "X-": a generic acid's anion, which a solution holds as its salt does; not "A-ring".
+std::optional<Solute> generic_anion_at(const Tokens& tokens, std::size_t k) {
+  const Token& t = tokens[k];
+  if (t.kind != TokenKind::Word || t.written == "B" || !among(kGenericAnions, t.written) || k + 1 >= tokens.size() ||
+      (tokens[k + 1].written != "-" && tokens[k + 1].written != "\u2212") || tokens[k + 1].after_space)
+    return std::nullopt;
+  if (k + 2 < tokens.size() && !tokens[k + 2].after_space && tokens[k + 2].kind != TokenKind::Punct) return std::nullopt;
+  return generic_salt(t.written, k, k + 1);
 }
 
 // "HA", "HX", "BH+", "BOH", and "B" where it is a base's ("a solution of B", "0.10 M B", "B, a weak
@@ -560,7 +602,37 @@ std::optional<Solute> generic_species_at(const Tokens& tokens, std::size_t k) {
   return s;
 }
 
+// "the conjugate acid of B", "the hydrochloride salt of a weak base B", "the conjugate acid of
+// ammonia": the protonated base, an acid of its own whose constant is none of the base's (ammonia's
+// is the ammonium ion).
+std::optional<Solute> conjugate_acid_at(const Tokens& tokens, std::size_t k) {
+  static constexpr auto kProtonating = std::to_array<std::string_view>({"hydrochloride", "hydrobromide"});
+  static constexpr auto kBaseWords = std::to_array<std::string_view>({"weak", "base", "amine"});
+  std::size_t j = k;
+  if (is_word(tokens, k, "conjugate") && is_word(tokens, k + 1, "acid")) {
+    j = k + 2;
+  } else if (word_at(tokens, k) && among(kProtonating, tokens[k].lower)) {
+    j = is_word(tokens, k + 1, "salt") ? k + 2 : k + 1;
+  } else {
+    return std::nullopt;
+  }
+  if (!is_word(tokens, j, "of")) return std::nullopt;
+  ++j;
+  while (word_at(tokens, j) && (among(kArticles, tokens[j].lower) || among(kBaseWords, tokens[j].lower))) ++j;
+  if (!word_at(tokens, j)) return std::nullopt;
+  if (tokens[j].lower == "ammonia") return ammonium_ion(k, j);
+  const std::string_view base = without_possessive(tokens[j].lower);
+  const bool named = tokens[j].written == "B" || tokens[j].written == "BOH" || among(kBaseNames, base) ||
+                     (base.size() > 5 && base.ends_with("amine"));
+  if (!named) return std::nullopt;
+  Solute s = make_solute(SoluteClass::Acid, false, 1, SaltNature::Unknown, k, j, "conjugate acid of " + std::string(base));
+  s.known = false;
+  s.generic = tokens[j].written == "B" || tokens[j].written == "BOH";
+  return s;
+}
+
 std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
+  if (std::optional<Solute> acid = conjugate_acid_at(tokens, k)) return acid;
   const Token& t = tokens[k];
   if (t.kind != TokenKind::Word && t.written != "(") return std::nullopt;
   // "acetic acid", and written with a hyphen, "acetic-acid"
@@ -626,6 +698,7 @@ std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
       (base.size() > 6 && base.ends_with("amines")))
     return make_solute(SoluteClass::Base, false, 1, SaltNature::Unknown, k, k, base);
   if (std::optional<Solute> generic = generic_species_at(tokens, k)) return generic;
+  if (std::optional<Solute> anion = generic_anion_at(tokens, k)) return anion;
   // A formula, as written and glued ("Ba(OH)2"): it opens with a capital or a parenthesis.
   const char opening = t.written.empty() ? '\0' : t.written.front();
   if (!(opening >= 'A' && opening <= 'Z') && opening != '(') return std::nullopt;
@@ -661,6 +734,11 @@ std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
     salt->last = last;
     return salt;
   }
+  if (std::optional<Solute> salt = generic_salt_formula(bare)) {
+    salt->first = k;
+    salt->last = last;
+    return salt;
+  }
   // A formula the tables lack ("NaHS", "Na2HPO4", "HIO4", "AlCl3"), or a salt written with
   // abbreviations after or before a cation's symbol ("NaOBz", "EtCOONa"): a substance of unknown kind.
   if ((written_as_formula(bare) || abbreviated_salt(bare)) && !among(kNoSolute, bare))
@@ -680,7 +758,12 @@ struct Takes {
 // agrees with none.
 bool known_acid(const Solute& s) { return s.kind == SoluteClass::Acid && s.known; }
 bool strong_monoprotic_acid(const Solute& s) { return known_acid(s) && s.strong && s.count == 1; }
-bool weak_monoprotic_acid(const Solute& s) { return known_acid(s) && !s.strong && s.count == 1; }
+// "NH4Cl", "ammonium nitrate": the ammonium ion of a salt of a strong acid's anion, one to a formula
+// unit, is ammonia's conjugate acid, the weak acid NH4+; "(NH4)2SO4" holds two.
+bool ammonium_salt(const Solute& s) {
+  return s.kind == SoluteClass::Salt && s.nature == SaltNature::Acidic && s.cations == 1 && s.species == "ammonia";
+}
+bool weak_monoprotic_acid(const Solute& s) { return (known_acid(s) && !s.strong && s.count == 1) || ammonium_salt(s); }
 bool diprotic_acid(const Solute& s) { return known_acid(s) && s.count == 2; }
 bool strong_base(const Solute& s) { return s.kind == SoluteClass::Base && s.strong; }
 bool basic_salt(const Solute& s) { return s.kind == SoluteClass::Salt && s.count == 1 && s.nature == SaltNature::Basic; }
@@ -934,15 +1017,48 @@ std::vector<Solute> with_own_constants(const Tokens& tokens, std::vector<Solute>
   return solutes;
 }
 
+// How many numbers the question writes with a unit of concentration ("0.10 M", "0.25 mol/L").
+std::size_t concentrations_written(const Tokens& tokens) {
+  static const UnitValue molar = *parse_question_unit("M").value;
+  std::size_t count = 0;
+  for (std::size_t q = 0; q < tokens.size(); ++q) {
+    if (tokens[q].kind != TokenKind::Number) continue;
+    const std::optional<UnitReading> unit = read_unit_words(tokens, q);
+    count += unit && unit->unit.exponents == molar.exponents;
+  }
+  return count;
+}
+
+// "NaZ, where HZ is a weak acid with Ka = 6.0e-8", "X- of the weak acid HX (Ka = 3.0e-6)": where the
+// question names a generic salt and its acid, writes the acid's constant and one concentration, the
+// acid is named for its constant, the salt's solution is the one asked about: no buffer of the two.
+std::vector<Solute> with_salts_acid_as_owner(const Tokens& tokens, std::vector<Solute> solutes) {
+  const auto salt = [](const Solute& s) { return s.kind == SoluteClass::Salt; };
+  if (std::none_of(solutes.begin(), solutes.end(), salt) || std::all_of(solutes.begin(), solutes.end(), salt) ||
+      concentrations_written(tokens) != 1)
+    return solutes;
+  for (Solute& s : solutes) {
+    if (salt(s) || s.owns_constant) continue;
+    s.owns_constant = true;
+    s.constant = "ka";
+  }
+  return solutes;
+}
+
 // A species named by letters is a weak monoprotic acid (or a weak base, a diprotic acid) where it is
 // the only species the question names and the question writes a constant of its kind: "the weak acid
 // HA? Ka = 1.0e-5.", "0.10 M HX (Ka = ...)", "Ka of HA = ...".
 std::vector<Solute> with_generic_constants(const Tokens& tokens, std::vector<Solute> solutes) {
   if (solutes.empty()) return solutes;
-  const std::string name = quoted_tokens(tokens, solutes.front().first, solutes.front().last);
+  // A generic salt is of its acid's family: "HA" and "NaA".
+  const auto family = [](const Solute& s) { return s.kind == SoluteClass::Salt ? s.acid : s.species; };
+  const std::string name = family(solutes.front());
   for (const Solute& s : solutes)
-    if (!s.generic || quoted_tokens(tokens, s.first, s.last) != name) return solutes;
-  const Solute& g = solutes.front();
+    if (!s.generic || family(s) != name) return solutes;
+  const auto species = std::find_if(solutes.begin(), solutes.end(), [](const Solute& s) { return s.kind != SoluteClass::Salt; });
+  // Salts alone: their acid's constant, written as "Ka of HA", names the acid, which is then here.
+  if (species == solutes.end()) return solutes;
+  const Solute g = *species;
   // "the weak acid HR", "B, a weak base": the words say its kind.
   const std::string_view kind = g.kind == SoluteClass::Acid ? "acid" : "base";
   for (const Solute& s : solutes) {
@@ -951,7 +1067,7 @@ std::vector<Solute> with_generic_constants(const Tokens& tokens, std::vector<Sol
                        is_word(tokens, s.last + 3, "weak") && is_word(tokens, s.last + 4, kind);
     if ((before || after) && g.count == 1) {
       for (Solute& t : solutes) t.known = true;
-      return solutes;
+      return with_salts_acid_as_owner(tokens, std::move(solutes));
     }
   }
   bool own = false;
@@ -963,7 +1079,7 @@ std::vector<Solute> with_generic_constants(const Tokens& tokens, std::vector<Sol
   }
   if (!own) return solutes;
   for (Solute& s : solutes) s.known = true;  // weak, of its count, as made
-  return solutes;
+  return with_salts_acid_as_owner(tokens, std::move(solutes));
 }
 
 }  // namespace
@@ -995,12 +1111,34 @@ bool constant_belongs(const Solute& owner, const Solute& s) {
   return owner.species == s.acid || owner.species == s.species;
 }
 
+// "HA ... its sodium salt": the salt of the one monoprotic acid named before, with the cation of a
+// strong base; none when the words are not these.
+std::optional<Solute> its_salt_at(const Tokens& tokens, std::size_t k, const std::vector<Solute>& before) {
+  if (!is_word(tokens, k, "its") || !is_word(tokens, k + 2, "salt") || is_word(tokens, k + 3, "of")) return std::nullopt;
+  const Cation* c = cation_named(tokens, k + 1);
+  std::optional<Solute> acid;
+  for (const Solute& s : before) {
+    if (s.kind != SoluteClass::Acid) continue;
+    if (acid && acid->species != s.species) return std::nullopt;
+    acid = s;
+  }
+  if (!c || c->hydroxides != 1 || !acid || acid->count != 1 || acid->strong || acid->species.empty()) return std::nullopt;
+  Solute salt = make_solute(SoluteClass::Salt, false, 1, SaltNature::Basic, k, k + 2, acid->species);
+  salt.generic = acid->generic;
+  return salt;
+}
+
 std::vector<Solute> named_solutes(const Tokens& tokens) {
   std::vector<Solute> found;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (std::optional<Solute> salt = its_salt_at(tokens, k, found)) {
+      found.push_back(*salt);
+      k = salt->last;
+      continue;
+    }
     std::optional<Solute> s = solute_at(tokens, k);
     if (!s) continue;
-    if (s->kind == SoluteClass::Acid && s->known && after_salt_of(tokens, s->first)) {
+    if (s->kind == SoluteClass::Acid && (s->known || s->generic) && after_salt_of(tokens, s->first)) {
       // The salt's cation stands before "salt of": "the sodium salt of benzoic acid". Only the salt
       // of a weak monoprotic acid and a cation of a strong base is known to be basic.
       std::size_t j = s->first;
@@ -1012,6 +1150,7 @@ std::vector<Solute> named_solutes(const Tokens& tokens) {
                   : s->strong             ? SaltNature::Neutral
                                           : SaltNature::Basic;
       s->count = c ? anions_per_cation(*c) : 1;
+      s->known = true;  // the salt of the acid named, whose constant may be given
     }
     std::string word = constant_owned_at(tokens, s->first);
     if (word.empty()) word = constant_after_for(tokens, s->first, s->last);
@@ -1034,7 +1173,9 @@ std::vector<std::string_view> solute_words(const Solute& s) {
       if (s.count == 1) return {s.strong ? "strong" : "weak", "monoprotic", "acid"};
       return {s.strong ? "strong" : "weak", s.count == 2 ? "diprotic" : "triprotic", "acid"};
     case SoluteClass::Base: return {s.strong ? "strong" : "weak", "base"};
-    case SoluteClass::Salt: return {"salt"};
+    case SoluteClass::Salt:
+      if (ammonium_salt(s)) return {"salt", "weak", "monoprotic", "acid"};
+      return {"salt"};
     case SoluteClass::Unknown: return {};
   }
   return {};
@@ -1042,22 +1183,45 @@ std::vector<std::string_view> solute_words(const Solute& s) {
 
 bool takes_a_solute(std::string_view capability_name) { return takes_of(capability_name).has_value(); }
 
+namespace {
+
+// The named solutes as a capability reads them: "sorbic acid (Ka = 1.7e-5)" is the pH of a weak acid
+// the lists lack, of the constant written with it, and of nothing else.
+std::vector<Solute> solutes_as_read(const Tokens& tokens, const std::vector<Solute>& solutes_named, const Takes& takes,
+                                    std::string_view capability_name) {
+  return takes.accepts == weak_monoprotic_acid && capability_name.starts_with("pH of")
+             ? with_own_constants(tokens, solutes_named)
+             : solutes_named;
+}
+
+// "For malonic acid, Ka = 1.5e-3. Find the pH of a 0.20 M solution.": where the question names no
+// solute but the owners of its constants, an owner is the solute.
+bool only_owners(const std::vector<Solute>& solutes) {
+  return std::all_of(solutes.begin(), solutes.end(), [](const Solute& s) { return s.owns_constant; });
+}
+
+}  // namespace
+
+bool takes_a_named_solute(const Tokens& tokens, const std::vector<Solute>& solutes_named,
+                          std::string_view capability_name) {
+  const std::optional<Takes> takes = takes_of(capability_name);
+  if (!takes || !takes->accepts) return false;
+  const std::vector<Solute> solutes = solutes_as_read(tokens, solutes_named, *takes, capability_name);
+  const bool owners = only_owners(solutes);
+  return std::any_of(solutes.begin(), solutes.end(),
+                     [&](const Solute& s) { return (!s.owns_constant || owners) && takes->accepts(s); });
+}
+
 std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<Solute>& solutes_named,
                                         std::string_view capability_name, const WordSet& own) {
   const std::optional<Takes> takes = takes_of(capability_name);
   if (!takes) return std::nullopt;
-  // "sorbic acid (Ka = 1.7e-5)": the pH of a weak acid the lists lack, of the constant written with
-  // it, and of nothing else.
-  const std::vector<Solute> solutes = takes->accepts == weak_monoprotic_acid && capability_name.starts_with("pH of")
-                                          ? with_own_constants(tokens, solutes_named)
-                                          : solutes_named;
+  const std::vector<Solute> solutes = solutes_as_read(tokens, solutes_named, *takes, capability_name);
   std::vector<bool> named(tokens.size(), false);
-  // "For malonic acid, Ka = 1.5e-3. Find the pH of a 0.20 M solution.": where the question names no
-  // solute but the owners of its constants, an owner is the solute.
-  const bool only_owners = std::all_of(solutes.begin(), solutes.end(), [](const Solute& s) { return s.owns_constant; });
+  const bool owners_only = only_owners(solutes);
   for (const Solute& s : solutes) {
     for (std::size_t k = s.first; k <= s.last && k < tokens.size(); ++k) named[k] = true;
-    if (s.owns_constant && !only_owners) continue;
+    if (s.owns_constant && !owners_only) continue;
     // The salt of a polyprotic acid's anion is basic where its own conjugate acid's constant is the
     // one the question gives, and the question gives no other.
     Solute as_read = s;
@@ -1133,6 +1297,19 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
                              std::string(takes->text),
                          true};
   }
+  // A capability of diprotic acids likewise: a known diprotic acid named, or its word or its two
+  // constants written ("a 0.20 M solution of a weak acid whose Ka is ..." is none).
+  if (takes->accepts == diprotic_acid) {
+    static constexpr auto kDiproticWords = std::to_array<std::string_view>({"diprotic", "ka1", "ka2", "pka1", "pka2"});
+    const bool named_diprotic = std::any_of(solutes.begin(), solutes.end(), [](const Solute& s) { return diprotic_acid(s); });
+    const bool says_diprotic = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
+      return t.kind == TokenKind::Word && among(kDiproticWords, t.lower);
+    });
+    if (!named_diprotic && !says_diprotic)
+      return SoluteDoubt{"the question names no acid this reader knows to be diprotic, and this capability takes " +
+                             std::string(takes->text),
+                         true};
+  }
   if (const auto unknown = unknown_owner(tokens, named))
     return SoluteDoubt{"the question gives a constant of '" + quoted_tokens(tokens, unknown->first, unknown->second) +
                            "', which this reader does not know",
@@ -1152,9 +1329,21 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
                           takes->accepts == diprotic_acid || takes->accepts == strong_pair ||
                           takes->accepts == weak_acid_strong_base;
   if (of_an_acid && !says("acid") && !says("acids") &&
-      std::none_of(solutes.begin(), solutes.end(), [](const Solute& s) { return s.kind == SoluteClass::Acid; }))
+      std::none_of(solutes.begin(), solutes.end(), [](const Solute& s) { return s.kind == SoluteClass::Acid || ammonium_salt(s); }))
     return SoluteDoubt{"the question names no acid, and this capability takes " + std::string(takes->text), true};
   return std::nullopt;
+}
+
+bool names_a_solute_kind(std::string_view word) { return among(kSoluteKindWords, word); }
+
+bool writes_constant_of_kind(const Tokens& tokens, std::string_view kind_word) {
+  static constexpr auto kOfAcids = std::to_array<std::string_view>({"ka", "pka", "ka1", "ka2", "ka3", "pka1", "pka2"});
+  static constexpr auto kOfBases = std::to_array<std::string_view>({"kb", "pkb", "kb1", "kb2"});
+  const bool acid = kind_word == "acid";
+  if (!acid && kind_word != "base") return false;
+  return std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) {
+    return t.kind == TokenKind::Word && (acid ? among(kOfAcids, t.lower) : among(kOfBases, t.lower));
+  });
 }
 
 bool names_a_logarithm(const Tokens& tokens, std::size_t k) {

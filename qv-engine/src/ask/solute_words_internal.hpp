@@ -68,8 +68,19 @@ struct SoluteDoubt {
 std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<Solute>& solutes,
                                         std::string_view capability_name, const WordSet& own);
 
+// Whether the question names (in `solutes`, the named_solutes of its tokens) a solute of the kind the
+// capability, known by its name, takes: then no word of another kind makes its question another
+// substance's.
+bool takes_a_named_solute(const Tokens& tokens, const std::vector<Solute>& solutes, std::string_view capability_name);
+
 // Whether a capability, known by its name, takes a kind of solute: a capability of acids and bases.
 bool takes_a_solute(std::string_view capability_name);
+
+// Whether a word of a capability's name says which kind of solute it takes: "acid", "hydroxide".
+bool names_a_solute_kind(std::string_view word);
+// Whether the question writes a constant of the kind `kind_word` names: "Ka" or "pKa" of an "acid",
+// "Kb" of a "base".
+bool writes_constant_of_kind(const Tokens& tokens, std::string_view kind_word);
 
 // Whether the word at `k` names the logarithm of a quantity ("pKa", "pKb", "pOH"), which is no value
 // of the quantity itself.

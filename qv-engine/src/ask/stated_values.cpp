@@ -1,5 +1,6 @@
 // Values written in a question: lists, the unit after a number, request inputs as JSON.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "ask/question_words_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/stated_values_internal.hpp"
+#include "ask/word_tables_internal.hpp"
 #include "ask/words_internal.hpp"
 #include "chars_internal.hpp"
 #include "pack/pack.hpp"
@@ -254,6 +256,28 @@ std::string unit_reader_text(std::string_view written) {
 constexpr double kTorrPerAtm = 760.0;
 bool is_torr(std::string_view text) { return text == "torr" || text == "Torr"; }
 
+// A degree Fahrenheit is 5/9 of a kelvin, and 0 °F is 459.67 of them below 0 K: T = (F + 459.67) × 5/9.
+constexpr double kKelvinPerFahrenheit = 5.0 / 9.0;
+constexpr double kFahrenheitZeroInKelvin = 459.67 * 5.0 / 9.0;
+bool is_fahrenheit(std::string_view text) { return text == "\u00B0F" || text == "\u2109" || text == "degF"; }
+
+// "0.20 m", "Kf = 1.86 °C/m": in a question of molality or of a freezing or boiling point, "m" after a
+// number is the molal unit, mol/kg, as chemistry writes it, not the metre.
+bool molal_context(const Tokens& tokens) {
+  static constexpr auto kMolalWords = std::to_array<std::string_view>({
+      "molal", "molality", "freezing", "boiling", "kf", "colligative", "cryoscopic", "ebullioscopic"});
+  return std::any_of(tokens.begin(), tokens.end(),
+                     [](const Token& t) { return t.kind == TokenKind::Word && among(kMolalWords, t.lower); });
+}
+
+// The unit a molal reading of `text` stands for, as the unit reader writes it: "m" is mol/kg, a
+// temperature per "m" ("°C/m", "K/m") K·kg/mol; empty for any other text.
+std::string_view molal_unit_text(std::string_view text) {
+  if (text == "m") return "mol/kg";
+  if (text == "\u00B0C/m" || text == "K/m" || text == "C/m") return "K*kg/mol";
+  return {};
+}
+
 }  // namespace
 
 namespace {
@@ -265,6 +289,14 @@ UnitParse parse_question_unit_uncached(std::string_view text) {
     UnitParse atm = parse_unit("atm");
     if (atm.ok()) atm.value->scale /= kTorrPerAtm;
     return atm;
+  }
+  if (is_fahrenheit(text)) {
+    UnitParse kelvin = parse_unit("K");
+    if (kelvin.ok()) {
+      kelvin.value->scale = kKelvinPerFahrenheit;
+      kelvin.value->offset = kFahrenheitZeroInKelvin;
+    }
+    return kelvin;
   }
   if (const std::string reader = unit_reader_text(text); reader != text) {
     UnitParse again = parse_unit(reader);
@@ -286,10 +318,20 @@ UnitParse parse_question_unit(std::string_view text) {
   return remembered.emplace(key, parse_question_unit_uncached(text)).first->second;
 }
 
-std::string stated_quantity_text(const Token& number, const UnitReading& unit) {
+std::string stated_quantity_text(const Token& number, const UnitReading& unit, bool difference) {
   const std::string written = number.written + " ";
+  // A molal "m" read as mol/kg, not as the metre its text parses as.
+  if (const std::string_view molal = molal_unit_text(unit.text);
+      !molal.empty() && unit.unit.exponents == parse_unit(molal).value->exponents)
+    return written + std::string(molal);
   if (unit.text.find(' ') == std::string::npos && parse_unit(unit.text).ok()) return written + unit.text;
   if (const std::string reader = unit_reader_text(unit.text); parse_unit(reader).ok()) return written + reader;
+  // The degree Fahrenheit has no name the unit reader knows: the same temperature in kelvins, and a
+  // difference of temperatures without the offset.
+  if (is_fahrenheit(unit.text)) {
+    const double kelvin = number.value * unit.unit.scale + (difference ? 0.0 : unit.unit.offset);
+    return std::isfinite(kelvin) && !below_float_range(number) ? Json::number(kelvin).number_text() + " K" : written + "K";
+  }
   if (!is_torr(unit.text)) return written + unit.text;
   // The torr has no name the unit reader knows: the same pressure in pascals, converted exactly as
   // the question's unit reads it; in atmospheres when that overflows, and as written when even the
@@ -368,9 +410,26 @@ bool closing_decimal_point(const Tokens& tokens, std::size_t position) {
   return tokens[dot + 1].kind == TokenKind::Word && !opens_sentence(tokens, dot + 1);
 }
 
+namespace {
+
+std::optional<UnitReading> read_unit_words_as_written(const Tokens& tokens, std::size_t position);
+
+}  // namespace
+
 std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t position) {
+  std::optional<UnitReading> unit = read_unit_words_as_written(tokens, position);
+  if (unit) {
+    if (const std::string_view molal = molal_unit_text(unit->text); !molal.empty() && molal_context(tokens))
+      unit->unit = *parse_unit(molal).value;
+  }
+  return unit;
+}
+
+namespace {
+
+std::optional<UnitReading> read_unit_words_as_written(const Tokens& tokens, std::size_t position) {
   if (position < tokens.size() && tokens[position].kind == TokenKind::Number && closing_decimal_point(tokens, position)) {
-    std::optional<UnitReading> unit = read_unit_words(tokens, position + 1);
+    std::optional<UnitReading> unit = read_unit_words_as_written(tokens, position + 1);
     if (!unit || unit->token_count >= kMaxUnitTokens) return std::nullopt;
     ++unit->token_count;
     return unit;
@@ -416,6 +475,8 @@ std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t pos
   }
   return result;
 }
+
+}  // namespace
 
 namespace {
 

@@ -38,8 +38,9 @@ bool closing_decimal_point(const Tokens& tokens, std::size_t position);
 UnitParse parse_question_unit(std::string_view text);
 // The number token and the unit read after it as one input text that `parse_unit` reads and that
 // gives the same SI value: the unit as written, or in the unit reader's notation (M as mol/L, "s⁻¹"
-// as "s^-1", a blank between factors as "*"), a torr value in Pa.
-std::string stated_quantity_text(const Token& number, const UnitReading& unit);
+// as "s^-1", a blank between factors as "*"), a torr value in Pa, a molal "m" as mol/kg, a degree
+// Fahrenheit in K (of a `difference` of temperatures, without the offset).
+std::string stated_quantity_text(const Token& number, const UnitReading& unit, bool difference = false);
 // Whether the number at `position` is a digit of a unit's exponent: after "^", a superscript sign,
 // or a minus sign written right after a unit name ("s-1", "mol-1"). Such a number is never a value.
 bool unit_exponent_digit(const Tokens& tokens, std::size_t position);

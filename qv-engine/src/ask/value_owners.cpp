@@ -1869,12 +1869,13 @@ bool added_with_its_substance(const Tokens& tokens, const std::vector<Solute>& s
 std::string unowned_value_doubt(const Tokens& tokens, const std::vector<Solute>& solutes,
                                 const std::vector<InputSpec>& inputs, const std::string& kind,
                                 const std::vector<std::string>& symbols, const OwnedValue& owned,
-                                const std::string& value) {
+                                const std::string& value, bool differs) {
   if (const std::optional<SubstanceRole> role = owned.role) {
     const auto in = std::find_if(inputs.begin(), inputs.end(),
                                  [&](const InputSpec& i) { return i.kind == kind && input_role(i.meaning) == role; });
-    return in != inputs.end() ? "the question gives more than one value of " + in->symbol + " ('" + value + "')"
-                              : "the question gives " + value + " of a substance no input of this capability takes";
+    if (in == inputs.end()) return "the question gives " + value + " of a substance no input of this capability takes";
+    return "the question gives more than one value of " + in->symbol + " ('" + value + "')" +
+           (differs ? ", and this capability takes one" : "");
   }
   std::string joined;
   for (std::size_t i = 0; i < symbols.size(); ++i)

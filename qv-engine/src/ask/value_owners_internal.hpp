@@ -156,10 +156,11 @@ bool added_with_its_substance(const Tokens& tokens, const std::vector<Solute>& s
 
 // Why a value (`value`, as written) of the kind `kind` two substances share found none of the
 // inputs `symbols` of that kind: the question gives its substance's value twice, or of a substance
-// no input takes, or does not say whose it is.
+// no input takes, or does not say whose it is. `differs`: the substance's other value of that kind
+// is another one, of a second solution the capability does not take.
 std::string unowned_value_doubt(const Tokens& tokens, const std::vector<Solute>& solutes,
                                 const std::vector<InputSpec>& inputs, const std::string& kind,
                                 const std::vector<std::string>& symbols, const OwnedValue& owned,
-                                const std::string& value);
+                                const std::string& value, bool differs);
 
 }  // namespace qv::ask

@@ -180,6 +180,13 @@ std::vector<NamedPhase> named_phases(const Tokens& tokens) {
   return named;
 }
 
+// Whether the question speaks of a gas: "gas", "water vapor", "steam", or a body that is one (N2).
+bool speaks_of_gas(const Tokens& tokens, const std::vector<NamedPhase>& named) {
+  static constexpr auto kGasWords = std::to_array<std::string_view>({"vapor", "vapour", "steam", "gas", "gases"});
+  return std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return word_among(t, kGasWords); }) ||
+         std::any_of(named.begin(), named.end(), [](const NamedPhase& n) { return n.phase == Phase::Gas; });
+}
+
 // A capability of the heat of one body, m c ΔT, whose body keeps its phase.
 bool heats_one_body(const Procedure& procedure) {
   return std::find(procedure.assumptions.begin(), procedure.assumptions.end(), "no phase change") !=
@@ -229,6 +236,16 @@ std::optional<WholeQuestionDoubt> phase_doubt(const Tokens& tokens, const Proced
   const bool body = heats_one_body(procedure);
   const bool gas = procedure.topic.starts_with("gases") && !body;
   if (!body && !gas) return std::nullopt;
+  // "1.00 mol of liquid water", "solid CO2": a gas law reads no body the question calls otherwise (the
+  // word before the body's name; "the vapour of a volatile liquid" is a gas).
+  if (gas && !body) {
+    static constexpr auto kCondensed = std::to_array<std::string_view>({"liquid", "solid"});
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
+      if (word_among(tokens[k], kCondensed) && tokens[k + 1].kind == TokenKind::Word && !is_stop_word(tokens[k + 1].lower))
+        return WholeQuestionDoubt{"the question says '" + tokens[k].written + " " + tokens[k + 1].written +
+                                      "', and this capability takes a gas",
+                                  {}, true};
+  }
   // A temperature past the named body's phase first: its row is the one the phase change concerns
   // ("ice at -10.0 °C is heated to 25.0 °C" leaves T2 to the user, not a form filled whole).
   std::vector<const PlacedValue*> temperatures;
@@ -247,8 +264,15 @@ std::optional<WholeQuestionDoubt> phase_doubt(const Tokens& tokens, const Proced
     for (std::size_t k = thing.first; k <= thing.last && !known && !unknown; ++k)
       if (names_a_chemical(tokens, k)) unknown = thing;
   }
+  // A gas law and "water at 4 °C" in a question of no gas (not "water vapor", nor a gas beside a water
+  // bath), nor a calorimeter's solution: a liquid.
+  const bool no_gas = gas && !speaks_of_gas(tokens, named);
   for (const PlacedValue* value : temperatures) {
     for (const NamedPhase& n : named) {
+      if (no_gas && tokens[n.first].lower != "solution" && in_phase(*n.substance, Phase::Liquid, value->si))
+        return WholeQuestionDoubt{"the question has " + quoted_tokens(tokens, n.first, n.last) + " at " +
+                                      written_with_unit(tokens, value->token) + ", where it is no gas",
+                                  value->symbol, true};
       if ((gas && n.phase != Phase::Gas) || in_phase(*n.substance, n.phase, value->si)) continue;
       return WholeQuestionDoubt{"the question has " + quoted_tokens(tokens, n.first, n.last) + " at " +
                                     written_with_unit(tokens, value->token) + ", where it is no " +

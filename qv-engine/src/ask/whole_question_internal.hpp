@@ -26,6 +26,7 @@ struct PlacedValue {
 struct WholeQuestionDoubt {
   std::string text;
   std::string symbol;
+  bool other_substance = false;  // the question's body is of another kind than the capability takes
 };
 
 // The doubts of a reading of `procedure` whose placed values are `placed`; `two_state_kinds`, the
