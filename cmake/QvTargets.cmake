@@ -48,14 +48,17 @@ endfunction()
 # qv_gtest(<target>): registers a GoogleTest program with CTest. In the normal build one CTest per
 # test case. Under Wine one per program, since starting a Windows program there costs far more than
 # a test case (the gtest output still names each case, and GTEST_FILTER in the environment leaves
-# cases out). In the sanitizer build, where each start of an instrumented program costs about a
-# quarter of a second, the program's cases are dealt out over a few CTests (GoogleTest's shards,
-# about one per test source, at most eight) that each run their share in one process.
+# cases out), except for the programs of the longest cases (QV_WINE_SHARDED), dealt out as in the
+# sanitizer build so that no one of them keeps a processor busy alone at the end. In the sanitizer
+# build, where each start of an instrumented program costs about a quarter of a second, the
+# program's cases are dealt out over a few CTests (GoogleTest's shards, about one per test source,
+# at most eight) that each run their share in one process.
+set(QV_WINE_SHARDED test_desk_app test_chem_procedures test_chem_probe)
 function(qv_gtest target)
-  if(WIN32 AND CMAKE_CROSSCOMPILING)
+  if(WIN32 AND CMAKE_CROSSCOMPILING AND NOT target IN_LIST QV_WINE_SHARDED)
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
     set_tests_properties(${target} PROPERTIES TIMEOUT 1500)
-  elseif(QV_SANITIZE)
+  elseif(QV_SANITIZE OR (WIN32 AND CMAKE_CROSSCOMPILING))
     get_target_property(srcs ${target} SOURCES)
     list(FILTER srcs INCLUDE REGEX "\\.cpp$")
     list(LENGTH srcs shards)

@@ -9,10 +9,13 @@ set(QV_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
 # No .NET or HTML engine installs are offered, no menu entries are made in the user's home, and
 # Wine's own messages stay out of the tests' output. The host's OpenGL library, which Wine loads,
 # reads its shader-cache switch from the host environment, never from the Windows one the program
-# sets: it is set here, or Mesa keeps a cache under the user's home.
+# sets: it is set here, or Mesa keeps a cache under the user's home. The prefix's server is started
+# apart from the program, its output nowhere: one that Wine starts for the program keeps the
+# program's output open, and CTest would wait for that test until every other test under Wine ends.
 file(WRITE ${QV_WINE_RUN}.tmp "#!/bin/sh
 export WINEPREFIX=\"\${WINEPREFIX:-${QV_WINE_PREFIX}}\" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 export MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
+'${QV_WINESERVER}' </dev/null >/dev/null 2>&1
 exec '${QV_WINE64}' \"$@\"
 ")
 file(COPY_FILE ${QV_WINE_RUN}.tmp ${QV_WINE_RUN} ONLY_IF_DIFFERENT)

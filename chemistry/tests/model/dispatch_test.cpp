@@ -115,13 +115,13 @@ TEST(DispatchTable, CustomaryUnitsAgreeWithThePack) {
     for (const auto& [symbol, unit] : dispatch_customary_units(p.key)) {
       EXPECT_TRUE(qv::parse_unit(std::string(unit)).ok()) << p.key << " " << unit;
       auto output = std::find_if(p.outputs.begin(), p.outputs.end(),
-                                 [&](const qv::OutputSpec& o) { return std::string_view(o.symbol) == symbol; });
+                                 [&symbol = symbol](const qv::OutputSpec& o) { return std::string_view(o.symbol) == symbol; });
       if (output != p.outputs.end()) {
         EXPECT_EQ(output->customary_unit, unit) << p.key << " " << symbol;
         continue;
       }
       auto input = std::find_if(p.inputs.begin(), p.inputs.end(),
-                                [&](const qv::InputSpec& in) { return std::string_view(in.symbol) == symbol; });
+                                [&symbol = symbol](const qv::InputSpec& in) { return std::string_view(in.symbol) == symbol; });
       ASSERT_NE(input, p.inputs.end()) << p.key << " has no output or input " << symbol;
       const std::string input_unit = qv::kind_unit_text(model, input->kind);
       EXPECT_TRUE(input_unit.empty() || input_unit == "1") << p.key << " " << symbol << " has a unit of its own";

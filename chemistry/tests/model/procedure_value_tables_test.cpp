@@ -67,7 +67,7 @@ qv::TypedInputs typed_inputs(const qv::Procedure& procedure, const qv::Json& giv
   qv::TypedInputs inputs;
   for (const auto& [name, v] : given.as_object()) {
     const auto spec = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
-                                   [&](const qv::InputSpec& s) { return s.symbol == name; });
+                                   [&name = name](const qv::InputSpec& s) { return s.symbol == name; });
     EXPECT_NE(spec, procedure.inputs.end()) << "undeclared input " << name;
     const std::string type = spec == procedure.inputs.end() ? "number" : spec->type.word();
     if (type == "text" || type == "choice") {

@@ -8,7 +8,16 @@
 #include "platform/platform.hpp"
 #include "selftest/selftest.hpp"
 
+// AddressSanitizer's leak check: GCC says it is on with __SANITIZE_ADDRESS__, clang with
+// __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define DESK_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DESK_LEAK_CHECK 1
+#endif
+#endif
+#ifdef DESK_LEAK_CHECK
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -81,7 +90,7 @@ void leave_process(int code) {
   std::cerr.flush();
   std::clog.flush();
   std::fflush(nullptr);
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef DESK_LEAK_CHECK
   // The leak check that a normal exit would run; what the statics hold is still reachable.
   __lsan_do_leak_check();
 #endif

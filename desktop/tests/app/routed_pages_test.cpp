@@ -36,19 +36,11 @@
 #include "ui/ui.hpp"
 #include "solving_compute.hpp"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QV_ROUTED_PAGES_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QV_ROUTED_PAGES_SANITIZED 1
-#endif
-#endif
-
 namespace desk::routed_pages {
 namespace {
 
-#ifdef QV_ROUTED_PAGES_SANITIZED
-constexpr std::size_t kSanitizerStride = 8;
+#ifdef QV_SANITIZED
+constexpr std::size_t kSanitizerStride = 32;
 constexpr std::size_t kDefaultStride = kSanitizerStride;
 #else
 constexpr std::size_t kDefaultStride = 1;

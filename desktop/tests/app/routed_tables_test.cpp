@@ -53,18 +53,10 @@
 #include "text/text.hpp"
 #include "solving_compute.hpp"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QV_ROUTED_TABLES_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QV_ROUTED_TABLES_SANITIZED 1
-#endif
-#endif
-
 namespace desk::routed_tables {
 
-#ifdef QV_ROUTED_TABLES_SANITIZED
-constexpr std::size_t kSanitizerStride = 12;
+#ifdef QV_SANITIZED
+constexpr std::size_t kSanitizerStride = 64;
 constexpr std::size_t kDefaultStride = kSanitizerStride;
 #else
 constexpr std::size_t kDefaultStride = 1;

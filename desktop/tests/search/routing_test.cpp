@@ -680,7 +680,7 @@ TEST(RowNotes, EveryNoteIsTrueAndAChangeReachesEveryRowItMayConcern) {
     const std::vector<std::string> notes = row_notes(route, *form, c.placed_by_unit);
     ASSERT_EQ(notes.size(), form->rows.size());
     for (const auto& [key, note] : c.notes) {
-      const auto row = std::find_if(form->rows.begin(), form->rows.end(), [&](const FormRow& r) { return r.key == key; });
+      const auto row = std::find_if(form->rows.begin(), form->rows.end(), [&key = key](const FormRow& r) { return r.key == key; });
       ASSERT_NE(row, form->rows.end()) << c.capability << " " << key;
       EXPECT_EQ(notes[static_cast<std::size_t>(row - form->rows.begin())], note) << c.capability << " " << key;
     }

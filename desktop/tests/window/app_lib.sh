@@ -27,7 +27,7 @@ home_drawn() {
   [ "$at" == "$(rgb "$light_panel")" ] || [ "$at" == "$(rgb "$dark_panel")" ]
 }
 pixel_now() {
-  import -window "$window" "$scratch/now.png" 2>/dev/null && pixel "$scratch/now.png" "$1" "$2"
+  grab "$scratch/now.png" && pixel "$scratch/now.png" "$1" "$2"
 }
 
 has_colour() {  # hex, at least, shot
@@ -71,9 +71,16 @@ expect() {  # what, command...
 # X11 size hints, which Wine does not set: `no-hints`), the
 # brand text is half as tall again as at 100 % (`brand_height_100`, measured by the caller from a
 # shot at 100 %), the answer and the figures show, and a click on the theme button where it now is
-# switches the theme. `tag` names the screenshots.
+# switches the theme. `tag` names the screenshots. The brand is measured on a shot of its own: the
+# first frames after the window takes its size at 150 % may still be drawn for the size before, and
+# a slow build shows the answer in one of them.
 brand_height() {  # shot, crop -> the height of the accent-coloured brand text
-  convert "$1" -crop "$2" +repage -fuzz 25% -fill white +opaque "#$light_accent" -trim -format '%h' info:
+  convert "$1" -crop "$2" +repage -fuzz 25% -fill white +opaque "#$light_accent" -trim -format '%h' info: 2>/dev/null
+}
+brand_scaled() {  # shot
+  local height
+  height=$(brand_height "$1" 300x75+0+0)
+  [ -n "$height" ] && [ $((height * 20)) -ge $((brand_height_100 * 28)) ] && [ $((height * 20)) -le $((brand_height_100 * 32)) ]
 }
 check_scaled_window() {  # tag [no-hints]
   local tag=$1 info height
@@ -86,9 +93,10 @@ check_scaled_window() {  # tag [no-hints]
   xdotool mousemove --window "$window" 8 1267
   sleep 0.2
   expect "$tag: the worked example's answer shows" shoot_until "$shots/$tag-150.png" has_colour "$light_good" 225
-  height=$(brand_height "$shots/$tag-150.png" 300x75+0+0)
+  shoot_until "$shots/$tag-150-brand.png" brand_scaled
+  height=$(brand_height "$shots/$tag-150-brand.png" 300x75+0+0)
   expect "$tag: the brand text is 1.5 times as tall (${brand_height_100} px at 100 %, $height px)" \
-    test $((height * 20)) -ge $((brand_height_100 * 28)) -a $((height * 20)) -le $((brand_height_100 * 32))
+    brand_scaled "$shots/$tag-150-brand.png"
   xdotool mousemove --window "$window" 1200 900
   for _ in $(seq 25); do xdotool click --window "$window" 5; sleep 0.02; done
   xdotool mousemove --window "$window" 8 1267

@@ -19,21 +19,32 @@
 # (the figure's minus sign at 150 %), typed (questions typed at 150 %, one of them over a question
 # with characters beyond U+FFFF), pasted (a question copied across two lines, pasted into the ask
 # box, at 100 % and at 150 % in both themes), routed (questions whose reading takes another
-# substance, or whose filled rows the reader doubts, typed at 150 %), refused (questions the reader
-# could not read whole: the page of the asked result, or the "Not read" card), files, and the closes
+# substance, or whose filled rows the reader doubts, typed at 150 %) and refused (questions the reader
+# could not read whole: the page of the asked result, or the "Not read" card), each in the light and
+# in the dark theme (routed-light, routed-dark, refused-light, refused-dark), files, and the closes
 # in four quarters (closes-1 to closes-4).
+# With QV_WINDOW_ONE_THEME=1 (the sanitizer build's CTests) the typed, pasted, routed and refused
+# questions are each asked in one theme, the themes taking turns, instead of in both.
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 program=$(realpath "$1")
 shots=$2
 part=${3:-}
-parts="home questions figures minus scaled scaled-minus typed pasted routed refused files closes-1 closes-2 closes-3 closes-4"
+parts="home questions figures minus scaled scaled-minus typed pasted routed-light routed-dark refused-light refused-dark"
+parts+=" files closes-1 closes-2 closes-3 closes-4"
 if [[ " $parts " != *" $part "* ]]; then
   echo "usage: app_window_test.sh <program> <screenshot folder> <${parts// /|}>" >&2
   exit 2
 fi
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/app_lib.sh"
+
+# Whether the question numbered `n` (from 1) of a part is asked in `theme`: in both themes, or with
+# QV_WINDOW_ONE_THEME=1 the odd ones in the light and the even ones in the dark theme.
+in_theme_turn() {  # theme, n
+  [ "${QV_WINDOW_ONE_THEME:-0}" = 1 ] || return 0
+  [ "$1" = "$([ $(( $2 % 2 )) -eq 1 ] && echo light || echo dark)" ]
+}
 
 part_home() {
   # Home in the light theme, then the search box from the keyboard.
@@ -223,7 +234,7 @@ scrolled_to_colour() {  # hex, shot
     for _ in $(seq "$clicks"); do xdotool click --window "$window" 5; sleep 0.02; done
     xdotool mousemove --window "$window" $small_rest
     sleep 0.5
-    import -window "$window" "$2" 2>/dev/null && red_in_page "$1" "$2" && return 0
+    grab "$2" && red_in_page "$1" "$2" && return 0
   done
   return 1
 }
@@ -252,6 +263,7 @@ part_typed() {
       "2.0 mol of gas is in a 10.0 L flask at 300 K, and then half of the gas leaks out. What is the pressure?"; do
       i=$((i + 1))
       tag="app-typed-150-$theme-$i"
+      in_theme_turn "$theme" "$i" || continue
       start_app scaled_any_drawn --theme "$theme" && {
         type_at_small_size "$tag" "$faint" "$question" 20
         if [ $((i % 2)) -eq 1 ]; then
@@ -265,12 +277,12 @@ part_typed() {
       }
     done
     # A new question typed over one with characters beyond U+FFFF is asked as the box shows it.
-    check_typed_over_beyond_bmp "app-beyond-bmp-150-$theme" "$theme" 150
+    in_theme_turn "$theme" 1 && check_typed_over_beyond_bmp "app-beyond-bmp-150-$theme" "$theme" 150
   done
 }
 
-# The questions `entries` ("kind|question") typed at 1140 x 780 and 150 % in both themes, each in a
-# program of its own and asked with Enter: the reader's red shows, and, once the page is scrolled,
+# The questions `entries` ("kind|question") typed at 1140 x 780 and 150 % in the theme given, each in
+# a program of its own and asked with Enter: the reader's red shows, and, once the page is scrolled,
 # by the entry's kind: "notes", the rows' notes in the same red below the readout's place; "page",
 # those and the form's Compute button; "card", no Compute button (the question not read). The
 # Compute button, filled with the accent in both themes, is told from the accent's links and texts
@@ -281,58 +293,58 @@ compute_button_in_page() {  # (unused), shot
     -fill white -opaque "#$light_accent" -morphology Erode Square:8 -format '%[fx:int(mean*w*h+0.5)]' info:)" -ge 200 ]
 }
 no_compute_button() { ! compute_button_in_page "" "$1"; }
-ask_each_at_150() {  # shot name, entries...
-  local name=$1 theme bad good faint entry kind tag i
-  shift
+ask_each_at_150() {  # shot name, theme, entries...
+  local name=$1 theme=$2 bad good faint entry kind tag i=0
+  shift 2
   at_150_percent
-  for theme in light dark; do
-    bad=$([ "$theme" = dark ] && echo "$dark_bad" || echo "$light_bad")
-    good=$([ "$theme" = dark ] && echo "$dark_good" || echo "$light_good")
-    faint=$([ "$theme" = dark ] && echo "$dark_faint" || echo "$light_faint")
-    i=0
-    for entry in "$@"; do
-      i=$((i + 1))
-      kind=${entry%%|*}
-      tag="$name-150-$theme-$i"
-      start_app scaled_any_drawn --theme "$theme" && {
-        type_at_small_size "$tag" "$faint" "${entry#*|}" 10
-        xdotool key --window "$window" Return
-        if [ "$kind" = answer ]; then
-          expect "$tag: the answer shows" shoot_until "$shots/$tag.png" scrolled_to_colour "$good"
-          stop_app
-          continue
-        fi
-        expect "$tag: the reader's message shows" shoot_until "$shots/$tag.png" has_colour "$bad" 100
-        xdotool mousemove --window "$window" 800 500
-        for _ in $(seq 6); do xdotool click --window "$window" 5; sleep 0.02; done
-        xdotool mousemove --window "$window" $small_rest
-        case $kind in
-          notes) expect "$tag: the form's notes show" shoot_until "$shots/$tag-form.png" red_in_page "$bad" ;;
-          page)
-            expect "$tag: the page's form shows" shoot_until "$shots/$tag-form.png" compute_button_in_page ""
-            expect "$tag: the form's notes show" red_in_page "$bad" "$shots/$tag-form.png" ;;
-          card)
-            import -window "$window" "$shots/$tag-form.png"
-            expect "$tag: the question is not read: no form" no_compute_button "$shots/$tag-form.png" ;;
-        esac
+  bad=$([ "$theme" = dark ] && echo "$dark_bad" || echo "$light_bad")
+  good=$([ "$theme" = dark ] && echo "$dark_good" || echo "$light_good")
+  faint=$([ "$theme" = dark ] && echo "$dark_faint" || echo "$light_faint")
+  for entry in "$@"; do
+    i=$((i + 1))
+    in_theme_turn "$theme" "$i" || continue
+    kind=${entry%%|*}
+    tag="$name-150-$theme-$i"
+    start_app scaled_any_drawn --theme "$theme" && {
+      type_at_small_size "$tag" "$faint" "${entry#*|}" 10
+      xdotool key --window "$window" Return
+      if [ "$kind" = answer ]; then
+        expect "$tag: the answer shows" shoot_until "$shots/$tag.png" scrolled_to_colour "$good"
         stop_app
-      }
-    done
+        continue
+      fi
+      expect "$tag: the reader's message shows" shoot_until "$shots/$tag.png" has_colour "$bad" 100
+      xdotool mousemove --window "$window" 800 500
+      for _ in $(seq 6); do xdotool click --window "$window" 5; sleep 0.02; done
+      xdotool mousemove --window "$window" $small_rest
+      case $kind in
+        notes) expect "$tag: the form's notes show" shoot_until "$shots/$tag-form.png" red_in_page "$bad" ;;
+        page)
+          expect "$tag: the page's form shows" shoot_until "$shots/$tag-form.png" compute_button_in_page ""
+          expect "$tag: the form's notes show" red_in_page "$bad" "$shots/$tag-form.png" ;;
+        card)
+          import -window "$window" "$shots/$tag-form.png"
+          expect "$tag: the question is not read: no form" no_compute_button "$shots/$tag-form.png" ;;
+      esac
+      stop_app
+    }
   done
 }
 
 part_pasted() {
   check_pasted_question app-pasted light 100
   at_150_percent
-  for theme in light dark; do check_pasted_question "app-pasted-150-$theme" "$theme" 150; done
+  for theme in light dark; do
+    in_theme_turn "$theme" 2 && check_pasted_question "app-pasted-150-$theme" "$theme" 150
+  done
 }
 
 # Questions whose page once stood filled and one click from a wrong answer: rows whose doubt stood
 # only in the readout; a sample's mass left empty beside the container's, in grams as the question
 # writes them; a titration diluted afterwards, its acid's volume left empty. A generic acid with its
 # own constant is a weak acid, and a photon's energy is of its own page: both are answered.
-part_routed() {
-  ask_each_at_150 app-routed \
+routed() {  # theme
+  ask_each_at_150 app-routed "$1" \
     "notes|How many moles of water are in a 120.0 g flask that contains 36.0 g of H2O?" \
     "answer|What is the pH of a 0.10 M solution of the weak acid HA? Ka = 1.0e-5." \
     "notes|What is the pH of the solution after 10.0 mL of 0.20 M KOH has been added to 30.0 mL of 0.10 M HNO3 and then diluted to 100.0 mL?" \
@@ -349,8 +361,8 @@ part_routed() {
 # salt's pH as a weak acid's, its Ka left to the user), or, where no reading gives it, the "Not read"
 # card with the reader's reasons (an ammonium salt beside ammonia's Kb, a generic acid beside another
 # acid's constant, an oxidation number).
-part_refused() {
-  ask_each_at_150 app-refused \
+refused() {  # theme
+  ask_each_at_150 app-refused "$1" \
     "card|What is the pH of a 0.10 M solution of sodium hydrogen carbonate?" \
     "page|What is the pH of a 0.020 M solution of a strong base?" \
     "card|What is the pOH of a 0.0010 M HCl solution?" \
@@ -365,6 +377,11 @@ part_refused() {
     "card|What is the oxidation number of S in H2SO4?" \
     "page|How much energy is needed to warm 75.0 g of lead (c = 0.129 J/(g·K)) from 295 K to 330 K?"
 }
+
+part_routed-light() { routed light; }
+part_routed-dark() { routed dark; }
+part_refused-light() { refused light; }
+part_refused-dark() { refused dark; }
 
 part_scaled-minus() {
   at_150_percent

@@ -185,19 +185,31 @@ brightness() {  # image, region
   convert "$1" -crop "$2" +repage -colorspace gray -format '%[fx:int(255*mean)]' info:
 }
 
+# A screenshot of the window into `shot` as an uncompressed image, whatever its name says: the
+# image tools read it by its content, and it is written in about a quarter of the time a PNG takes.
+grab() {  # shot
+  import -window "$window" -depth 8 "ppm:$1" 2>/dev/null
+}
+# A shot kept for people to look at (in `shots`) is made a PNG once its last grab is taken.
+keep_shot() {  # shot
+  case $1 in "$shots"/*) [ ! -f "$1" ] || convert "$1" "png:$1" ;; esac
+}
+
 # Takes screenshots of the window into `shot` until the command `condition` (given the shot)
 # succeeds, for up to `patience` seconds; the last shot stays. Succeeds when the condition did.
 shoot_until() {  # shot, condition...
-  local shot=$1
+  local shot=$1 met=1
   shift
   local end=$(( $(date +%s) + patience )) try
   while :; do
     try=$(date +%s%N)
-    import -window "$window" "$shot" 2>/dev/null && "$@" "$shot" && return 0
-    [ "$(date +%s)" -ge "$end" ] && return 1
-    kill -0 "$app_pid" 2>/dev/null || return 1
+    if grab "$shot" && "$@" "$shot"; then met=0; break; fi
+    [ "$(date +%s)" -ge "$end" ] && break
+    kill -0 "$app_pid" 2>/dev/null || break
     poll_pause "$try" 0.2
   done
+  keep_shot "$shot"
+  return "$met"
 }
 
 # Takes screenshots of the window into `shot` until two in a row are the same, for up to

@@ -89,8 +89,8 @@ screen_case() {  # tag width height dpi taskbar expected-width expected-height e
       info=$(xwininfo -id "$window" 2>/dev/null)
       w=$(field Width) h=$(field Height)
       if [ -n "$w" ] && grep -q 'Map State: IsViewable' <<<"$info" &&
-         import -window "$window" "$scratch/now.png" 2>/dev/null &&
-         [ "$(pixel "$scratch/now.png" 4 $((h - 4)))" == "$side_panel" ]; then
+         import -window "$window" -depth 8 "$scratch/now.ppm" 2>/dev/null &&
+         [ "$(pixel "$scratch/now.ppm" 4 $((h - 4)))" == "$side_panel" ]; then
         drawn=1
         break
       fi
@@ -147,9 +147,9 @@ wine_case() {  # tag width height dpi expected-width|fill expected-height|fill
   app_pid=$!
   local box="" last_box="" drawn=0 end=$(( $(date +%s) + patience ))
   while [ "$(date +%s)" -lt "$end" ]; do
-    if import -window root "$scratch/now.png" 2>/dev/null; then
+    if import -window root -depth 8 "$scratch/now.ppm" 2>/dev/null; then
       # The inner area's extent: the top bar spans its width, the side panel its height.
-      box=$(convert "$scratch/now.png" -alpha off -fill black +opaque "rgb($side_panel)" -trim -format '%w %h %X %Y' info: 2>/dev/null)
+      box=$(convert "$scratch/now.ppm" -alpha off -fill black +opaque "rgb($side_panel)" -trim -format '%w %h %X %Y' info: 2>/dev/null)
       read -r w h x y <<<"$box"
       # Measured twice alike: the window is no longer being placed.
       if [ -n "$box" ] && [ "${w:-0}" -gt 600 ] && [ "${h:-0}" -gt 400 ] && [ "$box" == "$last_box" ]; then
@@ -166,7 +166,7 @@ wine_case() {  # tag width height dpi expected-width|fill expected-height|fill
   else
     x=${x#+} y=${y#+}
     echo "$tag: the window's inner area is $w x $h at ($x, $y) on a desktop of $width x $height"
-    cp "$scratch/now.png" "$shots/screen-fit-$tag.png"
+    convert "$scratch/now.ppm" "$shots/screen-fit-$tag.png"
     check "$tag: a title bar above it and a frame on its left" test "$y" -ge 20 -a "$x" -ge 1
     check "$tag: a frame on its right and below it" test $((x + w)) -le $((width - 1)) -a $((y + h)) -le $((height - 1))
     [ "$want_w" = fill ] && check "$tag: as wide as the desktop less the frame ($w)" test "$w" -ge $((width - 40))

@@ -218,9 +218,11 @@ class PyValue {
   friend struct PyValueAccess;
   // The payload is written with one 16-byte store: a copy reads it back with one 16-byte load,
   // and a load that spans several narrower stores cannot be forwarded from them and stalls. A
-  // value is made and copied right away at nearly every step, so this matters.
-  using RawWords = std::int64_t __attribute__((vector_size(16), aligned(8)));
-  using RawDoubles = double __attribute__((vector_size(16), aligned(8)));
+  // value is made and copied right away at nearly every step, so this matters. The attributes
+  // stand before the `=`: after the type, clang keeps the vector's own 16-byte alignment, and the
+  // value would take four words.
+  using RawWords [[gnu::vector_size(16), gnu::aligned(8)]] = std::int64_t;
+  using RawDoubles [[gnu::vector_size(16), gnu::aligned(8)]] = double;
   PyValue(PyKind kind, RawWords raw) noexcept : kind_(kind) { w_.raw = raw; }
   PyValue(PyKind kind, RawDoubles raw) noexcept : kind_(kind) { w_.raw_doubles = raw; }
   PyValue(PyKind kind, PyBlock* block, std::uint64_t aux) noexcept

@@ -431,8 +431,8 @@ TEST(ReCalls, ArgumentChecksAndModuleCalls) {
 }
 
 TEST(ReCalls, ReceiverOfAnotherKindIsARoutingFault) {
-  EXPECT_THROW(pattern_method(str("b"), "match", std::vector<PyValue>{str("b")}), Panic);
-  EXPECT_THROW(match_method(compiled("b"), "group", {}), Panic);
+  EXPECT_THROW((void)pattern_method(str("b"), "match", std::vector<PyValue>{str("b")}), Panic);
+  EXPECT_THROW((void)match_method(compiled("b"), "group", {}), Panic);
 }
 
 TEST(ReCalls, FixedPatternSub) {

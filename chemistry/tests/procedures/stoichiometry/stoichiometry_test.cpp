@@ -348,18 +348,34 @@ struct TableCounts {
   int right = 0, refused = 0, wrong = 0;
 };
 
+// The sanitizer build replays one compound in eight of the tables of real compounds, in every
+// printing of it, each answer checked as fully; the other builds replay them whole, and only a whole
+// table's counts are compared with their bounds.
+#ifdef QV_SANITIZED
+constexpr std::size_t kCompoundStride = 8;
+#else
+constexpr std::size_t kCompoundStride = 1;
+#endif
+
 // Replays a table of real compounds written by CPython: every answer (or refusal) is the one
 // CPython computes; the counts of each printing.
 std::map<std::string, TableCounts> replay_compounds(const std::string& name) {
   std::ifstream file(std::string(QV_TEST_DATA_DIR) + "/" + name);
   EXPECT_TRUE(file) << name;
   std::map<std::string, TableCounts> sets;
-  std::string line;
+  std::string line, compound;
+  std::size_t compounds = 0;
   while (std::getline(file, line)) {
     qv::JsonParse parsed = qv::json_parse(line);
     EXPECT_TRUE(parsed.ok()) << line;
     if (!parsed.ok()) continue;
     const qv::Json& row = *parsed.value;
+    // A compound's printings stand on consecutive rows.
+    if (row.find("compound")->as_string() != compound) {
+      compound = row.find("compound")->as_string();
+      ++compounds;
+    }
+    if ((compounds - 1) % kCompoundStride != 0) continue;
     const std::string composition = row.find("composition")->as_string();
     SolveResult r = ask("empirical_formula", {{"composition", composition}});
     const qv::Json* answer = row.find("answer");
@@ -386,7 +402,9 @@ void expect_bounds(std::map<std::string, TableCounts>& sets, std::initializer_li
   for (const PrintingBounds& b : bounds) {
     SCOPED_TRACE(b.set);
     EXPECT_LE(sets[b.set].wrong, b.most_wrong);
-    EXPECT_GE(sets[b.set].right, b.fewest_right);
+    if (kCompoundStride == 1) {
+      EXPECT_GE(sets[b.set].right, b.fewest_right);
+    }
   }
 }
 
@@ -400,7 +418,7 @@ TEST(StoichiometryProcedures, EmpiricalFormulasOfRealCompounds) {
   ASSERT_EQ(sets.size(), 4u);
   for (const auto& [name, counts] : sets) {
     SCOPED_TRACE(name);
-    EXPECT_GE(counts.right + counts.refused + counts.wrong, 200);
+    EXPECT_GE((counts.right + counts.refused + counts.wrong) * static_cast<int>(kCompoundStride), 200);
   }
   EXPECT_EQ(sets["2 decimals"].refused, 0);
   expect_bounds(sets, {{"2 decimals", 0, 213}, {"1 decimal", 0, 206}, {"1 decimal moved by 0.1", 1, 188},
@@ -416,7 +434,9 @@ TEST(StoichiometryProcedures, EmpiricalFormulasOfSaltsHydratesMineralsAndDrugs) 
   ASSERT_EQ(sets.size(), 5u);
   for (const auto& [name, counts] : sets) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(counts.right + counts.refused + counts.wrong, 285);
+    if (kCompoundStride == 1) {
+      EXPECT_EQ(counts.right + counts.refused + counts.wrong, 285);
+    }
   }
   expect_bounds(sets, {{"2 decimals", 0, 285}, {"masses of a sample", 0, 285}, {"1 decimal", 0, 263},
                        {"1 decimal moved by 0.1", 0, 211}, {"0 decimals", 1, 77}});
