@@ -214,6 +214,10 @@ const std::map<std::string, std::string>& waiting() {
   static const std::map<std::string, std::string> questions = {
       {"What is the rate law of the reaction 2NO + O2 -> 2NO2?", words_of_no_result + " ('rate law' read as Graham's ratio)"},
       {"What is the product of the beta decay of carbon-14?", words_of_no_result + " (read as a Ksp)"},
+      {"A gas is collected over water at 25.0 \u00B0C and a total pressure of 750. torr; the vapour pressure of water "
+       "at 25.0 \u00B0C is 23.8 torr. If the gas occupies 0.500 L, how many moles of gas were collected?",
+       "a pressure the question gives as a difference of two (the total less the water's vapour pressure) is no "
+       "value of the gas's own: the row, which the form reads in Pa, waits for the gas's pressure in torr"},
   };
   return questions;
 }

@@ -225,7 +225,10 @@ void ProcedureReader::values_of_their_things() {
   for (const auto& [symbol, text] : left_off_)
     if (std::find(reading_.needs.begin(), reading_.needs.end(), symbol) != reading_.needs.end()) value_doubt(text, symbol);
   // "its gauge reads 50.0 kPa": a word in the value's own clause changes what it measures.
-  for (const auto& [q, symbol] : placed_at_) {
+  const bool qualified = std::any_of(tokens_.begin(), tokens_.end(), [](const Token& t) {
+    return t.kind == TokenKind::Word && value_word_class(t.lower) == ValueWordClass::Qualifier;
+  });
+  for (const auto& [q, symbol] : qualified ? placed_at_ : std::map<std::size_t, std::string>{}) {
     const TokenSpan clause = clause_of_value(tokens_, q);
     for (std::size_t k = clause.first; k < clause.end; ++k)
       if (tokens_[k].kind == TokenKind::Word && value_word_class(tokens_[k].lower) == ValueWordClass::Qualifier)

@@ -245,7 +245,9 @@ void ProcedureReader::mark_statement(const StatedValue& s, const InputSpec& in) 
 // every input it could go on, is left off: the question gives it beside the asked thing's own
 // ("The specific heat of copper is 0.385 J/(g·°C) and that of water is 4.184 J/(g·°C)").
 void ProcedureReader::leave_off_others_values(const StatedValues& stated, const Inputs& open, SlotMatching& matching) {
-  if (matching.open_rows.empty()) return;
+  // Beside the asked thing's own values another's is one or two; a reading that leaves more open is
+  // not the question's.
+  if (matching.open_rows.empty() || matching.open_rows.size() > 2) return;
   std::map<std::size_t, std::string> placed = placed_at_;
   for (const auto& [row, column] : matching.pairs) placed[stated[row].position] = open[column]->symbol;
   const TokenSpan asked = asked_span();
@@ -253,8 +255,9 @@ void ProcedureReader::leave_off_others_values(const StatedValues& stated, const 
     const std::size_t q = stated[row].position;
     if (used_[q] || relative_[q]) return false;
     std::vector<std::pair<std::string, std::string>> doubted;  // input symbol, the doubt
+    // One input the value fits stands for all: whose it is does not hang on which.
     for (const InputSpec* in : open) {
-      if (!compatible(stated[row], *in)) continue;
+      if (!compatible(stated[row], *in) || !doubted.empty()) continue;
       std::map<std::size_t, std::string> tried = placed;
       tried[q] = in->symbol;
       const std::vector<OwnerDoubt> doubts = owner_doubts(tokens_, procedure_, solutes_, tried, asked);

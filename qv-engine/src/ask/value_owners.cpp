@@ -1375,10 +1375,12 @@ ThingValues owned_values(const Tokens& tokens, const Procedure& procedure, const
     // The value's own clause decides where it names a thing, before or after the value: "(P = 95.0
     // kPa from the argon)"; "0.800 mol of gas" names only the kind.
     const ClauseSpan clause = value_clause(tokens, in_unit, statement, past_value(tokens, q));
-    std::vector<ThingName> by_clause = things_of_clause(tokens, in_unit, clause, statement, symbols);
-    std::erase_if(by_clause, [](const ThingName& t) { return t.anaphor; });
     // Where the words right around the value name its owner within its clause, they decide.
-    if (owner && !owner->anaphor && owner->first >= clause.first && owner->first < clause.end) by_clause.clear();
+    std::vector<ThingName> by_clause;
+    if (!(owner && !owner->anaphor && owner->first >= clause.first && owner->first < clause.end)) {
+      by_clause = things_of_clause(tokens, in_unit, clause, statement, symbols);
+      std::erase_if(by_clause, [](const ThingName& t) { return t.anaphor; });
+    }
     // "0.800 mol of gas" names only the kind: the clause names whose it is, the setup's vessel too.
     // "the molar solubility of AgCl in pure water (Ksp = ...)": the solvent it is in.
     if (by_clause.empty() && owner && owner->lead > 0 && is_word(tokens, owner->lead - 1, "in") &&
