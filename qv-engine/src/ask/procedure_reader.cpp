@@ -4,27 +4,38 @@
 #include <cmath>
 #include <limits>
 
+#include "ask/value_words_internal.hpp"
+
 namespace qv::ask {
 
-ProcedureReader::ProcedureReader(const SearchIndex& index, const Model& model, const Procedure& procedure,
-                                 const Tokens& tokens)
-    : index_(index), model_(model), procedure_(procedure), tokens_(tokens), used_(tokens.size(), false),
-      in_unit_(tokens.size(), false), unit_of_(tokens.size()), stated_(tokens.size(), false),
-      doubted_(tokens.size(), false), relative_(relative_numbers(tokens)), solutes_(named_solutes(tokens)) {
-  reading_.key = procedure.key;
-  takes_solutes_ = terms().takes_solutes;
+QuestionFacts::QuestionFacts(const Tokens& tokens)
+    : in_unit(tokens.size(), false), unit_of(tokens.size()), relative(relative_numbers(tokens)),
+      solutes(named_solutes(tokens)), asking_verb(last_question_verb(tokens)) {
   for (std::size_t q = 0; q < tokens.size(); ++q) {
     if (tokens[q].kind != TokenKind::Number) continue;
     if (const std::optional<UnitReading> unit = read_unit_words(tokens, q)) {
-      for (std::size_t k = 1; k <= unit->token_count; ++k) in_unit_[q + k] = true;
-      unit_of_[q] = unit->unit;
+      for (std::size_t k = 1; k <= unit->token_count; ++k) in_unit[q + k] = true;
+      unit_of[q] = unit->unit;
     }
   }
-  for (const std::string& w : split_hyphenated_words(tokens)) question_words_.insert(normalize_token(w));
+  for (const std::string& w : split_hyphenated_words(tokens)) question_words.insert(normalize_token(w));
   // "HCl" says "strong acid" as plainly as the words do.
-  for (const Solute& s : solutes_)
+  for (const Solute& s : solutes)
     if (!s.owns_constant)
-      for (std::string_view w : solute_words(s)) question_words_.insert(std::string(w));
+      for (std::string_view w : solute_words(s)) question_words.insert(std::string(w));
+  qualified = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
+    return t.kind == TokenKind::Word && value_word_class(t.lower) == ValueWordClass::Qualifier;
+  });
+}
+
+ProcedureReader::ProcedureReader(const SearchIndex& index, const Model& model, const Procedure& procedure,
+                                 const Tokens& tokens, std::shared_ptr<const QuestionFacts> facts)
+    : index_(index), model_(model), procedure_(procedure), tokens_(tokens), facts_(std::move(facts)),
+      used_(tokens.size(), false), in_unit_(facts_->in_unit), unit_of_(facts_->unit_of), stated_(tokens.size(), false),
+      doubted_(tokens.size(), false), relative_(facts_->relative), solutes_(facts_->solutes),
+      question_words_(facts_->question_words) {
+  reading_.key = procedure.key;
+  takes_solutes_ = terms().takes_solutes;
   for (const InputSpec& in : procedure.inputs) add_content_words(input_words_, in.meaning);
   const float n = static_cast<float>(index.entries.size());
   rarity_ = std::log(n / 15.0f + 1.0f);
@@ -167,8 +178,15 @@ void ProcedureReader::unplace(std::size_t q) {
 }
 
 Reading read_procedure_question(const SearchIndex& index, const Model& model, const Procedure& procedure,
+                                const Tokens& tokens, std::shared_ptr<const QuestionFacts>& facts) {
+  if (!facts) facts = std::make_shared<const QuestionFacts>(tokens);
+  return ProcedureReader(index, model, procedure, tokens, facts).read();
+}
+
+Reading read_procedure_question(const SearchIndex& index, const Model& model, const Procedure& procedure,
                                 const Tokens& tokens) {
-  return ProcedureReader(index, model, procedure, tokens).read();
+  std::shared_ptr<const QuestionFacts> facts;
+  return read_procedure_question(index, model, procedure, tokens, facts);
 }
 
 }  // namespace qv::ask

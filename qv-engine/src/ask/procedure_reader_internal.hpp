@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,9 +49,24 @@ struct StatedValue {
   std::size_t last() const { return position + (percent ? 1 : unit ? unit->token_count : 0); }
 };
 
+// What every reading of one question shares, found once: the units read after its numbers, its
+// relative numbers, the acids, bases and salts it names and its words.
+struct QuestionFacts {
+  explicit QuestionFacts(const Tokens& tokens);
+  std::vector<bool> in_unit;  // tokens of a unit read after a number
+  std::vector<std::optional<UnitValue>> unit_of;  // of a number, the unit read after it
+  // Numbers that are a change, a multiple, a fraction or an expression term, not values.
+  std::vector<std::optional<RelativeNumber>> relative;
+  std::vector<Solute> solutes;  // the acids, bases and salts the question names
+  WordSet question_words;
+  bool qualified = false;  // a word changes what a value measures ("its gauge reads")
+  VerbRange asking_verb;   // the last verb of a question
+};
+
 class ProcedureReader {
  public:
-  ProcedureReader(const SearchIndex& index, const Model& model, const Procedure& procedure, const Tokens& tokens);
+  ProcedureReader(const SearchIndex& index, const Model& model, const Procedure& procedure, const Tokens& tokens,
+                  std::shared_ptr<const QuestionFacts> facts);
   Reading read();
 
  private:
@@ -62,36 +78,41 @@ class ProcedureReader {
   const Model& model_;
   const Procedure& procedure_;
   const Tokens& tokens_;
+  const std::shared_ptr<const QuestionFacts> facts_;
   std::vector<bool> used_;
-  std::vector<bool> in_unit_;  // tokens of a unit read after a number
-  std::vector<std::optional<UnitValue>> unit_of_;  // of a number, the unit read after it
+  const std::vector<bool>& in_unit_;
+  const std::vector<std::optional<UnitValue>>& unit_of_;
   std::vector<std::pair<std::string, std::string>> left_off_;  // another thing's value left off: its input, the doubt
   std::vector<bool> stated_;   // tokens of a placed value's statement: its name, linking words, number and unit
   std::vector<bool> doubted_;  // numbers set apart with a doubt of their own, or counted as not placed
   std::map<std::size_t, std::string> apart_;  // a number set apart with a doubt of its own: that doubt
   std::vector<std::size_t> cut_;  // numbers whose rest is not read ("0.2１", "1.8 x 10^-5.5")
-  // Numbers that are a change, a multiple, a fraction or an expression term, not values.
-  std::vector<std::optional<RelativeNumber>> relative_;
-  std::vector<Solute> solutes_;  // the acids, bases and salts the question names
+  const std::vector<std::optional<RelativeNumber>>& relative_;
+  const std::vector<Solute>& solutes_;
   std::map<std::string, RawInput> given_;
   std::map<std::string, std::pair<std::string, std::string>> rewritten_;  // symbol: (sent text, as written)
   std::map<std::size_t, std::string> placed_at_;  // number token: the input it was placed on
   std::vector<std::size_t> by_kind_;              // numbers placed by their unit alone
   ClauseFindings clauses_;
   std::vector<std::pair<std::size_t, RawInput>> lists_;
-  WordSet question_words_;
+  const WordSet& question_words_;
   WordSet input_words_;  // the words of the capability's own inputs ("added"), which describe no change
   bool one_state_ = false;  // the capability takes no quantity in two states
   float rarity_ = 0.0f;
   mutable std::optional<CapabilityTerms> made_terms_;
   std::map<std::string, WordSet> result_words_;  // of each output, made once
   mutable std::optional<TokenSpan> asked_span_;   // found once
+  mutable std::optional<OwnerSetting> owner_setting_;  // found once
   mutable std::map<const InputSpec*, WordSet> input_word_sets_;
   bool takes_solutes_ = false;                    // a capability of acids and bases
   Reading reading_;
 
   // What every step shares (procedure_reader.cpp).
   const WordSet& input_words(const InputSpec& in) const;
+  const OwnerSetting& owner_setting() const {
+    if (!owner_setting_) owner_setting_ = qv::ask::owner_setting(tokens_, procedure_);
+    return *owner_setting_;
+  }
   // The same doubt twice says nothing more ("a list that is not a list of numbers" of three lists).
   void doubt(std::string text) {
     if (std::find(reading_.doubts.begin(), reading_.doubts.end(), text) == reading_.doubts.end())

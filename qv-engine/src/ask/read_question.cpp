@@ -366,11 +366,12 @@ Json read(std::string_view question, const Model& model, ReadAnswer& answer) {
   std::vector<std::string> notes;
   if (!model.relations.empty()) readings = read_formula_candidates(model, *index, tokens, hits, notes);
   const float cut = kCut * hits.front().score;
+  std::shared_ptr<const QuestionFacts> facts;
   for (std::size_t k = 0; k < hits.size() && k < kHitsExamined; ++k) {
     if (hits[k].score < cut) break;
     const Procedure* procedure = find_procedure(model.procedures, index->entries.at(hits[k].entry).key);
     if (!procedure) continue;
-    Reading reading = read_procedure_question(*index, model, *procedure, numbers_joined);
+    Reading reading = read_procedure_question(*index, model, *procedure, numbers_joined, facts);
     reading.score = hits[k].score + reading.agreement;
     add_wording_notes(reading, notes);
     readings.push_back(std::move(reading));

@@ -84,7 +84,7 @@ void ProcedureReader::asked_target() {
   // "the new volume", "the new concentration", "What volume does it now occupy?", "What is the
   // pressure then?" say the final state.
   bool new_said = question_words_.contains("new");
-  const VerbRange asking = last_question_verb(tokens_);
+  const VerbRange asking = facts_->asking_verb;
   for (std::size_t k = asking.verb; k < asking.end && k < tokens_.size(); ++k)
     new_said = new_said || word_among(tokens_[k], kLaterWords);
   for (std::size_t k = 0; k + 1 < head.size(); ++k) {
@@ -141,7 +141,7 @@ bool ProcedureReader::asks_by_symbol(const std::string& symbol) const {
 }
 
 void ProcedureReader::asked_phrase() {
-  const VerbRange range = last_question_verb(tokens_);
+  const VerbRange range = facts_->asking_verb;
   const bool verb = !tokens_.empty() && is_question_verb(tokens_[range.verb]);
   QuantityPhrase phrase;
   if (!asked_quantity_words(tokens_).empty())
@@ -252,7 +252,7 @@ bool ProcedureReader::asks_its_result_by_name() const {
 // "How many moles of gas …": the asked words name a kind by the model's word for it, and one
 // output is of that kind.
 std::optional<std::string> ProcedureReader::output_of_the_kind_asked() const {
-  const VerbRange range = last_question_verb(tokens_);
+  const VerbRange range = facts_->asking_verb;
   if (tokens_.empty() || !is_question_verb(tokens_[range.verb])) return std::nullopt;
   const QuantityPhrase asked = quantity_phrase_words(tokens_, range.verb + 1, range.end);
   if (asks_per(tokens_, range.verb, range.end)) return std::nullopt;
@@ -382,7 +382,7 @@ const WordSet& ProcedureReader::result_word_set(const OutputSpec& out) {
 std::size_t ProcedureReader::asked_verb_end(const TokenSpan& asked) const {
   const OutputSpec* output = reading_.target ? output_with_symbol(procedure_.outputs, *reading_.target) : nullptr;
   if (!output || asked.end == 0) return asked.end;
-  const VerbRange asking = last_question_verb(tokens_);
+  const VerbRange asking = facts_->asking_verb;
   for (std::size_t verb = asked.end; verb < tokens_.size() && !is_sentence_end(tokens_[verb]); ++verb) {
     if (!closes_asking_clause(tokens_, verb, &asking)) continue;
     const std::string& w = tokens_[verb].lower;

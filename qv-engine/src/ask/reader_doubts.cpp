@@ -92,7 +92,7 @@ void ProcedureReader::foreign_words() {
     if (names_own_symbol(procedure_, t)) continue;
     if (index_.idf.contains(w) && !own(w)) return foreign(w);
   }
-  const VerbRange range = last_question_verb(tokens_);
+  const VerbRange range = facts_->asking_verb;
   for (std::size_t k = range.verb; k < range.end && k < tokens_.size(); ++k) {
     const Token& t = tokens_[k];
     if (in_unit_[k] || known_solute(k)) continue;
@@ -217,7 +217,7 @@ void ProcedureReader::half_cell_potential() {
 // asked thing's own value too, that one goes on the input and the other's is left off.
 void ProcedureReader::values_of_their_things() {
   if (placed_at_.empty()) return;
-  for (OwnerDoubt& d : owner_doubts(tokens_, procedure_, solutes_, placed_at_, asked_span())) {
+  for (OwnerDoubt& d : owner_doubts(tokens_, procedure_, solutes_, placed_at_, asked_span(), owner_setting())) {
     if (d.asked && place_instead(d, d.container ? &*d.asked : nullptr)) continue;
     value_doubt(std::move(d.text), d.symbol);
   }
@@ -225,10 +225,7 @@ void ProcedureReader::values_of_their_things() {
   for (const auto& [symbol, text] : left_off_)
     if (std::find(reading_.needs.begin(), reading_.needs.end(), symbol) != reading_.needs.end()) value_doubt(text, symbol);
   // "its gauge reads 50.0 kPa": a word in the value's own clause changes what it measures.
-  const bool qualified = std::any_of(tokens_.begin(), tokens_.end(), [](const Token& t) {
-    return t.kind == TokenKind::Word && value_word_class(t.lower) == ValueWordClass::Qualifier;
-  });
-  for (const auto& [q, symbol] : qualified ? placed_at_ : std::map<std::size_t, std::string>{}) {
+  for (const auto& [q, symbol] : facts_->qualified ? placed_at_ : std::map<std::size_t, std::string>{}) {
     const TokenSpan clause = clause_of_value(tokens_, q);
     for (std::size_t k = clause.first; k < clause.end; ++k)
       if (tokens_[k].kind == TokenKind::Word && value_word_class(tokens_[k].lower) == ValueWordClass::Qualifier)
@@ -257,7 +254,7 @@ bool ProcedureReader::place_instead(const OwnerDoubt& doubt, const ThingName* na
     std::map<std::size_t, std::string> swapped = placed_at_;
     swapped.erase(q);
     swapped[r] = symbol;
-    const std::vector<OwnerDoubt> doubts = owner_doubts(tokens_, procedure_, solutes_, swapped, asked_span());
+    const std::vector<OwnerDoubt> doubts = owner_doubts(tokens_, procedure_, solutes_, swapped, asked_span(), owner_setting());
     if (std::any_of(doubts.begin(), doubts.end(), [&](const OwnerDoubt& d) { return d.position == r || d.symbol == symbol; }))
       continue;
     if (found) return false;

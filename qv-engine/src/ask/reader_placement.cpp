@@ -260,7 +260,7 @@ void ProcedureReader::leave_off_others_values(const StatedValues& stated, const 
       if (!compatible(stated[row], *in) || !doubted.empty()) continue;
       std::map<std::size_t, std::string> tried = placed;
       tried[q] = in->symbol;
-      const std::vector<OwnerDoubt> doubts = owner_doubts(tokens_, procedure_, solutes_, tried, asked);
+      const std::vector<OwnerDoubt> doubts = owner_doubts(tokens_, procedure_, solutes_, tried, asked, owner_setting());
       // A container's own value beside another is no value left off: "weighs 50.000 g empty and 51.250 g
       // when filled".
       const auto of_another = std::find_if(doubts.begin(), doubts.end(), [&](const OwnerDoubt& d) { return d.position == q && d.asked && !d.container; });

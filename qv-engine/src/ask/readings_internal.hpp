@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +87,11 @@ std::optional<std::string> find_asked_output(const Procedure& procedure, const T
 // still missing, the asked output, and a doubt for everything seen and not read.
 Reading read_procedure_question(const SearchIndex& index, const Model& model, const Procedure& procedure,
                                 const Tokens& tokens);
+// The same, for one of several readings of the question `tokens`: `facts`, what they share, is
+// found by the first and kept for the rest.
+struct QuestionFacts;
+Reading read_procedure_question(const SearchIndex& index, const Model& model, const Procedure& procedure,
+                                const Tokens& tokens, std::shared_ptr<const QuestionFacts>& facts);
 
 // The readings of the formula capabilities among the ranked hits, through the model's phrase
 // lexicon; `notes` gets the doubts that concern the question as a whole.

@@ -1243,10 +1243,11 @@ std::size_t constant_statement(const Tokens& tokens, const Procedure& procedure,
 // indicator is ...".
 std::vector<OwnerDoubt> constant_owner_doubts(const Tokens& tokens, const Procedure& procedure,
                                               const std::vector<Solute>& solutes,
-                                              const std::map<std::size_t, std::string>& placed) {
+                                              const std::map<std::size_t, std::string>& placed,
+                                              const OwnerSetting& setting) {
   std::vector<OwnerDoubt> doubts;
-  const WordSet symbols = symbol_words(procedure);
-  const std::vector<bool> in_unit = unit_tokens(tokens);
+  const WordSet& symbols = setting.symbols;
+  const std::vector<bool>& in_unit = setting.in_unit;
   for (const auto& [q, symbol] : placed) {
     const InputSpec* in = input_with_symbol(procedure.inputs, symbol);
     // Only a constant's: "pH", a count or a ratio is the solution's.
@@ -1355,32 +1356,44 @@ bool fills_its_container(const Tokens& tokens, const Procedure& procedure, const
   return procedure.topic.starts_with("gases");
 }
 
+// What a value's words name, found once a reading: another process its statement is of, else the
+// thing the words right around it name and, where those stand outside its own clause or name only a
+// kind ("(P = 95.0 kPa from the argon)", "0.800 mol of gas"), the things that clause names.
+const OwnerSetting::ValueNames& value_names(const Tokens& tokens, const Procedure& procedure, const InputSpec& in,
+                                            std::size_t q, const std::string& symbol, const OwnerSetting& setting) {
+  const auto [at, fresh] = setting.names.try_emplace({q, symbol});
+  OwnerSetting::ValueNames& named = at->second;
+  if (!fresh) return named;
+  const std::size_t statement = statement_of(tokens, q, symbol);
+  named.other_process = other_process(tokens, in, statement);
+  if (!named.other_process.empty() || role_of(procedure, in) == ThingRole::None) return named;
+  named.owner = thing_of_value(tokens, statement, q, past_value(tokens, q));
+  const ClauseSpan clause = value_clause(tokens, setting.in_unit, statement, past_value(tokens, q));
+  const std::optional<ThingName>& owner = named.owner;
+  if (!(owner && !owner->anaphor && owner->first >= clause.first && owner->first < clause.end)) {
+    named.by_clause = things_of_clause(tokens, setting.in_unit, clause, statement, setting.symbols);
+    std::erase_if(named.by_clause, [](const ThingName& t) { return t.anaphor; });
+  }
+  return named;
+}
+
 // The things the values `placed` are written with, by the words right around each or else by its
 // clause; a container's own mass or specific heat, or a volume it does not fill, is doubted at once.
-ThingValues owned_values(const Tokens& tokens, const Procedure& procedure, const std::map<std::size_t, std::string>& placed) {
+ThingValues owned_values(const Tokens& tokens, const Procedure& procedure, const std::map<std::size_t, std::string>& placed,
+                         const OwnerSetting& setting) {
   ThingValues found;
-  const WordSet symbols = symbol_words(procedure);
-  const std::vector<bool> in_unit = unit_tokens(tokens);
   for (const auto& [q, symbol] : placed) {
     const InputSpec* in = input_with_symbol(procedure.inputs, symbol);
     if (!in) continue;
-    const std::size_t statement = statement_of(tokens, q, symbol);
-    if (std::string other = other_process(tokens, *in, statement); !other.empty()) {
-      found.doubts.push_back({std::move(other), symbol});
+    const OwnerSetting::ValueNames& named = value_names(tokens, procedure, *in, q, symbol, setting);
+    if (!named.other_process.empty()) {
+      found.doubts.push_back({named.other_process, symbol});
       continue;
     }
     const ThingRole role = role_of(procedure, *in);
     if (role == ThingRole::None) continue;
-    std::optional<ThingName> owner = thing_of_value(tokens, statement, q, past_value(tokens, q));
-    // The value's own clause decides where it names a thing, before or after the value: "(P = 95.0
-    // kPa from the argon)"; "0.800 mol of gas" names only the kind.
-    const ClauseSpan clause = value_clause(tokens, in_unit, statement, past_value(tokens, q));
-    // Where the words right around the value name its owner within its clause, they decide.
-    std::vector<ThingName> by_clause;
-    if (!(owner && !owner->anaphor && owner->first >= clause.first && owner->first < clause.end)) {
-      by_clause = things_of_clause(tokens, in_unit, clause, statement, symbols);
-      std::erase_if(by_clause, [](const ThingName& t) { return t.anaphor; });
-    }
+    std::optional<ThingName> owner = named.owner;
+    std::vector<ThingName> by_clause = named.by_clause;
     // "0.800 mol of gas" names only the kind: the clause names whose it is, the setup's vessel too.
     // "the molar solubility of AgCl in pure water (Ksp = ...)": the solvent it is in.
     if (by_clause.empty() && owner && owner->lead > 0 && is_word(tokens, owner->lead - 1, "in") &&
@@ -1457,7 +1470,7 @@ struct AskedReference {
 };
 
 AskedReference asked_reference(const Tokens& tokens, const std::vector<ThingValue>& of_asked, TokenSpan asked,
-                               const std::optional<ThingName>& first) {
+                               const OwnerSetting& setting) {
   AskedReference ref;
   std::optional<ThingName> named = asked_thing(tokens, asked);
   // "How many moles of gas are in a 5.00 L tank": the vessel the asked thing is in.
@@ -1484,7 +1497,7 @@ AskedReference asked_reference(const Tokens& tokens, const std::vector<ThingValu
   std::vector<const ThingName*> things;
   for (const ThingName* t : ref.named) {
     // "the reaction" points at "a reaction", never at "reaction B" or "a second reaction".
-    if ((named || first) && (t->other || t->labelled)) continue;
+    if ((named || setting.first()) && (t->other || t->labelled)) continue;
     if (named && t->head == named->head && t->words == named->words) {
       things = {t};
       break;
@@ -1497,7 +1510,7 @@ AskedReference asked_reference(const Tokens& tokens, const std::vector<ThingValu
   } else if (things.empty()) {
     // Only things told from another ("reaction B") are named with values: the question's own is
     // the one it sets out with.
-    ref.thing = named ? named : first;
+    ref.thing = named ? named : setting.first();
   } else {
     ref.unclear = true;
   }
@@ -1507,9 +1520,9 @@ AskedReference asked_reference(const Tokens& tokens, const std::vector<ThingValu
 // Whether a thing a value's clause names is the thing asked about: where the question names that
 // thing only by its kind ("a gas", "the reaction"), one of the things the words right around its
 // values name; a name of its own ("the argon sample", "the control vessel") is another thing.
-bool clause_owner_is_asked(const ThingName& owner, const AskedReference& ref, const std::optional<ThingName>& first) {
+bool clause_owner_is_asked(const ThingName& owner, const AskedReference& ref, const OwnerSetting& setting) {
   if (ref.thing && !ref.thing->anaphor && !ref.thing->indefinite) return same_thing(owner, *ref.thing);
-  if (first && same_thing(owner, *first)) return true;
+  if (const std::optional<ThingName>& first = setting.first(); first && same_thing(owner, *first)) return true;
   return std::any_of(ref.named.begin(), ref.named.end(), [&](const ThingName* t) { return same_thing(owner, *t); });
 }
 
@@ -1541,9 +1554,10 @@ std::optional<ThingName> first_thing(const Tokens& tokens, const WordSet& own) {
       const auto named = std::find_if(things.begin(), things.end(),
                                       [](const ThingName& t) { return !t.other && !t.labelled && !t.container; });
       if (named != things.end()) return *named;
-      // "A gas occupies 5.00 L": a thing named by its kind alone.
+      // "A gas occupies 5.00 L": a thing named by its kind alone, which its article makes so.
       for (std::size_t j = start; j < end; ++j)
-        if (std::optional<ThingName> name = read_name(tokens, j, end); name && name->indefinite) return name;
+        if (word_among(tokens[j], kIndefinite))
+          if (std::optional<ThingName> name = read_name(tokens, j, end); name && name->indefinite) return name;
       start = end + 1;
     }
   }
@@ -1556,7 +1570,7 @@ struct ThingSetup {
   std::optional<ThingName> solvent;
   bool solution = false;
   bool asks_the_solvent = false;  // "How far is the freezing point of water lowered": its solution is its own
-  std::optional<ThingName> vessel;  // the first vessel the question names, not told from another
+  const OwnerSetting& names;  // its first vessel
 };
 
 std::optional<ThingName> first_vessel(const Tokens& tokens) {
@@ -1582,7 +1596,7 @@ bool takes_a_solution(const Procedure& procedure) {
 bool part_of_setup(const ThingName& thing, const ThingSetup& setup) {
   // The vessel a question sets out with, however it names it: "an aerosol can" is "the can".
   if (thing.container && !thing.labelled && !thing.other &&
-      (!thing.vessel_named || (setup.vessel && setup.vessel->head == thing.head)))
+      (!thing.vessel_named || (setup.names.vessel() && setup.names.vessel()->head == thing.head)))
     return true;
   // "a 0.250 M solution", named by its kind alone, is the asked solute's.
   if ((setup.asks_the_solvent && thing.head == "solution") ||
@@ -1593,20 +1607,34 @@ bool part_of_setup(const ThingName& thing, const ThingSetup& setup) {
 
 }  // namespace
 
-std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& procedure,
-                                     const std::vector<Solute>& solutes, const std::map<std::size_t, std::string>& placed, TokenSpan asked) {
-  if (takes_a_solute(procedure.name)) return constant_owner_doubts(tokens, procedure, solutes, placed);
-  ThingValues found = owned_values(tokens, procedure, placed);
+OwnerSetting owner_setting(const Tokens& tokens, const Procedure& procedure) {
+  return {&tokens, takes_a_solute(procedure.name), symbol_words(procedure), unit_tokens(tokens), {}, {}, {}};
+}
+
+const std::optional<ThingName>& OwnerSetting::first() const {
+  if (!first_) first_ = first_thing(*tokens, symbols);
+  return *first_;
+}
+
+const std::optional<ThingName>& OwnerSetting::vessel() const {
+  if (!vessel_) vessel_ = first_vessel(*tokens);
+  return *vessel_;
+}
+
+std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& procedure, const std::vector<Solute>& solutes,
+                                     const std::map<std::size_t, std::string>& placed, TokenSpan asked,
+                                     const OwnerSetting& setting) {
+  if (setting.constants_only) return constant_owner_doubts(tokens, procedure, solutes, placed, setting);
+  ThingValues found = owned_values(tokens, procedure, placed, setting);
   std::vector<OwnerDoubt>& doubts = found.doubts;
   add_solvent_doubts(tokens, found.of_solvent, doubts);
-  const std::optional<ThingName> first = first_thing(tokens, symbol_words(procedure));
-  const AskedReference ref = asked_reference(tokens, found.of_asked, asked, first);
+  const AskedReference ref = asked_reference(tokens, found.of_asked, asked, setting);
   const std::optional<ThingName>& reference = ref.thing;
   // "36.0 g of H2O is poured into a flask of mass 120.0 g. How many moles of H2O ...": what the
   // flask holds is the thing asked about.
   if (!ref.unclear && reference && !reference->container && !reference->anaphor)
     for (std::size_t i : found.of_container) doubts[i].asked = reference;
-  ThingSetup setup{solvent_of(tokens, found.of_solvent), takes_a_solution(procedure), false, first_vessel(tokens)};
+  ThingSetup setup{solvent_of(tokens, found.of_solvent), takes_a_solution(procedure), false, setting};
   setup.asks_the_solvent = setup.solution && setup.solvent && reference && same_thing(*reference, *setup.solvent);
   for (const ThingValue& o : found.of_asked) {
     if (o.owner.anaphor) continue;
@@ -1615,7 +1643,7 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
       // The first thing the clause names besides the setup: its subject where it is the thing asked
       // about ("Oxygen collected from the decomposition of hydrogen peroxide occupies 1.25 L").
       const auto other = std::find_if(o.by_clause.begin(), o.by_clause.end(), [&](const ThingName& t) { return !part_of_setup(t, setup); });
-      if (other == o.by_clause.end() || clause_owner_is_asked(*other, ref, first)) continue;
+      if (other == o.by_clause.end() || clause_owner_is_asked(*other, ref, setting)) continue;
       doubts.push_back({"the question gives " + o.input->symbol + " of " + thing_text(tokens, *other) + "; " +
                             (reference ? asked_clause(tokens, *reference) : std::string("it asks about another thing")),
                         o.input->symbol, o.position, reference});

@@ -88,8 +88,29 @@ struct OwnerDoubt {
 // two gases) are judged only on their solvent; those of acids and bases by their constants: a Ka or
 // Kb written with something none of the acids, bases and salts the question names (`solutes`) is
 // ("A second acid has a Ka of 2.5e-5", "The Ka of the indicator is ...").
-std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& procedure,
-                                     const std::vector<Solute>& solutes, const std::map<std::size_t, std::string>& placed, TokenSpan asked);
+// `setting` is what the judgement finds once a reading, whatever values it is tried on.
+struct OwnerSetting {
+  const Tokens* tokens;
+  bool constants_only;        // a capability of acids and bases: only its constants are judged
+  WordSet symbols;            // the capability's own words, which name no thing
+  std::vector<bool> in_unit;  // the tokens of values' units
+  // The thing the question sets out with, and the first vessel it names not told from another:
+  // found when first asked for.
+  const std::optional<ThingName>& first() const;
+  const std::optional<ThingName>& vessel() const;
+  mutable std::optional<std::optional<ThingName>> first_ = {}, vessel_ = {};
+  // What each value's words name, by its number and input, found once.
+  struct ValueNames {
+    std::string other_process;  // the doubt of a value of another process
+    std::optional<ThingName> owner;
+    std::vector<ThingName> by_clause;
+  };
+  mutable std::map<std::pair<std::size_t, std::string>, ValueNames> names;
+};
+OwnerSetting owner_setting(const Tokens& tokens, const Procedure& procedure);
+std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& procedure, const std::vector<Solute>& solutes,
+                                     const std::map<std::size_t, std::string>& placed, TokenSpan asked,
+                                     const OwnerSetting& setting);
 
 // ---- The substance a value is of, where a capability takes two
 // The part a substance plays where a capability takes two values of one kind: the acid and the
