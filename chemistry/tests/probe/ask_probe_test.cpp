@@ -734,15 +734,21 @@ void expect_clause_owners_table(const char* file, std::size_t rows, std::size_t 
 }
 
 TEST(AskProbe, ClauseOwnersOfEnergyKineticsAndLightAreTheAskedThingsOrRefused) {
-  expect_clause_owners_table("reader_clause_owners_energy.jsonl", 7700, 289);
+  expect_clause_owners_table("reader_clause_owners_energy.jsonl", 7700, 300);
 }
 
 TEST(AskProbe, ClauseOwnersOfAcidsBasesAndSolutionsAreTheAskedThingsOrRefused) {
-  expect_clause_owners_table("reader_clause_owners_acids.jsonl", 11000, 335);
+  expect_clause_owners_table("reader_clause_owners_acids.jsonl", 11000, 342);
 }
 
 TEST(AskProbe, ClauseOwnersOfAmountsAndGasesAreTheAskedThingsOrRefused) {
-  expect_clause_owners_table("reader_clause_owners_amounts.jsonl", 5790, 901);
+  expect_clause_owners_table("reader_clause_owners_amounts.jsonl", 5790, 930);
+}
+
+// Names with words of their own ("heavy water", "iron oxide", "water vapor"), words that mark another
+// of its kind ("the neighbouring tank", "the control solution", "the stock solution") and label lines.
+TEST(AskProbe, ThingsNamedApartFromTheAskedOneAreAnotherThing) {
+  expect_clause_owners_table("reader_named_others.jsonl", 620, 78);
 }
 
 // A question solved by its capability with CPython's value of the output.

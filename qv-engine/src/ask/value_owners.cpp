@@ -14,6 +14,7 @@
 #include "ask/slots_internal.hpp"
 #include "ask/solute_words_internal.hpp"
 #include "ask/stated_values_internal.hpp"
+#include "ask/value_words_internal.hpp"
 #include "ask/word_tables_internal.hpp"
 #include "chars_internal.hpp"
 #include "text/text.hpp"
@@ -33,7 +34,8 @@ constexpr auto kPronouns = std::to_array<std::string_view>({"it", "its", "they",
 // Words that make a thing another of its kind: "a second reaction", "another cell", "the reverse
 // reaction", "the oxygen in the next cylinder".
 constexpr auto kOtherWords = std::to_array<std::string_view>({
-    "second", "third", "another", "other", "different", "reverse", "next", "separate", "unrelated", "second-"});
+    "second", "third", "another", "other", "different", "reverse", "next", "separate", "unrelated", "second-",
+    "neighbouring", "neighboring", "control", "reference", "stock"});
 // Words that say what state or kind a thing is in, not which thing it is: "liquid water", "the
 // unknown gas", "this first-order reaction", "the dissolved salt".
 constexpr auto kDescriptors = std::to_array<std::string_view>({
@@ -41,7 +43,7 @@ constexpr auto kDescriptors = std::to_array<std::string_view>({
     "same", "first-order", "second-order", "zero-order", "dissolved", "hot", "cold", "warm", "initial", "final",
     "ideal", "real", "standard", "whole", "entire", "original", "hypothetical", "certain", "particular", "small",
     "large", "rigid", "closed", "open", "empty", "elementary", "overall", "forward", "chemical", "electrochemical",
-    "galvanic", "voltaic", "electrolytic", "simple", "new", "fresh", "stock", "ordinary", "distilled", "deionized",
+    "galvanic", "voltaic", "electrolytic", "simple", "new", "fresh", "ordinary", "distilled", "deionized",
     "weak", "strong", "monoprotic", "diprotic", "triprotic", "polyprotic", "organic", "gas-phase", "liquid-phase",
     "solution-phase", "homogeneous", "heterogeneous", "exothermic", "endothermic", "reversible", "irreversible",
     "unimolecular", "bimolecular", "rigid", "steel", "glass", "sealed", "evacuated"});
@@ -204,8 +206,10 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
   for (; k < limit && words.size() < 6; ++k) {
     const Token& t = tokens[k];
     if (t.kind == TokenKind::Punct && (t.written == "-" || t.written == "+") && !t.after_space && !words.empty()) continue;
-    // "The flask T=27°C": a symbol stated ends the name.
-    if (!words.empty() && symbol_stated(tokens, k) && (t.written != t.lower || t.written.find_first_of("0123456789") != std::string::npos)) break;
+    // "The flask T=27°C", "Urea i = 1" (a line apart): a symbol stated ends the name.
+    if (!words.empty() && symbol_stated(tokens, k) &&
+        (t.written != t.lower || t.written.size() == 1 || t.written.find_first_of("0123456789") != std::string::npos))
+      break;
     // "flask 2" is labelled; "the flask 27°C" gives the flask's temperature.
     const bool value = t.kind == TokenKind::Number && past_value(tokens, k) != k + 1 && !tokens[k + 1].written.starts_with("'");
     if (!words.empty() && label_token(t) && tokens[words.back()].kind == TokenKind::Word && !value) {
@@ -241,7 +245,7 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
          tokens[k + 1].kind == TokenKind::Number))
       break;
     // "Dissolving 1.00 g": a verb's -ing form opens no name.
-    if (words.empty() && t.lower.size() > 5 && t.lower.ends_with("ing")) break;
+    if (words.empty() && !descriptor && t.lower.size() > 5 && t.lower.ends_with("ing")) break;
     words.push_back(k);
     if (without_possessive(t.lower) != t.lower) break;  // "copper's": the name ends with its possessive
   }
@@ -961,6 +965,15 @@ bool names_a_thing(const Tokens& tokens, std::size_t k, const WordSet& own) {
   const auto noun_of_a_thing = [](std::string_view x) {
     return among(kKindNouns, x) || among(kFormNouns, x) || among(kContainers, x);
   };
+  // "a second sample": a thing told from the question's own ("second" is no unit there); "the second
+  // trial" is a time, not a thing.
+  static constexpr auto kOccasions = std::to_array<std::string_view>({
+      "trial", "trials", "run", "runs", "attempt", "experiment", "measurement", "time", "step", "stage"});
+  if (among(kOtherWords, w) && !(k > 0 && tokens[k - 1].kind == TokenKind::Number) && k + 1 < tokens.size() &&
+      tokens[k + 1].kind == TokenKind::Word && !among(kQuantityNouns, tokens[k + 1].lower) &&
+      (!is_stop_word(tokens[k + 1].lower) || noun_of_a_thing(tokens[k + 1].lower)) &&
+      !(w == "second" && among(kOccasions, tokens[k + 1].lower)))
+    return true;
   if (among(kQuantityNouns, w) || among(kDeterminers, w) || ((is_stop_word(w) || names_no_thing(w)) && !noun_of_a_thing(w)) ||
       parse_question_unit(t.written).ok())
     return false;
@@ -970,12 +983,9 @@ bool names_a_thing(const Tokens& tokens, std::size_t k, const WordSet& own) {
       (tokens[k + 1].kind == TokenKind::Word || ((among(kKindNouns, w) || among(kContainers, w) || among(kFormNouns, w)) &&
                                                  after_value(tokens, k + 1) == k + 2)))
     return true;
-  // "a second sample", "the second-tank temperature": a thing told from the question's own.
+  // "the second-tank temperature"
   const std::size_t dash = w.find('-');
-  if ((among(kOtherWords, w) && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word &&
-       !among(kQuantityNouns, tokens[k + 1].lower) && (!is_stop_word(tokens[k + 1].lower) || noun_of_a_thing(tokens[k + 1].lower))) ||
-      (dash != std::string::npos && dash > 0 && among(kOtherWords, std::string_view(w).substr(0, dash))))
-    return true;
+  if (dash != std::string::npos && dash > 0 && among(kOtherWords, std::string_view(w).substr(0, dash))) return true;
   if (own.contains(w)) return false;
   // The question's own setup named by its kind ("the solution", "the pure solvent", "a cation") is no
   // other thing.
@@ -1473,10 +1483,15 @@ AskedReference asked_reference(const Tokens& tokens, const std::vector<ThingValu
                                const OwnerSetting& setting) {
   AskedReference ref;
   std::optional<ThingName> named = asked_thing(tokens, asked);
-  // "How many moles of gas are in a 5.00 L tank": the vessel the asked thing is in.
-  for (std::size_t k = asked.first; (!named || named->anaphor) && k + 1 < std::min(asked.end, tokens.size()); ++k)
-    if ((is_word(tokens, k, "in") || is_word(tokens, k, "inside")) && word_among(tokens[k + 1], kDeterminers))
-      if (std::optional<ThingName> vessel = read_name(tokens, k + 1, asked.end); vessel && vessel->container) named = vessel;
+  // "How many moles of gas are in a 5.00 L tank", "... are in the tank at 2.00 atm": the vessel the
+  // asked thing is in, in its words or right after them.
+  std::size_t stop = asked.first;
+  while (stop < tokens.size() && !is_sentence_end(tokens[stop])) ++stop;
+  static constexpr auto kBeing = std::to_array<std::string_view>({"is", "are", "was", "were"});
+  for (std::size_t k = asked.first; (!named || named->anaphor) && k + 1 < stop && k <= asked.end + 1; ++k)
+    if ((is_word(tokens, k, "in") || is_word(tokens, k, "inside")) && word_among(tokens[k + 1], kDeterminers) &&
+        (k + 1 < asked.end || word_among(tokens[k - 1], kBeing)))
+      if (std::optional<ThingName> vessel = read_name(tokens, k + 1, stop); vessel && vessel->container) named = vessel;
   for (const ThingValue& o : of_asked)
     if (!o.owner.anaphor && o.by_clause.empty()) ref.named.push_back(&o.owner);
   if (named && !named->anaphor && !named->indefinite) {
@@ -1748,8 +1763,14 @@ bool same_thing(const ThingName& owner, const ThingName& asked) {
     std::erase_if(words, [](const std::string& w) { return among(kFormNouns, w); });
     return !known.container && !words.empty() && words_within(words, canonical_words(owner.indefinite ? owner : asked));
   }
+  // "the water" is the heavy water asked about; "heavy water", "iron oxide", "water vapor" and "the
+  // water bath" are no water or iron asked about: a name with words of its own is another thing ("gold
+  // ions" is the gold; "water goes", a verb of change read on, is the water).
   const std::vector<std::string> x = canonical_words(owner), y = canonical_words(asked);
-  return words_within(x, y) || words_within(y, x);
+  if (words_within(x, y)) return true;
+  return words_within(y, x) && std::all_of(x.begin(), x.end(), [&](const std::string& w) {
+           return std::find(y.begin(), y.end(), w) != y.end() || among(kSetupWords, w) || value_word_class(w).has_value();
+         });
 }
 
 std::string thing_text(const Tokens& tokens, const ThingName& thing) {
