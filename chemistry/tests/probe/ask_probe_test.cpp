@@ -1287,14 +1287,14 @@ TEST(AskProbe, GenericSaltsAmmoniumFahrenheitAndMolalUnitsAreRead) {
 TEST(AskProbe, LevelsWarmingAndLoneSolutionsAreReadAsTheQuestionSays) {
   const std::pair<std::string, std::string> levels[] = {
       {"What is the energy of the photon emitted when an electron in a hydrogen atom falls from n = 3 to n = 2?",
-       "{\"n_upper\":3.0,\"n_lower\":2.0}"},
+       "{\"n_upper\":3,\"n_lower\":2}"},
       {"What wavelength of light does a hydrogen atom emit when its electron falls from the n = 5 level to the n = 2 "
        "level?",
-       "{\"n_upper\":5.0,\"n_lower\":2.0}"},
+       "{\"n_upper\":5,\"n_lower\":2}"},
       {"What is the wavelength of the photon a hydrogen atom absorbs when its electron is excited from n = 2 to n = 4?",
-       "{\"n_upper\":4.0,\"n_lower\":2.0}"},
+       "{\"n_upper\":4,\"n_lower\":2}"},
       {"What wavelength of light does a hydrogen atom emit when its electron moves between the n = 3 and n = 1 levels?",
-       "{\"n_upper\":3.0,\"n_lower\":1.0}"},
+       "{\"n_upper\":3,\"n_lower\":1}"},
       {"A hydrogen atom's electron falls from n = 3 to n = 3. What wavelength does it emit?", "{}"},
       {"What wavelength of light does a hydrogen atom emit when its electron falls from n = 3 to n = 2, then from n = 2 "
        "to n = 1?",

@@ -176,7 +176,8 @@ void ProcedureReader::level_statements() {
   for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
     if (!is_word(tokens_, i, symbol) || tokens_[i + 1].written != "=") continue;
     const Token& number = tokens_[i + 2];
-    if (number.kind != TokenKind::Number || number.value < 1 || number.value != std::floor(number.value)) return;
+    if (number.kind != TokenKind::Number || number.value < 1 || number.value > 1e6 ||
+        number.value != std::floor(number.value)) return;
     if (i + 3 < tokens_.size() && read_unit_words(tokens_, i + 2)) return;
     at.push_back(i);
   }
@@ -189,8 +190,8 @@ void ProcedureReader::level_statements() {
   };
   if (!led_by(at[0], 0, {"from", "between"}) || !led_by(at[1], at[0] + 2, {"to", "and"})) return;
   const double first = tokens_[at[0] + 2].value, second = tokens_[at[1] + 2].value;
-  given_.insert_or_assign(upper->symbol, RawInput::floating(std::max(first, second)));
-  given_.insert_or_assign(lower->symbol, RawInput::floating(std::min(first, second)));
+  given_.insert_or_assign(upper->symbol, RawInput::integer(static_cast<std::int64_t>(std::max(first, second))));
+  given_.insert_or_assign(lower->symbol, RawInput::integer(static_cast<std::int64_t>(std::min(first, second))));
   for (const std::size_t i : at) {
     placed_at_[i + 2] = (tokens_[i + 2].value == std::max(first, second) ? upper : lower)->symbol;
     for (std::size_t k = i; k <= i + 2; ++k) used_[k] = true;
