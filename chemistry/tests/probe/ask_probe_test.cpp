@@ -1286,6 +1286,51 @@ TEST(AskProbe, GenericSaltsAmmoniumFahrenheitAndMolalUnitsAreRead) {
   for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
 }
 
+// A transition written as two levels of one symbol gives both, the higher the upper whichever way the
+// electron goes; one level twice, or more than one transition, gives neither. "Raise the temperature of
+// ... from ... to ..." is the warming itself. A lone acid diluted is no titration, and a solution in a
+// bottle no gas.
+TEST(AskProbe, LevelsWarmingAndLoneSolutionsAreReadAsTheQuestionSays) {
+  const std::pair<std::string, std::string> levels[] = {
+      {"What is the energy of the photon emitted when an electron in a hydrogen atom falls from n = 3 to n = 2?",
+       "{\"n_upper\":3,\"n_lower\":2}"},
+      {"What wavelength of light does a hydrogen atom emit when its electron falls from the n = 5 level to the n = 2 "
+       "level?",
+       "{\"n_upper\":5,\"n_lower\":2}"},
+      {"What is the wavelength of the photon a hydrogen atom absorbs when its electron is excited from n = 2 to n = 4?",
+       "{\"n_upper\":4,\"n_lower\":2}"},
+      {"What wavelength of light does a hydrogen atom emit when its electron moves between the n = 3 and n = 1 levels?",
+       "{\"n_upper\":3,\"n_lower\":1}"},
+      {"A hydrogen atom's electron falls from n = 3 to n = 3. What wavelength does it emit?", "{}"},
+      {"What wavelength of light does a hydrogen atom emit when its electron falls from n = 3 to n = 2, then from n = 2 "
+       "to n = 1?",
+       "{}"},
+  };
+  for (const auto& [question, inputs] : levels) {
+    const Json result = ask(question);
+    EXPECT_EQ(text_of(result, "capability"), "hydrogen_transition_wavelength") << question;
+    const Json* request = result.find("request");
+    ASSERT_NE(request, nullptr) << question << "\n" << result.dump();
+    EXPECT_EQ(text_of(*request, "inputs"), inputs) << question;
+  }
+  expect_answered({"How much heat is needed to raise the temperature of 250 g of water from 20.0 \u00B0C to 45.0 \u00B0C? "
+                   "c = 4.184 J/(g\u00B7\u00B0C).",
+                   "calorimetry_heat", "q", 26150.0});
+  const Json warmed = ask("How much heat is needed to raise the temperature of 250 g of water from 20.0 \u00B0C to 45.0 \u00B0C?");
+  EXPECT_EQ(text_of(*warmed.find("request"), "inputs"), "{\"m\":\"250 g\",\"T1\":\"20.0 \u00B0C\",\"T2\":\"45.0 \u00B0C\"}");
+  EXPECT_EQ(text_of(warmed, "message").find("changes a stated value"), std::string::npos) << text_of(warmed, "message");
+  const QuotedDoubt refused[] = {
+      {"25.0 mL of 0.20 M HCl is diluted to 100.0 mL. What is the pH?",
+       "the question names no base and no titration, and this capability titrates an acid with a base"},
+      {"A 2.00 L bottle holds 0.750 L of 0.20 M HCl. How many moles of HCl are in the bottle?",
+       "the question gives a solution's concentration (0.20 M) and no gas, and this capability takes a gas"},
+  };
+  for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
+  // A titration the question names, or whose base it names, stays one.
+  expect_answered({"25.0 mL of 0.10 M HCl is titrated with 0.10 M NaOH. What is the pH after 10.0 mL of base is added?",
+                   "titration_ph_strong_acid_strong_base", "pH", 1.36797678529223});
+}
+
 TEST(AskProbe, HarmlessWordsAndTheChoiceOfCapability) {
   // Each question is solved by the capability named; one written with an opener, a person or a
   // request about the answer is answered as the plain one.

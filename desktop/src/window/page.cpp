@@ -51,6 +51,15 @@ void capability_header(const CapabilityPage& page, const WindowState& window, co
   }
 }
 
+// Whether the form holds the worked example: not where the question's own values, which may be the
+// example's ("falls from n = 3 to n = 2"), filled it, until Reset puts the example back.
+bool shows_worked_example(const AppState& app, const CapabilityPage& page) {
+  if (!holds_worked_example(page.form)) return false;
+  const bool read_here = app.ask_route && app.ask_route->hit.model_id == page.form.model_id &&
+                         app.ask_route->hit.capability_id == page.capability_id && !app.ask_route->inputs.empty();
+  return !read_here || page.example_restored;
+}
+
 // The readout of a routed question, when this page is one of its readings; the reading picked.
 std::optional<Pick> readout_card(const AppState& app, const CapabilityPage& page, const WindowState& window,
                                  const ui::Palette& palette) {
@@ -78,7 +87,7 @@ std::optional<Pick> readout_card(const AppState& app, const CapabilityPage& page
   ui::begin_card("readout", palette);
   const std::optional<std::size_t> picked = ui::question_readout(
       ui::ReadoutView{page.title, app.ask_text, routed_page, route.answered, message, read, views, same_model,
-                      holds_worked_example(page.form), route.chosen},
+                      shows_worked_example(app, page), route.chosen},
       window.fonts, palette);
   ui::end_card();
   if (!picked) return std::nullopt;
@@ -127,7 +136,7 @@ void open_page(AppState& app, WindowState& window, const ui::Palette& palette) {
   ui::begin_card("form", palette);
   const ui::FormRequests requests =
       ui::form_view(page.capability_id, rows, page.form.chooses_target, page.form.target, page.busy,
-                    holds_worked_example(page.form), focus ? std::optional<std::string_view>(*focus) : std::nullopt, window.fonts, palette);
+                    shows_worked_example(app, page), focus ? std::optional<std::string_view>(*focus) : std::nullopt, window.fonts, palette);
   ui::end_card();
 
   if (page.reply) {

@@ -311,6 +311,23 @@ TEST_F(Frames, AReadingThatKeptTheWorkedExampleSaysSo) {
   EXPECT_TRUE(drew("Fill in the inputs, then press Compute."));
 }
 
+// The routed page whose rows the question filled with the worked example's own values ("falls from n =
+// 3 to n = 2") holds the question's values, not the example; once Reset puts the example back, it does.
+TEST_F(Frames, TheQuestionsOwnValuesEqualToTheWorkedExampleAreNotCalledIt) {
+  open_answered("buffer_ph");
+  app.ask_text = "pH of the buffer?";
+  app.ask_route = route_to("buffer_ph", {});
+  app.routed = CapabilityRef{kChemistryId, "buffer_ph"};
+  ASSERT_TRUE(holds_worked_example(app.page()->form));
+  frame();
+  EXPECT_FALSE(drew(ui::kWorkedExampleNote));
+  EXPECT_TRUE(drew("Fill in the inputs, then press Compute."));
+  app.page()->example_restored = true;
+  frame();
+  EXPECT_TRUE(drew(ui::kWorkedExampleNote));
+  EXPECT_TRUE(drew("Fill in the inputs (prefilled with a worked example), then press Compute."));
+}
+
 TEST_F(Frames, TheAskBoxHintAsksAQuestionTheReaderAnswersWithItsValuesInUnits) {
   constexpr std::string_view kLead = "Ask in words, e.g. ";
   ASSERT_TRUE(ui::kAskHint.starts_with(kLead));

@@ -139,6 +139,7 @@ class ProcedureReader {
   void doubt_numbers_of_another_script();
   void set_apart_logarithms();
   void symbol_statements();
+  void level_statements();
   bool stated_in_terms_of_another(const InputSpec& input, std::size_t i, std::size_t v);
   bool stated_as_two_values(const InputSpec& input, std::size_t i, std::size_t v);
   std::optional<RawInput> with_evidence(const InputSpec& input, const ValuePhrase& phrase, RawInput value);
@@ -196,6 +197,7 @@ class ProcedureReader {
   void foreign_words();
   void siblings();
   void named_solute();
+  void titrated_pair_named();
   void hydroxide_count_agrees();
   void half_cell_potential();
   void values_of_their_things();

@@ -158,6 +158,7 @@ void ProcedureReader::siblings() {
 // question.
 void ProcedureReader::named_solute() {
   if (!takes_solutes_) return;
+  titrated_pair_named();
   WordSet own = content_word_set(procedure_.name);
   for (const InputSpec& in : procedure_.inputs) add_content_words(own, in.meaning);
   for (const OutputSpec& out : procedure_.outputs) add_content_words(own, out.meaning);
@@ -169,6 +170,35 @@ void ProcedureReader::named_solute() {
   if (d->other_solute || !takes_a_named_solute(tokens_, solutes_, procedure_.name))
     reading_.other_substance.push_back(d->text);
   doubt(std::move(d->text));
+}
+
+// "25.0 mL of 0.20 M HCl is diluted to 100.0 mL. What is the pH?": a titration of an acid by a base
+// is the question's only where it names both, by a solute or a word of its kind, or speaks of a
+// titration; a lone acid or base is another substance's question than a titration's.
+void ProcedureReader::titrated_pair_named() {
+  const std::string name = text::lower_case(procedure_.name);
+  if (name.find("titration") == std::string::npos) return;
+  static constexpr auto kTitrationWords = std::to_array<std::string_view>(
+      {"titrate", "titrated", "titrates", "titrating", "titration", "titrant", "neutralize", "neutralized",
+       "neutralizes", "neutralise", "neutralised", "neutralises", "equivalence"});
+  static constexpr auto kBaseWords = std::to_array<std::string_view>({"base", "bases", "hydroxide", "alkali"});
+  static constexpr auto kAcidWords = std::to_array<std::string_view>({"acid", "acids"});
+  bool acid = false, base = false;
+  for (const Solute& s : solutes_) {
+    acid = acid || s.kind == SoluteClass::Acid;
+    base = base || s.kind == SoluteClass::Base;
+  }
+  for (const Token& t : tokens_) {
+    if (word_among(t, kTitrationWords)) return;
+    acid = acid || word_among(t, kAcidWords);
+    base = base || word_among(t, kBaseWords);
+  }
+  const bool takes_both = name.find("acid") != std::string::npos && name.find("base") != std::string::npos;
+  if (!takes_both || (acid && base)) return;
+  std::string text = std::string("the question names no ") + (acid ? "base" : "acid") +
+                     " and no titration, and this capability titrates an acid with a base";
+  reading_.other_substance.push_back(text);
+  doubt(std::move(text));
 }
 
 // "0.010 M NaOH, which releases 2 hydroxide ions per formula unit": a count stated against the one

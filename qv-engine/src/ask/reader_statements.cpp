@@ -3,6 +3,8 @@
 // another script, the values of a logarithm no input takes), the values written by symbol ("T1 =
 // 300 K"), each kept only on the plain evidence of its words, and lists ("[1, 2, 3]", "1, 2, 3 and
 // 4"), placed on the list inputs by the words before them, else in the inputs' order.
+#include <cmath>
+
 #include "ask/procedure_reader_internal.hpp"
 
 namespace qv::ask {
@@ -118,11 +120,13 @@ void ProcedureReader::set_apart_logarithms() {
 void ProcedureReader::symbol_statements() {
   const std::size_t n = tokens_.size();
   if (n <= 2) return;
+  level_statements();
   for (std::size_t i = 0; i + 3 <= n; ++i) {
     if (tokens_[i].kind != TokenKind::Word) continue;
     // "E° = 0.80 V": the mark of the standard state written against a symbol.
     const std::size_t eq = standard_mark_after(tokens_, i) ? i + 2 : i + 1;
     if (eq + 1 >= n || (tokens_[eq].written != "=" && tokens_[eq].written != ":")) continue;
+    if (placed_at_.contains(eq + 1)) continue;
     const InputSpec* input = input_named_by(procedure_.inputs, tokens_[i]);
     const std::size_t v = eq + 1;
     const Token& value_token = tokens_[v];
@@ -152,6 +156,52 @@ void ProcedureReader::symbol_statements() {
     for (std::size_t k = phrase_lead_start(tokens_, i, input_words(*input)); k < n && (k <= v || in_unit_[k]); ++k)
       stated_[k] = true;
   }
+}
+
+// "falls from n = 3 to n = 2", "between the n = 4 and n = 1 levels": a transition written as the two
+// levels of one symbol, which a capability of an upper and a lower level takes as the higher and the
+// lower of the two whichever way the electron goes. Only two statements of that symbol, of two whole
+// numbers of no unit, the first after "from" or "between" and the second after "to" or "and".
+void ProcedureReader::level_statements() {
+  const InputSpec* upper = nullptr;
+  const InputSpec* lower = nullptr;
+  for (const InputSpec& in : procedure_.inputs) {
+    if (in.meaning == "upper level") upper = &in;
+    if (in.meaning == "lower level") lower = &in;
+  }
+  if (!upper || !lower) return;
+  const std::string symbol = text::lower_case(upper->symbol.substr(0, upper->symbol.find('_')));
+  if (symbol != text::lower_case(lower->symbol.substr(0, lower->symbol.find('_')))) return;
+  std::vector<std::size_t> at;  // the symbol of each statement
+  for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
+    if (!is_word(tokens_, i, symbol) || tokens_[i + 1].written != "=") continue;
+    const Token& number = tokens_[i + 2];
+    if (number.kind != TokenKind::Number || number.value < 1 || number.value > 1e6 ||
+        number.value != std::floor(number.value)) return;
+    if (i + 3 < tokens_.size() && read_unit_words(tokens_, i + 2)) return;
+    at.push_back(i);
+  }
+  if (at.size() != 2 || tokens_[at[0] + 2].value == tokens_[at[1] + 2].value) return;
+  const auto led_by = [&](std::size_t i, std::size_t from, std::initializer_list<std::string_view> words) {
+    for (std::size_t k = i; k > from && k + 3 > i; --k)
+      for (const std::string_view w : words)
+        if (is_word(tokens_, k - 1, w)) return true;
+    return false;
+  };
+  if (!led_by(at[0], 0, {"from", "between"}) || !led_by(at[1], at[0] + 2, {"to", "and"})) return;
+  const double first = tokens_[at[0] + 2].value, second = tokens_[at[1] + 2].value;
+  given_.insert_or_assign(upper->symbol, RawInput::integer(static_cast<std::int64_t>(std::max(first, second))));
+  given_.insert_or_assign(lower->symbol, RawInput::integer(static_cast<std::int64_t>(std::min(first, second))));
+  for (const std::size_t i : at) {
+    placed_at_[i + 2] = (tokens_[i + 2].value == std::max(first, second) ? upper : lower)->symbol;
+    for (std::size_t k = i; k <= i + 2; ++k) used_[k] = true;
+  }
+  // The transition's words, from the verb that moves between the levels ("falls from") to the second
+  // level, state the two values.
+  std::size_t begin = at[0];
+  while (begin > 0 && !is_word(tokens_, begin, "from") && !is_word(tokens_, begin, "between")) --begin;
+  if (begin > 0 && tokens_[begin - 1].kind == TokenKind::Word) --begin;
+  for (std::size_t k = begin; k <= at[1] + 2; ++k) stated_[k] = true;
 }
 
 // "T2 = T1 and 60 K": a statement of one input that names another gives no value of its own; its

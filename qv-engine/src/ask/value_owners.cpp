@@ -1687,10 +1687,13 @@ std::optional<ThingName> asked_thing(const Tokens& tokens, TokenSpan asked) {
     // "the pressure in an aerosol can": what holds the asked thing names it too.
     const bool in = (is_word(tokens, k, "in") || is_word(tokens, k, "inside")) && k + 1 < stop &&
                     word_among(tokens[k + 1], kDeterminers);
-    if (!is_word(tokens, k, "of") && !in) continue;
+    // "ΔG° for reaction B": a thing named by its label.
+    const bool labelled_for = is_word(tokens, k, "for");
+    if (!is_word(tokens, k, "of") && !in && !labelled_for) continue;
     // "at a total pressure of 1.00 atm": a value, not a thing.
     if (k + 1 < stop && tokens[k + 1].kind == TokenKind::Number) continue;
     std::optional<ThingName> name = read_name(tokens, k + 1, stop);
+    if (labelled_for && !(name && name->labelled)) continue;
     // Only a vessel named by what it holds: "in an aerosol can", not "in the cylinder".
     if (in && name && !(name->container && name->vessel_named)) continue;
     if (name) return name;

@@ -187,6 +187,18 @@ bool speaks_of_gas(const Tokens& tokens, const std::vector<NamedPhase>& named) {
          std::any_of(named.begin(), named.end(), [](const NamedPhase& n) { return n.phase == Phase::Gas; });
 }
 
+// The numbers the question writes in a unit of molar concentration ("0.20 M", "0.10 mol/L").
+std::vector<std::size_t> molar_concentrations(const Tokens& tokens) {
+  static const std::optional<UnitValue> molar = parse_unit("mol/L").value;
+  std::vector<std::size_t> at;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Number) continue;
+    if (const std::optional<UnitReading> unit = read_unit_words(tokens, k); unit && molar && same_dimension(unit->unit, *molar))
+      at.push_back(k);
+  }
+  return at;
+}
+
 // A capability of the heat of one body, m c ΔT, whose body keeps its phase.
 bool heats_one_body(const Procedure& procedure) {
   return std::find(procedure.assumptions.begin(), procedure.assumptions.end(), "no phase change") !=
@@ -245,6 +257,22 @@ std::optional<WholeQuestionDoubt> phase_doubt(const Tokens& tokens, const Proced
         return WholeQuestionDoubt{"the question says '" + tokens[k].written + " " + tokens[k + 1].written +
                                       "', and this capability takes a gas",
                                   {}, true};
+    // "A 2.00 L bottle holds 0.750 L of 0.20 M HCl": a solution's concentration in a question of no gas
+    // but its solute.
+    if (const std::vector<std::size_t> at = molar_concentrations(tokens); !at.empty()) {
+      std::vector<NamedPhase> named = named_phases(tokens);
+      std::vector<const PhaseSubstance*> solutes;
+      for (const NamedPhase& n : named)
+        if (std::any_of(at.begin(), at.end(), [&](std::size_t q) { return q < n.first && n.first <= q + 4; }))
+          solutes.push_back(n.substance);
+      std::erase_if(named, [&](const NamedPhase& n) {
+        return std::find(solutes.begin(), solutes.end(), n.substance) != solutes.end();
+      });
+      if (!speaks_of_gas(tokens, named))
+        return WholeQuestionDoubt{"the question gives a solution's concentration (" + written_with_unit(tokens, at.front()) +
+                                      ") and no gas, and this capability takes a gas",
+                                  {}, true};
+    }
   }
   // A temperature past the named body's phase first: its row is the one the phase change concerns
   // ("ice at -10.0 °C is heated to 25.0 °C" leaves T2 to the user, not a form filled whole).
