@@ -751,6 +751,12 @@ TEST(AskProbe, ThingsNamedApartFromTheAskedOneAreAnotherThing) {
   expect_clause_owners_table("reader_named_others.jsonl", 620, 78);
 }
 
+// Two levels of hydrogen's electron and "raise the temperature of ... from ... to ...", beside levels of
+// other atoms, other quantities raised and other things' values.
+TEST(AskProbe, LevelsOfHydrogenAndTemperaturesRaisedAreReadOnlyAsTheyAre) {
+  expect_clause_owners_table("reader_levels_warming.jsonl", 500, 36);
+}
+
 // A question solved by its capability with CPython's value of the output.
 struct Answered {
   std::string question;

@@ -515,8 +515,8 @@ class ClauseChecker {
       ++j;
     // "to raise the temperature of 250 g of water from 20.0 °C": the quantity the process changes,
     // named with what it is of.
-    if (j > k && j + 2 < tokens_.size() && word_among(tokens_[j], kArticles) && tokens_[j + 1].kind == TokenKind::Word &&
-        kind_named(normalize_token(tokens_[j + 1].lower)) && is_word(tokens_, j + 2, "of"))
+    if (j > k && j + 2 < tokens_.size() && word_among(tokens_[j], kArticles) && is_word(tokens_, j + 1, "temperature") &&
+        is_word(tokens_, j + 2, "of"))
       j += 3;
     // "to warm 200 g of water from 25.0 °C", "to warm a 50.0 g block of iron from": what the process
     // warms, a placed value and its matter, before "from".

@@ -170,6 +170,21 @@ void ProcedureReader::level_statements() {
     if (in.meaning == "lower level") lower = &in;
   }
   if (!upper || !lower) return;
+  // The levels of hydrogen's electron, where the question names hydrogen: one that names no atom, or
+  // another element or chemical too ("the helium ion"), may be of another atom.
+  if (std::none_of(tokens_.begin(), tokens_.end(), [](const Token& t) { return t.lower == "hydrogen" || t.written == "H"; }))
+    return;
+  for (std::size_t k = 0; k < tokens_.size(); ++k) {
+    // "a helium-ion electron": the first part of a word joined by a hyphen.
+    const std::string_view word = std::string_view(tokens_[k].lower).substr(0, tokens_[k].lower.find('-'));
+    const bool joined = word.size() < tokens_[k].lower.size();
+    // "the He transition": an element's symbol past a sentence's first word, where "He" is no pronoun.
+    const bool symbol = k > 0 && !is_sentence_end(tokens_[k - 1]) && tokens_[k].kind == TokenKind::Word &&
+                        tokens_[k].written != "H" && written_in_element_symbols(tokens_[k].written);
+    if ((names_a_chemical(tokens_, k) || symbol || (joined && tokens_[k].kind == TokenKind::Word && names_a_substance(tokens_, k, word))) &&
+        word != "hydrogen")
+      return;
+  }
   const std::string symbol = text::lower_case(upper->symbol.substr(0, upper->symbol.find('_')));
   if (symbol != text::lower_case(lower->symbol.substr(0, lower->symbol.find('_')))) return;
   std::vector<std::size_t> at;  // the symbol of each statement
