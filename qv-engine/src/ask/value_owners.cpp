@@ -1308,15 +1308,6 @@ std::optional<ThingName> thing_of_value(const Tokens& tokens, std::size_t statem
                                         std::size_t end) {
   if (number >= tokens.size() || statement > number) return std::nullopt;
   const std::size_t begin = clause_start(tokens, statement);
-  // "With the specific heat of gold, 0.129 J/(g·°C), find ...": a value set off right after the
-  // quantity it is of.
-  if (begin == statement && statement > 0 && tokens[statement - 1].written == "," && statement == number) {
-    const std::size_t before = clause_start(tokens, statement - 1);
-    std::optional<ThingName> named = named_before(tokens, before, statement - 1);
-    const bool quantity = named && std::any_of(tokens.begin() + before, tokens.begin() + named->first,
-                                               [](const Token& t) { return t.kind == TokenKind::Word && among(kQuantityNouns, t.lower); });
-    if (named && !named->anaphor && quantity) return named;
-  }
   // "3.50 g of a nonelectrolyte", "3.00 mol/L HNO3": the thing a value is an amount of.
   if (statement == number && is_word(tokens, end, "of"))
     if (std::optional<ThingName> of = named_after(tokens, number, end)) return of;
@@ -1576,8 +1567,6 @@ struct ThingSetup {
 std::optional<ThingName> first_vessel(const Tokens& tokens) {
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (!word_among(tokens[k], kContainers)) continue;
-    std::size_t from = k;
-    while (from > 0 && (word_among(tokens[from - 1], kDeterminers) || tokens[from - 1].kind == TokenKind::Word)) --from;
     if (std::optional<ThingName> name = read_name(tokens, k, k + 1); name && name->container && !name->labelled && !name->other)
       return name;
   }
