@@ -452,14 +452,6 @@ std::optional<ThingName> named_before(const Tokens& tokens, std::size_t begin, s
     if (after && after->container && !is_word(tokens, k, "of"))
       if (std::optional<ThingName> held = subject_before(tokens, begin, k)) return held;
     if (after && after->last + 1 >= end) return after;
-    // "a flask of mass": the quantity is the flask's.
-    if (!after && is_word(tokens, k, "of")) {
-      std::size_t j = k + 1;
-      while (j < end && tokens[j].kind == TokenKind::Word && among(kQuantityNouns, tokens[j].lower)) ++j;
-      if (j != end) return std::nullopt;
-      if (std::optional<ThingName> subject = subject_before(tokens, begin, k)) return subject;
-      return name_ending_at(tokens, begin, k);
-    }
     return std::nullopt;
   }
   // "The argon is initially at", not "A student records" nor "fills".
@@ -532,20 +524,6 @@ std::optional<ThingName> named_before_parentheses(const Tokens& tokens, std::siz
       among(kPlaceWords, tokens[first - 1].lower))
     return std::nullopt;
   return name;
-}
-
-// What a container holds, where the question says: "A flask of mass 120.0 g contains 36.0 g of H2O".
-std::optional<ThingName> contents_of(const Tokens& tokens, const ThingName& container) {
-  std::size_t k = container.last + 1;
-  // Past the container's own value: "of mass 120.0 g".
-  for (std::size_t j = k; j < tokens.size() && j < k + 6 && !ends_sentence(tokens, j); ++j) {
-    if (tokens[j].kind == TokenKind::Word && among(kHolding, tokens[j].lower)) {
-      std::size_t from = j + 1;
-      if (is_word(tokens, from, "with")) ++from;
-      return read_name(tokens, from, tokens.size());
-    }
-  }
-  return std::nullopt;
 }
 
 std::string canonical_word(std::string_view w) {
@@ -1336,7 +1314,7 @@ struct ThingValue {
 struct ThingValues {
   std::vector<ThingValue> of_asked, of_solvent;
   std::vector<OwnerDoubt> doubts;
-  std::vector<std::size_t> of_container;  // the doubts of a container's own value whose contents are unsaid
+  std::vector<std::size_t> of_container;  // the doubts of a container's own value
 };
 
 // Whether a container is filled by what it holds: a gas fills its vessel (the gas laws' topic), a
@@ -1401,8 +1379,8 @@ ThingValues owned_values(const Tokens& tokens, const Procedure& procedure, const
       const bool own_volume = in->kind == "volume" && !fills_its_container(tokens, procedure, *owner);
       if (among(kMatterKinds, in->kind) || own_volume) {
         found.doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *owner) + ", not of what it holds",
-                                symbol, q, own_volume ? std::nullopt : contents_of(tokens, *owner), true});
-        if (!found.doubts.back().asked) found.of_container.push_back(found.doubts.size() - 1);
+                                symbol, q, std::nullopt, true});
+        found.of_container.push_back(found.doubts.size() - 1);
         continue;
       }
       // "the oxygen tank is at 2.00 atm": of the oxygen; "flask B": of what flask B holds.
