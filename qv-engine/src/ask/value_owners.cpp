@@ -359,9 +359,7 @@ std::optional<ThingName> subject_before(const Tokens& tokens, std::size_t from, 
       ++verb;
     if (verb - after <= 5) after = verb;
   }
-  while (after < to && tokens[after].kind == TokenKind::Word &&
-         (among(kLinking, tokens[after].lower) || among(kUndergoing, tokens[after].lower)))
-    ++after;
+  while (after < to && tokens[after].kind == TokenKind::Word && among(kLinking, tokens[after].lower)) ++after;
   if (after < to && !(tokens[after].kind == TokenKind::Word && among(kHaving, tokens[after].lower))) return std::nullopt;
   return name;
 }
