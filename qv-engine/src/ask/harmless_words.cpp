@@ -233,16 +233,22 @@ const WordTable& substance_table() {
   return words;
 }
 
+// The words of other kinds than a thing: people, requests, units, times, openers and stating verbs.
+WordTable no_thing_words() {
+  WordTable set;
+  insert_all(set, kPeople);
+  insert_all(set, kRequests);
+  insert_all(set, kUnitNames);
+  insert_all(set, kTimeWords);
+  insert_all(set, kOpeners);
+  insert_all(set, kStatingVerbs);
+  return set;
+}
+
 const WordTable& other_kinds_table() {
   static const WordTable words = [] {
-    WordTable set;
-    insert_all(set, kPeople);
-    insert_all(set, kRequests);
-    insert_all(set, kUnitNames);
-    insert_all(set, kTimeWords);
+    WordTable set = no_thing_words();
     insert_all(set, kApparatus);
-    insert_all(set, kOpeners);
-    insert_all(set, kStatingVerbs);
     return set;
   }();
   return words;
@@ -297,13 +303,7 @@ bool substance_word(const Tokens& tokens, std::size_t k, std::string_view piece)
 
 bool names_no_thing(std::string_view piece) {
   static const WordTable words = [] {
-    WordTable set;
-    insert_all(set, kPeople);
-    insert_all(set, kRequests);
-    insert_all(set, kUnitNames);
-    insert_all(set, kTimeWords);
-    insert_all(set, kOpeners);
-    insert_all(set, kStatingVerbs);
+    WordTable set = no_thing_words();
     insert_all(set, kLabelWords);
     return set;
   }();

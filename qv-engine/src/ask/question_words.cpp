@@ -47,11 +47,6 @@ constexpr std::array<std::string_view, 50> kStatementOpeners = {
     "we",     "i",     "you",  "they",  "it",     "here",  "this",    "that",  "these", "those",
     "imagine", "assess", "tell", "say", "on",     "at",    "after",   "when",  "two",  "three"};
 
-template <std::size_t N>
-bool in_table(const std::array<std::string_view, N>& table, std::string_view word) {
-  return std::find(table.begin(), table.end(), word) != table.end();
-}
-
 std::size_t sentence_end_after(const Tokens& tokens, std::size_t from) {
   for (std::size_t k = from + 1; k < tokens.size(); ++k)
     if (is_sentence_end(tokens[k])) return k;
@@ -66,7 +61,7 @@ bool is_sentence_end(const Token& t) {
 
 const std::span<const std::string_view> QUESTION_VERBS(kQuestionVerbs);
 
-bool is_question_verb(const Token& t) { return t.kind == TokenKind::Word && in_table(kQuestionVerbs, t.lower); }
+bool is_question_verb(const Token& t) { return t.kind == TokenKind::Word && among(kQuestionVerbs, t.lower); }
 
 // "Give your answer in atm", "Express the result to three significant figures", "State it in kPa": a
 // verb that asks about the form of the answer, not for a quantity.
@@ -78,8 +73,8 @@ bool asks_about_the_answer(const Tokens& tokens, std::size_t k) {
   };
   if (word(k + 1) == "it" && (word(k + 2) == "in" || word(k + 2) == "to" || word(k + 2) == "as")) return true;
   std::size_t j = k + 1;
-  while (in_table(kDeterminers, word(j))) ++j;
-  return in_table(kAnswer, word(j));
+  while (among(kDeterminers, word(j))) ++j;
+  return among(kAnswer, word(j));
 }
 
 namespace {
@@ -102,7 +97,7 @@ bool closes_asking_clause(const Tokens& tokens, std::size_t k, const VerbRange* 
   if (k <= range.verb || k >= range.end || !is_question_verb(tokens[range.verb])) return false;
   // The subject: a pronoun, or a value with what it is of ("50.0 g of water").
   std::size_t j = range.verb + 1;
-  while (j < k && !(tokens[j].kind == TokenKind::Word && in_table(kAuxiliaries, tokens[j].lower))) ++j;
+  while (j < k && !(tokens[j].kind == TokenKind::Word && among(kAuxiliaries, tokens[j].lower))) ++j;
   if (j + 1 >= k) return false;
   if (k == j + 2) return is_word(tokens, j + 1, "it") || is_word(tokens, j + 1, "they");
   if (tokens[j + 1].kind != TokenKind::Number) return false;
@@ -132,8 +127,8 @@ QuantityPhrase quantity_phrase_words(const Tokens& tokens, std::size_t start, st
     }
     std::string w = without_apostrophes(t.lower);
     if (phrase.words.empty()) {
-      if (in_table(kQuantityFillerWords, w)) continue;
-    } else if (in_table(kConnectorWords, w)) {
+      if (among(kQuantityFillerWords, w)) continue;
+    } else if (among(kConnectorWords, w)) {
       break;
     }
     phrase.words.push_back(std::move(w));
@@ -143,14 +138,14 @@ QuantityPhrase quantity_phrase_words(const Tokens& tokens, std::size_t start, st
     }
   }
   phrase.end = p;
-  if (p < end && in_table(kPhrasePrepositions, tokens[p].lower)) {
+  if (p < end && among(kPhrasePrepositions, tokens[p].lower)) {
     std::size_t k = p + 1;
     for (; k < end && phrase.qualifier.size() < 6; ++k) {
       const Token& t = tokens[k];
       if (t.kind != TokenKind::Word) break;
       std::string w = without_apostrophes(t.lower);
-      if (in_table(kPhraseFillerWords, w)) continue;
-      if (in_table(kConnectorWords, w)) break;
+      if (among(kPhraseFillerWords, w)) continue;
+      if (among(kConnectorWords, w)) break;
       phrase.qualifier.push_back(std::move(w));
     }
     if (!phrase.qualifier.empty()) phrase.end = k;
@@ -184,7 +179,7 @@ std::vector<std::string> asked_quantity_words(const Tokens& tokens) {
   const VerbRange range = last_question_verb(tokens);
   if (is_question_verb(tokens[range.verb])) return quantity_phrase_words(tokens, range.verb + 1, range.end).words;
   const Token& first = tokens.front();
-  if (first.kind != TokenKind::Word || in_table(kStatementOpeners, first.lower)) return {};
+  if (first.kind != TokenKind::Word || among(kStatementOpeners, first.lower)) return {};
   return quantity_phrase_words(tokens, 0, sentence_end_after(tokens, 0)).words;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ask/question_words_internal.hpp"
 #include "ask/relative_numbers_internal.hpp"
 #include "ask/stated_values_internal.hpp"
 #include "ask/word_tables_internal.hpp"
@@ -855,13 +856,9 @@ bool related(const Solute& a, const Solute& b) {
   return false;
 }
 
-bool sentence_end(const Token& t) {
-  return t.kind == TokenKind::Punct && (t.written == "." || t.written == "?" || t.written == "!" || t.written == ";");
-}
-
 // The first constant word of the sentence after `k`, or empty.
 std::string constant_in_sentence(const Tokens& tokens, std::size_t k) {
-  for (; k < tokens.size() && !sentence_end(tokens[k]); ++k)
+  for (; k < tokens.size() && !is_sentence_end(tokens[k]); ++k)
     if (word_at(tokens, k) && among(kConstantWords, tokens[k].lower)) return tokens[k].lower;
   return {};
 }
@@ -872,7 +869,7 @@ std::string constant_after_for(const Tokens& tokens, std::size_t first, std::siz
   std::size_t j = first;
   while (j > 0 && word_at(tokens, j - 1) && among(kArticles, tokens[j - 1].lower)) --j;
   // "For HX, Ka = ...", and in parentheses "(For HX, Ka = ...)" or with a colon.
-  if (j == 0 || !is_word(tokens, j - 1, "for") || (j >= 2 && !sentence_end(tokens[j - 2]) && tokens[j - 2].written != "("))
+  if (j == 0 || !is_word(tokens, j - 1, "for") || (j >= 2 && !is_sentence_end(tokens[j - 2]) && tokens[j - 2].written != "("))
     return {};
   if (last + 1 >= tokens.size() || (tokens[last + 1].written != "," && tokens[last + 1].written != ":")) return {};
   return constant_in_sentence(tokens, last + 2);
@@ -904,7 +901,7 @@ bool in_apposition(const Tokens& tokens, const std::vector<bool>& named, std::si
 
 // The first constant word of the sentence that holds `k`, or empty.
 std::string constant_of_sentence(const Tokens& tokens, std::size_t k) {
-  while (k > 0 && !sentence_end(tokens[k - 1])) --k;
+  while (k > 0 && !is_sentence_end(tokens[k - 1])) --k;
   return constant_in_sentence(tokens, k);
 }
 
@@ -961,9 +958,9 @@ std::optional<std::pair<std::size_t, std::size_t>> unknown_owner(const Tokens& t
   for (std::size_t k = 0; k + 2 < tokens.size(); ++k) {
     if (!word_at(tokens, k)) continue;
     // "For aspirin, Ka = 3.0e-4."
-    if (tokens[k].lower == "for" && (k == 0 || sentence_end(tokens[k - 1]))) {
+    if (tokens[k].lower == "for" && (k == 0 || is_sentence_end(tokens[k - 1]))) {
       std::size_t comma = k + 1;
-      while (comma < tokens.size() && comma - k <= 5 && tokens[comma].written != "," && !sentence_end(tokens[comma])) ++comma;
+      while (comma < tokens.size() && comma - k <= 5 && tokens[comma].written != "," && !is_sentence_end(tokens[comma])) ++comma;
       if (comma < tokens.size() && tokens[comma].written == "," && comma > k + 1 &&
           !constant_in_sentence(tokens, comma + 1).empty())
         if (const auto owner = owner_at(k + 1)) return owner;

@@ -363,9 +363,7 @@ std::optional<ThingName> subject_before(const Tokens& tokens, std::size_t from, 
       ++verb;
     if (verb - after <= 5) after = verb;
   }
-  while (after < to && tokens[after].kind == TokenKind::Word &&
-         (among(kLinking, tokens[after].lower) || among(kUndergoing, tokens[after].lower)))
-    ++after;
+  while (after < to && tokens[after].kind == TokenKind::Word && among(kLinking, tokens[after].lower)) ++after;
   if (after < to && !(tokens[after].kind == TokenKind::Word && among(kHaving, tokens[after].lower))) return std::nullopt;
   return name;
 }
@@ -456,14 +454,6 @@ std::optional<ThingName> named_before(const Tokens& tokens, std::size_t begin, s
     if (after && after->container && !is_word(tokens, k, "of"))
       if (std::optional<ThingName> held = subject_before(tokens, begin, k)) return held;
     if (after && after->last + 1 >= end) return after;
-    // "a flask of mass": the quantity is the flask's.
-    if (!after && is_word(tokens, k, "of")) {
-      std::size_t j = k + 1;
-      while (j < end && tokens[j].kind == TokenKind::Word && among(kQuantityNouns, tokens[j].lower)) ++j;
-      if (j != end) return std::nullopt;
-      if (std::optional<ThingName> subject = subject_before(tokens, begin, k)) return subject;
-      return name_ending_at(tokens, begin, k);
-    }
     return std::nullopt;
   }
   // "The argon is initially at", not "A student records" nor "fills".
@@ -536,20 +526,6 @@ std::optional<ThingName> named_before_parentheses(const Tokens& tokens, std::siz
       among(kPlaceWords, tokens[first - 1].lower))
     return std::nullopt;
   return name;
-}
-
-// What a container holds, where the question says: "A flask of mass 120.0 g contains 36.0 g of H2O".
-std::optional<ThingName> contents_of(const Tokens& tokens, const ThingName& container) {
-  std::size_t k = container.last + 1;
-  // Past the container's own value: "of mass 120.0 g".
-  for (std::size_t j = k; j < tokens.size() && j < k + 6 && !ends_sentence(tokens, j); ++j) {
-    if (tokens[j].kind == TokenKind::Word && among(kHolding, tokens[j].lower)) {
-      std::size_t from = j + 1;
-      if (is_word(tokens, from, "with")) ++from;
-      return read_name(tokens, from, tokens.size());
-    }
-  }
-  return std::nullopt;
 }
 
 std::string canonical_word(std::string_view w) {
@@ -1318,15 +1294,6 @@ std::optional<ThingName> thing_of_value(const Tokens& tokens, std::size_t statem
                                         std::size_t end) {
   if (number >= tokens.size() || statement > number) return std::nullopt;
   const std::size_t begin = clause_start(tokens, statement);
-  // "With the specific heat of gold, 0.129 J/(g·°C), find ...": a value set off right after the
-  // quantity it is of.
-  if (begin == statement && statement > 0 && tokens[statement - 1].written == "," && statement == number) {
-    const std::size_t before = clause_start(tokens, statement - 1);
-    std::optional<ThingName> named = named_before(tokens, before, statement - 1);
-    const bool quantity = named && std::any_of(tokens.begin() + before, tokens.begin() + named->first,
-                                               [](const Token& t) { return t.kind == TokenKind::Word && among(kQuantityNouns, t.lower); });
-    if (named && !named->anaphor && quantity) return named;
-  }
   // "3.50 g of a nonelectrolyte", "3.00 mol/L HNO3": the thing a value is an amount of.
   if (statement == number && is_word(tokens, end, "of"))
     if (std::optional<ThingName> of = named_after(tokens, number, end)) return of;
@@ -1355,7 +1322,7 @@ struct ThingValue {
 struct ThingValues {
   std::vector<ThingValue> of_asked, of_solvent;
   std::vector<OwnerDoubt> doubts;
-  std::vector<std::size_t> of_container;  // the doubts of a container's own value whose contents are unsaid
+  std::vector<std::size_t> of_container;  // the doubts of a container's own value
 };
 
 // Whether a container is filled by what it holds: a gas fills its vessel (the gas laws' topic), a
@@ -1420,8 +1387,8 @@ ThingValues owned_values(const Tokens& tokens, const Procedure& procedure, const
       const bool own_volume = in->kind == "volume" && !fills_its_container(tokens, procedure, *owner);
       if (among(kMatterKinds, in->kind) || own_volume) {
         found.doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *owner) + ", not of what it holds",
-                                symbol, q, own_volume ? std::nullopt : contents_of(tokens, *owner), true});
-        if (!found.doubts.back().asked) found.of_container.push_back(found.doubts.size() - 1);
+                                symbol, q, std::nullopt, true});
+        found.of_container.push_back(found.doubts.size() - 1);
         continue;
       }
       // "the oxygen tank is at 2.00 atm": of the oxygen; "flask B": of what flask B holds.
@@ -1591,8 +1558,6 @@ struct ThingSetup {
 std::optional<ThingName> first_vessel(const Tokens& tokens) {
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (!word_among(tokens[k], kContainers)) continue;
-    std::size_t from = k;
-    while (from > 0 && (word_among(tokens[from - 1], kDeterminers) || tokens[from - 1].kind == TokenKind::Word)) --from;
     if (std::optional<ThingName> name = read_name(tokens, k, k + 1); name && name->container && !name->labelled && !name->other)
       return name;
   }
