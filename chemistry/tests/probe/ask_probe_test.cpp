@@ -402,11 +402,13 @@ std::optional<double> asked_value(const Json& result, std::string_view name) {
   return std::nullopt;
 }
 
-// The sanitizer build reads one row in 32 of the tables of questions in words and one in eight of the
-// tables written blind: every row it reads is checked as fully, and the normal build reads them all.
+// The sanitizer build reads one row in 32 of the tables of questions in words, and of the tables
+// written blind the first row of each group a row names (a family, a form of writing) and one row in
+// 64, so that every group is met: every row it reads is checked as fully, and the normal build reads
+// them all.
 #ifdef QV_SANITIZED
 constexpr std::size_t kTableStride = 32;
-constexpr std::size_t kBlindTableStride = 8;
+constexpr std::size_t kBlindTableStride = 64;
 #else
 constexpr std::size_t kTableStride = 1;
 constexpr std::size_t kBlindTableStride = 1;
@@ -575,23 +577,33 @@ TEST(AskProbe, EveryClauseOfAQuestionIsAccountedFor) {
   expect_table_read("reader_clauses.jsonl", 1500);
 }
 
+// The group a row of a table names, found without parsing the row: the rows the sanitizer build
+// skips cost a search, not a parse.
+std::string_view group_of(std::string_view line) {
+  constexpr std::string_view key = "\"group\": \"";
+  const std::size_t at = line.find(key);
+  if (at == std::string_view::npos) return {};
+  const std::size_t from = at + key.size();
+  return line.substr(from, line.find('"', from) - from);
+}
+
 // A table written blind: every SOLVED answer is the row's value (CPython's), by the row's capability
 // for a plain question ("outcome" SOLVED); a trap ("outcome" NEEDS_INPUT) may be solved only with
 // the value it means, by any capability. Returns the plain questions solved right.
 std::size_t blind_table_right(std::string_view table, std::size_t at_least, const std::set<std::string>& waiting = {}) {
   std::ifstream file(std::string(QV_CHEM_TEST_DATA_DIR) + "/" + std::string(table));
   EXPECT_TRUE(file) << table;
-  std::size_t count = 0;
   std::size_t right = 0;
   std::size_t line_number = 0;
+  std::set<std::string> groups_read;
   for (std::string line; std::getline(file, line);) {
-    if (line_number++ % kBlindTableStride != 0) continue;
+    const bool in_stride = line_number++ % kBlindTableStride == 0;
+    if (!groups_read.emplace(group_of(line)).second && !in_stride) continue;
     const qv::JsonParse row = qv::json_parse(line);
     EXPECT_TRUE(row.ok()) << line;
     if (!row.ok()) continue;
     const std::string question = text_of(*row.value, "q");
     const Json result = ask(question);
-    ++count;
     if (text_of(result, "outcome") != "SOLVED" || waiting.contains(question)) continue;
     const bool plain = text_of(*row.value, "outcome") == "SOLVED";
     if (plain) {
@@ -606,7 +618,7 @@ std::size_t blind_table_right(std::string_view table, std::size_t at_least, cons
     EXPECT_TRUE(close) << question << ": " << *value << " for " << expected;
     if (plain && close && text_of(result, "capability") == text_of(*row.value, "key")) ++right;
   }
-  EXPECT_GE(count * kBlindTableStride, at_least) << table;
+  EXPECT_GE(line_number, at_least) << table;
   return right;
 }
 
