@@ -162,12 +162,13 @@ type_keys() {  # text
 
 # Where the ask box stands at 100 % or 150 %: sets the caller's drawn (the check that the window is
 # drawn), box, at_rest (where the mouse waits), cursor (the box's region) and above (the region over
-# the page's answer).
+# the page's answer, short of the scroll bar, whose thumb follows the page's length below it: a figure
+# drawn in the background lengthens the page whenever it arrives).
 ask_box_places() {  # 100|150
   if [ "$1" = 150 ]; then
-    drawn=scaled_any_drawn box="630 33" at_rest="8 1267" cursor="1050x68+135+0" above="1980x860+0+0"
+    drawn=scaled_any_drawn box="630 33" at_rest="8 1267" cursor="1050x68+135+0" above="1940x860+0+0"
   else
-    drawn=home_drawn box=$ask_box at_rest=$rest cursor=$ask_cursor above="1320x580+0+0"
+    drawn=home_drawn box=$ask_box at_rest=$rest cursor=$ask_cursor above="1295x580+0+0"
   fi
 }
 
