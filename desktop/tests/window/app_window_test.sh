@@ -168,11 +168,11 @@ part_figures() {
     xdotool mousedown --window "$window" 1
     sleep 0.05
     xdotool mouseup --window "$window" 1
-    import -window "$window" "$shots/app-switch-computing.png"
+    shoot_window -window "$window" "$shots/app-switch-computing.png"
     rest_mouse
     expect "the new answer's figures end dark" shoot_until "$shots/app-switch-computing-dark.png" plot_is_dark
     sleep 2  # a time during which nothing may change
-    import -window "$window" "$shots/app-switch-computing-later.png"
+    shoot_window -window "$window" "$shots/app-switch-computing-later.png"
     expect "and stay dark" plot_is_dark "$shots/app-switch-computing-later.png"
     close_app
     expect_eq "exit code after the window is closed" 0 "$closed_rc"
@@ -323,7 +323,7 @@ ask_each_at_150() {  # shot name, theme, entries...
           expect "$tag: the page's form shows" shoot_until "$shots/$tag-form.png" compute_button_in_page ""
           expect "$tag: the form's notes show" red_in_page "$bad" "$shots/$tag-form.png" ;;
         card)
-          import -window "$window" "$shots/$tag-form.png"
+          shoot_window -window "$window" "$shots/$tag-form.png"
           expect "$tag: the question is not read: no form" no_compute_button "$shots/$tag-form.png" ;;
       esac
       stop_app

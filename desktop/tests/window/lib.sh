@@ -185,10 +185,17 @@ brightness() {  # image, region
   convert "$1" -crop "$2" +repage -colorspace gray -format '%[fx:int(255*mean)]' info:
 }
 
+# ImageMagick's import, given a window that no longer exists, waits for a click on the screen
+# instead: a window a search found can be replaced before its shot (Wine makes a window anew for
+# OpenGL), so a shot that takes far longer than any real one is given up, and a poll tries again.
+shoot_window() {  # import's arguments...
+  timeout -k 2 20 import "$@"
+}
+
 # A screenshot of the window into `shot` as an uncompressed image, whatever its name says: the
 # image tools read it by its content, and it is written in about a quarter of the time a PNG takes.
 grab() {  # shot
-  import -window "$window" -depth 8 "ppm:$1" 2>/dev/null
+  shoot_window -window "$window" -depth 8 "ppm:$1" 2>/dev/null
 }
 # A shot kept for people to look at (in `shots`) is made a PNG once its last grab is taken.
 keep_shot() {  # shot

@@ -86,10 +86,12 @@ screen_case() {  # tag width height dpi taskbar expected-width expected-height e
   while [ "$(date +%s)" -lt "$end" ]; do
     [ -n "$window" ] || window=$(xdotool search --name '^NORVEL Chemistry$' 2>/dev/null | head -1)
     if [ -n "$window" ]; then
-      info=$(xwininfo -id "$window" 2>/dev/null)
+      # A window gone (Wine can make it anew) is searched for again. import, given a window that
+      # no longer exists, waits for a click on the screen: a shot far longer than a real one ends.
+      info=$(xwininfo -id "$window" 2>/dev/null) || window=""
       w=$(field Width) h=$(field Height)
       if [ -n "$w" ] && grep -q 'Map State: IsViewable' <<<"$info" &&
-         import -window "$window" -depth 8 "$scratch/now.ppm" 2>/dev/null &&
+         timeout -k 2 20 import -window "$window" -depth 8 "$scratch/now.ppm" 2>/dev/null &&
          [ "$(pixel "$scratch/now.ppm" 4 $((h - 4)))" == "$side_panel" ]; then
         drawn=1
         break
