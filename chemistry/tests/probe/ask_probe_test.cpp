@@ -746,11 +746,11 @@ void expect_clause_owners_table(const char* file, std::size_t rows, std::size_t 
 }
 
 TEST(AskProbe, ClauseOwnersOfEnergyKineticsAndLightAreTheAskedThingsOrRefused) {
-  expect_clause_owners_table("reader_clause_owners_energy.jsonl", 7700, 300);
+  expect_clause_owners_table("reader_clause_owners_energy.jsonl", 7700, 301);
 }
 
 TEST(AskProbe, ClauseOwnersOfAcidsBasesAndSolutionsAreTheAskedThingsOrRefused) {
-  expect_clause_owners_table("reader_clause_owners_acids.jsonl", 11000, 342);
+  expect_clause_owners_table("reader_clause_owners_acids.jsonl", 11000, 344);
 }
 
 TEST(AskProbe, ClauseOwnersOfAmountsAndGasesAreTheAskedThingsOrRefused) {

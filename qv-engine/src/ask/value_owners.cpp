@@ -1081,6 +1081,13 @@ std::vector<ThingName> things_of_clause(const Tokens& tokens, const std::vector<
     // asks nothing, names whose it is too.
     if (!bracketed && (!headless || (part.first > clause.first && has_question_verb(tokens, part.first, part.end)))) continue;
     std::vector<ThingName> more = things_named(tokens, part, own);
+    // "Hydronium ion concentration of the blood sample:": a label's thing after its quantity's "of",
+    // by words the reader need not know.
+    const bool label = part.end < tokens.size() && tokens[part.end].written == ":";
+    for (std::size_t k = part.first + 1; label && more.empty() && k + 1 < part.end; ++k)
+      if (is_word(tokens, k, "of") && word_among(tokens[k - 1], kQuantityNouns))
+        if (std::optional<ThingName> label = read_name(tokens, k + 1, part.end); label && !label->anaphor && label->last + 1 == part.end)
+          more.push_back(std::move(*label));
     things.insert(things.end(), more.begin(), more.end());
   }
   std::sort(things.begin(), things.end(), [](const ThingName& a, const ThingName& b) { return a.first < b.first; });
