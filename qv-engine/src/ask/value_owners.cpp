@@ -1663,6 +1663,11 @@ std::optional<ThingName> other_in_clause(const Tokens& tokens, std::size_t q, co
   const std::size_t statement = statement_of(tokens, q, symbol);
   const ClauseSpan clause = value_clause(tokens, setting.in_unit, statement, past_value(tokens, q));
   std::vector<ThingName> named = things_of_clause(tokens, setting.in_unit, clause, statement, setting.symbols);
+  // "The concentration of the blank is 0.0050 M HCl": the subject, with its article, the value is
+  // stated of, whatever solute follows the number.
+  if (std::optional<ThingName> subject = named_before(tokens, clause.first, statement);
+      subject && !subject->anaphor && subject->lead < subject->first && word_among(tokens[subject->lead], kDeterminers))
+    named.push_back(std::move(*subject));
   if (std::optional<ThingName> owner = thing_of_value(tokens, statement, q, past_value(tokens, q))) {
     bool thing = owner->other || owner->labelled;
     for (std::size_t k = owner->first; k <= owner->last && !thing; ++k)
