@@ -746,11 +746,11 @@ void expect_clause_owners_table(const char* file, std::size_t rows, std::size_t 
 }
 
 TEST(AskProbe, ClauseOwnersOfEnergyKineticsAndLightAreTheAskedThingsOrRefused) {
-  expect_clause_owners_table("reader_clause_owners_energy.jsonl", 7700, 300);
+  expect_clause_owners_table("reader_clause_owners_energy.jsonl", 7700, 301);
 }
 
 TEST(AskProbe, ClauseOwnersOfAcidsBasesAndSolutionsAreTheAskedThingsOrRefused) {
-  expect_clause_owners_table("reader_clause_owners_acids.jsonl", 11000, 342);
+  expect_clause_owners_table("reader_clause_owners_acids.jsonl", 11000, 344);
 }
 
 TEST(AskProbe, ClauseOwnersOfAmountsAndGasesAreTheAskedThingsOrRefused) {
@@ -811,6 +811,13 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       {"A gas at 100. kPa and 5.00 L is changed to 150. kPa and 4.00 L. What is the final temperature of the gas, "
        "where the initial temperature of a nearby cylinder is 300. K?",
        "T1 of the nearby cylinder"},
+      // A dilution's values are its own solutions' only; a lone solution's, even with its solute after
+      // the number.
+      {"50.0 mL of 2.00 M NaCl is diluted to 250. mL. What is the final concentration? The concentration of the "
+       "backup solution is 3.00 M.",
+       "the question gives c1 of the backup solution, which is neither the solution diluted nor the one it makes"},
+      {"What is the pH of the solution when the rinse water has c = 0.0020 M HCl?",
+       "the question gives c of the rinse water; it asks about the solution"},
   };
   for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
   for (const char* question : {"What volume does 2.00 mol of an ideal gas occupy at 300 K if gas B is at 1.50 atm?",

@@ -1081,6 +1081,13 @@ std::vector<ThingName> things_of_clause(const Tokens& tokens, const std::vector<
     // asks nothing, names whose it is too.
     if (!bracketed && (!headless || (part.first > clause.first && has_question_verb(tokens, part.first, part.end)))) continue;
     std::vector<ThingName> more = things_named(tokens, part, own);
+    // "Hydronium ion concentration of the blood sample:": a label's thing after its quantity's "of",
+    // by words the reader need not know.
+    const bool label = part.end < tokens.size() && tokens[part.end].written == ":";
+    for (std::size_t k = part.first + 1; label && more.empty() && k + 1 < part.end; ++k)
+      if (is_word(tokens, k, "of") && word_among(tokens[k - 1], kQuantityNouns))
+        if (std::optional<ThingName> label = read_name(tokens, k + 1, part.end); label && !label->anaphor && label->last + 1 == part.end)
+          more.push_back(std::move(*label));
     things.insert(things.end(), more.begin(), more.end());
   }
   std::sort(things.begin(), things.end(), [](const ThingName& a, const ThingName& b) { return a.first < b.first; });
@@ -1096,7 +1103,9 @@ constexpr auto kSeveralThings = std::to_array<std::string_view>({
     "dalton_mixture", "graham_molar_mass", "graham_rate_ratio", "limiting_reagent",
     "reaction_enthalpy_from_formation", "equilibrium_ice", "consecutive_first_order", "percent_yield",
     "theoretical_yield", "heat_from_reaction_mass", "reaction_order_from_rates", "common_ion_solubility",
-    "dilution_final_concentration", "dilution_volume", "titration_equivalence_volume"});
+    "titration_equivalence_volume"});
+// Capabilities of one solution diluted, whose values are judged against its own solutions.
+constexpr auto kDilutions = std::to_array<std::string_view>({"dilution_final_concentration", "dilution_volume"});
 // Inputs of another thing than the capability's asked one: the moles of the reaction in a calorimeter
 // of solution.
 constexpr auto kOtherThingInputs = std::to_array<std::string_view>({"enthalpy_from_calorimetry:n"});
@@ -1109,7 +1118,7 @@ ThingRole role_of(const Procedure& procedure, const InputSpec& in) {
   if (in.meaning.find("solvent") != std::string::npos || in.meaning.find("cryoscopic") != std::string::npos ||
       in.meaning.find("ebullioscopic") != std::string::npos)
     return ThingRole::Solvent;
-  if (among(kSeveralThings, procedure.key)) return ThingRole::None;
+  if (among(kSeveralThings, procedure.key) || among(kDilutions, procedure.key)) return ThingRole::None;
   if (among(kOtherThingInputs, procedure.key + ":" + in.symbol)) return ThingRole::None;
   return ThingRole::Asked;
 }
@@ -1585,6 +1594,140 @@ bool part_of_setup(const ThingName& thing, const ThingSetup& setup) {
   return setup.solution && setup.solvent && same_thing(thing, *setup.solvent);
 }
 
+// ---- a dilution's own things
+
+// The words a dilution's own solutions are named by: the stock diluted and the solution it makes,
+// the water added, a portion of either.
+constexpr auto kDilutionWords = std::to_array<std::string_view>({
+    "solution", "solutions", "stock", "diluted", "dilute", "final", "new", "original", "initial", "concentrated",
+    "resulting", "target", "aqueous", "water", "distilled", "deionized", "pure", "same", "volumetric", "sample",
+    "portion", "aliquot", "dilution", "strong", "weak", "monoprotic", "diprotic", "triprotic", "it", "its", "i",
+    "we"});
+// Words of a sentence that tells of the dilution itself: "is diluted to", "to make 500. mL of".
+constexpr auto kDiluting = std::to_array<std::string_view>({
+    "dilute", "dilutes", "diluted", "diluting", "dilution", "make", "makes", "made", "making", "prepare",
+    "prepares", "prepared", "preparing", "need", "needs"});
+
+// The words of the substance a dilution is of: the things named in the sentences that dilute or ask, short of a clause they open ("..., given that the NaOH solution
+// is"); else the question's first thing.
+WordSet dilution_substance(const Tokens& tokens, TokenSpan asked, const OwnerSetting& setting) {
+  WordSet words;
+  const auto add = [&](const ThingName& t) {
+    if (t.labelled || t.container) return;
+    for (const std::string& w : t.words) words.insert(w);
+  };
+  for (std::size_t start = 0; start < tokens.size();) {
+    std::size_t end = start;
+    while (end < tokens.size() && !ends_sentence(tokens, end)) ++end;
+    const bool asks = asked.first >= start && asked.first <= end;
+    std::size_t main = start + 1;
+    while (main < end && !word_among(tokens[main], kClauseOpeners)) ++main;
+    if (asks || std::any_of(tokens.begin() + start, tokens.begin() + main, [](const Token& t) { return word_among(t, kDiluting); }))
+      for (const ThingName& t : things_named(tokens, {start, std::min(main, end)}, setting.symbols)) add(t);
+    start = end + 1;
+  }
+  if (words.empty() && setting.first()) add(*setting.first());
+  return words;
+}
+
+// Whether a thing is one of the dilution's own solutions: every word of its name is a word of them
+// or of the substance diluted ("the HCl stock", "the diluted solution", "a volumetric flask"); past
+// the substance's name only a noun of a thing still names it ("HCl vapor", not "nitric acid next week").
+template <std::size_t N>
+bool named_as_own(const Tokens& tokens, const std::vector<bool>& in_unit, const ThingName& thing, const WordSet& substance,
+                   const std::array<std::string_view, N>& vocabulary) {
+  const auto setting_unit = [&](std::size_t k) { return k < in_unit.size() && in_unit[k]; };
+  // "solution B" is another solution, unless its label is the own one's ("the weak base B").
+  if (thing.labelled && !(tokens[thing.last].kind == TokenKind::Word && substance.contains(tokens[thing.last].lower)))
+    return false;
+  bool named = false;
+  for (std::size_t k = thing.first; k <= thing.last && k < tokens.size(); ++k) {
+    const Token& t = tokens[k];
+    if (t.kind != TokenKind::Word || setting_unit(k) || t.lower == "of") continue;
+    const std::string w(without_possessive(t.lower));
+    if (named && !(among(kKindNouns, w) || among(kFormNouns, w) || among(kContainers, w))) break;
+    if (substance.contains(w)) named = true;
+    if (among(vocabulary, w) || among(kDeterminers, w) || substance.contains(w)) continue;
+    if (thing.container && !thing.vessel_named && (among(kContainers, w) || among(kMaterials, w))) continue;
+    return false;
+  }
+  return true;
+}
+
+// The first thing the clause of the value at `q` names that `own` does not take: a thing named by
+// the words around the value, or in its clause; the words around it name one only with a noun of a
+// thing or a substance ("for the analysis" names none).
+template <typename Own>
+std::optional<ThingName> other_in_clause(const Tokens& tokens, std::size_t q, const std::string& symbol,
+                                         const OwnerSetting& setting, const Own& own) {
+  const std::size_t statement = statement_of(tokens, q, symbol);
+  const ClauseSpan clause = value_clause(tokens, setting.in_unit, statement, past_value(tokens, q));
+  std::vector<ThingName> named = things_of_clause(tokens, setting.in_unit, clause, statement, setting.symbols);
+  // "The concentration of the blank is 0.0050 M HCl": the subject, with its article, the value is
+  // stated of, whatever solute follows the number.
+  if (std::optional<ThingName> subject = named_before(tokens, clause.first, statement);
+      subject && !subject->anaphor && subject->lead < subject->first && word_among(tokens[subject->lead], kDeterminers))
+    named.push_back(std::move(*subject));
+  if (std::optional<ThingName> owner = thing_of_value(tokens, statement, q, past_value(tokens, q))) {
+    bool thing = owner->other || owner->labelled;
+    for (std::size_t k = owner->first; k <= owner->last && !thing; ++k)
+      thing = names_a_thing(tokens, k, setting.symbols) || word_among(tokens[k], kKindNouns) ||
+              word_among(tokens[k], kFormNouns) || word_among(tokens[k], kContainers);
+    if (thing) named.push_back(std::move(*owner));
+  }
+  const auto other = std::find_if(named.begin(), named.end(), [&](const ThingName& t) { return !own(t); });
+  if (other == named.end()) return std::nullopt;
+  return *other;
+}
+
+// The doubts of a dilution's values: a value is the dilution's only where its clause names one of
+// its own solutions or nothing; another solution, by a word of its own ("the reference solution",
+// "the blank", "HCl vapor", "the NaOH solution"), makes it another's.
+void add_dilution_doubts(const Tokens& tokens, const std::map<std::size_t, std::string>& placed, TokenSpan asked,
+                         const OwnerSetting& setting, std::vector<OwnerDoubt>& doubts) {
+  const WordSet substance = dilution_substance(tokens, asked, setting);
+  const auto own = [&](const ThingName& t) { return named_as_own(tokens, setting.in_unit, t, substance, kDilutionWords); };
+  for (const auto& [q, symbol] : placed)
+    if (const std::optional<ThingName> other = other_in_clause(tokens, q, symbol, setting, own))
+      doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *other) +
+                            ", which is neither the solution diluted nor the one it makes",
+                        symbol, q});
+}
+
+// Capabilities of one solution's acidity, whose values other than its constants are of that
+// solution.
+constexpr auto kOneSolution = std::to_array<std::string_view>({
+    "ph_strong_acid", "ph_strong_base", "ph_weak_acid", "ph_weak_base", "ph_salt_of_weak_acid", "ph_diprotic_acid",
+    "ph_from_hydronium", "ph_from_hydroxide", "hydronium_from_ph"});
+// The words the one solution is named by besides its solute's and the asked thing's.
+constexpr auto kSolutionWords = std::to_array<std::string_view>({
+    "solution", "solutions", "sample", "aqueous", "water", "acid", "base", "salt", "strong", "weak", "monoprotic",
+    "diprotic", "triprotic", "pure", "distilled", "deionized", "dilute", "concentrated", "same", "hydronium",
+    "hydroxide", "hydrogen", "ion", "ions", "it", "its"});
+
+// The doubts of the values of one solution's acidity: its concentration or its hydronium is the
+// solution's only where the value's clause names that solution, its solute, or nothing; another
+// solution named there ("the stock solution", "the blank", "the neighbouring beaker") makes it
+// another's, even where the solute follows the number ("... is 1.0 M HCl").
+void add_one_solution_doubts(const Tokens& tokens, const Procedure& procedure, const std::vector<Solute>& solutes,
+                             const std::map<std::size_t, std::string>& placed, TokenSpan asked,
+                             const OwnerSetting& setting, std::vector<OwnerDoubt>& doubts) {
+  WordSet substance;
+  for (const Solute& s : solutes)
+    for (std::size_t k = s.first; k <= s.last && k < tokens.size(); ++k) substance.insert(tokens[k].lower);
+  const std::optional<ThingName> asked_one = asked_thing(tokens, asked);
+  if (asked_one)
+    for (std::size_t k = asked_one->first; k <= asked_one->last; ++k) substance.insert(std::string(without_possessive(tokens[k].lower)));
+  const auto own = [&](const ThingName& t) { return named_as_own(tokens, setting.in_unit, t, substance, kSolutionWords); };
+  for (const auto& [q, symbol] : placed) {
+    const InputSpec* in = input_with_symbol(procedure.inputs, symbol);
+    if (!in || (in->kind == "number" && !in->symbol.empty() && in->symbol.front() == 'K')) continue;
+    if (const std::optional<ThingName> other = other_in_clause(tokens, q, symbol, setting, own))
+      doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *other) +
+                            (asked_one ? "; " + asked_clause(tokens, *asked_one) : std::string(", which is not the solution it asks about")),
+                        symbol, q});
+  }
+}
 }  // namespace
 
 OwnerSetting owner_setting(const Tokens& tokens, const Procedure& procedure) {
@@ -1604,9 +1747,14 @@ const std::optional<ThingName>& OwnerSetting::vessel() const {
 std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& procedure, const std::vector<Solute>& solutes,
                                      const std::map<std::size_t, std::string>& placed, TokenSpan asked,
                                      const OwnerSetting& setting) {
-  if (setting.constants_only) return constant_owner_doubts(tokens, procedure, solutes, placed, setting);
+  if (setting.constants_only) {
+    std::vector<OwnerDoubt> doubts = constant_owner_doubts(tokens, procedure, solutes, placed, setting);
+    if (among(kOneSolution, procedure.key)) add_one_solution_doubts(tokens, procedure, solutes, placed, asked, setting, doubts);
+    return doubts;
+  }
   ThingValues found = owned_values(tokens, procedure, placed, setting);
   std::vector<OwnerDoubt>& doubts = found.doubts;
+  if (among(kDilutions, procedure.key)) add_dilution_doubts(tokens, placed, asked, setting, doubts);
   add_solvent_doubts(tokens, found.of_solvent, doubts);
   const AskedReference ref = asked_reference(tokens, found.of_asked, asked, setting);
   const std::optional<ThingName>& reference = ref.thing;
