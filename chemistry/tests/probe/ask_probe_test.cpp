@@ -1803,6 +1803,10 @@ TEST(AskProbe, AValueOfAnotherThingIsNoValueOfTheAskedOne) {
        "the question gives a value of fusion"},
       {"A 151.0 g flask of gas occupies 0.500 L at 1.00 atm and 300 K. What is its molar mass?",
        "the question gives m of the flask, not of what it holds"},
+      // Another substance's value left off where no value of the asked one is placed either.
+      {"What is the molarity of a NaCl solution in a 500.0 mL flask, given that the 250.0 mL flask beside it holds "
+       "5.85 g of KCl?",
+       "the question gives m of KCl; it asks about the NaCl solution"},
   };
   for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
   // A sample's or a container's part: its own mass goes on the form, and the whole, the question's own

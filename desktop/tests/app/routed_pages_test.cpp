@@ -214,10 +214,6 @@ const std::map<std::string, std::string>& waiting() {
   static const std::map<std::string, std::string> questions = {
       {"What is the rate law of the reaction 2NO + O2 -> 2NO2?", words_of_no_result + " ('rate law' read as Graham's ratio)"},
       {"What is the product of the beta decay of carbon-14?", words_of_no_result + " (read as a Ksp)"},
-      {"A gas is collected over water at 25.0 \u00B0C and a total pressure of 750. torr; the vapour pressure of water "
-       "at 25.0 \u00B0C is 23.8 torr. If the gas occupies 0.500 L, how many moles of gas were collected?",
-       "a pressure the question gives as a difference of two (the total less the water's vapour pressure) is no "
-       "value of the gas's own: the row, which the form reads in Pa, waits for the gas's pressure in torr"},
   };
   return questions;
 }
@@ -293,16 +289,7 @@ TEST(RoutedPages, EveryPageGivesCPythonsAnswerOrSaysWhyNot) {
 // The questions of the evidence table that still lead to a fault, each with what the question reader
 // has yet to judge.
 const std::map<std::string, std::string>& evidence_waiting() {
-  static const std::string owner =
-      "whose a value is: a value written with another thing than the asked one fills no input, in any clause form";
   static const std::map<std::string, std::string> questions = {
-      {"How much heat is needed to raise 100.0 g of water from 20.0 \u00B0C to 50.0 \u00B0C if the specific heat of "
-       "iron is 0.449 J/(g\u00B7\u00B0C)?",
-       owner + " (iron's specific heat for water's, answered at once)"},
-      {"What is the pH of 0.10 M HA (Ka = 6.8e-4 [HF])?", owner + " (HF's Ka in brackets, answered at once)"},
-      {"How much heat is needed to warm 200.0 g of water from 25.0 \u00B0C to 35.0 \u00B0C? Specific heat of glass: "
-       "0.84 J/(g\u00B7\u00B0C).",
-       owner + " (glass's specific heat, answered at once)"},
       {"What is the activation energy of the reverse reaction if the forward Ea is 50 kJ/mol and \u0394H = -20 kJ/mol?",
        "the asked quantity by the words of one result ('activation energy'), which the reader reads only as a kind of "
        "quantity (a molar energy): the card links the Gibbs energy, which holds the question's \u0394H"},

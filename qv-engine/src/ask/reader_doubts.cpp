@@ -246,12 +246,13 @@ void ProcedureReader::half_cell_potential() {
 // specific heat of copper is 0.385" is no value of the water warmed. Where the question gives the
 // asked thing's own value too, that one goes on the input and the other's is left off.
 void ProcedureReader::values_of_their_things() {
-  if (placed_at_.empty()) return;
-  for (OwnerDoubt& d : owner_doubts(tokens_, procedure_, solutes_, placed_at_, asked_span(), owner_setting())) {
+  for (OwnerDoubt& d : placed_at_.empty() ? std::vector<OwnerDoubt>{}
+                                          : owner_doubts(tokens_, procedure_, solutes_, placed_at_, asked_span(), owner_setting())) {
     if (d.asked && place_instead(d, d.container ? &*d.asked : nullptr)) continue;
     value_doubt(std::move(d.text), d.symbol);
   }
-  // Another thing's value left off where the asked thing's own is not given: the doubt says whose it is.
+  // Another thing's value left off where the asked thing's own is not given: the doubt says whose it
+  // is, whether or not any other value was placed.
   for (const auto& [symbol, text] : left_off_)
     if (std::find(reading_.needs.begin(), reading_.needs.end(), symbol) != reading_.needs.end()) value_doubt(text, symbol);
   // "its gauge reads 50.0 kPa": a word in the value's own clause changes what it measures.
