@@ -59,13 +59,6 @@ TEST(AskedQuantity, TheAskingWordsTellTheQuantityAndTheCapabilitiesThatGiveIt) {
        {"k_from_cell_potential", "k_from_delta_g"}, {"arrhenius_rate_constant"}},
       {"What is k2/k1 for T2 = 75 °C?", "", "", "k2/k1", {"arrhenius_k2"}, {"vant_hoff_k2"}},
       {"What percent of the acid is ionized in 0.10 M HF?", "", "", "percent", {"ph_weak_acid"}, {"ph_strong_acid"}},
-      // An ion of water in brackets: its concentration, given only by an output of that ion.
-      {"What is the [OH-] in a 0.20 M solution of a weak base with Kb = 4.0e-5?", "molar_concentration", "[OH-]", "",
-       {"hydronium_from_ph", "ph_from_hydronium"}, {"ph_weak_base", "ph_weak_acid", "ph_from_hydroxide"}},
-      {"Find [H3O+] of a 0.15 M solution of a weak acid with Ka = 3.5e-6.", "molar_concentration", "[H3O+]", "",
-       {"ph_weak_acid", "ph_strong_acid", "hydronium_from_ph"}, {"ph_from_hydronium", "ph_weak_base"}},
-      {"Ka of HB is 1.5e-7. What is [H+] in a 0.30 M solution of HB?", "molar_concentration", "[H+]", "",
-       {"ph_weak_acid"}, {"molarity_from_mass", "ka_from_ph"}},
       // Nothing told: a heat by name may be a molar one, a ratio, a distance of no motion, no quantity.
       {"What is the heat of vaporization of water?", "", "", "", {}, {}},
       {"How many moles of gas per litre are there at 1.00 atm and 300 K?", "", "", "", {}, {}},
@@ -73,8 +66,6 @@ TEST(AskedQuantity, TheAskingWordsTellTheQuantityAndTheCapabilitiesThatGiveIt) {
       {"How far is the freezing point lowered in a 0.10 mol/kg solution with i = 3.0?", "", "", "", {}, {}},
       {"If 4.00 g of H2 react with 16.0 g of O2 (H2 + O2 -> H2O), which reactant is limiting?", "", "", "", {}, {}},
       {"Balance the equation H2 + O2 -> H2O.", "", "", "", {}, {}},
-      // Another species in brackets tells nothing here.
-      {"What is the [A-] in a 0.10 M solution of HA with Ka = 1.0e-5?", "", "", "", {}, {}},
   };
   const qv::Model& model = chemistry_model();
   for (const Case& c : cases) {

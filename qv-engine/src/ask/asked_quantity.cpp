@@ -215,42 +215,6 @@ std::optional<AskedQuantity> asked_by_how(const Model& model, const Tokens& toke
   return of_kind(kind_of_word(model, tokens[k].lower));
 }
 
-// The ions of water a species in brackets names ("[OH-]"; "[H+]", "[H3O+]"), with the words an
-// output's meaning names each by.
-struct WaterIon {
-  std::string_view species, word;
-};
-constexpr auto kWaterIons = std::to_array<WaterIon>({
-    {"[oh-]", "hydroxide"}, {"[oh\u2212]", "hydroxide"}, {"[oh-]", "[oh-]"}, {"[h+]", "hydronium"},
-    {"[h3o+]", "hydronium"}, {"[h+]", "[h3o+]"}, {"[h3o+]", "[h3o+]"}});
-
-// "What is [OH-] in ...", "Find the [H3O+] of ...": an ion of water written in brackets is asked for
-// by its concentration, which only an output of that ion gives. Other species in brackets, and lists
-// of numbers, ask for no quantity here.
-std::optional<AskedQuantity> asked_in_brackets(const Model& model, const Tokens& tokens, std::size_t start, std::size_t end) {
-  std::size_t k = start;
-  while (k < end && (is_word(tokens, k, "is") || is_word(tokens, k, "are") || is_word(tokens, k, "the"))) ++k;
-  if (k >= end || tokens[k].kind != TokenKind::List) return std::nullopt;
-  const std::string species = text::lower_case(tokens[k].written);
-  if (std::none_of(kWaterIons.begin(), kWaterIons.end(), [&](const WaterIon& ion) { return ion.species == species; }))
-    return std::nullopt;
-  const std::optional<UnitValue> concentration = parse_unit("mol/m^3").value;
-  std::optional<std::string> kind = concentration ? kind_of_dimension(model, *concentration) : std::nullopt;
-  if (!kind) return std::nullopt;
-  return AskedQuantity{std::move(*kind), tokens[k].written, {}};
-}
-
-// Whether the output gives the ion of water the asked quantity names in brackets; any output does
-// for a quantity named otherwise.
-bool gives_water_ion(const AskedQuantity& asked, const OutputSpec& output) {
-  if (!asked.symbol.starts_with("[")) return true;
-  const std::string species = text::lower_case(asked.symbol);
-  const std::string meaning = text::lower_case(output.meaning);
-  return std::any_of(kWaterIons.begin(), kWaterIons.end(), [&](const WaterIon& ion) {
-    return ion.species == species && meaning.find(ion.word) != std::string::npos;
-  });
-}
-
 // A sentence end, not the point that closes a number ("diluted to 1000. mL").
 bool ends_sentence(const Tokens& tokens, std::size_t k) {
   return is_sentence_end(tokens[k]) && !(k > 0 && tokens[k - 1].kind == TokenKind::Number && closing_decimal_point(tokens, k - 1));
@@ -302,7 +266,6 @@ std::optional<AskedQuantity> asked_quantity(std::string_view question, const Mod
   if (asking->start > 0 && is_word(tokens, asking->start - 1, "how")) {
     return asked_by_how(model, tokens, asking->start - 1, asking->end);
   }
-  if (auto bracketed = asked_in_brackets(model, tokens, asking->start, asking->end)) return bracketed;
   QuantityPhrase phrase = quantity_phrase_words(tokens, asking->start, asking->end);
   std::vector<std::string>& words = phrase.words;
   const auto auxiliary = std::find_if(words.begin(), words.end(), [](const std::string& w) {
@@ -364,7 +327,7 @@ bool gives_asked_quantity(const Model& model, const Procedure& procedure, const 
   return kind != nullptr && std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& output) {
            const OutputSpec* plain = restated(procedure, output);
            const QuantityKind* of = kind_named(model, (plain != nullptr ? *plain : output).kind);
-           return of != nullptr && of->dim == kind->dim && gives_water_ion(asked, plain != nullptr ? *plain : output);
+           return of != nullptr && of->dim == kind->dim;
          });
 }
 
