@@ -763,6 +763,13 @@ TEST(AskProbe, ThingsNamedApartFromTheAskedOneAreAnotherThing) {
   expect_clause_owners_table("reader_named_others.jsonl", 620, 78);
 }
 
+// Label lines "Quantity of X: value" and their other shapes ("X's quantity:", "Quantity in X:"), of the
+// asked thing and of other things (a room, a tank, a standard, a bath), beside the asked thing's own
+// value stated apart.
+TEST(AskProbe, LabelLinesGiveTheValueOfTheirThing) {
+  expect_clause_owners_table("reader_label_lines.jsonl", 608, 56);
+}
+
 // Two levels of hydrogen's electron and "raise the temperature of ... from ... to ...", beside levels of
 // other atoms, other quantities raised and other things' values.
 TEST(AskProbe, LevelsOfHydrogenAndTemperaturesRaisedAreReadOnlyAsTheyAre) {
