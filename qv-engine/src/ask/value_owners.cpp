@@ -1458,7 +1458,7 @@ struct AskedReference {
 AskedReference asked_reference(const Tokens& tokens, const std::vector<ThingValue>& of_asked, TokenSpan asked,
                                const OwnerSetting& setting) {
   AskedReference ref;
-  std::optional<ThingName> named = asked_thing(tokens, asked);
+  std::optional<ThingName> named = setting.asked(asked);
   // "How many moles of gas are in a 5.00 L tank", "... are in the tank at 2.00 atm": the vessel the
   // asked thing is in, in its words or right after them.
   std::size_t stop = asked.first;
@@ -1715,7 +1715,7 @@ void add_one_solution_doubts(const Tokens& tokens, const Procedure& procedure, c
   WordSet substance;
   for (const Solute& s : solutes)
     for (std::size_t k = s.first; k <= s.last && k < tokens.size(); ++k) substance.insert(tokens[k].lower);
-  const std::optional<ThingName> asked_one = asked_thing(tokens, asked);
+  const std::optional<ThingName>& asked_one = setting.asked(asked);
   if (asked_one)
     for (std::size_t k = asked_one->first; k <= asked_one->last; ++k) substance.insert(std::string(without_possessive(tokens[k].lower)));
   const auto own = [&](const ThingName& t) { return named_as_own(tokens, setting.in_unit, t, substance, kSolutionWords); };
@@ -1731,7 +1731,7 @@ void add_one_solution_doubts(const Tokens& tokens, const Procedure& procedure, c
 }  // namespace
 
 OwnerSetting owner_setting(const Tokens& tokens, const Procedure& procedure) {
-  return {&tokens, takes_a_solute(procedure.name), symbol_words(procedure), unit_tokens(tokens), {}, {}, {}};
+  return {&tokens, takes_a_solute(procedure.name), symbol_words(procedure), unit_tokens(tokens), {}, {}, {}, {}};
 }
 
 const std::optional<ThingName>& OwnerSetting::first() const {
@@ -1742,6 +1742,12 @@ const std::optional<ThingName>& OwnerSetting::first() const {
 const std::optional<ThingName>& OwnerSetting::vessel() const {
   if (!vessel_) vessel_ = first_vessel(*tokens);
   return *vessel_;
+}
+
+const std::optional<ThingName>& OwnerSetting::asked(TokenSpan span) const {
+  const std::pair<std::size_t, std::size_t> key{span.first, span.end};
+  if (!asked_ || asked_->first != key) asked_.emplace(key, asked_thing(*tokens, span));
+  return asked_->second;
 }
 
 std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& procedure, const std::vector<Solute>& solutes,

@@ -99,6 +99,9 @@ struct OwnerSetting {
   const std::optional<ThingName>& first() const;
   const std::optional<ThingName>& vessel() const;
   mutable std::optional<std::optional<ThingName>> first_ = {}, vessel_ = {};
+  // The thing the asking words name, found once for the reading's asking span.
+  const std::optional<ThingName>& asked(TokenSpan span) const;
+  mutable std::optional<std::pair<std::pair<std::size_t, std::size_t>, std::optional<ThingName>>> asked_ = {};
   // What each value's words name, by its number and input, found once.
   struct ValueNames {
     std::string other_process;  // the doubt of a value of another process
