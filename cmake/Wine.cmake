@@ -12,10 +12,17 @@ set(QV_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
 # sets: it is set here, or Mesa keeps a cache under the user's home. The prefix's server is started
 # apart from the program, its output nowhere: one that Wine starts for the program keeps the
 # program's output open, and CTest would wait for that test until every other test under Wine ends.
+# So do the session's own processes (its services, and its desktop once a program has a window),
+# which the first program of a session starts with that program's standard error: a session the
+# launcher starts (the server says 0 when it is new, 2 when one runs) is begun by a small window
+# program with its output nowhere, the launchers taking turns at this (a lock on the prefix's folder,
+# which the server started under it does not keep) so that no test program comes first. The server
+# stays five seconds after its last program (Debian's launcher of it asks for none), so that the
+# session begun outlasts the program that began it.
 file(WRITE ${QV_WINE_RUN}.tmp "#!/bin/sh
 export WINEPREFIX=\"\${WINEPREFIX:-${QV_WINE_PREFIX}}\" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 export MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
-'${QV_WINESERVER}' </dev/null >/dev/null 2>&1
+flock -o \"\$(dirname \"\$WINEPREFIX\")\" sh -c \"'${QV_WINESERVER}' -p5 && '${QV_WINE64}' rundll32 user32.dll,GetDesktopWindow || true\" </dev/null >/dev/null 2>&1
 exec '${QV_WINE64}' \"$@\"
 ")
 file(COPY_FILE ${QV_WINE_RUN}.tmp ${QV_WINE_RUN} ONLY_IF_DIFFERENT)

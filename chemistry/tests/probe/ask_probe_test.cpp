@@ -402,11 +402,11 @@ std::optional<double> asked_value(const Json& result, std::string_view name) {
   return std::nullopt;
 }
 
-// The sanitizer build reads one row in 32 of the tables of questions in words, and of the tables
-// written blind the first row of each group a row names (a family, a form of writing) and one row in
-// 64, so that every group is met: every row it reads is checked as fully, and the normal build reads
-// them all.
-#ifdef QV_SANITIZED
+// The sanitizer and Windows builds read one row in 32 of the tables of questions in words, and of
+// the tables written blind the first row of each group a row names (a family, a form of writing) and
+// one row in 64, so that every group is met: every row they read is checked as fully, and the normal
+// build reads them all.
+#ifdef QV_TABLES_IN_PART
 constexpr std::size_t kTableStride = 32;
 constexpr std::size_t kBlindTableStride = 64;
 #else
@@ -577,8 +577,8 @@ TEST(AskProbe, EveryClauseOfAQuestionIsAccountedFor) {
   expect_table_read("reader_clauses.jsonl", 1500);
 }
 
-// The group a row of a table names, found without parsing the row: the rows the sanitizer build
-// skips cost a search, not a parse.
+// The group a row of a table names, found without parsing the row: the rows a build that reads the
+// table in part skips cost a search, not a parse.
 std::string_view group_of(std::string_view line) {
   constexpr std::string_view key = "\"group\": \"";
   const std::size_t at = line.find(key);

@@ -13,8 +13,8 @@
 // The pages are the one the question opens, each reading that page offers and each link of the card.
 // Some questions of the routed pages table still lead to a fault until the question reader judges what
 // they need; each is listed below with that judgement, and no other question may; so do some of the
-// evidence table's. The sanitizer build asks every
-// kSanitizerStride-th question (QV_ROUTED_TABLES_STRIDE overrides the stride in either build).
+// evidence table's. The sanitizer and Windows builds ask every kInPartStride-th question
+// (QV_ROUTED_TABLES_STRIDE overrides the stride in every build).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,9 +39,9 @@
 namespace desk::routed_pages {
 namespace {
 
-#ifdef QV_SANITIZED
-constexpr std::size_t kSanitizerStride = 32;
-constexpr std::size_t kDefaultStride = kSanitizerStride;
+#ifdef QV_TABLES_IN_PART
+constexpr std::size_t kInPartStride = 32;
+constexpr std::size_t kDefaultStride = kInPartStride;
 #else
 constexpr std::size_t kDefaultStride = 1;
 #endif

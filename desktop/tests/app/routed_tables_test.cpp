@@ -28,8 +28,8 @@
 //
 // Each table prints a summary line of its counts and the first failures of each class with their
 // message and form, so that a change to the reader or the routing can be measured by the figures.
-// The sanitizer build asks every kSanitizerStride-th question (QV_ROUTED_TABLES_STRIDE overrides
-// the stride in either build).
+// The sanitizer and Windows builds ask every kInPartStride-th question (QV_ROUTED_TABLES_STRIDE
+// overrides the stride in every build).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,9 +55,9 @@
 
 namespace desk::routed_tables {
 
-#ifdef QV_SANITIZED
-constexpr std::size_t kSanitizerStride = 64;
-constexpr std::size_t kDefaultStride = kSanitizerStride;
+#ifdef QV_TABLES_IN_PART
+constexpr std::size_t kInPartStride = 64;
+constexpr std::size_t kDefaultStride = kInPartStride;
 #else
 constexpr std::size_t kDefaultStride = 1;
 #endif

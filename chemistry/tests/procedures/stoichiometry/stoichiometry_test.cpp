@@ -348,10 +348,10 @@ struct TableCounts {
   int right = 0, refused = 0, wrong = 0;
 };
 
-// The sanitizer build replays one compound in eight of the tables of real compounds, in every
-// printing of it, each answer checked as fully; the other builds replay them whole, and only a whole
-// table's counts are compared with their bounds.
-#ifdef QV_SANITIZED
+// The sanitizer and Windows builds replay one compound in eight of the tables of real compounds, in
+// every printing of it, each answer checked as fully; the normal build replays them whole, and only a
+// whole table's counts are compared with their bounds.
+#ifdef QV_TABLES_IN_PART
 constexpr std::size_t kCompoundStride = 8;
 #else
 constexpr std::size_t kCompoundStride = 1;
