@@ -520,7 +520,7 @@ class ClauseChecker {
       j += 3;
     // "to warm 200 g of water from 25.0 °C", "to warm a 50.0 g block of iron from": what the process
     // warms, a placed value and its matter, before "from".
-    if (j > k && word_among(tokens_[j], kArticles) && j + 1 < tokens_.size() && accounted_[j + 1]) ++j;
+    if (j > k && j + 1 < tokens_.size() && word_among(tokens_[j], kArticles) && accounted_[j + 1]) ++j;
     // The numbers of a name and their marks are its own ("50.0 g of 1,2-dibromoethane from").
     const auto in_name = [&](std::size_t m) {
       return part_of_a_name(tokens_, m) ||
