@@ -133,8 +133,17 @@ check_figure_minus() {  # theme, tag, page point "x y", region, rest point "x y"
   xdotool mousemove --window "$window" $5
   sleep 0.2
   expect "$tag: the worked example's answer shows" shoot_until "$shots/$tag.png" has_colour "$good" 100
+  # The wheel turned over the page, again while the page's head has not moved (turns sent while a
+  # loaded machine keeps the program busy were seen lost): the head is the region's top 300 pixels,
+  # which figures arriving below the answer leave as they are.
+  local width=${4%%x*} head turn
+  head="${width}x300+${4#*+}"
+  grab "$scratch/unturned.png"
   xdotool mousemove --window "$window" $3
-  for _ in $(seq 8); do xdotool click --window "$window" 5; sleep 0.02; done
+  for turn in 1 2 3; do
+    for _ in $(seq 8); do xdotool click --window "$window" 5; sleep 0.02; done
+    patience=10 shoot_until "$scratch/turned.png" differs_from "$scratch/unturned.png" "$head" 1000 && break
+  done
   xdotool mousemove --window "$window" $5
   expect "$tag: a figure's minus sign keeps the ink of its digits" \
     shoot_until "$shots/$tag.png" minus_keeps_ink "$card" "$4"
