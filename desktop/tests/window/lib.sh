@@ -67,6 +67,12 @@ start_app() {  # ready, arguments...
   mkdir -p "$scratch/home" "$scratch/work"
   local started home=(HOME="$scratch/home")
   [ "$home_unset" -eq 1 ] && home=(-u HOME)
+  # The window of a program that has just ended can stand a moment longer, until the X server has
+  # seen its connection close; a search would take it for the new program's window.
+  local gone_by=$(( $(date +%s) + patience ))
+  while [ -n "$(xdotool search --name '^NORVEL Chemistry$' 2>/dev/null)" ] && [ "$(date +%s)" -lt "$gone_by" ]; do
+    sleep 0.05
+  done
   started=$(date +%s%N)
   (cd "$scratch/work" && exec env -u MESA_SHADER_CACHE_DISABLE -u MESA_GLSL_CACHE_DISABLE \
      -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME "${home[@]}" LIBGL_ALWAYS_SOFTWARE=1 \
