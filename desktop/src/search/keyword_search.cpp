@@ -31,7 +31,15 @@ SearchCache& search_cache() {
 
 CapabilitySearch engine_capability_search() {
   return [](std::string_view query, std::size_t limit) {
-    return qv::ask::search_capabilities(chem::chemistry_model(), query, limit);
+    // Routing scores the question and each reading it offers by the same search: the last one is
+    // kept, per thread, since questions are also routed on compute workers.
+    thread_local std::optional<std::string> last_query, last_hits;
+    thread_local std::size_t last_limit = 0;
+    if (last_hits && last_limit == limit && *last_query == query) return *last_hits;
+    last_hits = qv::ask::search_capabilities(chem::chemistry_model(), query, limit);
+    last_query = std::string(query);
+    last_limit = limit;
+    return *last_hits;
   };
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <mutex>
 
@@ -606,7 +607,22 @@ QuestionReader engine_question_reader() {
 
 CapabilityReader engine_capability_reader() {
   return [](std::string_view question, std::string_view capability) {
-    return qv::ask::read_question_as(question, chem::chemistry_model(), capability);
+    // A question is read as each capability it offers when it is routed, and again as the one whose
+    // link is opened: the last few readings are kept, per thread, since questions are also routed
+    // on compute workers.
+    struct Kept {
+      std::string question, capability;
+      qv::ask::ReadAnswer read;
+    };
+    constexpr std::size_t kKept = 16;
+    thread_local std::deque<Kept> kept;
+    for (const Kept& k : kept) {
+      if (k.question == question && k.capability == capability) return k.read;
+    }
+    qv::ask::ReadAnswer read = qv::ask::read_question_as(question, chem::chemistry_model(), capability);
+    if (kept.size() == kKept) kept.pop_front();
+    kept.push_back(Kept{std::string(question), std::string(capability), read});
+    return read;
   };
 }
 
