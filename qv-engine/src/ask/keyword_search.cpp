@@ -113,23 +113,25 @@ QueryWord fuzzy_word_match(const std::vector<std::string>& vocabulary, std::stri
 }
 
 std::vector<SearchHit> score_capabilities(const SearchIndex& index, const std::vector<QueryWord>& query) {
-  std::vector<SearchHit> hits;
-  for (std::size_t i = 0; i < index.entries.size(); ++i) {
-    const IndexEntry& e = index.entries[i];
-    float score = 0.0f;
-    for (const QueryWord& q : query) {
-      float best = 0.0f;
-      for (const auto& [w, ew] : q) {
-        for (const WeightedWords& f : e.fields) {
-          if (!f.words.contains(w)) continue;
-          const float s = f.weight * ew * idf_of(index, w);
-          if (s > best) best = s;
-        }
+  // An entry's score adds, for each query word, its best match in any of its fields.
+  const std::size_t n = index.entries.size();
+  std::vector<float> score(n, 0.0f), best(n);
+  for (const QueryWord& q : query) {
+    std::fill(best.begin(), best.end(), 0.0f);
+    for (const auto& [w, ew] : q) {
+      const auto found = index.postings.find(w);
+      if (found == index.postings.end()) continue;
+      const float idf = idf_of(index, w);
+      for (const WordPosting& p : found->second) {
+        const float s = p.weight * ew * idf;
+        if (s > best[p.entry]) best[p.entry] = s;
       }
-      score += best;
     }
-    if (score > 0.0f) hits.push_back({i, score});
+    for (std::size_t i = 0; i < n; ++i) score[i] += best[i];
   }
+  std::vector<SearchHit> hits;
+  for (std::size_t i = 0; i < n; ++i)
+    if (score[i] > 0.0f) hits.push_back({i, score[i]});
   sort_hits(index, hits);
   WordSet exact;
   for (const QueryWord& q : query)

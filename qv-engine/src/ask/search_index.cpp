@@ -178,6 +178,10 @@ std::shared_ptr<const SearchIndex> build_search_index(const Model& model) {
     }
   }
 
+  for (std::size_t i = 0; i < index->entries.size(); ++i)
+    for (const WeightedWords& f : index->entries[i].fields)
+      for (const std::string& w : f.words) index->postings[w].push_back({static_cast<std::uint32_t>(i), f.weight});
+
   std::unordered_map<std::string, std::uint32_t> df;
   for (const IndexEntry& e : index->entries) {
     WordSet all;

@@ -46,12 +46,21 @@ struct NameWords {
 
 using InputSignature = std::vector<std::pair<std::string, std::string>>;
 
+// One field of one entry that holds a word.
+struct WordPosting {
+  std::uint32_t entry;
+  float weight;  // the field's
+};
+
 struct SearchIndex {
   std::vector<IndexEntry> entries;  // formulas, then procedures, in model order
   std::vector<std::string> vocabulary;
   std::vector<DocumentedExample> documented;
   std::vector<NameWords> name_words;
   std::unordered_map<std::string, float> idf;
+  // Each word's fields, by entry and then field order: a search looks a word up once, not once in
+  // every field of every entry.
+  std::unordered_map<std::string, std::vector<WordPosting>> postings;
   WordSet input_symbols;
   std::map<InputSignature, std::vector<std::string>> procedures_by_signature;
   // What each procedure declares of itself for the clause rule, its entry's words among them.
