@@ -96,6 +96,9 @@ void ask_question(AppState& app) {
   if (auto* failure = std::get_if<AskFailure>(&outcome)) {
     app.ask_route.reset();
     app.ask_failure = std::move(*failure);
+    // The card that says so heads the page: a page left scrolled down would hide it, and show the
+    // page of the question before as if it answered this one.
+    app.scroll_to_top = true;
     return;
   }
   AskRoute& route = std::get<AskRoute>(outcome);

@@ -726,8 +726,12 @@ TEST_F(App, FailedQuestionKeepsTheScreen) {
   EXPECT_TRUE(std::holds_alternative<HomeScreen>(app.screen));
   ASSERT_TRUE(app.ask_failure);
   EXPECT_FALSE(app.ask_route);
+  // The card that says so is in view, at the head of whatever page was scrolled down.
+  EXPECT_TRUE(app.scroll_to_top);
+  app.scroll_to_top = false;
   app.ask_text = "   ";
   ask_question(app);
+  EXPECT_FALSE(app.scroll_to_top);
   EXPECT_TRUE(app.ask_failure);  // a blank question leaves the last failure
 }
 

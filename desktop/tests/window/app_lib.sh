@@ -181,6 +181,19 @@ ask_box_places() {  # 100|150
   fi
 }
 
+# A click into the ask box, waiting for its text cursor to show against the shot before: a click's
+# first frame takes no shortcut.
+click_into_ask_box() {  # tag, box point, rest point, box region, shot before, shot with the cursor
+  xdotool mousemove --window "$window" $2 click --window "$window" 1 mousemove --window "$window" $3
+  expect "$1: a click puts the text cursor into the ask box" shoot_until "$6" differs_from "$5" "$4" 6
+}
+# Ctrl+A in a box that holds the keys, waiting for the selection to show: text typed in the frame of
+# a Ctrl+A would go in before the selection.
+select_box_text() {  # tag, box region, shot before, shot with the selection
+  xdotool key --window "$window" ctrl+a
+  expect "$1: Ctrl+A selects the box's text" shoot_until "$4" differs_from "$3" "$2" 1000
+}
+
 # A question copied across two lines of a document and pasted into the ask box: the line break is a
 # space, and the question is asked whole, as the same question given on one line to --ask (without
 # the space, "pH of0.10" would not be read). The copy is held on the X clipboard by a helper, as
@@ -207,9 +220,7 @@ check_pasted_question() {  # tag, theme, 100|150
     expect "$tag: the question across two lines is on the clipboard" grep -qx held "$scratch/held.txt"
     xdotool mousemove --window "$window" $at_rest
     shoot_settled "$scratch/paste-before.png"
-    xdotool mousemove --window "$window" $box click --window "$window" 1 mousemove --window "$window" $at_rest
-    expect "$tag: a click puts the text cursor into the ask box" \
-      shoot_until "$scratch/paste-focus.png" differs_from "$scratch/paste-before.png" "$cursor" 6
+    click_into_ask_box "$tag" "$box" "$at_rest" "$cursor" "$scratch/paste-before.png" "$scratch/paste-focus.png"
     xdotool key --window "$window" ctrl+v
     expect "$tag: the paste shows in the box" \
       shoot_until "$shots/$tag-pasted.png" differs_from "$scratch/paste-focus.png" "$cursor" 400
@@ -248,12 +259,8 @@ check_typed_over_beyond_bmp() {  # tag, theme, 100|150
     xdotool mousemove --window "$window" $at_rest
     expect "$tag: the question with characters beyond U+FFFF is answered" \
       shoot_until "$shots/$tag-asked.png" has_colour "$good" 100
-    xdotool mousemove --window "$window" $box click --window "$window" 1 mousemove --window "$window" $at_rest
-    expect "$tag: a click puts the text cursor into the ask box" \
-      shoot_until "$scratch/beyond-focus.png" differs_from "$shots/$tag-asked.png" "$cursor" 6
-    xdotool key --window "$window" ctrl+a
-    expect "$tag: Ctrl+A selects the box's text" \
-      shoot_until "$shots/$tag-selected.png" differs_from "$scratch/beyond-focus.png" "$cursor" 1000
+    click_into_ask_box "$tag" "$box" "$at_rest" "$cursor" "$shots/$tag-asked.png" "$scratch/beyond-focus.png"
+    select_box_text "$tag" "$cursor" "$scratch/beyond-focus.png" "$shots/$tag-selected.png"
     type_keys "$typed_question"
     xdotool key --window "$window" Return
     expect "$tag: what is asked is what the box shows, as the typed question given to --ask" \

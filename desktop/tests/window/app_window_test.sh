@@ -23,8 +23,9 @@
 # could not read whole: the page of the asked result, or the "Not read" card), each in the light and
 # in the dark theme (routed-light, routed-dark, refused-light, refused-dark), files, and the closes
 # in four quarters (closes-1 to closes-4).
-# With QV_WINDOW_ONE_THEME=1 (the sanitizer build's CTests) the typed, pasted, routed and refused
-# questions are each asked in one theme, the themes taking turns, instead of in both.
+# With QV_WINDOW_IN_PART=1 (the sanitizer build's CTests) the typed, pasted, routed and refused
+# questions are each asked in one theme, the themes taking turns, instead of in both, and of the
+# closes during a computation three in each quarter of five.
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 program=$(realpath "$1")
@@ -40,9 +41,9 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/app_lib.sh"
 
 # Whether the question numbered `n` (from 1) of a part is asked in `theme`: in both themes, or with
-# QV_WINDOW_ONE_THEME=1 the odd ones in the light and the even ones in the dark theme.
+# QV_WINDOW_IN_PART=1 the odd ones in the light and the even ones in the dark theme.
 in_theme_turn() {  # theme, n
-  [ "${QV_WINDOW_ONE_THEME:-0}" = 1 ] || return 0
+  [ "${QV_WINDOW_IN_PART:-0}" = 1 ] || return 0
   [ "$1" = "$([ $(( $2 % 2 )) -eq 1 ] && echo light || echo dark)" ]
 }
 
@@ -281,20 +282,51 @@ part_typed() {
   done
 }
 
-# The questions `entries` ("kind|question") typed at 1140 x 780 and 150 % in the theme given, each in
-# a program of its own and asked with Enter: the reader's red shows, and, once the page is scrolled,
-# by the entry's kind: "notes", the rows' notes in the same red below the readout's place; "page",
-# those and the form's Compute button; "card", no Compute button (the question not read). The
-# Compute button, filled with the accent in both themes, is told from the accent's links and texts
-# by its area: what of the accent is left once every part thinner than 17 pixels is worn away.
+# The questions `entries` ("kind|question") typed at 1140 x 780 and 150 % in the theme given, one
+# program asking them in turn from its home page, each typed over the one before and asked with Enter: the reader's red
+# shows, and, once the page is scrolled, by the entry's kind: "notes", the rows' notes in the same red
+# below the readout's place; "page", those and the form's Compute button; "card", no Compute button
+# (the question not read). The Compute button, filled with the accent in both themes, is told from
+# the accent's links and texts by its area: what of the accent is left once every part thinner than
+# 17 pixels is worn away. A program's start costs more than asking a question, and a question asked
+# after others must read as it does alone.
 small_column="600x700+530+80"
 compute_button_in_page() {  # (unused), shot
   [ "$(convert "$2[$small_column]" -alpha off -fuzz 10% -fill black +opaque "#$light_accent" \
     -fill white -opaque "#$light_accent" -morphology Erode Square:8 -format '%[fx:int(mean*w*h+0.5)]' info:)" -ge 200 ]
 }
 no_compute_button() { ! compute_button_in_page "" "$1"; }
+# Below the top bar: what the page shows.
+small_below_bar="1140x700+0+80"
+# A new question typed over the one the box holds, in a program that has asked it: a click puts the
+# text cursor into the box, Ctrl+A selects its text, and the question is typed once the selection
+# shows. The page as it stood is kept (asked-before.png), for the new question's to be told from it.
+small_ask_text="1000x70+130+0"
+type_over_at_small_size() {  # tag, question
+  grab "$scratch/asked-before.png"
+  click_into_ask_box "$1" "$small_ask_box" "$small_rest" "$small_ask_text" "$scratch/asked-before.png" \
+    "$scratch/over-focus.png"
+  select_box_text "$1" "$small_ask_text" "$scratch/over-focus.png" "$scratch/over-selected.png"
+  xdotool type --window "$window" --delay 10 "$2"
+  expect "$1: the typed question shows" \
+    shoot_until "$scratch/typed.png" differs_from "$scratch/over-selected.png" "$small_ask_text" 400
+}
+# The brand leads home from the page a question opened, as a fresh program starts: a question the
+# reader does not read leaves the screen as it was, below its "Not read" card.
+small_brand="100 37"
+go_home_at_small_size() {  # tag
+  grab "$scratch/before-home.png"
+  xdotool mousemove --window "$window" $small_brand click --window "$window" 1 mousemove --window "$window" $small_rest
+  expect "$1: the brand leads home" \
+    shoot_until "$scratch/home.png" differs_from "$scratch/before-home.png" "$small_below_bar" 10000
+  shoot_settled "$scratch/home.png"
+}
+# The page of a question asked after another: it differs from the page before and shows the red.
+new_page_has_colour() {  # hex, shot
+  differs_from "$scratch/asked-before.png" "$small_below_bar" 1000 "$2" && has_colour "$1" 100 "$2"
+}
 ask_each_at_150() {  # shot name, theme, entries...
-  local name=$1 theme=$2 bad good faint entry kind tag i=0
+  local name=$1 theme=$2 bad good faint entry kind tag i=0 asked=0 on_page=0
   shift 2
   at_150_percent
   bad=$([ "$theme" = dark ] && echo "$dark_bad" || echo "$light_bad")
@@ -305,30 +337,51 @@ ask_each_at_150() {  # shot name, theme, entries...
     in_theme_turn "$theme" "$i" || continue
     kind=${entry%%|*}
     tag="$name-150-$theme-$i"
-    start_app scaled_any_drawn --theme "$theme" && {
+    if [ -z "$app_pid" ]; then
+      start_app scaled_any_drawn --theme "$theme" || { stop_app; continue; }
       type_at_small_size "$tag" "$faint" "${entry#*|}" 10
-      xdotool key --window "$window" Return
-      if [ "$kind" = answer ]; then
-        expect "$tag: the answer shows" shoot_until "$shots/$tag.png" scrolled_to_colour "$good"
-        stop_app
-        continue
-      fi
-      expect "$tag: the reader's message shows" shoot_until "$shots/$tag.png" has_colour "$bad" 100
-      xdotool mousemove --window "$window" 800 500
-      for _ in $(seq 6); do xdotool click --window "$window" 5; sleep 0.02; done
-      xdotool mousemove --window "$window" $small_rest
-      case $kind in
-        notes) expect "$tag: the form's notes show" shoot_until "$shots/$tag-form.png" red_in_page "$bad" ;;
-        page)
-          expect "$tag: the page's form shows" shoot_until "$shots/$tag-form.png" compute_button_in_page ""
-          expect "$tag: the form's notes show" red_in_page "$bad" "$shots/$tag-form.png" ;;
-        card)
-          shoot_window -window "$window" "$shots/$tag-form.png"
-          expect "$tag: the question is not read: no form" no_compute_button "$shots/$tag-form.png" ;;
-      esac
-      stop_app
-    }
+      rm -f "$scratch/asked-before.png"
+    else
+      [ "$on_page" = 1 ] && go_home_at_small_size "$tag"
+      type_over_at_small_size "$tag" "${entry#*|}"
+    fi
+    on_page=1
+    [ "$kind" = card ] && on_page=0
+    xdotool key --window "$window" Return
+    # The page of the question before stays until the new one is drawn: the first question's is
+    # judged by its colour alone, every later one's also by its change.
+    local shown=has_colour
+    [ -f "$scratch/asked-before.png" ] && shown=new_page_has_colour
+    asked=$((asked + 1))
+    if [ "$kind" = answer ]; then
+      expect "$tag: the answer shows" shoot_until "$shots/$tag.png" answered_page "$shown" "$good"
+      continue
+    fi
+    expect "$tag: the reader's message shows" shoot_until "$shots/$tag.png" shown_colour "$shown" "$bad"
+    xdotool mousemove --window "$window" 800 500
+    for _ in $(seq 6); do xdotool click --window "$window" 5; sleep 0.02; done
+    xdotool mousemove --window "$window" $small_rest
+    case $kind in
+      notes) expect "$tag: the form's notes show" shoot_until "$shots/$tag-form.png" red_in_page "$bad" ;;
+      page)
+        expect "$tag: the page's form shows" shoot_until "$shots/$tag-form.png" compute_button_in_page ""
+        expect "$tag: the form's notes show" red_in_page "$bad" "$shots/$tag-form.png" ;;
+      card)
+        shoot_settled "$shots/$tag-form.png"
+        expect "$tag: the question is not read: no form" no_compute_button "$shots/$tag-form.png" ;;
+    esac
   done
+  [ -n "$app_pid" ] && stop_app
+  echo "$name-150-$theme: $asked questions asked in one program"
+}
+# has_colour or new_page_has_colour, given the colour.
+shown_colour() {  # check, hex, shot
+  if [ "$1" = has_colour ]; then has_colour "$2" 100 "$3"; else new_page_has_colour "$2" "$3"; fi
+}
+# An answer's page: the new page (when one stood before), then the answer's green at some depth.
+answered_page() {  # check, hex, shot
+  if [ "$1" = new_page_has_colour ]; then differs_from "$scratch/asked-before.png" "$small_below_bar" 1000 "$3" || return 1; fi
+  scrolled_to_colour "$2" "$3"
 }
 
 part_pasted() {
@@ -426,12 +479,15 @@ part_files() {
 
 # Twenty closes while a computation runs, five in each quarter: the window opens on a capability,
 # whose worked example is computed at once; after a pause (0 to 0.45 s) Ctrl+Enter computes it
-# again, so that a job is in flight whenever the close comes, right after. Every run ends with 0
-# and writes nothing on standard error.
+# again, so that a job is in flight whenever the close comes, right after. With QV_WINDOW_IN_PART=1,
+# twelve: the first, third and fifth of each quarter (the pauses of even runs in two quarters, of
+# odd runs in the others). Every run ends with 0 and writes nothing on standard error.
 window_shown() { true; }
 closes() {  # quarter 1 to 4
-  local close_codes=""
+  local close_codes="" expected=""
   for i in $(seq $(( ($1 - 1) * 5 )) $(( $1 * 5 - 1 ))); do
+    [ "${QV_WINDOW_IN_PART:-0}" = 1 ] && [ $(( (i - ($1 - 1) * 5) % 2 )) = 1 ] && continue
+    expected+="0 "
     start_app window_shown --theme light --open chemistry/buffer_ph || continue
     sleep "0.$(( (i * 7) % 10 / 2 ))$(( i % 2 * 5 ))"
     xdotool key --window "$window" ctrl+Return
@@ -440,7 +496,7 @@ closes() {  # quarter 1 to 4
     [ -s "$scratch/err.txt" ] && fail "close $i: standard error: $(head -c 300 "$scratch/err.txt")"
     stop_app
   done
-  expect_eq "exit codes of five closes during a computation" "0 0 0 0 0 " "$close_codes"
+  expect_eq "exit codes of the closes during a computation" "$expected" "$close_codes"
 }
 part_closes-1() { closes 1; }
 part_closes-2() { closes 2; }
