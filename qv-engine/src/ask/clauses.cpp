@@ -150,7 +150,7 @@ bool splits(const Token& t) {
 // one they are adverbs ("the flask is then shaken").
 bool opens_clause(const Tokens& tokens, std::size_t k) {
   if (tokens[k].lower != "then" && tokens[k].lower != "so") return true;
-  return k > 0 && tokens[k - 1].kind == TokenKind::Word && among(kClauseWords, tokens[k - 1].lower);
+  return k > 0 && word_among(tokens[k - 1], kClauseWords);
 }
 
 // The clauses: cut at the marks and before the clause words, except inside a placed value's tokens
@@ -160,7 +160,7 @@ std::vector<Clause> clauses_of(const Tokens& tokens, const std::vector<bool>& ac
   std::size_t start = 0;
   const auto close = [&](std::size_t end) {
     std::size_t first = start;
-    while (first < end && tokens[first].kind == TokenKind::Word && among(kClauseWords, tokens[first].lower)) ++first;
+    while (first < end && word_among(tokens[first], kClauseWords)) ++first;
     if (first < end) out.push_back({first, end});
   };
   for (std::size_t k = 0; k < tokens.size(); ++k) {
@@ -170,7 +170,7 @@ std::vector<Clause> clauses_of(const Tokens& tokens, const std::vector<bool>& ac
       if (k > 0 && t.written == "," && part_of_a_name(tokens, k - 1)) continue;
       close(k);
       start = k + 1;
-    } else if (t.kind == TokenKind::Word && among(kClauseWords, t.lower) && k > start && opens_clause(tokens, k)) {
+    } else if (word_among(t, kClauseWords) && k > start && opens_clause(tokens, k)) {
       close(k);
       start = k;
     }
@@ -236,7 +236,7 @@ class ClauseChecker {
       return {};
     for (std::size_t k = clause.first; k < clause.end; ++k) {
       if (process_kind(tokens_, k) == ProcessKind::Solution) return "dilutes";
-      if (tokens_[k].kind == TokenKind::Word && among(kConcentrating, tokens_[k].lower)) return "concentrates";
+      if (word_among(tokens_[k], kConcentrating)) return "concentrates";
     }
     return {};
   }
@@ -332,7 +332,7 @@ class ClauseChecker {
     }
     if (after >= tokens_.size()) return true;
     const Token& next = tokens_[after];
-    return next.kind == TokenKind::Punct || (next.kind == TokenKind::Word && among(kClauseWords, next.lower) && next.lower != "until");
+    return next.kind == TokenKind::Punct || (word_among(next, kClauseWords) && next.lower != "until");
   }
 
   Held held_by(std::size_t k) const {
@@ -561,7 +561,7 @@ class ClauseChecker {
   bool has_subject_before(std::size_t k) const {
     for (std::size_t j = k; j-- > 0;) {
       const Token& t = tokens_[j];
-      if (splits(t) || (t.kind == TokenKind::Word && among(kClauseWords, t.lower))) return false;
+      if (splits(t) || word_among(t, kClauseWords)) return false;
       if (t.kind == TokenKind::Word && !is_stop_word(t.lower) && !among(kArticles, t.lower)) return true;
     }
     return false;

@@ -1225,7 +1225,7 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
     if (s.kind == SoluteClass::Salt && s.nature == SaltNature::Polyprotic && s.count == 1) {
       std::size_t constants = 0;
       bool own_constant = false;
-      for (const Token& t : tokens) constants += t.kind == TokenKind::Word && among(kConstantWords, t.lower);
+      for (const Token& t : tokens) constants += word_among(t, kConstantWords);
       for (const Solute& owner : solutes) own_constant = own_constant || (owner.owns_constant && constant_belongs(owner, s));
       if (own_constant && constants == 1) as_read.nature = SaltNature::Basic;
     }
@@ -1299,9 +1299,8 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
   if (takes->accepts == diprotic_acid) {
     static constexpr auto kDiproticWords = std::to_array<std::string_view>({"diprotic", "ka1", "ka2", "pka1", "pka2"});
     const bool named_diprotic = std::any_of(solutes.begin(), solutes.end(), [](const Solute& s) { return diprotic_acid(s); });
-    const bool says_diprotic = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
-      return t.kind == TokenKind::Word && among(kDiproticWords, t.lower);
-    });
+    const bool says_diprotic =
+        std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return word_among(t, kDiproticWords); });
     if (!named_diprotic && !says_diprotic)
       return SoluteDoubt{"the question names no acid this reader knows to be diprotic, and this capability takes " +
                              std::string(takes->text),

@@ -266,8 +266,7 @@ bool is_fahrenheit(std::string_view text) { return text == "\u00B0F" || text == 
 bool molal_context(const Tokens& tokens) {
   static constexpr auto kMolalWords = std::to_array<std::string_view>({
       "molal", "molality", "freezing", "boiling", "kf", "colligative", "cryoscopic", "ebullioscopic"});
-  return std::any_of(tokens.begin(), tokens.end(),
-                     [](const Token& t) { return t.kind == TokenKind::Word && among(kMolalWords, t.lower); });
+  return std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return word_among(t, kMolalWords); });
 }
 
 // The unit a molal reading of `text` stands for, as the unit reader writes it: "m" is mol/kg, a

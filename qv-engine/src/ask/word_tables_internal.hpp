@@ -53,7 +53,7 @@ inline bool time_word_opening_clause(const Tokens& tokens, std::size_t k) {
   const Token& before = tokens[k - 1];
   if (before.kind == TokenKind::Punct) return before.written == "," || before.written == ";" || before.written == "." ||
                                                before.written == ":";
-  return before.kind == TokenKind::Word && among(kClauseWords, before.lower);
+  return word_among(before, kClauseWords);
 }
 
 // "Two first-order steps", "the rate-determining step": a step of a reaction, a noun after a word of
@@ -64,7 +64,7 @@ inline bool reaction_step_noun(const Tokens& tokens, std::size_t k) {
       "first-order", "second-order", "zero-order", "elementary", "consecutive", "successive", "sequential",
       "rate-determining", "rate-limiting", "slow", "fast", "two", "both", "reaction"});
   if (k == 0 || k >= tokens.size() || tokens[k].kind != TokenKind::Word || !among(kSteps, tokens[k].lower)) return false;
-  return tokens[k - 1].kind == TokenKind::Word && among(kStepKinds, tokens[k - 1].lower);
+  return word_among(tokens[k - 1], kStepKinds);
 }
 
 // "A 2.0 L balloon holds neon": the word right after a value, before a verb of what a container
