@@ -630,20 +630,23 @@ CapabilityTerms capability_terms(const Procedure& procedure, const Model& model)
   add_words(procedure.topic);
   for (const std::string& keyword : procedure.keywords) add_words(keyword);
   std::vector<std::string> kinds;
-  const auto add_kind = [&](const std::string& kind) {
+  // Words that declarations of one kind share across two states: "rate constant at T1", "rate
+  // constant at T2".
+  std::map<std::string, std::vector<std::string>> kinds_of_word;
+  const auto add_declaration = [&](const std::string& symbol, const std::string& meaning, const std::string& kind) {
+    add_words(meaning);
+    add_symbol(symbol);
     if (model.kinds.contains(kind)) kinds.push_back(kind);
+    std::vector<std::string> words = content_words(meaning);
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    for (std::string& w : words) kinds_of_word[std::move(w)].push_back(kind);
   };
   for (const InputSpec& in : procedure.inputs) {
-    add_words(in.meaning);
+    add_declaration(in.symbol, in.meaning, in.kind);
     for (const std::string& choice : in.choices) add_words(choice);
-    add_symbol(in.symbol);
-    add_kind(in.kind);
   }
-  for (const OutputSpec& out : procedure.outputs) {
-    add_words(out.meaning);
-    add_symbol(out.symbol);
-    add_kind(out.kind);
-  }
+  for (const OutputSpec& out : procedure.outputs) add_declaration(out.symbol, out.meaning, out.kind);
   // The kinds' own names first, then the model's words for a quantity ("moles", "pressure"), then a
   // kind's last word where no other kind ends in it ("concentration", not "constant").
   std::map<std::string, std::vector<std::string>> by_last_word;
@@ -660,17 +663,6 @@ CapabilityTerms capability_terms(const Procedure& procedure, const Model& model)
   for (const auto& [phrase, kind] : labels) terms.kind_words.try_emplace(normalize_token(phrase), kind);
   for (const auto& [word, names] : by_last_word)
     if (names.size() == 1 && char_count(word) >= 4) terms.kind_words.try_emplace(word, names.front());
-  // Words that declarations of one kind share across two states: "rate constant at T1", "rate
-  // constant at T2".
-  std::map<std::string, std::vector<std::string>> kinds_of_word;
-  const auto count_words = [&](const std::string& meaning, const std::string& kind) {
-    std::vector<std::string> words = content_words(meaning);
-    std::sort(words.begin(), words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
-    for (std::string& w : words) kinds_of_word[std::move(w)].push_back(kind);
-  };
-  for (const InputSpec& in : procedure.inputs) count_words(in.meaning, in.kind);
-  for (const OutputSpec& out : procedure.outputs) count_words(out.meaning, out.kind);
   for (const auto& entry : kinds_of_word) {
     const std::vector<std::string>& of = entry.second;
     if (of.size() >= 2 && std::all_of(of.begin(), of.end(), [&](const std::string& k) { return k == of.front(); }))

@@ -1302,10 +1302,8 @@ std::optional<ThingName> thing_of_value(const Tokens& tokens, std::size_t statem
   if (number >= tokens.size() || statement > number) return std::nullopt;
   const std::size_t begin = clause_start(tokens, statement);
   // "3.50 g of a nonelectrolyte", "3.00 mol/L HNO3": the thing a value is an amount of.
-  if (statement == number && is_word(tokens, end, "of"))
+  if (statement == number && (is_word(tokens, end, "of") || concentration_unit(tokens, number)))
     if (std::optional<ThingName> of = named_after(tokens, number, end)) return of;
-  if (statement == number && concentration_unit(tokens, number))
-    if (std::optional<ThingName> after = named_after(tokens, number, end)) return after;
   if (std::optional<ThingName> before = named_before(tokens, begin, statement)) return before;
   if (statement == number)
     if (std::optional<ThingName> of = named_by_quantity_of(tokens, begin, statement)) return of;
