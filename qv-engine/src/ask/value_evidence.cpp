@@ -208,9 +208,8 @@ std::optional<std::size_t> sign_or_bound_before(const Tokens& tokens, std::size_
   if (among(kSignWords, before.lower) || among(kBoundWords, before.lower)) {
     std::size_t first = number - 1;
     // "at least", "no more than", "not exceeding": quote the whole bound.
-    while (first > 0 && tokens[first - 1].kind == TokenKind::Word &&
-           (among(std::array<std::string_view, 5>{"at", "no", "not", "more", "less"}, tokens[first - 1].lower)))
-      --first;
+    static constexpr auto kBoundLeads = std::to_array<std::string_view>({"at", "no", "not", "more", "less"});
+    while (first > 0 && word_among(tokens[first - 1], kBoundLeads)) --first;
     return first;
   }
   // "up to 360 K" is a bound, unless a verb of change leads up to the value ("goes up to").
