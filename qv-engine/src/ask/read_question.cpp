@@ -311,7 +311,7 @@ void add_wording_notes(Reading& reading, const std::vector<std::string>& notes) 
 // The doubts about the question as a whole, which every reading of it has: a word that negates.
 void add_question_doubts(std::vector<Reading>& readings, const Tokens& tokens) {
   for (const std::string& word : split_hyphenated_words(tokens)) {
-    if (std::find(kNegationWords.begin(), kNegationWords.end(), word) == kNegationWords.end()) continue;
+    if (!among(kNegationWords, word)) continue;
     if (only_holding_unchanged(tokens, word)) continue;
     for (Reading& r : readings) {
       r.doubts.push_back("the word '" + word + "' changes the meaning in a way this reader does not read");
