@@ -268,9 +268,8 @@ std::optional<AskedQuantity> asked_quantity(std::string_view question, const Mod
   }
   QuantityPhrase phrase = quantity_phrase_words(tokens, asking->start, asking->end);
   std::vector<std::string>& words = phrase.words;
-  const auto auxiliary = std::find_if(words.begin(), words.end(), [](const std::string& w) {
-    return std::find(kAuxiliaries.begin(), kAuxiliaries.end(), w) != kAuxiliaries.end();
-  });
+  const auto auxiliary =
+      std::find_if(words.begin(), words.end(), [](const std::string& w) { return among(kAuxiliaries, w); });
   if (auxiliary != words.end()) phrase.qualifier.clear();
   words.erase(auxiliary, words.end());
   if (words.empty()) return std::nullopt;
@@ -297,9 +296,8 @@ std::optional<AskedQuantity> asked_quantity(std::string_view question, const Mod
     }
     if (!asks_per(tokens, asking->start, asking->end)) {
       const std::string head = normalize_token(words.front());
-      if (!phrase.qualifier.empty() && std::find(kQuantityOfNouns.begin(), kQuantityOfNouns.end(), head) != kQuantityOfNouns.end()) {
+      if (!phrase.qualifier.empty() && among(kQuantityOfNouns, head))
         if (std::optional<std::string> kind = kind_of_word(model, phrase.qualifier.front())) return of_kind(std::move(kind));
-      }
       // A heat or an energy asked by name may be a molar one ("the heat of vaporization"); only "how
       // much" or "the amount of" asks for an amount of it.
       std::optional<std::string> kind = kind_of_word(model, words.front());

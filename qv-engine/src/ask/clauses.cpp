@@ -150,7 +150,7 @@ bool splits(const Token& t) {
 // one they are adverbs ("the flask is then shaken").
 bool opens_clause(const Tokens& tokens, std::size_t k) {
   if (tokens[k].lower != "then" && tokens[k].lower != "so") return true;
-  return k > 0 && tokens[k - 1].kind == TokenKind::Word && among(kClauseWords, tokens[k - 1].lower);
+  return k > 0 && word_among(tokens[k - 1], kClauseWords);
 }
 
 // The clauses: cut at the marks and before the clause words, except inside a placed value's tokens
@@ -160,7 +160,7 @@ std::vector<Clause> clauses_of(const Tokens& tokens, const std::vector<bool>& ac
   std::size_t start = 0;
   const auto close = [&](std::size_t end) {
     std::size_t first = start;
-    while (first < end && tokens[first].kind == TokenKind::Word && among(kClauseWords, tokens[first].lower)) ++first;
+    while (first < end && word_among(tokens[first], kClauseWords)) ++first;
     if (first < end) out.push_back({first, end});
   };
   for (std::size_t k = 0; k < tokens.size(); ++k) {
@@ -170,7 +170,7 @@ std::vector<Clause> clauses_of(const Tokens& tokens, const std::vector<bool>& ac
       if (k > 0 && t.written == "," && part_of_a_name(tokens, k - 1)) continue;
       close(k);
       start = k + 1;
-    } else if (t.kind == TokenKind::Word && among(kClauseWords, t.lower) && k > start && opens_clause(tokens, k)) {
+    } else if (word_among(t, kClauseWords) && k > start && opens_clause(tokens, k)) {
       close(k);
       start = k;
     }
@@ -236,7 +236,7 @@ class ClauseChecker {
       return {};
     for (std::size_t k = clause.first; k < clause.end; ++k) {
       if (process_kind(tokens_, k) == ProcessKind::Solution) return "dilutes";
-      if (tokens_[k].kind == TokenKind::Word && among(kConcentrating, tokens_[k].lower)) return "concentrates";
+      if (word_among(tokens_[k], kConcentrating)) return "concentrates";
     }
     return {};
   }
@@ -332,7 +332,7 @@ class ClauseChecker {
     }
     if (after >= tokens_.size()) return true;
     const Token& next = tokens_[after];
-    return next.kind == TokenKind::Punct || (next.kind == TokenKind::Word && among(kClauseWords, next.lower) && next.lower != "until");
+    return next.kind == TokenKind::Punct || (word_among(next, kClauseWords) && next.lower != "until");
   }
 
   Held held_by(std::size_t k) const {
@@ -561,7 +561,7 @@ class ClauseChecker {
   bool has_subject_before(std::size_t k) const {
     for (std::size_t j = k; j-- > 0;) {
       const Token& t = tokens_[j];
-      if (splits(t) || (t.kind == TokenKind::Word && among(kClauseWords, t.lower))) return false;
+      if (splits(t) || word_among(t, kClauseWords)) return false;
       if (t.kind == TokenKind::Word && !is_stop_word(t.lower) && !among(kArticles, t.lower)) return true;
     }
     return false;
@@ -630,20 +630,23 @@ CapabilityTerms capability_terms(const Procedure& procedure, const Model& model)
   add_words(procedure.topic);
   for (const std::string& keyword : procedure.keywords) add_words(keyword);
   std::vector<std::string> kinds;
-  const auto add_kind = [&](const std::string& kind) {
+  // Words that declarations of one kind share across two states: "rate constant at T1", "rate
+  // constant at T2".
+  std::map<std::string, std::vector<std::string>> kinds_of_word;
+  const auto add_declaration = [&](const std::string& symbol, const std::string& meaning, const std::string& kind) {
+    add_words(meaning);
+    add_symbol(symbol);
     if (model.kinds.contains(kind)) kinds.push_back(kind);
+    std::vector<std::string> words = content_words(meaning);
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    for (std::string& w : words) kinds_of_word[std::move(w)].push_back(kind);
   };
   for (const InputSpec& in : procedure.inputs) {
-    add_words(in.meaning);
+    add_declaration(in.symbol, in.meaning, in.kind);
     for (const std::string& choice : in.choices) add_words(choice);
-    add_symbol(in.symbol);
-    add_kind(in.kind);
   }
-  for (const OutputSpec& out : procedure.outputs) {
-    add_words(out.meaning);
-    add_symbol(out.symbol);
-    add_kind(out.kind);
-  }
+  for (const OutputSpec& out : procedure.outputs) add_declaration(out.symbol, out.meaning, out.kind);
   // The kinds' own names first, then the model's words for a quantity ("moles", "pressure"), then a
   // kind's last word where no other kind ends in it ("concentration", not "constant").
   std::map<std::string, std::vector<std::string>> by_last_word;
@@ -660,17 +663,6 @@ CapabilityTerms capability_terms(const Procedure& procedure, const Model& model)
   for (const auto& [phrase, kind] : labels) terms.kind_words.try_emplace(normalize_token(phrase), kind);
   for (const auto& [word, names] : by_last_word)
     if (names.size() == 1 && char_count(word) >= 4) terms.kind_words.try_emplace(word, names.front());
-  // Words that declarations of one kind share across two states: "rate constant at T1", "rate
-  // constant at T2".
-  std::map<std::string, std::vector<std::string>> kinds_of_word;
-  const auto count_words = [&](const std::string& meaning, const std::string& kind) {
-    std::vector<std::string> words = content_words(meaning);
-    std::sort(words.begin(), words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
-    for (std::string& w : words) kinds_of_word[std::move(w)].push_back(kind);
-  };
-  for (const InputSpec& in : procedure.inputs) count_words(in.meaning, in.kind);
-  for (const OutputSpec& out : procedure.outputs) count_words(out.meaning, out.kind);
   for (const auto& entry : kinds_of_word) {
     const std::vector<std::string>& of = entry.second;
     if (of.size() >= 2 && std::all_of(of.begin(), of.end(), [&](const std::string& k) { return k == of.front(); }))

@@ -108,7 +108,7 @@ bool has_kind(const std::vector<std::string>& kinds, std::string_view kind) {
 bool solvent_near(const Tokens& tokens, std::size_t k) {
   const std::size_t first = k >= 4 ? k - 4 : 0;
   for (std::size_t j = first; j < tokens.size() && j <= k + 5; ++j)
-    if (tokens[j].kind == TokenKind::Word && among(kSolvents, tokens[j].lower)) return true;
+    if (word_among(tokens[j], kSolvents)) return true;
   return false;
 }
 

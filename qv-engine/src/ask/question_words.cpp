@@ -61,7 +61,7 @@ bool is_sentence_end(const Token& t) {
 
 const std::span<const std::string_view> QUESTION_VERBS(kQuestionVerbs);
 
-bool is_question_verb(const Token& t) { return t.kind == TokenKind::Word && among(kQuestionVerbs, t.lower); }
+bool is_question_verb(const Token& t) { return word_among(t, kQuestionVerbs); }
 
 // "Give your answer in atm", "Express the result to three significant figures", "State it in kPa": a
 // verb that asks about the form of the answer, not for a quantity.
@@ -97,7 +97,7 @@ bool closes_asking_clause(const Tokens& tokens, std::size_t k, const VerbRange* 
   if (k <= range.verb || k >= range.end || !is_question_verb(tokens[range.verb])) return false;
   // The subject: a pronoun, or a value with what it is of ("50.0 g of water").
   std::size_t j = range.verb + 1;
-  while (j < k && !(tokens[j].kind == TokenKind::Word && among(kAuxiliaries, tokens[j].lower))) ++j;
+  while (j < k && !word_among(tokens[j], kAuxiliaries)) ++j;
   if (j + 1 >= k) return false;
   if (k == j + 2) return is_word(tokens, j + 1, "it") || is_word(tokens, j + 1, "they");
   if (tokens[j + 1].kind != TokenKind::Number) return false;

@@ -311,7 +311,7 @@ void add_wording_notes(Reading& reading, const std::vector<std::string>& notes) 
 // The doubts about the question as a whole, which every reading of it has: a word that negates.
 void add_question_doubts(std::vector<Reading>& readings, const Tokens& tokens) {
   for (const std::string& word : split_hyphenated_words(tokens)) {
-    if (std::find(kNegationWords.begin(), kNegationWords.end(), word) == kNegationWords.end()) continue;
+    if (!among(kNegationWords, word)) continue;
     if (only_holding_unchanged(tokens, word)) continue;
     for (Reading& r : readings) {
       r.doubts.push_back("the word '" + word + "' changes the meaning in a way this reader does not read");
@@ -341,17 +341,13 @@ Json read(std::string_view question, const Model& model, ReadAnswer& answer) {
 
   const std::shared_ptr<const SearchIndex> index = search_index(model);
   const TokenRange range = strip_lead_in(tokens);
-  if (std::optional<Json> documented = documented_pass(model, *index, tokens, range, reasons)) {
-    numbers = documented_numbers(tokens);
-    return std::move(*documented);
-  }
   // A number written with its power of ten ("1.0 × 10^-3") fills a documented question's number slot
   // as the same number written "1.0e-3" does.
   const Tokens numbers_joined = join_powers_of_ten(tokens);
-  if (numbers_joined.size() != tokens.size()) {
-    if (std::optional<Json> documented =
-            documented_pass(model, *index, numbers_joined, strip_lead_in(numbers_joined), reasons)) {
-      numbers = documented_numbers(numbers_joined);
+  for (const Tokens* written : {&tokens, &numbers_joined}) {
+    if (written == &numbers_joined && numbers_joined.size() == tokens.size()) break;
+    if (std::optional<Json> documented = documented_pass(model, *index, *written, strip_lead_in(*written), reasons)) {
+      numbers = documented_numbers(*written);
       return std::move(*documented);
     }
   }

@@ -467,17 +467,16 @@ bool ProcedureReader::names_kind(const StatedValue& s, const InputSpec& input) c
 void ProcedureReader::set_apart_relative_numbers(const StatedValues& stated, const Inputs& open,
                                                  SlotMatching& matching) {
   std::erase_if(matching.pairs, [&](const std::pair<std::size_t, std::size_t>& pair) {
-    const std::optional<RelativeNumber>& relative = relative_[stated[pair.first].position];
-    const InputSpec& in = *open[pair.second];
     const StatedValue& s = stated[pair.first];
+    const std::optional<RelativeNumber>& relative = relative_[s.position];
+    const InputSpec& in = *open[pair.second];
     if (!relative || input_takes_relative(tokens_, in, *relative) ||
         added_with_its_substance(tokens_, solutes_, procedure_.inputs, *relative, s.position,
                                  s.position + (s.unit ? s.unit->token_count : 0)))
       return false;
-    if (!used_[stated[pair.first].position])
-      relative_doubt(*relative, names_kind(stated[pair.first], in) && !changes_another_quantity(tokens_, in, *relative)
-                                    ? &in.symbol
-                                    : nullptr);
+    if (!used_[s.position])
+      relative_doubt(*relative,
+                     names_kind(s, in) && !changes_another_quantity(tokens_, in, *relative) ? &in.symbol : nullptr);
     return true;
   });
   // "freezes 0.372 K lower than pure water": a change no words tie to an input goes on the one open

@@ -167,47 +167,46 @@ class RelativeReader {
   std::optional<RelativeNumber> relation_of(std::size_t q) const {
     if (part_of_a_name(tokens_, q)) return std::nullopt;  // "2-propanol", "carbon-14"
     const std::size_t end = end_[q];
-    const auto make = [](RelativeKind r, std::size_t first, std::size_t last) {
-      return RelativeNumber{r, first, last};
-    };
 
     // "5-fold" before the "-" reads as an operator.
     if (end == q && end + 2 < tokens_.size() && tokens_[end + 1].written == "-" && !tokens_[end + 1].after_space &&
         is_word(end + 2, "fold"))
-      return make(RelativeKind::Multiple, q, end + 2);
+      return RelativeNumber{RelativeKind::Multiple, q, end + 2};
     // Terms of an arithmetic expression.
     if (q >= 2 && is_operator(q - 1) && is_operand_before(q - 2))
-      return make(RelativeKind::Expression, operand_start(q - 2), end);
+      return RelativeNumber{RelativeKind::Expression, operand_start(q - 2), end};
     if (end + 2 < tokens_.size() && is_operator(end + 1) && is_operand_after(end + 2, tokens_[end + 1].written))
-      return make(RelativeKind::Expression, q, operand_end(end + 2));
+      return RelativeNumber{RelativeKind::Expression, q, operand_end(end + 2)};
     // A symbol stated inside an expression: "T2 - T1 = 60 K".
     if (q >= 4 && (tokens_[q - 1].written == "=" || tokens_[q - 1].written == ":") &&
         tokens_[q - 2].kind == TokenKind::Word && is_operator(q - 3) && is_operand_before(q - 4))
-      return make(RelativeKind::Expression, operand_start(q - 4), end);
+      return RelativeNumber{RelativeKind::Expression, operand_start(q - 4), end};
     // A signed number written right after a symbol's name: "T2 = T1 -60 K".
     if (q >= 2 && (tokens_[q].written.front() == '-' || tokens_[q].written.front() == '+') &&
         tokens_[q - 1].kind == TokenKind::Word && (tokens_[q - 2].written == "=" || tokens_[q - 2].written == ":"))
-      return make(RelativeKind::Expression, q - 1, end);
+      return RelativeNumber{RelativeKind::Expression, q - 1, end};
 
     // "V1 = 4.0 L, T1 = 300 K; +60 K": a number signed with a plus that stands apart from any name is
     // a change.
-    if (tokens_[q].written.front() == '+' && q > 0 && stands_apart(q - 1)) return make(RelativeKind::Change, q, end);
+    if (tokens_[q].written.front() == '+' && q > 0 && stands_apart(q - 1))
+      return RelativeNumber{RelativeKind::Change, q, end};
 
     // After the value: a fraction of another value, a multiple, a comparative.
     if (const Token* next = at(end + 1)) {
       const bool percent = end > q && tokens_[end].written == "%";
       if ((percent && is_word(end + 1, "of")) || (next->lower == "percent" && is_word(end + 2, "of")))
-        return make(RelativeKind::Fraction, q, percent ? end + 1 : end + 2);
+        return RelativeNumber{RelativeKind::Fraction, q, percent ? end + 1 : end + 2};
       if (end == q && next->kind == TokenKind::Word && (next->lower == "times" || next->lower == "fold"))
-        return make(RelativeKind::Multiple, q, end + 1);
+        return RelativeNumber{RelativeKind::Multiple, q, end + 1};
       if ((is_class(*next, ValueWordClass::Comparative) && !names_a_place(tokens_, end + 1)) ||
           (change_noun(*next) && !verb_of_a_process(end + 1)))
-        return make(RelativeKind::Change, q, end + 1);
+        return RelativeNumber{RelativeKind::Change, q, end + 1};
       // A unit word the unit reader does not take: "10 degrees higher".
       if (end == q && next->kind == TokenKind::Word && !is_stop_word(next->lower) && end + 2 < tokens_.size() &&
           is_class(tokens_[end + 2], ValueWordClass::Comparative))
         return RelativeNumber{RelativeKind::Change, q, end + 2, true};
-      if (const std::optional<std::size_t> added = added_after(end)) return make(RelativeKind::Change, q, *added);
+      if (const std::optional<std::size_t> added = added_after(end))
+        return RelativeNumber{RelativeKind::Change, q, *added};
     }
     if (q == 0) return std::nullopt;
 
@@ -219,7 +218,7 @@ class RelativeReader {
       if (before.lower == "by") {
         if (const std::optional<std::size_t> verb = word_back(q - 1, changes_by, 4);
             verb && !particle_of_a_stating_verb(tokens_, *verb)) {
-          RelativeNumber change = make(RelativeKind::Change, *verb, end);
+          RelativeNumber change = RelativeNumber{RelativeKind::Change, *verb, end};
           std::size_t object = *verb;
           while (object < q - 1 && changes_by(tokens_[object])) ++object;
           change.object_first = object;
@@ -231,23 +230,23 @@ class RelativeReader {
         // "by a factor of 2", "a factor of 2" (not "a pre-exponential factor of 1e13").
         if (is_word(q - 2, "factor") && q >= 3 && (is_word(q - 3, "a") || is_word(q - 3, "the") || is_word(q - 3, "by"))) {
           const std::size_t first = q >= 4 && is_word(q - 4, "by") ? q - 4 : q - 3;
-          return make(RelativeKind::Multiple, first, end);
+          return RelativeNumber{RelativeKind::Multiple, first, end};
         }
         if (const std::optional<std::size_t> noun = word_back(q - 1, change_noun, 3); noun && !asked_for(*noun))
-          return make(RelativeKind::Change, *noun, end);
+          return RelativeNumber{RelativeKind::Change, *noun, end};
       }
       // "another 30 s", "add a further 200 mL", "remove 20 mL" (not "weighs out 36.0 g").
       if (is_class(before, ValueWordClass::Amount) && !particle_of_a_stating_verb(tokens_, q - 1)) {
         std::size_t first = q - 1;
         if (!word_class(before)->verb && first > 0 && is_class(tokens_[first - 1], ValueWordClass::Amount)) --first;
-        return make(RelativeKind::Change, first, end);
+        return RelativeNumber{RelativeKind::Change, first, end};
       }
       // "to make 250 mL of solution" states the volume made, not a change of it.
       if (moves(before) && !makes_a_volume(tokens_, q - 1) && !particle_of_a_stating_verb(tokens_, q - 1)) {
         std::size_t first = q - 1;
         if ((before.lower == "up" || before.lower == "down") && first > 0 && tokens_[first - 1].kind == TokenKind::Word)
           --first;
-        return make(RelativeKind::Change, first, end);
+        return RelativeNumber{RelativeKind::Change, first, end};
       }
     }
     // A multiplier before the value: "twice 300 K", "half of 2.0 L", "3 times 300 K".
@@ -257,7 +256,7 @@ class RelativeReader {
       if (is_class(t, ValueWordClass::Multiplier)) {
         std::size_t first = k;
         if (t.lower == "times" && k > 0 && tokens_[k - 1].kind == TokenKind::Number) first = k - 1;
-        return make(RelativeKind::Expression, first, end);
+        return RelativeNumber{RelativeKind::Expression, first, end};
       }
       if (!among(kMultiplierFillers, t.lower)) break;
     }

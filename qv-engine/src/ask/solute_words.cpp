@@ -276,34 +276,43 @@ constexpr auto kElementSymbols = std::to_array<std::string_view>({
 // Formulas of the solvent and of its ions, which name no solute; "NaN" is no formula.
 constexpr auto kNoSolute = std::to_array<std::string_view>({"H2O", "H3O", "OH", "D2O", "NaN"});
 
+// What a text written in element symbols, counts and parentheses holds; none where it holds anything
+// else.
+struct SymbolsWritten {
+  int symbols = 0;
+  bool digits = false;
+  bool marked = false;  // a digit, a parenthesis or a symbol of two letters
+};
+
+std::optional<SymbolsWritten> symbols_written(std::string_view text) {
+  SymbolsWritten n;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if ((c >= '0' && c <= '9') || c == '(' || c == ')') {
+      n.digits = n.digits || (c >= '0' && c <= '9');
+      n.marked = true;
+      ++i;
+      continue;
+    }
+    if (!(c >= 'A' && c <= 'Z')) return std::nullopt;
+    const bool two = i + 1 < text.size() && text[i + 1] >= 'a' && text[i + 1] <= 'z';
+    const std::string_view symbol = text.substr(i, two ? 2 : 1);
+    if (!among(kElementSymbols, symbol)) return std::nullopt;
+    n.marked = n.marked || two;
+    ++n.symbols;
+    i += symbol.size();
+  }
+  return n;
+}
+
 // Whether `text` is written as a formula: element symbols with counts and parentheses, at least two
 // symbols, and a digit, a small letter or a parenthesis (so that "IN" or "NO" in capitals is none,
 // nor a roman numeral).
 bool written_as_formula(std::string_view text, bool marked_only = true) {
   // "(III)" is a charge in roman numerals.
   if (text.find_first_not_of("IVX()") == std::string_view::npos) return false;
-  int symbols = 0;
-  bool marked = false;
-  for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      marked = true;
-      ++i;
-    } else if (c == '(' || c == ')') {
-      marked = true;
-      ++i;
-    } else if (c >= 'A' && c <= 'Z') {
-      const bool two = i + 1 < text.size() && text[i + 1] >= 'a' && text[i + 1] <= 'z';
-      const std::string_view symbol = text.substr(i, two ? 2 : 1);
-      if (std::find(kElementSymbols.begin(), kElementSymbols.end(), symbol) == kElementSymbols.end()) return false;
-      marked = marked || two;
-      ++symbols;
-      i += symbol.size();
-    } else {
-      return false;
-    }
-  }
-  return symbols >= 2 && (marked || !marked_only);
+  const std::optional<SymbolsWritten> n = symbols_written(text);
+  return n && n->symbols >= 2 && (n->marked || !marked_only);
 }
 
 // "NaOBz", "EtCOONa", "KOAc": the symbol of a cation the tables know, then or after a capital,
@@ -514,11 +523,11 @@ bool after_salt_of(const Tokens& tokens, std::size_t first) {
 // of "Ka2 for carbonic acid"; empty when the words before name no constant.
 std::string constant_owned_at(const Tokens& tokens, std::size_t first) {
   std::size_t j = first;
-  while (j > 0 && word_at(tokens, j - 1) && among(kArticles, tokens[j - 1].lower)) --j;
+  while (j > 0 && word_among(tokens, j - 1, kArticles)) --j;
   if (j == 0 || !(is_word(tokens, j - 1, "of") || is_word(tokens, j - 1, "for"))) return {};
   --j;
-  while (j > 0 && word_at(tokens, j - 1) && among(kArticles, tokens[j - 1].lower)) --j;
-  if (j > 0 && word_at(tokens, j - 1) && among(kConstantWords, tokens[j - 1].lower)) return tokens[j - 1].lower;
+  while (j > 0 && word_among(tokens, j - 1, kArticles)) --j;
+  if (j > 0 && word_among(tokens, j - 1, kConstantWords)) return tokens[j - 1].lower;
   return {};
 }
 
@@ -528,12 +537,12 @@ std::string constant_value_for(const Tokens& tokens, std::size_t first) {
   static constexpr auto kNumberMarks = std::to_array<std::string_view>({"\u00D7", "x", "*", "^", "-", "\u2212", "\u2009"});
   static constexpr auto kStating = std::to_array<std::string_view>({"=", ":", "of", "is", "value", "\u2248", "~", "about", "approximately"});
   std::size_t j = first;
-  while (j > 0 && word_at(tokens, j - 1) && among(kArticles, tokens[j - 1].lower)) --j;
+  while (j > 0 && word_among(tokens, j - 1, kArticles)) --j;
   if (j < 2 || !is_word(tokens, j - 1, "for") || tokens[j - 2].kind != TokenKind::Number) return {};
   std::size_t k = j - 2;
   while (k > 0 && j - 2 - k < 6 && (tokens[k - 1].kind == TokenKind::Number || among(kNumberMarks, tokens[k - 1].lower))) --k;
   while (k > 0 && j - 2 - k < 10 && among(kStating, tokens[k - 1].lower)) --k;
-  if (k > 0 && word_at(tokens, k - 1) && among(kConstantWords, tokens[k - 1].lower)) return tokens[k - 1].lower;
+  if (k > 0 && word_among(tokens, k - 1, kConstantWords)) return tokens[k - 1].lower;
   return {};
 }
 
@@ -552,10 +561,9 @@ Solute generic_salt(std::string_view anion, std::size_t first, std::size_t last)
 // "NaA", "KX", "LiA": a cation's symbol before a generic anion's letters. "KB" is "Kb" in capitals.
 std::optional<Solute> generic_salt_formula(std::string_view written) {
   if (written == "KB") return std::nullopt;
-  for (std::string_view cation : kGenericSaltCations) {
+  for (std::string_view cation : kGenericSaltCations)
     if (written.starts_with(cation) && among(kGenericAnions, written.substr(cation.size())))
       return generic_salt(written.substr(cation.size()), 0, 0);
-  }
   return std::nullopt;
 }
 
@@ -612,7 +620,7 @@ std::optional<Solute> conjugate_acid_at(const Tokens& tokens, std::size_t k) {
   std::size_t j = k;
   if (is_word(tokens, k, "conjugate") && is_word(tokens, k + 1, "acid")) {
     j = k + 2;
-  } else if (word_at(tokens, k) && among(kProtonating, tokens[k].lower)) {
+  } else if (word_among(tokens, k, kProtonating)) {
     j = is_word(tokens, k + 1, "salt") ? k + 2 : k + 1;
   } else {
     return std::nullopt;
@@ -730,12 +738,9 @@ std::optional<Solute> solute_at(const Tokens& tokens, std::size_t k) {
     if (f->kind == SoluteClass::Base) s.acid.clear();
     return s;
   }
-  if (std::optional<Solute> salt = salt_formula(bare)) {
-    salt->first = k;
-    salt->last = last;
-    return salt;
-  }
-  if (std::optional<Solute> salt = generic_salt_formula(bare)) {
+  std::optional<Solute> salt = salt_formula(bare);
+  if (!salt) salt = generic_salt_formula(bare);
+  if (salt) {
     salt->first = k;
     salt->last = last;
     return salt;
@@ -859,7 +864,7 @@ bool related(const Solute& a, const Solute& b) {
 // The first constant word of the sentence after `k`, or empty.
 std::string constant_in_sentence(const Tokens& tokens, std::size_t k) {
   for (; k < tokens.size() && !is_sentence_end(tokens[k]); ++k)
-    if (word_at(tokens, k) && among(kConstantWords, tokens[k].lower)) return tokens[k].lower;
+    if (word_among(tokens, k, kConstantWords)) return tokens[k].lower;
   return {};
 }
 
@@ -867,7 +872,7 @@ std::string constant_in_sentence(const Tokens& tokens, std::size_t k) {
 // where X runs from `first` to `last` before the comma; empty otherwise.
 std::string constant_after_for(const Tokens& tokens, std::size_t first, std::size_t last) {
   std::size_t j = first;
-  while (j > 0 && word_at(tokens, j - 1) && among(kArticles, tokens[j - 1].lower)) --j;
+  while (j > 0 && word_among(tokens, j - 1, kArticles)) --j;
   // "For HX, Ka = ...", and in parentheses "(For HX, Ka = ...)" or with a colon.
   if (j == 0 || !is_word(tokens, j - 1, "for") || (j >= 2 && !is_sentence_end(tokens[j - 2]) && tokens[j - 2].written != "("))
     return {};
@@ -883,11 +888,11 @@ std::string constant_stated_of(const Tokens& tokens, std::size_t last) {
     ++k;
   } else if (is_word(tokens, k, "has") || is_word(tokens, k, "have") || is_word(tokens, k, "had")) {
     ++k;
-    if (word_at(tokens, k) && among(kArticles, tokens[k].lower)) ++k;
+    if (word_among(tokens, k, kArticles)) ++k;
   } else {
     return {};
   }
-  if (word_at(tokens, k) && among(kConstantWords, tokens[k].lower)) return tokens[k].lower;
+  if (word_among(tokens, k, kConstantWords)) return tokens[k].lower;
   return {};
 }
 
@@ -909,9 +914,9 @@ std::string constant_of_sentence(const Tokens& tokens, std::size_t k) {
 // it is, unless it is where the question's own solution is ("the acid in this solution").
 bool found_elsewhere(const Tokens& tokens, std::size_t k) {
   std::size_t j = k + 2;
-  while (word_at(tokens, j) && among(kArticles, tokens[j].lower)) ++j;
+  while (word_among(tokens, j, kArticles)) ++j;
   if (word_at(tokens, j) && (tokens[j].lower == "this" || tokens[j].lower == "that")) ++j;
-  return !(word_at(tokens, j) && among(kOwnVessels, tokens[j].lower));
+  return !word_among(tokens, j, kOwnVessels);
 }
 
 // Whether the placeholder `word` ("hx") is what the question calls its solute: written at least
@@ -929,15 +934,14 @@ bool placeholder_is_the_solute(const Tokens& tokens, const std::vector<bool>& na
 // Nothing when every constant's owner is known or generic.
 std::optional<std::pair<std::size_t, std::size_t>> unknown_owner(const Tokens& tokens, const std::vector<bool>& named) {
   const auto owner_at = [&](std::size_t j) -> std::optional<std::pair<std::size_t, std::size_t>> {
-    while (word_at(tokens, j) && among(kArticles, tokens[j].lower)) ++j;
+    while (word_among(tokens, j, kArticles)) ++j;
     if (j >= tokens.size() || named[j] || tokens[j].kind != TokenKind::Word) return std::nullopt;
     const Token& t = tokens[j];
     // "Ka for a second acid", "Kb of another base": another substance than the solute.
     for (std::size_t m = j; m < tokens.size() && m - j <= 2 && word_at(tokens, m); ++m)
       if (among(kOtherOwners, tokens[m].lower) && word_at(tokens, m + 1) &&
-          (among(kSubstanceNouns, tokens[m + 1].lower) ||
-           (word_at(tokens, m + 2) && among(kSubstanceNouns, tokens[m + 2].lower))))
-        return std::pair{j, word_at(tokens, m + 2) && among(kSubstanceNouns, tokens[m + 2].lower) ? m + 2 : m + 1};
+          (among(kSubstanceNouns, tokens[m + 1].lower) || word_among(tokens, m + 2, kSubstanceNouns)))
+        return std::pair{j, word_among(tokens, m + 2, kSubstanceNouns) ? m + 2 : m + 1};
     if (among(kPlaceholderOwners, t.lower)) {
       if (placeholder_is_the_solute(tokens, named, t.lower)) return std::nullopt;
       return std::pair{j, j};
@@ -973,9 +977,7 @@ std::optional<std::pair<std::size_t, std::size_t>> unknown_owner(const Tokens& t
         !in_apposition(tokens, named, k) && found_elsewhere(tokens, k)) {
       if (!constant_of_sentence(tokens, k).empty()) {
         std::size_t last = std::min(k + 2, tokens.size() - 1);
-        while (last + 1 < tokens.size() && word_at(tokens, last) && among(kArticles, tokens[last].lower) &&
-               word_at(tokens, last + 1))
-          ++last;
+        while (last + 1 < tokens.size() && word_among(tokens, last, kArticles) && word_at(tokens, last + 1)) ++last;
         return std::pair{k, last};
       }
       continue;
@@ -1005,7 +1007,7 @@ std::vector<Solute> with_own_constants(const Tokens& tokens, std::vector<Solute>
   for (const Solute& s : solutes) {
     // "X (Ka = 1.7e-5)": a constant's word first in the parentheses after the name.
     const bool in_parentheses = s.last + 2 < tokens.size() && tokens[s.last + 1].written == "(" &&
-                                word_at(tokens, s.last + 2) && among(kConstantWords, tokens[s.last + 2].lower) &&
+                                word_among(tokens, s.last + 2, kConstantWords) &&
                                 tokens[s.last + 2].lower.starts_with("ka") && tokens[s.last + 2].lower.size() == 2;
     own_constant = own_constant || in_parentheses || (s.owns_constant && s.constant == "ka");
   }
@@ -1014,25 +1016,13 @@ std::vector<Solute> with_own_constants(const Tokens& tokens, std::vector<Solute>
   return solutes;
 }
 
-// How many numbers the question writes with a unit of concentration ("0.10 M", "0.25 mol/L").
-std::size_t concentrations_written(const Tokens& tokens) {
-  static const UnitValue molar = *parse_question_unit("M").value;
-  std::size_t count = 0;
-  for (std::size_t q = 0; q < tokens.size(); ++q) {
-    if (tokens[q].kind != TokenKind::Number) continue;
-    const std::optional<UnitReading> unit = read_unit_words(tokens, q);
-    count += unit && unit->unit.exponents == molar.exponents;
-  }
-  return count;
-}
-
 // "NaZ, where HZ is a weak acid with Ka = 6.0e-8", "X- of the weak acid HX (Ka = 3.0e-6)": where the
 // question names a generic salt and its acid, writes the acid's constant and one concentration, the
 // acid is named for its constant, the salt's solution is the one asked about: no buffer of the two.
 std::vector<Solute> with_salts_acid_as_owner(const Tokens& tokens, std::vector<Solute> solutes) {
   const auto salt = [](const Solute& s) { return s.kind == SoluteClass::Salt; };
   if (std::none_of(solutes.begin(), solutes.end(), salt) || std::all_of(solutes.begin(), solutes.end(), salt) ||
-      concentrations_written(tokens) != 1)
+      molar_concentrations(tokens).size() != 1)
     return solutes;
   for (Solute& s : solutes) {
     if (salt(s) || s.owns_constant) continue;
@@ -1082,23 +1072,8 @@ std::vector<Solute> with_generic_constants(const Tokens& tokens, std::vector<Sol
 }  // namespace
 
 bool written_in_element_symbols(std::string_view text) {
-  std::size_t symbols = 0;
-  bool counted = false;
-  for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    if ((c >= '0' && c <= '9') || c == '(' || c == ')') {
-      counted = counted || (c >= '0' && c <= '9');
-      ++i;
-      continue;
-    }
-    if (!(c >= 'A' && c <= 'Z')) return false;
-    const bool two = i + 1 < text.size() && text[i + 1] >= 'a' && text[i + 1] <= 'z';
-    const std::string_view symbol = text.substr(i, two ? 2 : 1);
-    if (std::find(kElementSymbols.begin(), kElementSymbols.end(), symbol) == kElementSymbols.end()) return false;
-    ++symbols;
-    i += symbol.size();
-  }
-  return symbols >= 2 || (symbols == 1 && (counted || text.size() == 2));
+  const std::optional<SymbolsWritten> n = symbols_written(text);
+  return n && (n->symbols >= 2 || (n->symbols == 1 && (n->digits || text.size() == 2)));
 }
 
 bool constant_belongs(const Solute& owner, const Solute& s) {
@@ -1225,7 +1200,7 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
     if (s.kind == SoluteClass::Salt && s.nature == SaltNature::Polyprotic && s.count == 1) {
       std::size_t constants = 0;
       bool own_constant = false;
-      for (const Token& t : tokens) constants += t.kind == TokenKind::Word && among(kConstantWords, t.lower);
+      for (const Token& t : tokens) constants += word_among(t, kConstantWords);
       for (const Solute& owner : solutes) own_constant = own_constant || (owner.owns_constant && constant_belongs(owner, s));
       if (own_constant && constants == 1) as_read.nature = SaltNature::Basic;
     }
@@ -1252,7 +1227,8 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
   // "0.10 M ammonia ... methylamine has Kb = 4.4e-4", "acetic acid and sodium formate": two solutes
   // of unrelated systems, of which a capability of one solute or of an acid and its salt reads
   // neither. A titration takes an acid and a base of two systems.
-  if (!takes->text.ends_with(" and a strong base")) {
+  const bool two_substances = takes->text.ends_with(" and a strong base");
+  if (!two_substances) {
     for (std::size_t i = 0; i < solutes.size(); ++i)
       for (std::size_t j = i + 1; j < solutes.size(); ++j)
         if (!solutes[i].owns_constant && !solutes[j].owns_constant && !related(solutes[i], solutes[j]))
@@ -1264,7 +1240,6 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
   // "Ka of CH3COOH is 1.8e-5. What is the pH of 0.35 M hypobromous acid?": the constant is another
   // substance's, and one the tables do not know is another's too.
   // A titration's constant is its acid's: another of its two substances need not own it.
-  const bool two_substances = takes->text.ends_with(" and a strong base");
   for (const Solute& owner : solutes) {
     if (!owner.owns_constant) continue;
     const bool of_one = std::any_of(solutes.begin(), solutes.end(),
@@ -1279,6 +1254,11 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
                              "', " + described(owner),
                          true};
   }
+  const auto no_acid_known_as = [&](const std::string& kind) {
+    return SoluteDoubt{"the question names no acid this reader knows to be " + kind + ", and this capability takes " +
+                           std::string(takes->text),
+                       true};
+  };
   // A capability of strong acids assumes the acid's strength: a known strong acid must be named, or
   // the question must say "strong acid" ("50 mL of 0.10 M HSCN titrated with NaOH" names neither).
   if (takes->accepts == strong_monoprotic_acid || takes->accepts == strong_pair) {
@@ -1289,23 +1269,16 @@ std::optional<SoluteDoubt> solute_doubt(const Tokens& tokens, const std::vector<
     for (std::size_t k = 0; k + 1 < tokens.size() && !says_strong_acid; ++k)
       says_strong_acid = is_word(tokens, k, "strong") &&
                          (acid_word_at(tokens, k + 1) || (word_at(tokens, k + 1) && acid_word_at(tokens, k + 2)));
-    if (!named_strong_acid && !says_strong_acid)
-      return SoluteDoubt{"the question names no acid this reader knows to be strong, and this capability takes " +
-                             std::string(takes->text),
-                         true};
+    if (!named_strong_acid && !says_strong_acid) return no_acid_known_as("strong");
   }
   // A capability of diprotic acids likewise: a known diprotic acid named, or its word or its two
   // constants written ("a 0.20 M solution of a weak acid whose Ka is ..." is none).
   if (takes->accepts == diprotic_acid) {
     static constexpr auto kDiproticWords = std::to_array<std::string_view>({"diprotic", "ka1", "ka2", "pka1", "pka2"});
     const bool named_diprotic = std::any_of(solutes.begin(), solutes.end(), [](const Solute& s) { return diprotic_acid(s); });
-    const bool says_diprotic = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
-      return t.kind == TokenKind::Word && among(kDiproticWords, t.lower);
-    });
-    if (!named_diprotic && !says_diprotic)
-      return SoluteDoubt{"the question names no acid this reader knows to be diprotic, and this capability takes " +
-                             std::string(takes->text),
-                         true};
+    const bool says_diprotic =
+        std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return word_among(t, kDiproticWords); });
+    if (!named_diprotic && !says_diprotic) return no_acid_known_as("diprotic");
   }
   if (const auto unknown = unknown_owner(tokens, named))
     return SoluteDoubt{"the question gives a constant of '" + quoted_tokens(tokens, unknown->first, unknown->second) +
@@ -1344,7 +1317,7 @@ bool writes_constant_of_kind(const Tokens& tokens, std::string_view kind_word) {
 }
 
 bool names_a_logarithm(const Tokens& tokens, std::size_t k) {
-  return word_at(tokens, k) && among(kLogarithms, tokens[k].lower);
+  return word_among(tokens, k, kLogarithms);
 }
 
 }  // namespace qv::ask

@@ -138,7 +138,7 @@ class StateReader {
         // ", which is the final volume" describes the value before it; "T1: 300 K" states one.
         if (!(t.written == "," && is_word(tokens_, k + 1, "which")) && !(t.written == ":" && k > 0 && word_at(k - 1) && k + 1 < tokens_.size() && tokens_[k + 1].kind == TokenKind::Number))
           ++id;
-      } else if (t.kind == TokenKind::Word && among(kSegmentWords, t.lower)) {
+      } else if (word_among(t, kSegmentWords)) {
         ++id;
       }
       segment_[k] = id;

@@ -266,8 +266,7 @@ bool is_fahrenheit(std::string_view text) { return text == "\u00B0F" || text == 
 bool molal_context(const Tokens& tokens) {
   static constexpr auto kMolalWords = std::to_array<std::string_view>({
       "molal", "molality", "freezing", "boiling", "kf", "colligative", "cryoscopic", "ebullioscopic"});
-  return std::any_of(tokens.begin(), tokens.end(),
-                     [](const Token& t) { return t.kind == TokenKind::Word && among(kMolalWords, t.lower); });
+  return std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return word_among(t, kMolalWords); });
 }
 
 // The unit a molal reading of `text` stands for, as the unit reader writes it: "m" is mol/kg, a
@@ -557,6 +556,17 @@ bool unit_exponent_digit(const Tokens& tokens, std::size_t position) {
   const Token& base = tokens[position - 2];
   return base.written == "^" || base.written == ")" ||
          (base.kind == TokenKind::Word && parse_question_unit(base.written).ok());
+}
+
+std::vector<std::size_t> molar_concentrations(const Tokens& tokens) {
+  static const std::optional<UnitValue> molar = parse_unit("mol/L").value;
+  std::vector<std::size_t> at;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Number) continue;
+    if (const std::optional<UnitReading> unit = read_unit_words(tokens, k); unit && molar && same_dimension(unit->unit, *molar))
+      at.push_back(k);
+  }
+  return at;
 }
 
 std::size_t after_value(const Tokens& tokens, std::size_t position) {

@@ -28,6 +28,8 @@ inline constexpr std::size_t kMaxUnitTokens = 16;
 // The longest run of at most 16 tokens after the number at `position` that reads as a unit. A
 // blank ends the unit, except before a further factor with its own exponent ("M^-1 s^-1").
 std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t position);
+// The numbers the question writes in a unit of molar concentration ("0.20 M", "0.10 mol/L").
+std::vector<std::size_t> molar_concentrations(const Tokens& tokens);
 // The first token after the number at `position` and the unit read after it.
 std::size_t after_value(const Tokens& tokens, std::size_t position);
 // Whether the point after the number at `position` closes it ("200. g"), rather than a sentence.

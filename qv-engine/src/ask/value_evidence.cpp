@@ -84,7 +84,7 @@ bool unplain_word(const Tokens& tokens, std::size_t k) {
 
 bool linking(const Token& t) {
   if (t.kind == TokenKind::Punct) return among(kLinkingMarks, t.written);
-  return t.kind == TokenKind::Word && among(kLinkingWords, t.lower);
+  return word_among(t, kLinkingWords);
 }
 
 // From `k`, a run of verbs of change ending in "to" or "from" (or, after the value, "by"), then
@@ -119,7 +119,7 @@ std::optional<std::size_t> unlinked(const Tokens& tokens, std::size_t first, std
   const auto stating = [&](std::size_t from) {
     for (std::size_t m = from; m < limit; ++m) {
       const Token& t = tokens[m];
-      if ((t.kind == TokenKind::Word && among(kStatingWords, t.lower)) || (t.kind == TokenKind::Punct && among(kStatingWords, t.written)))
+      if (word_among(t, kStatingWords) || (t.kind == TokenKind::Punct && among(kStatingWords, t.written)))
         return true;
     }
     return false;
@@ -128,7 +128,7 @@ std::optional<std::size_t> unlinked(const Tokens& tokens, std::size_t first, std
     const Token& t = tokens[k];
     // "of O2 in air is", "of the gas is": a phrase of what the name belongs to, before the word
     // that states the value, holds no word of change, comparison, multiple or sign.
-    if (t.kind == TokenKind::Word && among(kQualifierWords, t.lower) && value_follows && stating(k + 1)) {
+    if (word_among(t, kQualifierWords) && value_follows && stating(k + 1)) {
       std::size_t m = k + 1;
       std::size_t words = 0;
       while (m < limit && (tokens[m].kind == TokenKind::Word || ion_charge(tokens, m)) &&
@@ -180,7 +180,7 @@ std::optional<std::size_t> unplain_before_name(const Tokens& tokens, std::size_t
   for (std::size_t k = name; k > 0 && counted < 6;) {
     const Token& t = tokens[--k];
     // A parenthesis opens a phrase of its own: "0.372 K lower (Kf = 1.86 K kg/mol)".
-    if (ends_context(t) || t.written == "(" || (t.kind == TokenKind::Word && among(kClauseWords, t.lower))) break;
+    if (ends_context(t) || t.written == "(" || word_among(t, kClauseWords)) break;
     if (t.kind != TokenKind::Word) continue;
     ++counted;
     if (time_word_opening_clause(tokens, k) || makes_a_volume(tokens, k) || leads_from_or_to(tokens, k)) continue;
@@ -208,9 +208,8 @@ std::optional<std::size_t> sign_or_bound_before(const Tokens& tokens, std::size_
   if (among(kSignWords, before.lower) || among(kBoundWords, before.lower)) {
     std::size_t first = number - 1;
     // "at least", "no more than", "not exceeding": quote the whole bound.
-    while (first > 0 && tokens[first - 1].kind == TokenKind::Word &&
-           (among(std::array<std::string_view, 5>{"at", "no", "not", "more", "less"}, tokens[first - 1].lower)))
-      --first;
+    static constexpr auto kBoundLeads = std::to_array<std::string_view>({"at", "no", "not", "more", "less"});
+    while (first > 0 && word_among(tokens[first - 1], kBoundLeads)) --first;
     return first;
   }
   // "up to 360 K" is a bound, unless a verb of change leads up to the value ("goes up to").

@@ -167,7 +167,7 @@ bool symbol_stated(const Tokens& tokens, std::size_t k) {
 // noun's "of" at `of` names begins, if it names one.
 std::optional<std::size_t> material_of_form(const Tokens& tokens, std::size_t of, std::size_t limit) {
   std::size_t j = of + 1;
-  while (j < limit && tokens[j].kind == TokenKind::Word && among(kDeterminers, tokens[j].lower)) ++j;
+  while (j < limit && word_among(tokens[j], kDeterminers)) ++j;
   if (j < limit && tokens[j].kind == TokenKind::Number) j = past_value(tokens, j);
   if (j < limit && tokens[j].kind == TokenKind::Word && !among(kQuantityNouns, tokens[j].lower) && !is_name_end(tokens[j]))
     return j;
@@ -182,7 +182,7 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
   thing.lead = k;
   bool definite = false, indefinite = false;
   std::vector<std::size_t> words;
-  while (k < limit && tokens[k].kind == TokenKind::Word && among(kDeterminers, tokens[k].lower)) {
+  while (k < limit && word_among(tokens[k], kDeterminers)) {
     definite = definite || !among(kIndefinite, tokens[k].lower);
     indefinite = indefinite || among(kIndefinite, tokens[k].lower);
     ++k;
@@ -192,10 +192,10 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
     thing.determined = true;
     k = past_value(tokens, k);
     if (is_word(tokens, k, "of")) ++k;
-    while (k < limit && tokens[k].kind == TokenKind::Word && among(kDeterminers, tokens[k].lower)) ++k;
+    while (k < limit && word_among(tokens[k], kDeterminers)) ++k;
   }
   // "it", "they": the pronoun alone.
-  if (k < limit && tokens[k].kind == TokenKind::Word && among(kPronouns, tokens[k].lower) && !among(kDeterminers, tokens[k].lower)) {
+  if (k < limit && word_among(tokens[k], kPronouns) && !among(kDeterminers, tokens[k].lower)) {
     thing.first = thing.last = k;
     thing.words = {tokens[k].lower};
     thing.head = tokens[k].lower;
@@ -241,8 +241,7 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
     // "water lowers the freezing point", "water freezes 0.465 °C": a word after the name and before
     // an article or a number is a verb.
     if (!words.empty() && !descriptor && k + 1 < tokens.size() &&
-        ((tokens[k + 1].kind == TokenKind::Word && among(kDeterminers, tokens[k + 1].lower)) ||
-         tokens[k + 1].kind == TokenKind::Number))
+        (word_among(tokens[k + 1], kDeterminers) || tokens[k + 1].kind == TokenKind::Number))
       break;
     // "Dissolving 1.00 g": a verb's -ing form opens no name.
     if (words.empty() && !descriptor && t.lower.size() > 5 && t.lower.ends_with("ing")) break;
@@ -348,7 +347,7 @@ bool has_question_verb(const Tokens& tokens, std::size_t from, std::size_t to) {
 
 // A name of the words from `from` to `to` standing alone, or before a verb of having.
 std::optional<ThingName> subject_before(const Tokens& tokens, std::size_t from, std::size_t to) {
-  while (from < to && tokens[from].kind == TokenKind::Word && among(kOpeners, tokens[from].lower)) ++from;
+  while (from < to && word_among(tokens[from], kOpeners)) ++from;
   if (from >= to) return std::nullopt;
   std::optional<ThingName> name = read_name(tokens, from, to);
   if (!name) return std::nullopt;
@@ -356,15 +355,15 @@ std::optional<ThingName> subject_before(const Tokens& tokens, std::size_t from, 
   // argon tank is".
   std::size_t after = name->last + 1;
   // "The krypton in the next cylinder has": a place after the name.
-  if (after < to && tokens[after].kind == TokenKind::Word && among(kPlaceWords, tokens[after].lower)) {
+  if (after < to && word_among(tokens[after], kPlaceWords)) {
     std::size_t verb = after + 1;
     while (verb < to && verb - after <= 5 && !(tokens[verb].kind == TokenKind::Word &&
                                                (among(kHaving, tokens[verb].lower) || among(kLinking, tokens[verb].lower))))
       ++verb;
     if (verb - after <= 5) after = verb;
   }
-  while (after < to && tokens[after].kind == TokenKind::Word && among(kLinking, tokens[after].lower)) ++after;
-  if (after < to && !(tokens[after].kind == TokenKind::Word && among(kHaving, tokens[after].lower))) return std::nullopt;
+  while (after < to && word_among(tokens[after], kLinking)) ++after;
+  if (after < to && !word_among(tokens[after], kHaving)) return std::nullopt;
   return name;
 }
 
@@ -384,7 +383,7 @@ std::optional<ThingName> name_ending_at(const Tokens& tokens, std::size_t begin,
 // before its "of".
 std::optional<ThingName> named_by_quantity_of(const Tokens& tokens, std::size_t begin, std::size_t statement) {
   std::size_t j = statement;
-  while (j > begin && tokens[j - 1].kind == TokenKind::Word && among(kQuantityNouns, tokens[j - 1].lower)) --j;
+  while (j > begin && word_among(tokens[j - 1], kQuantityNouns)) --j;
   if (j == statement || j <= begin + 1 || !is_word(tokens, j - 1, "of")) return std::nullopt;
   return name_ending_at(tokens, begin, j - 1);
 }
@@ -405,7 +404,7 @@ std::optional<ThingName> named_before(const Tokens& tokens, std::size_t begin, s
     --end;
   }
   // "of dye A is": the letter after a noun is its label, no article.
-  while (end > begin && tokens[end - 1].kind == TokenKind::Word && among(kDeterminers, tokens[end - 1].lower) &&
+  while (end > begin && word_among(tokens[end - 1], kDeterminers) &&
          !(label_token(tokens[end - 1]) && end - 1 > begin && tokens[end - 2].kind == TokenKind::Word))
     --end;
   if (end <= begin) return std::nullopt;
@@ -413,7 +412,7 @@ std::optional<ThingName> named_before(const Tokens& tokens, std::size_t begin, s
   for (std::size_t k = begin; k < end; ++k) {
     if (tokens[k].kind != TokenKind::Word || without_possessive(tokens[k].lower) == tokens[k].lower) continue;
     std::size_t from = begin;
-    while (from < k && tokens[from].kind == TokenKind::Word && among(kOpeners, tokens[from].lower)) ++from;
+    while (from < k && word_among(tokens[from], kOpeners)) ++from;
     std::optional<ThingName> name = read_name(tokens, from, k + 1);
     if (name) {
       // The whole phrase up to the possessive names it: "the decomposition of water's".
@@ -428,7 +427,7 @@ std::optional<ThingName> named_before(const Tokens& tokens, std::size_t begin, s
   }
   // "A sealed steel can holds nitrogen at": the thing held.
   for (std::size_t k = end; k-- > begin;) {
-    if (tokens[k].kind == TokenKind::Word && among(kHolding, tokens[k].lower)) {
+    if (word_among(tokens[k], kHolding)) {
       std::size_t from = k + 1;
       if (is_word(tokens, from, "with")) ++from;
       return from < end ? read_name(tokens, from, end) : std::nullopt;
@@ -436,7 +435,7 @@ std::optional<ThingName> named_before(const Tokens& tokens, std::size_t begin, s
   }
   // "Iron has", "HA has a Ka", "Water has a vapor pressure", "A sample of neon occupies"
   for (std::size_t k = begin + 1; k < end; ++k)
-    if (tokens[k].kind == TokenKind::Word && among(kHaving, tokens[k].lower)) return subject_before(tokens, begin, k);
+    if (word_among(tokens[k], kHaving)) return subject_before(tokens, begin, k);
   // "The mole fraction of O2 in air": the thing of the quantity, not where it is.
   for (std::size_t k = begin; k < end; ++k) {
     if (!is_word(tokens, k, "of")) continue;
@@ -1005,7 +1004,7 @@ std::vector<ThingName> things_named(const Tokens& tokens, ClauseSpan span, const
     while (from > span.first && word_among(tokens[from - 1], kDeterminers)) --from;
     const bool placed = from > span.first && word_among(tokens[from - 1], kPlaceWords);
     std::size_t limit = k;
-    while (limit < span.end && !(tokens[limit].kind == TokenKind::Word && among(kQuantityNouns, tokens[limit].lower))) ++limit;
+    while (limit < span.end && !word_among(tokens[limit], kQuantityNouns)) ++limit;
     if (std::optional<ThingName> name = read_name(tokens, from, limit)) {
       k = std::max(k, name->last);
       // "95.0 kPa from the argon" is the argon's.
@@ -1198,9 +1197,8 @@ std::string asked_clause(const Tokens& tokens, const ThingName& asked) {
       "warm", "warms", "warmed", "warming", "heat", "heats", "heated", "heating", "raise", "raised"});
   static constexpr auto kCooling = std::to_array<std::string_view>({"cool", "cools", "cooled", "cooling", "chilled"});
   const std::string name = thing_text(tokens, asked);
-  for (const Token& t : tokens) {
+  for (const Token& t : tokens)
     if (word_among(t, kCooling)) return "the substance cooled is " + name;
-  }
   for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
     // "to warm", "is heated": a verb of warming, not the noun "heat" of the asked quantity.
     if (!word_among(tokens[k], kWarming) || tokens[k].lower == "heat") continue;
@@ -1304,10 +1302,8 @@ std::optional<ThingName> thing_of_value(const Tokens& tokens, std::size_t statem
   if (number >= tokens.size() || statement > number) return std::nullopt;
   const std::size_t begin = clause_start(tokens, statement);
   // "3.50 g of a nonelectrolyte", "3.00 mol/L HNO3": the thing a value is an amount of.
-  if (statement == number && is_word(tokens, end, "of"))
+  if (statement == number && (is_word(tokens, end, "of") || concentration_unit(tokens, number)))
     if (std::optional<ThingName> of = named_after(tokens, number, end)) return of;
-  if (statement == number && concentration_unit(tokens, number))
-    if (std::optional<ThingName> after = named_after(tokens, number, end)) return after;
   if (std::optional<ThingName> before = named_before(tokens, begin, statement)) return before;
   if (statement == number)
     if (std::optional<ThingName> of = named_by_quantity_of(tokens, begin, statement)) return of;
@@ -1378,6 +1374,7 @@ ThingValues owned_values(const Tokens& tokens, const Procedure& procedure, const
     }
     const ThingRole role = role_of(procedure, *in);
     if (role == ThingRole::None) continue;
+    std::vector<ThingValue>& into = role == ThingRole::Solvent ? found.of_solvent : found.of_asked;
     std::optional<ThingName> owner = named.owner;
     std::vector<ThingName> by_clause = named.by_clause;
     // "0.800 mol of gas" names only the kind: the clause names whose it is, the setup's vessel too.
@@ -1386,7 +1383,7 @@ ThingValues owned_values(const Tokens& tokens, const Procedure& procedure, const
         owner->words == std::vector<std::string>{"water"})
       continue;
     if (!by_clause.empty() && owner && owner->anaphor) {
-      (role == ThingRole::Solvent ? found.of_solvent : found.of_asked).push_back({q, in, by_clause.front(), std::move(by_clause)});
+      into.push_back({q, in, by_clause.front(), std::move(by_clause)});
       continue;
     }
     if (!by_clause.empty() && !(owner && owner->container && !by_clause.front().container)) owner = by_clause.front();
@@ -1404,11 +1401,7 @@ ThingValues owned_values(const Tokens& tokens, const Procedure& procedure, const
       if (!owner->vessel_named && by_clause.empty()) continue;
       if (owner->vessel_named) owner->container = false;
     }
-    if (!by_clause.empty()) {
-      (role == ThingRole::Solvent ? found.of_solvent : found.of_asked).push_back({q, in, *owner, std::move(by_clause)});
-      continue;
-    }
-    (role == ThingRole::Solvent ? found.of_solvent : found.of_asked).push_back({q, in, std::move(*owner)});
+    into.push_back({q, in, std::move(*owner), std::move(by_clause)});
   }
   return found;
 }
@@ -1772,16 +1765,14 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
   setup.asks_the_solvent = setup.solution && setup.solvent && reference && same_thing(*reference, *setup.solvent);
   for (const ThingValue& o : found.of_asked) {
     if (o.owner.anaphor) continue;
+    const ThingName* other = &o.owner;
     if (!o.by_clause.empty()) {
       if (ref.unclear) continue;
       // The first thing the clause names besides the setup: its subject where it is the thing asked
       // about ("Oxygen collected from the decomposition of hydrogen peroxide occupies 1.25 L").
-      const auto other = std::find_if(o.by_clause.begin(), o.by_clause.end(), [&](const ThingName& t) { return !part_of_setup(t, setup); });
-      if (other == o.by_clause.end() || clause_owner_is_asked(*other, ref, setting)) continue;
-      doubts.push_back({"the question gives " + o.input->symbol + " of " + thing_text(tokens, *other) + "; " +
-                            (reference ? asked_clause(tokens, *reference) : std::string("it asks about another thing")),
-                        o.input->symbol, o.position, reference});
-      continue;
+      const auto named = std::find_if(o.by_clause.begin(), o.by_clause.end(), [&](const ThingName& t) { return !part_of_setup(t, setup); });
+      if (named == o.by_clause.end() || clause_owner_is_asked(*named, ref, setting)) continue;
+      other = &*named;
     } else if (ref.unclear) {
       doubts.push_back({"the question gives " + o.input->symbol + " of " + thing_text(tokens, o.owner) +
                             ", and the reader could not tell which thing it asks about",
@@ -1790,7 +1781,7 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
     } else if (!reference || same_thing(o.owner, *reference) || part_of_setup(o.owner, setup)) {
       continue;
     }
-    doubts.push_back({"the question gives " + o.input->symbol + " of " + thing_text(tokens, o.owner) + "; " +
+    doubts.push_back({"the question gives " + o.input->symbol + " of " + thing_text(tokens, *other) + "; " +
                           (reference ? asked_clause(tokens, *reference) : std::string("it asks about another thing")),
                       o.input->symbol, o.position, reference});
   }
@@ -1818,23 +1809,18 @@ std::optional<ThingName> asked_thing(const Tokens& tokens, TokenSpan asked) {
     if (name) return name;
     // "the number of moles of gas": a quantity's "of" goes on to the next.
     std::size_t j = k + 1;
-    while (j < stop && tokens[j].kind == TokenKind::Word &&
-           (among(kQuantityNouns, tokens[j].lower) || among(kDeterminers, tokens[j].lower)))
-      ++j;
+    while (j < stop && (word_among(tokens[j], kQuantityNouns) || word_among(tokens[j], kDeterminers))) ++j;
     if (!is_word(tokens, j, "of")) break;
   }
   // "What pressure does the nitrogen exert", "At what temperature do 0.250 mol of helium occupy",
   // "Above what temperature is the reaction spontaneous"
+  static constexpr auto kAuxiliaries = std::to_array<std::string_view>({
+      "does", "do", "did", "will", "would", "is", "are", "was", "were"});
   for (std::size_t k = asked.first + 2; k < stop; ++k) {
-    if (!(is_word(tokens, k, "does") || is_word(tokens, k, "do") || is_word(tokens, k, "did") ||
-          is_word(tokens, k, "will") || is_word(tokens, k, "would") || is_word(tokens, k, "is") ||
-          is_word(tokens, k, "are") || is_word(tokens, k, "was") || is_word(tokens, k, "were")))
-      continue;
+    if (!word_among(tokens[k], kAuxiliaries)) continue;
     // The thing after the auxiliary: "the nitrogen", "it", "0.250 mol of helium", not "needed".
     const Token& next = k + 1 < stop ? tokens[k + 1] : tokens[k];
-    if (!(next.kind == TokenKind::Number ||
-          (next.kind == TokenKind::Word && (among(kDeterminers, next.lower) || among(kPronouns, next.lower)))))
-      break;
+    if (!(next.kind == TokenKind::Number || word_among(next, kDeterminers) || word_among(next, kPronouns))) break;
     std::optional<ThingName> name = read_name(tokens, k + 1, stop);
     // "does the gas reach": the verb after the thing.
     if (name && name->last > k + 1 && tokens[name->last - 1].kind == TokenKind::Word &&
@@ -1847,11 +1833,9 @@ std::optional<ThingName> asked_thing(const Tokens& tokens, TokenSpan asked) {
     break;
   }
   // "What is its osmotic pressure?": the question's own thing.
-  for (std::size_t k = asked.first; k < stop; ++k) {
-    if (is_word(tokens, k, "its") || is_word(tokens, k, "their")) {
+  for (std::size_t k = asked.first; k < stop; ++k)
+    if (is_word(tokens, k, "its") || is_word(tokens, k, "their"))
       return ThingName{.lead = k, .first = k, .last = k, .words = {tokens[k].lower}, .head = tokens[k].lower, .anaphor = true};
-    }
-  }
   // "to warm 50.0 g of water", "when 200 g of iron cools"
   for (std::size_t k = asked.first; k < stop; ++k) {
     if (tokens[k].kind != TokenKind::Number) continue;

@@ -187,18 +187,6 @@ bool speaks_of_gas(const Tokens& tokens, const std::vector<NamedPhase>& named) {
          std::any_of(named.begin(), named.end(), [](const NamedPhase& n) { return n.phase == Phase::Gas; });
 }
 
-// The numbers the question writes in a unit of molar concentration ("0.20 M", "0.10 mol/L").
-std::vector<std::size_t> molar_concentrations(const Tokens& tokens) {
-  static const std::optional<UnitValue> molar = parse_unit("mol/L").value;
-  std::vector<std::size_t> at;
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::Number) continue;
-    if (const std::optional<UnitReading> unit = read_unit_words(tokens, k); unit && molar && same_dimension(unit->unit, *molar))
-      at.push_back(k);
-  }
-  return at;
-}
-
 // A capability of the heat of one body, m c ΔT, whose body keeps its phase.
 bool heats_one_body(const Procedure& procedure) {
   return std::find(procedure.assumptions.begin(), procedure.assumptions.end(), "no phase change") !=

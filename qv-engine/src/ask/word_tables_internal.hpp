@@ -38,6 +38,11 @@ bool word_among(const Token& t, const std::array<std::string_view, N>& table) {
   return t.kind == TokenKind::Word && among(table, t.lower);
 }
 
+template <std::size_t N>
+bool word_among(const Tokens& tokens, std::size_t k, const std::array<std::string_view, N>& table) {
+  return k < tokens.size() && word_among(tokens[k], table);
+}
+
 inline bool is_word(const Tokens& tokens, std::size_t k, std::string_view w) {
   return k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].lower == w;
 }
@@ -47,13 +52,13 @@ inline bool is_word(const Tokens& tokens, std::size_t k, std::string_view w) {
 // stays a comparative.
 inline bool time_word_opening_clause(const Tokens& tokens, std::size_t k) {
   static constexpr auto kTimeComparatives = std::to_array<std::string_view>({"later"});
-  if (k >= tokens.size() || tokens[k].kind != TokenKind::Word || !among(kTimeComparatives, tokens[k].lower)) return false;
+  if (!word_among(tokens, k, kTimeComparatives)) return false;
   if (is_word(tokens, k + 1, "than")) return false;
   if (k == 0) return true;
   const Token& before = tokens[k - 1];
   if (before.kind == TokenKind::Punct) return before.written == "," || before.written == ";" || before.written == "." ||
                                                before.written == ":";
-  return before.kind == TokenKind::Word && among(kClauseWords, before.lower);
+  return word_among(before, kClauseWords);
 }
 
 // "Two first-order steps", "the rate-determining step": a step of a reaction, a noun after a word of
@@ -63,8 +68,8 @@ inline bool reaction_step_noun(const Tokens& tokens, std::size_t k) {
   static constexpr auto kStepKinds = std::to_array<std::string_view>({
       "first-order", "second-order", "zero-order", "elementary", "consecutive", "successive", "sequential",
       "rate-determining", "rate-limiting", "slow", "fast", "two", "both", "reaction"});
-  if (k == 0 || k >= tokens.size() || tokens[k].kind != TokenKind::Word || !among(kSteps, tokens[k].lower)) return false;
-  return tokens[k - 1].kind == TokenKind::Word && among(kStepKinds, tokens[k - 1].lower);
+  if (k == 0 || !word_among(tokens, k, kSteps)) return false;
+  return word_among(tokens[k - 1], kStepKinds);
 }
 
 // "A 2.0 L balloon holds neon": the word right after a value, before a verb of what a container
@@ -96,7 +101,7 @@ inline constexpr auto kUnchangingVerbs = std::to_array<std::string_view>({
 // value of the solution, not a change of it.
 inline bool makes_a_volume(const Tokens& tokens, std::size_t k) {
   static constexpr auto kMake = std::to_array<std::string_view>({"make", "makes", "making", "made"});
-  if (k == 0 || k >= tokens.size() || tokens[k].kind != TokenKind::Word || !among(kMake, tokens[k].lower)) return false;
+  if (k == 0 || !word_among(tokens, k, kMake)) return false;
   return is_word(tokens, k - 1, "to") && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Number;
 }
 
