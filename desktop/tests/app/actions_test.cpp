@@ -997,6 +997,13 @@ TEST_F(App, ARowIsNotPlacedByItsUnitBesideAnotherNumberOfThatUnit) {
   }
 }
 
+// A row of the page a question opens, or of the reading `offered` opened from it, as the user sees it.
+struct ShownRow {
+  std::string capability;
+  bool found = false;
+  std::string value, note;
+};
+
 // With the real reader: another thing's value fills no row, on the page the question opens nor on a
 // reading it offers, and the row's note says whose the value is without naming its number, so that
 // no user types it in.
@@ -1017,22 +1024,26 @@ TEST_F(App, AnotherThingsValueFillsNoRowAndItsNoteNamesItsOwnerNotItsNumber) {
        "green. What is the bromocresol green concentration?",
        "", "beer_lambert_concentration", "eps", "of methyl orange", "2.7e4"},
   };
-  for (const Case& c : cases) {
-    AppState app = asked_app(c.question);
-    if (!c.offered.empty()) open_with_read_inputs(app, "chemistry", c.offered);
-    ASSERT_NE(app.page(), nullptr) << c.question;
-    const CapabilityPage& page = *app.page();
-    ASSERT_EQ(page.capability_id, c.capability) << c.question;
-    const std::vector<std::string> notes = row_notes(*app.ask_route, page.form, page.placed_by_unit, page.held_by_unit);
-    bool seen = false;
-    for (std::size_t i = 0; i < page.form.rows.size(); ++i) {
-      if (page.form.rows[i].key != c.row) continue;
-      seen = true;
-      EXPECT_TRUE(page.form.rows[i].value.empty()) << c.question;
-      EXPECT_NE(notes[i].find(c.owner), std::string::npos) << c.question << "\n" << notes[i];
-      EXPECT_EQ(notes[i].find(c.number), std::string::npos) << c.question << "\n" << notes[i];
+  auto shown_row = [&](const std::string& question, const std::string& offered, const std::string& key) {
+    AppState app = asked_app(question);
+    if (!offered.empty()) open_with_read_inputs(app, "chemistry", offered);
+    ShownRow shown;
+    const CapabilityPage* page = app.page();
+    if (page == nullptr || !app.ask_route) return shown;
+    shown.capability = page->capability_id;
+    const std::vector<std::string> notes = row_notes(*app.ask_route, page->form, page->placed_by_unit, page->held_by_unit);
+    for (std::size_t i = 0; i < page->form.rows.size(); ++i) {
+      if (page->form.rows[i].key != key) continue;
+      shown = {shown.capability, true, page->form.rows[i].value, notes[i]};
     }
-    EXPECT_TRUE(seen) << c.question;
+    return shown;
+  };
+  for (const Case& c : cases) {
+    const ShownRow shown = shown_row(c.question, c.offered, c.row);
+    EXPECT_EQ(shown.capability, c.capability) << c.question;
+    EXPECT_TRUE(shown.found && shown.value.empty()) << c.question << "\n" << shown.value;
+    EXPECT_NE(shown.note.find(c.owner), std::string::npos) << c.question << "\n" << shown.note;
+    EXPECT_EQ(shown.note.find(c.number), std::string::npos) << c.question << "\n" << shown.note;
   }
 }
 
