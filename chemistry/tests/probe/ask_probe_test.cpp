@@ -1810,6 +1810,10 @@ TEST(AskProbe, AValueOfAnotherThingIsNoValueOfTheAskedOne) {
        "the question gives a value of fusion"},
       {"A 151.0 g flask of gas occupies 0.500 L at 1.00 atm and 300 K. What is its molar mass?",
        "the question gives m of the flask, not of what it holds"},
+      // The asked thing written before its quantity's noun, as the question named it before.
+      {"Methyl orange (ε = 2.7e4 L/(mol·cm)) and a 1.00 cm cuvette give A = 0.54 for a solution of bromocresol "
+       "green. What is the bromocresol green concentration?",
+       "the question gives eps of methyl orange; it asks about the bromocresol green"},
       // Another substance's value left off where no value of the asked one is placed either.
       {"What is the molarity of a NaCl solution in a 500.0 mL flask, given that the 250.0 mL flask beside it holds "
        "5.85 g of KCl?",
@@ -1834,6 +1838,11 @@ TEST(AskProbe, AValueOfAnotherThingIsNoValueOfTheAskedOne) {
        "of the flask"},
       {"How many molecules of H2O are in a flask of mass 120.0 g that contains 36.0 g of H2O?", "36.0 g", "of the flask"},
   };
+  // What the asked vessel holds is the asked thing: flask B's gas keeps its values.
+  const Json flask = ask("Flask A holds 2.00 L of N2 at 1.00 atm; flask B holds 0.500 mol of O2 at 298 K in 4.00 L. "
+                         "What is the pressure in flask B?");
+  EXPECT_EQ(text_of(flask, "message").find("asks about flask B"), std::string::npos) << flask.dump();
+  for (const char* symbol : {"n", "T"}) EXPECT_NE(flask.find("inputs")->find(symbol), nullptr) << symbol << flask.dump();
   for (const PartCase& c : parts) {
     const Json result = ask(c.question);
     EXPECT_EQ(text_of(result, "message").find(c.whole), std::string::npos) << c.question << "\n" << result.dump();

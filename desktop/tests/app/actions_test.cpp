@@ -1001,6 +1001,56 @@ TEST_F(App, ARowIsNotPlacedByItsUnitBesideAnotherNumberOfThatUnit) {
   }
 }
 
+// A row of the page a question opens, or of the reading `offered` opened from it, as the user sees it.
+struct ShownRow {
+  std::string capability;
+  bool found = false;
+  std::string value, note;
+};
+
+// With the real reader: another thing's value fills no row, on the page the question opens nor on a
+// reading it offers, and the row's note says whose the value is without naming its number, so that
+// no user types it in.
+TEST_F(App, AnotherThingsValueFillsNoRowAndItsNoteNamesItsOwnerNotItsNumber) {
+  struct Case {
+    std::string question;
+    std::string offered;  // the reading opened, or empty for the page the question opens
+    std::string capability;
+    std::string row;
+    std::string owner;   // the note names it
+    std::string number;  // the note does not
+  };
+  const Case cases[] = {
+      {"Flask A holds 2.00 L of N2 at 1.00 atm; flask B holds 0.500 mol of O2 at 298 K in 4.00 L. What is the "
+       "pressure in flask B?",
+       "gay_lussac_final_pressure", "gay_lussac_final_pressure", "P1", "of the N2; it asks about flask B", "1.00"},
+      {"Methyl orange (\u03B5 = 2.7e4 L/(mol\u00B7cm)) and a 1.00 cm cuvette give A = 0.54 for a solution of bromocresol "
+       "green. What is the bromocresol green concentration?",
+       "", "beer_lambert_concentration", "eps", "of methyl orange", "2.7e4"},
+  };
+  auto shown_row = [&](const std::string& question, const std::string& offered, const std::string& key) {
+    AppState app = asked_app(question);
+    if (!offered.empty()) open_with_read_inputs(app, "chemistry", offered);
+    ShownRow shown;
+    const CapabilityPage* page = app.page();
+    if (page == nullptr || !app.ask_route) return shown;
+    shown.capability = page->capability_id;
+    const std::vector<std::string> notes = row_notes(*app.ask_route, page->form, page->placed_by_unit, page->held_by_unit);
+    for (std::size_t i = 0; i < page->form.rows.size(); ++i) {
+      if (page->form.rows[i].key != key) continue;
+      shown = {shown.capability, true, page->form.rows[i].value, notes[i]};
+    }
+    return shown;
+  };
+  for (const Case& c : cases) {
+    const ShownRow shown = shown_row(c.question, c.offered, c.row);
+    EXPECT_EQ(shown.capability, c.capability) << c.question;
+    EXPECT_TRUE(shown.found && shown.value.empty()) << c.question << "\n" << shown.value;
+    EXPECT_NE(shown.note.find(c.owner), std::string::npos) << c.question << "\n" << shown.note;
+    EXPECT_EQ(shown.note.find(c.number), std::string::npos) << c.question << "\n" << shown.note;
+  }
+}
+
 // With the real reader: a row left empty shows the unit of the numbers its note names, so that a value
 // typed as the question writes it means what it says (36.0 of "36.0 g" is no 36.0 kg); a row of a
 // kind the question gives no number of shows the unit of the capability's worked example. A number

@@ -1721,6 +1721,20 @@ void add_one_solution_doubts(const Tokens& tokens, const Procedure& procedure, c
                         symbol, q});
   }
 }
+
+// Whether `thing` is what the vessel `vessel` holds in the clause that names it: "flask B holds
+// 0.500 mol of O2" for the O2 of flask B.
+bool held_by(const Tokens& tokens, const ThingName& thing, const ThingName& vessel) {
+  if (!vessel.container || !vessel.vessel_named) return false;
+  const std::size_t start = clause_start(tokens, thing.lead);
+  for (std::size_t k = start; k < thing.lead; ++k) {
+    if (tokens[k].kind != TokenKind::Word || !among(kHolding, tokens[k].lower)) continue;
+    const std::optional<ThingName> holder = read_name(tokens, start, k);
+    return holder && holder->container && same_thing(*holder, vessel);
+  }
+  return false;
+}
+
 }  // namespace
 
 OwnerSetting owner_setting(const Tokens& tokens, const Procedure& procedure) {
@@ -1778,7 +1792,8 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
                             ", and the reader could not tell which thing it asks about",
                         o.input->symbol, o.position});
       continue;
-    } else if (!reference || same_thing(o.owner, *reference) || part_of_setup(o.owner, setup)) {
+    } else if (!reference || same_thing(o.owner, *reference) || part_of_setup(o.owner, setup) ||
+               held_by(tokens, o.owner, *reference)) {
       continue;
     }
     doubts.push_back({"the question gives " + o.input->symbol + " of " + thing_text(tokens, *other) + "; " +
@@ -1796,7 +1811,7 @@ std::optional<ThingName> asked_thing(const Tokens& tokens, TokenSpan asked) {
   for (std::size_t k = asked.first; k < stop; ++k) {
     // "the pressure in an aerosol can": what holds the asked thing names it too.
     const bool in = (is_word(tokens, k, "in") || is_word(tokens, k, "inside")) && k + 1 < stop &&
-                    word_among(tokens[k + 1], kDeterminers);
+                    (word_among(tokens[k + 1], kDeterminers) || word_among(tokens[k + 1], kContainers));
     // "ΔG° for reaction B": a thing named by its label.
     const bool labelled_for = is_word(tokens, k, "for");
     if (!is_word(tokens, k, "of") && !in && !labelled_for) continue;
@@ -1841,6 +1856,22 @@ std::optional<ThingName> asked_thing(const Tokens& tokens, TokenSpan asked) {
     if (tokens[k].kind != TokenKind::Number) continue;
     const std::size_t after = past_value(tokens, k);
     if (std::optional<ThingName> name = named_after(tokens, k, after)) return name;
+  }
+  // "What is the bromocresol green concentration?": a thing the question has named before, written
+  // before the asked quantity's noun.
+  for (std::size_t k = asked.first; k < stop; ++k) {
+    if (!is_word(tokens, k, "the")) continue;
+    std::size_t noun = k + 1;
+    while (noun < stop && tokens[noun].kind == TokenKind::Word && !among(kQuantityNouns, tokens[noun].lower)) ++noun;
+    if (noun >= stop || noun == k + 1 || tokens[noun].kind != TokenKind::Word) break;
+    std::optional<ThingName> name = read_name(tokens, k, noun);
+    if (!name || name->anaphor || name->indefinite || name->container || name->last + 1 != noun) break;
+    const bool named_before = std::all_of(name->words.begin(), name->words.end(), [&](const std::string& w) {
+      return std::any_of(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(std::min(asked.first, k)),
+                         [&](const Token& t) { return t.kind == TokenKind::Word && t.lower == w; });
+    });
+    if (named_before) return name;
+    break;
   }
   return std::nullopt;
 }

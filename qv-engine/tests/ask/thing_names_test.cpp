@@ -102,6 +102,13 @@ TEST(ThingNames, AnOwnerIsTheThingAskedAboutOnlyByItsNameOrAWordThatPointsBack) 
       {"The argon is initially at 1.00 atm. What is the pressure of the neon?", "1.00", false},
       {"For NaCl, i = 2. What is the osmotic pressure of a 0.30 M glucose solution?", "2", false},
       {"For glucose, i = 1. What is the osmotic pressure of a 0.30 M glucose solution?", "1", true},
+      // The vessel the asked thing is in, told by its label; the thing written before the asked
+      // quantity's noun, as the question named it before.
+      {"Flask A holds 2.00 L of N2 at 1.00 atm. What is the pressure in flask B?", "1.00", false},
+      {"Methyl orange (ε = 2.7e4 L/(mol·cm)) gives A = 0.54 for bromocresol green. What is the bromocresol green "
+       "concentration?",
+       "2.7e4", false},
+      {"Bromocresol green has ε = 4.0e4 L/(mol·cm). What is the bromocresol green concentration?", "4.0e4", true},
   };
   for (const SameThingCase& c : cases) {
     const Tokens tokens = tokenize_text(c.question);
