@@ -234,8 +234,9 @@ scrolled_to_colour() {  # hex, shot
     for _ in $(seq 40); do xdotool click --window "$window" 4; sleep 0.01; done
     for _ in $(seq "$clicks"); do xdotool click --window "$window" 5; sleep 0.02; done
     xdotool mousemove --window "$window" $small_rest
-    sleep 0.5
-    grab "$2" && red_in_page "$1" "$2" && return 0
+    # Judged once the scroll has reached the screen: a slow build draws the clicks' frames for
+    # longer than any fixed wait, and a shot taken midway finds the colour at no depth.
+    shoot_settled "$2" && red_in_page "$1" "$2" && return 0
   done
   return 1
 }
