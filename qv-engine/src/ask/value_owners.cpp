@@ -1724,8 +1724,11 @@ void add_one_solution_doubts(const Tokens& tokens, const Procedure& procedure, c
 
 // Whether `thing` is what the vessel `vessel` holds in the clause that names it: "flask B holds
 // 0.500 mol of O2" for the O2 of flask B.
+// Only for a vessel asked about without an article ("in flask B"), which the asked thing was not
+// read from before: a question whose asked vessel was read keeps every doubt it had.
 bool held_by(const Tokens& tokens, const ThingName& thing, const ThingName& vessel) {
-  if (!vessel.container || !vessel.vessel_named) return false;
+  if (!vessel.container || !vessel.vessel_named || vessel.lead == 0) return false;
+  if (!is_word(tokens, vessel.lead - 1, "in") && !is_word(tokens, vessel.lead - 1, "inside")) return false;
   const std::size_t start = clause_start(tokens, thing.lead);
   for (std::size_t k = start; k < thing.lead; ++k) {
     if (tokens[k].kind != TokenKind::Word || !among(kHolding, tokens[k].lower)) continue;
