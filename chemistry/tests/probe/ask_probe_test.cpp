@@ -825,6 +825,24 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
        "the question gives c1 of the backup solution, which is neither the solution diluted nor the one it makes"},
       {"What is the pH of the solution when the rinse water has c = 0.0020 M HCl?",
        "the question gives c of the rinse water; it asks about the solution"},
+      // A label's thing, wherever the label stands: a vessel the gas is never said to be in, a place, a
+      // standard.
+      {"Temperature in the freezer: 350 K\nAmount of the gas: 2.00 mol\nVolume of the gas: 10.0 L\nWhat is the pressure "
+       "of the gas?",
+       "the question gives T of the freezer; it asks about the gas"},
+      {"How many moles of the gas are present?\nThe tank's pressure: 3.00 atm\nVolume of the gas: 5.00 L\nTemperature "
+       "of the gas: 298 K",
+       "the question gives P of the tank; it asks about the gas"},
+      {"Concentration in the reservoir: 6.00 M\n50.0 mL of the stock is diluted to 250.0 mL. What is the final "
+       "concentration?",
+       "the question gives c1 of the reservoir, which is neither the solution diluted nor the one it makes"},
+      {"A solution with molar absorptivity 15000 L/(mol\u00B7cm) is placed in a cell of path length 1.00 cm. What is "
+       "the absorbance of the solution?\nConcentration of the standard: 5.0e-5 M",
+       "the question gives c of the standard; it asks about the solution"},
+      // A part after the value that asks nothing names whose it is.
+      {"A 0.250 M urea solution is kept at 20.0 \u00B0C. What is the osmotic pressure of the urea solution? i = 3.0, "
+       "measured on solution B.",
+       "the question gives i of solution B"},
   };
   for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
   for (const char* question : {"What volume does 2.00 mol of an ideal gas occupy at 300 K if gas B is at 1.50 atm?",
@@ -837,6 +855,10 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
   const Answered own[] = {
       {warm + "? The specific heat of copper is 0.385 J/(g\u00B7\u00B0C) and that of water is 4.184 J/(g\u00B7\u00B0C).",
        "calorimetry_heat", "q", 12552.000000000002},
+      // A label's vessel that the question says holds the gas is the gas's.
+      {"Volume of the flask: 10.0 L\nAmount of the gas: 2.00 mol\nTemperature of the gas: 300 K\nThe gas is held in "
+       "the flask. What is the pressure of the gas?",
+       "ideal_gas_pressure", "P", 498867.7570891944},
   };
   for (const Answered& c : own) expect_answered(c);
   // The question's own setup: the solvent, the solution of the asked solute, the titrant asked about.

@@ -254,7 +254,8 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
   for (std::size_t w : words) {
     const Token& t = tokens[w];
     const std::string word(without_possessive(t.lower));
-    if (among(kOtherWords, word)) thing.other = true;
+    // "the standard", "the standard solution": a reference one measures against, another thing.
+    if (among(kOtherWords, word) || word == "standard") thing.other = true;
     if (!label_token(t) && (among(kDescriptors, word) || among(kOtherWords, word) || among(kDeterminers, word))) continue;
     thing.words.push_back(word);
   }
@@ -916,8 +917,10 @@ std::vector<ClauseSpan> parts_without_values(const Tokens& tokens, const std::ve
       close(k);
       continue;
     }
+    // "n = 2.00 mol; for the oven.": a part after the value goes on past a semicolon.
     if (ends_sentence(tokens, k) && depth == 0) {
       close(k);
+      if (tokens[k].written == ";" && k >= clause.end && k + 1 < tokens.size()) continue;
       break;
     }
     if (t.kind == TokenKind::Number) number = true;
@@ -949,6 +952,8 @@ bool names_a_thing(const Tokens& tokens, std::size_t k, const WordSet& own) {
       (!is_stop_word(tokens[k + 1].lower) || noun_of_a_thing(tokens[k + 1].lower)) &&
       !(w == "second" && among(kOccasions, tokens[k + 1].lower)))
     return true;
+  // "the standard", "the standard solution": a reference measured against.
+  if (w == "standard" && !(k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word)) return true;
   if (among(kQuantityNouns, w) || among(kDeterminers, w) || ((is_stop_word(w) || names_no_thing(w)) && !noun_of_a_thing(w)) ||
       parse_question_unit(t.written).ok())
     return false;
@@ -1049,6 +1054,43 @@ std::optional<ThingName> pointed_at(const Tokens& tokens, ClauseSpan clause, std
   return *last;
 }
 
+// What a part after a value that asks nothing names, beside the things `named` in it: a vessel the
+// question names nowhere else is no vessel it sets out with ("V = 10.0 L, from the tank"), a thing
+// named by an article is another thing whatever noun it is ("k = 0.0250 s^-1, which is for the
+// oven"), and a kind said of the thing before names none ("NaOH, which is a strong base"). Only a
+// relative clause or words without a verb name the value's thing: in "..., is kept on the bench" or
+// "..., and then half of the gas leaks out" the sentence goes on.
+void read_after_value(const Tokens& tokens, ClauseSpan part, bool relative, std::vector<ThingName>& named) {
+  static constexpr auto kFiniteVerbs = std::to_array<std::string_view>({"is", "are", "was", "were", "has", "have", "had"});
+  static constexpr auto kGoingOn = std::to_array<std::string_view>({"and", "but", "then", "so", "or", "while"});
+  static constexpr auto kMeasuredIn = std::to_array<std::string_view>({"in", "inside", "within", "at"});
+  const bool appended = relative || (!word_among(tokens[part.first], kGoingOn) &&
+                                     std::none_of(tokens.begin() + part.first, tokens.begin() + part.end,
+                                                  [](const Token& t) { return word_among(t, kFiniteVerbs); }));
+  for (ThingName& t : named) {
+    if (!appended || !t.container || t.other) continue;
+    bool elsewhere = false;
+    for (std::size_t k = 0; k < tokens.size() && !elsewhere; ++k)
+      elsewhere = (k < part.first || k >= part.end) && tokens[k].kind == TokenKind::Word && without_possessive(tokens[k].lower) == t.head;
+    t.other = !elsewhere;
+  }
+  for (std::size_t k = part.first; appended && named.empty() && k + 1 < part.end; ++k) {
+    // "measured in the laboratory": where it was measured, not whose it is.
+    if (!word_among(tokens[k], kDeterminers) || word_among(tokens[k], kPronouns) ||
+        (k > part.first + 1 && word_among(tokens[k - 1], kMeasuredIn) && tokens[k - 2].lower.ends_with("ed")))
+      continue;
+    if (std::optional<ThingName> name = read_name(tokens, k, part.end); name && !name->anaphor && !name->indefinite) {
+      name->other = name->other || name->container;
+      named.push_back(std::move(*name));
+    }
+  }
+  std::erase_if(named, [&](const ThingName& t) {
+    std::size_t k = t.lead;
+    while (k > part.first && word_among(tokens[k - 1], kDescriptors)) --k;
+    return !t.other && (t.indefinite || word_among(tokens[k], kIndefinite) || (k > part.first && word_among(tokens[k - 1], kIndefinite)));
+  });
+}
+
 // The thing a value's own clause names where the words right around it name none: the one its
 // clause's statement names after a word that opens it or a mark that parts it ("if the specific heat
 // of copper is", "; Note: the indicator has"), the one a pronoun of it points at ("Its enthalpy of
@@ -1076,10 +1118,14 @@ std::vector<ThingName> things_of_clause(const Tokens& tokens, const std::vector<
   const bool headless = only_the_quantity(tokens, clause, statement, own);
   std::vector<ThingName> things = things_named(tokens, clause, own);
   for (const ClauseSpan& part : parts_without_values(tokens, in_unit, clause)) {
-    // "V = 250. mL — the beaker", "Use i = 2.7, which is for CaCl2": a part after the value, which
-    // asks nothing, names whose it is too.
-    if (!bracketed && (!headless || (part.first > clause.first && has_question_verb(tokens, part.first, part.end)))) continue;
+    // "V = 250. mL — the beaker", "Use i = 2.7, which is for CaCl2", "T = 305 K — the first sample":
+    // a part after the value that asks nothing (a relative "which" asks nothing) names whose it is,
+    // whatever the words before the value.
+    const std::size_t relative = part.first + (is_word(tokens, part.first, "which") ? 1 : 0);
+    const bool after = part.first >= clause.end && !has_question_verb(tokens, relative, part.end);
+    if (!bracketed && !after && (!headless || (part.first > clause.first && has_question_verb(tokens, part.first, part.end)))) continue;
     std::vector<ThingName> more = things_named(tokens, part, own);
+    if (after && !bracketed) read_after_value(tokens, part, relative > part.first, more);
     // "Hydronium ion concentration of the blood sample:": a label's thing after its quantity's "of",
     // by words the reader need not know.
     const bool label = part.end < tokens.size() && tokens[part.end].written == ":";
@@ -1587,6 +1633,105 @@ bool part_of_setup(const ThingName& thing, const ThingSetup& setup) {
   return setup.solution && setup.solvent && same_thing(thing, *setup.solvent);
 }
 
+// ---- label lines
+
+// Prepositions between a label's quantity and its thing: "Temperature of the room:", "Amount in the
+// container:", "Rate constant at the lab:".
+constexpr auto kLabelPrepositions = std::to_array<std::string_view>({"of", "in", "at", "for", "inside", "within", "on"});
+// Nouns of a kind that a label may name the asked thing by, whatever it is: "Volume of the gas:".
+constexpr auto kAnyThingKinds = std::to_array<std::string_view>({
+    "gas", "solution", "sample", "substance", "reaction", "compound", "liquid", "material", "specimen", "solute",
+    "unknown", "vapor", "vapour", "process", "system", "mixture", "element", "cell", "metal", "block", "piece", "acid",
+    "base", "salt"});
+
+// Whether the words from `from` to `to` name a quantity: "Temperature", "Molar absorptivity", "Kf".
+bool names_a_quantity(const Tokens& tokens, std::size_t from, std::size_t to, const WordSet& symbols) {
+  for (std::size_t k = from; k < to; ++k)
+    if (word_among(tokens[k], kQuantityNouns) || symbols.contains(tokens[k].lower)) return true;
+  return false;
+}
+
+// The start of the label whose words run up to `end`: lines run on in the tokens, so a label's words
+// begin after the value before it.
+std::size_t label_start(const Tokens& tokens, const std::vector<bool>& in_unit, std::size_t end) {
+  while (end > 0 && tokens[end - 1].kind == TokenKind::Word && !in_unit[end - 1]) --end;
+  return end;
+}
+
+// The thing a label before a value names: "Temperature of the room: 350 K", "The tank's pressure:
+// 3.00 atm", "Amount in the container:".
+std::optional<ThingName> label_thing(const Tokens& tokens, const OwnerSetting& setting, std::size_t statement) {
+  if (statement < 2 || tokens[statement - 1].written != ":") return std::nullopt;
+  const std::size_t colon = statement - 1, from = label_start(tokens, setting.in_unit, colon);
+  // "Calculate the final volume of a gas at constant pressure: V1 = ...": the asking words, no label.
+  if (has_question_verb(tokens, from, colon)) return std::nullopt;
+  for (std::size_t k = from; k < colon; ++k) {
+    if (without_possessive(tokens[k].lower) != tokens[k].lower) {
+      if (!names_a_quantity(tokens, k + 1, colon, setting.symbols)) return std::nullopt;
+      std::optional<ThingName> name = read_name(tokens, from, k + 1);
+      return name && name->last == k ? name : std::nullopt;
+    }
+    if (k > from && word_among(tokens[k], kLabelPrepositions) && names_a_quantity(tokens, from, k, setting.symbols))
+      if (std::optional<ThingName> name = read_name(tokens, k + 1, colon)) return name;
+  }
+  return std::nullopt;
+}
+
+// Whether the question names the label's thing outside every label, each word of its name: "The gas
+// is held in the flask", "A cell has E° = 1.10 V" (not "the Daniell cell").
+bool named_outside_labels(const Tokens& tokens, const OwnerSetting& setting, const ThingName& label) {
+  const auto outside = [&](const std::string& word) {
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      if (k >= label.lead && k <= label.last) continue;
+      if (tokens[k].kind != TokenKind::Word || canonical_word(without_possessive(tokens[k].lower)) != word) continue;
+      // "a different flask" is not the flask of the label.
+      if (k > 0 && word_among(tokens[k - 1], kOtherWords)) continue;
+      std::size_t end = k;
+      while (end < tokens.size() && tokens[end].kind == TokenKind::Word && !setting.in_unit[end]) ++end;
+      if (!(end < tokens.size() && tokens[end].written == ":")) return true;
+    }
+    return false;
+  };
+  return !label.words.empty() &&
+         std::all_of(label.words.begin(), label.words.end(), [&](const std::string& w) { return outside(canonical_word(w)); });
+}
+
+// Whether a label's thing is the thing asked about, by positive evidence: its name, a substance the
+// question names where it names the asked thing by its kind alone, the asked thing's kind, or the
+// question's own thing named outside the labels. A vessel, a room or a standard named in a label
+// alone is another thing.
+bool label_names_the_asked(const Tokens& tokens, const ThingName& label, const AskedReference& ref,
+                           const std::vector<Solute>& solutes, const OwnerSetting& setting) {
+  const std::optional<ThingName>& asked = ref.thing;
+  if (label.other || label.labelled) return asked && !asked->anaphor && same_thing(label, *asked);
+  if (std::any_of(solutes.begin(), solutes.end(), [&](const Solute& x) { return x.first <= label.last && label.first <= x.last; }) ||
+      named_outside_labels(tokens, setting, label))
+    return true;
+  // "the gas", "a gas", "the acid": the thing named by its kind alone.
+  if (label.anaphor || label.indefinite || (label.words.size() == 1 && among(kAnyThingKinds, label.head))) {
+    if (among(kAnyThingKinds, label.head)) return true;
+    return asked && std::find(asked->words.begin(), asked->words.end(), label.head) != asked->words.end();
+  }
+  if (label.container) return asked && !asked->anaphor && same_thing(label, *asked);
+  return asked && !asked->anaphor && !asked->indefinite && same_thing(label, *asked);
+}
+
+// The doubts of values whose label names another thing than the one asked about.
+void add_label_doubts(const Tokens& tokens, const Procedure& procedure, const std::vector<Solute>& solutes,
+                      const std::map<std::size_t, std::string>& placed, const AskedReference& ref,
+                      const OwnerSetting& setting, std::vector<OwnerDoubt>& doubts) {
+  for (const auto& [q, symbol] : placed) {
+    const InputSpec* in = input_with_symbol(procedure.inputs, symbol);
+    if (!in || role_of(procedure, *in) != ThingRole::Asked) continue;
+    if (std::any_of(doubts.begin(), doubts.end(), [&](const OwnerDoubt& d) { return d.position == q; })) continue;
+    const std::optional<ThingName> label = label_thing(tokens, setting, statement_of(tokens, q, symbol));
+    if (!label || label_names_the_asked(tokens, *label, ref, solutes, setting)) continue;
+    doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *label) + "; " +
+                          (ref.thing ? asked_clause(tokens, *ref.thing) : std::string("it asks about another thing")),
+                      symbol, q, ref.thing});
+  }
+}
+
 // ---- a dilution's own things
 
 // The words a dilution's own solutions are named by: the stock diluted and the solution it makes,
@@ -1680,11 +1825,17 @@ void add_dilution_doubts(const Tokens& tokens, const std::map<std::size_t, std::
                          const OwnerSetting& setting, std::vector<OwnerDoubt>& doubts) {
   const WordSet substance = dilution_substance(tokens, asked, setting);
   const auto own = [&](const ThingName& t) { return named_as_own(tokens, setting.in_unit, t, substance, kDilutionWords); };
-  for (const auto& [q, symbol] : placed)
-    if (const std::optional<ThingName> other = other_in_clause(tokens, q, symbol, setting, own))
+  for (const auto& [q, symbol] : placed) {
+    std::optional<ThingName> other = other_in_clause(tokens, q, symbol, setting, own);
+    // "Concentration in the reservoir: 6.00 M": a label's thing.
+    if (!other)
+      if (std::optional<ThingName> label = label_thing(tokens, setting, statement_of(tokens, q, symbol)); label && !own(*label))
+        other = std::move(label);
+    if (other)
       doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *other) +
                             ", which is neither the solution diluted nor the one it makes",
                         symbol, q});
+  }
 }
 
 // Capabilities of one solution's acidity, whose values other than its constants are of that
@@ -1766,6 +1917,7 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
   if (setting.constants_only) {
     std::vector<OwnerDoubt> doubts = constant_owner_doubts(tokens, procedure, solutes, placed, setting);
     if (among(kOneSolution, procedure.key)) add_one_solution_doubts(tokens, procedure, solutes, placed, asked, setting, doubts);
+    add_label_doubts(tokens, procedure, solutes, placed, asked_reference(tokens, {}, asked, setting), setting, doubts);
     return doubts;
   }
   ThingValues found = owned_values(tokens, procedure, placed, setting);
@@ -1803,6 +1955,7 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
                           (reference ? asked_clause(tokens, *reference) : std::string("it asks about another thing")),
                       o.input->symbol, o.position, reference});
   }
+  if (!ref.unclear) add_label_doubts(tokens, procedure, solutes, placed, ref, setting, doubts);
   return doubts;
 }
 
