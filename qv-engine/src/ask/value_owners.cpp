@@ -1708,7 +1708,7 @@ bool label_names_the_asked(const Tokens& tokens, const ThingName& label, const A
       named_outside_labels(tokens, setting, label))
     return true;
   // "the gas", "a gas", "the acid": the thing named by its kind alone.
-  if (label.anaphor || label.indefinite || (label.words.size() == 1 && among(kAnyThingKinds, label.head))) {
+  if (label.anaphor || label.indefinite || (label.words == std::vector<std::string>{label.head} && among(kAnyThingKinds, label.head))) {
     if (among(kAnyThingKinds, label.head)) return true;
     return asked && std::find(asked->words.begin(), asked->words.end(), label.head) != asked->words.end();
   }
