@@ -1721,10 +1721,12 @@ void add_label_doubts(const Tokens& tokens, const Procedure& procedure, const st
                       const std::map<std::size_t, std::string>& placed, const AskedReference& ref,
                       const OwnerSetting& setting, std::vector<OwnerDoubt>& doubts) {
   for (const auto& [q, symbol] : placed) {
+    const std::size_t statement = statement_of(tokens, q, symbol);
+    if (statement < 2 || tokens[statement - 1].written != ":") continue;
     const InputSpec* in = input_with_symbol(procedure.inputs, symbol);
     if (!in || role_of(procedure, *in) != ThingRole::Asked) continue;
     if (std::any_of(doubts.begin(), doubts.end(), [&](const OwnerDoubt& d) { return d.position == q; })) continue;
-    const std::optional<ThingName> label = label_thing(tokens, setting, statement_of(tokens, q, symbol));
+    const std::optional<ThingName> label = label_thing(tokens, setting, statement);
     if (!label || label_names_the_asked(tokens, *label, ref, solutes, setting)) continue;
     doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *label) + "; " +
                           (ref.thing ? asked_clause(tokens, *ref.thing) : std::string("it asks about another thing")),

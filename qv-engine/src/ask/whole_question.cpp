@@ -132,10 +132,12 @@ std::optional<std::size_t> name_at(const Tokens& tokens, std::size_t k, std::str
   if (name.empty() || tokens[k].kind != TokenKind::Word) return std::nullopt;
   const bool formula = std::any_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
   const auto text = [&](std::size_t at) -> const std::string& { return formula ? tokens[at].written : tokens[at].lower; };
+  // Lengths first: this runs for every word against every name of the table.
+  const auto same = [](const std::string& a, std::string_view b) { return a.size() == b.size() && a == b; };
   const std::size_t blank = name.find(' ');
-  if (blank == std::string_view::npos) return text(k) == name ? std::optional<std::size_t>(k + 1) : std::nullopt;
-  if (text(k) != name.substr(0, blank) || k + 1 >= tokens.size() || tokens[k + 1].kind != TokenKind::Word ||
-      text(k + 1) != name.substr(blank + 1))
+  if (blank == std::string_view::npos) return same(text(k), name) ? std::optional<std::size_t>(k + 1) : std::nullopt;
+  if (!same(text(k), name.substr(0, blank)) || k + 1 >= tokens.size() || tokens[k + 1].kind != TokenKind::Word ||
+      !same(text(k + 1), name.substr(blank + 1)))
     return std::nullopt;
   return k + 2;
 }

@@ -30,7 +30,9 @@ inline constexpr auto kClauseWords = std::to_array<std::string_view>({
 
 template <std::size_t N>
 bool among(const std::array<std::string_view, N>& table, std::string_view word) {
-  return std::find(table.begin(), table.end(), word) != table.end();
+  // Lengths first: most words of a question are in no table, and most differ in length.
+  return std::any_of(table.begin(), table.end(),
+                     [word](std::string_view entry) { return entry.size() == word.size() && entry == word; });
 }
 
 template <std::size_t N>
@@ -44,7 +46,7 @@ bool word_among(const Tokens& tokens, std::size_t k, const std::array<std::strin
 }
 
 inline bool is_word(const Tokens& tokens, std::size_t k, std::string_view w) {
-  return k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].lower == w;
+  return k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].lower.size() == w.size() && tokens[k].lower == w;
 }
 
 // "Later, T2 = 360 K", "Later the volume is 5.00 L": a word of time that opens its clause says when a
