@@ -23,9 +23,12 @@
 # could not read whole: the page of the asked result, or the "Not read" card), each in the light and
 # in the dark theme (routed-light, routed-dark, refused-light, refused-dark), files, and the closes
 # in four quarters (closes-1 to closes-4).
-# With QV_WINDOW_IN_PART=1 (the sanitizer build's CTests) the typed, pasted, routed and refused
-# questions are each asked in one theme, the themes taking turns, instead of in both, and of the
-# closes during a computation three in each quarter of five.
+# With QV_WINDOW_IN_PART=1 (the sanitizer build's CTests) each list of questions is asked in part:
+# the typed questions each in one theme, the themes taking turns; the pasted question at 150 % in
+# the dark theme only; the routed and refused questions one in four (the light theme's the first of
+# each four, the dark theme's the second); of the command line's questions those not asked again in
+# another part; a figure's minus sign in one theme at each scale; and of the closes during a
+# computation three in each quarter of five. See `in_part`.
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 program=$(realpath "$1")
@@ -40,11 +43,26 @@ fi
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/app_lib.sh"
 
-# Whether the question numbered `n` (from 1) of a part is asked in `theme`: in both themes, or with
-# QV_WINDOW_IN_PART=1 the odd ones in the light and the even ones in the dark theme.
+# The instrumented program takes several times as long to start and to draw a frame, so that build
+# asks its lists in part (QV_WINDOW_IN_PART=1): what it is there for is every path of the window's
+# code run instrumented at least once (each kind of page a question opens, each theme, a question
+# typed into a fresh box, over another's and after the brand led home, pasted, given on the command
+# line), while what each question checks is the same in every build, and the other builds ask them
+# all, in both themes.
+in_part() { [ "${QV_WINDOW_IN_PART:-0}" = 1 ]; }
+# Whether the question numbered `n` (from 1) of a part is asked in `theme`: in both themes, or in
+# part the odd ones in the light and the even ones in the dark theme.
 in_theme_turn() {  # theme, n
-  [ "${QV_WINDOW_IN_PART:-0}" = 1 ] || return 0
+  in_part || return 0
   [ "$1" = "$([ $(( $2 % 2 )) -eq 1 ] && echo light || echo dark)" ]
+}
+# The same for the long lists of routed and refused questions, in part one in four: the first of
+# each four in the light theme, the second in the dark. That meets each kind of page of the lists
+# (notes, answer, page, card) in at least one theme, and each way from one question to the next (the
+# brand home after a page, typed straight over a card).
+in_list_turn() {  # theme, n
+  in_part || return 0
+  [ $(( ($2 - 1) % 4 )) -eq "$([ "$1" = light ] && echo 0 || echo 1)" ]
 }
 
 part_home() {
@@ -115,8 +133,9 @@ part_questions() {
     stop_app
   }
 
-  # A question from the command line in a worked example's words: read, routed and answered.
-  start_app home_drawn --theme dark --ask "What is the pH of a 0.010 M HCl solution?" && {
+  # A question from the command line in a worked example's words: read, routed and answered (in
+  # part an answer in the dark theme is met among the routed questions).
+  ! in_part && start_app home_drawn --theme dark --ask "What is the pH of a 0.010 M HCl solution?" && {
     rest_mouse
     expect "the question's answer shows" shoot_until "$shots/app-ask-answered.png" has_colour "$dark_good" 100
     stop_app
@@ -125,8 +144,9 @@ part_questions() {
   # A new question typed over one with characters beyond U+FFFF is asked as the box shows it.
   check_typed_over_beyond_bmp app-beyond-bmp light 100
 
-  # A question no capability reads: the "Not read" card, in the reader's red, and no answer.
-  start_app home_drawn --theme light --ask "How tall is the tower in the park?" && {
+  # A question no capability reads: the "Not read" card, in the reader's red, and no answer (in part
+  # the refused questions' cards).
+  ! in_part && start_app home_drawn --theme light --ask "How tall is the tower in the park?" && {
     rest_mouse
     expect "the Not read card shows" shoot_until "$shots/app-ask-not-read.png" has_colour "$light_bad" 100
     expect "no answer for a question not read" lacks_colour "$light_good" "$shots/app-ask-not-read.png"
@@ -181,9 +201,11 @@ part_figures() {
   }
 }
 
-# The minus sign of a figure's text keeps the ink of its digits, in both themes.
-gibbs_minus_in_both_themes() {  # drawn check, shot suffix, page point, header crop, rest point
+# The minus sign of a figure's text keeps the ink of its digits, in both themes (in part in the theme
+# given, so that each scale meets one theme and each theme one scale).
+gibbs_minus_in_both_themes() {  # drawn check, shot suffix, page point, header crop, rest point, theme in part
   for theme in dark light; do
+    in_part && [ "$theme" != "$6" ] && continue
     start_app "$1" --theme "$theme" --open chemistry/gibbs_free_energy && {
       check_figure_minus "$theme" "app-gibbs-minus-$theme$2" "$3" "$4" "$5"
       stop_app
@@ -192,7 +214,7 @@ gibbs_minus_in_both_themes() {  # drawn check, shot suffix, page point, header c
 }
 
 part_minus() {
-  gibbs_minus_in_both_themes home_drawn "" "$page" 990x810+330+50 "$rest"
+  gibbs_minus_in_both_themes home_drawn "" "$page" 990x810+330+50 "$rest" dark
 }
 
 # At 150 %: X11 tells the display's scale as Xft.dpi in the screen's resources; 144 dots per inch
@@ -278,8 +300,9 @@ part_typed() {
         stop_app
       }
     done
-    # A new question typed over one with characters beyond U+FFFF is asked as the box shows it.
-    in_theme_turn "$theme" 1 && check_typed_over_beyond_bmp "app-beyond-bmp-150-$theme" "$theme" 150
+    # A new question typed over one with characters beyond U+FFFF is asked as the box shows it (in
+    # part at 100 % only, among the command line's questions).
+    in_part || check_typed_over_beyond_bmp "app-beyond-bmp-150-$theme" "$theme" 150
   done
 }
 
@@ -335,7 +358,7 @@ ask_each_at_150() {  # shot name, theme, entries...
   faint=$([ "$theme" = dark ] && echo "$dark_faint" || echo "$light_faint")
   for entry in "$@"; do
     i=$((i + 1))
-    in_theme_turn "$theme" "$i" || continue
+    in_list_turn "$theme" "$i" || continue
     kind=${entry%%|*}
     tag="$name-150-$theme-$i"
     if [ -z "$app_pid" ]; then
@@ -386,7 +409,7 @@ answered_page() {  # check, hex, shot
 }
 
 part_pasted() {
-  check_pasted_question app-pasted light 100
+  in_part || check_pasted_question app-pasted light 100
   at_150_percent
   for theme in light dark; do
     in_theme_turn "$theme" 2 && check_pasted_question "app-pasted-150-$theme" "$theme" 150
@@ -439,7 +462,7 @@ part_refused-dark() { refused dark; }
 
 part_scaled-minus() {
   at_150_percent
-  gibbs_minus_in_both_themes scaled_any_drawn -150 "1200 900" 1485x1215+495+75 "8 1267"
+  gibbs_minus_in_both_themes scaled_any_drawn -150 "1200 900" 1485x1215+495+75 "8 1267" light
 }
 
 # Files opened for writing, traced over a page with figures, a theme switch and the close: none
