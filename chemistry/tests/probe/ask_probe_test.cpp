@@ -770,6 +770,13 @@ TEST(AskProbe, LabelLinesGiveTheValueOfTheirThing) {
   expect_clause_owners_table("reader_label_lines.jsonl", 608, 56);
 }
 
+// Written blind from the rule in words, over fourteen families: a label's thing, a part after a value
+// and "the standard" in the forms the rule names and in others, the asked thing's own value beside
+// another's, and the other way round (a link to the asked thing denied, the "own" value another's).
+TEST(AskProbe, BlindLabelsAndPartsAfterValuesAreTheAskedThingsOrRefused) {
+  expect_clause_owners_table("reader_blind_owners.jsonl", 2408, 150);
+}
+
 // Two levels of hydrogen's electron and "raise the temperature of ... from ... to ...", beside levels of
 // other atoms, other quantities raised and other things' values.
 TEST(AskProbe, LevelsOfHydrogenAndTemperaturesRaisedAreReadOnlyAsTheyAre) {

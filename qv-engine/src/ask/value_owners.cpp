@@ -1725,7 +1725,8 @@ void add_label_doubts(const Tokens& tokens, const Procedure& procedure, const st
     if (statement < 2 || tokens[statement - 1].written != ":") continue;
     const InputSpec* in = input_with_symbol(procedure.inputs, symbol);
     if (!in || role_of(procedure, *in) != ThingRole::Asked) continue;
-    if (std::any_of(doubts.begin(), doubts.end(), [&](const OwnerDoubt& d) { return d.position == q; })) continue;
+    const std::size_t at = q;  // a structured binding no lambda may capture in clang 14
+    if (std::any_of(doubts.begin(), doubts.end(), [at](const OwnerDoubt& d) { return d.position == at; })) continue;
     const std::optional<ThingName> label = label_thing(tokens, setting, statement);
     if (!label || label_names_the_asked(tokens, *label, ref, solutes, setting)) continue;
     doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *label) + "; " +
