@@ -774,7 +774,7 @@ TEST(AskProbe, LabelLinesGiveTheValueOfTheirThing) {
 // and "the standard" in the forms the rule names and in others, the asked thing's own value beside
 // another's, and the other way round (a link to the asked thing denied, the "own" value another's).
 TEST(AskProbe, BlindLabelsAndPartsAfterValuesAreTheAskedThingsOrRefused) {
-  expect_clause_owners_table("reader_blind_owners.jsonl", 2408, 150);
+  expect_clause_owners_table("reader_blind_owners.jsonl", 2408, 233);
 }
 
 // Two levels of hydrogen's electron and "raise the temperature of ... from ... to ...", beside levels of
