@@ -777,6 +777,14 @@ TEST(AskProbe, BlindLabelsAndPartsAfterValuesAreTheAskedThingsOrRefused) {
   expect_clause_owners_table("reader_blind_owners.jsonl", 2408, 233);
 }
 
+// Written blind from the rule in words: a vessel or place named in a value's clause (the room, the
+// tank, the lab bench) makes the value another thing's, unless the question ties it to the asked
+// thing; textbook questions whose vessel holds the asked thing, traps in 42 clause forms, and the
+// asked thing's own value beside a vessel's.
+TEST(AskProbe, VesselsAndPlacesTiedToNothingAskedOwnTheirValues) {
+  expect_clause_owners_table("reader_blind_vessels.jsonl", 628, 60);
+}
+
 // Two levels of hydrogen's electron and "raise the temperature of ... from ... to ...", beside levels of
 // other atoms, other quantities raised and other things' values.
 TEST(AskProbe, LevelsOfHydrogenAndTemperaturesRaisedAreReadOnlyAsTheyAre) {
@@ -850,18 +858,37 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       {"A 0.250 M urea solution is kept at 20.0 \u00B0C. What is the osmotic pressure of the urea solution? i = 3.0, "
        "measured on solution B.",
        "the question gives i of solution B"},
+      // A vessel or place the question ties to nothing it asks about: its value is its own.
+      {"What is the pressure of 2.00 mol of gas in a 10.0 L flask? The room is at 298 K.",
+       "the question gives T of the room; it asks about gas"},
+      {"What volume do 2.00 mol of gas occupy at 300 K? The tank pressure is 150 atm.", "the question gives P of the tank"},
+      {"n = 2.00 mol. P = 1.50 atm. The room reads T = 300 K. What volume does the gas occupy?",
+       "the question gives T of the room"},
+      {"c1 = 12.0 M. c2 = 0.100 M for the tank. V2 = 500 mL. How much of the stock solution is needed?", "of the tank"},
+      {"0.548 g of a vapor fills a syringe at 1.00 atm and 298 K. The flask's volume is 125 mL. What is the molar mass "
+       "of the vapor?",
+       "the question gives V of the flask"},
   };
   for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
   for (const char* question : {"What volume does 2.00 mol of an ideal gas occupy at 300 K if gas B is at 1.50 atm?",
                                "A sample of helium fills 5.00 L at 120 kPa. What is the temperature of the helium? "
                                "Readings: sample B 0.400 mol, a second balloon 0.250 mol.",
                                "What is the pH of a 0.10 M acetic acid solution (Ka = 6.8e-4 [HF])?",
-                               "What is the pH of 0.10 M HF? Note: the indicator has a Ka of 1.0e-6."}) {
+                               "What is the pH of 0.10 M HF? Note: the indicator has a Ka of 1.0e-6.",
+                               "c = 0.100 M. Ka = 1.8e-5 for the tank. What is the pH of the acid solution?"}) {
     EXPECT_NE(text_of(ask(question), "outcome"), "SOLVED") << question;
   }
   const Answered own[] = {
       {warm + "? The specific heat of copper is 0.385 J/(g\u00B7\u00B0C) and that of water is 4.184 J/(g\u00B7\u00B0C).",
        "calorimetry_heat", "q", 12552.000000000002},
+      // A vessel the question ties to the asked thing: what it holds, or a pronoun pointing back at it.
+      {"A 12.0 L bulb contains 0.250 mol of neon at 45.0 \u00B0C. What pressure does the gas exert?", "ideal_gas_pressure",
+       "P", 55109.29753993125},
+      {"A balloon holds 4.00 L at 290 K. Its temperature is raised to 350. K at constant pressure. What is its volume?",
+       "charles_final_volume", "V2", 0.004827586206896552},
+      {"A sealed can holds a gas at 2.20 atm and 20.0 \u00B0C. What is the pressure inside the can when it is heated to "
+       "45.0 \u00B0C? The cylinder initial pressure is 1.80 atm.",
+       "gay_lussac_final_pressure", "P2", 241925.31894934335},
       // A label's vessel that the question says holds the gas is the gas's.
       {"Volume of the flask: 10.0 L\nAmount of the gas: 2.00 mol\nTemperature of the gas: 300 K\nThe gas is held in "
        "the flask. What is the pressure of the gas?",

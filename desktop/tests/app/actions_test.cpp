@@ -786,7 +786,7 @@ TEST_F(App, TheRoutedPageNeverPlacesWhatTheReaderDoubted) {
        "osmotic pressure?",
        {"c", "T"}, "concentrated to three times its molarity"},
       {"What is the pressure of 2 mol of gas at 300 K in a flask? The room is 50 m^3.", {"V"},
-       "1 stated value(s) could not be placed"},
+       "the question gives V of the room"},
       {"What is the pressure of 2 mol of gas in a 10 L flask that is 30 K warmer than 270 K?", {"T"}, "'30 K warmer'"},
   };
   for (const Case& c : cases) {

@@ -238,10 +238,13 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
       first = k + 1;
       continue;
     }
-    // "water lowers the freezing point", "water freezes 0.465 °C": a word after the name and before
-    // an article or a number is a verb.
+    // "water lowers the freezing point", "water freezes 0.465 °C", "The room reads T = 300 K": a word
+    // after the name and before an article or a number is a verb, as is one like "reads" before a
+    // stated symbol (not "Nitrogen dioxide" on the line above "P = 1.50 atm").
     if (!words.empty() && !descriptor && k + 1 < tokens.size() &&
-        (word_among(tokens[k + 1], kDeterminers) || tokens[k + 1].kind == TokenKind::Number))
+        (word_among(tokens[k + 1], kDeterminers) || tokens[k + 1].kind == TokenKind::Number ||
+         (symbol_stated(tokens, k + 1) && t.written == t.lower && t.lower.ends_with('s') && !t.lower.ends_with("ss") &&
+          !among(kKindNouns, t.lower) && !among(kContainers, t.lower))))
       break;
     // "Dissolving 1.00 g": a verb's -ing form opens no name.
     if (words.empty() && !descriptor && t.lower.size() > 5 && t.lower.ends_with("ing")) break;
@@ -974,6 +977,58 @@ bool names_a_thing(const Tokens& tokens, std::size_t k, const WordSet& own) {
   return written_in_element_symbols(without_possessive(t.written));
 }
 
+// Whether the question ties a vessel or place to what it asks about, by positive evidence: it names
+// the vessel in an asking sentence ("What is the pressure in the tank?"), in a sentence that names
+// something it holds ("2.00 mol of N2 in a 10.0 L flask", "The gas is held in the flask"), or in the
+// sentence before one whose pronoun points back at it ("A 5.00 L flask is at 25 °C. It contains ...").
+// A vessel named nowhere so is another thing: "The room is at 298 K", "The tank pressure is 150 atm".
+// A value placed on an input of the asked thing or of the solvent, with the thing its words name.
+struct ThingValue {
+  std::size_t position;
+  const InputSpec* input;
+  ThingName owner;
+  // The things the value's clause names, where the words right around it name none (or only a kind:
+  // "0.800 mol of gas"); `owner` is then the first of them.
+  std::vector<ThingName> by_clause = {};
+};
+bool vessel_tied(const Tokens& tokens, const ThingName& vessel, const WordSet& own) {
+  const auto holds_something = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k) {
+      const std::string_view word = without_possessive(tokens[k].lower);
+      if (tokens[k].kind != TokenKind::Word || among(kContainers, word)) continue;
+      if (among(kKindNouns, word) || names_a_thing(tokens, k, own)) return true;
+    }
+    return false;
+  };
+  // Whether the words from `from` to `to` name the vessel, other than where it stands judged.
+  const auto names_the_vessel = [&](std::size_t from, std::size_t to, bool elsewhere) {
+    for (std::size_t k = from; k < to; ++k)
+      if (tokens[k].kind == TokenKind::Word && canonical_word(without_possessive(tokens[k].lower)) == vessel.head &&
+          !(k > 0 && word_among(tokens[k - 1], kOtherWords)) && !(elsewhere && k >= vessel.lead && k <= vessel.last))
+        return true;
+    return false;
+  };
+  const auto points_back = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k)
+      if (word_among(tokens[k], kPronouns)) return true;
+    return false;
+  };
+  bool named_before = false;
+  for (std::size_t start = 0; start < tokens.size();) {
+    std::size_t end = start;
+    while (end < tokens.size() && !ends_sentence(tokens, end)) ++end;
+    // "A balloon holds 4.00 L at 290 K. Its temperature is raised ...": a pronoun goes on naming it.
+    const bool named = names_the_vessel(start, end, false) || (named_before && points_back(start, end));
+    const bool asking = has_question_verb(tokens, start, end) || (end < tokens.size() && tokens[end].written == "?");
+    // "What is the molar mass of the polymer (V = 250. mL; the beaker)?" asks about no beaker.
+    if (named && asking && (names_the_vessel(start, end, true) || (named_before && points_back(start, end)))) return true;
+    if (named && holds_something(start, end)) return true;
+    named_before = named;
+    start = end + 1;
+  }
+  return false;
+}
+
 // The things named from `first` to `end`, in order: a vessel or apparatus in a place ("in a water
 // bath", "in the flask") is where the value is measured, not what it is of.
 std::vector<ThingName> things_named(const Tokens& tokens, ClauseSpan span, const WordSet& own) {
@@ -1297,16 +1352,18 @@ std::vector<OwnerDoubt> constant_owner_doubts(const Tokens& tokens, const Proced
     // what the clause names: a thing none of the named solutes is, where there is one.
     const ClauseSpan clause = value_clause(tokens, in_unit, statement, past_value(tokens, q));
     std::optional<ThingName> of_clause;
+    // A vessel the question ties to nothing it asks about is a thing of its own: "Ka = 1.8e-5 for the tank".
+    const auto setup_vessel = [&](const ThingName& t) { return t.container && (t.vessel_named || vessel_tied(tokens, t, symbols)); };
     if (!owner || owner->first < clause.first || owner->first >= clause.end)
       for (ThingName& t : things_of_clause(tokens, in_unit, clause, statement, symbols)) {
-        if (t.anaphor || t.container) continue;
+        if (t.anaphor || setup_vessel(t)) continue;
         const bool solute = std::any_of(solutes.begin(), solutes.end(), [&](const Solute& x) { return x.first <= t.last && t.first <= x.last; });
         if (!of_clause || !solute) of_clause = std::move(t);
         if (!solute) break;
       }
     if (of_clause) owner = std::move(of_clause);
     // "the buffer", "a solution": the question's own mixture; "in pure water": its solvent.
-    if (!owner || owner->anaphor || owner->container || (owner->indefinite && !owner->other) ||
+    if (!owner || owner->anaphor || setup_vessel(*owner) || (owner->indefinite && !owner->other) ||
         std::find(owner->words.begin(), owner->words.end(), "water") != owner->words.end())
       continue;
     // "A weak base has Kb = ...": the kind of solute, of the one the question asks about where it names
@@ -1359,16 +1416,6 @@ std::optional<ThingName> thing_of_value(const Tokens& tokens, std::size_t statem
 }
 
 namespace {
-
-// A value placed on an input of the asked thing or of the solvent, with the thing its words name.
-struct ThingValue {
-  std::size_t position;
-  const InputSpec* input;
-  ThingName owner;
-  // The things the value's clause names, where the words right around it name none (or only a kind:
-  // "0.800 mol of gas"); `owner` is then the first of them.
-  std::vector<ThingName> by_clause = {};
-};
 
 struct ThingValues {
   std::vector<ThingValue> of_asked, of_solvent;
@@ -1443,8 +1490,9 @@ ThingValues owned_values(const Tokens& tokens, const Procedure& procedure, const
         found.of_container.push_back(found.doubts.size() - 1);
         continue;
       }
-      // "the oxygen tank is at 2.00 atm": of the oxygen; "flask B": of what flask B holds.
-      if (!owner->vessel_named && by_clause.empty()) continue;
+      // "the oxygen tank is at 2.00 atm": of the oxygen; "flask B": of what flask B holds; "the tank is
+      // at 2.00 atm": of what it holds, where the question ties the tank to the asked thing.
+      if (!owner->vessel_named && by_clause.empty() && vessel_tied(tokens, *owner, setting.symbols)) continue;
       if (owner->vessel_named) owner->container = false;
     }
     into.push_back({q, in, std::move(*owner), std::move(by_clause)});
@@ -1508,7 +1556,7 @@ AskedReference asked_reference(const Tokens& tokens, const std::vector<ThingValu
         (k + 1 < asked.end || word_among(tokens[k - 1], kBeing)))
       if (std::optional<ThingName> vessel = read_name(tokens, k + 1, stop); vessel && vessel->container) named = vessel;
   for (const ThingValue& o : of_asked)
-    if (!o.owner.anaphor && o.by_clause.empty()) ref.named.push_back(&o.owner);
+    if (!o.owner.anaphor && !o.owner.container && o.by_clause.empty()) ref.named.push_back(&o.owner);
   if (named && !named->anaphor && !named->indefinite) {
     ref.thing = named;
     return ref;
@@ -1624,7 +1672,8 @@ bool takes_a_solution(const Procedure& procedure) {
 bool part_of_setup(const ThingName& thing, const ThingSetup& setup) {
   // The vessel a question sets out with, however it names it: "an aerosol can" is "the can".
   if (thing.container && !thing.labelled && !thing.other &&
-      (!thing.vessel_named || (setup.names.vessel() && setup.names.vessel()->head == thing.head)))
+      (!thing.vessel_named || (setup.names.vessel() && setup.names.vessel()->head == thing.head)) &&
+      vessel_tied(*setup.names.tokens, thing, setup.names.symbols))
     return true;
   // "a 0.250 M solution", named by its kind alone, is the asked solute's.
   if ((setup.asks_the_solvent && thing.head == "solution") ||
@@ -1775,8 +1824,9 @@ WordSet dilution_substance(const Tokens& tokens, TokenSpan asked, const OwnerSet
 // or of the substance diluted ("the HCl stock", "the diluted solution", "a volumetric flask"); past
 // the substance's name only a noun of a thing still names it ("HCl vapor", not "nitric acid next week").
 template <std::size_t N>
-bool named_as_own(const Tokens& tokens, const std::vector<bool>& in_unit, const ThingName& thing, const WordSet& substance,
+bool named_as_own(const Tokens& tokens, const OwnerSetting& setting, const ThingName& thing, const WordSet& substance,
                    const std::array<std::string_view, N>& vocabulary) {
+  const std::vector<bool>& in_unit = setting.in_unit;
   const auto setting_unit = [&](std::size_t k) { return k < in_unit.size() && in_unit[k]; };
   // "solution B" is another solution, unless its label is the own one's ("the weak base B").
   if (thing.labelled && !(tokens[thing.last].kind == TokenKind::Word && substance.contains(tokens[thing.last].lower)))
@@ -1789,7 +1839,9 @@ bool named_as_own(const Tokens& tokens, const std::vector<bool>& in_unit, const 
     if (named && !(among(kKindNouns, w) || among(kFormNouns, w) || among(kContainers, w))) break;
     if (substance.contains(w)) named = true;
     if (among(vocabulary, w) || among(kDeterminers, w) || substance.contains(w)) continue;
-    if (thing.container && !thing.vessel_named && (among(kContainers, w) || among(kMaterials, w))) continue;
+    if (thing.container && !thing.vessel_named && (among(kContainers, w) || among(kMaterials, w)) &&
+        vessel_tied(tokens, thing, setting.symbols))
+      continue;
     return false;
   }
   return true;
@@ -1827,7 +1879,7 @@ std::optional<ThingName> other_in_clause(const Tokens& tokens, std::size_t q, co
 void add_dilution_doubts(const Tokens& tokens, const std::map<std::size_t, std::string>& placed, TokenSpan asked,
                          const OwnerSetting& setting, std::vector<OwnerDoubt>& doubts) {
   const WordSet substance = dilution_substance(tokens, asked, setting);
-  const auto own = [&](const ThingName& t) { return named_as_own(tokens, setting.in_unit, t, substance, kDilutionWords); };
+  const auto own = [&](const ThingName& t) { return named_as_own(tokens, setting, t, substance, kDilutionWords); };
   for (const auto& [q, symbol] : placed) {
     std::optional<ThingName> other = other_in_clause(tokens, q, symbol, setting, own);
     // "Concentration in the reservoir: 6.00 M": a label's thing.
@@ -1865,7 +1917,7 @@ void add_one_solution_doubts(const Tokens& tokens, const Procedure& procedure, c
   const std::optional<ThingName>& asked_one = setting.asked(asked);
   if (asked_one)
     for (std::size_t k = asked_one->first; k <= asked_one->last; ++k) substance.insert(std::string(without_possessive(tokens[k].lower)));
-  const auto own = [&](const ThingName& t) { return named_as_own(tokens, setting.in_unit, t, substance, kSolutionWords); };
+  const auto own = [&](const ThingName& t) { return named_as_own(tokens, setting, t, substance, kSolutionWords); };
   for (const auto& [q, symbol] : placed) {
     const InputSpec* in = input_with_symbol(procedure.inputs, symbol);
     if (!in || (in->kind == "number" && !in->symbol.empty() && in->symbol.front() == 'K')) continue;
@@ -1950,7 +2002,7 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
                             ", and the reader could not tell which thing it asks about",
                         o.input->symbol, o.position});
       continue;
-    } else if (!reference || same_thing(o.owner, *reference) || part_of_setup(o.owner, setup) ||
+    } else if (!reference || (!o.owner.container && same_thing(o.owner, *reference)) || part_of_setup(o.owner, setup) ||
                held_by(tokens, o.owner, *reference)) {
       continue;
     }

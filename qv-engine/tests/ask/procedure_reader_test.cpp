@@ -41,9 +41,10 @@ TEST(ProcedureReader, PlacesStatedValuesOnTypedInputs) {
        R"({"n":"2.0 mol","T":"300 K","P":"1.5 atm"})", {}, 0},
       {"ideal_gas_volume", "What volume does 2.0 mol of gas occupy at 300 K and 350 K?", R"({"n":"2.0 mol"})",
        {"T", "P"}, 2},
-      // A number stated as the value of something else is not placed by its unit.
+      // A number stated as the value of something else is not taken by its unit: the room's volume is
+      // doubted as the room's, and V is still needed.
       {"ideal_gas_pressure", "What is the pressure of 2 mol of gas at 300 K in a flask? The room is 50 m^3.",
-       R"({"n":"2 mol","T":"300 K"})", {"V"}, 1},
+       R"({"n":"2 mol","T":"300 K"})", {"V"}, 0},
       {"ideal_gas_volume", "P = 1 atm, n = 2 mol and T = 300 K. Find the volume of the gas.",
        R"({"n":"2 mol","T":"300 K","P":"1 atm"})", {}, 0},
       // A number without a unit fits no dimensioned input and is left over.
