@@ -858,6 +858,13 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       {"A 0.250 M urea solution is kept at 20.0 \u00B0C. What is the osmotic pressure of the urea solution? i = 3.0, "
        "measured on solution B.",
        "the question gives i of solution B"},
+      // A solvent's constant of another solvent, in a condition after it or measured on it.
+      {"What is the freezing-point depression of a 0.500 mol/kg solution of urea in benzene (i = 1)? The cryoscopic "
+       "constant is 1.86 K\u00B7kg/mol if the solvent is water.",
+       "the question gives K of water; the solvent is benzene"},
+      {"What is the freezing-point depression of a 0.500 mol/kg solution of urea in water (i = 1)? The cryoscopic "
+       "constant is 20.0 K\u00B7kg/mol, measured on camphor.",
+       "the question gives K of camphor; the solvent is water"},
       // A vessel or place the question ties to nothing it asks about: its value is its own.
       {"What is the pressure of 2.00 mol of gas in a 10.0 L flask? The room is at 298 K.",
        "the question gives T of the room; it asks about gas"},

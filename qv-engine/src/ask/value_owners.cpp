@@ -883,6 +883,9 @@ ClauseSpan value_clause(const Tokens& tokens, const std::vector<bool>& in_unit, 
   return {first, last};
 }
 
+// Words that open a condition on what a value is of.
+constexpr auto kConditions = std::to_array<std::string_view>({"if", "when", "where", "unless", "provided", "assuming"});
+
 // The parts beside a value's clause, within its parentheses or else its sentence, that hold no number
 // of their own: what they name is what the value is said of ("For copper, c = ...", "(c = ...,
 // copper)", "Specific heat of copper: 0.385 ...").
@@ -916,6 +919,12 @@ std::vector<ClauseSpan> parts_without_values(const Tokens& tokens, const std::ve
       continue;
     }
     if (depth > 0 && !bracketed) continue;
+    // "The cryoscopic constant is 1.86 K·kg/mol if the solvent is water": a clause a word opens right
+    // after the value is a part of its own.
+    if (depth == 0 && k == clause.end && k > start && word_among(t, kConditions)) {
+      close(k);
+      start = k;
+    }
     if (depth == 0 && parts_clauses(tokens, k) && (bracketed || tokens[k].written != ";")) {
       close(k);
       continue;
@@ -1067,9 +1076,10 @@ std::vector<ThingName> things_named(const Tokens& tokens, ClauseSpan span, const
     while (limit < span.end && !word_among(tokens[limit], kQuantityNouns)) ++limit;
     if (std::optional<ThingName> name = read_name(tokens, from, limit)) {
       k = std::max(k, name->last);
-      // "95.0 kPa from the argon" is the argon's.
+      // "95.0 kPa from the argon" is the argon's, "1.86 K·kg/mol, measured on benzene" benzene's.
       if (placed && !name->other && !name->labelled &&
-          !(is_word(tokens, from - 1, "from") && names_a_substance(tokens, name->last, name->head)))
+          !((is_word(tokens, from - 1, "from") || is_word(tokens, from - 1, "on")) &&
+            names_a_substance(tokens, name->last, name->head)))
         continue;
       if (!name->anaphor || name->other || name->labelled) things.push_back(std::move(*name));
     }
