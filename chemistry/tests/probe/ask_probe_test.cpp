@@ -872,6 +872,9 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       {"n = 2.00 mol. P = 1.50 atm. The room reads T = 300 K. What volume does the gas occupy?",
        "the question gives T of the room"},
       {"c1 = 12.0 M. c2 = 0.100 M for the tank. V2 = 500 mL. How much of the stock solution is needed?", "of the tank"},
+      // A place named with "the" is a thing of its own, where the question measures nothing in it.
+      {"The lab has n = 2.00 mol. P = 1.50 atm. T = 300 K. What volume does the gas occupy?",
+       "the question gives n of the lab; it asks about the gas"},
       {"0.548 g of a vapor fills a syringe at 1.00 atm and 298 K. The flask's volume is 125 mL. What is the molar mass "
        "of the vapor?",
        "the question gives V of the flask"},

@@ -114,6 +114,10 @@ constexpr auto kPlaceWords = std::to_array<std::string_view>({"in", "inside", "w
 constexpr auto kMaterials = std::to_array<std::string_view>({
     "glass", "steel", "plastic", "metal", "aluminium", "aluminum", "copper", "iron", "styrofoam", "foam",
     "ceramic", "rubber", "tin", "brass", "polystyrene", "pyrex", "quartz", "insulated", "coffee-cup", "bomb"});
+// Places, things of their own only with "the": "The lab has n = 2.00 mol" (not "During a lab"). A
+// value "in the oven" is measured there; one the lab has, or "for the oven", is the place's.
+constexpr auto kPlaces = std::to_array<std::string_view>({
+    "lab", "laboratory", "oven", "furnace", "bench", "freezer", "refrigerator", "fridge", "incubator"});
 // Words that open a clause and belong to no name: "Given that aluminium has c = ...".
 constexpr auto kOpeners = std::to_array<std::string_view>({
     "if", "when", "given", "that", "assume", "assuming", "suppose", "supposing", "use", "using", "take", "taking",
@@ -274,6 +278,7 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
   for (const std::string& w : thing.words)
     if (among(kQuantityNouns, w)) return std::nullopt;
   thing.container = among(kContainers, thing.head);
+  thing.place = among(kPlaces, thing.head);
   // The identifying words: without the form, the vessel and the kind when others are left.
   std::vector<std::string> identity;
   for (const std::string& w : thing.words)
@@ -453,8 +458,9 @@ std::optional<ThingName> named_before(const Tokens& tokens, std::size_t begin, s
     if (!(is_word(tokens, k, "of") || is_word(tokens, k, "for") || is_word(tokens, k, "in"))) continue;
     if (k + 1 >= end) continue;
     std::optional<ThingName> after = read_name(tokens, k + 1, end);
-    // "The oxygen in the next cylinder is at": the thing, not where it is.
-    if (after && after->container && !is_word(tokens, k, "of"))
+    // "The oxygen in the next cylinder is at", "A gas cylinder in the lab is at": the thing, not where
+    // it is.
+    if (after && (after->container || (after->place && is_word(tokens, k, "in"))) && !is_word(tokens, k, "of"))
       if (std::optional<ThingName> held = subject_before(tokens, begin, k)) return held;
     if (after && after->last + 1 >= end) return after;
     return std::nullopt;
@@ -966,6 +972,7 @@ bool names_a_thing(const Tokens& tokens, std::size_t k, const WordSet& own) {
     return true;
   // "the standard", "the standard solution": a reference measured against.
   if (w == "standard" && !(k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word)) return true;
+  if (among(kPlaces, w) && k > 0 && is_word(tokens, k - 1, "the")) return true;
   if (among(kQuantityNouns, w) || among(kDeterminers, w) || ((is_stop_word(w) || names_no_thing(w)) && !noun_of_a_thing(w)) ||
       parse_question_unit(t.written).ok())
     return false;
@@ -1566,7 +1573,7 @@ AskedReference asked_reference(const Tokens& tokens, const std::vector<ThingValu
         (k + 1 < asked.end || word_among(tokens[k - 1], kBeing)))
       if (std::optional<ThingName> vessel = read_name(tokens, k + 1, stop); vessel && vessel->container) named = vessel;
   for (const ThingValue& o : of_asked)
-    if (!o.owner.anaphor && !o.owner.container && o.by_clause.empty()) ref.named.push_back(&o.owner);
+    if (!o.owner.anaphor && !o.owner.container && !o.owner.place && o.by_clause.empty()) ref.named.push_back(&o.owner);
   if (named && !named->anaphor && !named->indefinite) {
     ref.thing = named;
     return ref;
@@ -1640,7 +1647,7 @@ std::optional<ThingName> first_thing(const Tokens& tokens, const WordSet& own) {
       while (end < tokens.size() && !ends_sentence(tokens, end)) ++end;
       const std::vector<ThingName> things = things_named(tokens, {start, end}, own);
       const auto named = std::find_if(things.begin(), things.end(),
-                                      [](const ThingName& t) { return !t.other && !t.labelled && !t.container; });
+                                      [](const ThingName& t) { return !t.other && !t.labelled && !t.container && !t.place; });
       if (named != things.end()) return *named;
       // "A gas occupies 5.00 L": a thing named by its kind alone, which its article makes so.
       for (std::size_t j = start; j < end; ++j)
@@ -2103,6 +2110,7 @@ bool value_of_thing(const Tokens& tokens, std::size_t number, const ThingName& t
 }
 
 bool same_thing(const ThingName& owner, const ThingName& asked) {
+  if (owner.place != asked.place) return false;
   if (owner.other || asked.other) {
     if (owner.anaphor || asked.anaphor || owner.indefinite || asked.indefinite || owner.other != asked.other) return false;
     return canonical_words(owner) == canonical_words(asked);

@@ -39,6 +39,7 @@ struct ThingName {
   bool container = false;   // a vessel or a cuvette: "the flask", "the calorimeter", "a 1.00 cm cell"
   bool vessel_named = false;  // a vessel named by its contents or a label: "the oxygen tank", "flask B"
   bool determined = false;  // written after an article or with a value before it: "the flask", "a 50.0 g sample"
+  bool place = false;       // a place a value may be of, never the thing asked about: "the lab", "the oven"
 };
 
 // Whether the number at `number` is written with `thing`: "1.75 g of NaCl" for NaCl.
