@@ -142,9 +142,9 @@ QUESTIONS = [
     ("The mole fraction of O2 in air is 0.21. What is its partial pressure at a total pressure of 1.00 atm?",
      "partial_pressure", "p", {"x": 0.21, "P_total": ATM}, S),
     ("The mole fraction of N2 is 0.78. What is its partial pressure at a total pressure of 740 Torr?",
-     "partial_pressure", "p", {"x": 0.78, "P_total": 740 * TORR}, N),
+     "partial_pressure", "p", {"x": 0.78, "P_total": 740 * TORR}, S),
     ("The mole fraction of CO2 is 0.040. Find its partial pressure at a total pressure of 250 kPa.",
-     "partial_pressure", "p", {"x": 0.040, "P_total": 250000.0}, N),
+     "partial_pressure", "p", {"x": 0.040, "P_total": 250000.0}, S),
     # "0.025 mol/L acetic acid": the acid's name before "acid" links the value to its name.
     ("What is the pH of a 0.025 mol/L acetic acid solution (Ka = 1.8e-5)?", "ph_weak_acid", "pH",
      {"Ka": 1.8e-5, "c": 0.025 * M}, S),

@@ -2135,6 +2135,13 @@ TEST(AskProbe, NumbersThatContradictTheirWordsAreRefusedWithTheDoubtThatSaysSo) 
        "the question has acetone at 60.0 \u00B0C, where it is no liquid"},
       {"How much heat is needed to warm 50.0 g of gallium from 25.0 \u00B0C to 60.0 \u00B0C (c = 0.37 J/(g\u00B7\u00B0C))?",
        "the question has gallium at 25.0 \u00B0C, whose phase the reader does not know"},
+      // A gas law that gives no temperature to hold its gas to: no gas at room temperature, or unknown.
+      {"At what temperature does 0.100 mol of H2O occupy 2.00 L at 1.00 atm?",
+       "the question gives no temperature, and H2O is no gas at room temperature"},
+      {"A 1.00 L sample of CCl4 at 0.800 atm is expanded to 4.00 L at constant temperature. What is its pressure?",
+       "the question gives no temperature, and CCl4 is no gas at room temperature"},
+      {"A 1.00 L flask holds 0.0400 mol of mercury at 1.00 atm. What is its temperature?",
+       "the question gives no temperature, and mercury is no gas at room temperature"},
       // A sign parted from its number or doubled, a mark glued before the digits, an em dash.
       {"For a reaction with \u0394H = -, 92.2 kJ/mol and \u0394S = -198.7 J/(mol\u00B7K), what is \u0394G at 298 K?",
        "the sign of '-, 92.2' is parted from its number"},
@@ -2200,6 +2207,12 @@ TEST(AskProbe, NumbersThatContradictTheirWordsAreRefusedWithTheDoubtThatSaysSo) 
       {"What is the pH of a 0.10\u00AD M HCl solution?", "ph_strong_acid", "pH", 0.9999999999995657},
       {"What is the half-life of a first-order reaction with k = \u200B0.050\u200D s^-1?", "first_order_half_life",
        "t_half", 13.862943611198904},
+      // The gas a gas law names by formula or name, a gas at the question's temperature or at room
+      // temperature where it asks for the temperature.
+      {"A 40.0 L bottle contains 0.500 mol of N2 at 300. K. What pressure does the gas exert?", "ideal_gas_pressure", "P",
+       31179.2348175},
+      {"What temperature is needed for 0.750 mol of sulfur dioxide to fill 12.5 L at 2.00 atm?", "ideal_gas_temperature",
+       "T", 406.219879164294},
   };
   for (const Answered& c : answered) expect_answered(c);
 

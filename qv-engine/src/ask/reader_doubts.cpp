@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "ask/solute_words_internal.hpp"
 #include "ask/value_words_internal.hpp"
 #include "ask/whole_question_internal.hpp"
 
@@ -83,10 +84,16 @@ void ProcedureReader::foreign_words() {
              return !s.owns_constant && s.known && s.kind != SoluteClass::Unknown && s.first <= k && k <= s.last;
            });
   };
+  // The gas a capability of gases is asked about ("0.500 mol of N2", "the He molecules") is its own
+  // thing, not a word of another capability; the checks of the question as a whole hold it to a gas.
+  const bool of_gases = procedure_.topic.starts_with("gases");
+  const auto gas_named = [&](std::size_t k) {
+    return of_gases && (substance_word(tokens_, k, tokens_[k].lower) || written_in_element_symbols(tokens_[k].written));
+  };
   // A unit read after a number ("mol/L", "torr", "kPa") is the reader's own, not a foreign word.
   for (std::size_t k = 0; k < tokens_.size(); ++k) {
     const Token& t = tokens_[k];
-    if (in_unit_[k] || !written_in_capitals(t) || known_solute(k)) continue;
+    if (in_unit_[k] || !written_in_capitals(t) || known_solute(k) || gas_named(k)) continue;
     const std::string w = normalize_token(t.lower);
     // "T2 = T1 + 15 °C" names this capability's own input, however the value is written.
     if (names_own_symbol(procedure_, t)) continue;
@@ -95,7 +102,7 @@ void ProcedureReader::foreign_words() {
   const VerbRange range = facts_->asking_verb;
   for (std::size_t k = range.verb; k < range.end && k < tokens_.size(); ++k) {
     const Token& t = tokens_[k];
-    if (in_unit_[k] || known_solute(k)) continue;
+    if (in_unit_[k] || known_solute(k) || gas_named(k)) continue;
     if (t.kind == TokenKind::Punct && (t.written == "/" || t.written == "+" || t.written == "*" || t.written == "|"))
       return foreign(t.written);
     if (t.kind != TokenKind::Word) continue;

@@ -282,6 +282,35 @@ std::optional<WholeQuestionDoubt> phase_doubt(const Tokens& tokens, const Proced
     for (std::size_t k = thing.first; k <= thing.last && !known && !unknown; ++k)
       if (names_a_chemical(tokens, k)) unknown = thing;
   }
+  // A gas law that gives no temperature to hold its gas to ("At what temperature does 0.100 mol of H2O
+  // occupy 2.00 L", "A sample of benzene occupies 2.00 L"): a substance that is no gas at 25 °C, or one
+  // the table lacks, may be no gas at the temperature the question means.
+  if (gas && temperatures.empty()) {
+    constexpr double kRoomKelvin = 298.15;
+    for (const ThingName& thing : things_of_matter(tokens, procedure, placed, gas)) {
+      bool known = false;
+      // The gas's own name, whatever follows it ("0.750 mol of SO2 to fill 12.5 L").
+      for (std::size_t k = thing.first; k <= thing.last && !known; ++k) {
+        const PhaseSubstance* longest = nullptr;
+        std::size_t longest_end = k;
+        for (const PhaseSubstance& s : kPhaseSubstances)
+          for (std::string_view name : s.names)
+            if (const std::optional<std::size_t> end = name_at(tokens, k, name); end && *end > longest_end)
+              longest = &s, longest_end = *end;
+        if (!longest) continue;
+        known = true;
+        if (!in_phase(*longest, Phase::Gas, kRoomKelvin))
+          return WholeQuestionDoubt{"the question gives no temperature, and " + quoted_tokens(tokens, k, longest_end - 1) +
+                                        " is no gas at room temperature",
+                                    {}, true};
+      }
+      for (std::size_t k = thing.first; k <= thing.last && !known; ++k)
+        if (names_a_chemical(tokens, k))
+          return WholeQuestionDoubt{"the question gives no temperature, and the reader does not know the phase of " +
+                                        quoted_tokens(tokens, thing.first, thing.last),
+                                    {}, true};
+    }
+  }
   // A gas law and "water at 4 °C" in a question of no gas (not "water vapor", nor a gas beside a water
   // bath), nor a calorimeter's solution: a liquid.
   const bool no_gas = gas && !speaks_of_gas(tokens, named);
