@@ -785,6 +785,13 @@ TEST(AskProbe, VesselsAndPlacesTiedToNothingAskedOwnTheirValues) {
   expect_clause_owners_table("reader_blind_vessels.jsonl", 628, 60);
 }
 
+// Written blind from the rule in words: a gas the gases' capabilities name by formula or name is the
+// gas asked about, held to its phase (substances that are no gas at the question's temperature or with
+// none given, names the phase table lacks), beside other gases' values, reactions and mixtures.
+TEST(AskProbe, GasesNamedByFormulaOrNameAreTheAskedGasOrRefused) {
+  expect_clause_owners_table("reader_blind_gases.jsonl", 451, 40);
+}
+
 // Two levels of hydrogen's electron and "raise the temperature of ... from ... to ...", beside levels of
 // other atoms, other quantities raised and other things' values.
 TEST(AskProbe, LevelsOfHydrogenAndTemperaturesRaisedAreReadOnlyAsTheyAre) {
