@@ -923,6 +923,10 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
        "of the HCl"},
       {"A 50.0 g sample of rock salt contains 1.75 g of NaCl. How many moles of NaCl are in the sample?",
        "of the sample of rock salt"},
+      // A formula where the capability takes one is what the question is about, no word of another.
+      {"A 50.0 g sample of rock salt contains 1.75 g of NaCl. How many moles of NaCl are in the sample?",
+       "which this capability does not mention"},
+      {"What mass of C6H12O6 is needed to prepare 500. mL of a 0.250 M solution?", "which this capability does not name"},
   };
   for (const auto& [question, untrue] : setup) {
     EXPECT_EQ(text_of(ask(question), "message").find(untrue), std::string::npos) << question;

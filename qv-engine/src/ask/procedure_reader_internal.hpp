@@ -192,6 +192,8 @@ class ProcedureReader {
   bool names_target_kind(const std::string& w) const;
   std::string asked_as_written(const std::string& normalized) const;
   void qualifier_words(const std::vector<std::string>& words);
+  bool formula_asked(const std::string& piece) const;
+  bool formula_taken(std::size_t k) const;
 
   // What the question says beside its values, and the judgement of each number (reader_doubts.cpp).
   void foreign_words();

@@ -281,6 +281,13 @@ std::string ProcedureReader::asked_as_written(const std::string& normalized) con
   return normalized;
 }
 
+// "What mass of C6H12O6 ...", where the capability takes a formula: what the result is of.
+bool ProcedureReader::formula_asked(const std::string& piece) const {
+  for (std::size_t k = 0; k < tokens_.size(); ++k)
+    if (tokens_[k].lower == piece && formula_taken(k)) return true;
+  return false;
+}
+
 void ProcedureReader::qualifier_words(const std::vector<std::string>& words) {
   if (words.empty()) return;
   WordSet broad = content_word_set(procedure_.name);
@@ -295,7 +302,8 @@ void ProcedureReader::qualifier_words(const std::vector<std::string>& words) {
       if (piece.empty() || is_stop_word(piece) || is_data_list_noun(piece)) continue;
       // "the final pressure of the gas", "the pH of the acetic acid solution": what it is of;
       // "moles of gas occupy": the verb that states the situation.
-      if (!broad.contains(piece) && !substance_in_question(tokens_, piece) && !among(kSituationVerbs, piece)) {
+      if (!broad.contains(piece) && !substance_in_question(tokens_, piece) && !among(kSituationVerbs, piece) &&
+          !formula_asked(piece)) {
         doubt("the question asks about a result of '" + piece + "', which this capability does not name");
         return;
       }

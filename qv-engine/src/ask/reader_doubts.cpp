@@ -48,6 +48,15 @@ bool names_own_symbol(const Procedure& procedure, const Token& t) {
 
 }  // namespace
 
+// A formula written where the capability takes one ("How many moles of NaCl are in ..."): the thing it
+// is about, whether or not the reader places it.
+bool ProcedureReader::formula_taken(std::size_t k) const {
+  const bool takes = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const InputSpec& in) {
+    return in.type.tag() == InputType::Text && in.meaning.find("formula") != std::string::npos;
+  });
+  return takes && k < tokens_.size() && tokens_[k].kind == TokenKind::Word && written_in_element_symbols(tokens_[k].written);
+}
+
 // The words of the question that name another capability's quantities or operations: a word in
 // capitals, a word of the asking sentence that is rare in the index, and an operation.
 void ProcedureReader::foreign_words() {
@@ -88,7 +97,8 @@ void ProcedureReader::foreign_words() {
   // thing, not a word of another capability; the checks of the question as a whole hold it to a gas.
   const bool of_gases = procedure_.topic.starts_with("gases");
   const auto gas_named = [&](std::size_t k) {
-    return of_gases && (substance_word(tokens_, k, tokens_[k].lower) || written_in_element_symbols(tokens_[k].written));
+    return (of_gases && (substance_word(tokens_, k, tokens_[k].lower) || written_in_element_symbols(tokens_[k].written))) ||
+           formula_taken(k);
   };
   // A unit read after a number ("mol/L", "torr", "kPa") is the reader's own, not a foreign word.
   for (std::size_t k = 0; k < tokens_.size(); ++k) {
