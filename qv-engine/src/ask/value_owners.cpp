@@ -1011,7 +1011,7 @@ bool vessel_tied(const Tokens& tokens, const ThingName& vessel, const WordSet& o
   const auto holds_something = [&](std::size_t from, std::size_t to) {
     for (std::size_t k = from; k < to; ++k) {
       const std::string_view word = without_possessive(tokens[k].lower);
-      if (tokens[k].kind != TokenKind::Word || among(kContainers, word)) continue;
+      if (tokens[k].kind != TokenKind::Word || among(kContainers, word) || among(kPlaces, word)) continue;
       if (among(kKindNouns, word) || names_a_thing(tokens, k, own)) return true;
     }
     return false;
@@ -1370,7 +1370,9 @@ std::vector<OwnerDoubt> constant_owner_doubts(const Tokens& tokens, const Proced
     const ClauseSpan clause = value_clause(tokens, in_unit, statement, past_value(tokens, q));
     std::optional<ThingName> of_clause;
     // A vessel the question ties to nothing it asks about is a thing of its own: "Ka = 1.8e-5 for the tank".
-    const auto setup_vessel = [&](const ThingName& t) { return t.container && (t.vessel_named || vessel_tied(tokens, t, symbols)); };
+    const auto setup_vessel = [&](const ThingName& t) {
+      return t.container && !t.other && !t.labelled && (t.vessel_named || vessel_tied(tokens, t, symbols));
+    };
     if (!owner || owner->first < clause.first || owner->first >= clause.end)
       for (ThingName& t : things_of_clause(tokens, in_unit, clause, statement, symbols)) {
         if (t.anaphor || setup_vessel(t)) continue;
