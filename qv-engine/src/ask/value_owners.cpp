@@ -180,6 +180,17 @@ std::optional<std::size_t> material_of_form(const Tokens& tokens, std::size_t of
 
 // The name read from `k` up to (not past) `limit`: determiners, one value ("a 0.10 M HF solution",
 // "a 50.0 g copper block"), then words; through "of" after a form noun ("a sample of seawater").
+// "water lowers the freezing point", "water freezes 0.465 °C", "The room reads T = 300 K": a word after
+// a name and before an article or a number is a verb, as is one like "reads" before a stated symbol
+// (not "Nitrogen dioxide" on the line above "P = 1.50 atm").
+bool verb_after_name(const Tokens& tokens, std::size_t k) {
+  if (k + 1 >= tokens.size()) return false;
+  const Token& t = tokens[k];
+  return word_among(tokens[k + 1], kDeterminers) || tokens[k + 1].kind == TokenKind::Number ||
+         (symbol_stated(tokens, k + 1) && t.written == t.lower && t.lower.ends_with('s') && !t.lower.ends_with("ss") &&
+          !among(kKindNouns, t.lower) && !among(kContainers, t.lower));
+}
+
 std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::size_t limit) {
   limit = std::min(limit, tokens.size());
   ThingName thing;
@@ -242,14 +253,7 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
       first = k + 1;
       continue;
     }
-    // "water lowers the freezing point", "water freezes 0.465 °C", "The room reads T = 300 K": a word
-    // after the name and before an article or a number is a verb, as is one like "reads" before a
-    // stated symbol (not "Nitrogen dioxide" on the line above "P = 1.50 atm").
-    if (!words.empty() && !descriptor && k + 1 < tokens.size() &&
-        (word_among(tokens[k + 1], kDeterminers) || tokens[k + 1].kind == TokenKind::Number ||
-         (symbol_stated(tokens, k + 1) && t.written == t.lower && t.lower.ends_with('s') && !t.lower.ends_with("ss") &&
-          !among(kKindNouns, t.lower) && !among(kContainers, t.lower))))
-      break;
+    if (!words.empty() && !descriptor && verb_after_name(tokens, k)) break;
     // "Dissolving 1.00 g": a verb's -ing form opens no name.
     if (words.empty() && !descriptor && t.lower.size() > 5 && t.lower.ends_with("ing")) break;
     words.push_back(k);
