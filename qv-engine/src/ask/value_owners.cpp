@@ -976,7 +976,7 @@ bool names_a_thing(const Tokens& tokens, std::size_t k, const WordSet& own) {
     return true;
   // "the standard", "the standard solution": a reference measured against.
   if (w == "standard" && !(k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word)) return true;
-  if (among(kPlaces, w) && k > 0 && is_word(tokens, k - 1, "the")) return true;
+  if (k > 0 && is_word(tokens, k - 1, "the") && among(kPlaces, w)) return true;
   if (among(kQuantityNouns, w) || among(kDeterminers, w) || ((is_stop_word(w) || names_no_thing(w)) && !noun_of_a_thing(w)) ||
       parse_question_unit(t.written).ok())
     return false;
@@ -1012,6 +1012,10 @@ struct ThingValue {
   std::vector<ThingName> by_clause = {};
 };
 bool vessel_tied(const Tokens& tokens, const ThingName& vessel, const WordSet& own) {
+  // Another word is no mention of the vessel; the words of the same name are told by their first letter first.
+  const auto is_vessel = [&](std::string_view w) {
+    return !w.empty() && w.front() == vessel.head.front() && (w == vessel.head || canonical_word(w) == vessel.head);
+  };
   const auto holds_something = [&](std::size_t from, std::size_t to) {
     for (std::size_t k = from; k < to; ++k) {
       const std::string_view word = without_possessive(tokens[k].lower);
@@ -1023,7 +1027,7 @@ bool vessel_tied(const Tokens& tokens, const ThingName& vessel, const WordSet& o
   // Whether the words from `from` to `to` name the vessel, other than where it stands judged.
   const auto names_the_vessel = [&](std::size_t from, std::size_t to, bool elsewhere) {
     for (std::size_t k = from; k < to; ++k)
-      if (tokens[k].kind == TokenKind::Word && canonical_word(without_possessive(tokens[k].lower)) == vessel.head &&
+      if (tokens[k].kind == TokenKind::Word && is_vessel(without_possessive(tokens[k].lower)) &&
           !(k > 0 && word_among(tokens[k - 1], kOtherWords)) && !(elsewhere && k >= vessel.lead && k <= vessel.last))
         return true;
     return false;
@@ -1047,6 +1051,13 @@ bool vessel_tied(const Tokens& tokens, const ThingName& vessel, const WordSet& o
     start = end + 1;
   }
   return false;
+}
+
+// `vessel_tied`, found once a reading for each mention of a vessel.
+bool tied_here(const OwnerSetting& setting, const ThingName& vessel) {
+  const auto [at, fresh] = setting.tied.try_emplace({vessel.head, vessel.lead}, false);
+  if (fresh) at->second = vessel_tied(*setting.tokens, vessel, setting.symbols);
+  return at->second;
 }
 
 // The things named from `first` to `end`, in order: a vessel or apparatus in a place ("in a water
@@ -1375,7 +1386,7 @@ std::vector<OwnerDoubt> constant_owner_doubts(const Tokens& tokens, const Proced
     std::optional<ThingName> of_clause;
     // A vessel the question ties to nothing it asks about is a thing of its own: "Ka = 1.8e-5 for the tank".
     const auto setup_vessel = [&](const ThingName& t) {
-      return t.container && !t.other && !t.labelled && (t.vessel_named || vessel_tied(tokens, t, symbols));
+      return t.container && !t.other && !t.labelled && (t.vessel_named || tied_here(setting, t));
     };
     if (!owner || owner->first < clause.first || owner->first >= clause.end)
       for (ThingName& t : things_of_clause(tokens, in_unit, clause, statement, symbols)) {
@@ -1515,7 +1526,7 @@ ThingValues owned_values(const Tokens& tokens, const Procedure& procedure, const
       }
       // "the oxygen tank is at 2.00 atm": of the oxygen; "flask B": of what flask B holds; "the tank is
       // at 2.00 atm": of what it holds, where the question ties the tank to the asked thing.
-      if (!owner->vessel_named && by_clause.empty() && vessel_tied(tokens, *owner, setting.symbols)) continue;
+      if (!owner->vessel_named && by_clause.empty() && tied_here(setting, *owner)) continue;
       if (owner->vessel_named) owner->container = false;
     }
     into.push_back({q, in, std::move(*owner), std::move(by_clause)});
@@ -1696,7 +1707,7 @@ bool part_of_setup(const ThingName& thing, const ThingSetup& setup) {
   // The vessel a question sets out with, however it names it: "an aerosol can" is "the can".
   if (thing.container && !thing.labelled && !thing.other &&
       (!thing.vessel_named || (setup.names.vessel() && setup.names.vessel()->head == thing.head)) &&
-      vessel_tied(*setup.names.tokens, thing, setup.names.symbols))
+      tied_here(setup.names, thing))
     return true;
   // "a 0.250 M solution", named by its kind alone, is the asked solute's.
   if ((setup.asks_the_solvent && thing.head == "solution") ||
@@ -1863,7 +1874,7 @@ bool named_as_own(const Tokens& tokens, const OwnerSetting& setting, const Thing
     if (substance.contains(w)) named = true;
     if (among(vocabulary, w) || among(kDeterminers, w) || substance.contains(w)) continue;
     if (thing.container && !thing.vessel_named && (among(kContainers, w) || among(kMaterials, w)) &&
-        vessel_tied(tokens, thing, setting.symbols))
+        tied_here(setting, thing))
       continue;
     return false;
   }
@@ -1970,7 +1981,7 @@ bool held_by(const Tokens& tokens, const ThingName& thing, const ThingName& vess
 }  // namespace
 
 OwnerSetting owner_setting(const Tokens& tokens, const Procedure& procedure) {
-  return {&tokens, takes_a_solute(procedure.name), symbol_words(procedure), unit_tokens(tokens), {}, {}, {}, {}};
+  return {&tokens, takes_a_solute(procedure.name), symbol_words(procedure), unit_tokens(tokens), {}, {}, {}, {}, {}};
 }
 
 const std::optional<ThingName>& OwnerSetting::first() const {

@@ -110,6 +110,9 @@ struct OwnerSetting {
     std::vector<ThingName> by_clause;
   };
   mutable std::map<std::pair<std::size_t, std::string>, ValueNames> names;
+  // Whether the question ties each mention of a vessel (its noun and first token) to what it asks
+  // about, found once.
+  mutable std::map<std::pair<std::string, std::size_t>, bool> tied;
 };
 OwnerSetting owner_setting(const Tokens& tokens, const Procedure& procedure);
 std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& procedure, const std::vector<Solute>& solutes,

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -152,6 +153,30 @@ bool compound_after(const Tokens& tokens, std::size_t end) {
   return t.lower == "to" || t.lower.ends_with("ide") || t.lower.ends_with("ate") || t.lower.ends_with("ite");
 }
 
+// The substance of the table whose longest name is written at `k`, and one past that name's last
+// token; with `whole`, only a name that does not go on into another compound's. The names are looked
+// up by their first word, which the token must be as written (a formula) or in lower case (a word).
+std::optional<std::pair<const PhaseSubstance*, std::size_t>> phase_name_at(const Tokens& tokens, std::size_t k, bool whole) {
+  static const auto by_first_word = [] {
+    std::unordered_map<std::string_view, std::vector<std::pair<const PhaseSubstance*, std::string_view>>> index;
+    for (const PhaseSubstance& s : kPhaseSubstances)
+      for (std::string_view name : s.names)
+        if (!name.empty()) index[name.substr(0, name.find(' '))].emplace_back(&s, name);
+    return index;
+  }();
+  if (tokens[k].kind != TokenKind::Word) return std::nullopt;
+  std::optional<std::pair<const PhaseSubstance*, std::size_t>> longest;
+  for (const std::string* text : {&tokens[k].lower, &tokens[k].written}) {
+    const auto found = by_first_word.find(*text);
+    if (found == by_first_word.end()) continue;
+    for (const auto& [substance, name] : found->second)
+      if (const std::optional<std::size_t> end = name_at(tokens, k, name);
+          end && !(whole && compound_after(tokens, *end)) && (!longest || *end > longest->second))
+        longest = std::pair{substance, *end};
+  }
+  return longest;
+}
+
 struct NamedPhase {
   const PhaseSubstance* substance;
   Phase phase;  // the phase the question names it in
@@ -163,15 +188,9 @@ struct NamedPhase {
 std::vector<NamedPhase> named_phases(const Tokens& tokens) {
   std::vector<NamedPhase> named;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
-    std::optional<NamedPhase> longest;
-    for (const PhaseSubstance& s : kPhaseSubstances) {
-      for (std::string_view name : s.names) {
-        const std::optional<std::size_t> end = name_at(tokens, k, name);
-        if (end && !compound_after(tokens, *end) && (!longest || *end - 1 > longest->last))
-          longest = NamedPhase{&s, s.phase, k, *end - 1};
-      }
-    }
-    if (!longest) continue;
+    const auto found = phase_name_at(tokens, k, true);
+    if (!found) continue;
+    std::optional<NamedPhase> longest = NamedPhase{found->first, found->first->phase, k, found->second - 1};
     k = longest->last;
     if (longest->last + 1 < tokens.size() && word_among(tokens[longest->last + 1], kGasAfter))
       longest->phase = Phase::Gas, ++longest->last;
@@ -291,16 +310,11 @@ std::optional<WholeQuestionDoubt> phase_doubt(const Tokens& tokens, const Proced
       bool known = false;
       // The gas's own name, whatever follows it ("0.750 mol of SO2 to fill 12.5 L").
       for (std::size_t k = thing.first; k <= thing.last && !known; ++k) {
-        const PhaseSubstance* longest = nullptr;
-        std::size_t longest_end = k;
-        for (const PhaseSubstance& s : kPhaseSubstances)
-          for (std::string_view name : s.names)
-            if (const std::optional<std::size_t> end = name_at(tokens, k, name); end && *end > longest_end)
-              longest = &s, longest_end = *end;
+        const auto longest = phase_name_at(tokens, k, false);
         if (!longest) continue;
         known = true;
-        if (!in_phase(*longest, Phase::Gas, kRoomKelvin))
-          return WholeQuestionDoubt{"the question gives no temperature, and " + quoted_tokens(tokens, k, longest_end - 1) +
+        if (!in_phase(*longest->first, Phase::Gas, kRoomKelvin))
+          return WholeQuestionDoubt{"the question gives no temperature, and " + quoted_tokens(tokens, k, longest->second - 1) +
                                         " is no gas at room temperature",
                                     {}, true};
       }
