@@ -12,6 +12,18 @@
 namespace chem {
 namespace {
 
+// Which capabilities give the asked quantity: each of `giving`, none of `not_giving`.
+void expect_given(const qv::Model& model, const std::string& question, const qv::ask::AskedQuantity& asked,
+                  const std::vector<std::string>& giving, const std::vector<std::string>& not_giving) {
+  for (const auto& [keys, gives] : {std::pair{&giving, true}, std::pair{&not_giving, false}}) {
+    for (const std::string& key : *keys) {
+      const qv::Procedure* procedure = qv::find_procedure(model.procedures, key);
+      ASSERT_NE(procedure, nullptr) << key;
+      EXPECT_EQ(qv::ask::gives_asked_quantity(model, *procedure, asked), gives) << question << " / " << key;
+    }
+  }
+}
+
 struct Case {
   std::string question;
   std::string kind, symbol, name;  // all empty: nothing is told
@@ -78,14 +90,47 @@ TEST(AskedQuantity, TheAskingWordsTellTheQuantityAndTheCapabilitiesThatGiveIt) {
     EXPECT_EQ(asked->kind, c.kind) << c.question;
     EXPECT_EQ(asked->symbol, c.symbol) << c.question;
     EXPECT_EQ(asked->name, c.name) << c.question;
-    for (const auto& [keys, gives] : {std::pair{&c.giving, true}, std::pair{&c.not_giving, false}}) {
-      for (const std::string& key : *keys) {
-        const qv::Procedure* procedure = qv::find_procedure(model.procedures, key);
-        ASSERT_NE(procedure, nullptr) << key;
-        EXPECT_EQ(qv::ask::gives_asked_quantity(model, *procedure, *asked), gives) << c.question << " / " << key;
-      }
-    }
+    expect_given(model, c.question, *asked, c.giving, c.not_giving);
   }
+}
+
+// A concentration asked of a species, in brackets or by the name of one of water's ions, is given only
+// by an output of that species' concentration or by a concentration of none named, not by another
+// species' ("[H3O+]" is no hydroxide concentration) nor by another quantity of the dimension (a molar
+// solubility). A species in brackets alone is no words of a quantity.
+TEST(AskedQuantity, AConcentrationOfASpeciesIsGivenOnlyByThatSpeciesOrOneOfNoneNamed) {
+  struct SpeciesCase {
+    std::string question;
+    std::string species;
+    bool worded;
+    std::vector<std::string> giving, not_giving;
+  };
+  const SpeciesCase cases[] = {
+      {"What is the [OH-] in a 0.20 M solution of a weak base with Kb = 4.0e-5?", "hydroxide", false,
+       {"hydronium_from_ph", "ph_from_hydronium"}, {"ph_weak_base", "ph_weak_acid", "ph_strong_acid", "common_ion_solubility"}},
+      {"Find [H3O+] of a 0.15 M solution of a weak acid with Ka = 3.5e-6.", "hydronium", false,
+       {"ph_weak_acid", "ph_strong_acid", "hydronium_from_ph"}, {"ph_from_hydronium", "ph_weak_base", "ka_from_ph"}},
+      {"A solution has pH = 2.87. What is [H+]?", "hydronium", false, {"hydronium_from_ph"}, {"ph_from_hydronium"}},
+      {"What is the hydroxide ion concentration of 0.10 M HCl?", "hydroxide", true, {"ph_from_hydronium"},
+       {"ph_strong_acid", "common_ion_solubility"}},
+      {"What is [A] after 20 s if [A]0 = 0.50 M and k = 0.010 s^-1?", "A", false,
+       {"first_order_concentration", "dilution_final_concentration"}, {"common_ion_solubility", "ph_weak_acid"}},
+  };
+  const qv::Model& model = chemistry_model();
+  for (const SpeciesCase& c : cases) {
+    const std::optional<qv::ask::AskedQuantity> asked = qv::ask::asked_quantity(c.question, model);
+    ASSERT_TRUE(asked) << c.question;
+    EXPECT_EQ(asked->kind, "molar_concentration") << c.question;
+    EXPECT_EQ(asked->species, c.species) << c.question;
+    EXPECT_EQ(asked->worded, c.worded) << c.question;
+    expect_given(model, c.question, *asked, c.giving, c.not_giving);
+  }
+  // Of another kind, the species is not asked: "the pH of a solution with [OH-] = ..." asks for pH.
+  const std::optional<qv::ask::AskedQuantity> ph =
+      qv::ask::asked_quantity("What is the pH of a solution with [OH-] = 2.5e-3 M?", model);
+  ASSERT_TRUE(ph);
+  EXPECT_EQ(ph->symbol, "pH");
+  EXPECT_TRUE(ph->species.empty());
 }
 
 }  // namespace

@@ -1369,6 +1369,39 @@ TEST(AskProbe, AMixtureMadeUpOrAddedToAgainIsRefusedWithWhatTheQuestionDoes) {
   }
 }
 
+// A gas law reads no liquid the question writes at a temperature where it is one ("water at 80.0 °C"),
+// placed on an input or not: two bodies of water mixed are no gas's final temperature. The temperature
+// is the one written after the liquid's name, not another body's (the copper's 95.0 °C), and a water
+// bath's temperature makes no gas beside it a liquid.
+TEST(AskProbe, AGasLawReadsNoLiquidWrittenAtATemperatureItDoesNotPlace) {
+  struct Case {
+    std::string question;
+    std::string doubt;  // empty: no liquid's doubt
+  };
+  const Case cases[] = {
+      {"What is the final temperature when 50.0 g of water at 80.0 \u00B0C is mixed with 50.0 g of water at 20.0 \u00B0C?",
+       "the question has water at 80.0 \u00B0C, where it is no gas"},
+      {"When 25.0 g of copper at 95.0 \u00B0C is dropped into 100. g of water at 20.0 \u00B0C (c = 4.184 J/g\u00B0C), what "
+       "is the final temperature?",
+       "the question has water at 20.0 \u00B0C, where it is no gas"},
+      {"A syringe contains 100 mL of air at 300 K. The tip is sealed and the syringe is placed in a water bath at 373 K. "
+       "Assuming the plunger moves freely and the pressure is constant, what is the final volume?",
+       ""},
+      {"A 1.0 L balloon at 600 K is placed beside a water bath at 365 K. At constant pressure, what is its volume at 340 K?",
+       ""},
+  };
+  for (const Case& c : cases) {
+    const Json result = ask(c.question);
+    const std::string message = text_of(result, "message");
+    if (c.doubt.empty()) {
+      EXPECT_EQ(message.find("where it is no gas"), std::string::npos) << c.question << "\n" << message;
+    } else {
+      EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT") << c.question;
+      EXPECT_NE(message.find(c.doubt), std::string::npos) << c.question << "\n" << message;
+    }
+  }
+}
+
 // A generic acid's salt with the acid's own constant, the acid beside its salt, an ammonium salt with
 // the ammonium ion's constant, a temperature in °F (a difference of them without the offset) and a
 // molality written "m" are read; the salt with another acid's constant is not. Values are CPython's.

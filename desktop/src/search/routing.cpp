@@ -294,9 +294,10 @@ struct Asked {
   // A question of yes or no asks for no result a reading does not name.
   bool yes_no = false;
   bool given_by(std::string_view capability) const { return gives_quantity(quantity, capability); }
-  // "an amount", "pH"
+  // "an amount", "pH", "the concentration of hydroxide"
   std::string what() const {
     if (!quantity) return {};
+    if (!quantity->species.empty()) return "the concentration of " + quantity->species;
     std::string what = quantity->symbol;
     if (what.empty()) what = quantity->name;
     if (what.empty()) {
@@ -352,53 +353,92 @@ AskedFit asked_fit(const qv::ask::ReadAnswer& read, const Asked& asked, std::str
 // How many inputs the reading still needs.
 std::size_t needs_count(const Json& result) { return text_items(result.find("needs")).size(); }
 
+// The kinds of the question's stated numbers that no input of the capability takes.
+std::size_t untaken_kinds(const CapabilityForm& form, std::span<const qv::ask::StatedNumber> numbers) {
+  std::vector<qv::UnitValue> unused;
+  for (const qv::ask::StatedNumber& n : numbers) {
+    const bool takes = std::any_of(form.rows.begin(), form.rows.end(), [&](const FormRow& row) {
+      const std::optional<qv::UnitValue> d = row_dimension(row);
+      return d && same_dimension(n.unit, *d);
+    });
+    const bool counted = std::any_of(unused.begin(), unused.end(), [&](const qv::UnitValue& d) { return same_dimension(n.unit, d); });
+    if (!takes && !counted) unused.push_back(n.unit);
+  }
+  return unused.size();
+}
+
+// The inputs the reading still needs of a kind the question states no number of (a titration's
+// volumes, of a question that gives a base's concentration alone).
+std::size_t unstated_needs(const CapabilityForm& form, const qv::ask::ReadAnswer& read,
+                           std::span<const qv::ask::StatedNumber> numbers) {
+  auto stated = [&](const qv::UnitValue& d) {
+    return std::any_of(numbers.begin(), numbers.end(), [&](const qv::ask::StatedNumber& n) { return same_dimension(n.unit, d); });
+  };
+  std::size_t count = 0;
+  for (const std::string& need : text_items(read.result.find("needs"))) {
+    for (const FormRow& row : form.rows) {
+      const std::optional<qv::UnitValue> d = row_dimension(row);
+      if (row.key == need && d && !stated(*d)) ++count;
+    }
+  }
+  return count;
+}
+
 // How far a capability's inputs are from the quantities the question states: the kinds of its
 // stated numbers no input of the capability takes, and the inputs the reading still needs of a kind
-// the question states no number of (a titration's volumes, of a question that gives a base's
-// concentration alone). A question's own field is the capability nearest to it.
+// the question states no number of. A question's own field is the capability nearest to it.
 std::size_t field_distance(const qv::ask::ReadAnswer& read, std::span<const qv::ask::StatedNumber> numbers,
                            std::string_view capability) {
   const std::optional<CapabilityForm> form = capability_form_spec(capability);
   if (!form) return 0;
-  std::vector<qv::UnitValue> taken;
+  return untaken_kinds(*form, numbers) + unstated_needs(*form, read, numbers);
+}
+
+// Whether the question's values are evidence of a reading that the reader did not choose as the
+// question's (one opened in its place, or a link of the card): the question gives a value for at
+// least as many of its page's rows (a row of a kind it states a number of, or one the reading filled)
+// as the page needs inputs of kinds it states no number of. "What is ΔG° at 298 K for a reaction,
+// when Kc for a different reaction is 4.0?" read as dG = dH - T dS gives the temperature alone, and
+// the page needs an enthalpy and an entropy the question says nothing of.
+bool held_by_values(const qv::ask::ReadAnswer& read, std::span<const qv::ask::StatedNumber> numbers,
+                    std::string_view capability) {
+  const std::optional<CapabilityForm> form = capability_form_spec(capability);
+  if (!form) return true;
+  const Json* inputs = read.result.find("inputs");
+  std::size_t given = 0;
   for (const FormRow& row : form->rows) {
-    if (std::optional<qv::UnitValue> d = row_dimension(row)) taken.push_back(*d);
+    const std::optional<qv::UnitValue> d = row_dimension(row);
+    const bool stated = d && std::any_of(numbers.begin(), numbers.end(), [&](const qv::ask::StatedNumber& n) {
+      return same_dimension(n.unit, *d);
+    });
+    const bool filled = inputs != nullptr && inputs->is_object() && inputs->find(row.key) != nullptr;
+    if (stated || filled) ++given;
   }
-  auto stated = [&](const qv::UnitValue& d) {
-    return std::any_of(numbers.begin(), numbers.end(), [&](const qv::ask::StatedNumber& n) { return same_dimension(n.unit, d); });
-  };
-  std::size_t distance = 0;
-  std::vector<qv::UnitValue> unused;
-  for (const qv::ask::StatedNumber& n : numbers) {
-    const bool takes = std::any_of(taken.begin(), taken.end(), [&](const qv::UnitValue& d) { return same_dimension(n.unit, d); });
-    const bool counted = std::any_of(unused.begin(), unused.end(), [&](const qv::UnitValue& d) { return same_dimension(n.unit, d); });
-    if (!takes && !counted) unused.push_back(n.unit);
-  }
-  distance += unused.size();
-  for (const std::string& need : text_items(read.result.find("needs"))) {
-    for (const FormRow& row : form->rows) {
-      const std::optional<qv::UnitValue> d = row_dimension(row);
-      if (row.key == need && d && !stated(*d)) ++distance;
-    }
-  }
-  return distance;
+  return given >= unstated_needs(*form, read, numbers);
 }
 
 // How a reading serves as a link of the "Not read" card, best first: one of the question's own; one
 // that names the asked result though something of the question speaks against it; one whose
 // capability gives a quantity of the kind the question asks for, or, of a question whose words tell
 // no quantity, that names a result of its capability. None for a reading that takes another
-// substance, for one that gives no quantity of the asked kind (a link gives the asked result), nor
-// for one of another field (its page can take nothing the question gives).
+// substance, for one that gives no quantity of the asked kind (a link gives the asked result), for
+// one of another field (its page can take nothing the question gives), nor for one the question's
+// values do not hold.
 std::optional<int> link_rank(const qv::ask::ReadAnswer& read, const Asked& asked, std::string_view capability,
                              std::span<const qv::ask::StatedNumber> numbers) {
-  if (takes_other_substance(read.reasons) || !asked.given_by(capability) || of_another_field(read, numbers, capability))
+  if (takes_other_substance(read.reasons) || !asked.given_by(capability) || of_another_field(read, numbers, capability) ||
+      !held_by_values(read, numbers, capability))
     return std::nullopt;
   // A page that takes none of the question's values is evidence of the question's own only where the
   // reading names the asked result and nothing of the question speaks against it ("the result is the
-  // 'activation' one, which the question does not say").
+  // 'activation' one, which the question does not say"). Of a reading that names no result, the asked
+  // kind is the evidence where words of the question name it: a species in brackets alone tells what a
+  // capability must give, but no asked thing whose values the reader tells from another's ("[H3O+] in
+  // the rainwater, when the pH of the vinegar is 2.40").
   const bool holds = placed_count(read.result) > 0;
-  if (!names_asked_result(read.result)) return asked.quantity && !asked.yes_no && holds ? std::optional<int>(2) : std::nullopt;
+  if (!names_asked_result(read.result)) {
+    return asked.quantity && asked.quantity->worded && !asked.yes_no && holds ? std::optional<int>(2) : std::nullopt;
+  }
   if (!read.asked_said) return asked.yes_no || !holds ? std::nullopt : std::optional<int>(2);
   if (!read.fits && !holds) return std::nullopt;
   return read.fits ? 0 : 1;
@@ -495,7 +535,8 @@ std::string refusal_message(const AskRoute& route, std::span<const std::pair<std
 //   that leaves the fewest inputs to fill, then places the most, then comes first in the reader's
 //   order;
 // - never one that places fewer of the question's values than the reader's, nor one farther from
-//   the quantities the question states.
+//   the quantities the question states; where the reader's own reading gives no asked result, only
+//   one the question's values hold (else the card).
 // Without any, the question is not read: the card gives the reasons and offers the readings, each
 // opened as the reader reads it. A page that opens on another reading than the reader's computes at
 // once only when that reading is whole and the reader left no choice to the user.
@@ -549,6 +590,9 @@ AskOutcome with_asked_result(const SearchServices& engine, AskRoute route, const
     // values, at least one, of a capability nearer them.
     const std::size_t distance = field_distance(other, route.numbers, hit.capability_id);
     if (distance > own_distance) continue;
+    // In place of the card (the reader's own reading gives no asked result), only a reading the
+    // question's values hold.
+    if (own == AskedFit::None && !held_by_values(other, route.numbers, hit.capability_id)) continue;
     if (fit == own && (own != AskedFit::Own || placed == 0 || distance == own_distance)) continue;
     if (best && best->before(fit, distance, needs, placed)) continue;
     best = Best{hit, std::move(other), fit, distance, needs, placed};

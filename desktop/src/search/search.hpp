@@ -169,10 +169,12 @@ ReadInput read_input_from_json(std::string name, const Json& value);
 
 // The question routed to the reader's reading. When the reader could not read it whole, the page
 // opens on a reading of the question's own: one that gives the asked result and takes no other
-// substance than the question's nor holds what the question contradicts. The reader's reading is
-// that unless another reading of the question's own leaves fewer inputs to fill (the reader's own
-// reading then first among the alternatives); without any, the question is not read, with the
-// reasons and the readings offered.
+// substance than the question's nor holds what the question contradicts, and, in place of a reader's
+// reading that gives no asked result, for as many rows of whose page the question gives a value (of a
+// kind it writes a number of, or filled) as the page needs inputs of kinds it writes no number of. The
+// reader's reading is that unless another reading of the question's own leaves fewer inputs to fill
+// (the reader's own reading then first among the alternatives); without any, the question is not
+// read, with the reasons and the readings offered.
 AskOutcome route_question(const SearchServices& engine, std::string_view question);
 
 // The route of the offered reading `capability_id` of `from`'s question, as its link opens it: the

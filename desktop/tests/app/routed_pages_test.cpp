@@ -9,7 +9,8 @@
 // - on the question's own page, typing into the rows left empty the values the table's "fill" gives,
 //   each as the number alone in the unit the row shows, gives CPython's answer;
 // - a question no capability answers gets the "Not read" card, or a page of its own field whose rows
-//   stay empty under a note.
+//   stay empty under a note; no page it leads to is filled whole and computes an answer;
+// - a question with a page of its own opens no page of another field, nor links one from the card.
 // The pages are the one the question opens, each reading that page offers and each link of the card.
 // Some questions of the routed pages table still lead to a fault until the question reader judges what
 // they need; each is listed below with that judgement, and no other question may; so do some of the
@@ -178,6 +179,9 @@ Judged judge(Asked& asked, const TableRow& row, bool chosen) {
     if (whole || !noted) return {Verdict::Fault, "no page of its own, a page not left empty under a note: " + shown};
     return {Verdict::Told, {}};
   }
+  if (!chosen && row.page && page->capability_id != *row.page && field_of(page->capability_id) != field_of(*row.page)) {
+    return {Verdict::Fault, "a page of another field than the question's own (" + *row.page + "): " + shown};
+  }
   if (whole) {
     if (!page->reply) {
       start_compute(app);
@@ -185,6 +189,11 @@ Judged judge(Asked& asked, const TableRow& row, bool chosen) {
       page = app.page();
     }
     if (right_answer(asked, row)) return {Verdict::Right, {}};
+    // One Compute away from an answer to a question no capability answers ("What is the [OH-] ...?"
+    // on the weak base's page, which gives its pH): no note makes that answer the question's.
+    if (!row.value && page != nullptr && page->reply && page->reply->solved) {
+      return {Verdict::Fault, "filled whole, computes an answer where no capability computes what the question means: " + shown};
+    }
     if (answered) return {Verdict::Fault, "computed at once, not CPython's answer: " + shown};
     if (noted) return {Verdict::Noted, {}};
     return {Verdict::Fault, "filled whole, one Compute not CPython's answer, and no note says why: " + shown};
@@ -289,15 +298,7 @@ TEST(RoutedPages, EveryPageGivesCPythonsAnswerOrSaysWhyNot) {
 // The questions of the evidence table that still lead to a fault, each with what the question reader
 // has yet to judge.
 const std::map<std::string, std::string>& evidence_waiting() {
-  static const std::map<std::string, std::string> questions = {
-      {"What is the activation energy of the reverse reaction if the forward Ea is 50 kJ/mol and \u0394H = -20 kJ/mol?",
-       "the asked quantity by the words of one result ('activation energy'), which the reader reads only as a kind of "
-       "quantity (a molar energy): the card links the Gibbs energy, which holds the question's \u0394H"},
-      {"What is the final temperature when 50.0 g of water at 80.0 \u00B0C is mixed with 50.0 g of water at 20.0 "
-       "\u00B0C?",
-       "the final temperature of two bodies of water mixed, which no capability takes: the reader reads it as the "
-       "combined gas law's final temperature and places none of its values"},
-  };
+  static const std::map<std::string, std::string> questions = {};
   return questions;
 }
 

@@ -217,6 +217,18 @@ TEST_F(Routing, AReadingThatGivesNoQuantityOfTheAskedKindIsNoAskedResult) {
   for (const SearchHit& h : failure.closest) closest.push_back(h.capability_id);
   EXPECT_EQ(closest, std::vector<std::string>{"moles_from_mass"});
 
+  // "What is the [OH-] ...": a species in brackets asks for its concentration; the weak base's page,
+  // which the reader fills whole, gives its pH and none of hydroxide: neither opened nor linked.
+  readings_as.clear();
+  reader_answer = parse(R"({"capability":"ph_weak_base","name":"pH of a weak base","outcome":"NEEDS_INPUT",)"
+                        R"("inputs":{"Kb":4e-05,"c":"0.20 mol/L"},"needs":[],"target":"percent_ionized"})");
+  const AskOutcome hydroxide = route_question(engine, "What is the [OH-] in a 0.20 M solution of a weak base with Kb = 4.0e-5?");
+  ASSERT_TRUE(std::holds_alternative<AskFailure>(hydroxide));
+  EXPECT_EQ(std::get<AskFailure>(hydroxide).message,
+            std::string(kNoReadingAsked) +
+                " pH of a weak base: the question asks for the concentration of hydroxide, which it does not give.");
+  EXPECT_TRUE(std::get<AskFailure>(hydroxide).closest.empty());
+
   // A question whose words ask for no quantity the reader cannot tell keeps the reader's reading.
   readings_as.clear();
   reader_answer = parse(R"({"capability":"reaction_enthalpy_from_formation","name":"Reaction enthalpy",)"
@@ -684,6 +696,50 @@ TEST(RowNotes, EveryNoteIsTrueAndAChangeReachesEveryRowItMayConcern) {
       ASSERT_NE(row, form->rows.end()) << c.capability << " " << key;
       EXPECT_EQ(notes[static_cast<std::size_t>(row - form->rows.begin())], note) << c.capability << " " << key;
     }
+  }
+}
+
+// In place of the card (the reader's own reading gives no asked result), a reading the reader did not
+// choose opens, and the card links one, only where the question's values hold it: its page holds at
+// least as many of them as it needs inputs of kinds the question states no number of. "ΔG° at 298 K
+// ..., when Kc for a different reaction is 4.0" read as dG = dH - T dS holds the temperature alone and
+// needs an enthalpy and an entropy the question says nothing of: the card, with no link. With the
+// enthalpy stated and held too, that page opens.
+TEST_F(Routing, InPlaceOfTheCardOnlyAReadingTheQuestionsValuesHoldOpensOrIsLinked) {
+  using qv::ask::NumberUse;
+  struct Case {
+    std::string question;
+    std::vector<qv::ask::StatedNumber> numbers;
+    std::string gibbs;  // the reader's reading of dG = dH - T dS
+    bool opens;
+  };
+  const Case cases[] = {
+      {"What is \u0394G\u00B0 at 298 K for a reaction, when Kc for a different reaction is 4.0?",
+       {number("298 K", "298 K", NumberUse::Plain)},
+       R"({"capability":"gibbs_free_energy","outcome":"NEEDS_INPUT","inputs":{"T":"298 K"},"needs":["dH","dS"],)"
+       R"("target":"dG"})",
+       false},
+      {"What is \u0394G\u00B0 at 298 K for a reaction with \u0394H = -92 kJ/mol?",
+       {number("298 K", "298 K", NumberUse::Plain), number("-92 kJ/mol", "-92 kJ/mol", NumberUse::Plain)},
+       R"({"capability":"gibbs_free_energy","outcome":"NEEDS_INPUT","inputs":{"T":"298 K","dH":"-92 kJ/mol"},)"
+       R"("needs":["dS"],"target":"dG"})",
+       true},
+  };
+  for (const Case& c : cases) {
+    // The reader's own reading names no result of its capability: it gives none the question asks.
+    reader_answer = parse(R"({"capability":"crossover_temperature","name":"Temperature at which dG = 0",)"
+                          R"("outcome":"NEEDS_INPUT","inputs":{},"needs":["dH","dS"],"target":null,)"
+                          R"("alternatives":[{"capability":"gibbs_free_energy"}]})");
+    engine.reader = [&](std::string_view) { return qv::ask::ReadAnswer{reader_answer, {}, c.numbers}; };
+    readings_as["gibbs_free_energy"] = qv::ask::ReadAnswer{parse(c.gibbs), {}, c.numbers};
+    const AskOutcome outcome = route_question(engine, c.question);
+    if (c.opens) {
+      ASSERT_TRUE(std::holds_alternative<AskRoute>(outcome)) << c.question;
+      EXPECT_EQ(std::get<AskRoute>(outcome).hit.capability_id, "gibbs_free_energy");
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<AskFailure>(outcome)) << c.question;
+    EXPECT_TRUE(std::get<AskFailure>(outcome).closest.empty()) << c.question;
   }
 }
 

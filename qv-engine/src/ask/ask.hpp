@@ -155,11 +155,19 @@ struct AskedQuantity {
   std::string kind;    // the model's kind; empty for one of no dimension
   std::string symbol;  // its symbol as written
   std::string name;    // its words, normalised and joined by blanks, or its form as written
+  // Of a concentration, the species it is asked of where the words name one: one of water's ions by
+  // its name ("hydroxide" of "[OH-]" and of "the hydroxide ion concentration"), another by its formula
+  // in brackets ("A" of "[A]"). Empty for none.
+  std::string species = {};
+  // Whether words of the question name the quantity: not a species in brackets alone ("What is the
+  // [OH-] in ..."), which has no noun the reader reads the asked thing from.
+  bool worded = true;
 };
 std::optional<AskedQuantity> asked_quantity(std::string_view question, const Model& model);
 // Whether an output of the procedure is the asked quantity: of its kind's dimension (an output in
-// customary units, "dG_kJ" beside "dG", of that output's), or of no dimension and of its symbol (less
-// the digits of a state: K2 is a K), words or form.
+// customary units, "dG_kJ" beside "dG", of that output's), and of the asked species where the output's
+// meaning names one ("[H3O+]" is no hydroxide concentration); or of no dimension and of its symbol
+// (less the digits of a state: K2 is a K), words or form.
 bool gives_asked_quantity(const Model& model, const Procedure& procedure, const AskedQuantity& asked);
 
 }  // namespace qv::ask

@@ -28,6 +28,38 @@ constexpr auto kAuxiliaries = std::to_array<std::string_view>({"did", "may", "mi
 // heat".
 constexpr auto kQuantityOfNouns = std::to_array<std::string_view>({"amount", "number", "quantity"});
 
+// Water's ions, by the name a question or an output's meaning gives each and the formulas that name
+// it in brackets: "[H+]" and "the hydronium ion concentration" are one concentration.
+struct WaterIon {
+  std::string_view name;
+  std::array<std::string_view, 2> formulas;
+};
+constexpr auto kWaterIons = std::to_array<WaterIon>({{"hydronium", {"H3O+", "H+"}}, {"hydroxide", {"OH-", ""}}});
+
+// The species whose concentration the tokens from `start` to `end` name: a species in brackets (one
+// of water's ions by its name, another by its formula as written) or one of water's ions by its name
+// ("the hydroxide ion concentration"); empty for none.
+std::string species_named(const Tokens& tokens, std::size_t start, std::size_t end) {
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
+    const Token& t = tokens[k];
+    if (t.kind == TokenKind::List && species_in_brackets(t.written)) {
+      const std::string_view formula = std::string_view(t.written).substr(1, t.written.size() - 2);
+      for (const WaterIon& ion : kWaterIons)
+        if (std::find(ion.formulas.begin(), ion.formulas.end(), formula) != ion.formulas.end()) return std::string(ion.name);
+      return std::string(formula);
+    }
+    for (const WaterIon& ion : kWaterIons)
+      if (t.kind == TokenKind::Word && t.lower == ion.name) return std::string(ion.name);
+  }
+  return {};
+}
+
+bool of_concentration(const Model& model, const std::string& kind) {
+  const auto it = model.kinds.find(kind);
+  static const std::optional<UnitValue> molar = parse_unit("mol/m^3").value;
+  return it != model.kinds.end() && molar && it->second.dim == molar->exponents;
+}
+
 const QuantityKind* kind_named(const Model& model, const std::string& name) {
   const auto it = model.kinds.find(name);
   return it == model.kinds.end() ? nullptr : &it->second;
@@ -256,26 +288,27 @@ std::optional<AskingRange> asking_range(const Tokens& tokens) {
   return AskingRange{start, end};
 }
 
-}  // namespace
-
-std::optional<AskedQuantity> asked_quantity(std::string_view question, const Model& model) {
-  const Tokens tokens = tokenize_text(question);
-  if (tokens.empty()) return std::nullopt;
-  const std::optional<AskingRange> asking = asking_range(tokens);
-  if (!asking) return std::nullopt;
-  if (asking->start > 0 && is_word(tokens, asking->start - 1, "how")) {
-    return asked_by_how(model, tokens, asking->start - 1, asking->end);
-  }
-  QuantityPhrase phrase = quantity_phrase_words(tokens, asking->start, asking->end);
+// What the asked phrase from `asking` asks for (not after "how").
+std::optional<AskedQuantity> asked_by_phrase(const Model& model, const Tokens& tokens, const AskingRange& asking,
+                                             QuantityPhrase& phrase) {
   std::vector<std::string>& words = phrase.words;
   const auto auxiliary =
       std::find_if(words.begin(), words.end(), [](const std::string& w) { return among(kAuxiliaries, w); });
   if (auxiliary != words.end()) phrase.qualifier.clear();
   words.erase(auxiliary, words.end());
-  if (words.empty()) return std::nullopt;
+  if (words.empty()) {
+    // "What is the [OH-] in ...": a species in brackets asks for its molar concentration.
+    static const std::optional<UnitValue> concentration = parse_unit("mol/m^3").value;
+    if (phrase.end >= asking.end || tokens[phrase.end].kind != TokenKind::List ||
+        !species_in_brackets(tokens[phrase.end].written) || !concentration)
+      return std::nullopt;
+    std::optional<AskedQuantity> bracketed = of_kind(kind_of_dimension(model, *concentration));
+    if (bracketed) bracketed->worded = false;
+    return bracketed;
+  }
   // The first asked word as written, and the asked words as written from it to the first blank:
   // "K"; "k2/k1".
-  std::size_t first = asking->start;
+  std::size_t first = asking.start;
   while (first < tokens.size() &&
          !(tokens[first].kind == TokenKind::Word && without_apostrophes(tokens[first].lower) == words.front())) {
     ++first;
@@ -294,7 +327,7 @@ std::optional<AskedQuantity> asked_quantity(std::string_view question, const Mod
     if (written_as_symbol(symbol)) {
       if (auto by_symbol = of_no_dimension_named(model, {{}, symbol, {}})) return by_symbol;
     }
-    if (!asks_per(tokens, asking->start, asking->end)) {
+    if (!asks_per(tokens, asking.start, asking.end)) {
       const std::string head = normalize_token(words.front());
       if (!phrase.qualifier.empty() && among(kQuantityOfNouns, head))
         if (std::optional<std::string> kind = kind_of_word(model, phrase.qualifier.front())) return of_kind(std::move(kind));
@@ -308,8 +341,26 @@ std::optional<AskedQuantity> asked_quantity(std::string_view question, const Mod
   for (const std::string& w : words) name += (name.empty() ? "" : " ") + normalize_token(w);
   if (is_data_list_noun(name)) return std::nullopt;
   if (auto by_name = of_no_dimension_named(model, {{}, {}, name})) return by_name;
-  if (asks_per(tokens, asking->start, asking->end)) return std::nullopt;
+  if (asks_per(tokens, asking.start, asking.end)) return std::nullopt;
   return of_kind(kind_described(model, phrase));
+}
+
+}  // namespace
+
+std::optional<AskedQuantity> asked_quantity(std::string_view question, const Model& model) {
+  const Tokens tokens = tokenize_text(question);
+  if (tokens.empty()) return std::nullopt;
+  const std::optional<AskingRange> asking = asking_range(tokens);
+  if (!asking) return std::nullopt;
+  if (asking->start > 0 && is_word(tokens, asking->start - 1, "how")) {
+    return asked_by_how(model, tokens, asking->start - 1, asking->end);
+  }
+  QuantityPhrase phrase = quantity_phrase_words(tokens, asking->start, asking->end);
+  std::optional<AskedQuantity> asked = asked_by_phrase(model, tokens, *asking, phrase);
+  // The phrase's words and, where it has none, the bracket that ends it ("What is the [OH-] in").
+  if (asked && of_concentration(model, asked->kind))
+    asked->species = species_named(tokens, asking->start, std::min(asking->end, phrase.end + 1));
+  return asked;
 }
 
 bool gives_asked_quantity(const Model& model, const Procedure& procedure, const AskedQuantity& asked) {
@@ -323,9 +374,17 @@ bool gives_asked_quantity(const Model& model, const Procedure& procedure, const 
   }
   const QuantityKind* kind = kind_named(model, asked.kind);
   return kind != nullptr && std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputSpec& output) {
-           const OutputSpec* plain = restated(procedure, output);
-           const QuantityKind* of = kind_named(model, (plain != nullptr ? *plain : output).kind);
-           return of != nullptr && of->dim == kind->dim;
+           const OutputSpec& of_output = restated(procedure, output) != nullptr ? *restated(procedure, output) : output;
+           const QuantityKind* of = kind_named(model, of_output.kind);
+           if (of == nullptr || of->dim != kind->dim) return false;
+           if (asked.species.empty()) return true;
+           // A species' concentration: an output of that species', or a concentration of none named
+           // ("concentration at time t"), not another quantity of the dimension ("molar solubility").
+           const Tokens meaning = tokenize_text(of_output.meaning);
+           const std::string species = species_named(meaning, 0, meaning.size());
+           if (!species.empty()) return species == asked.species;
+           const std::string noun = asked.kind.substr(asked.kind.rfind('_') + 1);
+           return meaning_head_word(of_output.meaning) == noun;
          });
 }
 

@@ -113,6 +113,13 @@ VerbRange last_question_verb(const Tokens& tokens) {
   return {verb, sentence_end_after(tokens, verb)};
 }
 
+bool species_in_brackets(std::string_view text) {
+  if (text.size() < 3 || text.front() != '[' || text.back() != ']') return false;
+  const std::string_view inner = text.substr(1, text.size() - 2);
+  return text::is_ascii_letter(static_cast<unsigned char>(inner.front())) &&
+         inner.find_first_of(",; ") == std::string_view::npos;
+}
+
 QuantityPhrase quantity_phrase_words(const Tokens& tokens, std::size_t start, std::size_t end) {
   QuantityPhrase phrase;
   end = std::min(end, tokens.size());

@@ -45,6 +45,9 @@ bool closes_asking_clause(const Tokens& tokens, std::size_t k, const VerbRange* 
 // Whether the token ends a sentence: ".", "?", "!" or ";".
 bool is_sentence_end(const Token& t);
 QuantityPhrase quantity_phrase_words(const Tokens& tokens, std::size_t start, std::size_t end);
+// "[OH-]", "[H3O+]", "[HA]": brackets around a species' formula (a list token as written), which name
+// its concentration.
+bool species_in_brackets(std::string_view text);
 // The tokens of the sentence that asks for the result; empty when no question verb asks.
 TokenSpan asking_sentence(const Tokens& tokens);
 // Whether the asking words from `start` to `end` ask for a quantity per another ("How many moles of

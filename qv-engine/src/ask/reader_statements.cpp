@@ -53,14 +53,6 @@ bool list_fits(const RawInput& value, const InputSpec& input) {
   return false;
 }
 
-// "[OH-]", "[H3O+]", "[HA]": brackets around a species' formula, which name its concentration.
-bool species_in_brackets(std::string_view text) {
-  if (text.size() < 3 || text.front() != '[' || text.back() != ']') return false;
-  const std::string_view inner = text.substr(1, text.size() - 2);
-  return text::is_ascii_letter(static_cast<unsigned char>(inner.front())) &&
-         inner.find_first_of(",; ") == std::string_view::npos;
-}
-
 }  // namespace
 
 // A number whose sign or rest is not read is no value: its front ("0.2" of "0.2１", "0" of "0" U+200B

@@ -558,15 +558,19 @@ bool unit_exponent_digit(const Tokens& tokens, std::size_t position) {
          (base.kind == TokenKind::Word && parse_question_unit(base.written).ok());
 }
 
-std::vector<std::size_t> molar_concentrations(const Tokens& tokens) {
-  static const std::optional<UnitValue> molar = parse_unit("mol/L").value;
+std::vector<std::size_t> numbers_of_dimension(const Tokens& tokens, const UnitValue& dimension) {
   std::vector<std::size_t> at;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Number) continue;
-    if (const std::optional<UnitReading> unit = read_unit_words(tokens, k); unit && molar && same_dimension(unit->unit, *molar))
+    if (const std::optional<UnitReading> unit = read_unit_words(tokens, k); unit && same_dimension(unit->unit, dimension))
       at.push_back(k);
   }
   return at;
+}
+
+std::vector<std::size_t> molar_concentrations(const Tokens& tokens) {
+  static const std::optional<UnitValue> molar = parse_unit("mol/L").value;
+  return molar ? numbers_of_dimension(tokens, *molar) : std::vector<std::size_t>{};
 }
 
 std::size_t after_value(const Tokens& tokens, std::size_t position) {

@@ -28,6 +28,9 @@ inline constexpr std::size_t kMaxUnitTokens = 16;
 // The longest run of at most 16 tokens after the number at `position` that reads as a unit. A
 // blank ends the unit, except before a further factor with its own exponent ("M^-1 s^-1").
 std::optional<UnitReading> read_unit_words(const Tokens& tokens, std::size_t position);
+// The numbers the question writes in a unit of the dimension of `dimension` ("25 °C" and "300 K" of
+// the kelvin's).
+std::vector<std::size_t> numbers_of_dimension(const Tokens& tokens, const UnitValue& dimension);
 // The numbers the question writes in a unit of molar concentration ("0.20 M", "0.10 mol/L").
 std::vector<std::size_t> molar_concentrations(const Tokens& tokens);
 // The first token after the number at `position` and the unit read after it.

@@ -288,7 +288,17 @@ std::optional<WholeQuestionDoubt> phase_doubt(const Tokens& tokens, const Proced
   std::vector<const PlacedValue*> temperatures;
   for (const PlacedValue& value : placed)
     if (const InputSpec* in = placed_input(procedure, value); in && in->kind == "temperature") temperatures.push_back(&value);
-  std::vector<NamedPhase> named = temperatures.empty() ? std::vector<NamedPhase>{} : named_phases(tokens);
+  // The temperatures the question writes that the reading placed on no input: a gas law that places
+  // none of them still reads no liquid the question writes at one ("50.0 g of water at 80.0 °C is
+  // mixed with 50.0 g of water at 20.0 °C"; not a water bath's, nor the air's of a syringe in one).
+  std::vector<std::size_t> unplaced;
+  static const std::optional<UnitValue> kelvin = parse_unit("K").value;
+  if (gas && kelvin) {
+    for (std::size_t q : numbers_of_dimension(tokens, *kelvin))
+      if (std::none_of(temperatures.begin(), temperatures.end(), [&](const PlacedValue* v) { return v->token == q; }))
+        unplaced.push_back(q);
+  }
+  std::vector<NamedPhase> named = temperatures.empty() && unplaced.empty() ? std::vector<NamedPhase>{} : named_phases(tokens);
   std::optional<ThingName> unknown;  // a thing of the values whose substance the table lacks
   for (const ThingName& thing : temperatures.empty() ? std::vector<ThingName>{} : things_of_matter(tokens, procedure, placed, gas)) {
     bool known = false;
@@ -339,6 +349,17 @@ std::optional<WholeQuestionDoubt> phase_doubt(const Tokens& tokens, const Proced
                                     written_with_unit(tokens, value->token) + ", where it is no " +
                                     std::string(phase_word(n.phase)),
                                 value->symbol};
+    }
+  }
+  for (std::size_t q : no_gas ? unplaced : std::vector<std::size_t>{}) {
+    const std::optional<UnitReading> unit = read_unit_words(tokens, q);
+    const double si = tokens[q].value * unit->unit.scale + unit->unit.offset;
+    for (const NamedPhase& n : named) {
+      const bool written_at = n.last + 2 == q && is_word(tokens, n.last + 1, "at");
+      if (written_at && tokens[n.first].lower != "solution" && in_phase(*n.substance, Phase::Liquid, si))
+        return WholeQuestionDoubt{"the question has " + quoted_tokens(tokens, n.first, n.last) + " at " +
+                                      written_with_unit(tokens, q) + ", where it is no gas",
+                                  {}, true};
     }
   }
   if (unknown)
