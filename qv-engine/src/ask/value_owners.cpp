@@ -282,7 +282,8 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
   for (const std::string& w : thing.words)
     if (among(kQuantityNouns, w)) return std::nullopt;
   thing.container = among(kContainers, thing.head);
-  thing.place = among(kPlaces, thing.head);
+  // "the oven" is a place of its own; "an oven" the piece sits in says nothing whose.
+  thing.place = definite && among(kPlaces, thing.head);
   // The identifying words: without the form, the vessel and the kind when others are left.
   std::vector<std::string> identity;
   for (const std::string& w : thing.words)
