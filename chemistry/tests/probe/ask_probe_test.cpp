@@ -879,6 +879,9 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       {"n = 2.00 mol. P = 1.50 atm. The room reads T = 300 K. What volume does the gas occupy?",
        "the question gives T of the room"},
       {"c1 = 12.0 M. c2 = 0.100 M for the tank. V2 = 500 mL. How much of the stock solution is needed?", "of the tank"},
+      // A parenthesis right after a value is a part that names whose it is.
+      {"n = 2.00 mol. P = 1.50 atm. T = 300 K (measured on the room). What volume does the gas occupy?",
+       "the question gives T of the room; it asks about the gas"},
       // A place named with "the" is a thing of its own, where the question measures nothing in it.
       {"The lab has n = 2.00 mol. P = 1.50 atm. T = 300 K. What volume does the gas occupy?",
        "the question gives n of the lab; it asks about the gas"},

@@ -918,18 +918,32 @@ std::vector<ClauseSpan> parts_without_values(const Tokens& tokens, const std::ve
     start = end + 1;
     number = false;
   };
+  // "T = 300 K (measured on the room)": a parenthesis right after the value is a part of its own.
+  bool aside = false;
   for (std::size_t k = first; k < tokens.size(); ++k) {
     const Token& t = tokens[k];
-    if (!in_unit[k] && t.written == "(") ++depth;
+    if (!in_unit[k] && t.written == "(") {
+      if (depth == 0 && !bracketed && k == clause.end) {
+        close(k);
+        aside = true;
+      }
+      ++depth;
+    }
     if (!in_unit[k] && t.written == ")") {
       if (depth == 0) {
         close(k);
         break;
       }
-      --depth;
+      if (--depth == 0 && aside) {
+        close(k);
+        aside = false;
+      }
       continue;
     }
-    if (depth > 0 && !bracketed) continue;
+    if (depth > 0 && !bracketed) {
+      number = number || (start >= clause.end && t.kind == TokenKind::Number);
+      continue;
+    }
     // "The cryoscopic constant is 1.86 K·kg/mol if the solvent is water": a clause a word opens right
     // after the value is a part of its own.
     if (depth == 0 && k == clause.end && k > start && word_among(t, kConditions)) {
