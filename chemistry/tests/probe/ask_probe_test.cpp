@@ -879,6 +879,10 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       {"n = 2.00 mol. P = 1.50 atm. The room reads T = 300 K. What volume does the gas occupy?",
        "the question gives T of the room"},
       {"c1 = 12.0 M. c2 = 0.100 M for the tank. V2 = 500 mL. How much of the stock solution is needed?", "of the tank"},
+      // A solvent's constant labelled with a vessel or place the question ties to nothing asked.
+      {"Molality of the solution: 0.500 mol/kg.\nCryoscopic constant in the tank: 1.86 K\u00B7kg/mol.\nVan 't Hoff "
+       "factor of the solution: 2.\nCalculate the freezing-point depression of the aqueous solution.",
+       "the question gives K of the tank"},
       // A parenthesis right after a value is a part that names whose it is.
       {"n = 2.00 mol. P = 1.50 atm. T = 300 K (measured on the room). What volume does the gas occupy?",
        "the question gives T of the room; it asks about the gas"},

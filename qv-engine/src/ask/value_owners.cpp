@@ -1822,11 +1822,18 @@ void add_label_doubts(const Tokens& tokens, const Procedure& procedure, const st
     const std::size_t statement = statement_of(tokens, q, symbol);
     if (statement < 2 || tokens[statement - 1].written != ":") continue;
     const InputSpec* in = input_with_symbol(procedure.inputs, symbol);
-    if (!in || role_of(procedure, *in) != ThingRole::Asked) continue;
+    if (!in || role_of(procedure, *in) == ThingRole::None) continue;
     const std::size_t at = q;  // a structured binding no lambda may capture in clang 14
     if (std::any_of(doubts.begin(), doubts.end(), [at](const OwnerDoubt& d) { return d.position == at; })) continue;
     const std::optional<ThingName> label = label_thing(tokens, setting, statement);
-    if (!label || label_names_the_asked(tokens, *label, ref, solutes, setting)) continue;
+    if (!label) continue;
+    // A solvent's constant is the solvent's whatever its label names, but a vessel's or a place's
+    // ("Cryoscopic constant in the tank:") that the question ties to nothing it asks about.
+    if (role_of(procedure, *in) == ThingRole::Solvent) {
+      if (!(label->place || (label->container && !label->vessel_named && !tied_here(setting, *label)))) continue;
+    } else if (label_names_the_asked(tokens, *label, ref, solutes, setting)) {
+      continue;
+    }
     doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *label) + "; " +
                           (ref.thing ? asked_clause(tokens, *ref.thing) : std::string("it asks about another thing")),
                       symbol, q, ref.thing});
