@@ -883,6 +883,8 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       {"Molality of the solution: 0.500 mol/kg.\nCryoscopic constant in the tank: 1.86 K\u00B7kg/mol.\nVan 't Hoff "
        "factor of the solution: 2.\nCalculate the freezing-point depression of the aqueous solution.",
        "the question gives K of the tank"},
+      // A place named without an article in a part after a value.
+      {"E = 3.00e-19 J (lab bench value). Find the wavelength of the photon.", "the question gives E of lab"},
       // A parenthesis right after a value is a part that names whose it is.
       {"n = 2.00 mol. P = 1.50 atm. T = 300 K (measured on the room). What volume does the gas occupy?",
        "the question gives T of the room; it asks about the gas"},

@@ -1186,6 +1186,13 @@ void read_after_value(const Tokens& tokens, ClauseSpan part, bool relative, std:
       named.push_back(std::move(*name));
     }
   }
+  // "(lab bench value)": a place named without an article in a part that asks nothing.
+  for (std::size_t k = part.first; appended && named.empty() && k < part.end; ++k)
+    if (word_among(tokens[k], kPlaces) && !(k > part.first && word_among(tokens[k - 1], kIndefinite)))
+      if (std::optional<ThingName> name = read_name(tokens, k, k + 1); name && !name->anaphor) {
+        name->other = true;
+        named.push_back(std::move(*name));
+      }
   std::erase_if(named, [&](const ThingName& t) {
     std::size_t k = t.lead;
     while (k > part.first && word_among(tokens[k - 1], kDescriptors)) --k;
