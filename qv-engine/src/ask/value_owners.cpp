@@ -1188,7 +1188,8 @@ void read_after_value(const Tokens& tokens, ClauseSpan part, bool relative, std:
   }
   // "(lab bench value)": a place named without an article in a part that asks nothing.
   for (std::size_t k = part.first; appended && named.empty() && k < part.end; ++k)
-    if (word_among(tokens[k], kPlaces) && !(k > part.first && word_among(tokens[k - 1], kIndefinite)))
+    if (word_among(tokens[k], kPlaces) &&
+        !(k > part.first && (word_among(tokens[k - 1], kDeterminers) || word_among(tokens[k - 1], kPlaceWords))))
       if (std::optional<ThingName> name = read_name(tokens, k, k + 1); name && !name->anaphor) {
         name->other = true;
         named.push_back(std::move(*name));
