@@ -49,6 +49,9 @@ NUMBER = re.compile(r"(?<![\w.])[-+]?\d+(?:\.\d*)?(?:[eE][-+]?\d+)?")
 # Notes that name a value of the question for this row, and what they say of it.
 READ_AS = re.compile(r"gives ([^,;()]+?), read as (\w+)")
 # A value a note names with its value in the unit the row shows beside it: "23.8 torr (3173.072368 Pa)".
+# "the question gives 2.50 atm of gas B; it asks about gas A": a number the note gives to another thing,
+# which a user does not type.
+ANOTHERS = re.compile(r"the question gives (\S+) [^;()]*; it asks about")
 CONVERTED = re.compile(r"(\S+) [^\s,;()]+ \((\S+) ([^)]+)\)")
 # Notes that say the capability does not take what the question describes: nothing to type.
 NOT_TAKEN = re.compile(r"this capability (assumes|takes|changes|does not take)|does not name a result")
@@ -109,6 +112,7 @@ def note_values(note, case):
     if not note or "no other value for" in note or "found no value" in note or "does not give" in note:
         return []
     taken = {num(m.group(1).split()[0]) for m in READ_AS.finditer(note)}
+    taken |= {num(m.group(1)) for m in ANOTHERS.finditer(note)}
     # A user types a value the note also gives in the row's unit as that.
     converted = [(num(m.group(1)), m.group(2), m.group(3)) for m in CONVERTED.finditer(note)]
     note = CONVERTED.sub(lambda m: m.group(0).split(" (")[0], note)

@@ -18,17 +18,23 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def main():
+def write_from_raw(folder, env_var, table):
+    """Runs FOLDER/gen.py with its raw rows written to the file named by ENV_VAR, and writes TABLE from
+    them, a trap's value left out."""
     with tempfile.TemporaryDirectory() as tmp:
         raw = os.path.join(tmp, "raw.jsonl")
-        subprocess.run([sys.executable, os.path.join(HERE, "blind_vessels", "gen.py")], check=True,
-                       env=dict(os.environ, BLIND_VESSELS_RAW=raw), stdout=subprocess.DEVNULL)
+        subprocess.run([sys.executable, os.path.join(HERE, folder, "gen.py")], check=True,
+                       env=dict(os.environ, **{env_var: raw}), stdout=subprocess.DEVNULL)
         rows = [json.loads(line) for line in open(raw, encoding="utf-8")]
-    with open(os.path.join(HERE, "reader_blind_vessels.jsonl"), "w", encoding="utf-8") as out:
+    with open(os.path.join(HERE, table), "w", encoding="utf-8") as out:
         for r in rows:
             if r["outcome"] != "SOLVED":
                 r = dict(r, value=None)
             out.write(json.dumps(r, ensure_ascii=False) + "\n")
+
+
+def main():
+    write_from_raw("blind_vessels", "BLIND_VESSELS_RAW", "reader_blind_vessels.jsonl")
 
 
 if __name__ == "__main__":

@@ -511,7 +511,7 @@ add("A balloon holds 2.00 L of helium at 1.00 atm and 25.0 °C. It rises until t
 add("A gas is collected over water at 25.0 °C and a total pressure of 750. torr; the vapour pressure of water at "
     "25.0 °C is 23.8 torr. If the gas occupies 0.500 L, how many moles of gas were collected?", "ideal_gas_moles",
     "n", [("T", "25.0", "°C"), ("-", "750.", "torr"), ("-", "23.8", "torr"), ("V", "0.500", "L")],
-    "trap:process", fill={"P": ("726.2", "torr")})
+    "trap:process", fill={"P": ("96818.704", "Pa")})  # 726.2 torr, typed in the unit the empty row shows
 # A vapour pressure beside an osmotic pressure.
 add("What is the osmotic pressure of a 0.100 M glucose solution at 25.0 °C? The vapour pressure of water at "
     "25.0 °C is 23.8 torr.", "osmotic_pressure", "Pi",

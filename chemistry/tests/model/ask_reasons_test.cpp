@@ -221,6 +221,29 @@ TEST(AskReasons, AQuestionReadAsOneCapabilityIsTheReadersOwnReadingOfIt) {
   EXPECT_TRUE(std::any_of(torr.numbers.begin(), torr.numbers.end(),
                           [](const StatedNumber& n) { return n.written == "760 torr" && n.text != n.written; }))
       << torr.result.dump();
+  // A number no input took says whose it is where its words say so, so that a note does not offer it
+  // for the asked thing; one of the asked thing's stays a number only not placed.
+  struct Owned {
+    const char* question;
+    const char* capability;
+    const char* written;
+    const char* reason;  // empty: no reason
+  };
+  const Owned owned[] = {
+      {"Gas B: 2.50 atm. Gas A: 1.00 mol in 20.0 L at 300 K. What is the pressure of gas A?", "combined_gas_final_pressure",
+       "2.50 atm", "the question gives 2.50 atm of gas B; it asks about gas A"},
+      {"Gas B: 2.50 atm. Gas A: 1.00 mol in 20.0 L at 300 K. What is the pressure of gas A?", "ideal_gas_pressure",
+       "1.00 mol", ""},
+      {"Flask B: 2.50 atm. Flask A: 1.00 mol in 20.0 L at 300 K. What is the pressure in flask A?", "combined_gas_final_pressure",
+       "2.50 atm", "the question gives 2.50 atm of flask B; it asks about flask A"},
+  };
+  for (const Owned& o : owned) {
+    const ReadAnswer as = read_question_as(o.question, chemistry_model(), o.capability);
+    const auto n = std::find_if(as.numbers.begin(), as.numbers.end(), [&](const StatedNumber& x) { return x.written == o.written; });
+    ASSERT_NE(n, as.numbers.end()) << o.question;
+    EXPECT_NE(n->use, NumberUse::Placed) << o.question;
+    EXPECT_EQ(n->reason, o.reason) << o.question << " as " << o.capability;
+  }
   // A name the model does not hold, and a question it cannot read, are refused.
   EXPECT_EQ(text_of(read_question_as("What is the pH?", chemistry_model(), "no_such_capability").result, "outcome"),
             "OUT_OF_SCOPE");

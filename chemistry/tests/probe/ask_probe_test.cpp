@@ -792,6 +792,13 @@ TEST(AskProbe, GasesNamedByFormulaOrNameAreTheAskedGasOrRefused) {
   expect_clause_owners_table("reader_blind_gases.jsonl", 451, 40);
 }
 
+// Written blind from the rule in words: the asking sentence names the asked thing with "for the X"
+// ("What is E for the copper-silver cell?"), beside values of another cell, reaction, acid, solution,
+// vessel or place in 34 clause forms, "for the" before words that name no thing, and "the same cell".
+TEST(AskProbe, ThingsAskedForAreTheAskedThingsAndOthersValuesAreTheirs) {
+  expect_clause_owners_table("reader_blind_asked_for.jsonl", 456, 32);
+}
+
 // Two levels of hydrogen's electron and "raise the temperature of ... from ... to ...", beside levels of
 // other atoms, other quantities raised and other things' values.
 TEST(AskProbe, LevelsOfHydrogenAndTemperaturesRaisedAreReadOnlyAsTheyAre) {

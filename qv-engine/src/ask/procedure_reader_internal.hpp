@@ -204,6 +204,7 @@ class ProcedureReader {
   void half_cell_potential();
   void values_of_their_things();
   bool place_instead(const OwnerDoubt& doubt, const ThingName* named);
+  std::string another_things_value(std::size_t q, const UnitReading& unit) const;
   void values_of_their_state();
   void account_for_clauses();
   void whole_question();

@@ -1780,6 +1780,20 @@ std::optional<ThingName> label_thing(const Tokens& tokens, const OwnerSetting& s
     if (k > from && word_among(tokens[k], kLabelPrepositions) && names_a_quantity(tokens, from, k, setting.symbols))
       if (std::optional<ThingName> name = read_name(tokens, k + 1, colon)) return name;
   }
+  // "Gas B: 2.50 atm": a label that is the name of a thing told from another by its letter, and
+  // nothing more (read alone, "B: 2.50" would state a symbol).
+  if (colon >= from + 2 && label_token(tokens[colon - 1]))
+    if (std::optional<ThingName> name = read_name(tokens, from, colon - 1); name && name->last + 2 == colon) {
+      // As the name reads with its letter: told apart by the letter and what is left past its kind.
+      std::erase_if(name->words, [](const std::string& w) { return among(kFormNouns, w) || among(kContainers, w) || among(kKindNouns, w); });
+      name->words.push_back(tokens[colon - 1].lower);
+      name->last = colon - 1;
+      name->anaphor = name->indefinite = false;
+      name->labelled = true;
+      if (name->head == "cell") name->container = false;
+      if (name->container) name->vessel_named = true;
+      return name;
+    }
   return std::nullopt;
 }
 
@@ -1827,7 +1841,9 @@ void add_label_doubts(const Tokens& tokens, const Procedure& procedure, const st
                       const std::map<std::size_t, std::string>& placed, const AskedReference& ref,
                       const OwnerSetting& setting, std::vector<OwnerDoubt>& doubts) {
   for (const auto& [q, symbol] : placed) {
-    const std::size_t statement = statement_of(tokens, q, symbol);
+    std::size_t statement = statement_of(tokens, q, symbol);
+    // "Gas B: 2.50 atm": the label's letter is no symbol stated.
+    if ((statement < 2 || tokens[statement - 1].written != ":") && q >= 2 && tokens[q - 1].written == ":") statement = q;
     if (statement < 2 || tokens[statement - 1].written != ":") continue;
     const InputSpec* in = input_with_symbol(procedure.inputs, symbol);
     if (!in || role_of(procedure, *in) == ThingRole::None) continue;
@@ -2093,7 +2109,10 @@ std::optional<ThingName> asked_thing(const Tokens& tokens, TokenSpan asked) {
     // "at a total pressure of 1.00 atm": a value, not a thing.
     if (k + 1 < stop && tokens[k + 1].kind == TokenKind::Number) continue;
     std::optional<ThingName> name = read_name(tokens, k + 1, stop);
-    if (labelled_for && !(name && name->labelled)) continue;
+    // "E for the copper-silver cell": a thing the article points at, named elsewhere in the question;
+    // "for the same cell" points back at the one before.
+    if (labelled_for && !(name && (name->labelled || (is_word(tokens, k + 1, "the") && !is_word(tokens, k + 2, "same")))))
+      continue;
     // Only a vessel named by what it holds: "in an aerosol can", not "in the cylinder".
     if (in && name && !(name->container && name->vessel_named)) continue;
     if (name) return name;
