@@ -458,7 +458,9 @@ void ProcedureReader::judge_numbers() {
     }
     // A number no input took is named as another thing's where its words say so, so that a note on an
     // empty row does not offer it ("Gas B: 2.50 atm" beside the pressure of gas A).
-    if (use == NumberUse::Plain || (use == NumberUse::Doubted && (reason.empty() || reason.starts_with("the question does not say whose"))))
+    // Only in a reading of the asked result, whose rows a page shows for it.
+    if (reading_.target &&
+        (use == NumberUse::Plain || (use == NumberUse::Doubted && (reason.empty() || reason.starts_with("the question does not say whose")))))
       if (std::string other = another_things_value(q, *unit); !other.empty()) {
         use = NumberUse::Doubted;
         reason = std::move(other);
@@ -469,17 +471,19 @@ void ProcedureReader::judge_numbers() {
 
 // The owner judgement's doubt on the number at `q` had it gone on an input its unit fits (the empty
 // ones first), with the number in the place of that input's symbol: "the question gives 2.50 atm
-// of gas B; it asks about gas A". Empty where the judgement finds it the asked thing's or no input fits.
+// of gas B; it asks about gas A". Empty where the judgement finds it the asked thing's, no input fits
+// or the asking words name no thing.
 std::string ProcedureReader::another_things_value(std::size_t q, const UnitReading& unit) const {
+  // Only where the asking words name the thing asked about: "the pressure of gas A".
+  const std::optional<ThingName>& asked = owner_setting().asked(asked_span());
+  if (!asked || asked->anaphor || asked->indefinite) return {};
   std::vector<const InputSpec*> fits;
   for (const InputSpec& in : procedure_.inputs)
     if (kind_class(in) == KindClass::Dimensioned && unit_fits(in, unit)) fits.push_back(&in);
   std::stable_partition(fits.begin(), fits.end(), [&](const InputSpec* in) { return !given_.contains(in->symbol); });
   for (const InputSpec* in : fits) {
-    std::map<std::size_t, std::string> placed = placed_at_;
-    std::erase_if(placed, [&](const auto& p) { return p.second == in->symbol; });
-    placed[q] = in->symbol;
-    for (const OwnerDoubt& d : owner_doubts(tokens_, procedure_, solutes_, placed, asked_span(), owner_setting())) {
+    // The number alone: a doubt that names the asked thing rests on the asking words, not on the other values.
+    for (const OwnerDoubt& d : owner_doubts(tokens_, procedure_, solutes_, {{q, in->symbol}}, asked_span(), owner_setting())) {
       if (d.position != q || !d.asked || d.container) continue;
       const std::string symbol = "gives " + in->symbol + " of ";
       const std::size_t at = d.text.find(symbol);
