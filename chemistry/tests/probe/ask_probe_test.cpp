@@ -799,6 +799,14 @@ TEST(AskProbe, ThingsAskedForAreTheAskedThingsAndOthersValuesAreTheirs) {
   expect_clause_owners_table("reader_blind_asked_for.jsonl", 456, 32);
 }
 
+// Written blind from the rules in words: "Kf" and "Kb" as the constants of a freezing-point
+// depression and a boiling-point elevation, a participle the capability's own questions ask with
+// ("lowered"), and a change answered only where the asking says the change; beside the freezing or
+// boiling point itself asked, subscripted symbols of other meanings and other solutions' values.
+TEST(AskProbe, ColligativeConstantsBySymbolAndChangesAskedAsChanges) {
+  expect_clause_owners_table("reader_blind_colligative.jsonl", 478, 32);
+}
+
 // Two levels of hydrogen's electron and "raise the temperature of ... from ... to ...", beside levels of
 // other atoms, other quantities raised and other things' values.
 TEST(AskProbe, LevelsOfHydrogenAndTemperaturesRaisedAreReadOnlyAsTheyAre) {

@@ -190,6 +190,8 @@ class ProcedureReader {
   bool asks_its_result_by_name() const;
   std::optional<std::string> output_of_the_kind_asked() const;
   bool names_target_kind(const std::string& w) const;
+  bool asked_participle_word(const std::string& w) const;
+  bool asked_participle(std::size_t k) const;
   std::string asked_as_written(const std::string& normalized) const;
   void qualifier_words(const std::vector<std::string>& words);
   bool formula_asked(const std::string& piece) const;

@@ -16,9 +16,9 @@ constexpr std::array<std::string_view, 14> kQuestionVerbs = {
     "how",     "what",    "find",     "give",     "which",     "state",     "obtain",
     "compute", "express", "predict", "estimate", "evaluate", "calculate", "determine"};
 
-constexpr std::array<std::string_view, 29> kQuantityFillerWords = {
+constexpr std::array<std::string_view, 30> kQuantityFillerWords = {
     "a",      "is",     "an",     "be",     "are",      "was",      "the",       "its",
-    "new",    "were",   "this",   "that",   "will",     "much",     "many",      "their",
+    "new",    "were",   "this",   "that",   "will",     "much",     "many",      "far",      "their",
     "these",  "would",  "value",  "exact",  "total",    "values",   "needed",    "required",
     "expected", "resulting", "numerical", "approximate", "corresponding"};
 

@@ -81,6 +81,26 @@ void ProcedureReader::asked_target() {
   const std::vector<std::string> head = quantity_phrase_words(meaning, 0, meaning.size()).words;
   // "Find P2": the asked symbol is the result of its own state; "What is ΔG°?" names the result.
   if (asks_by_symbol(*reading_.target)) return;
+  // "What is the freezing point of ...?" asks the temperature itself: a result that is a change is
+  // asked only where the asking says the change ("depression", "change", "lowered").
+  if (const auto kind = model_.kinds.find(output->kind); kind != model_.kinds.end() && kind->second.difference && !head.empty()) {
+    const std::vector<std::string> name = content_words(procedure_.name);
+    const std::string change = normalize_token(head.back()), named = name.empty() ? std::string() : normalize_token(name.back());
+    const TokenSpan asked = asked_span();
+    bool said = false;
+    for (std::size_t k = asked.first; k < asked_verb_end(asked) && !said; ++k)
+      for (const std::string& piece : split_normalized_words(tokens_[k].lower, '-'))
+        said = said || piece == change || piece == named || asked_participle(k);
+    if (!said) {
+      reading_.target.reset();
+      reading_.agreement = 0.0f;
+      reading_.unfit = true;
+      std::string measured = output->meaning.substr(0, output->meaning.rfind(' '));
+      std::replace(measured.begin(), measured.end(), '-', ' ');
+      doubt("the question asks for the " + measured + " itself, and this capability gives its " + head.back());
+      return;
+    }
+  }
   // "the new volume", "the new concentration", "What volume does it now occupy?", "What is the
   // pressure then?" say the final state.
   bool new_said = question_words_.contains("new");
@@ -267,6 +287,16 @@ std::optional<std::string> ProcedureReader::output_of_the_kind_asked() const {
   return std::nullopt;
 }
 
+// "lowered" of "How far is the freezing point of water lowered": a participle the capability's own
+// questions ask with, which says how the asked result comes about.
+bool ProcedureReader::asked_participle_word(const std::string& w) const {
+  return w.size() > 4 && w.ends_with("ed") && terms().entry_words.contains(normalize_token(w));
+}
+
+bool ProcedureReader::asked_participle(std::size_t k) const {
+  return k < tokens_.size() && tokens_[k].kind == TokenKind::Word && asked_participle_word(tokens_[k].lower);
+}
+
 // "How many moles …": the model's word for the kind of the asked result.
 bool ProcedureReader::names_target_kind(const std::string& w) const {
   const OutputSpec* output = reading_.target ? output_with_symbol(procedure_.outputs, *reading_.target) : nullptr;
@@ -303,7 +333,7 @@ void ProcedureReader::qualifier_words(const std::vector<std::string>& words) {
       // "the final pressure of the gas", "the pH of the acetic acid solution": what it is of;
       // "moles of gas occupy": the verb that states the situation.
       if (!broad.contains(piece) && !substance_in_question(tokens_, piece) && !among(kSituationVerbs, piece) &&
-          !formula_asked(piece)) {
+          !formula_asked(piece) && !asked_participle_word(piece)) {
         doubt("the question asks about a result of '" + piece + "', which this capability does not name");
         return;
       }
@@ -388,8 +418,17 @@ const WordSet& ProcedureReader::result_word_set(const OutputSpec& out) {
 // that closes the asking clause after its subject belongs to the asking when the asked result's own
 // meaning says it ("heat absorbed"). One past its last token; `asked.end` when there is none.
 std::size_t ProcedureReader::asked_verb_end(const TokenSpan& asked) const {
+  if (asked.end == 0) return asked.end;
+  // "How far is the freezing point of water lowered": the participle that ends the asked words, where
+  // the capability's own questions ask with it.
+  static constexpr auto kBeing = std::to_array<std::string_view>({"is", "are", "was", "were"});
+  bool being = false;
+  for (std::size_t k = asked.first; k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !among(kClauseWords, tokens_[k].lower); ++k) {
+    if (being && k >= asked.end && asked_participle(k)) return k + 1;
+    being = being || word_among(tokens_[k], kBeing);
+  }
   const OutputSpec* output = reading_.target ? output_with_symbol(procedure_.outputs, *reading_.target) : nullptr;
-  if (!output || asked.end == 0) return asked.end;
+  if (!output) return asked.end;
   const VerbRange asking = facts_->asking_verb;
   for (std::size_t verb = asked.end; verb < tokens_.size() && !is_sentence_end(tokens_[verb]); ++verb) {
     if (!closes_asking_clause(tokens_, verb, &asking)) continue;

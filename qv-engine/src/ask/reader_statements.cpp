@@ -53,6 +53,32 @@ bool list_fits(const RawInput& value, const InputSpec& input) {
   return false;
 }
 
+// Whether some capability of the model takes two values of `kind` (V1 and V2, k1 and k2): a subscript
+// on a symbol of that kind tells its states or its things apart ("Pi", "Vf", "kf"), whatever the
+// capability is named.
+bool of_two_states(const Model& model, const std::string& kind) {
+  for (const Procedure& p : model.procedures)
+    if (std::count_if(p.inputs.begin(), p.inputs.end(), [&](const InputSpec& in) { return in.kind == kind; }) >= 2) return true;
+  return false;
+}
+
+// The input a symbol with a subscript names, where the subscript is the first letter of a word of
+// the capability's own name: "Kf" for the K of a freezing-point depression, "Kb" for that of a
+// boiling-point elevation. Only one input may fit, of a kind no capability takes in two states.
+const InputSpec* input_by_subscript(const Model& model, const Procedure& procedure, const Token& t) {
+  if (t.kind != TokenKind::Word || t.written.size() != 2 || !(t.written[1] >= 'a' && t.written[1] <= 'z')) return nullptr;
+  const std::vector<std::string> name = identifier_phrase_words(procedure.name);
+  if (std::none_of(name.begin(), name.end(), [&](const std::string& w) { return w.size() >= 4 && w[0] == t.written[1]; }))
+    return nullptr;
+  const InputSpec* found = nullptr;
+  for (const InputSpec& in : procedure.inputs) {
+    if (in.symbol.size() != 1 || in.symbol[0] != t.written[0]) continue;
+    if (found) return nullptr;
+    found = &in;
+  }
+  return found && !of_two_states(model, found->kind) ? found : nullptr;
+}
+
 }  // namespace
 
 // A number whose sign or rest is not read is no value: its front ("0.2" of "0.2１", "0" of "0" U+200B
@@ -120,6 +146,7 @@ void ProcedureReader::symbol_statements() {
     if (eq + 1 >= n || (tokens_[eq].written != "=" && tokens_[eq].written != ":")) continue;
     if (placed_at_.contains(eq + 1)) continue;
     const InputSpec* input = input_named_by(procedure_.inputs, tokens_[i]);
+    if (!input) input = input_by_subscript(model_, procedure_, tokens_[i]);
     const std::size_t v = eq + 1;
     const Token& value_token = tokens_[v];
     if (std::find(cut_.begin(), cut_.end(), v) != cut_.end()) continue;

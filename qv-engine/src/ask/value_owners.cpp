@@ -1461,6 +1461,11 @@ std::optional<ThingName> thing_of_value(const Tokens& tokens, std::size_t statem
                                         std::size_t end) {
   if (number >= tokens.size() || statement > number) return std::nullopt;
   const std::size_t begin = clause_start(tokens, statement);
+  // "0.80 mol/kg being the sucrose solution's": whose it is, said right after it.
+  if (is_word(tokens, end, "being"))
+    if (std::optional<ThingName> whose = read_name(tokens, end + 1, tokens.size());
+        whose && without_possessive(tokens[whose->last].lower) != tokens[whose->last].lower)
+      return whose;
   // "3.50 g of a nonelectrolyte", "3.00 mol/L HNO3": the thing a value is an amount of.
   if (statement == number && (is_word(tokens, end, "of") || concentration_unit(tokens, number)))
     if (std::optional<ThingName> of = named_after(tokens, number, end)) return of;
@@ -1502,7 +1507,12 @@ const OwnerSetting::ValueNames& value_names(const Tokens& tokens, const Procedur
   named.owner = thing_of_value(tokens, statement, q, past_value(tokens, q));
   const ClauseSpan clause = value_clause(tokens, setting.in_unit, statement, past_value(tokens, q));
   const std::optional<ThingName>& owner = named.owner;
-  if (!(owner && !owner->anaphor && owner->first >= clause.first && owner->first < clause.end)) {
+  // "using a molality of 2.00 mol/kg for the urea solution", "... being the urea solution's": a thing
+  // named right after the value is its own, though "for" opens a clause of its own.
+  const std::size_t after = past_value(tokens, q);
+  const bool named_after = owner && owner->lead == after + 1 &&
+                           (is_word(tokens, after, "for") || is_word(tokens, after, "of") || is_word(tokens, after, "being"));
+  if (!(owner && !owner->anaphor && owner->first >= clause.first && (owner->first < clause.end || named_after))) {
     named.by_clause = things_of_clause(tokens, setting.in_unit, clause, statement, setting.symbols);
     std::erase_if(named.by_clause, [](const ThingName& t) { return t.anaphor; });
   }
@@ -1779,6 +1789,14 @@ std::optional<ThingName> label_thing(const Tokens& tokens, const OwnerSetting& s
     }
     if (k > from && word_among(tokens[k], kLabelPrepositions) && names_a_quantity(tokens, from, k, setting.symbols))
       if (std::optional<ThingName> name = read_name(tokens, k + 1, colon)) return name;
+  }
+  // "Solution B molality:", a heading on a line of its own before a label: the thing told from another
+  // by its letter, then the quantity.
+  for (std::size_t k = from + 2; k < colon; ++k) {
+    if (!names_a_quantity(tokens, k, k + 1, setting.symbols)) continue;
+    if (std::optional<ThingName> name = read_name(tokens, from, k); name && name->last + 1 == k && (name->labelled || name->other))
+      return name;
+    break;
   }
   // "Gas B: 2.50 atm": a label that is the name of a thing told from another by its letter, and
   // nothing more (read alone, "B: 2.50" would state a symbol).
