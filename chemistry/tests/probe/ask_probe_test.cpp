@@ -807,6 +807,13 @@ TEST(AskProbe, ColligativeConstantsBySymbolAndChangesAskedAsChanges) {
   expect_clause_owners_table("reader_blind_colligative.jsonl", 478, 32);
 }
 
+// Written blind from the rules in words: a past form of the capability's own verb ("warmed",
+// "heated") and "did" in the asking sentence, beside several changes, phase changes, other senses of
+// the words, other things' values and "did" asking of another thing or time.
+TEST(AskProbe, PastFormsOfTheCapabilitysOwnVerbsAreNoForeignWords) {
+  expect_clause_owners_table("reader_blind_verbs.jsonl", 411, 29);
+}
+
 // Two levels of hydrogen's electron and "raise the temperature of ... from ... to ...", beside levels of
 // other atoms, other quantities raised and other things' values.
 TEST(AskProbe, LevelsOfHydrogenAndTemperaturesRaisedAreReadOnlyAsTheyAre) {

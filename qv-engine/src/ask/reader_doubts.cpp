@@ -128,7 +128,12 @@ void ProcedureReader::foreign_words() {
       // "the new volume": the final state, in the words of a capability of two states.
       if (piece == "new" && own("final")) continue;
       if ((capitals || among(kOperationWords, piece)) && !own(piece)) return foreign(piece);
-      if (idf(piece) >= rarity_ && !own(piece)) return foreign(piece);
+      // "warmed", "heated": a verb of the capability's own, in its past form.
+      const auto own_verb = [&] {
+        return piece.size() > 4 && piece.ends_with("ed") &&
+               (own(piece.substr(0, piece.size() - 2)) || own(piece.substr(0, piece.size() - 1)));
+      };
+      if (idf(piece) >= rarity_ && !own(piece) && !own_verb()) return foreign(piece);
     }
   }
 }
@@ -272,6 +277,18 @@ void ProcedureReader::values_of_their_things() {
   // is, whether or not any other value was placed.
   for (const auto& [symbol, text] : left_off_)
     if (std::find(reading_.needs.begin(), reading_.needs.end(), symbol) != reading_.needs.end()) value_doubt(text, symbol);
+  // "a solution that freezes at 2.80 °C": a temperature the question gives as a point, which is no
+  // change an input of a difference takes.
+  for (const auto& [q, symbol] : placed_at_) {
+    if (q == 0 || !is_word(tokens_, q - 1, "at")) continue;
+    const InputSpec* in = input_with_symbol(procedure_.inputs, symbol);
+    const auto kind = in ? model_.kinds.find(in->kind) : model_.kinds.end();
+    if (kind == model_.kinds.end() || !kind->second.difference) continue;
+    const std::optional<UnitReading> unit = read_unit_words(tokens_, q);
+    value_doubt("the question gives " + quoted_tokens(tokens_, q, q + (unit ? unit->token_count : 0)) +
+                    " as a temperature it is at, and " + symbol + " is a change",
+                symbol);
+  }
   // "its gauge reads 50.0 kPa": a word in the value's own clause changes what it measures.
   for (const auto& [q, symbol] : facts_->qualified ? placed_at_ : std::map<std::size_t, std::string>{}) {
     const TokenSpan clause = clause_of_value(tokens_, q);

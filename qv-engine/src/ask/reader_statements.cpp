@@ -67,16 +67,17 @@ bool of_two_states(const Model& model, const std::string& kind) {
 // boiling-point elevation. Only one input may fit, of a kind no capability takes in two states.
 const InputSpec* input_by_subscript(const Model& model, const Procedure& procedure, const Token& t) {
   if (t.kind != TokenKind::Word || t.written.size() != 2 || !(t.written[1] >= 'a' && t.written[1] <= 'z')) return nullptr;
-  const std::vector<std::string> name = identifier_phrase_words(procedure.name);
-  if (std::none_of(name.begin(), name.end(), [&](const std::string& w) { return w.size() >= 4 && w[0] == t.written[1]; }))
-    return nullptr;
   const InputSpec* found = nullptr;
   for (const InputSpec& in : procedure.inputs) {
     if (in.symbol.size() != 1 || in.symbol[0] != t.written[0]) continue;
     if (found) return nullptr;
     found = &in;
   }
-  return found && !of_two_states(model, found->kind) ? found : nullptr;
+  if (!found) return nullptr;
+  const std::vector<std::string> name = identifier_phrase_words(procedure.name);
+  if (std::none_of(name.begin(), name.end(), [&](const std::string& w) { return w.size() >= 4 && w[0] == t.written[1]; }))
+    return nullptr;
+  return !of_two_states(model, found->kind) ? found : nullptr;
 }
 
 }  // namespace

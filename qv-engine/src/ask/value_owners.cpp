@@ -477,11 +477,17 @@ std::optional<ThingName> named_before(const Tokens& tokens, std::size_t begin, s
 // "For copper, c = 0.385": the name between a sentence's opening "For" and its comma.
 std::optional<ThingName> named_by_for(const Tokens& tokens, std::size_t statement) {
   const std::size_t start = sentence_start(tokens, statement);
-  if (!is_word(tokens, start, "for")) return std::nullopt;
-  std::size_t comma = start + 1;
+  // "In the magnesium-copper cell, E° = 2.71 V", "The magnesium-copper cell, E° = 2.71 V, was ...":
+  // the thing the sentence opens with, before the value's part.
+  const bool in = is_word(tokens, start, "in") || is_word(tokens, start, "inside");
+  const bool apposed = word_among(tokens[start], kDeterminers) && start + 1 < statement;
+  if (!is_word(tokens, start, "for") && !in && !apposed) return std::nullopt;
+  const std::size_t from = apposed ? start : start + 1;
+  std::size_t comma = from;
   while (comma < statement && tokens[comma].written != "," && tokens[comma].written != ":") ++comma;
-  if (comma >= statement) return std::nullopt;
-  std::optional<ThingName> name = read_name(tokens, start + 1, comma);
+  if (comma >= statement || ((in || apposed) && (tokens[comma].written != "," || comma + 1 != statement))) return std::nullopt;
+  std::optional<ThingName> name = read_name(tokens, from, comma);
+  if (name && (in || apposed) && (name->anaphor || name->indefinite)) return std::nullopt;
   if (!name) return std::nullopt;
   // "For the oxygen in a second bulb, V = 250 mL": the thing, wherever it is.
   const bool placed = name->last + 1 < comma && tokens[name->last + 1].kind == TokenKind::Word &&
@@ -1466,6 +1472,13 @@ std::optional<ThingName> thing_of_value(const Tokens& tokens, std::size_t statem
     if (std::optional<ThingName> whose = read_name(tokens, end + 1, tokens.size());
         whose && without_possessive(tokens[whose->last].lower) != tokens[whose->last].lower)
       return whose;
+  // "..., with copper at 0.385 J/(g·°C)?": the thing a value is at, in the asking sentence too.
+  if (statement == number && number >= 3 && is_word(tokens, number - 1, "at") &&
+      std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(std::max(begin, number - std::min<std::size_t>(number, 6))),
+                  tokens.begin() + static_cast<std::ptrdiff_t>(number - 2), [](const Token& t) { return t.lower == "with"; }))
+    if (std::optional<ThingName> at = name_ending_at(tokens, begin, number - 1);
+        at && !at->anaphor && !at->container && at->lead > 0 && is_word(tokens, at->lead - 1, "with"))
+      return at;
   // "3.50 g of a nonelectrolyte", "3.00 mol/L HNO3": the thing a value is an amount of.
   if (statement == number && (is_word(tokens, end, "of") || concentration_unit(tokens, number)))
     if (std::optional<ThingName> of = named_after(tokens, number, end)) return of;
@@ -1504,12 +1517,12 @@ const OwnerSetting::ValueNames& value_names(const Tokens& tokens, const Procedur
   const std::size_t statement = statement_of(tokens, q, symbol);
   named.other_process = other_process(tokens, in, statement);
   if (!named.other_process.empty() || role_of(procedure, in) == ThingRole::None) return named;
-  named.owner = thing_of_value(tokens, statement, q, past_value(tokens, q));
-  const ClauseSpan clause = value_clause(tokens, setting.in_unit, statement, past_value(tokens, q));
+  const std::size_t after = past_value(tokens, q);
+  named.owner = thing_of_value(tokens, statement, q, after);
+  const ClauseSpan clause = value_clause(tokens, setting.in_unit, statement, after);
   const std::optional<ThingName>& owner = named.owner;
   // "using a molality of 2.00 mol/kg for the urea solution", "... being the urea solution's": a thing
   // named right after the value is its own, though "for" opens a clause of its own.
-  const std::size_t after = past_value(tokens, q);
   const bool named_after = owner && owner->lead == after + 1 &&
                            (is_word(tokens, after, "for") || is_word(tokens, after, "of") || is_word(tokens, after, "being"));
   if (!(owner && !owner->anaphor && owner->first >= clause.first && (owner->first < clause.end || named_after))) {
