@@ -477,7 +477,7 @@ void ProcedureReader::judge_numbers() {
     // empty row does not offer it ("Gas B: 2.50 atm" beside the pressure of gas A).
     // Only in a reading of the asked result, whose rows a page shows for it.
     if (reading_.target &&
-        (use == NumberUse::Plain || (use == NumberUse::Doubted && (reason.empty() || reason.starts_with("the question does not say whose")))))
+        (use == NumberUse::Plain || (use == NumberUse::Doubted && (reason.empty() || reason.starts_with(kWhoseNotSaid)))))
       if (std::string other = another_things_value(q, *unit); !other.empty()) {
         use = NumberUse::Doubted;
         reason = std::move(other);

@@ -2398,7 +2398,7 @@ std::string unowned_value_doubt(const Tokens& tokens, const std::vector<Solute>&
   return solute ? "the question gives " + value + " of '" +
                       quoted_tokens(tokens, solutes[*solute].first, solutes[*solute].last) +
                       "', whose part here the reader could not tell (" + joined + ")"
-                : "the question does not say whose " + value + " is (" + joined + ")";
+                : std::string(kWhoseNotSaid) + value + " is (" + joined + ")";
 }
 
 }  // namespace qv::ask

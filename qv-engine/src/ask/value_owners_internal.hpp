@@ -182,6 +182,10 @@ bool added_with_its_substance(const Tokens& tokens, const std::vector<Solute>& s
                               const std::vector<InputSpec>& inputs, const RelativeNumber& relative, std::size_t q,
                               std::size_t last);
 
+// How the doubt of a value whose owner the question does not say begins; the reader names the owner
+// of such a number where its words give one.
+inline constexpr std::string_view kWhoseNotSaid = "the question does not say whose ";
+
 // Why a value (`value`, as written) of the kind `kind` two substances share found none of the
 // inputs `symbols` of that kind: the question gives its substance's value twice, or of a substance
 // no input takes, or does not say whose it is. `differs`: the substance's other value of that kind
