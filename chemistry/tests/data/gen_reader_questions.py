@@ -105,13 +105,13 @@ QUESTIONS = [
      "concentration of the intermediate B?", "consecutive_first_order", "B",
      {"A0": 1.0 * M, "k1": 0.10, "k2": 0.050, "t": 10.0}, S),
     ("A reaction has k1 = 0.050 M^-1 s^-1 at T1 = 298 K and k2 = 0.20 M^-1 s^-1 at T2 = 318 K. What is the "
-     "activation energy?", "activation_energy", "Ea", {"k1": 0.050, "T1": 298.0, "k2": 0.20, "T2": 318.0}, N),
+     "activation energy?", "activation_energy", "Ea", {"k1": 0.050, "T1": 298.0, "k2": 0.20, "T2": 318.0}, S),
     ("A reaction has k1 = 0.050 M-1 s-1 at T1 = 298 K and k2 = 0.20 M-1 s-1 at T2 = 318 K. What is the "
-     "activation energy?", "activation_energy", "Ea", {"k1": 0.050, "T1": 298.0, "k2": 0.20, "T2": 318.0}, N),
+     "activation energy?", "activation_energy", "Ea", {"k1": 0.050, "T1": 298.0, "k2": 0.20, "T2": 318.0}, S),
     ("A reaction has k1 = 0.050 L mol^-1 s^-1 at T1 = 298 K and k2 = 0.20 L mol^-1 s^-1 at T2 = 318 K. What is "
-     "the activation energy?", "activation_energy", "Ea", {"k1": 0.050, "T1": 298.0, "k2": 0.20, "T2": 318.0}, N),
+     "the activation energy?", "activation_energy", "Ea", {"k1": 0.050, "T1": 298.0, "k2": 0.20, "T2": 318.0}, S),
     ("A reaction has k1 = 0.050 s\u207b\u00b9 at T1 = 298 K and k2 = 0.20 s\u207b\u00b9 at T2 = 318 K. What is the "
-     "activation energy?", "activation_energy", "Ea", {"k1": 0.050, "T1": 298.0, "k2": 0.20, "T2": 318.0}, N),
+     "activation energy?", "activation_energy", "Ea", {"k1": 0.050, "T1": 298.0, "k2": 0.20, "T2": 318.0}, S),
     ("k1 = 1.0e-3 s^-1 at T1 = 300 K and k2 = 5.0e-3 s^-1 at T2 = 320 K. What is the activation energy?",
      "activation_energy", "Ea", {"k1": 1.0e-3, "T1": 300.0, "k2": 5.0e-3, "T2": 320.0}, S),
     ("k1 = 1.0e-3 and k2 = 5.0e-3 at T1 = 300 K and T2 = 320 K. What is the activation energy?",
@@ -119,9 +119,9 @@ QUESTIONS = [
     ("k1 = 0.050 M^-1 s^-1, T1 = 298 K, T2 = 318 K and the activation energy is 52 kJ/mol. Find the rate "
      "constant at T2.", "arrhenius_k2", "k2", {"k1": 0.050, "T1": 298.0, "T2": 318.0, "Ea": 52000.0}, S),
     ("k1 = 0.050 M-1 s-1, T1 = 298 K, T2 = 318 K and Ea = 52 kJ/mol. Find the rate constant at T2.",
-     "arrhenius_k2", "k2", {"k1": 0.050, "T1": 298.0, "T2": 318.0, "Ea": 52000.0}, N),
+     "arrhenius_k2", "k2", {"k1": 0.050, "T1": 298.0, "T2": 318.0, "Ea": 52000.0}, S),
     ("k1 = 0.050 s\u207b\u00b9, T1 = 298 K, T2 = 318 K and Ea = 52 kJ/mol. Find the rate constant at T2.",
-     "arrhenius_k2", "k2", {"k1": 0.050, "T1": 298.0, "T2": 318.0, "Ea": 52000.0}, N),
+     "arrhenius_k2", "k2", {"k1": 0.050, "T1": 298.0, "T2": 318.0, "Ea": 52000.0}, S),
     ("A reaction has a pre-exponential factor of 1.0e13 s^-1 and Ea = 100 kJ/mol. What is the rate constant at "
      "500 K?", "arrhenius_rate_constant", "k", {"A": 1.0e13, "Ea": 100000.0, "T": 500.0}, S),
     ("A reaction has a pre-exponential factor of 1.0e13 s-1 and Ea = 100 kJ/mol. What is the rate constant at "
@@ -183,7 +183,7 @@ QUESTIONS = [
     ("What volume do n = 2.0 mol of gas occupy at P = 750 torr and T = 300 K?", "ideal_gas_volume", "V",
      {"n": 2.0, "P": 750 * TORR, "T": 300.0}, S),
     ("What is the temperature of n = 2.0 mol of gas in V = 10.0 L at P = 500 kPa?", "ideal_gas_temperature", "T",
-     {"P": 500000.0, "V": 10.0 * L, "n": 2.0}, N),
+     {"P": 500000.0, "V": 10.0 * L, "n": 2.0}, S),
     ("P1 = 100 kPa, V1 = 10 L, T1 = 300 K, V2 = 5 L, T2 = 330 K. What is the final pressure?",
      "combined_gas_final_pressure", "P2", {"P1": 100000.0, "V1": 10 * L, "T1": 300.0, "V2": 5 * L, "T2": 330.0}, S),
     ("P1 = 750 torr, V1 = 10 L, T1 = 300 K, V2 = 5 L, T2 = 330 K. What is the final pressure?",

@@ -814,6 +814,14 @@ TEST(AskProbe, PastFormsOfTheCapabilitysOwnVerbsAreNoForeignWords) {
   expect_clause_owners_table("reader_blind_verbs.jsonl", 411, 29);
 }
 
+// Written blind from the rules in words: the subject after "does" or "did" in the asking sentence is
+// the asked thing ("How much heat did the water absorb?"), the substance a question titrates with is the
+// titrant asked by name, and rate constants written with a rate constant's unit are numbers in one unit;
+// beside subjects of another thing or time, other things' values and rate constants in two units.
+TEST(AskProbe, SubjectsOfTheAskingVerbTitrantsAndRateConstantUnits) {
+  expect_clause_owners_table("reader_blind_subjects.jsonl", 485, 53);
+}
+
 // Two levels of hydrogen's electron and "raise the temperature of ... from ... to ...", beside levels of
 // other atoms, other quantities raised and other things' values.
 TEST(AskProbe, LevelsOfHydrogenAndTemperaturesRaisedAreReadOnlyAsTheyAre) {
@@ -1882,15 +1890,29 @@ TEST(AskProbe, RateConstantUnitsAreReadWholeAndTheirDigitsAreNoValues) {
       }
     }
   }
-  // Rate constants of a pure-number input written with a unit are not read as numbers, and the
-  // exponent's digits are never taken for them: the form opens without k1 and k2.
+  // Rate constants a capability takes as numbers in the answer's units, written with a rate constant's
+  // unit, are read as those numbers, never the exponent's digits; written in two units they are not
+  // one ratio, and a unit of no rate constant is none of theirs.
   for (const std::string unit : {"M^-1 s^-1", "M-1 s-1", "L mol^-1 s^-1", "L\u00B7mol\u207B\u00B9\u00B7s\u207B\u00B9"}) {
     const Json result = ask("A reaction has k1 = 0.050 " + unit + " at T1 = 298 K and k2 = 0.20 " + unit +
                             " at T2 = 318 K. What is the activation energy?");
-    EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT") << result.dump();
+    EXPECT_EQ(text_of(result, "outcome"), "SOLVED") << result.dump();
     EXPECT_EQ(text_of(result, "capability"), "activation_energy") << result.dump();
-    EXPECT_EQ(result.find("inputs")->dump(), R"({"T1":"298 K","T2":"318 K"})") << unit;
-    EXPECT_EQ(result.find("needs")->dump(), R"(["k1","k2"])") << unit;
+    EXPECT_EQ(result.find("inputs")->dump(), R"({"k1":0.05,"T1":"298 K","k2":0.2,"T2":"318 K"})") << unit;
+  }
+  const QuotedDoubt apart[] = {
+      {"A reaction has k1 = 0.050 s^-1 at T1 = 298 K and k2 = 0.20 min^-1 at T2 = 318 K. What is the activation energy?",
+       "the question gives k1 and k2 in two units, and this capability takes them in one"},
+      {"A reaction has k1 = 0.050 s^-1 at T1 = 298 K and k2 = 0.20 M^-1 s^-1 at T2 = 318 K. What is the activation "
+       "energy?",
+       "the question gives k1 and k2 in two units, and this capability takes them in one"},
+      {"A reaction has k1 = 0.050 kg at T1 = 298 K and k2 = 0.20 kg at T2 = 318 K. What is the activation energy?",
+       "the question writes k1 with a unit ('kg'), but this capability takes k1 as a number alone"},
+  };
+  for (const QuotedDoubt& c : apart) {
+    const Json result = ask(c.question);
+    EXPECT_EQ(text_of(result, "outcome"), "NEEDS_INPUT") << result.dump();
+    EXPECT_NE(text_of(result, "message").find(c.doubt), std::string::npos) << result.dump();
   }
 }
 
@@ -2045,8 +2067,11 @@ TEST(AskProbe, QuestionsOnceRefusedWithAnUntrueDoubtAreReadOrRefusedTruly) {
        "molarity?",
        "it needs: formula, V", "a change"},
       {"How many moles of oxygen are taken up by 2.00 mol of magnesium?", "it needs: formula, m", "a change"},
-      {"k1 = 1.2e-3 s^-1, T1 = 298 K, T2 = 318 K and Ea = 52 kJ/mol. Find the rate constant at T2.",
-       "the question writes k1 with a unit ('s^-1'), but this capability takes k1 as a number alone", "pure number"},
+      // The salt a solubility is asked of, and the titrant whose volume is asked by its name.
+      {"What is the molar solubility of AgCl in pure water (Ksp = 1.8e-10)?", "it needs: x, y", "agcl"},
+      {"25.0 mL of 0.150 M HCl is titrated with 0.100 M NaOH. What volume of NaOH is needed to reach the equivalence "
+       "point?",
+       "it needs: ratio", "naoh"},
   };
   for (const Refused& c : refused) {
     const Json result = ask(c.question);
@@ -2073,6 +2098,11 @@ TEST(AskProbe, QuestionsOnceRefusedWithAnUntrueDoubtAreReadOrRefusedTruly) {
        "calorimetry_heat", "q", 1422.5600000000024},
       {"How much heat is needed to warm 50.0 g of carbon-14 from 20.0 °C to 30.0 °C (c = 0.72 J/(g·°C))?",
        "calorimetry_heat", "q", 360.0},
+      // The thing the asking verb's subject names after "did"; a rate constant in the answer's units.
+      {"50.0 g of water (c = 4.184 J/(g·°C)) is warmed from 20.0 °C to 80.0 °C. How much heat did the water absorb?",
+       "calorimetry_heat", "q", 12552.000000000002},
+      {"k1 = 1.2e-3 s^-1, T1 = 298 K, T2 = 318 K and Ea = 52 kJ/mol. Find the rate constant at T2.", "arrhenius_k2", "k2",
+       0.004491857705731003},
   };
   for (const Answered& c : read) expect_answered(c);
 }

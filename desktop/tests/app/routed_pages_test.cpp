@@ -217,13 +217,7 @@ Judged judge(Asked& asked, const TableRow& row, bool chosen) {
 
 // The questions that still lead to a fault, each with what the question reader has yet to judge.
 const std::map<std::string, std::string>& waiting() {
-  static const std::string words_of_no_result =
-      "asking words that name no result of the capability (its asked word is not a word of it) name no result: the "
-      "reading neither fits nor names one";
-  static const std::map<std::string, std::string> questions = {
-      {"What is the rate law of the reaction 2NO + O2 -> 2NO2?", words_of_no_result + " ('rate law' read as Graham's ratio)"},
-      {"What is the product of the beta decay of carbon-14?", words_of_no_result + " (read as a Ksp)"},
-  };
+  static const std::map<std::string, std::string> questions = {};
   return questions;
 }
 

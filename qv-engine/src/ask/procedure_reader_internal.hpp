@@ -105,6 +105,9 @@ class ProcedureReader {
   mutable std::optional<OwnerSetting> owner_setting_;  // found once
   mutable std::map<const InputSpec*, WordSet> input_word_sets_;
   bool takes_solutes_ = false;                    // a capability of acids and bases
+  mutable std::optional<bool> takes_formula_;  // a formula among its inputs, or counts of a formula unit
+  bool result_named_in_part_ = false;  // the asking names the result without a word of its name
+  std::optional<std::pair<std::string, UnitValue>> rate_unit_;  // the first rate constant read with a unit
   Reading reading_;
 
   // What every step shares (procedure_reader.cpp).
@@ -143,6 +146,7 @@ class ProcedureReader {
   bool stated_in_terms_of_another(const InputSpec& input, std::size_t i, std::size_t v);
   bool stated_as_two_values(const InputSpec& input, std::size_t i, std::size_t v);
   std::optional<RawInput> with_evidence(const InputSpec& input, const ValuePhrase& phrase, RawInput value);
+  bool rate_constant_unit(const InputSpec& input, const UnitValue& unit) const;
   std::optional<RawInput> statement_value(const InputSpec& input, std::size_t i, std::size_t v);
   void find_lists();
   std::vector<std::size_t> number_run(std::size_t p) const;
@@ -183,6 +187,7 @@ class ProcedureReader {
   bool second_state_asked(const OutputSpec& output) const;
   bool asks_by_symbol(const std::string& symbol) const;
   void asked_of_one_substance();
+  bool titrant_asked(const std::string& piece) const;
   void one_substance_asked(const TokenSpan& asked);
   void asked_phrase();
   void agreement(const WordSet& asked);
@@ -193,7 +198,8 @@ class ProcedureReader {
   bool asked_participle_word(const std::string& w) const;
   bool asked_participle(std::size_t k) const;
   std::string asked_as_written(const std::string& normalized) const;
-  void qualifier_words(const std::vector<std::string>& words);
+  bool head_names_result(const std::vector<std::string>& head) const;
+  void qualifier_words(const std::vector<std::string>& words, const std::vector<std::string>& head);
   bool formula_asked(const std::string& piece) const;
   bool formula_taken(std::size_t k) const;
 

@@ -22,11 +22,11 @@ constexpr std::array<std::string_view, 30> kQuantityFillerWords = {
     "these",  "would",  "value",  "exact",  "total",    "values",   "needed",    "required",
     "expected", "resulting", "numerical", "approximate", "corresponding"};
 
-constexpr std::array<std::string_view, 64> kConnectorWords = {
+constexpr std::array<std::string_view, 65> kConnectorWords = {
     "given", "with",  "when",   "if",     "where",  "using", "that",   "which",  "whose",  "assuming", "for",
     "from",  "of",    "in",     "at",     "to",     "by",    "on",     "after",  "before", "under",    "between",
     "while", "as",    "than",   "and",    "or",     "is",    "are",    "was",    "were",   "be",       "will",
-    "does",  "do",    "would",  "should", "can",    "could", "must",   "has",    "have",   "had",      "about",
+    "does",  "do",    "did",    "would",  "should", "can",    "could", "must",   "has",    "have",   "had",      "about",
     "around", "over", "across", "among",  "within", "per",   "versus", "vs",     "into",   "onto",     "through",
     // "the pressure then", "its volume now": when, not what.
     "then",  "now",   "afterwards", "afterward", "finally", "later", "eventually",
@@ -95,12 +95,14 @@ bool closes_asking_clause(const Tokens& tokens, std::size_t k, const VerbRange* 
     return false;
   const VerbRange range = asking ? *asking : last_question_verb(tokens);
   if (k <= range.verb || k >= range.end || !is_question_verb(tokens[range.verb])) return false;
-  // The subject: a pronoun, or a value with what it is of ("50.0 g of water").
+  // The subject: a pronoun, a value with what it is of ("50.0 g of water"), or a thing named with its
+  // article ("the water").
+  static constexpr std::array<std::string_view, 3> kArticlesOfASubject = {"the", "this", "that"};
   std::size_t j = range.verb + 1;
   while (j < k && !word_among(tokens[j], kAuxiliaries)) ++j;
   if (j + 1 >= k) return false;
   if (k == j + 2) return is_word(tokens, j + 1, "it") || is_word(tokens, j + 1, "they");
-  if (tokens[j + 1].kind != TokenKind::Number) return false;
+  if (tokens[j + 1].kind != TokenKind::Number && !word_among(tokens[j + 1], kArticlesOfASubject)) return false;
   for (std::size_t m = j + 2; m < k; ++m)
     if (tokens[m].kind != TokenKind::Word || among(kClauseWords, tokens[m].lower)) return false;
   return true;

@@ -57,6 +57,25 @@ bool substance_in_question(const Tokens& tokens, const std::string& piece) {
   return false;
 }
 
+// The substance a titration is done with: "titrated with 0.100 M NaOH", "titrate it with NaOH". Its
+// lower-case word, or empty.
+std::string titrant_named(const Tokens& tokens) {
+  static constexpr auto kTitrate = std::to_array<std::string_view>({"titrate", "titrated", "titrates", "titrating"});
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (!word_among(tokens[k], kTitrate)) continue;
+    for (std::size_t j = k + 1; j < tokens.size() && j <= k + 4 && !is_sentence_end(tokens[j]); ++j) {
+      if (!is_word(tokens, j, "with")) continue;
+      std::size_t m = j + 1;
+      while (m < tokens.size() && (tokens[m].kind == TokenKind::Number || word_among(tokens[m], kArticles) ||
+                                   (m > j + 1 && tokens[m - 1].kind == TokenKind::Number)))
+        ++m;
+      if (m < tokens.size() && tokens[m].kind == TokenKind::Word) return tokens[m].lower;
+      return {};
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 // The tokens that ask for the result: the question verb, the asked quantity's words and a word
@@ -79,6 +98,41 @@ void ProcedureReader::asked_target() {
   if (!output) return;
   const Tokens meaning = tokenize_text(output->meaning);
   const std::vector<std::string> head = quantity_phrase_words(meaning, 0, meaning.size()).words;
+  // "What concentration did the solution have before dilution?": the state before the change, which
+  // a result of the final state is not.
+  // "What concentration does the stock solution have?": the solution of the first state.
+  static constexpr auto kFirstStateThings = std::to_array<std::string_view>({"stock", "initial", "original"});
+  const TokenSpan asked = asked_span();
+  std::size_t before = 0;
+  bool first_state = false;
+  const bool said = question_words_.contains("before") || std::any_of(kFirstStateThings.begin(), kFirstStateThings.end(), [&](std::string_view w) {
+    return question_words_.contains(std::string(w));
+  });
+  for (std::size_t k = asked.first; said && k < tokens_.size() && !is_sentence_end(tokens_[k]); ++k) {
+    if (k >= asked.end && !before && is_word(tokens_, k, "before")) before = k;
+    first_state = first_state || word_among(tokens_[k], kFirstStateThings);
+  }
+  if (before || first_state) {
+    InputSpec as_input;
+    as_input.meaning = output->meaning;
+    if (declared_state(as_input) == ValueState::Second) {
+      if (before) {
+        std::size_t last = before;
+        while (last + 1 < tokens_.size() && tokens_[last + 1].kind == TokenKind::Word && last - before < 4) ++last;
+        reading_.unfit = true;
+        doubt("the question asks about the state before the change ('" + quoted_tokens(tokens_, before, last) + "')");
+        return;
+      }
+      const std::optional<ThingName>& thing = owner_setting().asked(asked);
+      if (thing && std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(thing->first),
+                               tokens_.begin() + static_cast<std::ptrdiff_t>(std::min(thing->last + 1, tokens_.size())),
+                               [](const Token& t) { return word_among(t, kFirstStateThings); })) {
+        reading_.unfit = true;
+        doubt("the question asks about " + thing_text(tokens_, *thing) + ", and this capability gives the " + output->meaning);
+        return;
+      }
+    }
+  }
   // "Find P2": the asked symbol is the result of its own state; "What is ΔG°?" names the result.
   if (asks_by_symbol(*reading_.target)) return;
   // "What is the freezing point of ...?" asks the temperature itself: a result that is a change is
@@ -112,7 +166,10 @@ void ProcedureReader::asked_target() {
       if (*piece == "final" && (new_said || second_state_asked(*output))) continue;
       // "What is the molarity?": the noun of the word says it ("molar concentration").
       if (question_words_.contains(*piece + "ity")) continue;
+      // "titrated with 0.100 M NaOH" says which is the titrant.
+      if (*piece == "titrant" && !titrant_named(tokens_).empty()) continue;
       reading_.unfit = true;
+      result_named_in_part_ = true;
       doubt("the result is the '" + *piece + "' one, which the question does not say");
       return;
     }
@@ -184,7 +241,7 @@ void ProcedureReader::asked_phrase() {
 
   if (reading_.target) agreement(asked);
   head_words(phrase.words);
-  qualifier_words(phrase.qualifier);
+  qualifier_words(phrase.qualifier, phrase.words);
 }
 
 void ProcedureReader::agreement(const WordSet& asked) {
@@ -318,7 +375,20 @@ bool ProcedureReader::formula_asked(const std::string& piece) const {
   return false;
 }
 
-void ProcedureReader::qualifier_words(const std::vector<std::string>& words) {
+// Whether the last word of the asked quantity is a word of the quantity the target output's meaning
+// names ("percent" of "percent of the acid ionized", not "product" of "mass of product formed"), its
+// symbol or the model's word for its kind ("moles").
+bool ProcedureReader::head_names_result(const std::vector<std::string>& head) const {
+  const OutputSpec* output = reading_.target ? output_with_symbol(procedure_.outputs, *reading_.target) : nullptr;
+  if (!output || head.empty()) return false;
+  const std::string w = normalize_token(head.back());
+  const Tokens meaning = tokenize_text(output->meaning);
+  for (const std::string& said : quantity_phrase_words(meaning, 0, meaning.size()).words)
+    if (normalize_token(said) == w) return true;
+  return w == normalize_token(text::lower_case(output->symbol)) || names_target_kind(w);
+}
+
+void ProcedureReader::qualifier_words(const std::vector<std::string>& words, const std::vector<std::string>& head) {
   if (words.empty()) return;
   WordSet broad = content_word_set(procedure_.name);
   for (const OutputSpec& o : procedure_.outputs) {
@@ -326,6 +396,14 @@ void ProcedureReader::qualifier_words(const std::vector<std::string>& words) {
     broad.insert(normalize_token(text::lower_case(o.symbol)));
   }
   for (const InputSpec& in : procedure_.inputs) add_content_words(broad, in.meaning);
+  // "the n = 3 to n = 2 transition": the capability's own symbols ("n_upper") name what it is of.
+  const auto own_symbol_piece = [&](const std::string& piece) {
+    return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const InputSpec& in) {
+      for (std::string_view part : split_at(text::lower_case(in.symbol), '_'))
+        if (!part.empty() && normalize_token(part) == piece) return true;
+      return false;
+    });
+  };
   for (const std::string& keyword : procedure_.keywords) add_content_words(broad, keyword);
   for (const std::string& word : words) {
     for (const std::string& piece : split_normalized_words(word, '-')) {
@@ -333,8 +411,26 @@ void ProcedureReader::qualifier_words(const std::vector<std::string>& words) {
       // "the final pressure of the gas", "the pH of the acetic acid solution": what it is of;
       // "moles of gas occupy": the verb that states the situation.
       if (!broad.contains(piece) && !substance_in_question(tokens_, piece) && !among(kSituationVerbs, piece) &&
-          !formula_asked(piece) && !asked_participle_word(piece)) {
+          !formula_asked(piece) && !asked_participle_word(piece) && !titrant_asked(piece) && !own_symbol_piece(piece)) {
         doubt("the question asks about a result of '" + piece + "', which this capability does not name");
+        // "the product of the beta decay", "the rate law of the reaction": a result of another thing,
+        // where the asking shares a word of this capability's result but not its name ("solubility
+        // product", "ratio of effusion rates"), the question gives none of its values and names that
+        // thing nowhere else ("Flask A: ... What is the pressure in flask A?" names its flask).
+        const TokenSpan asked = asked_span();
+        const auto elsewhere = [&] {
+          for (std::size_t k = 0; k < tokens_.size(); ++k)
+            if ((k < asked.first || k >= asked.end) && tokens_[k].kind == TokenKind::Word &&
+                normalize_token(tokens_[k].lower) == piece)
+              return true;
+          return false;
+        };
+        if (reading_.target && given_.empty() && !asks_its_result_by_name() &&
+            (result_named_in_part_ || !head_names_result(head)) && !elsewhere()) {
+          reading_.target.reset();
+          reading_.agreement = 0.0f;
+          reading_.unfit = true;
+        }
         return;
       }
     }
@@ -366,6 +462,13 @@ void ProcedureReader::asked_of_one_substance() {
   }
 }
 
+// "What volume of NaOH is needed ...", where the question titrates with NaOH and the result is the
+// titrant's: the titrant is what the result is of, not one of the mixture's substances alone.
+bool ProcedureReader::titrant_asked(const std::string& piece) const {
+  const OutputSpec* output = reading_.target ? output_with_symbol(procedure_.outputs, *reading_.target) : nullptr;
+  return output && content_word_set(output->meaning).contains("titrant") && titrant_named(tokens_) == piece;
+}
+
 void ProcedureReader::one_substance_asked(const TokenSpan& asked) {
   static constexpr auto kAfterMixing = std::to_array<std::string_view>({"after", "when", "once", "upon", "following"});
   for (std::size_t k = asked.first; k < tokens_.size() && !is_sentence_end(tokens_[k]); ++k) {
@@ -375,7 +478,7 @@ void ProcedureReader::one_substance_asked(const TokenSpan& asked) {
     while (j < tokens_.size() && word_among(tokens_[j], kArticles)) ++j;
     const auto solute = std::find_if(solutes_.begin(), solutes_.end(),
                                      [&](const Solute& s) { return s.first == j && !s.owns_constant; });
-    if (solute == solutes_.end()) return;
+    if (solute == solutes_.end() || (solute->first == solute->last && titrant_asked(tokens_[j].lower))) return;
     std::size_t last = solute->last;
     if (is_word(tokens_, last + 1, "solution")) ++last;
     for (std::size_t m = last + 1; m < tokens_.size() && !is_sentence_end(tokens_[m]); ++m)

@@ -48,13 +48,16 @@ bool names_own_symbol(const Procedure& procedure, const Token& t) {
 
 }  // namespace
 
-// A formula written where the capability takes one ("How many moles of NaCl are in ..."): the thing it
-// is about, whether or not the reader places it.
+// A formula written where the capability takes one ("How many moles of NaCl are in ...") or counts
+// what one formula unit holds ("the molar solubility of AgCl"): the thing it is about, whether or not
+// the reader places it.
 bool ProcedureReader::formula_taken(std::size_t k) const {
-  const bool takes = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const InputSpec& in) {
-    return in.type.tag() == InputType::Text && in.meaning.find("formula") != std::string::npos;
-  });
-  return takes && k < tokens_.size() && tokens_[k].kind == TokenKind::Word && written_in_element_symbols(tokens_[k].written);
+  if (!takes_formula_)
+    takes_formula_ = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const InputSpec& in) {
+      return (in.type.tag() == InputType::Text && in.meaning.find("formula") != std::string::npos) ||
+             in.meaning.find("per formula unit") != std::string::npos;
+    });
+  return *takes_formula_ && k < tokens_.size() && tokens_[k].kind == TokenKind::Word && written_in_element_symbols(tokens_[k].written);
 }
 
 // The words of the question that name another capability's quantities or operations: a word in
@@ -475,9 +478,10 @@ void ProcedureReader::judge_numbers() {
     }
     // A number no input took is named as another thing's where its words say so, so that a note on an
     // empty row does not offer it ("Gas B: 2.50 atm" beside the pressure of gas A).
-    // Only in a reading of the asked result, whose rows a page shows for it.
-    if (reading_.target &&
-        (use == NumberUse::Plain || (use == NumberUse::Doubted && (reason.empty() || reason.starts_with(kWhoseNotSaid)))))
+    // A plain one only in a reading of the asked result, whose rows a page shows for it; one whose
+    // owner the reader could not tell in any reading, whose rows a link may show.
+    if ((reading_.target && (use == NumberUse::Plain || (use == NumberUse::Doubted && reason.empty()))) ||
+        (use == NumberUse::Doubted && reason.starts_with(kWhoseNotSaid)))
       if (std::string other = another_things_value(q, *unit); !other.empty()) {
         use = NumberUse::Doubted;
         reason = std::move(other);
@@ -501,11 +505,18 @@ std::string ProcedureReader::another_things_value(std::size_t q, const UnitReadi
   for (const InputSpec* in : fits) {
     // The number alone: a doubt that names the asked thing rests on the asking words, not on the other values.
     for (const OwnerDoubt& d : owner_doubts(tokens_, procedure_, solutes_, {{q, in->symbol}}, asked_span(), owner_setting())) {
-      if (d.position != q || !d.asked || d.container) continue;
+      if (d.position != q || !d.asked) continue;
       const std::string symbol = "gives " + in->symbol + " of ";
       const std::size_t at = d.text.find(symbol);
       if (at == std::string::npos) continue;
-      return d.text.substr(0, at) + "gives " + quoted_tokens(tokens_, q, q + unit.token_count) + " of " + d.text.substr(at + symbol.size());
+      std::string whose = d.text.substr(at + symbol.size());
+      // "The KOH flask holds 14.0 g": of what another vessel holds, not of the asked thing.
+      if (d.container) {
+        const std::size_t holds = whose.find(", not of what it holds");
+        if (holds == std::string::npos) continue;
+        whose = whose.substr(0, holds) + "; it asks about " + thing_text(tokens_, *d.asked);
+      }
+      return d.text.substr(0, at) + "gives " + quoted_tokens(tokens_, q, q + unit.token_count) + " of " + whose;
     }
   }
   return {};

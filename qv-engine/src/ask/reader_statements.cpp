@@ -292,6 +292,21 @@ std::optional<RawInput> ProcedureReader::with_evidence(const InputSpec& input, c
   return value;
 }
 
+// A rate constant the capability takes as a number ("rate constant at T1 (any units)") written with
+// the unit of a rate constant of order 0 to 3: (L/mol)^(order - 1) per time.
+bool ProcedureReader::rate_constant_unit(const InputSpec& input, const UnitValue& unit) const {
+  if (input.type.tag() != InputType::Number || !input.meaning.starts_with("rate constant")) return false;
+  const auto exponent = [&](Dimension d) { return unit.exponent(d); };
+  if (!(exponent(Dimension::Time) == Rational{-1, 1})) return false;
+  const Rational amount = exponent(Dimension::Amount), length = exponent(Dimension::Length);
+  if (amount.den != 1 || length.den != 1 || length.num != -3 * amount.num || amount.num < -2 || amount.num > 1)
+    return false;
+  for (Dimension d : {Dimension::Mass, Dimension::Current, Dimension::Temperature, Dimension::LuminousIntensity,
+                      Dimension::Angle})
+    if (!(exponent(d) == Rational{})) return false;
+  return true;
+}
+
 // `i`: the token that names the input, the symbol or the mark of the standard state after it.
 std::optional<RawInput> ProcedureReader::statement_value(const InputSpec& input, std::size_t i, std::size_t v) {
   const Token& t = tokens_[v];
@@ -320,7 +335,20 @@ std::optional<RawInput> ProcedureReader::statement_value(const InputSpec& input,
         if (below_float_range(t)) return with_evidence(input, phrase, RawInput::text(t.written));
         return with_evidence(input, phrase, RawInput::floating(percent ? t.value / 100.0 : t.value));
       }
-      // "pKa = 4.76 mol", and "k1 = 1.2e-3 s^-1" where k1 is a number in the answer's units.
+      // "k1 = 1.2e-3 s^-1" where k1 is a rate constant taken in the answer's units: every rate
+      // constant of the question in one unit, as the ratio of two of them needs.
+      if (!unread && rate_constant_unit(input, unit->unit)) {
+        if (rate_unit_ && !(rate_unit_->second == unit->unit)) {
+          value_doubt("the question gives " + rate_unit_->first + " and " + input.symbol +
+                          " in two units, and this capability takes them in one",
+                      input.symbol);
+          return std::nullopt;
+        }
+        if (!rate_unit_) rate_unit_.emplace(input.symbol, unit->unit);
+        for (std::size_t k = 1; k <= unit->token_count; ++k) used_[v + k] = true;
+        return with_evidence(input, {v, v + unit->token_count, i}, RawInput::floating(t.value));
+      }
+      // "pKa = 4.76 mol".
       value_doubt("the question writes " + input.symbol + " with a unit ('" +
                       quoted_tokens(tokens_, v + 1, unread ? v + 1 : v + unit->token_count) + "'), but this capability takes " +
                       input.symbol + " as a number alone",

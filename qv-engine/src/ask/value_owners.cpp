@@ -540,10 +540,14 @@ std::optional<ThingName> named_before_parentheses(const Tokens& tokens, std::siz
     break;
   }
   std::optional<ThingName> name = read_name(tokens, first, last + 1);
-  // "100. g of solution in an insulated cup (c = ...)": of what the cup holds, where the words do not
-  // say which.
+  // "100. g of solution in an insulated cup (c = ...)": of what the cup holds, whose own heat no
+  // question counts; "ethanol in a cup (c = 0.900 ...)" may give the cup's.
+  static constexpr auto kHeldApart = std::to_array<std::string_view>({
+      "insulated", "styrofoam", "polystyrene", "foam", "coffee", "coffee-cup", "calorimeter"});
   if (name && name->container && first > 0 && tokens[first - 1].kind == TokenKind::Word &&
-      among(kPlaceWords, tokens[first - 1].lower))
+      among(kPlaceWords, tokens[first - 1].lower) &&
+      std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.begin() + static_cast<std::ptrdiff_t>(last + 1),
+                  [](const Token& t) { return word_among(t, kHeldApart); }))
     return std::nullopt;
   return name;
 }
@@ -1463,10 +1467,28 @@ TokenSpan clause_of_value(const Tokens& tokens, std::size_t number) {
   return {clause.first, clause.end};
 }
 
+// "A beaker, the specific heat of which is 0.840 J/(g·°C), holds ...", "a block whose mass is 50.0 g":
+// the thing a relative clause before a value tells of, named right before the clause.
+std::optional<ThingName> relative_clause_antecedent(const Tokens& tokens, std::size_t begin, std::size_t number) {
+  for (std::size_t k = begin; k < number; ++k) {
+    // Both words have five letters: the rest of the clause costs a length check a word.
+    if (tokens[k].lower.size() != 5) continue;
+    const bool whose = is_word(tokens, k, "whose");
+    if (!whose && !(is_word(tokens, k, "which") && k > begin && is_word(tokens, k - 1, "of"))) continue;
+    std::size_t end = whose && k == begin ? k : begin;  // "a block, whose ...": the name before the comma
+    if (whose && k > begin) end = k;
+    if (end > 0 && tokens[end - 1].written == ",") --end;
+    if (end == 0 || tokens[end - 1].kind != TokenKind::Word) return std::nullopt;
+    return name_ending_at(tokens, sentence_start(tokens, end - 1), end);
+  }
+  return std::nullopt;
+}
+
 std::optional<ThingName> thing_of_value(const Tokens& tokens, std::size_t statement, std::size_t number,
                                         std::size_t end) {
   if (number >= tokens.size() || statement > number) return std::nullopt;
   const std::size_t begin = clause_start(tokens, statement);
+  if (std::optional<ThingName> antecedent = relative_clause_antecedent(tokens, begin, number)) return antecedent;
   // "0.80 mol/kg being the sucrose solution's": whose it is, said right after it.
   if (is_word(tokens, end, "being"))
     if (std::optional<ThingName> whose = read_name(tokens, end + 1, tokens.size());
@@ -1911,7 +1933,7 @@ constexpr auto kDiluting = std::to_array<std::string_view>({
 
 // The words of the substance a dilution is of: the things named in the sentences that dilute or ask, short of a clause they open ("..., given that the NaOH solution
 // is"); else the question's first thing.
-WordSet dilution_substance(const Tokens& tokens, TokenSpan asked, const OwnerSetting& setting) {
+WordSet dilution_substance(const Tokens& tokens, TokenSpan asked, const OwnerSetting& setting, bool with_asking = true) {
   WordSet words;
   const auto add = [&](const ThingName& t) {
     if (t.labelled || t.container) return;
@@ -1920,14 +1942,14 @@ WordSet dilution_substance(const Tokens& tokens, TokenSpan asked, const OwnerSet
   for (std::size_t start = 0; start < tokens.size();) {
     std::size_t end = start;
     while (end < tokens.size() && !ends_sentence(tokens, end)) ++end;
-    const bool asks = asked.first >= start && asked.first <= end;
+    const bool asks = with_asking && asked.first >= start && asked.first <= end;
     std::size_t main = start + 1;
     while (main < end && !word_among(tokens[main], kClauseOpeners)) ++main;
     if (asks || std::any_of(tokens.begin() + start, tokens.begin() + main, [](const Token& t) { return word_among(t, kDiluting); }))
       for (const ThingName& t : things_named(tokens, {start, std::min(main, end)}, setting.symbols)) add(t);
     start = end + 1;
   }
-  if (words.empty() && setting.first()) add(*setting.first());
+  if (words.empty() && with_asking && setting.first()) add(*setting.first());
   return words;
 }
 
@@ -1991,6 +2013,23 @@ void add_dilution_doubts(const Tokens& tokens, const std::map<std::size_t, std::
                          const OwnerSetting& setting, std::vector<OwnerDoubt>& doubts) {
   const WordSet substance = dilution_substance(tokens, asked, setting);
   const auto own = [&](const ThingName& t) { return named_as_own(tokens, setting, t, substance, kDilutionWords); };
+  // "10.0 mL of 1.00 M NaCl was diluted to 100. mL. What concentration did the NaOH solution have?":
+  // the asked thing is another solution than the one the question dilutes.
+  const WordSet diluted = dilution_substance(tokens, asked, setting, false);
+  const std::optional<ThingName>& thing = setting.asked(asked);
+  const auto told_apart = [&](const ThingName& t) {  // "the NaOH solution on the next bench", not "the stock"
+    for (std::size_t k = t.first; k <= t.last && k < tokens.size(); ++k)
+      if (word_among(tokens[k], kOtherWords) && !word_among(tokens[k], kDilutionWords)) return true;
+    return false;
+  };
+  if (!diluted.empty() && thing && !thing->anaphor &&
+      (told_apart(*thing) || !named_as_own(tokens, setting, *thing, diluted, kDilutionWords))) {
+    for (const auto& [q, symbol] : placed)
+      doubts.push_back({"the question gives " + symbol + " of the solution it dilutes; it asks about " +
+                            thing_text(tokens, *thing),
+                        symbol, q});
+    return;
+  }
   for (const auto& [q, symbol] : placed) {
     std::optional<ThingName> other = other_in_clause(tokens, q, symbol, setting, own);
     // "Concentration in the reservoir: 6.00 M": a label's thing.
@@ -2169,6 +2208,15 @@ std::optional<ThingName> asked_thing(const Tokens& tokens, TokenSpan asked) {
       std::optional<ThingName> shorter = read_name(tokens, k + 1, name->last);
       if (shorter) name = shorter;
     }
+    // "did the NaOH solution on the next bench have": a thing told from the question's own by the
+    // words that follow its name.
+    if (name) {
+      std::size_t verb = name->last + 1;
+      while (verb + 1 < stop && tokens[verb + 1].kind == TokenKind::Word) ++verb;
+      for (std::size_t j = name->last + 1; j < verb; ++j)
+        if (word_among(tokens[j], kOtherWords)) name->other = true;
+      if (name->other) name->last = verb - 1;
+    }
     if (name) return name;
     break;
   }
@@ -2218,6 +2266,8 @@ bool same_thing(const ThingName& owner, const ThingName& asked) {
   // "photon B" is no photon the question names without its label; "the dye" is "dye A".
   if (owner.labelled != asked.labelled)
     return !owner.labelled && owner.determined && !owner.other && canonical_words(owner) == std::vector<std::string>{asked.head};
+  // "Gas A" is not "gas B": two labels name two things.
+  if (owner.labelled && asked.labelled) return canonical_words(owner) == canonical_words(asked);
   if (owner.indefinite && asked.indefinite) return owner.head == asked.head;
   if (owner.indefinite || asked.indefinite) {
     // "the gas sample" points back at "a sample of an unknown gas"; "the argon sample" does not.
