@@ -447,6 +447,9 @@ std::optional<std::string> run_window(const WindowOptions& options, WindowApp& a
 
   waker.close();
   if (app.stop) app.stop();
+  // Every frame drawn before the context goes: a software renderer's threads may still be running a
+  // frame's compiled shaders, which destroying the context frees.
+  glFinish();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplGlfw_Shutdown();
   ImGui::DestroyContext();
