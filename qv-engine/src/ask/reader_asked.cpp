@@ -399,7 +399,8 @@ void ProcedureReader::qualifier_words(const std::vector<std::string>& words, con
   // "the n = 3 to n = 2 transition": the capability's own symbols ("n_upper") name what it is of.
   const auto own_symbol_piece = [&](const std::string& piece) {
     return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const InputSpec& in) {
-      for (std::string_view part : split_at(text::lower_case(in.symbol), '_'))
+      const std::string symbol = text::lower_case(in.symbol);  // the pieces point into it
+      for (std::string_view part : split_at(symbol, '_'))
         if (!part.empty() && normalize_token(part) == piece) return true;
       return false;
     });

@@ -2197,10 +2197,11 @@ std::optional<ThingName> asked_thing(const Tokens& tokens, TokenSpan asked) {
       "does", "do", "did", "will", "would", "is", "are", "was", "were"});
   for (std::size_t k = asked.first + 2; k < stop; ++k) {
     if (!word_among(tokens[k], kAuxiliaries)) continue;
-    // The thing after the auxiliary: "the nitrogen", "it", "0.250 mol of helium", not "needed".
+    // The thing after the auxiliary: "the nitrogen", "it", "0.250 mol of helium", "gas B", not "needed".
     const Token& next = k + 1 < stop ? tokens[k + 1] : tokens[k];
-    if (!(next.kind == TokenKind::Number || word_among(next, kDeterminers) || word_among(next, kPronouns))) break;
+    const bool led = next.kind == TokenKind::Number || word_among(next, kDeterminers) || word_among(next, kPronouns);
     std::optional<ThingName> name = read_name(tokens, k + 1, stop);
+    if (!led && !(name && name->labelled)) break;
     // "does the gas reach": the verb after the thing.
     if (name && name->last > k + 1 && tokens[name->last - 1].kind == TokenKind::Word &&
         !among(kDeterminers, tokens[name->last - 1].lower) && name->last + 1 < tokens.size() &&
