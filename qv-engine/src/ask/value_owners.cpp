@@ -2136,6 +2136,22 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
   if (!ref.unclear && reference && !reference->container && !reference->anaphor)
     for (std::size_t i : found.of_container) doubts[i].asked = reference;
   ThingSetup setup{solvent_of(tokens, found.of_solvent), takes_a_solution(procedure), false, setting};
+  // "What osmotic pressure does the pure water exert?": the pure solvent, not the solution the
+  // capability takes.
+  const auto solution_after = [&](std::size_t from) {  // "... of pure water is that of a urea solution"
+    for (std::size_t k = from; k < tokens.size() && !ends_sentence(tokens, k); ++k)
+      if (tokens[k].lower == "solution") return true;
+    return false;
+  };
+  if (setup.solution && !ref.unclear && reference && !reference->anaphor &&
+      std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(reference->lead),
+                  tokens.begin() + static_cast<std::ptrdiff_t>(std::min(reference->last + 1, tokens.size())),
+                  [](const Token& t) { return t.lower == "pure"; }) &&
+      !solution_after(reference->last + 1)) {
+    for (const auto& [q, symbol] : placed)
+      doubts.push_back({"the question asks about " + thing_text(tokens, *reference) + ", not a solution", symbol, q});
+    return doubts;
+  }
   setup.asks_the_solvent = setup.solution && setup.solvent && reference && same_thing(*reference, *setup.solvent);
   for (const ThingValue& o : found.of_asked) {
     if (o.owner.anaphor) continue;
