@@ -512,7 +512,7 @@ std::string ProcedureReader::another_things_value(std::size_t q, const UnitReadi
       std::string whose = d.text.substr(at + symbol.size());
       // "The KOH flask holds 14.0 g": of what another vessel holds, not of the asked thing.
       if (d.container) {
-        const std::size_t holds = whose.find(", not of what it holds");
+        const std::size_t holds = whose.find(kNotOfWhatItHolds);
         if (holds == std::string::npos) continue;
         whose = whose.substr(0, holds) + "; it asks about " + thing_text(tokens_, *d.asked);
       }

@@ -1475,8 +1475,7 @@ std::optional<ThingName> relative_clause_antecedent(const Tokens& tokens, std::s
     if (tokens[k].lower.size() != 5) continue;
     const bool whose = is_word(tokens, k, "whose");
     if (!whose && !(is_word(tokens, k, "which") && k > begin && is_word(tokens, k - 1, "of"))) continue;
-    std::size_t end = whose && k == begin ? k : begin;  // "a block, whose ...": the name before the comma
-    if (whose && k > begin) end = k;
+    std::size_t end = whose ? k : begin;  // "a block, whose ...": the name before the comma
     if (end > 0 && tokens[end - 1].written == ",") --end;
     if (end == 0 || tokens[end - 1].kind != TokenKind::Word) return std::nullopt;
     return name_ending_at(tokens, sentence_start(tokens, end - 1), end);
@@ -1587,7 +1586,7 @@ ThingValues owned_values(const Tokens& tokens, const Procedure& procedure, const
       // A flask's own mass is no mass of the gas in it; its volume is the gas's.
       const bool own_volume = in->kind == "volume" && !fills_its_container(tokens, procedure, *owner);
       if (among(kMatterKinds, in->kind) || own_volume) {
-        found.doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *owner) + ", not of what it holds",
+        found.doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *owner) + std::string(kNotOfWhatItHolds),
                                 symbol, q, std::nullopt, true});
         found.of_container.push_back(found.doubts.size() - 1);
         continue;

@@ -185,6 +185,9 @@ bool added_with_its_substance(const Tokens& tokens, const std::vector<Solute>& s
 // How the doubt of a value whose owner the question does not say begins; the reader names the owner
 // of such a number where its words give one.
 inline constexpr std::string_view kWhoseNotSaid = "the question does not say whose ";
+// The end of the doubt of a container's own value ("the question gives m of the beaker, not of what it
+// holds"), which a note on a number may turn to the asked thing.
+inline constexpr std::string_view kNotOfWhatItHolds = ", not of what it holds";
 
 // Why a value (`value`, as written) of the kind `kind` two substances share found none of the
 // inputs `symbols` of that kind: the question gives its substance's value twice, or of a substance
