@@ -824,6 +824,13 @@ TEST(AskProbe, SubjectsOfTheAskingVerbTitrantsAndRateConstantUnits) {
 
 // Two levels of hydrogen's electron and "raise the temperature of ... from ... to ...", beside levels of
 // other atoms, other quantities raised and other things' values.
+// A solution named by its kind alone is the solution of the substance its own words go on to ("a
+// solution made by dissolving 5.85 g of NaCl"), beside other solutions', stocks', blanks', solvents' and
+// vessels' values, substances after "solution" that are not its solute, and other things' values.
+TEST(AskProbe, SolutionsOfTheSubstanceTheirWordsGoOnTo) {
+  expect_clause_owners_table("reader_blind_solutions.jsonl", 440, 16);
+}
+
 TEST(AskProbe, LevelsOfHydrogenAndTemperaturesRaisedAreReadOnlyAsTheyAre) {
   expect_clause_owners_table("reader_levels_warming.jsonl", 500, 36);
 }
@@ -924,6 +931,15 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       {"0.548 g of a vapor fills a syringe at 1.00 atm and 298 K. The flask's volume is 125 mL. What is the molar mass "
        "of the vapor?",
        "the question gives V of the flask"},
+      // A thing told by its letter where the asking words name things by other letters only.
+      {"The cell in beaker A has E\u00B0 = 1.10 V. The cell in beaker B transfers 3 electrons. What is \u0394G\u00B0 for the "
+       "cell in beaker B?",
+       "the question gives E of beaker A; it asks about beaker B"},
+      {"With Ka = 6.3e-5 for the acid in flask A, what is the pH of a buffer in flask B that is 0.0850 M HA and 0.200 M NaA?",
+       "the question gives Ka of flask A; it asks about flask B"},
+      {"Flask A holds 2.0 mol of N2 and 1.0 mol of O2. Flask B is at 3.5 atm. Find the partial pressures of the gases in "
+       "flask A.",
+       "the question gives P_total of flask B; it asks about flask A"},
   };
   for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
   for (const char* question : {"What volume does 2.00 mol of an ideal gas occupy at 300 K if gas B is at 1.50 atm?",
@@ -937,6 +953,12 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
   const Answered own[] = {
       {warm + "? The specific heat of copper is 0.385 J/(g\u00B7\u00B0C) and that of water is 4.184 J/(g\u00B7\u00B0C).",
        "calorimetry_heat", "q", 12552.000000000002},
+      // The same letter in the value's clause and in the asking words: one thing.
+      {"The cell in beaker B has E\u00B0 = 1.10 V and transfers 2 electrons. What is \u0394G\u00B0 for the cell in beaker B?",
+       "delta_g_from_cell_potential", "dG", -212267.73067128204},
+      // A solution named by its kind alone whose words go on to its solute.
+      {"A solution contains 0.0400 mol/L glycerol (i = 1) at 22.0 \u00B0C. What osmotic pressure does the solution have?",
+       "osmotic_pressure", "Pi", 98160.545668108},
       // A vessel the question ties to the asked thing: what it holds, or a pronoun pointing back at it.
       {"A 12.0 L bulb contains 0.250 mol of neon at 45.0 \u00B0C. What pressure does the gas exert?", "ideal_gas_pressure",
        "P", 55109.29753993125},
@@ -966,6 +988,9 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       {"A 50.0 g sample of rock salt contains 1.75 g of NaCl. How many moles of NaCl are in the sample?",
        "which this capability does not mention"},
       {"What mass of C6H12O6 is needed to prepare 500. mL of a 0.250 M solution?", "which this capability does not name"},
+      {"What is the molarity of a solution containing 5.85 g of NaCl in 500. mL?", "it asks about the solution"},
+      {"What is the molarity of a solution made by dissolving 5.85 g of NaCl in enough water to make 500. mL of solution?",
+       "it asks about the solution"},
   };
   for (const auto& [question, untrue] : setup) {
     EXPECT_EQ(text_of(ask(question), "message").find(untrue), std::string::npos) << question;

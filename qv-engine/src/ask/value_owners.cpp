@@ -1783,6 +1783,23 @@ bool part_of_setup(const ThingName& thing, const ThingSetup& setup) {
   return setup.solution && setup.solvent && same_thing(thing, *setup.solvent);
 }
 
+// "What is the molarity of a solution made by dissolving 5.85 g of NaCl ...?": a solution named by its
+// kind alone whose own words go on to the substance, through words of making or holding only, is that
+// substance's solution.
+bool solution_of(const Tokens& tokens, const ThingName& solution, const ThingName& substance, const OwnerSetting& setting) {
+  static constexpr auto kMaking = std::to_array<std::string_view>({
+      "made", "prepared", "formed", "by", "dissolving", "containing", "contains", "that", "which", "of", "with"});
+  if (solution.other || solution.labelled || solution.words != std::vector<std::string>{"solution"} ||
+      substance.first <= solution.last || substance.container)
+    return false;
+  for (std::size_t k = solution.last + 1; k < substance.first; ++k) {
+    const Token& t = tokens[k];
+    if (t.kind == TokenKind::Number || setting.in_unit[k] || word_among(t, kDeterminers)) continue;
+    if (t.kind != TokenKind::Word || !word_among(t, kMaking)) return false;
+  }
+  return true;
+}
+
 // ---- label lines
 
 // Prepositions between a label's quantity and its thing: "Temperature of the room:", "Amount in the
@@ -1913,6 +1930,68 @@ void add_label_doubts(const Tokens& tokens, const Procedure& procedure, const st
     doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *label) + "; " +
                           (ref.thing ? asked_clause(tokens, *ref.thing) : std::string("it asks about another thing")),
                       symbol, q, ref.thing});
+  }
+}
+
+// ---- things told apart by their labels
+
+// The things named with a letter in [from, to), outside `skip`: "beaker A", "flask B" (a number after
+// a word may count: "transfers 2 electrons").
+// A capital letter, or its possessive ("dye A's"), looked at first: most words are no letter.
+bool letter_token(const Token& t) {
+  return t.written.size() <= 3 && t.written[0] >= 'A' && t.written[0] <= 'Z' && t.kind == TokenKind::Word && label_token(t);
+}
+
+std::vector<ThingName> lettered_names(const Tokens& tokens, std::size_t from, std::size_t to, ClauseSpan skip) {
+  std::vector<ThingName> names;
+  for (std::size_t k = from; k + 1 < to; ++k) {
+    if (!letter_token(tokens[k + 1]) || (k >= skip.first && k < skip.end) || tokens[k].kind != TokenKind::Word) continue;
+    if (std::optional<ThingName> name = read_name(tokens, k, to); name && name->labelled && name->last == k + 1)
+      names.push_back(std::move(*name));
+  }
+  return names;
+}
+
+// "The cell in beaker A has E° = 1.10 V. ... What is ΔG° for the cell in beaker B?": a value whose
+// clause names a thing by one letter, where the asking words name things by others only, is the
+// other thing's. The values of a first and a second state are left to their states: a gas moved
+// from flask A to flask B keeps its first pressure.
+void add_told_apart_doubts(const Tokens& tokens, const std::map<std::size_t, std::string>& placed, TokenSpan asked,
+                           const OwnerSetting& setting, std::vector<OwnerDoubt>& doubts) {
+  if (asked.first >= asked.end || asked.first >= tokens.size()) return;
+  // Most questions name nothing by a letter after their asking words (a unit's letter is none):
+  // nothing more to read.
+  bool lettered = false;
+  for (std::size_t k = asked.first + 1; k < tokens.size() && !lettered; ++k)
+    lettered = letter_token(tokens[k]) && !setting.in_unit[k] && tokens[k - 1].kind == TokenKind::Word;
+  if (!lettered) return;
+  std::size_t to = asked.first;
+  while (to < tokens.size() && !ends_sentence(tokens, to)) ++to;
+  if (lettered_names(tokens, asked.first, to, {to, to}).empty()) return;
+  for (const auto& [q, symbol] : placed) {
+    if (symbol.empty() || (symbol.back() >= '0' && symbol.back() <= '9')) continue;
+    const std::size_t at = q;  // a structured binding no lambda may capture in clang 14
+    if (std::any_of(doubts.begin(), doubts.end(), [at](const OwnerDoubt& d) { return d.position == at; })) continue;
+    ClauseSpan clause = value_clause(tokens, setting.in_unit, statement_of(tokens, q, symbol), past_value(tokens, q));
+    // "With Ka = 6.3e-5 for the acid in flask A, ...": the clause "for" opens right after a value names its owner.
+    if (is_word(tokens, clause.end, "for"))
+      while (clause.end < tokens.size() && !ends_sentence(tokens, clause.end) && tokens[clause.end].written != "," &&
+             tokens[clause.end].written != ";" && tokens[clause.end].written != "(" && tokens[clause.end].written != ")")
+        ++clause.end;
+    // A value in the asking words ("... of the intermediate B after 10 s") is of the thing they ask about.
+    if (clause.first <= asked.first && asked.first < clause.end) continue;
+    const std::vector<ThingName> of_value = lettered_names(tokens, clause.first, clause.end, {clause.end, clause.end});
+    if (of_value.empty()) continue;
+    const std::vector<ThingName> of_asking = lettered_names(tokens, asked.first, to, clause);
+    const auto same_label = [&](const ThingName& a) {
+      return std::any_of(of_asking.begin(), of_asking.end(), [&](const ThingName& b) {
+        return without_possessive(tokens[a.last].lower) == without_possessive(tokens[b.last].lower);
+      });
+    };
+    if (of_asking.empty() || std::any_of(of_value.begin(), of_value.end(), same_label)) continue;
+    doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, of_value.front()) + "; it asks about " +
+                          thing_text(tokens, of_asking.front()),
+                      symbol, q});
   }
 }
 
@@ -2122,6 +2201,7 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
     std::vector<OwnerDoubt> doubts = constant_owner_doubts(tokens, procedure, solutes, placed, setting);
     if (among(kOneSolution, procedure.key)) add_one_solution_doubts(tokens, procedure, solutes, placed, asked, setting, doubts);
     add_label_doubts(tokens, procedure, solutes, placed, asked_reference(tokens, {}, asked, setting), setting, doubts);
+    add_told_apart_doubts(tokens, placed, asked, setting, doubts);
     return doubts;
   }
   ThingValues found = owned_values(tokens, procedure, placed, setting);
@@ -2168,7 +2248,7 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
                         o.input->symbol, o.position});
       continue;
     } else if (!reference || (!o.owner.container && same_thing(o.owner, *reference)) || part_of_setup(o.owner, setup) ||
-               held_by(tokens, o.owner, *reference)) {
+               held_by(tokens, o.owner, *reference) || (setup.solution && solution_of(tokens, *reference, o.owner, setting))) {
       continue;
     }
     doubts.push_back({"the question gives " + o.input->symbol + " of " + thing_text(tokens, *other) + "; " +
@@ -2176,6 +2256,7 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
                       o.input->symbol, o.position, reference});
   }
   if (!ref.unclear) add_label_doubts(tokens, procedure, solutes, placed, ref, setting, doubts);
+  add_told_apart_doubts(tokens, placed, asked, setting, doubts);
   return doubts;
 }
 
