@@ -402,6 +402,27 @@ std::optional<double> asked_value(const Json& result, std::string_view name) {
   return std::nullopt;
 }
 
+// The numbers of a list: none where an entry is no number.
+std::vector<double> numbers_of(const Json& list) {
+  std::vector<double> out;
+  for (const Json& x : list.as_array()) {
+    if (!x.is_number()) return {};
+    out.push_back(x.as_double().value_or(NAN));
+  }
+  return out;
+}
+
+// The asked output's list of numbers, where the answer gives one.
+std::vector<double> asked_list(const Json& result, std::string_view name) {
+  const Json* answer = result.find("answer");
+  const Json* values = answer ? answer->find("values") : nullptr;
+  if (!values || !values->is_array()) return {};
+  for (const Json& entry : values->as_array())
+    if (entry.as_array().at(0).as_string() == name && entry.as_array().at(1).is_array())
+      return numbers_of(entry.as_array().at(1));
+  return {};
+}
+
 // The sanitizer and Windows builds read one row in 32 of the tables of questions in words, and of
 // the tables written blind the first row of each group a row names (a family, a form of writing) and
 // one row in 64, so that every group is met: every row they read is checked as fully, and the normal
@@ -609,8 +630,15 @@ std::size_t blind_table_right(std::string_view table, std::size_t at_least, cons
     if (plain) {
       EXPECT_EQ(text_of(result, "capability"), text_of(*row.value, "key")) << question;
     }
-    const std::optional<double> value = asked_value(result, text_of(*row.value, "output"));
     const Json* meant = row.value->find("value");
+    if (meant && meant->is_array()) {
+      // A list of numbers ("counts" of an empirical formula): each CPython's.
+      const bool same = asked_list(result, text_of(*row.value, "output")) == numbers_of(*meant);
+      EXPECT_TRUE(same) << question << "\n" << result.dump();
+      if (plain && same && text_of(result, "capability") == text_of(*row.value, "key")) ++right;
+      continue;
+    }
+    const std::optional<double> value = asked_value(result, text_of(*row.value, "output"));
     const double expected = meant && meant->is_number() ? meant->as_double().value_or(NAN) : NAN;
     EXPECT_TRUE(value && !std::isnan(expected)) << question << "\n" << result.dump();
     if (!value || std::isnan(expected)) continue;
@@ -831,6 +859,13 @@ TEST(AskProbe, SolutionsOfTheSubstanceTheirWordsGoOnTo) {
   expect_clause_owners_table("reader_blind_solutions.jsonl", 440, 16);
 }
 
+// "whose" is a word of no meaning of its own, and a value in the clause it opens is of the thing named
+// right before it ("a weak acid whose Ka is 2.0e-4"), beside "whose" clauses of other things and other
+// things' values in many clause forms.
+TEST(AskProbe, WhoseClausesAreOfTheThingBeforeThem) {
+  expect_clause_owners_table("reader_blind_whose.jsonl", 454, 53);
+}
+
 TEST(AskProbe, LevelsOfHydrogenAndTemperaturesRaisedAreReadOnlyAsTheyAre) {
   expect_clause_owners_table("reader_levels_warming.jsonl", 500, 36);
 }
@@ -940,6 +975,15 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       {"Flask A holds 2.0 mol of N2 and 1.0 mol of O2. Flask B is at 3.5 atm. Find the partial pressures of the gases in "
        "flask A.",
        "the question gives P_total of flask B; it asks about flask A"},
+      // A relative clause after a comma is of the name before it, a name after a verb or with its label.
+      {"We studied the zinc cell, which has E\u00B0 = 2.71 V. What is \u0394G\u00B0 for the silver cell (n = 6)?",
+       "the question gives E of the zinc cell; it asks about the silver cell"},
+      {"A student first studied the magnesium-copper cell, whose standard potential is 2.71 V. What is \u0394G\u00B0 for "
+       "the aluminum-copper cell (n = 6)?",
+       "the question gives E of the magnesium-copper cell; it asks about the aluminum-copper cell"},
+      {"A cell has E\u00B0 = 1.10 V. What is \u0394G\u00B0 of the cell reaction? Recall galvanic cell 2, whose number of "
+       "electrons transferred is 3.",
+       "the question gives n of cell 2"},
   };
   for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
   for (const char* question : {"What volume does 2.00 mol of an ideal gas occupy at 300 K if gas B is at 1.50 atm?",

@@ -15,10 +15,10 @@ namespace qv::ask {
 
 namespace {
 
-constexpr std::array<std::string_view, 111> kStopWords = {
+constexpr std::array<std::string_view, 112> kStopWords = {
     "a", "an", "the", "of", "in", "on", "at", "to", "for", "and", "or", "is", "are", "was", "were", "be",
     "been", "by", "with", "from", "as", "that", "this", "these", "those", "it", "its", "what", "which", "who",
-    "whom", "find", "compute", "calculate", "determine", "given", "give", "using", "use", "how", "does", "do", "did",
+    "whom", "whose", "find", "compute", "calculate", "determine", "given", "give", "using", "use", "how", "does", "do", "did",
     "if", "when", "where", "there", "then", "than", "into", "per", "has", "have", "had", "will", "would", "can",
     "could", "should", "must", "we", "you", "your", "our", "i", "me", "my", "they", "their", "he", "she", "his",
     "her", "them", "so", "such", "each", "any", "all", "some", "about", "after", "before", "over", "under",

@@ -1473,12 +1473,20 @@ std::optional<ThingName> relative_clause_antecedent(const Tokens& tokens, std::s
   for (std::size_t k = begin; k < number; ++k) {
     // Both words have five letters: the rest of the clause costs a length check a word.
     if (tokens[k].lower.size() != 5) continue;
-    const bool whose = is_word(tokens, k, "whose");
-    if (!whose && !(is_word(tokens, k, "which") && k > begin && is_word(tokens, k - 1, "of"))) continue;
+    const bool which = is_word(tokens, k, "which");
+    // "the zinc cell, which has E° = ...": a clause that opens with "which" after a comma.
+    const bool whose = is_word(tokens, k, "whose") || (which && k == begin && k > 0 && tokens[k - 1].written == ",");
+    if (!whose && !(which && k > begin && is_word(tokens, k - 1, "of"))) continue;
     std::size_t end = whose ? k : begin;  // "a block, whose ...": the name before the comma
     if (end > 0 && tokens[end - 1].written == ",") --end;
-    if (end == 0 || tokens[end - 1].kind != TokenKind::Word) return std::nullopt;
-    return name_ending_at(tokens, sentence_start(tokens, end - 1), end);
+    // "galvanic cell 2, whose ...": a name may end with its label.
+    const bool label = end >= 2 && label_token(tokens[end - 1]) && tokens[end - 2].kind == TokenKind::Word;
+    if (end == 0 || (tokens[end - 1].kind != TokenKind::Word && !label)) return std::nullopt;
+    // "We studied the zinc cell, which ...": the words before the name may end a name of their own at
+    // a verb; the antecedent is the name that ends at the comma.
+    for (std::size_t from = sentence_start(tokens, end - 1); from < end; ++from)
+      if (std::optional<ThingName> name = name_ending_at(tokens, from, end)) return name;
+    return std::nullopt;
   }
   return std::nullopt;
 }

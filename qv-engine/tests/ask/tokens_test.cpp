@@ -170,8 +170,8 @@ TEST(ContentWords, KeepsTheMeaningfulWords) {
 }
 
 TEST(WordTables, HoldTheirWords) {
-  EXPECT_EQ(STOP_WORDS.size(), 111u);
-  EXPECT_EQ(STOP_WORDS[103], "what's");
+  EXPECT_EQ(STOP_WORDS.size(), 112u);
+  EXPECT_EQ(STOP_WORDS[104], "what's");
   EXPECT_TRUE(is_stop_word("did"));
   EXPECT_EQ(DATA_LIST_NOUNS.size(), 26u);
   EXPECT_EQ(QUESTION_VERBS.size(), 14u);
