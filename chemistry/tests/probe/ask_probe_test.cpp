@@ -984,6 +984,11 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       {"A cell has E\u00B0 = 1.10 V. What is \u0394G\u00B0 of the cell reaction? Recall galvanic cell 2, whose number of "
        "electrons transferred is 3.",
        "the question gives n of cell 2"},
+      // Another reaction's equation in the value's sentence.
+      {"For the reaction N2 + 3H2 <=> 2NH3, Kc = 0.50 at 400 \u00B0C. What is Kp for 2SO2 + O2 <=> 2SO3 at 400 \u00B0C?",
+       "the question gives Kc of another reaction than the one it asks about"},
+      {"For 2 NO2 \u21CC N2O4, Kp = 6.7. What is Kc at 523 K for PCl5 \u21CC PCl3 + Cl2?",
+       "the question gives Kp of another reaction than the one it asks about"},
   };
   for (const QuotedDoubt& c : refused) expect_quoted_doubt(c);
   for (const char* question : {"What volume does 2.00 mol of an ideal gas occupy at 300 K if gas B is at 1.50 atm?",
@@ -991,7 +996,10 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
                                "Readings: sample B 0.400 mol, a second balloon 0.250 mol.",
                                "What is the pH of a 0.10 M acetic acid solution (Ka = 6.8e-4 [HF])?",
                                "What is the pH of 0.10 M HF? Note: the indicator has a Ka of 1.0e-6.",
-                               "c = 0.100 M. Ka = 1.8e-5 for the tank. What is the pH of the acid solution?"}) {
+                               "c = 0.100 M. Ka = 1.8e-5 for the tank. What is the pH of the acid solution?",
+                               // "its" may point at either dye.
+                               "A dye has a molar absorptivity of 1.2e4 L/(mol\u00B7cm). A second dye gives an absorbance "
+                               "of 0.300 in a 1.00 cm cuvette. What is its concentration?"}) {
     EXPECT_NE(text_of(ask(question), "outcome"), "SOLVED") << question;
   }
   const Answered own[] = {

@@ -1682,9 +1682,12 @@ AskedReference asked_reference(const Tokens& tokens, const std::vector<ThingValu
     }
   }
   std::vector<const ThingName*> things;
+  // "A dye has ... A second dye gives ... What is its concentration?": "its" may point at either thing
+  // named before it.
+  const bool pronoun = named && named->anaphor && named->words.size() == 1 && among(kPronouns, named->words.front());
   for (const ThingName* t : ref.named) {
     // "the reaction" points at "a reaction", never at "reaction B" or "a second reaction".
-    if ((named || setting.first()) && (t->other || t->labelled)) continue;
+    if ((named || setting.first()) && (t->other || t->labelled) && !(pronoun && t->first < named->first)) continue;
     if (named && t->head == named->head && t->words == named->words) {
       things = {t};
       break;
@@ -2003,6 +2006,74 @@ void add_told_apart_doubts(const Tokens& tokens, const std::map<std::size_t, std
   }
 }
 
+// ---- reactions told apart by their equations
+
+// The length of a reaction arrow at `k` ("->", "=>", "<=>", "<->", "⇌", "→"), 0 where there is none.
+std::size_t arrow_at(const Tokens& tokens, std::size_t k) {
+  static constexpr auto kArrows = std::to_array<std::string_view>({"\u21CC", "\u2192", "\u27F6", "\u21C4", "\u2194"});
+  const auto punct = [&](std::size_t j, std::string_view w) {
+    return j < tokens.size() && tokens[j].kind == TokenKind::Punct && tokens[j].written == w;
+  };
+  if (k >= tokens.size() || tokens[k].kind != TokenKind::Punct || tokens[k].written.empty()) return 0;
+  // An arrow opens with "-", "=", "<" or a three-byte character: most marks are none of them.
+  const char first = tokens[k].written[0];
+  if (first != '-' && first != '=' && first != '<' && first != '\xE2') return 0;
+  if (among(kArrows, tokens[k].written)) return 1;
+  if ((punct(k, "-") || punct(k, "=")) && punct(k + 1, ">")) return 2;
+  if (punct(k, "<") && (punct(k + 1, "=") || punct(k + 1, "-")) && punct(k + 2, ">")) return 3;
+  return 0;
+}
+
+// The equation of the sentence that holds `k`, written without spaces ("n2+3h2<=>2nh3"); empty where it
+// holds none.
+std::string sentence_equation(const Tokens& tokens, std::size_t k) {
+  const std::size_t from = sentence_start(tokens, k);
+  std::size_t to = k;
+  while (to < tokens.size() && !ends_sentence(tokens, to)) ++to;
+  for (std::size_t a = from; a < to; ++a) {
+    const std::size_t arrow = arrow_at(tokens, a);
+    if (arrow == 0) continue;
+    // The formulas, coefficients and "+" on each side of the arrow.
+    const auto part = [&](const Token& t) {
+      return t.kind == TokenKind::Number || (t.kind == TokenKind::Punct && t.written == "+") ||
+             (t.kind == TokenKind::Word && written_in_element_symbols(t.written));
+    };
+    std::size_t first = a, last = a + arrow;
+    while (first > from && part(tokens[first - 1])) --first;
+    while (last < to && part(tokens[last])) ++last;
+    std::string text;
+    for (std::size_t j = first; j < last; ++j) text += tokens[j].lower;
+    return text;
+  }
+  return {};
+}
+
+// "For the reaction N2 + 3H2 <=> 2NH3, Kc = 0.50 ... What is Kp for 2SO2 + O2 <=> 2SO3?": a number in
+// a sentence that writes one reaction, where the asking sentence writes another, is that reaction's.
+void add_other_reaction_doubts(const Tokens& tokens, const Procedure& procedure, const std::map<std::size_t, std::string>& placed,
+                               TokenSpan asked, const OwnerSetting& setting, std::vector<OwnerDoubt>& doubts) {
+  if (asked.first >= asked.end || asked.first >= tokens.size()) return;
+  // Most questions write no arrow: nothing more to read.
+  if (!setting.arrows) {
+    bool any = false;
+    for (std::size_t k = 0; k < tokens.size() && !any; ++k) any = arrow_at(tokens, k) != 0;
+    setting.arrows = any;
+  }
+  if (!*setting.arrows) return;
+  const std::string asked_equation = sentence_equation(tokens, asked.first);
+  if (asked_equation.empty()) return;
+  const std::size_t asking = sentence_start(tokens, asked.first);
+  for (const auto& [q, symbol] : placed) {
+    const InputSpec* in = input_with_symbol(procedure.inputs, symbol);
+    if (!in || in->type.tag() == InputType::Text || sentence_start(tokens, q) == asking) continue;
+    const std::size_t at = q;  // a structured binding no lambda may capture in clang 14
+    if (std::any_of(doubts.begin(), doubts.end(), [at](const OwnerDoubt& d) { return d.position == at; })) continue;
+    const std::string equation = sentence_equation(tokens, q);
+    if (equation.empty() || equation == asked_equation) continue;
+    doubts.push_back({"the question gives " + symbol + " of another reaction than the one it asks about", symbol, q});
+  }
+}
+
 // ---- a dilution's own things
 
 // The words a dilution's own solutions are named by: the stock diluted and the solution it makes,
@@ -2210,6 +2281,7 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
     if (among(kOneSolution, procedure.key)) add_one_solution_doubts(tokens, procedure, solutes, placed, asked, setting, doubts);
     add_label_doubts(tokens, procedure, solutes, placed, asked_reference(tokens, {}, asked, setting), setting, doubts);
     add_told_apart_doubts(tokens, placed, asked, setting, doubts);
+    add_other_reaction_doubts(tokens, procedure, placed, asked, setting, doubts);
     return doubts;
   }
   ThingValues found = owned_values(tokens, procedure, placed, setting);
@@ -2265,6 +2337,7 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
   }
   if (!ref.unclear) add_label_doubts(tokens, procedure, solutes, placed, ref, setting, doubts);
   add_told_apart_doubts(tokens, placed, asked, setting, doubts);
+  add_other_reaction_doubts(tokens, procedure, placed, asked, setting, doubts);
   return doubts;
 }
 

@@ -113,6 +113,8 @@ struct OwnerSetting {
   // Whether the question ties each mention of a vessel (its noun and first token) to what it asks
   // about, found once.
   mutable std::map<std::pair<std::string, std::size_t>, bool> tied;
+  // Whether the question writes a reaction arrow, found once.
+  mutable std::optional<bool> arrows = {};
 };
 OwnerSetting owner_setting(const Tokens& tokens, const Procedure& procedure);
 std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& procedure, const std::vector<Solute>& solutes,
