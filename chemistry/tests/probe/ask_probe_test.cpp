@@ -866,6 +866,13 @@ TEST(AskProbe, WhoseClausesAreOfTheThingBeforeThem) {
   expect_clause_owners_table("reader_blind_whose.jsonl", 454, 53);
 }
 
+// A "which" after a preposition that follows a word asks nothing, and its clause is of the name before
+// it ("a weak acid for which Ka = 3.5e-4"), beside such clauses of other things or that change a value,
+// questions that ask with "which", and other things' values in many clause forms.
+TEST(AskProbe, WhichAfterAPrepositionAsksNothing) {
+  expect_clause_owners_table("reader_blind_which.jsonl", 423, 44);
+}
+
 TEST(AskProbe, LevelsOfHydrogenAndTemperaturesRaisedAreReadOnlyAsTheyAre) {
   expect_clause_owners_table("reader_levels_warming.jsonl", 500, 36);
 }
@@ -997,6 +1004,9 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
                                "What is the pH of a 0.10 M acetic acid solution (Ka = 6.8e-4 [HF])?",
                                "What is the pH of 0.10 M HF? Note: the indicator has a Ka of 1.0e-6.",
                                "c = 0.100 M. Ka = 1.8e-5 for the tank. What is the pH of the acid solution?",
+                               // The indicator's constant, in a clause "for which" opens.
+                               "What is the pH of a 0.10 M solution of a weak acid HA titrated with an indicator for "
+                               "which Ka = 1.0e-5?",
                                // "its" may point at either dye.
                                "A dye has a molar absorptivity of 1.2e4 L/(mol\u00B7cm). A second dye gives an absorbance "
                                "of 0.300 in a 1.00 cm cuvette. What is its concentration?"}) {
@@ -1008,6 +1018,9 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       // The same letter in the value's clause and in the asking words: one thing.
       {"The cell in beaker B has E\u00B0 = 1.10 V and transfers 2 electrons. What is \u0394G\u00B0 for the cell in beaker B?",
        "delta_g_from_cell_potential", "dG", -212267.73067128204},
+      // "which" after a preposition asks nothing.
+      {"What is the pH of a 0.25 M solution of a weak acid for which Ka = 3.5e-4?", "ph_weak_acid", "pH",
+       2.0371204053656355},
       // A solution named by its kind alone whose words go on to its solute.
       {"A solution contains 0.0400 mol/L glycerol (i = 1) at 22.0 \u00B0C. What osmotic pressure does the solution have?",
        "osmotic_pressure", "Pi", 98160.545668108},
@@ -1043,6 +1056,11 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       {"What is the molarity of a solution containing 5.85 g of NaCl in 500. mL?", "it asks about the solution"},
       {"What is the molarity of a solution made by dissolving 5.85 g of NaCl in enough water to make 500. mL of solution?",
        "it asks about the solution"},
+      {"What is the molality of a solution in which 10.0 g of NaCl is dissolved in water whose mass is 500. g?",
+       "it asks about the solution"},
+      {"Dissolving 2.00 g of a nonelectrolyte (i = 1) in 100. g of water, a solvent for which Kf = 1.86 K\u00B7kg/mol, "
+       "lowers the freezing point by 0.372 K. What is the molar mass of the solute?",
+       "the solvent is water"},
   };
   for (const auto& [question, untrue] : setup) {
     EXPECT_EQ(text_of(ask(question), "message").find(untrue), std::string::npos) << question;

@@ -79,10 +79,15 @@ bool asks_about_the_answer(const Tokens& tokens, std::size_t k) {
 
 namespace {
 
-// "0.0050 M Ca(OH)2, which releases 2 hydroxide ions": a "which" after a comma describes what
-// stands before it; it asks nothing.
+// "0.0050 M Ca(OH)2, which releases 2 hydroxide ions", "a weak acid for which Ka = 3.5e-4": a "which"
+// after a comma, or after a preposition that follows a name, describes what stands before it; it asks
+// nothing ("For which gas ...?" still asks).
 bool relative_which(const Tokens& tokens, std::size_t k) {
-  return k > 0 && tokens[k].lower == "which" && tokens[k - 1].kind == TokenKind::Punct && tokens[k - 1].written == ",";
+  static constexpr std::array<std::string_view, 9> kPrepositions = {"for", "of", "in", "at", "to",
+                                                                     "by", "with", "from", "under"};
+  if (k == 0 || tokens[k].lower != "which") return false;
+  if (tokens[k - 1].kind == TokenKind::Punct) return tokens[k - 1].written == ",";
+  return k >= 2 && word_among(tokens[k - 1], kPrepositions) && tokens[k - 2].kind != TokenKind::Punct;
 }
 
 }  // namespace

@@ -1467,6 +1467,14 @@ TokenSpan clause_of_value(const Tokens& tokens, std::size_t number) {
   return {clause.first, clause.end};
 }
 
+// The name that ends at `k`, read from `begin` or later: "We studied the zinc cell": the words before
+// the name may end a name of their own at a verb.
+std::optional<ThingName> name_ending_at_or_after(const Tokens& tokens, std::size_t begin, std::size_t k) {
+  for (std::size_t from = begin; from < k; ++from)
+    if (std::optional<ThingName> name = name_ending_at(tokens, from, k)) return name;
+  return std::nullopt;
+}
+
 // "A beaker, the specific heat of which is 0.840 J/(g·°C), holds ...", "a block whose mass is 50.0 g":
 // the thing a relative clause before a value tells of, named right before the clause.
 std::optional<ThingName> relative_clause_antecedent(const Tokens& tokens, std::size_t begin, std::size_t number) {
@@ -1476,17 +1484,23 @@ std::optional<ThingName> relative_clause_antecedent(const Tokens& tokens, std::s
     const bool which = is_word(tokens, k, "which");
     // "the zinc cell, which has E° = ...": a clause that opens with "which" after a comma.
     const bool whose = is_word(tokens, k, "whose") || (which && k == begin && k > 0 && tokens[k - 1].written == ",");
+    // "an indicator for which Ka = ...": the name before the preposition.
+    static constexpr auto kBefore = std::to_array<std::string_view>({"for", "in", "at", "to", "by", "with", "from", "under"});
+    if (which && k >= 2 && word_among(tokens[k - 1], kBefore) && tokens[k - 2].kind == TokenKind::Word) {
+      std::optional<ThingName> name = name_ending_at_or_after(tokens, sentence_start(tokens, k - 2), k - 1);
+      // "100. g of water, a solvent for which Kf = ...": a kind in apposition is the name before it.
+      if (name && word_among(tokens[name->lead], kIndefinite) && name->lead >= 2 && tokens[name->lead - 1].written == ",")
+        if (std::optional<ThingName> apposed = name_ending_at_or_after(tokens, sentence_start(tokens, name->lead - 2), name->lead - 1))
+          return apposed;
+      return name;
+    }
     if (!whose && !(which && k > begin && is_word(tokens, k - 1, "of"))) continue;
     std::size_t end = whose ? k : begin;  // "a block, whose ...": the name before the comma
     if (end > 0 && tokens[end - 1].written == ",") --end;
     // "galvanic cell 2, whose ...": a name may end with its label.
     const bool label = end >= 2 && label_token(tokens[end - 1]) && tokens[end - 2].kind == TokenKind::Word;
     if (end == 0 || (tokens[end - 1].kind != TokenKind::Word && !label)) return std::nullopt;
-    // "We studied the zinc cell, which ...": the words before the name may end a name of their own at
-    // a verb; the antecedent is the name that ends at the comma.
-    for (std::size_t from = sentence_start(tokens, end - 1); from < end; ++from)
-      if (std::optional<ThingName> name = name_ending_at(tokens, from, end)) return name;
-    return std::nullopt;
+    return name_ending_at_or_after(tokens, sentence_start(tokens, end - 1), end);
   }
   return std::nullopt;
 }
@@ -1495,6 +1509,11 @@ std::optional<ThingName> thing_of_value(const Tokens& tokens, std::size_t statem
                                         std::size_t end) {
   if (number >= tokens.size() || statement > number) return std::nullopt;
   const std::size_t begin = clause_start(tokens, statement);
+  // "water in which 1.00 g of a nonelectrolyte is dissolved": an amount of a thing named right after
+  // it is that thing's, in a relative clause too.
+  const bool amount_of = statement == number && (is_word(tokens, end, "of") || concentration_unit(tokens, number));
+  if (amount_of)
+    if (std::optional<ThingName> of = named_after(tokens, number, end)) return of;
   if (std::optional<ThingName> antecedent = relative_clause_antecedent(tokens, begin, number)) return antecedent;
   // "0.80 mol/kg being the sucrose solution's": whose it is, said right after it.
   if (is_word(tokens, end, "being"))
@@ -1508,9 +1527,6 @@ std::optional<ThingName> thing_of_value(const Tokens& tokens, std::size_t statem
     if (std::optional<ThingName> at = name_ending_at(tokens, begin, number - 1);
         at && !at->anaphor && !at->container && at->lead > 0 && is_word(tokens, at->lead - 1, "with"))
       return at;
-  // "3.50 g of a nonelectrolyte", "3.00 mol/L HNO3": the thing a value is an amount of.
-  if (statement == number && (is_word(tokens, end, "of") || concentration_unit(tokens, number)))
-    if (std::optional<ThingName> of = named_after(tokens, number, end)) return of;
   if (std::optional<ThingName> before = named_before(tokens, begin, statement)) return before;
   if (statement == number)
     if (std::optional<ThingName> of = named_by_quantity_of(tokens, begin, statement)) return of;
@@ -1799,7 +1815,7 @@ bool part_of_setup(const ThingName& thing, const ThingSetup& setup) {
 // substance's solution.
 bool solution_of(const Tokens& tokens, const ThingName& solution, const ThingName& substance, const OwnerSetting& setting) {
   static constexpr auto kMaking = std::to_array<std::string_view>({
-      "made", "prepared", "formed", "by", "dissolving", "containing", "contains", "that", "which", "of", "with"});
+      "made", "prepared", "formed", "by", "dissolving", "containing", "contains", "that", "which", "of", "with", "in"});
   if (solution.other || solution.labelled || solution.words != std::vector<std::string>{"solution"} ||
       substance.first <= solution.last || substance.container)
     return false;
