@@ -991,6 +991,9 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       {"A cell has E\u00B0 = 1.10 V. What is \u0394G\u00B0 of the cell reaction? Recall galvanic cell 2, whose number of "
        "electrons transferred is 3.",
        "the question gives n of cell 2"},
+      // A pronoun points at the thing its sentence names before it.
+      {"We studied the zinc cell, and it has E\u00B0 = 2.71 V. What is \u0394G\u00B0 for the silver cell (n = 6)?",
+       "the question gives E of the zinc cell; it asks about the silver cell"},
       // Another reaction's equation in the value's sentence.
       {"For the reaction N2 + 3H2 <=> 2NH3, Kc = 0.50 at 400 \u00B0C. What is Kp for 2SO2 + O2 <=> 2SO3 at 400 \u00B0C?",
        "the question gives Kc of another reaction than the one it asks about"},
@@ -1018,6 +1021,9 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       // The same letter in the value's clause and in the asking words: one thing.
       {"The cell in beaker B has E\u00B0 = 1.10 V and transfers 2 electrons. What is \u0394G\u00B0 for the cell in beaker B?",
        "delta_g_from_cell_potential", "dG", -212267.73067128204},
+      // A pronoun that points at the asked thing.
+      {"We studied the zinc cell, and it has E\u00B0 = 2.71 V. What is \u0394G\u00B0 for the zinc cell (n = 6)?",
+       "delta_g_from_cell_potential", "dG", -1568851.5003250209},
       // "which" after a preposition asks nothing.
       {"What is the pH of a 0.25 M solution of a weak acid for which Ka = 3.5e-4?", "ph_weak_acid", "pH",
        2.0371204053656355},

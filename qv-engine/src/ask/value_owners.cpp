@@ -1827,6 +1827,27 @@ bool solution_of(const Tokens& tokens, const ThingName& solution, const ThingNam
   return true;
 }
 
+// The thing a pronoun ("it", "its", "they") points at: the last thing its sentence names before it
+// with an article or a value, not a vessel or a place; none where the sentence names none.
+std::optional<ThingName> pronoun_antecedent(const Tokens& tokens, const ThingName& pronoun) {
+  if (pronoun.words.size() != 1 || !among(kPronouns, pronoun.words.front())) return std::nullopt;
+  // "1.50 g of it", "dissolved in it": after a preposition a pronoun may point at a thing named bare.
+  static constexpr auto kPrepositions = std::to_array<std::string_view>({
+      "of", "in", "on", "at", "to", "from", "with", "for", "by", "into", "inside", "within"});
+  if (pronoun.first > 0 && word_among(tokens[pronoun.first - 1], kPrepositions)) return std::nullopt;
+  const std::size_t start = sentence_start(tokens, pronoun.first);
+  std::optional<ThingName> last;
+  // Names begin at an article or a value: "We studied the zinc cell".
+  for (std::size_t k = start; k < pronoun.first; ++k) {
+    if (!word_among(tokens[k], kDeterminers) && tokens[k].kind != TokenKind::Number) continue;
+    std::optional<ThingName> name = read_name(tokens, k, pronoun.first);
+    if (!name || name->anaphor || name->container || name->place) continue;
+    last = std::move(name);
+    k = last->last;
+  }
+  return last;
+}
+
 // ---- label lines
 
 // Prepositions between a label's quantity and its thing: "Temperature of the room:", "Amount in the
@@ -2329,7 +2350,17 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
   }
   setup.asks_the_solvent = setup.solution && setup.solvent && reference && same_thing(*reference, *setup.solvent);
   for (const ThingValue& o : found.of_asked) {
-    if (o.owner.anaphor) continue;
+    if (o.owner.anaphor) {
+      // "We studied the zinc cell, and it has E° = ...": a pronoun points at the thing its sentence
+      // names before it.
+      const std::optional<ThingName> named = pronoun_antecedent(tokens, o.owner);
+      if (named && reference && !ref.unclear && !same_thing(*named, *reference) && !part_of_setup(*named, setup) &&
+          !held_by(tokens, *named, *reference))
+        doubts.push_back({"the question gives " + o.input->symbol + " of " + thing_text(tokens, *named) + "; " +
+                              asked_clause(tokens, *reference),
+                          o.input->symbol, o.position, reference});
+      continue;
+    }
     const ThingName* other = &o.owner;
     if (!o.by_clause.empty()) {
       if (ref.unclear) continue;
