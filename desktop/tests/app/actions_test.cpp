@@ -1027,6 +1027,12 @@ TEST_F(App, AnotherThingsValueFillsNoRowAndItsNoteNamesItsOwnerNotItsNumber) {
       {"Methyl orange (\u03B5 = 2.7e4 L/(mol\u00B7cm)) and a 1.00 cm cuvette give A = 0.54 for a solution of bromocresol "
        "green. What is the bromocresol green concentration?",
        "", "beer_lambert_concentration", "eps", "of methyl orange", "2.7e4"},
+      // Another reaction's constant, and a pronoun that may point at either dye.
+      {"For the reaction N2 + 3H2 <=> 2NH3, Kc = 0.50 at 400 \u00B0C. What is Kp for 2SO2 + O2 <=> 2SO3 at 400 \u00B0C?", "",
+       "kp_from_kc", "Kc", "of another reaction than the one it asks about", "0.50"},
+      {"A dye has a molar absorptivity of 1.2e4 L/(mol\u00B7cm). A second dye gives an absorbance of 0.300 in a 1.00 cm "
+       "cuvette. What is its concentration?",
+       "", "beer_lambert_concentration", "eps", "could not tell which thing it asks about", "1.2e4"},
   };
   auto shown_row = [&](const std::string& question, const std::string& offered, const std::string& key) {
     AppState app = asked_app(question);
@@ -1048,6 +1054,28 @@ TEST_F(App, AnotherThingsValueFillsNoRowAndItsNoteNamesItsOwnerNotItsNumber) {
     EXPECT_TRUE(shown.found && shown.value.empty()) << c.question << "\n" << shown.value;
     EXPECT_NE(shown.note.find(c.owner), std::string::npos) << c.question << "\n" << shown.note;
     EXPECT_EQ(shown.note.find(c.number), std::string::npos) << c.question << "\n" << shown.note;
+  }
+}
+
+// With the real reader: a constant of a thing told by its label is the asked thing's where the asking
+// words name that label ("Acid 1 has Ka = ... of acid 1?"), and another's where they name another.
+TEST_F(App, AConstantOfALabelledThingIsTheAskedOnesWhereTheAskingNamesItsLabel) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Acid 1 has Ka = 1.0e-4. What is the pH of a 0.10 M solution of acid 1?", true},
+      {"Acid 1 has Ka = 1.0e-4. What is the pH of a 0.10 M solution of acid 2?", false},
+  };
+  for (const auto& [question, read] : cases) {
+    AppState app = asked_app(question);
+    const CapabilityPage* page = app.page();
+    ASSERT_TRUE(page != nullptr && app.ask_route) << question;
+    EXPECT_EQ(page->capability_id, "ph_weak_acid") << question;
+    const std::vector<std::string> notes = row_notes(*app.ask_route, page->form, page->placed_by_unit, page->held_by_unit);
+    for (std::size_t i = 0; i < page->form.rows.size(); ++i) {
+      if (page->form.rows[i].key != "Ka") continue;
+      EXPECT_EQ(page->form.rows[i].value.empty(), !read) << question;
+      EXPECT_EQ(notes[i].find("which is none of the substances it asks about") == std::string::npos, read)
+          << question << "\n" << notes[i];
+    }
   }
 }
 

@@ -1400,9 +1400,25 @@ std::size_t constant_statement(const Tokens& tokens, const Procedure& procedure,
 // The doubts of the constants (Ka, Kb) of a capability of acids and bases written with something none of
 // the acids, bases and salts the question names is: "A second acid has a Ka of 2.5e-5", "The Ka of the
 // indicator is ...".
+// Whether the asking sentence names a thing by the same label as `labelled`: "Acid 1 has Ka = ... What
+// is the pH of a 0.10 M solution of acid 1?".
+bool asks_about_label(const Tokens& tokens, const ThingName& labelled, TokenSpan asked, ClauseSpan value_clause) {
+  if (!labelled.labelled || asked.first >= asked.end) return false;
+  const std::vector<std::string> words = canonical_words(labelled);
+  for (std::size_t k = asked.first; k + 1 < tokens.size() && !ends_sentence(tokens, k); ++k) {
+    // "..., using Ka1 = 2.0e-5 for acid 2?": the value's own clause and its owner are not the asking.
+    if ((k >= value_clause.first && k <= value_clause.end) || (k >= labelled.first && k <= labelled.last)) continue;
+    if (tokens[k].kind != TokenKind::Word || !label_token(tokens[k + 1])) continue;
+    if (std::optional<ThingName> name = read_name(tokens, k, tokens.size());
+        name && name->labelled && canonical_words(*name) == words)
+      return true;
+  }
+  return false;
+}
+
 std::vector<OwnerDoubt> constant_owner_doubts(const Tokens& tokens, const Procedure& procedure,
                                               const std::vector<Solute>& solutes,
-                                              const std::map<std::size_t, std::string>& placed,
+                                              const std::map<std::size_t, std::string>& placed, TokenSpan asked,
                                               const OwnerSetting& setting) {
   std::vector<OwnerDoubt> doubts;
   const WordSet& symbols = setting.symbols;
@@ -1451,7 +1467,7 @@ std::vector<OwnerDoubt> constant_owner_doubts(const Tokens& tokens, const Proced
     const bool named_solute = std::any_of(solutes.begin(), solutes.end(), [&](const Solute& s) {
       return s.first <= owner->last && owner->first <= s.last;
     });
-    if (named_solute) continue;
+    if (named_solute || asks_about_label(tokens, *owner, asked, clause)) continue;
     doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *owner) +
                           ", which is none of the substances it asks about",
                       symbol, q});
@@ -2314,7 +2330,7 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
                                      const std::map<std::size_t, std::string>& placed, TokenSpan asked,
                                      const OwnerSetting& setting) {
   if (setting.constants_only) {
-    std::vector<OwnerDoubt> doubts = constant_owner_doubts(tokens, procedure, solutes, placed, setting);
+    std::vector<OwnerDoubt> doubts = constant_owner_doubts(tokens, procedure, solutes, placed, asked, setting);
     if (among(kOneSolution, procedure.key)) add_one_solution_doubts(tokens, procedure, solutes, placed, asked, setting, doubts);
     add_label_doubts(tokens, procedure, solutes, placed, asked_reference(tokens, {}, asked, setting), setting, doubts);
     add_told_apart_doubts(tokens, placed, asked, setting, doubts);
