@@ -908,6 +908,9 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       {warm + " (c = 0.385 J/(g\u00B7\u00B0C) [copper])?", "the question gives c of [copper]"},
       {warm + "? Specific heat of copper: 0.385 J/(g\u00B7\u00B0C).", "the question gives c of copper"},
       {"The specific heat of glass is 0.84 J/(g\u00B7\u00B0C). " + warm + "?", "the question gives c of glass"},
+      // A symbol written as the subject names no thing: the sentence's opening does.
+      {warm + "? For copper, c is 0.385 J/(g\u00B7\u00B0C).", "the question gives c of copper"},
+      {warm + "? In copper, c is 0.385 J/(g\u00B7\u00B0C).", "the question gives c of copper"},
       {"How much heat is needed to warm 50.0 g of copper from 20.0 \u00B0C to 80.0 \u00B0C if the specific heat of "
        "water is 4.184 J/(g\u00B7\u00B0C)?",
        "the question gives c of water; the substance warmed is copper"},

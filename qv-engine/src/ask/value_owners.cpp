@@ -475,7 +475,7 @@ std::optional<ThingName> named_before(const Tokens& tokens, std::size_t begin, s
 }
 
 // "For copper, c = 0.385": the name between a sentence's opening "For" and its comma.
-std::optional<ThingName> named_by_for(const Tokens& tokens, std::size_t statement) {
+std::optional<ThingName> named_by_for(const Tokens& tokens, std::size_t statement, bool symbol_subject = false) {
   const std::size_t start = sentence_start(tokens, statement);
   // "In the magnesium-copper cell, E° = 2.71 V", "The magnesium-copper cell, E° = 2.71 V, was ...":
   // the thing the sentence opens with, before the value's part.
@@ -485,7 +485,9 @@ std::optional<ThingName> named_by_for(const Tokens& tokens, std::size_t statemen
   const std::size_t from = apposed ? start : start + 1;
   std::size_t comma = from;
   while (comma < statement && tokens[comma].written != "," && tokens[comma].written != ":") ++comma;
-  if (comma >= statement || ((in || apposed) && (tokens[comma].written != "," || comma + 1 != statement))) return std::nullopt;
+  // "In copper, c is 0.385 ...": a symbol written as the subject before its number.
+  const bool adjacent = comma + 1 == statement || (symbol_subject && comma + 3 == statement && is_word(tokens, comma + 2, "is"));
+  if (comma >= statement || ((in || apposed) && (tokens[comma].written != "," || !adjacent))) return std::nullopt;
   std::optional<ThingName> name = read_name(tokens, from, comma);
   if (name && (in || apposed) && (name->anaphor || name->indefinite)) return std::nullopt;
   if (!name) return std::nullopt;
@@ -1580,6 +1582,10 @@ const OwnerSetting::ValueNames& value_names(const Tokens& tokens, const Procedur
   if (!named.other_process.empty() || role_of(procedure, in) == ThingRole::None) return named;
   const std::size_t after = past_value(tokens, q);
   named.owner = thing_of_value(tokens, statement, q, after);
+  // "For copper, c is 0.385 J/(g·°C)": the symbol written as the subject names no thing; the sentence's
+  // opening does.
+  if (named.owner && named.owner->words == std::vector<std::string>{text::lower_case(symbol)})
+    if (std::optional<ThingName> opened = named_by_for(tokens, statement, true)) named.owner = std::move(opened);
   const ClauseSpan clause = value_clause(tokens, setting.in_unit, statement, after);
   const std::optional<ThingName>& owner = named.owner;
   // "using a molality of 2.00 mol/kg for the urea solution", "... being the urea solution's": a thing
