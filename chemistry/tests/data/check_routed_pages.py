@@ -51,7 +51,8 @@ READ_AS = re.compile(r"gives ([^,;()]+?), read as (\w+)")
 # A value a note names with its value in the unit the row shows beside it: "23.8 torr (3173.072368 Pa)".
 # "the question gives 2.50 atm of gas B; it asks about gas A": a number the note gives to another thing,
 # which a user does not type.
-ANOTHERS = re.compile(r"the question gives (\S+) [^;()]*; it asks about")
+# So is a vessel's own number: "the question gives 80.0 g of the volumetric flask, not of what it holds".
+ANOTHERS = re.compile(r"the question gives (\S+) [^;()]*(?:; it asks about|, not of what it holds)")
 CONVERTED = re.compile(r"(\S+) [^\s,;()]+ \((\S+) ([^)]+)\)")
 # Notes that say the capability does not take what the question describes: nothing to type.
 NOT_TAKEN = re.compile(r"this capability (assumes|takes|changes|does not take)|does not name a result")

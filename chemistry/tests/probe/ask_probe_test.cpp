@@ -994,6 +994,9 @@ TEST(AskProbe, AValuesOwnClauseDecidesWhoseItIs) {
       {"A cell has E\u00B0 = 1.10 V. What is \u0394G\u00B0 of the cell reaction? Recall galvanic cell 2, whose number of "
        "electrons transferred is 3.",
        "the question gives n of cell 2"},
+      // A vessel's own mass where two substances share the kind: of no substance it holds.
+      {"A solution is prepared in a 50.0 g beaker from 5.00 g of KBr and 100. g of water. What is its molality?",
+       "the question gives 50.0 g of the beaker, not of what it holds"},
       // A pronoun points at the thing its sentence names before it.
       {"We studied the zinc cell, and it has E\u00B0 = 2.71 V. What is \u0394G\u00B0 for the silver cell (n = 6)?",
        "the question gives E of the zinc cell; it asks about the silver cell"},

@@ -201,7 +201,7 @@ void ProcedureReader::set_apart_unowned_values(const StatedValues& stated, const
              t.unit->unit.exponents == s.unit->unit.exponents &&
              tokens_[t.position].value * t.unit->unit.scale != tokens_[s.position].value * s.unit->unit.scale;
     });
-    text = unowned_value_doubt(tokens_, solutes_, procedure_.inputs, kind, symbols, owners[row], value, differ);
+    text = unowned_value_doubt(tokens_, solutes_, procedure_.inputs, kind, symbols, owners[row], value, differ, s.position);
     set_apart(s.position, text);
     doubt(text);
     return true;

@@ -2680,7 +2680,7 @@ bool added_with_its_substance(const Tokens& tokens, const std::vector<Solute>& s
 std::string unowned_value_doubt(const Tokens& tokens, const std::vector<Solute>& solutes,
                                 const std::vector<InputSpec>& inputs, const std::string& kind,
                                 const std::vector<std::string>& symbols, const OwnedValue& owned,
-                                const std::string& value, bool differs) {
+                                const std::string& value, bool differs, std::size_t q) {
   if (const std::optional<SubstanceRole> role = owned.role) {
     const auto in = std::find_if(inputs.begin(), inputs.end(),
                                  [&](const InputSpec& i) { return i.kind == kind && input_role(i.meaning) == role; });
@@ -2692,6 +2692,10 @@ std::string unowned_value_doubt(const Tokens& tokens, const std::vector<Solute>&
   for (std::size_t i = 0; i < symbols.size(); ++i)
     joined += (i == 0 ? "" : i + 1 == symbols.size() ? " or " : ", ") + symbols[i];
   const std::optional<std::size_t> solute = owned.owner ? owned.owner->solute : std::nullopt;
+  // "a volumetric flask of mass 80.0 g": a vessel's own mass is of no substance it holds.
+  if (!solute && among(kMatterKinds, kind))
+    if (const std::optional<ThingName> thing = thing_of_value(tokens, q, q, past_value(tokens, q)); thing && thing->container)
+      return "the question gives " + value + " of " + thing_text(tokens, *thing) + std::string(kNotOfWhatItHolds);
   return solute ? "the question gives " + value + " of '" +
                       quoted_tokens(tokens, solutes[*solute].first, solutes[*solute].last) +
                       "', whose part here the reader could not tell (" + joined + ")"

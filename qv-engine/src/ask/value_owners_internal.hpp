@@ -193,11 +193,12 @@ inline constexpr std::string_view kNotOfWhatItHolds = ", not of what it holds";
 
 // Why a value (`value`, as written) of the kind `kind` two substances share found none of the
 // inputs `symbols` of that kind: the question gives its substance's value twice, or of a substance
-// no input takes, or does not say whose it is. `differs`: the substance's other value of that kind
-// is another one, of a second solution the capability does not take.
+// no input takes, is a vessel's own, or does not say whose it is. `differs`: the substance's other
+// value of that kind is another one, of a second solution the capability does not take. `q`: the
+// value's number.
 std::string unowned_value_doubt(const Tokens& tokens, const std::vector<Solute>& solutes,
                                 const std::vector<InputSpec>& inputs, const std::string& kind,
                                 const std::vector<std::string>& symbols, const OwnedValue& owned,
-                                const std::string& value, bool differs);
+                                const std::string& value, bool differs, std::size_t q);
 
 }  // namespace qv::ask
