@@ -83,8 +83,6 @@ namespace {
 // after a comma, or after a preposition that follows a name, describes what stands before it; it asks
 // nothing ("For which gas ...?" still asks).
 bool relative_which(const Tokens& tokens, std::size_t k) {
-  static constexpr std::array<std::string_view, 9> kPrepositions = {"for", "of", "in", "at", "to",
-                                                                     "by", "with", "from", "under"};
   if (k == 0 || tokens[k].lower != "which") return false;
   if (tokens[k - 1].kind == TokenKind::Punct) return tokens[k - 1].written == ",";
   return k >= 2 && word_among(tokens[k - 1], kPrepositions) && tokens[k - 2].kind != TokenKind::Punct;

@@ -1502,9 +1502,9 @@ std::optional<ThingName> relative_clause_antecedent(const Tokens& tokens, std::s
     const bool which = is_word(tokens, k, "which");
     // "the zinc cell, which has E° = ...": a clause that opens with "which" after a comma.
     const bool whose = is_word(tokens, k, "whose") || (which && k == begin && k > 0 && tokens[k - 1].written == ",");
-    // "an indicator for which Ka = ...": the name before the preposition.
-    static constexpr auto kBefore = std::to_array<std::string_view>({"for", "in", "at", "to", "by", "with", "from", "under"});
-    if (which && k >= 2 && word_among(tokens[k - 1], kBefore) && tokens[k - 2].kind == TokenKind::Word) {
+    // "an indicator for which Ka = ...": the name before the preposition ("of which" below).
+    if (which && k >= 2 && word_among(tokens[k - 1], kPrepositions) && !is_word(tokens, k - 1, "of") &&
+        tokens[k - 2].kind == TokenKind::Word) {
       std::optional<ThingName> name = name_ending_at_or_after(tokens, sentence_start(tokens, k - 2), k - 1);
       // "100. g of water, a solvent for which Kf = ...": a kind in apposition is the name before it.
       if (name && word_among(tokens[name->lead], kIndefinite) && name->lead >= 2 && tokens[name->lead - 1].written == ",")
@@ -1854,8 +1854,6 @@ bool solution_of(const Tokens& tokens, const ThingName& solution, const ThingNam
 std::optional<ThingName> pronoun_antecedent(const Tokens& tokens, const ThingName& pronoun) {
   if (pronoun.words.size() != 1 || !among(kPronouns, pronoun.words.front())) return std::nullopt;
   // "1.50 g of it", "dissolved in it": after a preposition a pronoun may point at a thing named bare.
-  static constexpr auto kPrepositions = std::to_array<std::string_view>({
-      "of", "in", "on", "at", "to", "from", "with", "for", "by", "into", "inside", "within"});
   if (pronoun.first > 0 && word_among(tokens[pronoun.first - 1], kPrepositions)) return std::nullopt;
   const std::size_t start = sentence_start(tokens, pronoun.first);
   std::optional<ThingName> last;

@@ -24,6 +24,10 @@ inline constexpr auto kPlaces = std::to_array<std::string_view>({
 inline constexpr auto kLaterWords = std::to_array<std::string_view>({
     "now", "then", "afterwards", "afterward", "finally", "later", "eventually"});
 
+// Prepositions: "a weak acid for which Ka = ...", "1.50 g of it".
+inline constexpr auto kPrepositions = std::to_array<std::string_view>({
+    "for", "of", "in", "on", "at", "to", "by", "with", "from", "under", "into", "inside", "within"});
+
 // Words before which the words of another statement begin.
 inline constexpr auto kClauseWords = std::to_array<std::string_view>({
     "and", "when", "while", "until", "then", "but", "where", "if", "whereas", "so", "after", "before"});
