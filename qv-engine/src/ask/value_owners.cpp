@@ -52,6 +52,8 @@ constexpr auto kFormNouns = std::to_array<std::string_view>({
     "block", "piece", "bar", "cube", "chunk", "lump", "rod", "wire", "sheet", "foil", "pellet", "ball", "specimen",
     "slab", "ingot", "nugget", "sample", "samples", "solution", "portion", "quantity", "pieces", "shot", "strip",
     "coin", "disk", "plate", "spoon", "nail", "ring"});
+// Forms that any thing may take, named without its material: "the sample", "a portion".
+constexpr auto kGenericForms = std::to_array<std::string_view>({"sample", "samples", "solution", "portion", "quantity", "specimen"});
 // Vessels and cuvettes: what they hold is the thing; their own mass or specific heat is not its.
 constexpr auto kContainers = std::to_array<std::string_view>({
     "flask", "bulb", "cylinder", "tank", "beaker", "can", "calorimeter", "cup", "container", "vessel", "balloon",
@@ -191,6 +193,21 @@ bool verb_after_name(const Tokens& tokens, std::size_t k) {
           !among(kKindNouns, t.lower) && !among(kContainers, t.lower));
 }
 
+// "The plate has a temperature of 100 °C" of a gas: a solid's form names the question's own thing
+// only where the question names its thing so elsewhere too ("a 50.0 g copper block ... the block").
+bool form_named_once(const Tokens& tokens, std::size_t k) {
+  const std::string_view w = without_possessive(tokens[k].lower);
+  if (tokens[k].kind != TokenKind::Word || !among(kFormNouns, w) || among(kGenericForms, w) || among(kKindNouns, w)) return false;
+  // A noun after its definite article ("the hot plate"; "on a hot plate" says where), not a verb ("to plate 5.00 g of nickel") nor a
+  // compound's last word ("the data sheet").
+  std::size_t before = k;
+  while (before > 0 && word_among(tokens[before - 1], kDescriptors)) --before;
+  if (before == 0 || !word_among(tokens[before - 1], kDeterminers) || word_among(tokens[before - 1], kIndefinite)) return false;
+  for (std::size_t j = 0; j < tokens.size(); ++j)
+    if (j != k && tokens[j].kind == TokenKind::Word && without_possessive(tokens[j].lower) == w) return false;
+  return true;
+}
+
 std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::size_t limit) {
   limit = std::min(limit, tokens.size());
   ThingName thing;
@@ -301,7 +318,7 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
     thing.anaphor = true;
     return thing;
   }
-  if ((identity.empty() || descriptors_only) && !thing.container && !material) {
+  if ((identity.empty() || descriptors_only) && !thing.container && !material && !form_named_once(tokens, words.back())) {
     thing.anaphor = definite || !indefinite;
     thing.indefinite = indefinite;
     if (thing.other) thing.anaphor = false;
@@ -474,9 +491,11 @@ std::optional<ThingName> named_before(const Tokens& tokens, std::size_t begin, s
   return linked ? subject_before(tokens, begin, end) : std::nullopt;
 }
 
-// "For copper, c = 0.385": the name between a sentence's opening "For" and its comma.
+// "For copper, c = 0.385", "As for the vinegar, [H3O+] = ...": the name between a sentence's opening
+// "For" and its comma.
 std::optional<ThingName> named_by_for(const Tokens& tokens, std::size_t statement, bool symbol_subject = false) {
-  const std::size_t start = sentence_start(tokens, statement);
+  std::size_t start = sentence_start(tokens, statement);
+  if (is_word(tokens, start, "as") && is_word(tokens, start + 1, "for")) ++start;
   // "In the magnesium-copper cell, E° = 2.71 V", "The magnesium-copper cell, E° = 2.71 V, was ...":
   // the thing the sentence opens with, before the value's part.
   const bool in = is_word(tokens, start, "in") || is_word(tokens, start, "inside");
@@ -1017,9 +1036,13 @@ bool names_a_thing(const Tokens& tokens, std::size_t k, const WordSet& own) {
   const std::size_t dash = w.find('-');
   if (dash != std::string::npos && dash > 0 && among(kOtherWords, std::string_view(w).substr(0, dash))) return true;
   if (own.contains(w)) return false;
+  // "The plate has a temperature of 100 °C" of a gas: a solid's form names the question's own thing
+  // only where the question names its thing so elsewhere ("a 50.0 g copper block ... the block").
+  const bool form = among(kFormNouns, w);
+  if (form && form_named_once(tokens, k)) return true;
   // The question's own setup named by its kind ("the solution", "the pure solvent", "a cation") is no
   // other thing.
-  if (among(kKindNouns, w) || among(kFormNouns, w) || among(kSetupWords, w)) return false;
+  if (form || among(kKindNouns, w) || among(kSetupWords, w)) return false;
   if (among(kContainers, w) || among(kMaterials, w) || names_a_substance(tokens, k, w)) return true;
   return written_in_element_symbols(without_possessive(t.written));
 }
@@ -1043,10 +1066,18 @@ bool vessel_tied(const Tokens& tokens, const ThingName& vessel, const WordSet& o
   const auto is_vessel = [&](std::string_view w) {
     return !w.empty() && w.front() == vessel.head.front() && (w == vessel.head || canonical_word(w) == vessel.head);
   };
+  const bool another_vessel = std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) {
+    const std::string_view w = without_possessive(t.lower);
+    return t.kind == TokenKind::Word && among(kContainers, w) && !is_vessel(w);
+  });
   const auto holds_something = [&](std::size_t from, std::size_t to) {
     for (std::size_t k = from; k < to; ++k) {
       const std::string_view word = without_possessive(tokens[k].lower);
       if (tokens[k].kind != TokenKind::Word || among(kContainers, word) || among(kPlaces, word)) continue;
+      // "the gas cylinder" beside a can: a kind in the vessel's own name shows nothing it holds.
+      if (another_vessel && among(kKindNouns, word) && k + 1 < to && tokens[k + 1].kind == TokenKind::Word &&
+          is_vessel(without_possessive(tokens[k + 1].lower)))
+        continue;
       if (among(kKindNouns, word) || names_a_thing(tokens, k, own)) return true;
     }
     return false;
