@@ -873,6 +873,13 @@ TEST(AskProbe, WhichAfterAPrepositionAsksNothing) {
   expect_clause_owners_table("reader_blind_which.jsonl", 423, 44);
 }
 
+// An ion in brackets names its concentration ("[OH-] = 2.5e-3 M", "[H3O+]", "[H+]"), and "As for X,"
+// opens a sentence of X's values, beside bracketed values of other things in many clause forms, ions
+// that change or are not the free ion, and brackets that are no ion's concentration.
+TEST(AskProbe, IonsInBracketsNameTheirConcentration) {
+  expect_clause_owners_table("reader_blind_ions.jsonl", 378, 27);
+}
+
 TEST(AskProbe, LevelsOfHydrogenAndTemperaturesRaisedAreReadOnlyAsTheyAre) {
   expect_clause_owners_table("reader_levels_warming.jsonl", 500, 36);
 }

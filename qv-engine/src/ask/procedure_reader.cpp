@@ -19,6 +19,9 @@ QuestionFacts::QuestionFacts(const Tokens& tokens)
     }
   }
   for (const std::string& w : split_hyphenated_words(tokens)) question_words.insert(normalize_token(w));
+  for (const Token& t : tokens)
+    if (t.kind == TokenKind::List)
+      if (const std::string_view ion = ion_named_in_brackets(t.written); !ion.empty()) question_words.insert(std::string(ion));
   // "HCl" says "strong acid" as plainly as the words do.
   for (const Solute& s : solutes)
     if (!s.owns_constant)

@@ -142,6 +142,7 @@ class ProcedureReader {
   void doubt_numbers_of_another_script();
   void set_apart_logarithms();
   void symbol_statements();
+  const InputSpec* concentration_of_ion(std::string_view ion) const;
   void level_statements();
   bool stated_in_terms_of_another(const InputSpec& input, std::size_t i, std::size_t v);
   bool stated_as_two_values(const InputSpec& input, std::size_t i, std::size_t v);

@@ -125,6 +125,24 @@ bool species_in_brackets(std::string_view text) {
          inner.find_first_of(",; ") == std::string_view::npos;
 }
 
+std::string_view ion_named_in_brackets(std::string_view text) {
+  if (!species_in_brackets(text)) return {};
+  std::string inner;
+  for (std::size_t k = 1; k + 1 < text.size(); ++k) {
+    if (text[k] == '^') continue;
+    // The minus sign and the en dash, as typed for the charge.
+    if (text.substr(k, 3) == "\u2212" || text.substr(k, 3) == "\u2013") {
+      inner += '-';
+      k += 2;
+      continue;
+    }
+    inner += text[k];
+  }
+  if (inner == "OH-") return "hydroxide";
+  if (inner == "H3O+" || inner == "H+") return "hydronium";
+  return {};
+}
+
 QuantityPhrase quantity_phrase_words(const Tokens& tokens, std::size_t start, std::size_t end) {
   QuantityPhrase phrase;
   end = std::min(end, tokens.size());

@@ -48,6 +48,9 @@ QuantityPhrase quantity_phrase_words(const Tokens& tokens, std::size_t start, st
 // "[OH-]", "[H3O+]", "[HA]": brackets around a species' formula (a list token as written), which name
 // its concentration.
 bool species_in_brackets(std::string_view text);
+// "[OH-]" says "hydroxide" and "[H3O+]" or "[H+]" "hydronium" as plainly as the words do; empty for
+// any other text.
+std::string_view ion_named_in_brackets(std::string_view text);
 // The tokens of the sentence that asks for the result; empty when no question verb asks.
 TokenSpan asking_sentence(const Tokens& tokens);
 // Whether the asking words from `start` to `end` ask for a quantity per another ("How many moles of

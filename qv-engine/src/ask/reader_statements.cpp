@@ -136,18 +136,26 @@ void ProcedureReader::set_apart_logarithms() {
 }
 
 // Values written by symbol: "T1 = 300 K", "E° = 0.80 V".
+// "[OH-] = 2.5e-3 M": the input of that ion's concentration, where the capability takes one.
+const InputSpec* ProcedureReader::concentration_of_ion(std::string_view ion) const {
+  for (const InputSpec& in : procedure_.inputs)
+    if (in.meaning == std::string(ion) + " ion concentration") return &in;
+  return nullptr;
+}
+
 void ProcedureReader::symbol_statements() {
   const std::size_t n = tokens_.size();
   if (n <= 2) return;
   level_statements();
   for (std::size_t i = 0; i + 3 <= n; ++i) {
-    if (tokens_[i].kind != TokenKind::Word) continue;
+    const std::string_view ion = tokens_[i].kind == TokenKind::List ? ion_named_in_brackets(tokens_[i].written) : std::string_view();
+    if (tokens_[i].kind != TokenKind::Word && ion.empty()) continue;
     // "E° = 0.80 V": the mark of the standard state written against a symbol.
     const std::size_t eq = standard_mark_after(tokens_, i) ? i + 2 : i + 1;
     if (eq + 1 >= n || (tokens_[eq].written != "=" && tokens_[eq].written != ":")) continue;
     if (placed_at_.contains(eq + 1)) continue;
-    const InputSpec* input = input_named_by(procedure_.inputs, tokens_[i]);
-    if (!input) input = input_by_subscript(model_, procedure_, tokens_[i]);
+    const InputSpec* input = ion.empty() ? input_named_by(procedure_.inputs, tokens_[i]) : concentration_of_ion(ion);
+    if (!input && ion.empty()) input = input_by_subscript(model_, procedure_, tokens_[i]);
     const std::size_t v = eq + 1;
     const Token& value_token = tokens_[v];
     if (std::find(cut_.begin(), cut_.end(), v) != cut_.end()) continue;
