@@ -247,6 +247,34 @@ std::vector<ThingName> things_of_matter(const Tokens& tokens, const Procedure& p
   return things;
 }
 
+// "1.00 mol of liquid water", "solid CO2": a gas law reads no body the question calls otherwise (the
+// word before the body's name; "the vapour of a volatile liquid" is a gas).
+std::optional<WholeQuestionDoubt> condensed_doubt(const Tokens& tokens) {
+  static constexpr auto kCondensed = std::to_array<std::string_view>({"liquid", "solid"});
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
+    if (word_among(tokens[k], kCondensed) && tokens[k + 1].kind == TokenKind::Word && !is_stop_word(tokens[k + 1].lower))
+      return WholeQuestionDoubt{"the question says '" + tokens[k].written + " " + tokens[k + 1].written +
+                                    "', and this capability takes a gas",
+                                {}, true};
+  // "A 2.00 L bottle holds 0.750 L of 0.20 M HCl": a solution's concentration in a question of no gas
+  // but its solute.
+  if (const std::vector<std::size_t> at = molar_concentrations(tokens); !at.empty()) {
+    std::vector<NamedPhase> named = named_phases(tokens);
+    std::vector<const PhaseSubstance*> solutes;
+    for (const NamedPhase& n : named)
+      if (std::any_of(at.begin(), at.end(), [&](std::size_t q) { return q < n.first && n.first <= q + 4; }))
+        solutes.push_back(n.substance);
+    std::erase_if(named, [&](const NamedPhase& n) {
+      return std::find(solutes.begin(), solutes.end(), n.substance) != solutes.end();
+    });
+    if (!speaks_of_gas(tokens, named))
+      return WholeQuestionDoubt{"the question gives a solution's concentration (" + written_with_unit(tokens, at.front()) +
+                                    ") and no gas, and this capability takes a gas",
+                                {}, true};
+  }
+  return std::nullopt;
+}
+
 // "200 g of ice at -15 °C is heated to 86 °C", "water warmed to 120 °C", "N2 at 50 K" read by a gas
 // law: a body whose heat is m c ΔT keeps one phase, and a gas law reads gases only. The substance a
 // body's or a gas's values are written with is checked in the phase the question needs; one of
@@ -257,32 +285,8 @@ std::optional<WholeQuestionDoubt> phase_doubt(const Tokens& tokens, const Proced
   const bool body = heats_one_body(procedure);
   const bool gas = procedure.topic.starts_with("gases") && !body;
   if (!body && !gas) return std::nullopt;
-  // "1.00 mol of liquid water", "solid CO2": a gas law reads no body the question calls otherwise (the
-  // word before the body's name; "the vapour of a volatile liquid" is a gas).
-  if (gas && !body) {
-    static constexpr auto kCondensed = std::to_array<std::string_view>({"liquid", "solid"});
-    for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
-      if (word_among(tokens[k], kCondensed) && tokens[k + 1].kind == TokenKind::Word && !is_stop_word(tokens[k + 1].lower))
-        return WholeQuestionDoubt{"the question says '" + tokens[k].written + " " + tokens[k + 1].written +
-                                      "', and this capability takes a gas",
-                                  {}, true};
-    // "A 2.00 L bottle holds 0.750 L of 0.20 M HCl": a solution's concentration in a question of no gas
-    // but its solute.
-    if (const std::vector<std::size_t> at = molar_concentrations(tokens); !at.empty()) {
-      std::vector<NamedPhase> named = named_phases(tokens);
-      std::vector<const PhaseSubstance*> solutes;
-      for (const NamedPhase& n : named)
-        if (std::any_of(at.begin(), at.end(), [&](std::size_t q) { return q < n.first && n.first <= q + 4; }))
-          solutes.push_back(n.substance);
-      std::erase_if(named, [&](const NamedPhase& n) {
-        return std::find(solutes.begin(), solutes.end(), n.substance) != solutes.end();
-      });
-      if (!speaks_of_gas(tokens, named))
-        return WholeQuestionDoubt{"the question gives a solution's concentration (" + written_with_unit(tokens, at.front()) +
-                                      ") and no gas, and this capability takes a gas",
-                                  {}, true};
-    }
-  }
+  if (gas && !body)
+    if (std::optional<WholeQuestionDoubt> condensed = condensed_doubt(tokens)) return condensed;
   // A temperature past the named body's phase first: its row is the one the phase change concerns
   // ("ice at -10.0 °C is heated to 25.0 °C" leaves T2 to the user, not a form filled whole).
   std::vector<const PlacedValue*> temperatures;
