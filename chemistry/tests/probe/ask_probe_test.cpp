@@ -880,6 +880,13 @@ TEST(AskProbe, IonsInBracketsNameTheirConcentration) {
   expect_clause_owners_table("reader_blind_ions.jsonl", 378, 27);
 }
 
+// Two values written "from A to B" are the two states of one quantity whatever the words before them,
+// and a calorimeter's solution owns its mass and specific heat, beside pairs of other things, pairs
+// that are no two states, and the cup's, lid's, thermometer's or another run's data.
+TEST(AskProbe, FromAToBGivesTwoStatesAndTheCalorimetersSolutionItsOwnData) {
+  expect_clause_owners_table("reader_blind_fromto.jsonl", 351, 42);
+}
+
 TEST(AskProbe, LevelsOfHydrogenAndTemperaturesRaisedAreReadOnlyAsTheyAre) {
   expect_clause_owners_table("reader_levels_warming.jsonl", 500, 36);
 }

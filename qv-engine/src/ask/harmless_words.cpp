@@ -310,6 +310,8 @@ bool names_no_thing(std::string_view piece) {
   return words.contains(piece);
 }
 
+bool names_apparatus(std::string_view piece) { return among(kApparatus, piece); }
+
 bool harmless_word(const Tokens& tokens, std::size_t k, std::string_view piece) {
   if (piece.empty() || value_word_class(piece)) return false;
   return other_kinds_table().contains(piece) || request_phrase_word(tokens, k, piece) || unit_asked(tokens, k) ||

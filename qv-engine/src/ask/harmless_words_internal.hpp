@@ -28,6 +28,8 @@ bool formula_like(std::string_view written);
 // Whether `piece` is a word of a harmless kind that names no thing a value could be of: a person,
 // a request about the answer, a unit or a time named in words, an opener, a stating verb, a label.
 bool names_no_thing(std::string_view piece);
+// Laboratory apparatus and settings: "thermometer", "stirrer", "hot plate".
+bool names_apparatus(std::string_view piece);
 // Whether the word at `k` names one chemical: an element, a compound by the ending of its name, or a
 // formula of two element symbols or more ("SF6", not the symbol "V1").
 bool names_a_chemical(const Tokens& tokens, std::size_t k);

@@ -110,6 +110,11 @@ void ProcedureReader::place_stated_numbers() {
   for (const auto& [row, column] : matching.pairs) {
     const StatedValue& s = stated[row];
     const InputSpec& in = *open[column];
+    // "goes from 22.0 °C to 28.8 °C": the two states of one quantity, whatever the words before.
+    if (std::any_of(stated.begin(), stated.end(), [&](const StatedValue& other) {
+          return s.unit && other.unit && (from_to(tokens_, s, other) || from_to(tokens_, other, s));
+        }))
+      continue;
     const float own = overlap_score(s.context, input_words(in), index_.idf);
     // Not the words in parentheses after it: "0.10 M HCN solution (Ka = 4.9e-10)" states Ka there.
     const std::vector<ContextWord> context =

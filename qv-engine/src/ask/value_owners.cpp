@@ -188,10 +188,32 @@ std::optional<std::size_t> material_of_form(const Tokens& tokens, std::size_t of
 bool verb_after_name(const Tokens& tokens, std::size_t k) {
   if (k + 1 >= tokens.size()) return false;
   const Token& t = tokens[k];
-  return word_among(tokens[k + 1], kDeterminers) || tokens[k + 1].kind == TokenKind::Number ||
+  // "the solution goes from 22.0 °C": a word before the path of a change.
+  const bool path = (is_word(tokens, k + 1, "from") || is_word(tokens, k + 1, "to")) && k + 2 < tokens.size() &&
+                    tokens[k + 2].kind == TokenKind::Number;
+  return path || word_among(tokens[k + 1], kDeterminers) || tokens[k + 1].kind == TokenKind::Number ||
          (symbol_stated(tokens, k + 1) && t.written == t.lower && t.lower.ends_with('s') && !t.lower.ends_with("ss") &&
           !among(kKindNouns, t.lower) && !among(kContainers, t.lower));
 }
+
+// Settings a question's values are measured in, not things of their own.
+constexpr auto kSettings = std::to_array<std::string_view>({
+    "experiment", "experiments", "trial", "trials", "run", "setup", "set-up", "apparatus", "kit", "station",
+    "demonstration", "demo", "practical", "investigation", "procedure", "assay", "titration", "batch"});
+// Instruments, whose readings are of the thing they measure ("A manometer shows 740 mmHg").
+constexpr auto kInstruments = std::to_array<std::string_view>({
+    "manometer", "barometer", "thermometer", "meter", "ph-meter", "probe", "sensor", "scale", "balance", "spectrometer",
+    "spectrophotometer", "colorimeter"});
+
+// A piece of apparatus that holds nothing: "the lid", "the stirrer", "the thermometer". A galvanic
+// cell, a material ("the metal"), a place and a setting are things or settings of their own.
+bool apparatus_word(std::string_view w) {
+  return names_apparatus(w) && !among(kContainers, w) && w != "cell" && w != "cells" && !among(kMaterials, w) &&
+         !among(kPlaces, w) && !among(kSettings, w) && !names_no_thing(w);
+}
+
+// Apparatus that measures nothing either: "the tin lid" is no solution a question asks about.
+bool apparatus(const ThingName& thing) { return !thing.container && apparatus_word(thing.head) && !among(kInstruments, thing.head); }
 
 // "The plate has a temperature of 100 °C" of a gas: a solid's form names the question's own thing
 // only where the question names its thing so elsewhere too ("a 50.0 g copper block ... the block").
@@ -546,6 +568,9 @@ std::optional<ThingName> named_before_parentheses(const Tokens& tokens, std::siz
   if (begin < 2 || tokens[begin - 1].written != "(") return std::nullopt;
   std::size_t last = begin - 2;
   if (tokens[last].kind != TokenKind::Word || is_name_end(tokens[last])) return std::nullopt;
+  // "when 0.0500 mol of acid is neutralized (c = ...)": a verb in the passive, no name.
+  static constexpr auto kBe = std::to_array<std::string_view>({"is", "are", "was", "were", "be", "been"});
+  if (last > 0 && word_among(tokens[last - 1], kBe) && tokens[last].lower.ends_with("ed")) return std::nullopt;
   std::size_t first = last;
   while (first > 0 && last - first < 4 && tokens[first - 1].kind == TokenKind::Word && !is_name_end(tokens[first - 1])) {
     // A unit after a number ("0.10 M") is no word of the name.
@@ -1610,7 +1635,9 @@ const OwnerSetting::ValueNames& value_names(const Tokens& tokens, const Procedur
   if (!fresh) return named;
   const std::size_t statement = statement_of(tokens, q, symbol);
   named.other_process = other_process(tokens, in, statement);
-  if (!named.other_process.empty() || role_of(procedure, in) == ThingRole::None) return named;
+  if (!named.other_process.empty() ||
+      (role_of(procedure, in) == ThingRole::None && !among(kOtherThingInputs, procedure.key + ":" + in.symbol)))
+    return named;
   const std::size_t after = past_value(tokens, q);
   named.owner = thing_of_value(tokens, statement, q, after);
   // "For copper, c is 0.385 J/(g·°C)": the symbol written as the subject names no thing; the sentence's
@@ -1644,7 +1671,15 @@ ThingValues owned_values(const Tokens& tokens, const Procedure& procedure, const
       continue;
     }
     const ThingRole role = role_of(procedure, *in);
-    if (role == ThingRole::None) continue;
+    if (role == ThingRole::None) {
+      // The moles of a calorimeter's reaction: those of "acid B", "a second reaction" or "run B" are
+      // another reaction's.
+      const std::optional<ThingName>& told = named.by_clause.empty() ? named.owner : std::optional<ThingName>(named.by_clause.front());
+      if (among(kOtherThingInputs, procedure.key + ":" + in->symbol) && told && (told->labelled || told->other))
+        found.doubts.push_back({"the question gives " + symbol + " of " + thing_text(tokens, *told) + ", another thing than the one it asks about",
+                                symbol, q});
+      continue;
+    }
     std::vector<ThingValue>& into = role == ThingRole::Solvent ? found.of_solvent : found.of_asked;
     std::optional<ThingName> owner = named.owner;
     std::vector<ThingName> by_clause = named.by_clause;
@@ -1755,8 +1790,10 @@ AskedReference asked_reference(const Tokens& tokens, const std::vector<ThingValu
   // named before it.
   const bool pronoun = named && named->anaphor && named->words.size() == 1 && among(kPronouns, named->words.front());
   for (const ThingName* t : ref.named) {
-    // "the reaction" points at "a reaction", never at "reaction B" or "a second reaction".
+    // "the reaction" points at "a reaction", never at "reaction B" or "a second reaction"; "the
+    // solution" never at the lid.
     if ((named || setting.first()) && (t->other || t->labelled) && !(pronoun && t->first < named->first)) continue;
+    if (named && !pronoun && apparatus(*t)) continue;
     if (named && t->head == named->head && t->words == named->words) {
       things = {t};
       break;
@@ -1795,6 +1832,12 @@ std::optional<ThingName> first_thing(const Tokens& tokens, const WordSet& own) {
     std::size_t heading = k;
     while (heading < tokens.size() && heading < k + 4 && tokens[heading].kind == TokenKind::Word) ++heading;
     const bool headed = heading > k && heading < tokens.size() && tokens[heading].written == ":";
+    // "Data: KBr, i = 1.8.": a line of notes is passed whole, the things it names with it.
+    if (headed && heading == k + 1 && (is_word(tokens, k, "data") || is_word(tokens, k, "note"))) {
+      while (k < tokens.size() && !ends_sentence(tokens, k)) ++k;
+      ++k;
+      continue;
+    }
     // "Please help: A sample of propene ...": a heading of no values is passed alone.
     if (headed && !(heading + 1 < tokens.size() && (tokens[heading + 1].kind == TokenKind::Number || symbol_stated(tokens, heading + 1)))) {
       k = heading + 1;
@@ -2339,6 +2382,52 @@ bool held_by(const Tokens& tokens, const ThingName& thing, const ThingName& vess
   return false;
 }
 
+// "mass of the solution", "specific heat of the solution": a property of the matter a calorimeter
+// warms, whatever the question asks about.
+bool of_the_solution(const InputSpec& in) { return in.meaning.ends_with(" of the solution") && among(kMatterKinds, in.kind); }
+
+// "Use the thermometer value, m = 4.50 g", "a 25.0 g temperature probe": a mass or specific heat of the
+// solution whose own clause names a piece of apparatus, or whose sentence names one and not the solution,
+// is the apparatus's own.
+void add_apparatus_doubts(const Tokens& tokens, const Procedure& procedure, const std::map<std::size_t, std::string>& placed,
+                          const std::vector<ThingValue>& owned, std::vector<OwnerDoubt>& doubts) {
+  // The apparatus named from `from` to `to` (after "the" only, where `definite`), unless the words name
+  // the solution.
+  const auto apparatus_in = [&](std::size_t from, std::size_t to, bool definite) -> std::optional<std::size_t> {
+    std::optional<std::size_t> found;
+    for (std::size_t k = from; k < to; ++k) {
+      const std::string_view w = without_possessive(tokens[k].lower);
+      if (w == "solution" || w == "water" || w == "mixture") return std::nullopt;
+      if (!found && (!definite || (k > 0 && is_word(tokens, k - 1, "the"))) && apparatus_word(w)) found = k;
+    }
+    return found;
+  };
+  for (const auto& [q, symbol] : placed) {
+    const InputSpec* in = input_with_symbol(procedure.inputs, symbol);
+    if (!in || !of_the_solution(*in) ||
+        std::any_of(owned.begin(), owned.end(), [&](const ThingValue& o) { return o.position == q; }))
+      continue;
+    std::size_t end = q;
+    while (end < tokens.size() && !ends_sentence(tokens, end)) ++end;
+    std::size_t part_end = q;
+    while (part_end < end && tokens[part_end].written != "," && tokens[part_end].written != ";" && tokens[part_end].written != ")") ++part_end;
+    std::optional<std::size_t> at = apparatus_in(clause_start(tokens, q), part_end, false);
+    if (!at) at = apparatus_in(sentence_start(tokens, q), end, true);
+    if (at) doubts.push_back({"the question gives " + symbol + " of the " + tokens[*at].lower + ", not of the solution", symbol, q});
+  }
+}
+
+// The solution itself, its solvent, the acid or base mixed into it, or the mixture.
+bool holds_the_solution(const Tokens& tokens, const ThingName& thing, const ThingSetup& setup) {
+  if (thing.anaphor || part_of_setup(thing, setup) || (setup.solvent && same_thing(thing, *setup.solvent))) return true;
+  if (thing.other || thing.labelled) return false;
+  // "A lab technician notes m = 75.0 g": where a value is noted has no mass of its own.
+  if (among(kPlaces, thing.head)) return true;
+  static constexpr auto kContents = std::to_array<std::string_view>({"mixture", "water"});
+  if (among(kContents, thing.head) || thing.words == std::vector<std::string>{"solution"}) return true;
+  return thing.first == thing.last && names_a_chemical(tokens, thing.first);
+}
+
 }  // namespace
 
 OwnerSetting owner_setting(const Tokens& tokens, const Procedure& procedure) {
@@ -2413,6 +2502,16 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
       continue;
     }
     const ThingName* other = &o.owner;
+    // An input of the solution's matter describes the question's solution, whatever it asks about
+    // ("ΔH of the reaction"); a calorimeter's lid, stirrer or glass, another run or sample is another thing.
+    if (of_the_solution(*o.input)) {
+      const auto named = std::find_if(o.by_clause.begin(), o.by_clause.end(), [&](const ThingName& t) { return !part_of_setup(t, setup); });
+      const ThingName& owner = o.by_clause.empty() ? o.owner : named == o.by_clause.end() ? o.by_clause.front() : *named;
+      if (!holds_the_solution(tokens, owner, setup))
+        doubts.push_back({"the question gives " + o.input->symbol + " of " + thing_text(tokens, owner) + ", not of the solution",
+                          o.input->symbol, o.position});
+      continue;
+    }
     if (!o.by_clause.empty()) {
       if (ref.unclear) continue;
       // The first thing the clause names besides the setup: its subject where it is the thing asked
@@ -2433,6 +2532,7 @@ std::vector<OwnerDoubt> owner_doubts(const Tokens& tokens, const Procedure& proc
                           (reference ? asked_clause(tokens, *reference) : std::string("it asks about another thing")),
                       o.input->symbol, o.position, reference});
   }
+  add_apparatus_doubts(tokens, procedure, placed, found.of_asked, doubts);
   if (!ref.unclear) add_label_doubts(tokens, procedure, solutes, placed, ref, setting, doubts);
   add_told_apart_doubts(tokens, placed, asked, setting, doubts);
   add_other_reaction_doubts(tokens, procedure, placed, asked, setting, doubts);
@@ -2536,8 +2636,8 @@ bool same_thing(const ThingName& owner, const ThingName& asked) {
     if (owner.anaphor || asked.anaphor || owner.indefinite || asked.indefinite || owner.other != asked.other) return false;
     return canonical_words(owner) == canonical_words(asked);
   }
-  // "this first-order reaction" is not "reaction B"; "the dye" is "dye A".
-  if (asked.anaphor) return !owner.labelled;
+  // "this first-order reaction" is not "reaction B"; "the dye" is "dye A"; "the solution" is no lid.
+  if (asked.anaphor) return !owner.labelled && !apparatus(owner);
   if (owner.anaphor) return true;
   // "photon B" is no photon the question names without its label; "the dye" is "dye A".
   if (owner.labelled != asked.labelled)

@@ -6,7 +6,7 @@ Writes one JSON object a line to $BLIND_ION_RAW:
 
 Values are computed here from the numbers written in each question. Units: mol/m^3 for
 concentrations (1 M = 1000 mol/m^3), J, Pa, m^3, s; pH and pOH are plain numbers.
-Constants calibrated on the old probe's answers to plain worded examples (no brackets):
+Constants calibrated on the reader's answers to plain worded examples (no brackets):
 Kw = 1e-14 with pH + pOH = 14 at 25 °C, R = 8.314462618 J/(mol K), 0 °C = 273.15 K;
 strong acids/bases, weak acids/bases use the exact charge balance with water's ions.
 """
