@@ -1182,9 +1182,14 @@ std::vector<ThingName> things_named(const Tokens& tokens, ClauseSpan span, const
     if (std::optional<ThingName> name = read_name(tokens, from, limit)) {
       k = std::max(k, name->last);
       // "95.0 kPa from the argon" is the argon's, "1.86 K·kg/mol, measured on benzene" benzene's.
+      // "n = 2.00 mol in the oven": an oven or freezer the question puts nothing in is another thing;
+      // the laboratory or the bench is where the work is done.
+      static constexpr auto kWorkplaces = std::to_array<std::string_view>({"lab", "laboratory", "bench"});
+      const bool enclosure = name->place && !among(kWorkplaces, name->head);
       if (placed && !name->other && !name->labelled &&
           !((is_word(tokens, from - 1, "from") || is_word(tokens, from - 1, "on")) &&
-            names_a_substance(tokens, name->last, name->head)))
+            names_a_substance(tokens, name->last, name->head)) &&
+          !(enclosure && !vessel_tied(tokens, *name, own)))
         continue;
       if (!name->anaphor || name->other || name->labelled) things.push_back(std::move(*name));
     }
