@@ -230,6 +230,15 @@ bool form_named_once(const Tokens& tokens, std::size_t k) {
   return true;
 }
 
+// "gas-B", "flask-A": a noun told by a letter joined to it ("carbon-14" is an isotope's name).
+bool joined_label(std::string_view written) {
+  const std::size_t dash = written.rfind('-');
+  return dash != std::string_view::npos && dash > 1 && dash + 2 == written.size() && written[dash + 1] >= 'A' &&
+         written[dash + 1] <= 'Z' && std::all_of(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(dash), [](char c) {
+           return c >= 'a' && c <= 'z';
+         });
+}
+
 std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::size_t limit) {
   limit = std::min(limit, tokens.size());
   ThingName thing;
@@ -296,6 +305,7 @@ std::optional<ThingName> read_name(const Tokens& tokens, std::size_t k, std::siz
     // "Dissolving 1.00 g": a verb's -ing form opens no name.
     if (words.empty() && !descriptor && t.lower.size() > 5 && t.lower.ends_with("ing")) break;
     words.push_back(k);
+    if (joined_label(t.written)) thing.labelled = true;
     if (without_possessive(t.lower) != t.lower) break;  // "copper's": the name ends with its possessive
   }
   if (words.empty()) return std::nullopt;
@@ -1057,9 +1067,10 @@ bool names_a_thing(const Tokens& tokens, std::size_t k, const WordSet& own) {
       (tokens[k + 1].kind == TokenKind::Word || ((among(kKindNouns, w) || among(kContainers, w) || among(kFormNouns, w)) &&
                                                  after_value(tokens, k + 1) == k + 2)))
     return true;
-  // "the second-tank temperature"
+  // "the second-tank temperature", "the gas-B density"
   const std::size_t dash = w.find('-');
   if (dash != std::string::npos && dash > 0 && among(kOtherWords, std::string_view(w).substr(0, dash))) return true;
+  if (joined_label(t.written)) return true;
   if (own.contains(w)) return false;
   // "The plate has a temperature of 100 °C" of a gas: a solid's form names the question's own thing
   // only where the question names its thing so elsewhere ("a 50.0 g copper block ... the block").
