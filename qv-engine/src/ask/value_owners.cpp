@@ -364,6 +364,8 @@ bool ends_sentence(const Tokens& tokens, std::size_t k) {
   const Token& t = tokens[k];
   if (!is_sentence_end(t)) return false;
   if (t.written != "." || k == 0 || t.after_space || tokens[k - 1].kind != TokenKind::Number) return true;
+  // "100. °C": the number's point before its unit.
+  if (k + 1 < tokens.size() && tokens[k + 1].written.starts_with("\u00B0")) return false;
   if (k + 1 >= tokens.size() || tokens[k + 1].kind != TokenKind::Word || tokens[k + 1].written.empty()) return true;
   const Token& next = tokens[k + 1];
   if (!(next.written[0] >= 'A' && next.written[0] <= 'Z')) return false;
