@@ -2,7 +2,8 @@
 // samples and containers with their parts, processes a capability does not take, questions no
 // capability answers in every field, text as pasted; and the evidence table: generic acids, bases and
 // their salts and buffers, final volumes and second additions, numbers in other units than a row's,
-// another thing's value, refused questions of every field), each asked of the app as the ask box asks
+// another thing's value, refused questions of every field; and vessels' sizes beside what they hold),
+// each asked of the app as the ask box asks
 // a question pasted into it, and every page it leads to finished as a user finishes it:
 // - a page filled whole gives CPython's answer with one Compute (at once where the reader read it
 //   whole), or a note under one of its rows says why it may not;
@@ -299,6 +300,22 @@ const std::map<std::string, std::string>& evidence_waiting() {
 // The evidence table: pages opened, linked and filled only on positive evidence.
 TEST(RoutedPages, EvidenceTableEveryPageGivesCPythonsAnswerOrSaysWhyNot) {
   expect_every_page_right_or_told("routed_pages_evidence", evidence_waiting());
+}
+
+// The questions of the vessel sizes table that still lead to a fault, each with what the question
+// reader has yet to judge.
+const std::map<std::string, std::string>& vessel_sizes_waiting() {
+  static const std::map<std::string, std::string> questions = {
+      {"What volume of 12.0 M HCl must be placed in a 500 mL volumetric flask and diluted to the mark to give 0.100 M HCl?",
+       "the card links the equivalence volume of a titration, a page of another field: a volume asked to reach a "
+       "concentration is a dilution's, not a titration's"},
+  };
+  return questions;
+}
+
+// Vessels' sizes beside the solutions they hold, and questions that dilute or fill to the vessel.
+TEST(RoutedPages, VesselSizesTableEveryPageGivesCPythonsAnswerOrSaysWhyNot) {
+  expect_every_page_right_or_told("routed_pages_vessel_sizes", vessel_sizes_waiting());
 }
 
 }  // namespace
