@@ -2420,10 +2420,11 @@ void add_apparatus_doubts(const Tokens& tokens, const Procedure& procedure, cons
     }
     return found;
   };
-  for (const auto& [q, symbol] : placed) {
+  for (const auto& [at_value, symbol] : placed) {
+    const std::size_t q = at_value;
     const InputSpec* in = input_with_symbol(procedure.inputs, symbol);
     if (!in || !of_the_solution(*in) ||
-        std::any_of(owned.begin(), owned.end(), [&](const ThingValue& o) { return o.position == q; }))
+        std::any_of(owned.begin(), owned.end(), [q](const ThingValue& o) { return o.position == q; }))
       continue;
     std::size_t end = q;
     while (end < tokens.size() && !ends_sentence(tokens, end)) ++end;
