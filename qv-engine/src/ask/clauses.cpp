@@ -527,11 +527,19 @@ class ClauseChecker {
              (tokens_[m].kind == TokenKind::Punct && (part_of_a_name(tokens_, m - 1) || part_of_a_name(tokens_, m + 1)));
     };
     if (j > k && j < tokens_.size() && accounted_[j] && tokens_[j].kind == TokenKind::Number) {
-      std::size_t m = j;
-      while (m < tokens_.size() && m - j < 10 && !is_word(tokens_, m, "from") &&
-             (accounted_[m] || is_word(tokens_, m, "of") || word_among(tokens_[m], kArticles) || in_name(m) ||
+      std::size_t m = j, aside = 0;
+      while (m < tokens_.size() && m - j - aside < 10 && !is_word(tokens_, m, "from")) {
+        // "to warm 75.0 g of lead (c = 0.129 J/(g·K)) from": a placed value's aside on the way.
+        if (const std::optional<std::size_t> close = placed_aside(m)) {
+          aside += *close + 1 - m;
+          m = *close + 1;
+          continue;
+        }
+        if (!(accounted_[m] || is_word(tokens_, m, "of") || word_among(tokens_[m], kArticles) || in_name(m) ||
               (tokens_[m].kind == TokenKind::Word && harmless_word(tokens_, m, tokens_[m].lower))))
+          break;
         ++m;
+      }
       if (is_word(tokens_, m, "from")) j = m;
     }
     // "is compressed (at constant temperature) until its pressure is 800 torr".
@@ -547,6 +555,19 @@ class ClauseChecker {
     if (j < tokens_.size() && tokens_[j].kind == TokenKind::Number) return reaches(j);
     return j + 1 < tokens_.size() && accounted_[j] && tokens_[j].kind == TokenKind::Word && tokens_[j + 1].written == "=" &&
            reaches(j);
+  }
+
+  // The closing parenthesis of a parenthesis opened at `open` all of whose tokens within are accounted
+  // for ("(c = 0.129 J/(g·K))").
+  std::optional<std::size_t> placed_aside(std::size_t open) const {
+    if (tokens_[open].written != "(") return std::nullopt;
+    std::size_t depth = 0;
+    for (std::size_t m = open; m < tokens_.size(); ++m) {
+      if (tokens_[m].written == "(") ++depth;
+      if (tokens_[m].written == ")" && --depth == 0) return m > open + 1 ? std::optional<std::size_t>(m) : std::nullopt;
+      if (m > open && tokens_[m].written != "(" && tokens_[m].written != ")" && !accounted_[m]) return std::nullopt;
+    }
+    return std::nullopt;
   }
 
   bool amount_of_a_gas_changes(std::size_t k) const {
