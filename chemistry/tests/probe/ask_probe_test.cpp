@@ -887,6 +887,13 @@ TEST(AskProbe, FromAToBGivesTwoStatesAndTheCalorimetersSolutionItsOwnData) {
   expect_clause_owners_table("reader_blind_fromto.jsonl", 351, 42);
 }
 
+// An aside in parentheses that holds only placed values leaves a process one ("to warm 75.0 g of iron
+// (c = 0.449 J/(g·K)) from 22.0 °C to 57.0 °C"), beside asides of other things' values or that change
+// the process, and pairs of other things.
+TEST(AskProbe, AnAsideOfPlacedValuesLeavesAProcessOne) {
+  expect_clause_owners_table("reader_blind_asides.jsonl", 242, 15);
+}
+
 TEST(AskProbe, LevelsOfHydrogenAndTemperaturesRaisedAreReadOnlyAsTheyAre) {
   expect_clause_owners_table("reader_levels_warming.jsonl", 500, 36);
 }

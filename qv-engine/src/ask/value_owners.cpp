@@ -1784,7 +1784,7 @@ AskedReference asked_reference(const Tokens& tokens, const std::vector<ThingValu
   static constexpr auto kBeing = std::to_array<std::string_view>({"is", "are", "was", "were"});
   for (std::size_t k = asked.first; (!named || named->anaphor) && k + 1 < stop && k <= asked.end + 1; ++k)
     if ((is_word(tokens, k, "in") || is_word(tokens, k, "inside")) && word_among(tokens[k + 1], kDeterminers) &&
-        (k + 1 < asked.end || word_among(tokens[k - 1], kBeing)))
+        (k + 1 < asked.end || (k > 0 && word_among(tokens[k - 1], kBeing))))
       if (std::optional<ThingName> vessel = read_name(tokens, k + 1, stop); vessel && vessel->container) named = vessel;
   for (const ThingValue& o : of_asked)
     if (!o.owner.anaphor && !o.owner.container && !o.owner.place && o.by_clause.empty()) ref.named.push_back(&o.owner);
