@@ -598,13 +598,18 @@ void ProcedureReader::concentrations_of_a_mixture() {
   static constexpr auto kFilling = std::to_array<std::string_view>({"mark", "filled", "fill", "fills", "made", "brought", "topped"});
   static const UnitValue mole = *parse_question_unit("mol").value;
   static const UnitValue gram = *parse_question_unit("g").value;
-  // What else goes into the vessel: water, a dilution or filling to it, an amount or a mass added.
-  bool fills_a_vessel = std::any_of(tokens_.begin(), tokens_.end(), [](const Token& t) {
-    return word_among(t, kDiluting) || word_among(t, kFilling) || t.lower == "water";
-  });
-  for (std::size_t q = 0; q < tokens_.size() && !fills_a_vessel; ++q)
-    if (const std::optional<UnitReading> unit = tokens_[q].kind == TokenKind::Number ? read_unit_words(tokens_, q) : std::nullopt)
-      fills_a_vessel = unit->unit.exponents == mole.exponents || unit->unit.exponents == gram.exponents;
+  // What else goes into the vessel: water, a dilution or filling to it, an amount or a mass added;
+  // looked for only where a volume asks it.
+  std::optional<bool> fills;
+  const auto fills_a_vessel = [&] {
+    if (fills) return *fills;
+    fills = std::any_of(tokens_.begin(), tokens_.end(), [](const Token& t) {
+      return word_among(t, kDiluting) || word_among(t, kFilling) || t.lower == "water";
+    });
+    for (std::size_t q = 0; q < tokens_.size() && !*fills; ++q)
+      if (const std::optional<UnitValue>& unit = unit_of_[q]) *fills = unit->exponents == mole.exponents || unit->exponents == gram.exponents;
+    return *fills;
+  };
   std::vector<std::string> written;
   std::size_t solutions = 0;  // of the volumes written, those no vessel's size
   bool water = false;
@@ -616,7 +621,7 @@ void ProcedureReader::concentrations_of_a_mixture() {
     // "A 2.00 L bottle holds 0.750 L of 0.20 M HCl": a vessel's own size mixes nothing, unless the
     // question dilutes or fills to it ("filled to the mark"), names water, or adds an amount or a mass.
     const bool size = after < tokens_.size() && tokens_[after].kind == TokenKind::Word && names_apparatus(tokens_[after].lower);
-    if (size && !fills_a_vessel) continue;
+    if (size && !fills_a_vessel()) continue;
     solutions += size ? 0 : 1;
     written.push_back(quoted_tokens(tokens_, q, q + unit->token_count));
     water = water || (is_word(tokens_, after, "of") && (is_word(tokens_, after + 1, "water") ||
@@ -624,7 +629,7 @@ void ProcedureReader::concentrations_of_a_mixture() {
   }
   // "0.100 L of 0.30 M KOH ... is filled to the top with water": one solution and what fills it up
   // ("A 2.00 L bottle is filled with 0.20 M HCl" fills it with the solution itself).
-  if (written.size() < 2 && !water && !(solutions == 1 && fills_a_vessel)) return;
+  if (written.size() < 2 && !water && !(solutions == 1 && fills_a_vessel())) return;
   doubt_concentrations("the question gives the volume" + std::string(written.size() == 1 ? " " : "s ") +
                        text::join_texts(written, " and ") + " of what it mixes, so the concentrations it gives are not the mixture's");
 }
