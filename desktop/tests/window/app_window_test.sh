@@ -382,8 +382,10 @@ ask_each_at_150() {  # shot name, theme, entries...
       continue
     fi
     expect "$tag: the reader's message shows" shoot_until "$shots/$tag.png" shown_colour "$shown" "$bad"
+    # Down to the form: a page whose rows are filled under long notes (a question typed with its
+    # middle dot kept or lost lays out otherwise) needs more of the wheel than one left empty.
     xdotool mousemove --window "$window" 800 500
-    for _ in $(seq 6); do xdotool click --window "$window" 5; sleep 0.02; done
+    for _ in $(seq 12); do xdotool click --window "$window" 5; sleep 0.02; done
     xdotool mousemove --window "$window" $small_rest
     case $kind in
       notes) expect "$tag: the form's notes show" shoot_until "$shots/$tag-form.png" red_in_page "$bad" ;;
